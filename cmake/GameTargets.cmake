@@ -1,0 +1,30 @@
+# game_library(<target> [DEPS <libs>...] [SOURCES <files>...])
+# A static library of every .cpp under the calling folder (or the SOURCES given),
+# with the project root as its include root so headers read "platform/engine/GameObject.h".
+function(game_library target)
+  cmake_parse_arguments(ARG "" "" "DEPS;SOURCES" ${ARGN})
+  if(NOT ARG_SOURCES)
+    file(GLOB_RECURSE ARG_SOURCES CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/*.cpp)
+  endif()
+  add_library(${target} STATIC ${ARG_SOURCES})
+  target_include_directories(${target} PUBLIC ${PROJECT_SOURCE_DIR} ${PROJECT_BINARY_DIR}/generated)
+  target_link_libraries(${target} PUBLIC ${ARG_DEPS})
+endfunction()
+
+# game_test(<area> DEPS <libs>...): one test executable per area, every .cpp of
+# tests/<area>, registered with CTest test by test.
+function(game_test area)
+  cmake_parse_arguments(ARG "" "" "DEPS" ${ARGN})
+  file(GLOB_RECURSE sources CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/*.cpp)
+  add_executable(test_${area} ${sources})
+  target_link_libraries(test_${area} PRIVATE ${ARG_DEPS} GTest::gmock GTest::gtest_main)
+  gtest_discover_tests(test_${area} DISCOVERY_TIMEOUT 60
+    PROPERTIES ENVIRONMENT "GAME_SOURCE_DIR=${PROJECT_SOURCE_DIR};GAME_BINARY_DIR=${PROJECT_BINARY_DIR}")
+endfunction()
+
+# game_bench(<name> <sources>... DEPS <libs>...)
+function(game_bench name)
+  cmake_parse_arguments(ARG "" "" "DEPS" ${ARGN})
+  add_executable(bench_${name} ${ARG_UNPARSED_ARGUMENTS})
+  target_link_libraries(bench_${name} PRIVATE ${ARG_DEPS} benchmark::benchmark)
+endfunction()
