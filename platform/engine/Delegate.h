@@ -1,0 +1,210 @@
+#pragma once
+
+// A comparable handler: a callable that also knows who it is, so that a handler
+// registered with `+=` can later be found again by `-=` and duplicates can be refused.
+//
+// Identity:
+// - bound member function: the target object's address and the member function;
+// - free or static function: the function;
+// - callable with a token: the owner's address and the token number;
+// - any other callable: the one Delegate made from it (its copies compare equal,
+//   a second Delegate made from the same lambda does not).
+//
+// Names (for log texts): TargetTypeName() is the simple name of the target's type and
+// MethodName() the simple name of the function; ENGINE_DELEGATE captures both from the
+// member-function expression, so `ENGINE_DELEGATE(this, &game::Hud::OnRoundStart)` reads
+// "Hud" and "OnRoundStart". A delegate made from a bare callable has no type name and
+// the method name "<anonymous>".
+//
+// A Delegate does not keep its target alive: unregister before the target goes away.
+
+#include <array>
+#include <atomic>
+#include <cstddef>
+#include <cstdint>
+#include <cstring>
+#include <functional>
+#include <string>
+#include <string_view>
+#include <type_traits>
+#include <typeinfo>
+#include <utility>
+
+namespace engine {
+
+class DelegateKey {
+public:
+    DelegateKey() = default;
+
+    template <class Code>
+    DelegateKey(const void* target, const std::type_info& kind, const Code& code) : m_Target(target), m_Kind(&kind) {
+        static_assert(sizeof(Code) <= sizeof(m_Code), "function identity does not fit the key");
+        static_assert(std::is_trivially_copyable_v<Code>);
+        std::memcpy(m_Code.data(), &code, sizeof(Code));
+    }
+
+    friend bool operator==(const DelegateKey& a, const DelegateKey& b) {
+        if (a.m_Kind != b.m_Kind && (a.m_Kind == nullptr || b.m_Kind == nullptr || *a.m_Kind != *b.m_Kind)) {
+            return false;
+        }
+        return a.m_Target == b.m_Target && a.m_Code == b.m_Code;
+    }
+
+    std::size_t Hash() const {
+        std::size_t h = m_Kind != nullptr ? m_Kind->hash_code() : 0;
+        auto mix = [&h](std::size_t v) { h ^= v + 0x9e3779b97f4a7c15ULL + (h << 6) + (h >> 2); };
+        mix(std::hash<const void*>{}(m_Target));
+        for (std::size_t i = 0; i < m_Code.size(); i += sizeof(std::uint64_t)) {
+            std::uint64_t word;
+            std::memcpy(&word, m_Code.data() + i, sizeof(word));
+            mix(std::hash<std::uint64_t>{}(word));
+        }
+        return h;
+    }
+
+private:
+    const void* m_Target = nullptr;
+    const std::type_info* m_Kind = nullptr;
+    std::array<unsigned char, 16> m_Code{};
+};
+
+struct DelegateNames {
+    std::string typeName;
+    std::string methodName;
+};
+
+// Splits "&ns::Type::Method" (or "Function") into the simple type name and method name.
+inline DelegateNames DelegateNamesFromExpression(std::string_view text) {
+    while (!text.empty() && (text.front() == '&' || text.front() == ' ' || text.front() == '(')) {
+        text.remove_prefix(1);
+    }
+    while (!text.empty() && (text.back() == ' ' || text.back() == ')')) {
+        text.remove_suffix(1);
+    }
+    // Last "::" outside template brackets.
+    auto lastScope = [](std::string_view s) {
+        std::size_t found = std::string_view::npos;
+        int depth = 0;
+        for (std::size_t i = 0; i + 1 < s.size(); ++i) {
+            if (s[i] == '<') {
+                ++depth;
+            } else if (s[i] == '>') {
+                --depth;
+            } else if (depth == 0 && s[i] == ':' && s[i + 1] == ':') {
+                found = i;
+                ++i;
+            }
+        }
+        return found;
+    };
+    std::size_t methodScope = lastScope(text);
+    if (methodScope == std::string_view::npos) {
+        return {std::string(), std::string(text)};
+    }
+    std::string_view qualifiedType = text.substr(0, methodScope);
+    std::string_view method = text.substr(methodScope + 2);
+    std::size_t typeScope = lastScope(qualifiedType);
+    std::string_view type = typeScope == std::string_view::npos ? qualifiedType : qualifiedType.substr(typeScope + 2);
+    return {std::string(type), std::string(method)};
+}
+
+template <class Signature>
+class Delegate;
+
+template <class... Args>
+class Delegate<void(Args...)> {
+    template <class>
+    struct TokenKind {};
+    template <class>
+    struct AnonymousKind {};
+
+public:
+    using Signature = void(Args...);
+
+    Delegate() = default;
+
+    template <class F>
+        requires(!std::is_same_v<std::decay_t<F>, Delegate> && std::is_invocable_v<std::decay_t<F>&, Args...>)
+    Delegate(F&& callable)  // NOLINT: implicit on purpose, so lambdas pass where a Delegate is expected
+        : m_Call(std::forward<F>(callable)),
+          m_Key(nullptr, typeid(AnonymousKind<Signature>), NextAnonymousSerial()),
+          m_Names{std::string(), "<anonymous>"} {}
+
+    template <class T, class C>
+        requires std::is_base_of_v<C, T>
+    Delegate(T* target, void (C::*method)(Args...), DelegateNames names)
+        : m_Call([target, method](Args... args) { (target->*method)(std::forward<Args>(args)...); }),
+          m_Key(static_cast<const void*>(target), typeid(method), method),
+          m_Names(std::move(names)) {}
+
+    template <class T, class C>
+        requires std::is_base_of_v<C, T>
+    Delegate(const T* target, void (C::*method)(Args...) const, DelegateNames names)
+        : m_Call([target, method](Args... args) { (target->*method)(std::forward<Args>(args)...); }),
+          m_Key(static_cast<const void*>(target), typeid(method), method),
+          m_Names(std::move(names)) {}
+
+    Delegate(void (*function)(Args...), DelegateNames names)
+        : m_Call(function), m_Key(nullptr, typeid(function), function), m_Names(std::move(names)) {}
+
+    // A callable identified by its owner and a token number chosen by the owner.
+    template <class F>
+    static Delegate WithToken(const void* owner, std::uint64_t token, F&& callable, DelegateNames names) {
+        Delegate d;
+        d.m_Call = std::function<void(Args...)>(std::forward<F>(callable));
+        d.m_Key = DelegateKey(owner, typeid(TokenKind<Signature>), token);
+        d.m_Names = std::move(names);
+        return d;
+    }
+
+    void operator()(Args... args) const { m_Call(std::forward<Args>(args)...); }
+
+    explicit operator bool() const { return static_cast<bool>(m_Call); }
+
+    const DelegateKey& Key() const { return m_Key; }
+    const std::string& TargetTypeName() const { return m_Names.typeName; }
+    const std::string& MethodName() const { return m_Names.methodName; }
+    // "Type.Method", or the method name alone when there is no target type.
+    std::string Name() const {
+        return m_Names.typeName.empty() ? m_Names.methodName : m_Names.typeName + "." + m_Names.methodName;
+    }
+
+    friend bool operator==(const Delegate& a, const Delegate& b) { return a.m_Key == b.m_Key; }
+
+private:
+    static std::uint64_t NextAnonymousSerial() {
+        static std::atomic<std::uint64_t> serial{0};
+        return ++serial;
+    }
+
+    std::function<void(Args...)> m_Call;
+    DelegateKey m_Key;
+    DelegateNames m_Names;
+};
+
+template <class T, class C, class... Args>
+Delegate<void(Args...)> BindDelegate(T* target, void (C::*method)(Args...), std::string_view expression) {
+    return Delegate<void(Args...)>(target, method, DelegateNamesFromExpression(expression));
+}
+
+template <class T, class C, class... Args>
+Delegate<void(Args...)> BindDelegate(const T* target, void (C::*method)(Args...) const, std::string_view expression) {
+    return Delegate<void(Args...)>(target, method, DelegateNamesFromExpression(expression));
+}
+
+template <class... Args>
+Delegate<void(Args...)> BindDelegate(void (*function)(Args...), std::string_view expression) {
+    return Delegate<void(Args...)>(function, DelegateNamesFromExpression(expression));
+}
+
+}  // namespace engine
+
+template <>
+struct std::hash<engine::DelegateKey> {
+    std::size_t operator()(const engine::DelegateKey& key) const { return key.Hash(); }
+};
+
+// ENGINE_DELEGATE(obj, &Type::Method): a delegate bound to obj's Method, named "Type.Method".
+#define ENGINE_DELEGATE(target, method) ::engine::BindDelegate((target), method, #method)
+// ENGINE_DELEGATE_FN(&Type::StaticMethod) or ENGINE_DELEGATE_FN(&FreeFunction).
+#define ENGINE_DELEGATE_FN(function) ::engine::BindDelegate(function, #function)
