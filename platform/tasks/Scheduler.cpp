@@ -1,16 +1,32 @@
 #include "platform/tasks/Scheduler.h"
 
+#include <atomic>
+#include <cstdio>
 #include <mutex>
+#include <stdexcept>
+#include <thread>
 #include <utility>
 #include <vector>
+
+#include "platform/tasks/Cancellation.h"
+#include "platform/tasks/detail/Runtime.h"
 
 namespace tasks {
 namespace {
 
 struct State {
+  std::atomic<std::thread::id> mainThread{};
+
   std::mutex postMutex;
   std::vector<std::function<void()>> posted;
   std::vector<std::function<void()>> running;
+
+  uint64_t frame = 0;
+  bool frameBegun = false;
+  bool inRunFrame = false;
+  double time = 0;
+  double unscaledTime = 0;
+
   std::function<void(std::exception_ptr)> handler;
 };
 
@@ -19,21 +35,70 @@ State& Instance() {
   return *state;
 }
 
-}  // namespace
+void DefaultHandler(std::exception_ptr error) {
+  try {
+    std::rethrow_exception(error);
+  } catch (const std::exception& e) {
+    std::fprintf(stderr, "unhandled task exception: %s\n", e.what());
+  } catch (...) {
+    std::fprintf(stderr, "unhandled task exception of unknown type\n");
+  }
+}
 
-void BeginFrame(float, float) {}
+void CheckMainThread(const char* what) {
+  detail::ClaimMainThread();
+  if (!detail::OnMainThread()) throw std::logic_error(std::string(what) + " runs on the main thread only");
+}
 
-void RunFrame(float, float) {
-  State& s = Instance();
+void SetClock(State& s, float time, float unscaledTime) {
+  s.time = time;
+  s.unscaledTime = unscaledTime;
+}
+
+void RunPosted(State& s) {
   {
     std::lock_guard lock(s.postMutex);
-    std::swap(s.posted, s.running);
+    s.running.swap(s.posted);
   }
-  for (auto& work : s.running) work();
+  for (auto& work : s.running) {
+    try {
+      work();
+    } catch (...) {
+      detail::ReportUnhandled(std::current_exception());
+    }
+  }
   s.running.clear();
 }
 
+}  // namespace
+
+void BeginFrame(float time, float unscaledTime) {
+  CheckMainThread("BeginFrame");
+  State& s = Instance();
+  ++s.frame;
+  s.frameBegun = true;
+  SetClock(s, time, unscaledTime);
+}
+
+void RunFrame(float time, float unscaledTime) {
+  CheckMainThread("RunFrame");
+  State& s = Instance();
+  if (s.inRunFrame) throw std::logic_error("RunFrame is not re-entrant");
+  if (!s.frameBegun) ++s.frame;
+  s.frameBegun = false;
+  SetClock(s, time, unscaledTime);
+
+  s.inRunFrame = true;
+  struct Leave {
+    State& s;
+    ~Leave() { s.inRunFrame = false; }
+  } leave{s};
+  RunPosted(s);
+  detail::ResumeFrameWaits();
+}
+
 void Post(std::function<void()> work) {
+  if (!work) return;
   State& s = Instance();
   std::lock_guard lock(s.postMutex);
   s.posted.push_back(std::move(work));
@@ -45,9 +110,57 @@ void SetUnhandledExceptionHandler(std::function<void(std::exception_ptr)> handle
 
 void ResetForTests() {
   State& s = Instance();
-  std::lock_guard lock(s.postMutex);
-  s.posted.clear();
+  if (s.inRunFrame) throw std::logic_error("ResetForTests inside RunFrame");
+  detail::CancelFrameWaits();
+  {
+    std::lock_guard lock(s.postMutex);
+    s.posted.clear();
+  }
+  s.frame = 0;
+  s.frameBegun = false;
+  SetClock(s, 0, 0);
   s.handler = nullptr;
 }
 
+namespace detail {
+
+void ReportUnhandled(std::exception_ptr error) noexcept {
+  if (!error || IsCancellation(error)) return;
+  auto handler = Instance().handler;  // a handler may replace itself
+  try {
+    if (handler) {
+      handler(error);
+    } else {
+      DefaultHandler(error);
+    }
+  } catch (...) {
+    std::fprintf(stderr, "the unhandled task exception handler threw\n");
+  }
+}
+
+bool IsCancellation(const std::exception_ptr& error) noexcept {
+  try {
+    std::rethrow_exception(error);
+  } catch (const OperationCanceledException&) {
+    return true;
+  } catch (...) {
+    return false;
+  }
+}
+
+void ClaimMainThread() {
+  std::thread::id none{};
+  Instance().mainThread.compare_exchange_strong(none, std::this_thread::get_id());
+}
+
+bool OnMainThread() noexcept { return Instance().mainThread.load() == std::this_thread::get_id(); }
+
+uint64_t CurrentFrame() noexcept { return Instance().frame; }
+
+double CurrentTime(bool unscaled) noexcept {
+  const State& s = Instance();
+  return unscaled ? s.unscaledTime : s.time;
+}
+
+}  // namespace detail
 }  // namespace tasks
