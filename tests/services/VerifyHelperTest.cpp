@@ -27,7 +27,7 @@ TEST(VerifyHelper, KnownValues) {
 
 TEST(VerifyHelper, AgreesWithTheBitwiseDefinitionAtEveryLengthAndSplit) {
     std::mt19937 rng(7);
-    for (size_t len : {1u, 7u, 8u, 9u, 15u, 16u, 17u, 63u, 1000u, 4099u}) {
+    for (size_t len : {1u, 7u, 8u, 9u, 15u, 16u, 17u, 63u, 1000u, 4095u, 4096u, 4099u, 100003u}) {
         std::vector<uint8_t> bytes(len);
         for (auto& b : bytes) b = uint8_t(rng());
         const uint32_t expected = BitwiseCrc32Mpeg2(bytes);
