@@ -1,6 +1,5 @@
 #pragma once
 
-#include <memory>
 #include <stdexcept>
 #include <tuple>
 #include <vector>
@@ -48,27 +47,17 @@ Stored<T> TakeResult(Task<T>& task) {
   }
 }
 
-struct AnyState {
-  CompletionSource<int> winner;
-  bool decided = false;
-};
-
-// Reports the first completion of its task to `state`; a later fault is this watcher's
-// own, and so reaches the unhandled exception handler.
+// Reports the first completion of its task through `winner`; a fault that comes after
+// the winner is this watcher's own, and so reaches the unhandled exception handler.
 template <class T>
-Task<> WatchAny(Task<T> task, std::shared_ptr<AnyState> state, int index) {
+Task<> WatchAny(Task<T> task, CompletionSource<int> winner, int index) {
   try {
     co_await task;
   } catch (...) {
-    if (state->decided) throw;
-    state->decided = true;
-    state->winner.TrySetException(std::current_exception());
+    if (!winner.TrySetException(std::current_exception())) throw;
     co_return;
   }
-  if (!state->decided) {
-    state->decided = true;
-    state->winner.TrySetResult(index);
-  }
+  winner.TrySetResult(index);
 }
 
 }  // namespace detail
@@ -129,21 +118,19 @@ Task<std::tuple<detail::Stored<T>...>> WhenAll(Task<T>... tasks) {
 template <class T>
 Task<int> WhenAny(std::vector<Task<T>> tasks) {
   if (tasks.empty()) throw std::invalid_argument("WhenAny needs at least one task");
-  auto state = std::make_shared<detail::AnyState>();
-  state->winner = CompletionSource<int>::Rent();
-  Task<int> first = state->winner.Task();
-  for (size_t i = 0; i < tasks.size(); ++i) Forget(detail::WatchAny(std::move(tasks[i]), state, static_cast<int>(i)));
+  auto winner = CompletionSource<int>::Rent();
+  Task<int> first = winner.Task();
+  for (size_t i = 0; i < tasks.size(); ++i) Forget(detail::WatchAny(std::move(tasks[i]), winner, static_cast<int>(i)));
   return first;
 }
 
 template <class... T>
   requires(sizeof...(T) > 0)
 Task<int> WhenAny(Task<T>... tasks) {
-  auto state = std::make_shared<detail::AnyState>();
-  state->winner = CompletionSource<int>::Rent();
-  Task<int> first = state->winner.Task();
+  auto winner = CompletionSource<int>::Rent();
+  Task<int> first = winner.Task();
   int index = 0;
-  (Forget(detail::WatchAny(std::move(tasks), state, index++)), ...);
+  (Forget(detail::WatchAny(std::move(tasks), winner, index++)), ...);
   return first;
 }
 

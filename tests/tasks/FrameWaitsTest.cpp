@@ -53,6 +53,7 @@ TEST_F(TaskTest, WaitsRegisteredAfterTheFrameBeganResumeInTheNextFrame) {
   int steps = 0;
   Task<> routine = StepInBatches(steps, 400);
   EXPECT_EQ(steps, 399);
+  Task<> delay = tasks::Delay(200);  // counts from this frame's time, 0.1
   tasks::RunFrame(0.1f, 0.1f);
   EXPECT_EQ(steps, 399);
   // Frame 1, in LateUpdate: a yield waits only for the next frame.
@@ -68,9 +69,11 @@ TEST_F(TaskTest, WaitsRegisteredAfterTheFrameBeganResumeInTheNextFrame) {
   tasks::RunFrame(0.2f, 0.2f);
   EXPECT_EQ(steps, 799);
   EXPECT_TRUE(late);
+  EXPECT_FALSE(delay.IsCompleted());
   tasks::BeginFrame(0.3f, 0.3f);
   tasks::RunFrame(0.3f, 0.3f);
   EXPECT_EQ(steps, 1199);
+  EXPECT_TRUE(delay.IsCompleted());
 }
 
 TEST_F(TaskTest, DelayResumesAtTheFirstFrameItsTimeHasPassed) {
