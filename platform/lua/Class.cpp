@@ -1,0 +1,203 @@
+#include "platform/lua/Class.h"
+
+#include <stdexcept>
+
+namespace lua::detail {
+namespace {
+
+constexpr int kMemberTables = 6;
+const char kMemberKeys[kMemberTables] = {};
+
+const void* KeyOf(MemberTable which) { return &kMemberKeys[static_cast<int>(which)]; }
+
+const ClassInfo* ClassUpvalue(lua_State* L) {
+    return static_cast<const ClassInfo*>(lua_touserdata(L, lua_upvalueindex(3)));
+}
+
+// Looks the key at index 2 up in `own` and then in the same member table of
+// every bound base; pushes the value and returns true, or pushes nothing.
+// A hit in a base is remembered in `own`.
+bool Lookup(lua_State* L, int own, const ClassInfo* cls, MemberTable which) {
+    lua_pushvalue(L, 2);
+    if (lua_rawget(L, own) != LUA_TNIL) return true;
+    lua_pop(L, 1);
+    for (const ClassInfo* base = cls ? cls->parent : nullptr; base; base = base->parent) {
+        if (!PushMetatable(L, *base)) continue;
+        if (lua_rawgetp(L, -1, KeyOf(which)) == LUA_TTABLE) {
+            lua_pushvalue(L, 2);
+            if (lua_rawget(L, -2) != LUA_TNIL) {
+                lua_replace(L, -3);
+                lua_pop(L, 1);
+                lua_pushvalue(L, 2);
+                lua_pushvalue(L, -2);
+                lua_rawset(L, own);
+                return true;
+            }
+            lua_pop(L, 1);
+        }
+        lua_pop(L, 2);
+    }
+    return false;
+}
+
+const char* KeyText(lua_State* L) { return lua_type(L, 2) == LUA_TSTRING ? lua_tostring(L, 2) : "?"; }
+
+// These metamethods use only the Lua API and keep no C++ state, so the Lua
+// errors they raise unwind nothing but their own frame.
+
+// Upvalues: methods, getters, class.
+int IndexObject(lua_State* L) {
+    lua_settop(L, 2);
+    const ClassInfo* cls = ClassUpvalue(L);
+    if (Lookup(L, lua_upvalueindex(1), cls, MemberTable::Methods)) return 1;
+    if (Lookup(L, lua_upvalueindex(2), cls, MemberTable::Getters)) {
+        lua_pushvalue(L, 1);
+        lua_call(L, 1, 1);
+        return 1;
+    }
+    lua_pushnil(L);
+    return 1;
+}
+
+// Upvalues: setters, getters, class.
+int NewIndexObject(lua_State* L) {
+    lua_settop(L, 3);
+    const ClassInfo* cls = ClassUpvalue(L);
+    if (Lookup(L, lua_upvalueindex(1), cls, MemberTable::Setters)) {
+        lua_pushvalue(L, 1);
+        lua_pushvalue(L, 3);
+        lua_call(L, 2, 0);
+        return 0;
+    }
+    if (Lookup(L, lua_upvalueindex(2), cls, MemberTable::Getters))
+        return luaL_error(L, "property '%s' of '%s' is read-only", KeyText(L), cls->Name().c_str());
+    return luaL_error(L, "'%s' has no member '%s'", cls->Name().c_str(), KeyText(L));
+}
+
+// Upvalues: statics, static getters, class.
+int IndexStatic(lua_State* L) {
+    lua_settop(L, 2);
+    lua_pushvalue(L, 2);
+    if (lua_rawget(L, lua_upvalueindex(1)) != LUA_TNIL) return 1;
+    lua_pushvalue(L, 2);
+    if (lua_rawget(L, lua_upvalueindex(2)) != LUA_TNIL) {
+        lua_call(L, 0, 1);
+        return 1;
+    }
+    lua_pushnil(L);
+    return 1;
+}
+
+// Upvalues: static setters, static getters, class.
+int NewIndexStatic(lua_State* L) {
+    lua_settop(L, 3);
+    const ClassInfo* cls = ClassUpvalue(L);
+    lua_pushvalue(L, 2);
+    if (lua_rawget(L, lua_upvalueindex(1)) != LUA_TNIL) {
+        lua_pushvalue(L, 3);
+        lua_call(L, 1, 0);
+        return 0;
+    }
+    lua_pushvalue(L, 2);
+    if (lua_rawget(L, lua_upvalueindex(2)) != LUA_TNIL)
+        return luaL_error(L, "property '%s' of '%s' is read-only", KeyText(L), cls->Name().c_str());
+    return luaL_error(L, "class table '%s' is read-only", cls->Name().c_str());
+}
+
+// Upvalues: statics, class. Name(...) is Name.New(...).
+int CallStatic(lua_State* L) {
+    if (lua_getfield(L, lua_upvalueindex(1), "New") == LUA_TNIL)
+        return luaL_error(L, "'%s' has no constructor", ClassUpvalue(L)->Name().c_str());
+    lua_replace(L, 1);
+    lua_call(L, lua_gettop(L) - 1, LUA_MULTRET);
+    return lua_gettop(L);
+}
+
+void PushClosure(lua_State* L, int metatable, MemberTable first, MemberTable second, const ClassInfo& cls,
+                 lua_CFunction f) {
+    lua_rawgetp(L, metatable, KeyOf(first));
+    lua_rawgetp(L, metatable, KeyOf(second));
+    lua_pushlightuserdata(L, const_cast<ClassInfo*>(&cls));
+    lua_pushcclosure(L, f, 3);
+}
+
+void PlaceAtPath(lua_State* L, const std::string& path) {
+    StackGuard guard(L);
+    const int value = lua_gettop(L);
+    lua_pushglobaltable(L);
+    std::size_t start = 0;
+    for (auto dot = path.find('.'); dot != std::string::npos; dot = path.find('.', start)) {
+        const std::string part = path.substr(start, dot - start);
+        lua_pushlstring(L, part.data(), part.size());
+        const int type = lua_rawget(L, -2);
+        if (type == LUA_TNIL) {
+            lua_pop(L, 1);
+            lua_newtable(L);
+            lua_pushlstring(L, part.data(), part.size());
+            lua_pushvalue(L, -2);
+            lua_rawset(L, -4);
+        } else if (type != LUA_TTABLE) {
+            throw std::logic_error("cannot bind '" + path + "': '" + part + "' is not a table");
+        }
+        lua_remove(L, -2);
+        start = dot + 1;
+    }
+    const std::string last = path.substr(start);
+    lua_pushlstring(L, last.data(), last.size());
+    lua_pushvalue(L, value);
+    lua_rawset(L, -3);
+}
+
+void InitClass(lua_State* L, ClassInfo& cls, const std::string& path) {
+    const int mt = lua_gettop(L);
+    for (int i = 0; i < kMemberTables; ++i) {
+        lua_newtable(L);
+        lua_rawsetp(L, mt, &kMemberKeys[i]);
+    }
+    PushClosure(L, mt, MemberTable::Methods, MemberTable::Getters, cls, IndexObject);
+    lua_setfield(L, mt, "__index");
+    PushClosure(L, mt, MemberTable::Setters, MemberTable::Getters, cls, NewIndexObject);
+    lua_setfield(L, mt, "__newindex");
+
+    lua_newtable(L);  // the class table: an empty proxy
+    lua_createtable(L, 0, 6);
+    PushClosure(L, mt, MemberTable::Statics, MemberTable::StaticGetters, cls, IndexStatic);
+    lua_setfield(L, -2, "__index");
+    PushClosure(L, mt, MemberTable::StaticSetters, MemberTable::StaticGetters, cls, NewIndexStatic);
+    lua_setfield(L, -2, "__newindex");
+    lua_rawgetp(L, mt, KeyOf(MemberTable::Statics));
+    lua_pushlightuserdata(L, &cls);
+    lua_pushcclosure(L, CallStatic, 2);
+    lua_setfield(L, -2, "__call");
+    lua_pushstring(L, path.c_str());
+    lua_setfield(L, -2, "__name");
+    lua_pushboolean(L, false);
+    lua_setfield(L, -2, "__metatable");
+    lua_setmetatable(L, -2);
+    PlaceAtPath(L, path);
+    lua_pop(L, 1);
+}
+
+}  // namespace
+
+void PushMemberTable(lua_State* L, ClassInfo& cls, const std::string& path, MemberTable which) {
+    const auto dot = path.rfind('.');
+    PushNewMetatable(L, cls, dot == std::string::npos ? path : path.substr(dot + 1));
+    if (lua_rawgetp(L, -1, KeyOf(MemberTable::Methods)) != LUA_TTABLE) {
+        lua_pop(L, 1);
+        InitClass(L, cls, path);
+    } else {
+        lua_pop(L, 1);
+    }
+    lua_rawgetp(L, -1, KeyOf(which));
+    lua_remove(L, -2);
+}
+
+void SetMember(lua_State* L, ClassInfo& cls, const std::string& path, MemberTable which, const char* name) {
+    PushMemberTable(L, cls, path, which);
+    lua_insert(L, -2);
+    lua_setfield(L, -2, name);
+    lua_pop(L, 1);
+}
+
+}  // namespace lua::detail

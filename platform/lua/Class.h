@@ -1,0 +1,183 @@
+#pragma once
+
+// Binding a compiled class to Lua:
+//
+//   lua::Class<Ship, Fighter>(state, "Battle.Ship")
+//       .Constructor<int>()
+//       .Method("Fire", &Ship::Fire)
+//       .Method("GetLang", &GetLangInt, &GetLangText)   // overloads
+//       .StaticFunction("Find", &Ship::Find)
+//       .Field("hp", &Ship::hp)
+//       .Property("Speed", &Ship::Speed, &Ship::SetSpeed)
+//       .StaticProperty("Count", &Ship::Count);
+//
+// Instances share one hidden metatable per class; the class table at the
+// dotted global path is read-only. Members of a bound base class are found
+// through the base (and remembered on first use).
+
+#include "platform/lua/Invoke.h"
+#include "platform/lua/State.h"
+
+#include <string>
+#include <type_traits>
+#include <utility>
+
+namespace lua {
+
+namespace detail {
+
+enum class MemberTable { Methods, Getters, Setters, Statics, StaticGetters, StaticSetters };
+
+// Creates the metatable and class table of `cls` in this state (once) and
+// pushes the requested member table of it.
+void PushMemberTable(lua_State* L, ClassInfo& cls, const std::string& path, MemberTable which);
+// Stores the value on top of the stack under `name` in a member table, popping it.
+void SetMember(lua_State* L, ClassInfo& cls, const std::string& path, MemberTable which, const char* name);
+
+template <class T, class M>
+auto FieldGetter(M T::*member) {
+    return [member](T& self) -> M& { return self.*member; };
+}
+
+template <class T, class M>
+auto FieldSetter(M T::*member) {
+    return [member](T& self, const M& value) { self.*member = value; };
+}
+
+}  // namespace detail
+
+template <class T, class Base = void>
+class Class {
+public:
+    Class(State& state, std::string path) : m_L(state.L()), m_path(std::move(path)) {
+        auto& cls = detail::ClassOf<T>();
+        if constexpr (!std::is_void_v<Base>) {
+            static_assert(std::is_base_of_v<Base, T>, "Base must be a base class of T");
+            cls.parent = &detail::ClassOf<Base>();
+            cls.toParent = [](void* p) -> void* { return static_cast<Base*>(static_cast<T*>(p)); };
+        }
+        detail::PushMemberTable(m_L, cls, m_path, detail::MemberTable::Methods);
+        lua_pop(m_L, 1);
+    }
+
+    template <class... F>
+    Class& Method(const char* name, F... f) {
+        detail::PushBound<T>(m_L, Site(name), std::move(f)...);
+        return Set(detail::MemberTable::Methods, name);
+    }
+
+    template <class... F>
+    Class& StaticFunction(const char* name, F... f) {
+        detail::PushBound<void>(m_L, Site(name), std::move(f)...);
+        return Set(detail::MemberTable::Statics, name);
+    }
+
+    template <class M, class C>
+    Class& Field(const char* name, M C::*member) {
+        static_assert(std::is_base_of_v<C, T>);
+        ReadOnlyField(name, member);
+        if constexpr (!std::is_const_v<M>) {
+            detail::PushBound<T>(m_L, Site(name), detail::FieldSetter<C, M>(member));
+            Set(detail::MemberTable::Setters, name);
+        }
+        return *this;
+    }
+
+    template <class M, class C>
+    Class& ReadOnlyField(const char* name, M C::*member) {
+        static_assert(std::is_base_of_v<C, T>);
+        detail::PushBound<T>(m_L, Site(name), detail::FieldGetter<C, M>(member));
+        return Set(detail::MemberTable::Getters, name);
+    }
+
+    template <class G>
+    Class& Property(const char* name, G getter) {
+        detail::PushBound<T>(m_L, Site(name), std::move(getter));
+        return Set(detail::MemberTable::Getters, name);
+    }
+
+    template <class G, class S>
+    Class& Property(const char* name, G getter, S setter) {
+        Property(name, std::move(getter));
+        detail::PushBound<T>(m_L, Site(name), std::move(setter));
+        return Set(detail::MemberTable::Setters, name);
+    }
+
+    template <class G>
+    Class& StaticProperty(const char* name, G getter) {
+        detail::PushBound<void>(m_L, Site(name), std::move(getter));
+        return Set(detail::MemberTable::StaticGetters, name);
+    }
+
+    template <class G, class S>
+    Class& StaticProperty(const char* name, G getter, S setter) {
+        StaticProperty(name, std::move(getter));
+        detail::PushBound<void>(m_L, Site(name), std::move(setter));
+        return Set(detail::MemberTable::StaticSetters, name);
+    }
+
+    template <class V>
+    Class& StaticField(const char* name, V* variable) {
+        StaticProperty(name, [variable]() -> V& { return *variable; });
+        if constexpr (!std::is_const_v<V>) {
+            detail::PushBound<void>(m_L, Site(name), [variable](const V& value) { *variable = value; });
+            Set(detail::MemberTable::StaticSetters, name);
+        }
+        return *this;
+    }
+
+    template <class V>
+    Class& Constant(const char* name, const V& value) {
+        detail::Push(m_L, value);
+        return Set(detail::MemberTable::Statics, name);
+    }
+
+    // `Name.New(...)` and `Name(...)` make a value that Lua owns.
+    template <class... A>
+    Class& Constructor() {
+        detail::PushBound<void>(m_L, Site("New"), [](A... args) { return T(std::move(args)...); });
+        return Set(detail::MemberTable::Statics, "New");
+    }
+
+    // Binds every column of a table of columns as a field (see Columns.h).
+    template <class Columns>
+    Class& Fields(const Columns& columns) {
+        columns.BindTo(*this);
+        return *this;
+    }
+
+private:
+    std::string Site(const char* name) const {
+        const auto dot = m_path.rfind('.');
+        return (dot == std::string::npos ? m_path : m_path.substr(dot + 1)) + "." + name;
+    }
+
+    Class& Set(detail::MemberTable which, const char* name) {
+        detail::SetMember(m_L, detail::ClassOf<T>(), m_path, which, name);
+        return *this;
+    }
+
+    lua_State* m_L;
+    std::string m_path;
+};
+
+// A read-only table of named values at a dotted global path.
+template <class E>
+class Enum {
+public:
+    Enum(State& state, std::string path);
+
+    Enum& Value(const char* name, E value) {
+        m_class.Constant(name, value);
+        return *this;
+    }
+
+private:
+    struct Tag {};
+    Class<Tag> m_class;
+};
+
+template <class E>
+Enum<E>::Enum(State& state, std::string path) : m_class(state, std::move(path)) {}
+
+}  // namespace lua

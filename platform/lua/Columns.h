@@ -1,0 +1,88 @@
+#pragma once
+
+// One declaration of a row's columns serves both to load a row from a Lua
+// table and to bind the row's fields:
+//
+//   inline constexpr auto kShipColumns = lua::MakeColumns(
+//       lua::Col("iID", "ID", &ShipRow::iID),
+//       lua::Col("sName", "Name", &ShipRow::sName));
+//   kShipColumns.Load(rowTable, row);               // reads every column
+//   lua::Class<ShipRow>(state, "CSV.ShipRow").Fields(kShipColumns);
+//
+// Columns are read raw, in declaration order, by their field's traits: an
+// absent int, float or bool cell is a TypeError naming the kind; an absent
+// optional (string or list) cell leaves the field empty.
+
+#include "platform/lua/Ref.h"
+
+#include <string>
+#include <tuple>
+
+namespace lua {
+
+template <class Row, class M>
+struct Column {
+    const char* field;
+    const char* key;
+    M Row::*member;
+};
+
+template <class Row, class M>
+constexpr Column<Row, M> Col(const char* field, const char* key, M Row::*member) {
+    return {field, key, member};
+}
+
+template <class Row, class... M>
+class Columns {
+public:
+    constexpr explicit Columns(Column<Row, M>... columns) : m_columns(columns...) {}
+
+    static constexpr std::size_t Count() { return sizeof...(M); }
+
+    // Reads every column of the row table at `row` into `target`.
+    void Load(lua_State* L, int row, Row& target) const {
+        row = lua_absindex(L, row);
+        std::apply([&](const auto&... column) { (LoadOne(L, row, column, target), ...); }, m_columns);
+    }
+
+    void Load(const Table& row, Row& target) const {
+        lua_State* L = row.Thread();
+        detail::StackGuard guard(L);
+        detail::PushTableOf(L, row);
+        Load(L, -1, target);
+    }
+
+    template <class Binder>
+    void BindTo(Binder& cls) const {
+        std::apply([&](const auto&... column) { (cls.Field(column.field, column.member), ...); }, m_columns);
+    }
+
+    template <class F>
+    void ForEach(F&& f) const {
+        std::apply([&](const auto&... column) { (f(column), ...); }, m_columns);
+    }
+
+private:
+    template <class C>
+    static void LoadOne(lua_State* L, int row, const C& column, Row& target) {
+        using Value = std::remove_cv_t<std::remove_reference_t<decltype(target.*(column.member))>>;
+        lua_pushstring(L, column.key);
+        lua_rawget(L, row);
+        try {
+            target.*(column.member) = Traits<Value>::Get(L, -1);
+        } catch (const TypeError& e) {
+            lua_pop(L, 1);
+            throw TypeError(e.Expected(), e.Got() + " in column '" + column.key + "' of field '" + column.field + "'");
+        }
+        lua_pop(L, 1);
+    }
+
+    std::tuple<Column<Row, M>...> m_columns;
+};
+
+template <class Row, class... M>
+constexpr Columns<Row, M...> MakeColumns(Column<Row, M>... columns) {
+    return Columns<Row, M...>(columns...);
+}
+
+}  // namespace lua

@@ -1,0 +1,75 @@
+#pragma once
+
+// The per-state bookkeeping shared by every piece of the binding, and the two
+// crossings between the languages: protected calls into Lua and native scopes
+// for calls out of it.
+
+#include <lua.hpp>
+
+#include <cstddef>
+#include <functional>
+#include <memory>
+#include <mutex>
+#include <string>
+#include <vector>
+
+namespace lua::detail {
+
+struct StateCore : std::enable_shared_from_this<StateCore> {
+    lua_State* main = nullptr;
+    // The thread that made the innermost call out of Lua; compiled code calls
+    // back into Lua on it so that calls made from coroutines stay on their stack.
+    lua_State* current = nullptr;
+
+    std::size_t used = 0;
+    std::size_t limit = 0;
+    // The cap binds only while Lua code runs: an allocation failure inside
+    // compiled code would unwind through C++ frames.
+    bool enforceLimit = false;
+
+    std::function<void(const std::string&)> print;
+
+    std::mutex releasedMutex;
+    std::vector<int> released;
+
+    lua_State* Thread() const { return current ? current : main; }
+    void QueueRelease(int ref);
+};
+
+StateCore* CoreOf(lua_State* L);
+
+// Calls the function below `nargs` arguments on top of the stack under a
+// traceback handler; an error is popped and thrown as LuaException.
+void ProtectedCall(lua_State* L, int nargs, int nresults);
+
+// Entered by every native function called from Lua.
+class NativeScope {
+public:
+    explicit NativeScope(lua_State* L);
+    ~NativeScope();
+    NativeScope(const NativeScope&) = delete;
+    NativeScope& operator=(const NativeScope&) = delete;
+
+private:
+    StateCore* m_core;
+    lua_State* m_savedCurrent;
+    bool m_savedEnforce;
+};
+
+// Restores the stack height when compiled code leaves a block, also by an exception.
+class StackGuard {
+public:
+    explicit StackGuard(lua_State* L) : m_L(L), m_top(lua_gettop(L)) {}
+    ~StackGuard() { lua_settop(m_L, m_top); }
+    StackGuard(const StackGuard&) = delete;
+    StackGuard& operator=(const StackGuard&) = delete;
+
+private:
+    lua_State* m_L;
+    int m_top;
+};
+
+// The Lua type name of the value at `index`, as error messages show it.
+std::string TypeNameAt(lua_State* L, int index);
+
+}  // namespace lua::detail

@@ -1,0 +1,478 @@
+#pragma once
+
+// Conversion traits between C++ values and the Lua stack.
+//
+// Traits<T> gives Push(L, value), Is(L, index) (the exact Lua type, used to
+// choose between overloads), Get(L, index) (with Lua's usual coercions: an
+// integral float for an integer, a number for a string; TypeError otherwise)
+// and Name() for messages. Types without a specialisation are bound classes,
+// pushed by copy; pointers and shared pointers to them push references.
+// Containers may add PushRef(L, container, owner), a live view of the
+// container instead of a copy. Specialise Traits next to a type to bind it.
+
+#include "platform/lua/Callable.h"
+#include "platform/lua/LuaException.h"
+#include "platform/lua/Object.h"
+#include "platform/lua/Ref.h"
+
+#include <cmath>
+#include <cstdint>
+#include <functional>
+#include <limits>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <tuple>
+#include <type_traits>
+#include <utility>
+#include <vector>
+
+namespace lua {
+
+struct Nil {};
+
+template <class T, class Enable = void>
+struct Traits;
+
+namespace detail {
+
+template <class T>
+struct IsVector : std::false_type {};
+template <class E, class A>
+struct IsVector<std::vector<E, A>> : std::true_type {};
+
+template <class T>
+constexpr bool IsBoundClass() {
+    if constexpr (std::is_class_v<T>) return Traits<T>::kBound;
+    else return false;
+}
+
+std::int64_t FloatToInteger(double value, std::int64_t min, std::int64_t max);
+
+template <class T>
+T CheckInteger(lua_State* L, int index, const char* name) {
+    int isInteger = 0;
+    if (lua_type(L, index) == LUA_TNUMBER) {
+        const lua_Integer v = lua_tointegerx(L, index, &isInteger);
+        if (isInteger) return static_cast<T>(v);
+        constexpr auto lo = static_cast<std::int64_t>(std::numeric_limits<T>::min());
+        constexpr auto hi = std::numeric_limits<T>::max() > static_cast<std::uint64_t>(INT64_MAX)
+                                ? INT64_MAX
+                                : static_cast<std::int64_t>(std::numeric_limits<T>::max());
+        return static_cast<T>(FloatToInteger(lua_tonumber(L, index), lo, hi));
+    }
+    throw TypeError(name, TypeNameAt(L, index));
+}
+
+std::string CheckString(lua_State* L, int index);
+
+template <class T>
+void Push(lua_State* L, const T& value);
+
+// Pushes a reference to a value stored in compiled code: bound objects and
+// containers with a view stay live; other values are copied.
+template <class T>
+void PushRef(lua_State* L, T& value, int owner);
+
+// A missing result reads as the neutral value of its type.
+template <class T>
+T ReadResult(lua_State* L, int index);
+
+template <class R, class... A>
+void PushStdFunction(lua_State* L, std::function<R(A...)> f);
+
+}  // namespace detail
+
+// Bound classes by value: pushed as a copy that Lua owns; read as a copy.
+template <class T, class Enable>
+struct Traits {
+    static constexpr bool kBound = true;
+    static const char* Name() { return detail::ClassOf<T>().Name().c_str(); }
+    static void Push(lua_State* L, const T& value) { detail::PushValue<T>(L, value); }
+    static bool Is(lua_State* L, int index) { return detail::IsObject<T>(L, index); }
+    static T Get(lua_State* L, int index) { return *detail::CheckObject<T>(L, index); }
+};
+
+template <class T>
+struct Traits<T, std::enable_if_t<std::is_integral_v<T> && !std::is_same_v<T, bool>>> {
+    static constexpr bool kBound = false;
+    static const char* Name() {
+        if constexpr (std::is_same_v<T, std::int32_t>) return "int";
+        else if constexpr (std::is_same_v<T, std::int64_t>) return "long";
+        else if constexpr (std::is_same_v<T, std::uint32_t>) return "uint";
+        else if constexpr (std::is_same_v<T, std::uint64_t>) return "ulong";
+        else return "integer";
+    }
+    static void Push(lua_State* L, T value) { lua_pushinteger(L, static_cast<lua_Integer>(value)); }
+    static bool Is(lua_State* L, int index) { return lua_type(L, index) == LUA_TNUMBER; }
+    static T Get(lua_State* L, int index) { return detail::CheckInteger<T>(L, index, Name()); }
+};
+
+template <class T>
+struct Traits<T, std::enable_if_t<std::is_enum_v<T>>> {
+    using Underlying = std::underlying_type_t<T>;
+    static constexpr bool kBound = false;
+    static const char* Name() { return "enum"; }
+    static void Push(lua_State* L, T value) { lua_pushinteger(L, static_cast<lua_Integer>(value)); }
+    static bool Is(lua_State* L, int index) { return lua_type(L, index) == LUA_TNUMBER; }
+    static T Get(lua_State* L, int index) { return static_cast<T>(detail::CheckInteger<Underlying>(L, index, Name())); }
+};
+
+template <class T>
+struct Traits<T, std::enable_if_t<std::is_floating_point_v<T>>> {
+    static constexpr bool kBound = false;
+    static const char* Name() { return std::is_same_v<T, float> ? "float" : "double"; }
+    static void Push(lua_State* L, T value) { lua_pushnumber(L, static_cast<lua_Number>(value)); }
+    static bool Is(lua_State* L, int index) { return lua_type(L, index) == LUA_TNUMBER; }
+    static T Get(lua_State* L, int index) {
+        if (lua_type(L, index) != LUA_TNUMBER) throw TypeError(Name(), detail::TypeNameAt(L, index));
+        return static_cast<T>(lua_tonumber(L, index));
+    }
+};
+
+template <>
+struct Traits<bool> {
+    static constexpr bool kBound = false;
+    static const char* Name() { return "bool"; }
+    static void Push(lua_State* L, bool value) { lua_pushboolean(L, value); }
+    static bool Is(lua_State* L, int index) { return lua_type(L, index) == LUA_TBOOLEAN; }
+    static bool Get(lua_State* L, int index) {
+        if (!Is(L, index)) throw TypeError(Name(), detail::TypeNameAt(L, index));
+        return lua_toboolean(L, index) != 0;
+    }
+};
+
+template <>
+struct Traits<std::string> {
+    static constexpr bool kBound = false;
+    static const char* Name() { return "string"; }
+    static void Push(lua_State* L, const std::string& value) { lua_pushlstring(L, value.data(), value.size()); }
+    static bool Is(lua_State* L, int index) { return lua_type(L, index) == LUA_TSTRING; }
+    static std::string Get(lua_State* L, int index) { return detail::CheckString(L, index); }
+};
+
+template <>
+struct Traits<std::string_view> {
+    static constexpr bool kBound = false;
+    static const char* Name() { return "string"; }
+    static void Push(lua_State* L, std::string_view value) { lua_pushlstring(L, value.data(), value.size()); }
+};
+
+template <>
+struct Traits<const char*> {
+    static constexpr bool kBound = false;
+    static const char* Name() { return "string"; }
+    static void Push(lua_State* L, const char* value) {
+        if (value) lua_pushstring(L, value);
+        else lua_pushnil(L);
+    }
+};
+
+template <>
+struct Traits<Nil> {
+    static constexpr bool kBound = false;
+    static const char* Name() { return "nil"; }
+    static void Push(lua_State* L, Nil) { lua_pushnil(L); }
+};
+
+// Byte arrays are Lua strings, 8-bit clean.
+template <>
+struct Traits<std::vector<std::uint8_t>> {
+    static constexpr bool kBound = false;
+    static const char* Name() { return "bytes"; }
+    static void Push(lua_State* L, const std::vector<std::uint8_t>& value) {
+        lua_pushlstring(L, reinterpret_cast<const char*>(value.data()), value.size());
+    }
+    static bool Is(lua_State* L, int index) { return lua_type(L, index) == LUA_TSTRING; }
+    static std::vector<std::uint8_t> Get(lua_State* L, int index) {
+        if (!Is(L, index)) throw TypeError(Name(), detail::TypeNameAt(L, index));
+        std::size_t size = 0;
+        const char* data = lua_tolstring(L, index, &size);
+        return {reinterpret_cast<const std::uint8_t*>(data), reinterpret_cast<const std::uint8_t*>(data) + size};
+    }
+};
+
+template <class T>
+struct Traits<std::optional<T>> {
+    static constexpr bool kBound = false;
+    static const char* Name() { return Traits<T>::Name(); }
+    static void Push(lua_State* L, const std::optional<T>& value) {
+        if (value) detail::Push(L, *value);
+        else lua_pushnil(L);
+    }
+    static bool Is(lua_State* L, int index) { return lua_isnoneornil(L, index) || Traits<T>::Is(L, index); }
+    static std::optional<T> Get(lua_State* L, int index) {
+        if (lua_isnoneornil(L, index)) return std::nullopt;
+        return Traits<T>::Get(L, index);
+    }
+};
+
+template <class T>
+struct Traits<T*, std::enable_if_t<std::is_class_v<T>>> {
+    static constexpr bool kBound = false;
+    static const char* Name() { return Traits<std::remove_const_t<T>>::Name(); }
+    static void Push(lua_State* L, T* value) { detail::PushReference(L, value); }
+    static bool Is(lua_State* L, int index) { return lua_isnoneornil(L, index) || detail::IsObject<T>(L, index); }
+    static T* Get(lua_State* L, int index) {
+        if (lua_isnoneornil(L, index)) return nullptr;
+        return detail::CheckObject<T>(L, index);
+    }
+};
+
+template <class T>
+struct Traits<std::shared_ptr<T>, std::enable_if_t<std::is_class_v<T>>> {
+    static constexpr bool kBound = false;
+    static const char* Name() { return Traits<std::remove_const_t<T>>::Name(); }
+    static void Push(lua_State* L, const std::shared_ptr<T>& value) { detail::PushShared(L, value); }
+    static bool Is(lua_State* L, int index) {
+        if (lua_isnoneornil(L, index)) return true;
+        const detail::Box* box = detail::ToBox(L, index);
+        return box && box->kind == detail::Box::Kind::Shared && detail::IsObject<T>(L, index);
+    }
+    static std::shared_ptr<T> Get(lua_State* L, int index) {
+        if (lua_isnoneornil(L, index)) return nullptr;
+        T* object = detail::CheckObject<T>(L, index);
+        const detail::Box* box = detail::ToBox(L, index);
+        if (box->kind != detail::Box::Kind::Shared)
+            throw TypeError(std::string("shared ") + Name(), "a reference it does not own");
+        return std::shared_ptr<T>(static_cast<const detail::SharedOwner*>(box)->Owner(), object);
+    }
+};
+
+template <class E, class A>
+struct Traits<std::vector<E, A>, std::enable_if_t<!std::is_same_v<E, std::uint8_t>>> {
+    using Vector = std::vector<E, A>;
+    static constexpr bool kBound = false;
+    static const char* Name() { return "list"; }
+    static void Push(lua_State* L, const Vector& value) {
+        lua_createtable(L, static_cast<int>(value.size()), 0);
+        lua_Integer i = 0;
+        for (const auto& item : value) {
+            detail::Push(L, item);
+            lua_rawseti(L, -2, ++i);
+        }
+    }
+    static void PushRef(lua_State* L, Vector& value, int owner);
+    static bool Is(lua_State* L, int index);
+    static Vector Get(lua_State* L, int index);
+};
+
+template <class T>
+struct Traits<T, std::enable_if_t<std::is_base_of_v<Ref, T>>> {
+    static constexpr bool kBound = false;
+    static const char* Name() {
+        if constexpr (std::is_same_v<T, Table>) return "table";
+        else if constexpr (std::is_same_v<T, Function>) return "function";
+        else return "value";
+    }
+    static int LuaType() {
+        if constexpr (std::is_same_v<T, Table>) return LUA_TTABLE;
+        else if constexpr (std::is_same_v<T, Function>) return LUA_TFUNCTION;
+        else return LUA_TNONE;
+    }
+    static void Push(lua_State* L, const T& value) { value.Push(L); }
+    static bool Is(lua_State* L, int index) {
+        return LuaType() == LUA_TNONE || lua_isnoneornil(L, index) || lua_type(L, index) == LuaType();
+    }
+    static T Get(lua_State* L, int index) {
+        if (!Is(L, index)) throw TypeError(Name(), detail::TypeNameAt(L, index));
+        return T(Ref(L, index));
+    }
+};
+
+// Lua functions become std::function values that call back in a protected
+// call; C++ callables become Lua closures.
+template <class R, class... A>
+struct Traits<std::function<R(A...)>> {
+    static constexpr bool kBound = false;
+    static const char* Name() { return "function"; }
+    static void Push(lua_State* L, const std::function<R(A...)>& value) {
+        if (value) detail::PushStdFunction(L, value);
+        else lua_pushnil(L);
+    }
+    static bool Is(lua_State* L, int index) {
+        return lua_isnoneornil(L, index) || lua_type(L, index) == LUA_TFUNCTION;
+    }
+    static std::function<R(A...)> Get(lua_State* L, int index) {
+        if (lua_isnoneornil(L, index)) return {};
+        if (!Is(L, index)) throw TypeError(Name(), detail::TypeNameAt(L, index));
+        Function f{Ref(L, index)};
+        return [f](A... args) -> R { return f.template Call<R>(args...); };
+    }
+};
+
+namespace detail {
+
+template <class T>
+using PushAs = std::conditional_t<std::is_array_v<T> || std::is_same_v<std::decay_t<T>, char*>, const char*,
+                                  std::decay_t<T>>;
+
+template <class T>
+void Push(lua_State* L, const T& value) {
+    Traits<PushAs<T>>::Push(L, value);
+}
+
+template <class T, class = void>
+struct HasPushRef : std::false_type {};
+template <class T>
+struct HasPushRef<T, std::void_t<decltype(Traits<T>::PushRef(nullptr, std::declval<T&>(), 0))>> : std::true_type {};
+
+template <class T>
+void PushRef(lua_State* L, T& value, int owner) {
+    using Plain = std::remove_const_t<T>;
+    if constexpr (IsBoundClass<Plain>()) PushReference(L, &value, owner);
+    else if constexpr (HasPushRef<Plain>::value) Traits<Plain>::PushRef(L, const_cast<Plain&>(value), owner);
+    else Push(L, value);
+}
+
+template <class T>
+T ReadResult(lua_State* L, int index) {
+    if constexpr (std::is_arithmetic_v<T> || std::is_enum_v<T> || std::is_same_v<T, std::string>) {
+        if (lua_isnoneornil(L, index)) return T{};
+    }
+    return Traits<T>::Get(L, index);
+}
+
+template <class T>
+T ReadResultAt(lua_State* L, int index, int position) {
+    try {
+        return ReadResult<T>(L, index);
+    } catch (const TypeError& e) {
+        throw LuaException("bad result #" + std::to_string(position) + " (" + e.what() + ")", "");
+    }
+}
+
+template <class Tuple, std::size_t... I>
+Tuple ReadResults(lua_State* L, int first, std::index_sequence<I...>) {
+    return Tuple{ReadResultAt<std::tuple_element_t<I, Tuple>>(L, first + static_cast<int>(I), static_cast<int>(I) + 1)...};
+}
+
+template <class T>
+struct IsTuple : std::false_type {};
+template <class... T>
+struct IsTuple<std::tuple<T...>> : std::true_type {};
+
+// Pushes the table of `ref` (or throws), for the field helpers of Table.
+void PushTableOf(lua_State* L, const Ref& ref);
+// Protected t[k] of the table at -2 and the key at -1, replaced by the value.
+void ProtectedGet(lua_State* L);
+// Protected t[k] = v of the table, key and value on top; pops them.
+void ProtectedSet(lua_State* L);
+
+}  // namespace detail
+
+template <class T>
+T Table::Get(std::string_view key) const {
+    lua_State* L = Thread();
+    detail::StackGuard guard(L);
+    detail::PushTableOf(L, *this);
+    lua_pushlstring(L, key.data(), key.size());
+    detail::ProtectedGet(L);
+    return Traits<T>::Get(L, -1);
+}
+
+template <class T>
+T Table::Get(std::int64_t key) const {
+    lua_State* L = Thread();
+    detail::StackGuard guard(L);
+    detail::PushTableOf(L, *this);
+    lua_pushinteger(L, key);
+    detail::ProtectedGet(L);
+    return Traits<T>::Get(L, -1);
+}
+
+template <class T>
+void Table::Set(std::string_view key, const T& value) const {
+    lua_State* L = Thread();
+    detail::StackGuard guard(L);
+    detail::PushTableOf(L, *this);
+    lua_pushlstring(L, key.data(), key.size());
+    detail::Push(L, value);
+    detail::ProtectedSet(L);
+}
+
+template <class T>
+void Table::Set(std::int64_t key, const T& value) const {
+    lua_State* L = Thread();
+    detail::StackGuard guard(L);
+    detail::PushTableOf(L, *this);
+    lua_pushinteger(L, key);
+    detail::Push(L, value);
+    detail::ProtectedSet(L);
+}
+
+template <class T>
+T Table::RawGet(std::string_view key) const {
+    lua_State* L = Thread();
+    detail::StackGuard guard(L);
+    detail::PushTableOf(L, *this);
+    lua_pushlstring(L, key.data(), key.size());
+    lua_rawget(L, -2);
+    return Traits<T>::Get(L, -1);
+}
+
+template <class T>
+T Table::RawGetI(std::int64_t index) const {
+    lua_State* L = Thread();
+    detail::StackGuard guard(L);
+    detail::PushTableOf(L, *this);
+    lua_rawgeti(L, -1, index);
+    return Traits<T>::Get(L, -1);
+}
+
+template <class T>
+void Table::RawSet(std::string_view key, const T& value) const {
+    lua_State* L = Thread();
+    detail::StackGuard guard(L);
+    detail::PushTableOf(L, *this);
+    lua_pushlstring(L, key.data(), key.size());
+    detail::Push(L, value);
+    lua_rawset(L, -3);
+}
+
+template <class T>
+void Table::RawSetI(std::int64_t index, const T& value) const {
+    lua_State* L = Thread();
+    detail::StackGuard guard(L);
+    detail::PushTableOf(L, *this);
+    detail::Push(L, value);
+    lua_rawseti(L, -2, index);
+}
+
+template <class F>
+void Table::ForEach(F&& f) const {
+    lua_State* L = Thread();
+    detail::StackGuard guard(L);
+    detail::PushTableOf(L, *this);
+    const int table = lua_gettop(L);
+    lua_pushnil(L);
+    while (lua_next(L, table)) {
+        const int top = lua_gettop(L);
+        f(L, top - 1, top);
+        lua_settop(L, top - 1);
+    }
+}
+
+template <class R, class... A>
+R Function::Call(const A&... args) const {
+    lua_State* L = Thread();
+    detail::StackGuard guard(L);
+    if (!Valid()) throw LuaException("attempt to call an empty Lua function", "");
+    Push(L);
+    (detail::Push(L, args), ...);
+    if constexpr (std::is_void_v<R>) {
+        detail::ProtectedCall(L, sizeof...(A), 0);
+    } else if constexpr (detail::IsTuple<R>::value) {
+        constexpr int n = static_cast<int>(std::tuple_size_v<R>);
+        detail::ProtectedCall(L, sizeof...(A), n);
+        return detail::ReadResults<R>(L, lua_gettop(L) - n + 1, std::make_index_sequence<n>{});
+    } else {
+        detail::ProtectedCall(L, sizeof...(A), 1);
+        return detail::ReadResultAt<R>(L, -1, 1);
+    }
+}
+
+}  // namespace lua
+
+#include "platform/lua/Container.h"
+#include "platform/lua/Invoke.h"

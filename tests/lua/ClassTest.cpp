@@ -1,0 +1,243 @@
+#include "platform/lua/Lua.h"
+
+#include <gtest/gtest.h>
+
+#include <map>
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace {
+
+struct Unit {
+    virtual ~Unit() = default;
+    int hp = 10;
+    int Damage(int amount) { return hp -= amount; }
+    virtual std::string Kind() const { return "unit"; }
+};
+
+struct Ship : Unit {
+    std::string name = "ship";
+    std::vector<int> turrets;
+    std::map<int, std::string> crew;
+    float speed = 1.5f;
+    float Speed() const { return speed; }
+    void SetSpeed(float v) { speed = v; }
+    std::string Kind() const override { return "ship"; }
+    static int Count() { return 7; }
+    std::tuple<float, float> Position() const { return {1.0f, 2.0f}; }
+};
+
+struct Pooled : lua::Lifeline {
+    int value = 5;
+};
+
+std::string Lang(int id) { return "int:" + std::to_string(id); }
+std::string LangText(const std::string& id) { return "text:" + id; }
+std::string LangFormat(const std::string& id, const std::string& a, const std::string& b) { return id + a + b; }
+
+class Binding : public ::testing::Test {
+protected:
+    void SetUp() override {
+        lua::Class<Unit>(state, "Game.Unit")
+            .Method("Damage", &Unit::Damage)
+            .Method("Kind", &Unit::Kind)
+            .Field("hp", &Unit::hp);
+        lua::Class<Ship, Unit>(state, "Game.Ship")
+            .Constructor<>()
+            .Field("name", &Ship::name)
+            .Field("turrets", &Ship::turrets)
+            .Field("crew", &Ship::crew)
+            .Property("Speed", &Ship::Speed, &Ship::SetSpeed)
+            .Property("Double", [](const Ship& s) { return s.hp * 2; })
+            .Method("Position", &Ship::Position)
+            .StaticFunction("Count", &Ship::Count)
+            .StaticProperty("Total", &Ship::Count)
+            .StaticFunction("Lang", &Lang, &LangText, &LangFormat);
+        lua::Class<Pooled>(state, "Pooled").Field("value", &Pooled::value);
+    }
+
+    std::string ErrorOf(const std::string& code) {
+        try {
+            state.DoString(code);
+        } catch (const lua::LuaException& e) {
+            return e.Message();
+        }
+        return "no error";
+    }
+
+    lua::State state;
+};
+
+TEST_F(Binding, MethodsFieldsAndPropertiesReachTheObject) {
+    Ship ship;
+    ship.turrets = {1, 2};
+    state.SetGlobal("ship", &ship);
+    state.DoString(R"(
+        left = ship:Damage(3)
+        ship.name = 'renamed'
+        ship.Speed = 4
+        kind = ship:Kind()
+        double = ship.Double
+        x, y = ship:Position()
+        ship.turrets[3] = 9
+        ship.turrets[1] = 5
+        turretCount = #ship.turrets
+        ship.crew[4] = 'pilot'
+        count = Game.Ship.Count() + Game.Ship.Total
+    )");
+    EXPECT_EQ(state.GetGlobal<int>("left"), 7);
+    EXPECT_EQ(ship.hp, 7);
+    EXPECT_EQ(ship.name, "renamed");
+    EXPECT_EQ(ship.speed, 4.0f);
+    EXPECT_EQ(state.GetGlobal<std::string>("kind"), "ship");
+    EXPECT_EQ(state.GetGlobal<int>("double"), 14);
+    EXPECT_EQ(state.GetGlobal<float>("y"), 2.0f);
+    EXPECT_EQ(ship.turrets, (std::vector<int>{5, 2, 9}));
+    EXPECT_EQ(state.GetGlobal<int>("turretCount"), 3);
+    EXPECT_EQ(ship.crew.at(4), "pilot");
+    EXPECT_EQ(state.GetGlobal<int>("count"), 14);
+}
+
+TEST_F(Binding, LiveContainersAreViewsAndAssignable) {
+    Ship ship;
+    state.SetGlobal("ship", &ship);
+    state.DoString("view = ship.turrets");
+    ship.turrets = {4, 5, 6};
+    state.DoString(R"(
+        sum = 0
+        for i, v in ipairs(view) do sum = sum + i * v end
+        keys = ''
+        for k, v in pairs(ship.crew) do keys = keys .. k .. v end
+        ship.turrets = {8}
+    )");
+    EXPECT_EQ(state.GetGlobal<int>("sum"), 4 + 10 + 18);
+    EXPECT_EQ(ship.turrets, (std::vector<int>{8}));
+    ship.crew = {{2, "b"}, {1, "a"}};
+    state.DoString("keys = '' for k, v in pairs(ship.crew) do keys = keys .. k .. v end");
+    EXPECT_EQ(state.GetGlobal<std::string>("keys"), "1a2b");
+}
+
+TEST_F(Binding, SameObjectSameUserdata) {
+    Ship ship;
+    Unit* asUnit = &ship;
+    state.SetGlobal("a", &ship);
+    state.SetGlobal("b", asUnit);
+    state.DoString("same = rawequal(a, b) kind = b:Kind() name = b.name");
+    EXPECT_TRUE(state.GetGlobal<bool>("same"));
+    EXPECT_EQ(state.GetGlobal<std::string>("name"), "ship");
+}
+
+TEST_F(Binding, ValuesMadeInLuaBelongToLua) {
+    state.DoString("s = Game.Ship() s.hp = 3 t = Game.Ship.New() t:Damage(1)");
+    EXPECT_EQ(state.GetGlobal<Ship*>("s")->hp, 3);
+    EXPECT_EQ(state.GetGlobal<Ship>("t").hp, 9);
+}
+
+TEST_F(Binding, OverloadsChooseByArgumentTypes) {
+    state.DoString("a = Game.Ship.Lang(5) b = Game.Ship.Lang('5') c = Game.Ship.Lang('x', 'y', 'z')");
+    EXPECT_EQ(state.GetGlobal<std::string>("a"), "int:5");
+    EXPECT_EQ(state.GetGlobal<std::string>("b"), "text:5");
+    EXPECT_EQ(state.GetGlobal<std::string>("c"), "xyz");
+    EXPECT_NE(ErrorOf("Game.Ship.Lang({})").find("bad arguments to 'Ship.Lang' (no overload takes (table))"),
+              std::string::npos);
+}
+
+TEST_F(Binding, WrongSelfOrArgumentIsALuaErrorNamingTheMethod) {
+    Ship ship;
+    state.SetGlobal("ship", &ship);
+    struct Case {
+        const char* code;
+        const char* message;
+    };
+    const Case cases[] = {
+        {"ship.Damage(3)", "bad self to 'Unit.Damage' (Unit expected, got number)"},
+        {"ship.Damage(io.stdout, 3)", "bad self to 'Unit.Damage' (Unit expected, got FILE*)"},
+        {"ship.Damage({}, 3)", "bad self to 'Unit.Damage' (Unit expected, got table)"},
+        {"ship:Damage('x')", "bad argument #1 to 'Unit.Damage' (int expected, got string)"},
+        {"ship:Damage()", "bad argument #1 to 'Unit.Damage' (int expected, got no value)"},
+        {"ship.Speed = 'fast'", "bad argument #1 to 'Ship.Speed' (float expected, got string)"},
+        {"ship.Double = 1", "property 'Double' of 'Ship' is read-only"},
+        {"ship.unknown = 1", "'Ship' has no member 'unknown'"},
+        {"Game.Ship.Total = 1", "property 'Total' of 'Ship' is read-only"},
+        {"Game.Ship.extra = 1", "class table 'Ship' is read-only"},
+        {"getmetatable(ship).__index = nil", "attempt to index a boolean value"},
+    };
+    for (const auto& c : cases) {
+        EXPECT_NE(ErrorOf(c.code).find(c.message), std::string::npos) << c.code << " -> " << ErrorOf(c.code);
+    }
+    EXPECT_EQ(ship.hp, 10);
+}
+
+TEST_F(Binding, PooledHandleFailsOnceTheObjectWentBack) {
+    Pooled pooled;
+    state.SetGlobal("p", &pooled);
+    state.DoString("before = p.value");
+    EXPECT_EQ(state.GetGlobal<int>("before"), 5);
+    pooled.Renew();  // back in the pool
+    EXPECT_NE(ErrorOf("return p.value").find("bad self to 'Pooled.value' (Pooled expected, got a Pooled that is gone)"),
+              std::string::npos);
+    // Handed out again: a new handle that works, the old one stays dead.
+    state.SetGlobal("q", &pooled);
+    state.DoString("again = q.value distinct = not rawequal(p, q)");
+    EXPECT_EQ(state.GetGlobal<int>("again"), 5);
+    EXPECT_TRUE(state.GetGlobal<bool>("distinct"));
+    state.Tick();
+}
+
+TEST_F(Binding, SharedRowsStayAliveWhileLuaHoldsThem) {
+    auto ship = std::make_shared<Ship>();
+    state.SetGlobal("row", ship);
+    std::weak_ptr<Ship> watch = ship;
+    ship.reset();
+    state.DoString("name = row.name");
+    EXPECT_EQ(state.GetGlobal<std::string>("name"), "ship");
+    EXPECT_EQ(state.GetGlobal<std::shared_ptr<Ship>>("row").get(), watch.lock().get());
+    state.DoString("row = nil");
+    state.CollectGarbage();
+    EXPECT_TRUE(watch.expired());
+}
+
+struct Row {
+    int iID = 0;
+    float fSpeed = 0;
+    std::optional<std::string> sName;
+    std::optional<std::vector<int>> iListParts;
+};
+
+inline constexpr auto kRowColumns = lua::MakeColumns(lua::Col("iID", "ID", &Row::iID),
+                                                     lua::Col("fSpeed", "Speed", &Row::fSpeed),
+                                                     lua::Col("sName", "Name", &Row::sName),
+                                                     lua::Col("iListParts", "Parts", &Row::iListParts));
+
+TEST_F(Binding, ColumnsLoadRowsAndBindTheSameFields) {
+    lua::Class<Row>(state, "CSV.Row").Fields(kRowColumns);
+    state.DoString("full = { ID = 3, Speed = 1.5, Name = 'n', Parts = {4, 5} } bare = { ID = 4, Speed = 0 }");
+    Row full;
+    kRowColumns.Load(state.GetGlobal<lua::Table>("full"), full);
+    EXPECT_EQ(full.iID, 3);
+    EXPECT_EQ(full.fSpeed, 1.5f);
+    EXPECT_EQ(full.sName, "n");
+    EXPECT_EQ(full.iListParts, (std::vector<int>{4, 5}));
+    Row bare;
+    kRowColumns.Load(state.GetGlobal<lua::Table>("bare"), bare);
+    EXPECT_FALSE(bare.sName.has_value());
+    EXPECT_FALSE(bare.iListParts.has_value());
+
+    state.DoString("broken = { ID = 5 }");
+    try {
+        kRowColumns.Load(state.GetGlobal<lua::Table>("broken"), bare);
+        FAIL();
+    } catch (const lua::TypeError& e) {
+        EXPECT_EQ(e.Expected(), "float");
+        EXPECT_NE(std::string(e.what()).find("column 'Speed' of field 'fSpeed'"), std::string::npos);
+    }
+
+    state.SetGlobal("row", &full);
+    state.DoString("id = row.iID parts = row.iListParts[2] row.sName = nil");
+    EXPECT_EQ(state.GetGlobal<int>("id"), 3);
+    EXPECT_EQ(state.GetGlobal<int>("parts"), 5);
+    EXPECT_FALSE(full.sName.has_value());
+}
+
+}  // namespace

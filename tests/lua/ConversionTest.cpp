@@ -1,0 +1,134 @@
+#include "platform/lua/Lua.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdint>
+#include <functional>
+#include <map>
+#include <optional>
+#include <string>
+#include <tuple>
+#include <vector>
+
+namespace {
+
+enum class Colour : std::int32_t { Red = 1, Blue = 7 };
+
+// Round trip through a Lua function that returns its argument.
+template <class T>
+T Echo(lua::State& state, const T& value) {
+    return state.GetGlobal<lua::Function>("echo").Call<T>(value);
+}
+
+class Conversion : public ::testing::Test {
+protected:
+    void SetUp() override { state.DoString("function echo(...) return ... end"); }
+    lua::State state;
+};
+
+TEST_F(Conversion, ValuesSurviveARoundTrip) {
+    EXPECT_EQ(Echo<std::int32_t>(state, INT32_MIN), INT32_MIN);
+    EXPECT_EQ(Echo<std::int64_t>(state, 9007199254740993LL), 9007199254740993LL);
+    EXPECT_EQ(Echo<std::uint64_t>(state, 0x00000002FFFFFFFFULL), 0x00000002FFFFFFFFULL);
+    EXPECT_EQ(Echo<float>(state, 0.1f), 0.1f);
+    EXPECT_EQ(Echo<double>(state, 0.1), 0.1);
+    EXPECT_EQ(Echo<bool>(state, true), true);
+    EXPECT_EQ(Echo<Colour>(state, Colour::Blue), Colour::Blue);
+    const std::string binary("a\0b\xff", 4);
+    EXPECT_EQ(Echo<std::string>(state, binary), binary);
+    EXPECT_EQ(Echo<std::vector<std::uint8_t>>(state, {0, 255, 10}), (std::vector<std::uint8_t>{0, 255, 10}));
+    EXPECT_EQ(Echo<std::vector<int>>(state, {3, 1, 2}), (std::vector<int>{3, 1, 2}));
+    const std::map<std::string, int> map{{"a", 1}, {"b", 2}};
+    EXPECT_EQ((Echo<std::map<std::string, int>>(state, map)), map);
+    EXPECT_EQ(Echo<std::optional<std::string>>(state, std::nullopt), std::nullopt);
+}
+
+TEST_F(Conversion, ReadsCoerceAsLuaDoesAndRejectOtherKinds) {
+    state.DoString("t = { whole = 3.0, frac = -2.7, num = 12, text = 'x', seq = {1, 2, 'z'} }");
+    const lua::Table t = state.GetGlobal<lua::Table>("t");
+    EXPECT_EQ(t.RawGet<int>("whole"), 3);
+    EXPECT_EQ(t.RawGet<int>("frac"), -2);  // toward zero
+    EXPECT_EQ(t.RawGet<std::string>("num"), "12");
+    EXPECT_THROW(t.RawGet<int>("text"), lua::TypeError);
+    EXPECT_THROW(t.RawGet<int>("absent"), lua::TypeError);
+    EXPECT_THROW(t.RawGet<bool>("num"), lua::TypeError);
+    EXPECT_THROW(t.RawGet<std::vector<int>>("seq"), lua::TypeError);
+    EXPECT_EQ(t.RawGet<std::optional<int>>("absent"), std::nullopt);
+    EXPECT_FALSE(t.RawGet<lua::Function>("absent").Valid());
+}
+
+TEST_F(Conversion, MissingResultsReadAsNeutralValues) {
+    state.DoString("function nothing() end");
+    const auto f = state.GetGlobal<lua::Function>("nothing");
+    EXPECT_EQ(f.Call<int>(), 0);
+    EXPECT_FALSE(f.Call<bool>());
+    EXPECT_EQ(f.Call<std::optional<std::string>>(), std::nullopt);
+    state.DoString("function wrong() return {} end");
+    EXPECT_THROW(state.GetGlobal<lua::Function>("wrong").Call<int>(), lua::LuaException);
+}
+
+TEST_F(Conversion, MultipleResults) {
+    state.DoString("function three() return 1, 'two', 3.5 end");
+    const auto [a, b, c] = state.GetGlobal<lua::Function>("three").Call<std::tuple<int, std::string, double>>();
+    EXPECT_EQ(a, 1);
+    EXPECT_EQ(b, "two");
+    EXPECT_EQ(c, 3.5);
+}
+
+TEST_F(Conversion, FunctionsCrossBothWays) {
+    int seen = 0;
+    std::function<int(int, int)> add = [&](int x, int y) {
+        ++seen;
+        return x + y;
+    };
+    state.SetGlobal("add", add);
+    state.DoString("sum = add(2, 3)");
+    EXPECT_EQ(state.GetGlobal<int>("sum"), 5);
+    EXPECT_EQ(seen, 1);
+
+    state.DoString("function twice(x) return x * 2 end");
+    const auto twice = state.GetGlobal<std::function<int(int)>>("twice");
+    EXPECT_EQ(twice(21), 42);
+
+    // A C++ exception becomes a Lua error that scripts can catch.
+    std::function<void()> fails = [] { throw std::runtime_error("compiled failure"); };
+    state.SetGlobal("fails", fails);
+    state.DoString("ok, message = pcall(fails)");
+    EXPECT_FALSE(state.GetGlobal<bool>("ok"));
+    EXPECT_NE(state.GetGlobal<std::string>("message").find("compiled failure"), std::string::npos);
+}
+
+TEST_F(Conversion, NestedErrorsCrossEveryLayer) {
+    // C++ -> Lua -> C++ -> Lua: the innermost Lua error arrives at the outer caller.
+    state.DoString("function deep() error('deep failure') end");
+    std::function<void()> middle = [this] { state.GetGlobal<lua::Function>("deep").Call(); };
+    state.SetGlobal("middle", middle);
+    state.DoString("function top() middle() end");
+    try {
+        state.GetGlobal<lua::Function>("top").Call();
+        FAIL();
+    } catch (const lua::LuaException& e) {
+        EXPECT_NE(e.Message().find("deep failure"), std::string::npos);
+    }
+}
+
+TEST_F(Conversion, RawArrayAccess) {
+    state.DoString("arr = {10, 20, 30}");
+    const auto arr = state.GetGlobal<lua::Table>("arr");
+    EXPECT_EQ(arr.RawLen(), 3);
+    EXPECT_EQ(arr.RawGetI<int>(2), 20);
+    arr.RawSetI(4, 40);
+    state.DoString("n = #arr");
+    EXPECT_EQ(state.GetGlobal<int>("n"), 4);
+}
+
+TEST_F(Conversion, TableAccessHonoursMetamethods) {
+    state.DoString("proxy = setmetatable({}, { __index = function(_, k) return k .. '!' end })");
+    const auto proxy = state.GetGlobal<lua::Table>("proxy");
+    EXPECT_EQ(proxy.Get<std::string>("hi"), "hi!");
+    EXPECT_EQ(proxy.RawGet<std::optional<std::string>>("hi"), std::nullopt);
+    state.DoString("strict = setmetatable({}, { __index = function(_, k) error('no ' .. k) end })");
+    EXPECT_THROW(state.GetGlobal<lua::Table>("strict").Get<int>("x"), lua::LuaException);
+}
+
+}  // namespace
