@@ -1,0 +1,460 @@
+#include "protocol/Codec.h"
+
+#include <algorithm>
+#include <bit>
+#include <cstring>
+#include <optional>
+#include <string>
+
+#include "protocol/Box.h"
+
+namespace game::protocol {
+
+class BoxAccess {
+ public:
+  static void* Emplace(BoxBase& box, const MessageInfo& info) {
+    if (!box.m_Ptr) box.m_Ptr = info.ops.create();
+    return box.m_Ptr;
+  }
+};
+
+namespace {
+
+static_assert(std::endian::native == std::endian::little, "fixed-width values are copied as they lie");
+
+enum WireType : uint32_t {
+  kVarint = 0,
+  kFixed64 = 1,
+  kLengthDelimited = 2,
+  kStartGroup = 3,
+  kEndGroup = 4,
+  kFixed32 = 5,
+};
+
+constexpr uint32_t kMaxTag = (1u << 29) - 1;
+
+WireType WireTypeOf(FieldType type) {
+  switch (type) {
+    case FieldType::Float: return kFixed32;
+    case FieldType::Double: return kFixed64;
+    case FieldType::String:
+    case FieldType::Bytes:
+    case FieldType::Message: return kLengthDelimited;
+    default: return kVarint;
+  }
+}
+
+const char* TypeText(FieldType type) {
+  static constexpr const char* kNames[] = {"int32", "int64", "float", "double", "bool",
+                                           "enumeration", "string", "bytes", "message"};
+  return kNames[static_cast<int>(type)];
+}
+
+template <class T>
+T& At(void* message, const FieldInfo& field) {
+  return *reinterpret_cast<T*>(static_cast<char*>(message) + field.offset);
+}
+
+template <class T>
+const T& At(const void* message, const FieldInfo& field) {
+  return *reinterpret_cast<const T*>(static_cast<const char*>(message) + field.offset);
+}
+
+// The extension store is the first member of every generated class.
+ExtensionBox& ExtensionOf(void* message) { return *static_cast<ExtensionBox*>(message); }
+const ExtensionBox& ExtensionOf(const void* message) { return *static_cast<const ExtensionBox*>(message); }
+
+size_t VarintSize(uint64_t value) {
+  size_t size = 1;
+  while (value >= 0x80) {
+    value >>= 7;
+    ++size;
+  }
+  return size;
+}
+
+// ---------------------------------------------------------------- encoding
+
+class Writer {
+ public:
+  explicit Writer(std::vector<uint8_t>& out) : m_Out(out), m_Pos(out.size()) {}
+  void Finish() { m_Out.resize(m_Pos); }
+
+  void Varint(uint64_t value) {
+    Reserve(10);
+    uint8_t* p = m_Out.data() + m_Pos;
+    while (value >= 0x80) {
+      *p++ = static_cast<uint8_t>(value) | 0x80;
+      value >>= 7;
+    }
+    *p++ = static_cast<uint8_t>(value);
+    m_Pos = static_cast<size_t>(p - m_Out.data());
+  }
+  void Key(uint32_t tag, WireType wireType) { Varint((static_cast<uint64_t>(tag) << 3) | wireType); }
+  void Raw(const void* data, size_t size) {
+    Reserve(size);
+    if (size) std::memcpy(m_Out.data() + m_Pos, data, size);
+    m_Pos += size;
+  }
+  // A nested message is written behind a one-byte length that grows once its size is known.
+  size_t BeginLength() {
+    Reserve(1);
+    return m_Pos++;
+  }
+  void EndLength(size_t at) {
+    const size_t length = m_Pos - at - 1;
+    if (length < 0x80) {
+      m_Out[at] = static_cast<uint8_t>(length);
+      return;
+    }
+    const size_t extra = VarintSize(length) - 1;
+    Reserve(extra);
+    uint8_t* data = m_Out.data();
+    std::memmove(data + at + 1 + extra, data + at + 1, length);
+    const size_t end = m_Pos + extra;
+    m_Pos = at;
+    Varint(length);
+    m_Pos = end;
+  }
+
+ private:
+  void Reserve(size_t size) {
+    if (m_Pos + size > m_Out.size()) m_Out.resize(std::max(m_Out.size() * 2, m_Pos + size + 64));
+  }
+
+  std::vector<uint8_t>& m_Out;
+  size_t m_Pos;
+};
+
+void EncodeFields(const MessageInfo& info, const void* message, Writer& out);
+
+template <class T>
+void WriteValue(Writer& out, T value) {
+  if constexpr (std::is_same_v<T, float>) {
+    out.Raw(&value, 4);
+  } else if constexpr (std::is_same_v<T, double>) {
+    out.Raw(&value, 8);
+  } else {
+    // Negative numbers are sign-extended to 64 bits: ten bytes, no zigzag.
+    out.Varint(static_cast<uint64_t>(static_cast<int64_t>(value)));
+  }
+}
+
+template <class T>
+void EncodeNumber(const FieldInfo& field, const void* message, Writer& out, T declaredDefault) {
+  const WireType wireType = WireTypeOf(field.type);
+  if (field.label == FieldLabel::Repeated) {
+    for (T value : At<std::vector<T>>(message, field)) {
+      out.Key(field.tag, wireType);
+      WriteValue(out, value);
+    }
+    return;
+  }
+  const T value = At<T>(message, field);
+  if (field.label == FieldLabel::Required || value != declaredDefault) {
+    out.Key(field.tag, wireType);
+    WriteValue(out, value);
+  }
+}
+
+void WriteText(Writer& out, uint32_t tag, const std::string& text) {
+  out.Key(tag, kLengthDelimited);
+  out.Varint(text.size());
+  out.Raw(text.data(), text.size());
+}
+
+void EncodeText(const FieldInfo& field, const void* message, Writer& out) {
+  switch (field.label) {
+    case FieldLabel::Repeated:
+      for (const std::string& text : At<std::vector<std::string>>(message, field)) WriteText(out, field.tag, text);
+      break;
+    case FieldLabel::Required:
+      if (const auto& text = At<std::optional<std::string>>(message, field)) WriteText(out, field.tag, *text);
+      break;
+    case FieldLabel::Optional:
+      if (const auto& text = At<std::string>(message, field); text != field.stringDefault)
+        WriteText(out, field.tag, text);
+      break;
+  }
+}
+
+void EncodeNested(const MessageInfo& info, const void* message, uint32_t tag, Writer& out) {
+  out.Key(tag, kLengthDelimited);
+  const size_t at = out.BeginLength();
+  EncodeFields(info, message, out);
+  out.EndLength(at);
+}
+
+void EncodeMessageField(const FieldInfo& field, const void* message, Writer& out) {
+  const MessageInfo& sub = *field.message;
+  if (field.label == FieldLabel::Repeated) {
+    const void* list = static_cast<const char*>(message) + field.offset;
+    const size_t count = sub.ops.listSize(list);
+    for (size_t i = 0; i < count; ++i) EncodeNested(sub, sub.ops.listAt(list, i), field.tag, out);
+  } else if (const void* nested = At<BoxBase>(message, field).RawGet()) {
+    EncodeNested(sub, nested, field.tag, out);
+  }
+}
+
+void EncodeField(const FieldInfo& field, const void* message, Writer& out) {
+  switch (field.type) {
+    case FieldType::Int32:
+    case FieldType::Enum:
+      return EncodeNumber<int32_t>(field, message, out, static_cast<int32_t>(field.integerDefault));
+    case FieldType::Int64: return EncodeNumber<int64_t>(field, message, out, field.integerDefault);
+    case FieldType::Bool: return EncodeNumber<bool>(field, message, out, field.integerDefault != 0);
+    case FieldType::Float: return EncodeNumber<float>(field, message, out, static_cast<float>(field.realDefault));
+    case FieldType::Double: return EncodeNumber<double>(field, message, out, field.realDefault);
+    case FieldType::String:
+    case FieldType::Bytes: return EncodeText(field, message, out);
+    case FieldType::Message: return EncodeMessageField(field, message, out);
+  }
+}
+
+void EncodeFields(const MessageInfo& info, const void* message, Writer& out) {
+  for (const FieldInfo& field : info) EncodeField(field, message, out);
+  if (const Extension* extension = ExtensionOf(message).Get()) {
+    out.Raw(extension->Bytes().data(), extension->Bytes().size());
+  }
+}
+
+// ---------------------------------------------------------------- decoding
+
+class Decoder {
+ public:
+  explicit Decoder(DecodeError* error) : m_Error(error) {}
+
+  bool Message(const MessageInfo& info, void* message, const uint8_t* p, const uint8_t* end, int depth) {
+    if (depth > kMaxNesting) {
+      m_Failure = DecodeFailure::TooDeep;
+      return Fail(info, nullptr, 0, 0);
+    }
+    uint32_t hint = 0;
+    while (p < end) {
+      const uint8_t* keyStart = p;
+      uint64_t key;
+      if (!ReadVarint(p, end, key)) return Fail(info, nullptr, 0, 0);
+      const uint32_t wireType = static_cast<uint32_t>(key & 7);
+      const uint64_t tag = key >> 3;
+      if (tag == 0 || tag > kMaxTag) {
+        m_Failure = DecodeFailure::InvalidKey;
+        return Fail(info, nullptr, 0, wireType);
+      }
+      const FieldInfo* field = Find(info, static_cast<uint32_t>(tag), hint);
+      if (!field) {
+        if (!Skip(p, end, wireType, static_cast<uint32_t>(tag), depth))
+          return Fail(info, nullptr, static_cast<uint32_t>(tag), wireType);
+        auto& bytes = ExtensionOf(message).Get(true)->Bytes();
+        bytes.insert(bytes.end(), keyStart, p);
+        continue;
+      }
+      if (!Field(*field, message, wireType, p, end, depth)) return Fail(info, field, field->tag, wireType);
+    }
+    return true;
+  }
+
+ private:
+  // Fields usually arrive in tag order, so the one after the last match is tried first.
+  static const FieldInfo* Find(const MessageInfo& info, uint32_t tag, uint32_t& hint) {
+    if (hint < info.fieldCount && info.fields[hint].tag == tag) return &info.fields[hint++];
+    const FieldInfo* found =
+        std::lower_bound(info.begin(), info.end(), tag, [](const FieldInfo& f, uint32_t t) { return f.tag < t; });
+    if (found == info.end() || found->tag != tag) return nullptr;
+    hint = static_cast<uint32_t>(found - info.begin()) + 1;
+    return found;
+  }
+
+  bool ReadVarint(const uint8_t*& p, const uint8_t* end, uint64_t& value) {
+    if (p < end && *p < 0x80) {
+      value = *p++;
+      return true;
+    }
+    uint64_t result = 0;
+    for (int i = 0; i < 10; ++i) {
+      if (p == end) return Failed(DecodeFailure::Truncated);
+      const uint8_t byte = *p++;
+      result |= static_cast<uint64_t>(byte & 0x7F) << (7 * i);
+      if (byte < 0x80) {
+        value = result;
+        return true;
+      }
+    }
+    return Failed(DecodeFailure::VarintTooLong);
+  }
+
+  bool ReadLength(const uint8_t*& p, const uint8_t* end, const uint8_t*& valueEnd) {
+    uint64_t length;
+    if (!ReadVarint(p, end, length)) return false;
+    if (length > static_cast<uint64_t>(end - p)) return Failed(DecodeFailure::Truncated);
+    valueEnd = p + length;
+    return true;
+  }
+
+  template <class T>
+  bool ReadNumber(const uint8_t*& p, const uint8_t* end, T& value) {
+    if constexpr (std::is_same_v<T, float> || std::is_same_v<T, double>) {
+      if (static_cast<size_t>(end - p) < sizeof(T)) return Failed(DecodeFailure::Truncated);
+      std::memcpy(&value, p, sizeof(T));
+      p += sizeof(T);
+      return true;
+    } else {
+      uint64_t raw;
+      if (!ReadVarint(p, end, raw)) return false;
+      if constexpr (std::is_same_v<T, bool>) value = raw != 0;
+      else value = static_cast<T>(raw);  // an int32 field takes the low 32 bits
+      return true;
+    }
+  }
+
+  template <class T>
+  bool Number(const FieldInfo& field, void* message, uint32_t wireType, const uint8_t*& p, const uint8_t* end) {
+    const WireType expected = WireTypeOf(field.type);
+    if (field.label == FieldLabel::Repeated) {
+      auto& list = At<std::vector<T>>(message, field);
+      if (wireType == kLengthDelimited) {  // packed run
+        const uint8_t* runEnd;
+        if (!ReadLength(p, end, runEnd)) return false;
+        while (p < runEnd) {
+          T value;
+          if (!ReadNumber(p, runEnd, value)) return false;
+          list.push_back(value);
+        }
+        return true;
+      }
+      if (wireType != expected) return Failed(DecodeFailure::WireTypeMismatch);
+      T value;
+      if (!ReadNumber(p, end, value)) return false;
+      list.push_back(value);
+      return true;
+    }
+    if (wireType != expected) return Failed(DecodeFailure::WireTypeMismatch);
+    return ReadNumber(p, end, At<T>(message, field));
+  }
+
+  bool Text(const FieldInfo& field, void* message, const uint8_t*& p, const uint8_t* end) {
+    const uint8_t* valueEnd;
+    if (!ReadLength(p, end, valueEnd)) return false;
+    const char* text = reinterpret_cast<const char*>(p);
+    const size_t size = static_cast<size_t>(valueEnd - p);
+    switch (field.label) {
+      case FieldLabel::Repeated: At<std::vector<std::string>>(message, field).emplace_back(text, size); break;
+      case FieldLabel::Required: At<std::optional<std::string>>(message, field).emplace(text, size); break;
+      case FieldLabel::Optional: At<std::string>(message, field).assign(text, size); break;
+    }
+    p = valueEnd;
+    return true;
+  }
+
+  bool Nested(const FieldInfo& field, void* message, const uint8_t*& p, const uint8_t* end, int depth) {
+    const uint8_t* valueEnd;
+    if (!ReadLength(p, end, valueEnd)) return false;
+    const MessageInfo& sub = *field.message;
+    // A later occurrence of a single message field merges into the one already read.
+    void* target = field.label == FieldLabel::Repeated
+                       ? sub.ops.listAppend(static_cast<char*>(message) + field.offset)
+                       : BoxAccess::Emplace(At<BoxBase>(message, field), sub);
+    if (!Message(sub, target, p, valueEnd, depth + 1)) return false;
+    p = valueEnd;
+    return true;
+  }
+
+  bool Field(const FieldInfo& field, void* message, uint32_t wireType, const uint8_t*& p, const uint8_t* end,
+             int depth) {
+    switch (field.type) {
+      case FieldType::Int32:
+      case FieldType::Enum: return Number<int32_t>(field, message, wireType, p, end);
+      case FieldType::Int64: return Number<int64_t>(field, message, wireType, p, end);
+      case FieldType::Bool: return Number<bool>(field, message, wireType, p, end);
+      case FieldType::Float: return Number<float>(field, message, wireType, p, end);
+      case FieldType::Double: return Number<double>(field, message, wireType, p, end);
+      case FieldType::String:
+      case FieldType::Bytes:
+        if (wireType != kLengthDelimited) return Failed(DecodeFailure::WireTypeMismatch);
+        return Text(field, message, p, end);
+      case FieldType::Message:
+        if (wireType != kLengthDelimited) return Failed(DecodeFailure::WireTypeMismatch);
+        return Nested(field, message, p, end, depth);
+    }
+    return false;
+  }
+
+  // Skips the value of an undeclared field; a group is skipped to its matching end.
+  bool Skip(const uint8_t*& p, const uint8_t* end, uint32_t wireType, uint32_t tag, int depth) {
+    uint64_t ignored;
+    switch (wireType) {
+      case kVarint: return ReadVarint(p, end, ignored);
+      case kFixed64:
+      case kFixed32: {
+        const size_t size = wireType == kFixed64 ? 8 : 4;
+        if (static_cast<size_t>(end - p) < size) return Failed(DecodeFailure::Truncated);
+        p += size;
+        return true;
+      }
+      case kLengthDelimited: {
+        const uint8_t* valueEnd;
+        if (!ReadLength(p, end, valueEnd)) return false;
+        p = valueEnd;
+        return true;
+      }
+      case kStartGroup: {
+        if (depth >= kMaxNesting) return Failed(DecodeFailure::TooDeep);
+        for (;;) {
+          uint64_t key;
+          if (!ReadVarint(p, end, key)) return false;
+          const uint32_t innerType = static_cast<uint32_t>(key & 7);
+          const uint64_t innerTag = key >> 3;
+          if (innerTag == 0 || innerTag > kMaxTag) return Failed(DecodeFailure::InvalidKey);
+          if (innerType == kEndGroup) return innerTag == tag ? true : Failed(DecodeFailure::InvalidKey);
+          if (!Skip(p, end, innerType, static_cast<uint32_t>(innerTag), depth + 1)) return false;
+        }
+      }
+      default: return Failed(DecodeFailure::InvalidKey);
+    }
+  }
+
+  bool Failed(DecodeFailure failure) {
+    m_Failure = failure;
+    return false;
+  }
+
+  // Records m_Failure, met at `tag` of `info`; the innermost message reports,
+  // the enclosing ones only pass the failure on.
+  bool Fail(const MessageInfo& info, const FieldInfo* field, uint32_t tag, uint32_t wireType) {
+    if (!m_Error || m_Error->failure != DecodeFailure::None) return false;
+    std::string& text = m_Error->message;
+    text = info.name;
+    if (field) text += std::string(".") + field->name;
+    if (tag) text += " (tag " + std::to_string(tag) + ")";
+    switch (m_Failure) {
+      case DecodeFailure::Truncated: text += ": the bytes end inside a key or a value"; break;
+      case DecodeFailure::VarintTooLong: text += ": a varint longer than ten bytes"; break;
+      case DecodeFailure::WireTypeMismatch:
+        text += ": wire type " + std::to_string(wireType) + " cannot carry " + TypeText(field->type);
+        break;
+      case DecodeFailure::InvalidKey: text += ": an invalid key (wire type " + std::to_string(wireType) + ")"; break;
+      case DecodeFailure::TooDeep: text += ": messages nested too deeply"; break;
+      case DecodeFailure::None: break;
+    }
+    m_Error->failure = m_Failure;
+    return false;
+  }
+
+  DecodeError* m_Error;
+  DecodeFailure m_Failure = DecodeFailure::None;
+};
+
+}  // namespace
+
+void EncodeMessage(const MessageInfo& info, const void* message, std::vector<uint8_t>& out) {
+  Writer writer(out);
+  EncodeFields(info, message, writer);
+  writer.Finish();
+}
+
+bool DecodeMessage(const MessageInfo& info, void* message, ByteView bytes, DecodeError* error) {
+  if (error) *error = DecodeError{};
+  Decoder decoder(error);
+  return decoder.Message(info, message, bytes.data(), bytes.data() + bytes.size(), 0);
+}
+
+}  // namespace game::protocol
