@@ -65,6 +65,10 @@ TEST(FamilyRegistry, WireNamesAsTheProtocolSpellsThem) {
       {"S2CGetAllGalaxyInfo", 2, "lastEnterGalxy"}, {"C2SChallengeEntrustChapter", 1, "chapaterId"},
       {"ProtoStarPortShopItemInfo", 4, "float"}, {"S2CFriendApplicationArrive", 1, "friend"},
       {"ProtoMulitRoomInfo", 7, "destory"},
+      // The room entries give one name different tags.
+      {"S2CEnterFightRoom", 1, "state"},    {"S2CEnterBidFightRoom", 5, "state"},
+      {"S2CEnterFightRoom", 6, "round"},    {"S2CEnterTowerFightRoom", 5, "round"},
+      {"S2CEnterBidFightRoom", 3, "round"},
   };
   for (const auto& c : cases) {
     const MessageInfo* info = FindMessage(c.message);

@@ -4,13 +4,20 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <optional>
 #include <string>
+#include <type_traits>
 #include <vector>
 
 #include "protocol/Codec.h"
+#include "protocol/messages/arena.pb.h"
+#include "protocol/messages/bag.pb.h"
 #include "protocol/messages/ball_queue.pb.h"
 #include "protocol/messages/big_fight.pb.h"
+#include "protocol/messages/bonus.pb.h"
 #include "protocol/messages/chat_room.pb.h"
+#include "protocol/messages/common.pb.h"
+#include "protocol/messages/compare_records.pb.h"
 #include "protocol/messages/double_challenge.pb.h"
 #include "protocol/messages/fight_ball.pb.h"
 #include "protocol/messages/fight_monster.pb.h"
@@ -21,13 +28,16 @@
 #include "protocol/messages/galaxy_fleet.pb.h"
 #include "protocol/messages/galaxy_objects.pb.h"
 #include "protocol/messages/gens.pb.h"
+#include "protocol/messages/gens_activity.pb.h"
 #include "protocol/messages/gens_galaxy.pb.h"
 #include "protocol/messages/login.pb.h"
 #include "protocol/messages/match_records.pb.h"
 #include "protocol/messages/profile.pb.h"
+#include "protocol/messages/role.pb.h"
 #include "protocol/messages/s2s_friend.pb.h"
 #include "protocol/messages/s2s_galaxy.pb.h"
 #include "protocol/messages/shared_records.pb.h"
+#include "protocol/messages/social.pb.h"
 #include "protocol/messages/task.pb.h"
 
 namespace game::pb {
@@ -38,6 +48,34 @@ using protocol::Encode;
 using Bytes = std::vector<uint8_t>;
 
 protocol::ByteView View(const Bytes& bytes) { return {bytes.data(), bytes.size()}; }
+
+// Widths that differ between look-alike fields of different messages.
+template <class Value, class Expected>
+constexpr bool kIs = std::is_same_v<std::remove_cvref_t<Value>, Expected>;
+static_assert(kIs<decltype(ProtoOperatePlayer().opHeadFrameId()), int64_t>);
+static_assert(kIs<decltype(ProtoChatPlayer().headFrameId()), int32_t>);
+static_assert(kIs<decltype(MonsterPosition().monsterSrl()), int64_t>);
+static_assert(kIs<decltype(ProtoMonsterUseSkill().monsterSrl()), int64_t>);
+static_assert(kIs<decltype(ProtoMonster().monsterSrl()), int32_t>);
+static_assert(kIs<decltype(S2CSkillCallAttackMonster().callSrl()), int64_t>);
+static_assert(kIs<decltype(ProtoSkillCallInfo().callSrl()), int32_t>);
+static_assert(kIs<decltype(S2CFlyBulletDisapper().BulletSrl()), std::vector<int64_t>>);
+static_assert(kIs<decltype(ProtoFlyBulletDamageInfo().bulletSrl()), int32_t>);
+static_assert(kIs<decltype(ProtoFightCallBall().isBan()), int32_t>);
+static_assert(kIs<decltype(ProtoInventoryItem().itemSrl()), int64_t>);
+static_assert(kIs<decltype(ProtoPrivilegeData().validTime()), int32_t>);
+static_assert(kIs<decltype(HeadIconOrFrameInfo().validTime()), int64_t>);
+static_assert(kIs<decltype(GensInfo().exp()), int32_t>);
+static_assert(kIs<decltype(S2CGensLevelUp().gensExp()), int64_t>);
+static_assert(kIs<decltype(ProtoPlayerInfo().playerExp()), int32_t>);
+static_assert(kIs<decltype(S2CExpChange().exp()), int64_t>);
+static_assert(kIs<decltype(C2SEnterGame().token()), int64_t>);
+static_assert(kIs<decltype(C2SAuthBalance().token()), std::optional<std::string>>);
+static_assert(kIs<decltype(S2CUseBattleItem().enemyRoomPlayerSrl()), std::vector<int32_t>>);
+static_assert(kIs<decltype(S2CBarrierMonsterChange().enemyRoomPlayerSrl()), int32_t>);
+static_assert(kIs<decltype(S2CMonsterMoveEnd().endTime()), std::string>);
+static_assert(kIs<decltype(GameResultInfo().probability()), float>);
+static_assert(kIs<decltype(ProtoMatchInfo().extraCrit()), double>);
 
 struct EncodingCase {
   const char* what;
@@ -143,6 +181,9 @@ TEST(FamilyWire, ExactEncodings) {
        }),
        {0x08, 0x01, 0x18, 0x02, 0x20, 0x03, 0x28, 0x04, 0x58, 0x05, 0x60, 0x06}},
       {"C2SCallBall with ballId 0 is empty", Built<C2SCallBall>([](C2SCallBall&) {}), {}},
+      {"C2SCallBall read with an explicit ballId 0 writes nothing back",
+       [] { return Encode(*Decode<C2SCallBall>(View(Bytes{0x08, 0x00}))); },
+       {}},
       {"S2CPutBall writes isSuccess only when false",
        Built<S2CPutBall>([](S2CPutBall& m) { m.SetIsSuccess(false); }),
        {0x18, 0x00}},
@@ -188,10 +229,26 @@ TEST(FamilyWire, DeclaredDefaultsOfAnEmptyBody) {
   EXPECT_EQ(Decode<S2CJson>(View(empty))->json(), "");
   EXPECT_EQ(Decode<C2SJson>(View(empty))->json(), "");
 
+  EXPECT_EQ(Decode<ProtoDamageResult>(View(empty))->damageType(), DamageType::Normal);
+  EXPECT_EQ(Decode<S2CJJCFight>(View(empty))->playerId(), "");
+  EXPECT_EQ(Decode<S2CUpgradeRole>(View(empty))->skillId(), 0);
+  EXPECT_EQ(Decode<S2CGetGensBossInfo>(View(empty))->bossMaxHp(), 0);
+  const auto invite = Decode<S2CGetInviteInfo>(View(empty));
+  EXPECT_EQ(invite->code(), "");
+  EXPECT_EQ(invite->expireTime(), 0);
+  EXPECT_EQ(invite->inviteMe(), nullptr);
+  const auto invited = Decode<ProtoInvitePlayerInfo>(View(empty));
+  EXPECT_EQ(invited->gensName(), "");
+  EXPECT_EQ(invited->gensId(), 0);
+
   const auto openGens = Decode<S2COpenGens>(View(empty));
   EXPECT_EQ(openGens->selfGens(), nullptr);
   EXPECT_EQ(openGens->selfPosition(), 0);
   EXPECT_EQ(Decode<S2CEnterGame>(View(empty))->player(), nullptr);
+  const auto detail = Decode<S2CGetPlayerDetail>(View(empty));
+  EXPECT_EQ(detail->shipList(), nullptr);
+  EXPECT_EQ(detail->planeInfo(), nullptr);
+  EXPECT_EQ(Decode<S2COperateBlack>(View(empty))->playerInfo(), nullptr);
 }
 
 TEST(FamilyWire, RequiredFieldsMissingFromTheBodyKeepTheirStartValues) {
