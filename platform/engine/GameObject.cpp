@@ -1,0 +1,263 @@
+#include "platform/engine/GameObject.h"
+
+#include <algorithm>
+
+#include "platform/engine/ComponentFactory.h"
+#include "platform/engine/Transform.h"
+#include "platform/engine/detail/Lifecycle.h"
+
+namespace engine {
+
+GameObject::GameObject(std::string name) { Object::SetName(std::move(name)); }
+
+GameObject* GameObject::CreateWithTransform(std::string name, std::unique_ptr<Transform> transform) {
+    auto owned = std::unique_ptr<GameObject>(new GameObject(std::move(name)));
+    GameObject* object = owned.get();
+    detail::AdoptObject(std::move(owned));
+    object->m_Scene = SceneManager::GetActiveScene();
+    object->m_Transform = transform.get();
+    SceneAccess::Roots(*object->m_Scene).push_back(object->m_Transform);
+    object->AttachComponent(std::move(transform), 0);
+    return object;
+}
+
+void GameObject::AttachComponent(std::unique_ptr<Component> component, uint8_t frameHooks) {
+    Component* raw = component.get();
+    ComponentAccess::Attach(*raw, this);
+    m_Components.push_back(std::move(component));
+    if (auto* behaviour = dynamic_cast<Behaviour*>(raw)) {
+        BehaviourAccess::Register(*behaviour, frameHooks);
+        BehaviourAccess::Activate(*behaviour);
+    }
+}
+
+Component* GameObject::AddComponent(std::string_view typeName) { return ComponentFactory::Create(*this, typeName); }
+
+Component* GameObject::GetComponentAtIndex(int32_t index) const {
+    if (index < 0 || index >= componentCount()) {
+        return nullptr;
+    }
+    return m_Components[static_cast<std::size_t>(index)].get();
+}
+
+void GameObject::SetActive(bool value) {
+    if (m_ActiveSelf == value) {
+        return;
+    }
+    m_ActiveSelf = value;
+    GameObjectAccess::RefreshActive(*this);
+}
+
+void GameObject::SetLayer(int32_t layer) {
+    if (layer < 0 || layer > 31) {
+        Debug::LogErrorFormat("A game object can only be in one layer. The layer needs to be in the range [0...31], got {0}",
+                              layer);
+        return;
+    }
+    m_Layer = layer;
+}
+
+GameObject* GameObject::ParentObject() const {
+    Transform* parent = m_Transform->parent();
+    return parent != nullptr ? parent->gameObject() : nullptr;
+}
+
+int32_t GameObject::childCount() const { return m_Transform->childCount(); }
+
+GameObject* GameObject::ChildObject(int32_t index) const {
+    return m_Transform->children()[static_cast<std::size_t>(index)]->gameObject();
+}
+
+void GameObject::DestroyNow() { GameObjectAccess::DestroyHierarchy(*this); }
+
+// ---- finding ----
+
+namespace {
+
+std::vector<Scene*> ScenesToSearch() {
+    std::vector<Scene*> scenes;
+    for (int32_t i = 0; i < SceneManager::sceneCount(); ++i) {
+        scenes.push_back(SceneManager::GetSceneAt(i));
+    }
+    scenes.push_back(SceneManager::GetDontDestroyOnLoadScene());
+    return scenes;
+}
+
+void CollectHierarchy(Transform* transform, bool includeInactive, std::vector<GameObject*>& out) {
+    GameObject* object = transform->gameObject();
+    if (!includeInactive && !object->activeInHierarchy()) {
+        return;
+    }
+    out.push_back(object);
+    for (Transform* child : transform->children()) {
+        CollectHierarchy(child, includeInactive, out);
+    }
+}
+
+}  // namespace
+
+std::vector<GameObject*> GameObject::AllObjects(bool includeInactive) {
+    std::vector<GameObject*> objects;
+    for (Scene* scene : ScenesToSearch()) {
+        for (Transform* root : SceneAccess::Roots(*scene)) {
+            CollectHierarchy(root, includeInactive, objects);
+        }
+    }
+    return objects;
+}
+
+GameObject* GameObject::Find(std::string_view name) {
+    if (name.find('/') == std::string_view::npos) {
+        for (GameObject* object : AllObjects(false)) {
+            if (object->name() == name) {
+                return object;
+            }
+        }
+        return nullptr;
+    }
+    if (name.front() == '/') {
+        name.remove_prefix(1);
+    }
+    const std::size_t slash = name.find('/');
+    const std::string_view rootName = name.substr(0, slash);
+    const std::string_view rest = slash == std::string_view::npos ? std::string_view() : name.substr(slash + 1);
+    for (Scene* scene : ScenesToSearch()) {
+        for (Transform* root : SceneAccess::Roots(*scene)) {
+            if (root->name() != rootName || !root->gameObject()->activeInHierarchy()) {
+                continue;
+            }
+            Transform* found = root->Find(rest);
+            if (found != nullptr && found->gameObject()->activeInHierarchy()) {
+                return found->gameObject();
+            }
+        }
+    }
+    return nullptr;
+}
+
+GameObject* GameObject::FindWithTag(std::string_view tag) {
+    for (GameObject* object : AllObjects(false)) {
+        if (object->CompareTag(tag)) {
+            return object;
+        }
+    }
+    return nullptr;
+}
+
+std::vector<GameObject*> GameObject::FindGameObjectsWithTag(std::string_view tag) {
+    std::vector<GameObject*> found;
+    for (GameObject* object : AllObjects(false)) {
+        if (object->CompareTag(tag)) {
+            found.push_back(object);
+        }
+    }
+    return found;
+}
+
+// ---- activation and destruction ----
+
+namespace {
+
+void MarkActiveChanges(GameObject& object, bool parentActive, std::vector<Ref<GameObject>>& changed) {
+    const bool active = object.activeSelf() && parentActive;
+    if (active == object.activeInHierarchy()) {
+        return;  // nothing below changes either
+    }
+    GameObjectAccess::SetActiveInHierarchy(object, active);
+    changed.emplace_back(&object);
+    for (Transform* child : object.transform()->children()) {
+        MarkActiveChanges(*child->gameObject(), active, changed);
+    }
+}
+
+std::vector<Ref<Behaviour>> BehavioursOf(GameObject& object) {
+    std::vector<Ref<Behaviour>> behaviours;
+    for (const auto& component : GameObjectAccess::Components(object)) {
+        if (auto* behaviour = dynamic_cast<Behaviour*>(component.get())) {
+            behaviours.emplace_back(behaviour);
+        }
+    }
+    return behaviours;
+}
+
+void CollectSubtree(GameObject& object, std::vector<GameObject*>& out) {
+    out.push_back(&object);
+    for (Transform* child : object.transform()->children()) {
+        CollectSubtree(*child->gameObject(), out);
+    }
+}
+
+}  // namespace
+
+void GameObjectAccess::RefreshActive(GameObject& object) {
+    GameObject* parent = object.ParentObject();
+    std::vector<Ref<GameObject>> changed;
+    MarkActiveChanges(object, parent == nullptr || parent->activeInHierarchy(), changed);
+    // Hooks may change the hierarchy meanwhile: each object is brought in line
+    // with the flags it has when its turn comes.
+    for (const Ref<GameObject>& changedObject : changed) {
+        GameObject* current = changedObject.get();
+        if (current == nullptr) {
+            continue;
+        }
+        for (const Ref<Behaviour>& behaviour : BehavioursOf(*current)) {
+            if (Behaviour* live = behaviour.get()) {
+                BehaviourAccess::Activate(*live);
+            }
+        }
+    }
+}
+
+void GameObjectAccess::DestroyHierarchy(GameObject& object) {
+    std::vector<GameObject*> subtree;
+    CollectSubtree(object, subtree);
+    for (GameObject* member : subtree) {
+        member->m_Destroying = true;
+        ObjectAccess::DestroyStarted(*member) = true;
+    }
+    for (GameObject* member : subtree) {
+        for (const Ref<Behaviour>& behaviour : BehavioursOf(*member)) {
+            if (Behaviour* live = behaviour.get()) {
+                BehaviourAccess::SyncEnabled(*live);
+            }
+        }
+    }
+    for (GameObject* member : subtree) {
+        for (const Ref<Behaviour>& behaviour : BehavioursOf(*member)) {
+            if (Behaviour* live = behaviour.get()) {
+                BehaviourAccess::RunOnDestroy(*live);
+            }
+        }
+    }
+    Transform* transform = object.transform();
+    auto& siblings = TransformAccess::Siblings(*transform);
+    siblings.erase(std::find(siblings.begin(), siblings.end(), transform));
+    if (Transform* parent = transform->parent()) {
+        TransformAccess::ChildrenChanged(*parent);
+    }
+    auto& owned = detail::GetEngineState().owned;
+    for (auto member = subtree.rbegin(); member != subtree.rend(); ++member) {
+        for (const auto& component : (*member)->m_Components) {
+            if (auto* behaviour = dynamic_cast<Behaviour*>(component.get())) {
+                BehaviourAccess::Unregister(*behaviour);
+            }
+            ObjectAccess::MarkDestroyed(*component);
+        }
+        ObjectAccess::MarkDestroyed(**member);
+        auto found = owned.find((*member)->GetInstanceID());
+        if (found != owned.end()) {
+            std::unique_ptr<Object> dead = std::move(found->second);
+            owned.erase(found);
+            detail::Bury(std::move(dead));
+        }
+    }
+}
+
+void GameObjectAccess::SetSceneOfHierarchy(GameObject& object, Scene* scene) {
+    object.m_Scene = scene;
+    for (Transform* child : object.transform()->children()) {
+        SetSceneOfHierarchy(*child->gameObject(), scene);
+    }
+}
+
+}  // namespace engine

@@ -1,0 +1,265 @@
+#include "platform/engine/Transform.h"
+
+#include <algorithm>
+
+#include "platform/engine/detail/Lifecycle.h"
+
+namespace engine {
+namespace {
+
+// Component-wise division where a zero scale maps to zero instead of infinity.
+Vector3 DivideByScale(Vector3 value, Vector3 scale) {
+    auto divide = [](float v, float s) { return s == 0.0f ? 0.0f : v / s; };
+    return {divide(value.x, scale.x), divide(value.y, scale.y), divide(value.z, scale.z)};
+}
+
+}  // namespace
+
+void Transform::SetLocalPosition(Vector3 value) { m_LocalPosition = value; }
+void Transform::SetLocalRotation(Quaternion value) { m_LocalRotation = value; }
+void Transform::SetLocalScale(Vector3 value) { m_LocalScale = value; }
+
+void Transform::SetLocalPositionAndRotation(Vector3 position, Quaternion rotation) {
+    SetLocalPosition(position);
+    SetLocalRotation(rotation);
+}
+
+Vector3 Transform::position() const {
+    return m_Parent != nullptr ? m_Parent->TransformPoint(m_LocalPosition) : m_LocalPosition;
+}
+
+void Transform::SetPosition(Vector3 value) {
+    SetLocalPosition(m_Parent != nullptr ? m_Parent->InverseTransformPoint(value) : value);
+}
+
+Quaternion Transform::rotation() const {
+    return m_Parent != nullptr ? m_Parent->rotation() * m_LocalRotation : m_LocalRotation;
+}
+
+void Transform::SetRotation(Quaternion value) {
+    SetLocalRotation(m_Parent != nullptr ? Quaternion::Inverse(m_Parent->rotation()) * value : value);
+}
+
+void Transform::SetPositionAndRotation(Vector3 position, Quaternion rotation) {
+    SetPosition(position);
+    SetRotation(rotation);
+}
+
+Vector3 Transform::lossyScale() const {
+    return m_Parent != nullptr ? Vector3::Scale(m_Parent->lossyScale(), m_LocalScale) : m_LocalScale;
+}
+
+Matrix4x4 Transform::localToWorldMatrix() const {
+    Matrix4x4 local = Matrix4x4::TRS(m_LocalPosition, m_LocalRotation, m_LocalScale);
+    return m_Parent != nullptr ? m_Parent->localToWorldMatrix() * local : local;
+}
+
+Matrix4x4 Transform::worldToLocalMatrix() const { return localToWorldMatrix().inverse(); }
+
+Vector3 Transform::TransformPoint(Vector3 point) const {
+    Vector3 inParent = m_LocalRotation * Vector3::Scale(point, m_LocalScale) + m_LocalPosition;
+    return m_Parent != nullptr ? m_Parent->TransformPoint(inParent) : inParent;
+}
+
+Vector3 Transform::InverseTransformPoint(Vector3 point) const {
+    Vector3 inParent = m_Parent != nullptr ? m_Parent->InverseTransformPoint(point) : point;
+    return DivideByScale(Quaternion::Inverse(m_LocalRotation) * (inParent - m_LocalPosition), m_LocalScale);
+}
+
+Vector3 Transform::TransformVector(Vector3 vector) const {
+    Vector3 inParent = m_LocalRotation * Vector3::Scale(vector, m_LocalScale);
+    return m_Parent != nullptr ? m_Parent->TransformVector(inParent) : inParent;
+}
+
+Vector3 Transform::InverseTransformVector(Vector3 vector) const {
+    Vector3 inParent = m_Parent != nullptr ? m_Parent->InverseTransformVector(vector) : vector;
+    return DivideByScale(Quaternion::Inverse(m_LocalRotation) * inParent, m_LocalScale);
+}
+
+void Transform::Translate(Vector3 translation, Space relativeTo) {
+    SetPosition(position() + (relativeTo == Space::World ? translation : TransformDirection(translation)));
+}
+
+void Transform::Translate(Vector3 translation, const Transform* relativeTo) {
+    SetPosition(position() + (relativeTo != nullptr ? relativeTo->TransformDirection(translation) : translation));
+}
+
+void Transform::Rotate(Vector3 eulerDegrees, Space relativeTo) {
+    Quaternion turn = Quaternion::Euler(eulerDegrees);
+    if (relativeTo == Space::Self) {
+        SetLocalRotation(m_LocalRotation * turn);
+    } else {
+        SetRotation(turn * rotation());
+    }
+}
+
+void Transform::Rotate(Vector3 axis, float angleDegrees, Space relativeTo) {
+    Quaternion turn = Quaternion::AngleAxis(angleDegrees, axis);
+    if (relativeTo == Space::Self) {
+        SetLocalRotation(m_LocalRotation * turn);
+    } else {
+        SetRotation(turn * rotation());
+    }
+}
+
+void Transform::RotateAround(Vector3 point, Vector3 axis, float angleDegrees) {
+    Quaternion turn = Quaternion::AngleAxis(angleDegrees, axis);
+    SetPosition(point + turn * (position() - point));
+    SetRotation(turn * rotation());
+}
+
+void Transform::LookAt(const Transform* target, Vector3 worldUp) {
+    if (target != nullptr) {
+        LookAt(target->position(), worldUp);
+    }
+}
+
+void Transform::LookAt(Vector3 worldPosition, Vector3 worldUp) {
+    Vector3 direction = worldPosition - position();
+    if (direction != Vector3::zero()) {
+        SetRotation(Quaternion::LookRotation(direction, worldUp));
+    }
+}
+
+// ---- hierarchy ----
+
+std::vector<Transform*>& Transform::Siblings() const {
+    return m_Parent != nullptr ? m_Parent->m_Children : SceneAccess::Roots(*gameObject()->scene());
+}
+
+void Transform::SetParent(Transform* parent, bool worldPositionStays) {
+    if (parent == m_Parent) {
+        return;
+    }
+    GameObject* object = gameObject();
+    if (object->IsDestroying() || (parent != nullptr && parent->gameObject()->IsDestroying())) {
+        Debug::LogErrorFormat("Cannot set the parent of '{0}': it or its new parent is being destroyed.", name());
+        return;
+    }
+    if (parent != nullptr && (parent == this || parent->IsChildOf(this))) {
+        Debug::LogErrorFormat("Cannot make '{0}' a child of '{1}', which lies inside its own hierarchy.", name(),
+                              parent->name());
+        return;
+    }
+    const Vector3 worldPosition = position();
+    const Quaternion worldRotation = rotation();
+    const Vector3 worldScale = lossyScale();
+
+    Transform* oldParent = m_Parent;
+    auto& oldSiblings = Siblings();
+    oldSiblings.erase(std::find(oldSiblings.begin(), oldSiblings.end(), this));
+    m_Parent = parent;
+    if (parent != nullptr) {
+        parent->m_Children.push_back(this);
+        if (parent->gameObject()->scene() != object->scene()) {
+            GameObjectAccess::SetSceneOfHierarchy(*object, parent->gameObject()->scene());
+        }
+    } else {
+        SceneAccess::Roots(*object->scene()).push_back(this);
+    }
+
+    if (worldPositionStays) {
+        SetLocalPosition(parent != nullptr ? parent->InverseTransformPoint(worldPosition) : worldPosition);
+        SetLocalRotation(parent != nullptr ? Quaternion::Inverse(parent->rotation()) * worldRotation : worldRotation);
+        SetLocalScale(parent != nullptr ? DivideByScale(worldScale, parent->lossyScale()) : worldScale);
+    }
+    if (oldParent != nullptr) {
+        oldParent->OnTransformChildrenChanged();
+    }
+    if (parent != nullptr) {
+        parent->OnTransformChildrenChanged();
+    }
+    OnTransformParentChanged();
+    GameObjectAccess::RefreshActive(*object);
+}
+
+Transform* Transform::root() const {
+    const Transform* top = this;
+    while (top->m_Parent != nullptr) {
+        top = top->m_Parent;
+    }
+    return const_cast<Transform*>(top);
+}
+
+bool Transform::IsChildOf(const Transform* ancestor) const {
+    for (const Transform* at = this; at != nullptr; at = at->m_Parent) {
+        if (at == ancestor) {
+            return true;
+        }
+    }
+    return false;
+}
+
+Transform* Transform::GetChild(int32_t index) const {
+    if (index < 0 || index >= childCount()) {
+        Debug::LogErrorFormat("Transform child out of bounds: index {0} of {1} children of '{2}'", index, childCount(),
+                              name());
+        return nullptr;
+    }
+    return m_Children[static_cast<std::size_t>(index)];
+}
+
+int32_t Transform::GetSiblingIndex() const {
+    const auto& siblings = Siblings();
+    return static_cast<int32_t>(std::find(siblings.begin(), siblings.end(), this) - siblings.begin());
+}
+
+void Transform::SetSiblingIndex(int32_t index) {
+    auto& siblings = Siblings();
+    const int32_t last = static_cast<int32_t>(siblings.size()) - 1;
+    const int32_t target = std::clamp(index, 0, last);
+    const int32_t current = GetSiblingIndex();
+    if (target == current) {
+        return;
+    }
+    siblings.erase(siblings.begin() + current);
+    siblings.insert(siblings.begin() + target, this);
+    if (m_Parent != nullptr) {
+        m_Parent->OnTransformChildrenChanged();
+    }
+}
+
+void Transform::SetAsLastSibling() { SetSiblingIndex(static_cast<int32_t>(Siblings().size()) - 1); }
+
+void Transform::DetachChildren() {
+    while (!m_Children.empty()) {
+        Transform* child = m_Children.front();
+        const std::size_t before = m_Children.size();
+        child->SetParent(nullptr, true);
+        if (m_Children.size() == before) {
+            break;  // refused (the child is being destroyed)
+        }
+    }
+}
+
+namespace {
+
+Transform* FindPath(const std::vector<Transform*>& children, std::string_view path) {
+    const std::size_t slash = path.find('/');
+    const std::string_view head = path.substr(0, slash);
+    const std::string_view rest = slash == std::string_view::npos ? std::string_view() : path.substr(slash + 1);
+    for (Transform* child : children) {
+        if (child->name() != head) {
+            continue;
+        }
+        if (rest.empty()) {
+            return child;
+        }
+        // Another child of the same name may hold the rest of the path.
+        if (Transform* found = FindPath(child->children(), rest)) {
+            return found;
+        }
+    }
+    return nullptr;
+}
+
+}  // namespace
+
+Transform* Transform::Find(std::string_view path) const {
+    if (path.empty()) {
+        return const_cast<Transform*>(this);
+    }
+    return FindPath(m_Children, path);
+}
+
+}  // namespace engine

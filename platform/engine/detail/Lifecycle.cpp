@@ -1,0 +1,224 @@
+#include "platform/engine/detail/Lifecycle.h"
+
+#include <algorithm>
+
+#include "platform/engine/Transform.h"
+#include "platform/engine/detail/Clock.h"
+
+namespace engine {
+
+namespace detail {
+
+EngineState& GetEngineState() {
+    static EngineState state;
+    return state;
+}
+
+void AdoptObject(std::unique_ptr<Object> object) {
+    int32_t id = object->GetInstanceID();
+    GetEngineState().owned.emplace(id, std::move(object));
+}
+
+void Bury(std::unique_ptr<Object> object) { GetEngineState().graveyard.push_back(std::move(object)); }
+
+void FreeGraveyard() {
+    EngineState& state = GetEngineState();
+    // A destructor may still bury something; keep going until nothing is left.
+    while (!state.graveyard.empty()) {
+        std::swap(state.graveyard, state.freeing);
+        state.freeing.clear();
+    }
+}
+
+void ProcessPendingDestroys() {
+    // Hooks of destroyed objects may destroy more; a chain that never ends is
+    // cut off here and continues next frame.
+    constexpr int kMaxRounds = 64;
+    EngineState& state = GetEngineState();
+    const double now = GetClock().time;
+    for (int round = 0; round < kMaxRounds && !state.pendingDestroy.empty(); ++round) {
+        state.dueDestroy.clear();
+        std::size_t kept = 0;
+        for (auto& entry : state.pendingDestroy) {
+            if (entry.dueTime <= now) {
+                state.dueDestroy.push_back(std::move(entry));
+            } else {
+                state.pendingDestroy[kept++] = std::move(entry);
+            }
+        }
+        state.pendingDestroy.resize(kept);
+        if (state.dueDestroy.empty()) {
+            break;
+        }
+        for (auto& entry : state.dueDestroy) {
+            Object::DestroyImmediate(entry.object.get());
+        }
+    }
+    state.dueDestroy.clear();
+}
+
+void CompactBehaviourLists() {
+    EngineState& state = GetEngineState();
+    for (int list = 0; list < kBehaviourListCount; ++list) {
+        BehaviourList& items = state.lists[list];
+        // Lazily: a few holes cost less to skip than to squeeze out every frame.
+        if (items.holes() > 0 && items.holes() * 8 >= items.size()) {
+            items.Compact([list](Behaviour* behaviour, int32_t slot) {
+                BehaviourAccess::Renumber(*behaviour, static_cast<BehaviourListId>(list), slot);
+            });
+        }
+    }
+}
+
+void DestroyEverything() {
+    SceneAccess::DestroyAllScenes();
+    EngineState& state = GetEngineState();
+    std::vector<int32_t> ids;
+    for (const auto& [id, object] : state.owned) {
+        ids.push_back(id);
+    }
+    std::sort(ids.begin(), ids.end());
+    for (int32_t id : ids) {
+        auto found = state.owned.find(id);
+        if (found != state.owned.end()) {
+            Object::DestroyImmediate(found->second.get());
+        }
+    }
+    state.pendingDestroy.clear();
+    FreeGraveyard();
+    for (auto& list : state.lists) {
+        list.Clear();
+    }
+    state.startQueue.clear();
+}
+
+}  // namespace detail
+
+using detail::GetEngineState;
+using detail::Guarded;
+
+// ---- behaviours ----
+
+void BehaviourAccess::Register(Behaviour& behaviour, uint8_t frameHooks) {
+    auto& lists = GetEngineState().lists;
+    behaviour.m_Hooks = frameHooks;
+    behaviour.m_Slots[detail::kAllBehaviours] = lists[detail::kAllBehaviours].Add(&behaviour);
+    if (frameHooks & detail::kHookUpdate) {
+        behaviour.m_Slots[detail::kUpdateList] = lists[detail::kUpdateList].Add(&behaviour);
+    }
+    if (frameHooks & detail::kHookLateUpdate) {
+        behaviour.m_Slots[detail::kLateUpdateList] = lists[detail::kLateUpdateList].Add(&behaviour);
+    }
+    if (frameHooks & detail::kHookFixedUpdate) {
+        behaviour.m_Slots[detail::kFixedUpdateList] = lists[detail::kFixedUpdateList].Add(&behaviour);
+    }
+}
+
+void BehaviourAccess::Unregister(Behaviour& behaviour) {
+    auto& state = GetEngineState();
+    for (int list = 0; list < detail::kBehaviourListCount; ++list) {
+        if (behaviour.m_Slots[list] >= 0) {
+            state.lists[list].Remove(behaviour.m_Slots[list]);
+            behaviour.m_Slots[list] = -1;
+        }
+    }
+    if (behaviour.m_StartQueued) {
+        std::replace(state.startQueue.begin(), state.startQueue.end(), &behaviour, static_cast<Behaviour*>(nullptr));
+        behaviour.m_StartQueued = false;
+    }
+}
+
+void BehaviourAccess::Activate(Behaviour& behaviour) {
+    GameObject* object = behaviour.gameObject();
+    if (!behaviour.m_Awoken && object->activeInHierarchy() && !object->IsDestroying() &&
+        !ObjectAccess::DestroyStarted(behaviour)) {
+        behaviour.m_Awoken = true;
+        Guarded([&] { behaviour.Awake(); });
+    }
+    SyncEnabled(behaviour);
+}
+
+void BehaviourAccess::SyncEnabled(Behaviour& behaviour) {
+    GameObject* object = behaviour.gameObject();
+    const bool wanted = behaviour.m_Awoken && behaviour.m_Enabled && object->activeInHierarchy() &&
+                        !object->IsDestroying() && !ObjectAccess::DestroyStarted(behaviour);
+    if (wanted && !behaviour.m_EnableNotified) {
+        behaviour.m_EnableNotified = true;
+        if (!behaviour.m_Started && !behaviour.m_StartQueued) {
+            behaviour.m_StartQueued = true;
+            GetEngineState().startQueue.push_back(&behaviour);
+        }
+        Guarded([&] { behaviour.OnEnable(); });
+    } else if (!wanted && behaviour.m_EnableNotified) {
+        behaviour.m_EnableNotified = false;
+        Guarded([&] { behaviour.OnDisable(); });
+    }
+}
+
+void BehaviourAccess::RunOnDestroy(Behaviour& behaviour) {
+    if (behaviour.m_Awoken) {
+        Guarded([&] { behaviour.OnDestroy(); });
+    }
+}
+
+void BehaviourAccess::RunStartQueue() {
+    auto& queue = GetEngineState().startQueue;
+    // Behaviours enabled by these Starts wait for the next pass.
+    const std::size_t count = queue.size();
+    for (std::size_t i = 0; i < count; ++i) {
+        Behaviour* behaviour = queue[i];
+        if (behaviour == nullptr) {
+            continue;
+        }
+        queue[i] = nullptr;
+        behaviour->m_StartQueued = false;
+        // One disabled before its Start is queued again by its next OnEnable.
+        if (!behaviour->m_Started && behaviour->m_EnableNotified) {
+            behaviour->m_Started = true;
+            Guarded([&] { behaviour->Start(); });
+        }
+    }
+    queue.erase(queue.begin(), queue.begin() + static_cast<std::ptrdiff_t>(count));
+}
+
+void BehaviourAccess::RunFrameHook(detail::BehaviourListId listId, void (Behaviour::*hook)()) {
+    const detail::BehaviourList& list = GetEngineState().lists[listId];
+    // Behaviours added during the walk start next frame, so the walk stops at the
+    // length it had when it began.
+    const std::size_t count = list.size();
+    for (std::size_t i = 0; i < count; ++i) {
+        Behaviour* behaviour = list[i];
+        if (behaviour != nullptr && behaviour->m_Started && behaviour->m_EnableNotified) {
+            try {
+                (behaviour->*hook)();
+            } catch (...) {
+                Debug::LogException(std::current_exception());
+            }
+        }
+    }
+}
+
+// ---- components ----
+
+void ComponentAccess::Destroy(Component& component) {
+    GameObject* object = component.gameObject();
+    if (object->IsDestroying()) {
+        return;  // the object's own teardown takes its components with it
+    }
+    if (auto* behaviour = dynamic_cast<Behaviour*>(&component)) {
+        BehaviourAccess::SyncEnabled(*behaviour);
+        BehaviourAccess::RunOnDestroy(*behaviour);
+        BehaviourAccess::Unregister(*behaviour);
+    }
+    auto& components = GameObjectAccess::Components(*object);
+    auto found = std::find_if(components.begin(), components.end(),
+                              [&](const std::unique_ptr<Component>& c) { return c.get() == &component; });
+    ObjectAccess::MarkDestroyed(component);
+    if (found != components.end()) {
+        std::unique_ptr<Component> owned = std::move(*found);
+        components.erase(found);
+        detail::Bury(std::move(owned));
+    }
+}
+
+}  // namespace engine

@@ -1,0 +1,175 @@
+#pragma once
+
+// The engine's internal state and the lifecycle rules that GameObject, Component,
+// Transform, SceneManager and Engine share. Not for use outside platform/engine.
+
+#include <cstddef>
+#include <cstdint>
+#include <exception>
+#include <memory>
+#include <unordered_map>
+#include <vector>
+
+#include "platform/engine/Debug.h"
+#include "platform/engine/GameObject.h"
+#include "platform/engine/Ref.h"
+#include "platform/engine/SceneManager.h"
+
+namespace engine {
+
+namespace detail {
+
+// Runs one hook; an exception escaping it is logged and goes no further.
+template <class F>
+void Guarded(F&& hook) noexcept {
+    try {
+        hook();
+    } catch (...) {
+        Debug::LogException(std::current_exception());
+    }
+}
+
+// Behaviours in creation order. Removal leaves a hole; holes are squeezed out
+// between frames, so the list never shifts while a frame walks it.
+class BehaviourList {
+public:
+    std::size_t size() const { return m_Items.size(); }
+    Behaviour* operator[](std::size_t index) const { return m_Items[index]; }
+    std::size_t holes() const { return m_Holes; }
+
+    int32_t Add(Behaviour* behaviour) {
+        m_Items.push_back(behaviour);
+        return static_cast<int32_t>(m_Items.size() - 1);
+    }
+    void Remove(int32_t slot) {
+        m_Items[static_cast<std::size_t>(slot)] = nullptr;
+        ++m_Holes;
+    }
+    // Removes the holes; `renumber(behaviour, newSlot)` updates each one's slot.
+    template <class Renumber>
+    void Compact(Renumber renumber) {
+        std::size_t kept = 0;
+        for (Behaviour* behaviour : m_Items) {
+            if (behaviour != nullptr) {
+                renumber(behaviour, static_cast<int32_t>(kept));
+                m_Items[kept++] = behaviour;
+            }
+        }
+        m_Items.resize(kept);
+        m_Holes = 0;
+    }
+    void Clear() {
+        m_Items.clear();
+        m_Holes = 0;
+    }
+
+private:
+    std::vector<Behaviour*> m_Items;
+    std::size_t m_Holes = 0;
+};
+
+enum BehaviourListId : int { kAllBehaviours = 0, kUpdateList = 1, kLateUpdateList = 2, kFixedUpdateList = 3 };
+constexpr int kBehaviourListCount = 4;
+
+struct PendingDestroy {
+    Ref<Object> object;
+    double dueTime = 0.0;
+};
+
+struct EngineState {
+    // Scene objects and adopted objects (assets); components belong to their object.
+    std::unordered_map<int32_t, std::unique_ptr<Object>> owned;
+    // Destroyed objects whose memory outlives the frame, so that a hook that
+    // destroyed its own object can still return safely.
+    std::vector<std::unique_ptr<Object>> graveyard;
+    std::vector<std::unique_ptr<Object>> freeing;
+    BehaviourList lists[kBehaviourListCount];
+    std::vector<Behaviour*> startQueue;
+    std::vector<PendingDestroy> pendingDestroy;
+    std::vector<PendingDestroy> dueDestroy;
+    bool inFrame = false;
+};
+
+EngineState& GetEngineState();
+
+void Bury(std::unique_ptr<Object> object);
+void FreeGraveyard();
+// Runs the Destroy calls whose time has come, including those made meanwhile.
+void ProcessPendingDestroys();
+void CompactBehaviourLists();
+// Destroys every object of every scene and every adopted object.
+void DestroyEverything();
+
+}  // namespace detail
+
+struct ObjectAccess {
+    static bool& DestroyStarted(Object& object) { return object.m_DestroyStarted; }
+    static void MarkDestroyed(Object& object) { object.MarkDestroyed(); }
+};
+
+struct ComponentAccess {
+    static void Attach(Component& component, GameObject* object) { component.m_GameObject = object; }
+    static void Destroy(Component& component);
+};
+
+struct BehaviourAccess {
+    static void Register(Behaviour& behaviour, uint8_t frameHooks);
+    static void Unregister(Behaviour& behaviour);
+    // Awake when due, then OnEnable or OnDisable as the flags now say.
+    static void Activate(Behaviour& behaviour);
+    static void SyncEnabled(Behaviour& behaviour);
+    // OnDestroy, if Awake ran.
+    static void RunOnDestroy(Behaviour& behaviour);
+    static void RunStartQueue();
+    static void RunFrameHook(detail::BehaviourListId list, void (Behaviour::*hook)());
+    // Application events: every behaviour that had its Awake, on an active object.
+    template <class Hook>
+    static void Broadcast(Hook hook);
+    static void Renumber(Behaviour& behaviour, detail::BehaviourListId list, int32_t slot) {
+        behaviour.m_Slots[list] = slot;
+    }
+};
+
+struct GameObjectAccess {
+    static std::vector<std::unique_ptr<Component>>& Components(GameObject& object) { return object.m_Components; }
+    static void SetActiveInHierarchy(GameObject& object, bool active) { object.m_ActiveInHierarchy = active; }
+    // Recomputes active-in-hierarchy below and including `object` and runs the
+    // Awake/OnEnable/OnDisable hooks that the change calls for.
+    static void RefreshActive(GameObject& object);
+    static void DestroyHierarchy(GameObject& object);
+    static void SetSceneOfHierarchy(GameObject& object, Scene* scene);
+};
+
+struct TransformAccess {
+    static std::vector<Transform*>& Siblings(Transform& transform) { return transform.Siblings(); }
+    static void ChildrenChanged(Transform& transform) { transform.OnTransformChildrenChanged(); }
+};
+
+struct SceneAccess {
+    static std::vector<Transform*>& Roots(Scene& scene) { return scene.m_Roots; }
+    static void Complete(AsyncOperation& operation) { operation.Complete(); }
+    static std::unique_ptr<Scene> MakeScene(int32_t handle, std::string name) {
+        return std::unique_ptr<Scene>(new Scene(handle, std::move(name)));
+    }
+    static void SetLoaded(Scene& scene, bool loaded) { scene.m_Loaded = loaded; }
+    // Runs the loads and unloads asked for since the last call.
+    static void RunQueuedOperations();
+    // Destroys every scene's objects; leaves one empty active scene.
+    static void DestroyAllScenes();
+    static void Reset();
+};
+
+template <class Hook>
+void BehaviourAccess::Broadcast(Hook hook) {
+    auto& all = detail::GetEngineState().lists[detail::kAllBehaviours];
+    const std::size_t count = all.size();
+    for (std::size_t i = 0; i < count; ++i) {
+        Behaviour* behaviour = all[i];
+        if (behaviour != nullptr && behaviour->m_Awoken && behaviour->gameObject()->activeInHierarchy() &&
+            !behaviour->gameObject()->IsDestroying()) {
+            detail::Guarded([&] { hook(*behaviour); });
+        }
+    }
+}
+
+}  // namespace engine
