@@ -1,0 +1,186 @@
+#include <gtest/gtest.h>
+
+#include "platform/engine/Camera.h"
+#include "platform/engine/Component.h"
+#include "platform/engine/Engine.h"
+#include "platform/engine/GameObject.h"
+#include "platform/engine/RectTransform.h"
+
+using engine::GameObject;
+using engine::Quaternion;
+using engine::Rect;
+using engine::RectTransform;
+using engine::Vector2;
+using engine::Vector3;
+
+namespace {
+
+void ExpectNear(Vector3 actual, Vector3 expected, float tolerance = 1e-3f) {
+    EXPECT_NEAR(actual.x, expected.x, tolerance);
+    EXPECT_NEAR(actual.y, expected.y, tolerance);
+    EXPECT_NEAR(actual.z, expected.z, tolerance);
+}
+
+void ExpectRect(const Rect& actual, const Rect& expected) {
+    EXPECT_FLOAT_EQ(actual.x, expected.x);
+    EXPECT_FLOAT_EQ(actual.y, expected.y);
+    EXPECT_FLOAT_EQ(actual.width, expected.width);
+    EXPECT_FLOAT_EQ(actual.height, expected.height);
+}
+
+struct SizeWatcher : engine::Behaviour {
+    int32_t changes = 0;
+    void OnRectTransformDimensionsChange() override { ++changes; }
+};
+
+RectTransform* NewRect(const char* name, RectTransform* parent) {
+    auto* rect = static_cast<RectTransform*>(GameObject::Create<RectTransform>(name)->transform());
+    if (parent != nullptr) rect->SetParent(parent, false);
+    return rect;
+}
+
+// A 400 x 300 root panel centred on (1000, 500), a child stretched over it
+// with 10-unit insets and a 100 x 50 child anchored at its top-left corner.
+class RectTransformTest : public testing::Test {
+protected:
+    void SetUp() override {
+        engine::Engine::Reset();
+        panel = NewRect("Panel", nullptr);
+        panel->SetSizeDelta(Vector2(400, 300));
+        panel->SetPosition(Vector3(1000, 500, 0));
+
+        stretched = NewRect("Stretched", panel);
+        stretched->SetAnchorMin(Vector2(0, 0));
+        stretched->SetAnchorMax(Vector2(1, 1));
+        stretched->SetOffsetMin(Vector2(10, 10));
+        stretched->SetOffsetMax(Vector2(-10, -10));
+
+        corner = NewRect("Corner", panel);
+        corner->SetAnchorMin(Vector2(0, 1));
+        corner->SetAnchorMax(Vector2(0, 1));
+        corner->SetPivot(Vector2(0, 1));
+        corner->SetSizeDelta(Vector2(100, 50));
+        corner->SetAnchoredPosition(Vector2(20, -30));
+    }
+    void TearDown() override { engine::Engine::Reset(); }
+
+    RectTransform* panel = nullptr;
+    RectTransform* stretched = nullptr;
+    RectTransform* corner = nullptr;
+};
+
+}  // namespace
+
+TEST_F(RectTransformTest, RootRectIsItsSizeDelta) {
+    ExpectRect(panel->rect(), Rect(-200, -150, 400, 300));
+    EXPECT_EQ(panel->anchoredPosition(), Vector2(1000, 500));
+}
+
+TEST_F(RectTransformTest, StretchedChildFillsTheParentInsideItsOffsets) {
+    ExpectRect(stretched->rect(), Rect(-190, -140, 380, 280));
+    EXPECT_EQ(stretched->sizeDelta(), Vector2(-20, -20));
+    ExpectNear(stretched->localPosition(), Vector3::zero());
+    auto corners = stretched->GetWorldCorners();
+    ExpectNear(corners[0], Vector3(810, 360, 0));
+    ExpectNear(corners[1], Vector3(810, 640, 0));
+    ExpectNear(corners[2], Vector3(1190, 640, 0));
+    ExpectNear(corners[3], Vector3(1190, 360, 0));
+}
+
+TEST_F(RectTransformTest, PointAnchoredChildSitsAtItsAnchor) {
+    ExpectRect(corner->rect(), Rect(0, -50, 100, 50));
+    ExpectNear(corner->localPosition(), Vector3(-180, 120, 0));
+    auto local = corner->GetLocalCorners();
+    ExpectNear(local[0], Vector3(0, -50, 0));
+    ExpectNear(local[2], Vector3(100, 0, 0));
+    auto world = corner->GetWorldCorners();
+    ExpectNear(world[0], Vector3(820, 570, 0));
+    ExpectNear(world[1], Vector3(820, 620, 0));
+    ExpectNear(world[2], Vector3(920, 620, 0));
+    ExpectNear(world[3], Vector3(920, 570, 0));
+}
+
+TEST_F(RectTransformTest, ChildrenFollowWhenTheParentResizes) {
+    auto* watcher = stretched->gameObject()->AddComponent<SizeWatcher>();
+    auto* cornerWatcher = corner->gameObject()->AddComponent<SizeWatcher>();
+    panel->SetSizeDelta(Vector2(800, 600));
+    ExpectRect(stretched->rect(), Rect(-390, -290, 780, 580));
+    ExpectNear(corner->localPosition(), Vector3(-380, 270, 0));
+    EXPECT_EQ(corner->anchoredPosition(), Vector2(20, -30));
+    EXPECT_EQ(watcher->changes, 1);
+    EXPECT_EQ(cornerWatcher->changes, 0);
+    corner->SetAnchoredPosition(Vector2(0, 0));
+    EXPECT_EQ(cornerWatcher->changes, 0);
+    corner->SetSizeWithCurrentAnchors(RectTransform::Axis::Horizontal, 120);
+    corner->SetSizeWithCurrentAnchors(RectTransform::Axis::Vertical, 60);
+    EXPECT_EQ(corner->sizeDelta(), Vector2(120, 60));
+    EXPECT_EQ(cornerWatcher->changes, 2);
+}
+
+TEST_F(RectTransformTest, SettingTheLocalPositionMovesTheAnchoredPosition) {
+    corner->SetLocalPosition(Vector3(-150, 100, 7));
+    EXPECT_EQ(corner->anchoredPosition(), Vector2(50, -50));
+    ExpectNear(corner->anchoredPosition3D(), Vector3(50, -50, 7));
+    corner->SetAnchoredPosition3D(Vector3(20, -30, -4));
+    ExpectNear(corner->localPosition(), Vector3(-180, 120, -4));
+    corner->SetPosition(Vector3(1000, 500, 0));
+    EXPECT_EQ(corner->anchoredPosition(), Vector2(200, -150));
+}
+
+TEST_F(RectTransformTest, InsetFromTheParentEdgesInWorldSpace) {
+    corner->SetInsetAndSizeFromParentEdge(RectTransform::Edge::Right, 15, 60);
+    corner->SetInsetAndSizeFromParentEdge(RectTransform::Edge::Bottom, 5, 40);
+    auto world = corner->GetWorldCorners();
+    ExpectNear(world[0], Vector3(1200 - 15 - 60, 350 + 5, 0));
+    ExpectNear(world[2], Vector3(1200 - 15, 350 + 5 + 40, 0));
+}
+
+TEST_F(RectTransformTest, ReparentingKeepsAnchoredPositionOrWorldPlacement) {
+    RectTransform* other = NewRect("Other", nullptr);
+    other->SetSizeDelta(Vector2(200, 100));
+    other->SetPosition(Vector3(-50, 0, 0));
+
+    corner->SetParent(other, false);
+    EXPECT_EQ(corner->anchoredPosition(), Vector2(20, -30));
+    ExpectNear(corner->localPosition(), Vector3(-80, 20, 0));
+
+    Vector3 world = corner->position();
+    corner->SetParent(panel, true);
+    ExpectNear(corner->position(), world);
+    ExpectNear(corner->localPosition(), world - Vector3(1000, 500, 0));
+    // Measured from the panel's top-left corner (-200, 150).
+    EXPECT_EQ(corner->anchoredPosition(), Vector2(-1130 + 200, -480 - 150));
+}
+
+TEST_F(RectTransformTest, WorldCornersFollowParentRotationAndScale) {
+    panel->SetLocalScale(Vector3(2, 2, 1));
+    panel->SetRotation(Quaternion::Euler(0, 0, 90));
+    auto world = stretched->GetWorldCorners();
+    // Bottom-left (-190, -140) scaled by 2 and turned a quarter: (280, -380).
+    ExpectNear(world[0], Vector3(1000 + 280, 500 - 380, 0));
+    ExpectNear(world[2], Vector3(1000 - 280, 500 + 380, 0));
+}
+
+TEST_F(RectTransformTest, ScreenPointsIntoTheRectangle) {
+    using engine::RectTransformUtility;
+    Vector2 local;
+    // Overlay: world x and y are screen pixels.
+    EXPECT_TRUE(RectTransformUtility::ScreenPointToLocalPointInRectangle(*panel, Vector2(1050, 480), nullptr, local));
+    EXPECT_EQ(local, Vector2(50, -20));
+    EXPECT_TRUE(RectTransformUtility::RectangleContainsScreenPoint(*panel, Vector2(801, 351), nullptr));
+    EXPECT_FALSE(RectTransformUtility::RectangleContainsScreenPoint(*panel, Vector2(1201, 500), nullptr));
+    EXPECT_EQ(RectTransformUtility::WorldToScreenPoint(nullptr, Vector3(3, 4, 5)), Vector2(3, 4));
+
+    // Through a perspective camera 10 units in front of the panel.
+    GameObject* cameraObject = GameObject::Create("Camera");
+    cameraObject->transform()->SetPosition(Vector3(1000, 500, -10));
+    auto* camera = cameraObject->AddComponent<engine::Camera>();
+    EXPECT_TRUE(RectTransformUtility::ScreenPointToLocalPointInRectangle(*stretched, Vector2(960, 540), camera, local));
+    EXPECT_NEAR(local.x, 0.0f, 1e-3f);
+    EXPECT_NEAR(local.y, 0.0f, 1e-3f);
+    EXPECT_EQ(RectTransformUtility::WorldToScreenPoint(camera, Vector3(1000, 500, 0)), Vector2(960, 540));
+    // A panel behind the camera is not hit.
+    cameraObject->transform()->SetPosition(Vector3(1000, 500, 10));
+    EXPECT_FALSE(RectTransformUtility::ScreenPointToLocalPointInRectangle(*panel, Vector2(960, 540), camera, local));
+    EXPECT_EQ(local, Vector2(0, 0));
+}
