@@ -76,7 +76,7 @@ bool IsAlive(lua_State* L, int index, const Box& box) {
         case Box::Kind::Gone:
             return false;
         case Box::Kind::Watched:
-            return !static_cast<const WatchedBox&>(box).token.expired();
+            return static_cast<const WatchedBox&>(box).Alive();
         case Box::Kind::Owned: {
             index = lua_absindex(L, index);
             lua_getiuservalue(L, index, 1);
@@ -158,8 +158,9 @@ bool PushCached(lua_State* L, const void* key, const ClassInfo& cls, CacheQuery 
     const Box* box = ToBox(L, -1);
     bool hit = box && box->cls == &cls && box->ptr == key && IsAlive(L, -1, *box);
     if (hit && query.owning) hit = box->kind == Box::Kind::Shared;
-    if (hit && query.token)
-        hit = box->kind == Box::Kind::Watched && SameToken(static_cast<const WatchedBox*>(box)->token, *query.token);
+    if (hit && query.watch)
+        hit = box->kind == Box::Kind::Watched &&
+              SameToken(static_cast<const WatchedBox*>(box)->watch.token, query.watch->token);
     if (hit) {
         lua_remove(L, -2);
         return true;

@@ -3,6 +3,7 @@
 // Compiled objects seen from Lua: every one is a full userdata holding a Box,
 // under the one hidden metatable of its registered class.
 
+#include "platform/engine/Object.h"
 #include "platform/lua/Core.h"
 #include "platform/lua/LuaException.h"
 
@@ -32,8 +33,16 @@ private:
     std::shared_ptr<const void> m_token;
 };
 
+// What a tracked reference watches: the object is gone once the token expired
+// or, when there is a probe, once the probe says so of the token's target.
+struct Watch {
+    std::weak_ptr<const void> token;
+    bool (*probe)(const void* target) = nullptr;
+};
+
 // Customisation point: how a reference to T that Lua holds learns that the
-// object is gone. Types with a LuaToken() member (a Lifeline) are tracked.
+// object is gone. Types with a LuaToken() member (a Lifeline) and engine
+// objects (destroyed through the engine) are tracked.
 template <class T, class = void>
 struct Lifetime {
     static constexpr bool tracked = false;
@@ -42,7 +51,14 @@ struct Lifetime {
 template <class T>
 struct Lifetime<T, std::void_t<decltype(std::declval<const T&>().LuaToken())>> {
     static constexpr bool tracked = true;
-    static std::weak_ptr<const void> Token(const T& object) { return object.LuaToken(); }
+    static Watch Token(const T& object) { return {object.LuaToken(), nullptr}; }
+};
+
+template <class T>
+struct Lifetime<T, std::enable_if_t<std::is_base_of_v<engine::Object, T>>> {
+    static constexpr bool tracked = true;
+    static Watch Token(const T& object) { return {object.Life(), &Probe}; }
+    static bool Probe(const void* life) { return static_cast<const engine::detail::ObjectLife*>(life)->object; }
 };
 
 namespace detail {
@@ -86,11 +102,15 @@ struct PointerBox final : Box {
     PointerBox(const ClassInfo* c, void* p, Kind k = Kind::Plain) : Box(c, p, k) {}
 };
 
-// A reference that dies with its object's token.
+// A reference that dies with its object.
 struct WatchedBox final : Box {
-    WatchedBox(const ClassInfo* c, void* p, std::weak_ptr<const void> t)
-        : Box(c, p, Kind::Watched), token(std::move(t)) {}
-    std::weak_ptr<const void> token;
+    WatchedBox(const ClassInfo* c, void* p, Watch w) : Box(c, p, Kind::Watched), watch(std::move(w)) {}
+    bool Alive() const {
+        if (!watch.probe) return !watch.token.expired();
+        const auto target = watch.token.lock();
+        return target && watch.probe(target.get());
+    }
+    Watch watch;
 };
 
 template <class T>
@@ -151,7 +171,7 @@ B* NewBox(lua_State* L, const ClassInfo& cls, int userValues, A&&... args) {
 // Identity: the same object pushed twice gives the same userdata while Lua
 // still holds the first one. A shared push accepts only a box that owns.
 struct CacheQuery {
-    const std::weak_ptr<const void>* token = nullptr;
+    const Watch* watch = nullptr;
     bool owning = false;
 };
 bool PushCached(lua_State* L, const void* key, const ClassInfo& cls, CacheQuery query);
@@ -239,6 +259,18 @@ T* CheckObject(lua_State* L, int index) {
     const std::string& name = ClassOf<std::remove_const_t<T>>().Name();
     if (state == ObjectState::Gone) throw TypeError(name, "a " + name + " that is gone");
     throw TypeError(name, DescribeValue(L, index));
+}
+
+// As CheckObject, but nil and an object that is gone read as null (a
+// destroyed engine object compares equal to null).
+template <class T>
+T* ObjectOrNull(lua_State* L, int index) {
+    if (lua_isnoneornil(L, index)) return nullptr;
+    ObjectState state;
+    void* p = ToObject(L, index, ClassOf<std::remove_const_t<T>>(), state);
+    if (state == ObjectState::Ok) return static_cast<T*>(p);
+    if (state == ObjectState::Gone) return nullptr;
+    throw TypeError(ClassOf<std::remove_const_t<T>>().Name(), DescribeValue(L, index));
 }
 
 template <class T>

@@ -10,6 +10,7 @@
 // Containers may add PushRef(L, container, owner), a live view of the
 // container instead of a copy. Specialise Traits next to a type to bind it.
 
+#include "platform/engine/Ref.h"
 #include "platform/lua/Callable.h"
 #include "platform/lua/LuaException.h"
 #include "platform/lua/Object.h"
@@ -213,10 +214,16 @@ struct Traits<T*, std::enable_if_t<std::is_class_v<T>>> {
     static const char* Name() { return Traits<std::remove_const_t<T>>::Name(); }
     static void Push(lua_State* L, T* value) { detail::PushReference(L, value); }
     static bool Is(lua_State* L, int index) { return lua_isnoneornil(L, index) || detail::IsObject<T>(L, index); }
-    static T* Get(lua_State* L, int index) {
-        if (lua_isnoneornil(L, index)) return nullptr;
-        return detail::CheckObject<T>(L, index);
-    }
+    static T* Get(lua_State* L, int index) { return detail::ObjectOrNull<T>(L, index); }
+};
+
+template <class T>
+struct Traits<engine::Ref<T>> {
+    static constexpr bool kBound = false;
+    static const char* Name() { return Traits<std::remove_const_t<T>>::Name(); }
+    static void Push(lua_State* L, const engine::Ref<T>& value) { detail::PushReference(L, value.get()); }
+    static bool Is(lua_State* L, int index) { return lua_isnoneornil(L, index) || detail::IsObject<T>(L, index); }
+    static engine::Ref<T> Get(lua_State* L, int index) { return engine::Ref<T>(detail::ObjectOrNull<T>(L, index)); }
 };
 
 template <class T>

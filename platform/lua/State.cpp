@@ -64,7 +64,7 @@ int Print(lua_State* L) {
 }
 
 // Binary chunks are refused: the interpreter does not verify bytecode.
-void Load(lua_State* L, const char* data, std::size_t size, const std::string& chunkName) {
+void LoadText(lua_State* L, const char* data, std::size_t size, const std::string& chunkName) {
     if (luaL_loadbufferx(L, data, size, chunkName.c_str(), "t") != LUA_OK) {
         std::string message = lua_tostring(L, -1);
         lua_pop(L, 1);
@@ -113,19 +113,23 @@ void State::Close() {
 void State::DoString(std::string_view code, const std::string& chunkName) {
     lua_State* L = this->L();
     detail::StackGuard guard(L);
-    Load(L, code.data(), code.size(), chunkName);
+    LoadText(L, code.data(), code.size(), chunkName);
     detail::ProtectedCall(L, 0, 0);
 }
 
 void State::DoChunk(std::span<const std::uint8_t> chunk, const std::string& chunkName, const Table& env) {
+    Load(chunk, chunkName, env).Call();
+}
+
+Function State::Load(std::span<const std::uint8_t> chunk, const std::string& chunkName, const Table& env) {
     lua_State* L = this->L();
     detail::StackGuard guard(L);
-    Load(L, reinterpret_cast<const char*>(chunk.data()), chunk.size(), chunkName);
+    LoadText(L, reinterpret_cast<const char*>(chunk.data()), chunk.size(), chunkName);
     if (env.Valid()) {
         env.Push(L);
         lua_setupvalue(L, -2, 1);
     }
-    detail::ProtectedCall(L, 0, 0);
+    return Function(Ref(L, -1));
 }
 
 Table State::Globals() const {
@@ -159,7 +163,7 @@ void State::AddSearcher(Searcher searcher) {
         }
         const std::string chunkName = "@" + name;
         try {
-            Load(S, chunk->data(), chunk->size(), chunkName);
+            LoadText(S, chunk->data(), chunk->size(), chunkName);
         } catch (const LuaException& e) {
             throw LuaException("error loading module '" + name + "': " + e.Message(), "");
         }

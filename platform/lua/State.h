@@ -33,6 +33,9 @@ public:
     void DoString(std::string_view code, const std::string& chunkName = "chunk");
     // Runs a chunk under `chunkName` with `env` as its environment (the globals when empty).
     void DoChunk(std::span<const std::uint8_t> chunk, const std::string& chunkName, const Table& env = {});
+    // Compiles a chunk without running it. Only text chunks load: the
+    // interpreter does not verify bytecode.
+    Function Load(std::span<const std::uint8_t> chunk, const std::string& chunkName, const Table& env = {});
 
     Table Globals() const;
     Table NewTable() const;

@@ -1,3 +1,5 @@
+#include "platform/engine/Engine.h"
+#include "platform/engine/GameObject.h"
 #include "platform/lua/Lua.h"
 
 #include <gtest/gtest.h>
@@ -238,6 +240,36 @@ TEST_F(Binding, ColumnsLoadRowsAndBindTheSameFields) {
     EXPECT_EQ(state.GetGlobal<int>("id"), 3);
     EXPECT_EQ(state.GetGlobal<int>("parts"), 5);
     EXPECT_FALSE(full.sName.has_value());
+}
+
+}  // namespace
+
+namespace {
+
+TEST(EngineObjects, DestroyedObjectsFailAsSelfAndReadAsNull) {
+    lua::State state;
+    lua::Class<engine::Object>(state, "Object").Property("name", [](engine::Object& o) { return o.name(); });
+    lua::Class<engine::GameObject, engine::Object>(state, "GameObject")
+        .Property("activeSelf", &engine::GameObject::activeSelf)
+        .StaticFunction("IsNull", [](engine::GameObject* go) { return go == nullptr; });
+    engine::GameObject* go = engine::GameObject::Create("probe");
+    state.SetGlobal("go", go);
+    state.DoString("name = go.name active = go.activeSelf");
+    EXPECT_EQ(state.GetGlobal<std::string>("name"), "probe");
+    EXPECT_TRUE(state.GetGlobal<bool>("active"));
+
+    engine::Object::DestroyImmediate(go);
+    try {
+        state.DoString("return go.name");
+        FAIL();
+    } catch (const lua::LuaException& e) {
+        EXPECT_NE(e.Message().find("bad self to 'Object.name' (Object expected, got a Object that is gone)"),
+                  std::string::npos);
+    }
+    state.DoString("isNull = GameObject.IsNull(go)");
+    EXPECT_TRUE(state.GetGlobal<bool>("isNull"));
+    EXPECT_FALSE(state.GetGlobal<engine::Ref<engine::GameObject>>("go"));
+    engine::Engine::Reset();
 }
 
 }  // namespace

@@ -1,0 +1,42 @@
+#include "platform/hotfix/PatchRegistry.h"
+
+namespace hotfix {
+
+PatchRegistry& PatchRegistry::Instance() {
+    static PatchRegistry registry;
+    return registry;
+}
+
+PatchRegistry::~PatchRegistry() {
+    const PatchRegistry* self = this;
+    detail::g_active.compare_exchange_strong(self, nullptr);
+}
+
+void PatchRegistry::Install(std::int32_t method, lua::Function body) {
+    m_patches.insert_or_assign(method, Patch(std::move(body)));
+    Publish();
+}
+
+bool PatchRegistry::Remove(std::int32_t method) {
+    const bool removed = m_patches.erase(method) > 0;
+    Publish();
+    return removed;
+}
+
+void PatchRegistry::Clear() {
+    m_patches.clear();
+    Publish();
+}
+
+const Patch* PatchRegistry::Get(std::int32_t method) const {
+    const auto it = m_patches.find(method);
+    return it == m_patches.end() ? nullptr : &it->second;
+}
+
+// Only the process-wide registry reaches the hooks.
+void PatchRegistry::Publish() {
+    if (this != &Instance()) return;
+    detail::g_active.store(m_patches.empty() ? nullptr : this, std::memory_order_release);
+}
+
+}  // namespace hotfix

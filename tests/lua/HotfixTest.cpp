@@ -1,0 +1,103 @@
+#include "platform/hotfix/PatchRuntime.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+namespace {
+
+constexpr std::int32_t kAddNumber = 900001;
+constexpr std::int32_t kNameNumber = 900002;
+
+struct Counter {
+    int total = 0;
+    int Add(int amount) {
+        HOTFIX_HOOK(kAddNumber, int, this, amount);
+        return total += amount;
+    }
+    static std::string Name(int id) {
+        HOTFIX_HOOK(kNameNumber, std::string, id);
+        return "counter " + std::to_string(id);
+    }
+};
+
+}  // namespace
+
+LUA_BINDING(HotfixTestCounter) { lua::Class<Counter>(state, "Counter").Field("total", &Counter::total); }
+
+namespace {
+
+std::span<const std::uint8_t> Bytes(const std::string& text) {
+    return {reinterpret_cast<const std::uint8_t*>(text.data()), text.size()};
+}
+
+class Hotfix : public ::testing::Test {
+protected:
+    hotfix::PatchRegistry& registry = hotfix::PatchRegistry::Instance();
+    hotfix::PatchRuntime runtime{registry};
+};
+
+TEST_F(Hotfix, PatchedBodyRunsInsteadOfTheMethod) {
+    Counter counter;
+    EXPECT_EQ(counter.Add(2), 2);
+    EXPECT_FALSE(registry.IsActive());
+
+    const auto report = runtime.Load(Bytes(R"(
+        return {
+            [900001] = function(self, amount) self.total = self.total + amount * 10 return -self.total end,
+            [900002] = function(id) return 'patched ' .. id end,
+        })"),
+                                     true);
+    EXPECT_TRUE(report.errors.empty());
+    EXPECT_EQ(report.installed, 2);
+    EXPECT_TRUE(registry.IsActive());
+    EXPECT_EQ(counter.Add(3), -32);
+    EXPECT_EQ(counter.total, 32);
+    EXPECT_EQ(Counter::Name(7), "patched 7");
+
+    registry.Remove(kAddNumber);
+    EXPECT_EQ(counter.Add(1), 33);
+    registry.Clear();
+    EXPECT_FALSE(registry.IsActive());
+    EXPECT_EQ(Counter::Name(7), "counter 7");
+}
+
+TEST_F(Hotfix, AFailingPatchFailsItsCaller) {
+    runtime.Load(Bytes("return { [900002] = function() error('patch broke') end }"), true);
+    EXPECT_THROW(Counter::Name(1), lua::LuaException);
+}
+
+TEST_F(Hotfix, BadFilesAreReportedAndInstallNothing) {
+    struct Case {
+        const char* chunk;
+        const char* error;
+    };
+    const Case cases[] = {
+        {"return {", "expected"},
+        {"error('at load')", "at load"},
+        {"return 5", "bad result #1 (table expected, got number)"},
+        {"return nil", "returned no table"},
+    };
+    for (const auto& c : cases) {
+        const auto report = runtime.Load(Bytes(c.chunk), false);
+        EXPECT_EQ(report.installed, 0) << c.chunk;
+        ASSERT_EQ(report.errors.size(), 1u) << c.chunk;
+        EXPECT_NE(report.errors[0].find(c.error), std::string::npos) << report.errors[0];
+    }
+    EXPECT_EQ(registry.Count(), 0u);
+}
+
+TEST_F(Hotfix, BadEntriesAreSkippedOrRefuseTheFileWhenChecked) {
+    const std::string chunk = "return { [900002] = function() return 'x' end, name = function() end, [5] = 'text' }";
+    const auto checked = runtime.Load(Bytes(chunk), true);
+    EXPECT_EQ(checked.installed, 0);
+    EXPECT_EQ(checked.errors.size(), 2u);
+    EXPECT_EQ(registry.Count(), 0u);
+
+    const auto lenient = runtime.Load(Bytes(chunk), false);
+    EXPECT_EQ(lenient.installed, 1);
+    EXPECT_EQ(lenient.errors.size(), 2u);
+    EXPECT_EQ(Counter::Name(0), "x");
+}
+
+}  // namespace
