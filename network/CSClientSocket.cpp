@@ -1,0 +1,379 @@
+#include "network/CSClientSocket.h"
+
+#include <stdexcept>
+
+#include <asio/write.hpp>
+#include <fmt/format.h>
+
+#include "network/NetIoService.h"
+#include "network/NetLog.h"
+#include "network/SocketErrors.h"
+
+namespace game {
+
+namespace {
+
+asio::ip::address ResolveAddress(const std::string& address) {
+  std::error_code error;
+  const asio::ip::address literal = asio::ip::make_address(address, error);
+  if (!error) return literal;
+  asio::ip::tcp::resolver resolver(NetIoService::Context());
+  const auto answer = resolver.resolve(asio::ip::tcp::v4(), address, "", error);
+  if (error || answer.empty()) throw std::runtime_error("IP Address Error");
+  return answer.begin()->endpoint().address();
+}
+
+std::string EndPointText(const asio::ip::tcp::endpoint& endPoint) {
+  return fmt::format("{0}:{1}", endPoint.address().to_string(), endPoint.port());
+}
+
+bool IsFrameError(int32_t code) {
+  return code >= CSInPacket::PacketErr_Num_Start && code <= CSInPacket::PacketErr_Num_End;
+}
+
+}  // namespace
+
+CSClientSocket::CSClientSocket(EServerType serverType, const SocketOptions& options)
+    : m_Cipher(options.cipher),
+      m_Clock(*options.clock),
+      m_ServerType(serverType),
+      m_Receiver(m_Cipher),
+      m_ReceiveBuffer(LFPacket::s_MaxBuffSize) {}
+
+CSClientSocket::~CSClientSocket() = default;
+
+void CSClientSocket::SetCallback(IClientSocketCallback* callback) {
+  Lock lock(m_Lock);
+  mCallback = callback;
+}
+
+void CSClientSocket::AddStub(IStub* stub) {
+  Lock lock(m_Lock);
+  m_lStub.push_back(stub);
+}
+
+void CSClientSocket::ClearStubs() {
+  Lock lock(m_Lock);
+  m_lStub.clear();
+}
+
+bool CSClientSocket::HasSocket() const {
+  Lock lock(m_Lock);
+  return m_sock != nullptr;
+}
+
+bool CSClientSocket::IsValid() const {
+  Lock lock(m_Lock);
+  return m_sock != nullptr && m_eSockState.load() > ClientState_None;
+}
+
+void CSClientSocket::Start(const std::string& address, int32_t port) {
+  const std::shared_ptr<CSClientSocket> self = shared_from_this();
+  if (port < 0 || port > 65535) throw std::out_of_range(fmt::format("port {0} out of range", port));
+  const asio::ip::tcp::endpoint endPoint(ResolveAddress(address), static_cast<uint16_t>(port));
+
+  Lock lock(m_Lock);
+  if (m_sock) {
+    netlog::Debug("stop server ", EndPointText(m_ipEndPoint));
+    ShutdownSocket();
+  }
+  ResetContext();
+  m_ipEndPoint = endPoint;
+  m_sock = std::make_unique<Socket>(NetIoService::Context());
+  const uint64_t generation = ++m_Generation;
+  std::error_code error;
+  m_sock->open(asio::ip::tcp::v4(), error);
+  if (!error) {
+    // asio reports every connect through this completion, one made at once included.
+    m_sock->async_connect(endPoint, [self, generation](const std::error_code& result) {
+      self->OnConnectCompleted(generation, result);
+    });
+  }
+  netlog::Debug("start server ", EndPointText(endPoint));
+  // A socket that cannot even be opened has failed at once; the deadline closes it.
+  if (error && mCallback) mCallback->OnConnectError();
+  mConnectTimeOut = m_Clock.NowMilliseconds() + CONNNET_TIME_OUT;
+  m_eSockState = ClientState_Started;
+}
+
+void CSClientSocket::ResetContext() {
+  m_eSockState = ClientState_None;
+  m_lStub.clear();
+  mVerifyPacket.Reset();
+  mVerifyRecvArgs = {};
+  mDataRecvArgs = {};
+  m_Receiver.Reset(0);
+  for (auto& packet : m_lOutPacket) m_qOutPacketPool.push_back(std::move(packet));
+  m_lOutPacket.clear();
+  for (auto& piece : m_WriteQueue) mqDataSendArgs.push_back(std::move(piece));
+  m_WriteQueue.clear();
+  m_bWriting = false;
+  mConnectTimeOut = 0;
+  mThreadExceptionFlag = {};
+  m_uSeqSnd = 0;
+  mNextSentableTime = 0;
+}
+
+void CSClientSocket::ShutdownSocket() {
+  if (!m_sock) return;
+  std::error_code ignored;
+  m_sock->shutdown(Socket::shutdown_both, ignored);
+  m_sock->close(ignored);
+  m_sock.reset();
+  ++m_Generation;
+}
+
+void CSClientSocket::SetLatch(int32_t code) {
+  mThreadExceptionFlag.bSignaled = true;
+  mThreadExceptionFlag.errorCode = code;
+}
+
+bool CSClientSocket::TakeLatchedError(int32_t& code) {
+  Lock lock(m_Lock);
+  // An interrupted call is no error; it stays latched until another replaces it.
+  if (!mThreadExceptionFlag.bSignaled || mThreadExceptionFlag.errorCode == SocketError::Interrupted) return false;
+  code = mThreadExceptionFlag.errorCode;
+  mThreadExceptionFlag = {};
+  return true;
+}
+
+void CSClientSocket::OnConnectCompleted(uint64_t generation, const std::error_code& error) {
+  Lock lock(m_Lock);
+  if (generation != m_Generation) return;
+  if (error) {
+    SetLatch(SocketError::AddressNotAvailable);
+    return;
+  }
+  // Pieces of one frame go out back to back; Nagle would hold the second for the peer's delayed ack.
+  std::error_code ignored;
+  m_sock->set_option(asio::ip::tcp::no_delay(true), ignored);
+  m_eSockState = ClientState_Connected;
+}
+
+int32_t CSClientSocket::StartReadWhenWaiting(MySocketAsyncEventArgs& args, std::span<uint8_t> target,
+                                             ReadCompletion completion) {
+  if (!args.mbRecvDone) return 0;
+  std::error_code error;
+  const size_t waiting = m_sock->available(error);
+  if (error) return SocketErrorCode(error);
+  if (waiting == 0) return 0;
+  args.mbRecvDone = false;
+  args.mAsyncArgs = target;
+  m_sock->async_read_some(asio::buffer(target.data(), target.size()),
+                          [self = shared_from_this(), generation = m_Generation, completion](
+                              const std::error_code& result, size_t bytes) {
+                            ((*self).*completion)(generation, result, bytes);
+                          });
+  return 0;
+}
+
+void CSClientSocket::PollGreeting() {
+  Lock lock(m_Lock);
+  // The pump read the state without the lock; a greeting completed since then needs no more reads.
+  if (!m_sock || m_eSockState.load() != ClientState_Connected) return;
+  const int32_t code = StartReadWhenWaiting(mVerifyRecvArgs, mVerifyPacket.Missing(),
+                                            &CSClientSocket::OnGreetingReceived);
+  if (code) SetLatch(code);
+}
+
+void CSClientSocket::OnGreetingReceived(uint64_t generation, const std::error_code& error, size_t bytes) {
+  Lock lock(m_Lock);
+  if (generation != m_Generation) return;
+  mVerifyRecvArgs.mbRecvDone = true;
+  if (m_eSockState.load() != ClientState_Connected) return;
+  if (error) {
+    if (error != asio::error::eof) SetLatch(SocketErrorCode(error));
+    return;
+  }
+  mVerifyPacket.Received(static_cast<int32_t>(bytes));
+  if (!mVerifyPacket.IsComplete()) return;
+  if (!mVerifyPacket.IsValid()) {
+    SetLatch(SocketError::BadGreeting);
+    return;
+  }
+  m_uSeqSnd = mVerifyPacket.SendSeed();
+  m_Receiver.SetSequence(mVerifyPacket.RecvSeed());
+  m_eSockState = ClientState_Verified;
+}
+
+int32_t CSClientSocket::OnPollRead() {
+  Lock lock(m_Lock);
+  if (!m_sock) return 0;
+  if (m_eSockState.load() < ClientState_ConnectSuccess) return SocketError::NotConnected;
+  return StartReadWhenWaiting(mDataRecvArgs, m_ReceiveBuffer, &CSClientSocket::OnDataReceived);
+}
+
+void CSClientSocket::OnDataReceived(uint64_t generation, const std::error_code& error, size_t bytes) {
+  Lock lock(m_Lock);
+  if (generation != m_Generation) return;
+  mDataRecvArgs.mbRecvDone = true;
+  int32_t code = 0;
+  if (error) {
+    if (error == asio::error::eof) return;
+    code = SocketErrorCode(error);
+  } else {
+    code = m_Receiver.Consume(m_ReceiveBuffer, static_cast<int32_t>(bytes));
+  }
+  if (code) {
+    m_Receiver.Discard();
+    SetLatch(code);
+  }
+}
+
+std::unique_ptr<CSOutPacket> CSClientSocket::BuildPacket(int32_t code, std::span<const uint8_t> body) {
+  std::unique_ptr<CSOutPacket> packet;
+  if (m_qOutPacketPool.empty()) {
+    packet = std::make_unique<CSOutPacket>();
+  } else {
+    packet = std::move(m_qOutPacketPool.back());
+    m_qOutPacketPool.pop_back();
+  }
+  packet->Reset();
+  packet->EncodeINT(code);
+  packet->EncodeBuffer(body);
+  return packet;
+}
+
+void CSClientSocket::Send(int32_t code, std::span<const uint8_t> body) {
+  Lock lock(m_Lock);
+  m_lOutPacket.push_front(BuildPacket(code, body));
+}
+
+void CSClientSocket::DirectlySend(int32_t code, std::span<const uint8_t> body) {
+  Lock lock(m_Lock);
+  std::unique_ptr<CSOutPacket> packet = BuildPacket(code, body);
+  SocketSend(*packet);
+  m_qOutPacketPool.push_back(std::move(packet));
+}
+
+void CSClientSocket::SocketSend(const CSOutPacket& packet) {
+  if (!m_sock) return;
+  packet.MakeBufferList(m_WriteQueue, mqDataSendArgs, m_uSeqSnd, m_Cipher);
+  WriteNextPiece();
+}
+
+void CSClientSocket::WriteNextPiece() {
+  if (m_bWriting || m_WriteQueue.empty()) return;
+  m_bWriting = true;
+  asio::async_write(*m_sock, asio::buffer(m_WriteQueue.front()),
+                    [self = shared_from_this(), generation = m_Generation](const std::error_code& error, size_t) {
+                      self->OnPieceWritten(generation, error);
+                    });
+}
+
+void CSClientSocket::OnPieceWritten(uint64_t generation, const std::error_code& error) {
+  Lock lock(m_Lock);
+  if (generation != m_Generation) return;
+  m_bWriting = false;
+  mqDataSendArgs.push_back(std::move(m_WriteQueue.front()));
+  m_WriteQueue.pop_front();
+  if (error) {
+    HandleSendError(SocketErrorCode(error));
+    return;
+  }
+  WriteNextPiece();
+}
+
+void CSClientSocket::HandleSendError(int32_t code) {
+  for (auto& packet : m_lOutPacket) m_qOutPacketPool.push_back(std::move(packet));
+  m_lOutPacket.clear();
+  SetLatch(code);
+}
+
+int32_t CSClientSocket::OnPollWrite() {
+  Lock lock(m_Lock);
+  if (m_eSockState.load() < ClientState_ConnectSuccess) return SocketError::NotConnected;
+  if (m_lOutPacket.empty()) return 0;
+  const int64_t now = m_Clock.NowTicks();
+  if (now <= mNextSentableTime.load()) return 0;
+  mNextSentableTime = now + s_nSendInterval;
+  std::unique_ptr<CSOutPacket> packet = std::move(m_lOutPacket.back());
+  m_lOutPacket.pop_back();
+  SocketSend(*packet);
+  m_qOutPacketPool.push_back(std::move(packet));
+  return 0;
+}
+
+bool CSClientSocket::PeekOnePacket() {
+  std::optional<CSInPacket> frame;
+  {
+    Lock lock(m_Lock);
+    if (m_eSockState.load() < ClientState_ConnectSuccess) return false;
+    frame = m_Receiver.TakeOldest();
+    if (!frame) return false;
+  }
+  if (frame->GetDataLen() == 0 || m_lStub.empty()) return true;
+  if (frame->GetDataLen() < LFPacket::s_nCommandLen) {
+    netlog::Error(fmt::format("frame of {0} bytes is too short for a command id; dropped", frame->GetDataLen()));
+    OnErrorPacketBroken(CSInPacket::PacketErr_Empty_Packet);
+    return true;
+  }
+  const int32_t code = frame->DecodeINT();
+  // Handlers may add or clear stubs; the index walk stays inside the list.
+  for (size_t i = 0; i < m_lStub.size(); ++i) {
+    IStub* stub = m_lStub[i];
+    if (!stub->CanProcessPacket(code)) continue;
+    frame->SetOffset(LFPacket::s_uHeaderLen);
+    try {
+      stub->ProcessPacket(*frame);
+    } catch (const std::exception& e) {
+      netlog::Error(fmt::format("frame {0} failed in its handler and is dropped: {1}", code, e.what()));
+      return true;
+    }
+  }
+  return true;
+}
+
+void CSClientSocket::PeekAllPackets() {
+  while (PeekOnePacket()) {
+  }
+}
+
+void CSClientSocket::Close(int32_t errorCode) {
+  netlog::Debug("Sorket Close",
+                fmt::format(" errorCode : {0}   m_ServerType : {1}", errorCode, EServerTypeName(m_ServerType)));
+  {
+    Lock lock(m_Lock);
+    ShutdownSocket();
+  }
+  if (mCallback) mCallback->OnClose(errorCode);
+}
+
+void CSClientSocket::Update() {
+  if (m_eSockState.load() == ClientState_None || !HasSocket()) return;
+  int32_t code = 0;
+  if (TakeLatchedError(code)) {
+    Close(code);
+    return;
+  }
+  switch (m_eSockState.load()) {
+    case ClientState_None:
+    case ClientState_Started:
+      if (mConnectTimeOut != 0 && m_Clock.NowMilliseconds() > mConnectTimeOut) {
+        mConnectTimeOut = 0;
+        Close(SocketError::TimedOut);
+      }
+      return;
+    case ClientState_Connected:
+      PollGreeting();
+      return;
+    case ClientState_Verified:
+      if (mCallback) mCallback->OnConnectSuccess();
+      m_eSockState = ClientState_ConnectSuccess;
+      break;
+    case ClientState_ConnectSuccess:
+      break;
+  }
+  PeekAllPackets();
+  code = OnPollWrite();
+  if (code == 0) code = OnPollRead();
+  if (code == 0) return;
+  if (IsFrameError(code)) {
+    OnErrorPacketBroken(code);
+  } else if (code == SocketError::NotConnected) {
+    OnErrorDisconnect();
+  }
+  Close(code);
+}
+
+}  // namespace game

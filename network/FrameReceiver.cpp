@@ -1,0 +1,59 @@
+#include "network/FrameReceiver.h"
+
+#include <fmt/format.h>
+
+#include "network/NetLog.h"
+
+namespace game {
+
+namespace {
+const char* StateName(CSInPacket::InPacketState state) {
+  switch (state) {
+    case CSInPacket::RS_HEADER: return "RS_HEADER";
+    case CSInPacket::RS_DATA: return "RS_DATA";
+    case CSInPacket::RS_COMPLETED: return "RS_COMPLETED";
+  }
+  return "?";
+}
+}  // namespace
+
+void FrameReceiver::Reset(int32_t seed) {
+  Discard();
+  m_uSeqRcv = seed;
+}
+
+void FrameReceiver::Discard() {
+  m_lInPacket.clear();
+  mRecvPacketBuff.Clear();
+}
+
+int32_t FrameReceiver::Consume(std::span<const uint8_t> buffer, int32_t received) {
+  int32_t position = 0;
+  while (position < received) {
+    const CSInPacket::InPacketState prestate = mRecvPacketBuff.GetState();
+    const CSInPacket::AppendResult appended = mRecvPacketBuff.AppendBuffer(buffer, received, position);
+    if (appended.error) return appended.error;
+    position += appended.consumed;
+    if (mRecvPacketBuff.GetDataLen() > LFPacket::s_MaxBuffSize) {
+      netlog::Error(fmt::format("overflow transferred : {0} startIdx : {1} prestate : {2} uappend: {3}", received,
+                                position, StateName(prestate), appended.consumed));
+      netlog::Error(fmt::format("overflow data len : {0}", mRecvPacketBuff.GetDataLen()));
+      return CSInPacket::PacketErr_Overflow;
+    }
+    if (mRecvPacketBuff.GetState() == CSInPacket::RS_COMPLETED) {
+      mRecvPacketBuff.Decrypt(m_uSeqRcv, m_Cipher);
+      m_lInPacket.push_back(std::move(mRecvPacketBuff));
+      mRecvPacketBuff.Clear();
+    }
+  }
+  return 0;
+}
+
+std::optional<CSInPacket> FrameReceiver::TakeOldest() {
+  if (m_lInPacket.empty()) return std::nullopt;
+  std::optional<CSInPacket> frame(std::move(m_lInPacket.front()));
+  m_lInPacket.pop_front();
+  return frame;
+}
+
+}  // namespace game
