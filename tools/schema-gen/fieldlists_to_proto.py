@@ -7,6 +7,8 @@ The committed .proto files are the source of truth; this only drafts them.
     fieldlists_to_proto.py DOCUMENT.md OUTDIR   write the drafts
     fieldlists_to_proto.py DOCUMENT.md          print the census only
     --all also drafts the foreign sections (to check imports without them)
+    --verify PROTODIR compares the message and enumeration declarations of the
+      files in PROTODIR with the document (comments, layout and order aside)
 """
 import re
 import sys
@@ -143,7 +145,9 @@ def parse_section(title, lines, notes):
 
 
 def main():
-    args = [a for a in sys.argv[1:] if a != "--all"]
+    verify = sys.argv.index("--verify") if "--verify" in sys.argv else None
+    args = [a for i, a in enumerate(sys.argv[1:], 1)
+            if a != "--all" and i != verify and (verify is None or i != verify + 1)]
     draft_foreign = "--all" in sys.argv
     sections = read_sections(args[0])
     outdir = args[1] if len(args) > 1 else None
@@ -161,12 +165,57 @@ def main():
                 notes.append(f"{fname}: enum {n} also in {owner[n]}")
             owner[n] = home
     census(files, notes)
+    if verify is not None:
+        drafts = "".join(render(f, t, m, e, owner, files) for f, (t, m, e) in files.items()
+                         if f not in FOREIGN_FILES.values())
+        sys.exit(compare(blocks(drafts), blocks(read_dir(sys.argv[verify + 1]))))
     if outdir:
         for fname, (title, msgs, enums) in files.items():
             if fname in FOREIGN_FILES.values() and not draft_foreign:
                 continue
             with open(f"{outdir}/{fname}.proto", "w", encoding="utf-8") as out:
                 out.write(render(fname, title, msgs, enums, owner, files))
+
+
+def read_dir(path):
+    import glob
+    return "".join(open(f, encoding="utf-8").read() for f in sorted(glob.glob(f"{path}/*.proto")))
+
+
+def blocks(text):
+    """Top-level message and enum declarations: name -> their lines, stripped."""
+    found, name, depth, body = {}, None, 0, []
+    for raw in text.splitlines():
+        line = raw.split("//")[0].strip()
+        if not line:
+            continue
+        if depth == 0:
+            m = re.match(r"^(message|enum) (\w+) \{$", line)
+            if m:
+                name, depth, body = m.group(2), 1, []
+            continue
+        depth += line.count("{") - line.count("}")
+        if depth == 0:
+            found[name] = tuple(body)
+        else:
+            body.append(line)
+    return found
+
+
+def compare(expected, actual):
+    bad = 0
+    for name in sorted(set(expected) | set(actual)):
+        if name not in actual:
+            print(f"missing: {name}")
+        elif name not in expected:
+            continue  # declared by a file this tool does not draft
+        elif expected[name] != actual[name]:
+            print(f"differs: {name}\n  document: {expected[name]}\n  file:     {actual[name]}")
+        else:
+            continue
+        bad += 1
+    print(f"verified {len(expected)} declarations, {bad} differ")
+    return 1 if bad else 0
 
 
 def census(files, notes):
