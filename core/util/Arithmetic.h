@@ -1,13 +1,10 @@
 #pragma once
 
 // 32- and 64-bit integer arithmetic as the game's data formulas expect it: wrapping on
-// overflow, shift counts taken modulo the width, arithmetic right shifts, and the
-// float-to-integer conversion of the original x86 build (truncation toward zero; NaN,
-// infinities and values out of range give the minimum of the target type).
+// overflow and shift counts taken modulo the width, with arithmetic right shifts.
+// (Float to int32 lives in engine::Mathf::ToInt32Truncate.)
 
-#include <cmath>
 #include <cstdint>
-#include <limits>
 #include <type_traits>
 
 namespace game {
@@ -49,21 +46,5 @@ constexpr Int ShiftRight(Int value, int count) {
     constexpr int mask = static_cast<int>(sizeof(Int) * 8 - 1);
     return static_cast<Int>(value >> (count & mask));
 }
-
-template <class Int, class Float>
-    requires std::is_integral_v<Int> && std::is_signed_v<Int> && std::is_floating_point_v<Float>
-Int TruncateToInt(Float value) {
-    constexpr Float limit = static_cast<Float>(std::numeric_limits<Int>::max()) + Float(1);  // 2^31 or 2^63, exact
-    if (!(value > -limit - Float(1) && value < limit)) {
-        return std::numeric_limits<Int>::min();
-    }
-    Float truncated = std::trunc(value);
-    return truncated <= -limit ? std::numeric_limits<Int>::min() : static_cast<Int>(truncated);
-}
-
-inline int32_t FloatToInt(float value) { return TruncateToInt<int32_t>(value); }
-inline int32_t DoubleToInt(double value) { return TruncateToInt<int32_t>(value); }
-inline int64_t FloatToLong(float value) { return TruncateToInt<int64_t>(value); }
-inline int64_t DoubleToLong(double value) { return TruncateToInt<int64_t>(value); }
 
 }  // namespace game

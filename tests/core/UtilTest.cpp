@@ -67,27 +67,6 @@ TEST(ArithmeticTest, WrapsAndMasksShiftCounts) {
     EXPECT_EQ(WrapSub<int32_t>(std::numeric_limits<int32_t>::min(), 1), std::numeric_limits<int32_t>::max());
 }
 
-TEST(ArithmeticTest, FloatToIntTruncatesOrGivesTheMinimum) {
-    const int32_t min = std::numeric_limits<int32_t>::min();
-    const std::pair<float, int32_t> cases[] = {
-        {1.9f, 1},
-        {-1.9f, -1},
-        {2147483520.0f, 2147483520},
-        {2147483648.0f, min},
-        {-2147483648.0f, min},
-        {-3e9f, min},
-        {std::numeric_limits<float>::quiet_NaN(), min},
-        {std::numeric_limits<float>::infinity(), min},
-    };
-    for (const auto& [value, expected] : cases) {
-        EXPECT_EQ(FloatToInt(value), expected) << value;
-    }
-    EXPECT_EQ(DoubleToInt(-2147483648.9), min);
-    EXPECT_EQ(DoubleToInt(2147483647.9), 2147483647);
-    EXPECT_EQ(DoubleToLong(9.3e18), std::numeric_limits<int64_t>::min());
-    EXPECT_EQ(DoubleToLong(-12.5), -12);
-}
-
 TEST(DateTimeTest, FormatsLogStampsAndGeneralDates) {
     LocalDateTime t{2024, 3, 5, 14, 3, 5, 42};
     EXPECT_EQ(FormatTimeOfDay(t), "14:03:05.042");

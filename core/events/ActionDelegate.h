@@ -1,0 +1,143 @@
+#pragma once
+
+// An ordered list of handlers of any one signature each, called in registration order.
+// A handler is an engine::Delegate; two handlers are the same when their delegates
+// compare equal, and a list holds each handler once.
+//
+// Invoke calls the handlers present when it began that have not been removed since;
+// a handler added during a call is first called by the next one. A handler whose
+// signature differs from the invoked one is skipped with an error log line. A handler
+// that throws ends the call and the exception reaches the caller.
+//
+// Arguments are matched by their plain types (no const, no reference); every string
+// type counts as std::string, so a handler of `const std::string&` takes a post of "text".
+
+#include <any>
+#include <cstddef>
+#include <functional>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <type_traits>
+#include <unordered_set>
+#include <vector>
+
+#include "platform/engine/Delegate.h"
+
+namespace game {
+
+template <class T>
+using EventArg =
+    std::conditional_t<std::is_convertible_v<std::decay_t<T>, std::string_view>, std::string, std::decay_t<T>>;
+
+class ActionDelegate {
+public:
+    // Handlers and calls take 0, 1, 2, 3, 5, 6, 7 or 8 arguments.
+    template <std::size_t N>
+    static constexpr bool SupportedArity = N <= 8 && N != 4;
+
+    ActionDelegate();
+
+    template <class... Args>
+        requires SupportedArity<sizeof...(Args)>
+    ActionDelegate& operator+(const engine::Delegate<void(Args...)>& handler) {
+        Add(handler.Key(), handler.Name(), std::any(Invoker<EventArg<Args>...>([handler](const EventArg<Args>&... args) {
+                handler(args...);
+            })));
+        return *this;
+    }
+
+    template <class... Args>
+    ActionDelegate& operator-(const engine::Delegate<void(Args...)>& handler) {
+        Remove(handler.Key());
+        return *this;
+    }
+
+    template <class... Args>
+    ActionDelegate& operator+=(const engine::Delegate<void(Args...)>& handler) {
+        return *this + handler;
+    }
+
+    template <class... Args>
+    ActionDelegate& operator-=(const engine::Delegate<void(Args...)>& handler) {
+        return *this - handler;
+    }
+
+    template <class... Args>
+        requires SupportedArity<sizeof...(Args)>
+    void Invoke(const Args&... args) {
+        InvokeAs<EventArg<Args>...>(AsEventArg(args)...);
+    }
+
+    // Handlers registered now.
+    int Count() const { return static_cast<int>(m_m_DelegateHashSet.size()); }
+
+private:
+    template <class... Args>
+    using Invoker = std::function<void(const Args&...)>;
+
+    struct Handler {
+        engine::DelegateKey key;
+        std::string name;
+        std::any invoker;
+        bool removed = false;
+    };
+
+    // Holds a call open; when the outermost call ends, removed handlers leave the list.
+    class DispatchScope {
+    public:
+        explicit DispatchScope(ActionDelegate& owner) : m_Owner(owner) { ++m_Owner.m_Dispatching; }
+        ~DispatchScope() {
+            if (--m_Owner.m_Dispatching == 0) {
+                m_Owner.DropRemoved();
+            }
+        }
+        DispatchScope(const DispatchScope&) = delete;
+        DispatchScope& operator=(const DispatchScope&) = delete;
+
+    private:
+        ActionDelegate& m_Owner;
+    };
+
+    template <class T>
+    static decltype(auto) AsEventArg(const T& arg) {
+        if constexpr (std::is_same_v<EventArg<T>, std::decay_t<T>>) {
+            return (arg);
+        } else {
+            return EventArg<T>(arg);
+        }
+    }
+
+    template <class... Args>
+    void InvokeAs(const Args&... args) {
+        std::size_t count = m_DelegateList.size();
+        if (count == 0) {
+            return;
+        }
+        DispatchScope scope(*this);
+        for (std::size_t i = 0; i < count && i < m_DelegateList.size(); ++i) {
+            Handler& handler = *m_DelegateList[i];
+            if (handler.removed) {
+                continue;
+            }
+            if (auto* invoker = std::any_cast<Invoker<Args...>>(&handler.invoker)) {
+                (*invoker)(args...);
+            } else {
+                LogSignatureMismatch(handler);
+            }
+        }
+    }
+
+    void Add(const engine::DelegateKey& key, std::string name, std::any invoker);
+    void Remove(const engine::DelegateKey& key);
+    void DropRemoved();
+    static void LogSignatureMismatch(const Handler& handler);
+
+    // Handlers sit behind pointers so that one being called stays put while the list grows.
+    std::vector<std::unique_ptr<Handler>> m_DelegateList;
+    std::unordered_set<engine::DelegateKey> m_m_DelegateHashSet;
+    int m_Dispatching = 0;
+    bool m_HasRemoved = false;
+};
+
+}  // namespace game

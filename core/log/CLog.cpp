@@ -1,0 +1,18 @@
+#include "core/log/CLog.h"
+
+#include <fmt/format.h>
+
+#include "core/log/FileLogManager.h"
+#include "platform/engine/Debug.h"
+
+namespace game::Gameplay {
+
+void CLog::Format(std::string_view format) { engine::Debug::Log(fmt::format(fmt::runtime(format))); }
+
+void CLog::WarnFormat(std::string_view format) { engine::Debug::LogWarning(fmt::format(fmt::runtime(format))); }
+
+void CLog::ErrorFormat(std::string_view format) { engine::Debug::LogError(fmt::format(fmt::runtime(format))); }
+
+void CLog::Log2File(std::string msg) { FileLogManager::LogEntry(std::move(msg)); }
+
+}  // namespace game::Gameplay

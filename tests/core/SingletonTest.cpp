@@ -1,0 +1,212 @@
+#include <algorithm>
+#include <atomic>
+#include <latch>
+#include <stdexcept>
+#include <string>
+#include <thread>
+#include <utility>
+#include <vector>
+
+#include <gtest/gtest.h>
+
+#include "core/boot/DoMain.h"
+#include "core/boot/TSingleton.h"
+#include "tests/core/LogCapture.h"
+
+namespace game {
+namespace {
+
+std::vector<std::string> g_Cleared;
+
+// A plain singleton that notes its Clear calls; Tag makes each test's types distinct.
+template <class Tag, EResetOrderRole Role = EResetOrderRole::None>
+struct Noted : TSingleton<Noted<Tag, Role>>, IClear {
+    static constexpr EResetOrderRole ResetOrderRole = Role;
+    static std::string_view TypeName() { return Tag::Name; }
+    void Clear() override { g_Cleared.emplace_back(Tag::Name); }
+};
+
+#define NOTED_TAG(tag) \
+    struct tag {       \
+        static constexpr const char* Name = #tag; \
+    }
+
+// Names of this test's entries, in registry order.
+std::vector<std::string> RegistryNames(const std::vector<std::string>& mine) {
+    std::vector<std::string> names;
+    for (const auto& entry : DoMain::SingletonClearList()) {
+        if (std::find(mine.begin(), mine.end(), entry.typeName) != mine.end()) {
+            names.push_back(entry.typeName);
+        }
+    }
+    return names;
+}
+
+std::vector<std::string> ClearedOf(const std::vector<std::string>& mine) {
+    std::vector<std::string> cleared;
+    for (const auto& name : g_Cleared) {
+        if (std::find(mine.begin(), mine.end(), name) != mine.end()) {
+            cleared.push_back(name);
+        }
+    }
+    return cleared;
+}
+
+class SingletonTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        g_Cleared.clear();
+        DoMain::SetUnloadUnusedAssets([this] { ++unloads; });
+    }
+    void TearDown() override { DoMain::SetUnloadUnusedAssets(nullptr); }
+    int unloads = 0;
+};
+
+NOTED_TAG(OrderA);
+NOTED_TAG(OrderSpine);
+NOTED_TAG(OrderB);
+NOTED_TAG(OrderWindow);
+
+TEST_F(SingletonTest, WindowManagerTakesTheSkeletalManagerBehindIt) {
+    using A = Noted<OrderA>;
+    using Spine = Noted<OrderSpine, EResetOrderRole::SkeletalManager>;
+    using B = Noted<OrderB>;
+    using Window = Noted<OrderWindow, EResetOrderRole::WindowManager>;
+    A& a = A::Instance();
+    Spine::Instance();
+    B::Instance();
+    Window::Instance();
+    EXPECT_EQ(&A::GetInstance(), &a);
+
+    const std::vector<std::string> mine{"OrderA", "OrderSpine", "OrderB", "OrderWindow"};
+    const std::vector<std::string> expected{"OrderA", "OrderB", "OrderWindow", "OrderSpine"};
+    EXPECT_EQ(RegistryNames(mine), expected);
+
+    DoMain::ClearAll();
+    EXPECT_EQ(ClearedOf(mine), expected);
+    EXPECT_EQ(unloads, 1);
+
+    // A reset keeps the instances and their entries.
+    EXPECT_EQ(&A::Instance(), &a);
+    EXPECT_EQ(RegistryNames(mine), expected);
+}
+
+NOTED_TAG(EarlyWindow);
+NOTED_TAG(LateSpine);
+
+TEST_F(SingletonTest, SkeletalManagerCreatedLaterIsAppendedBehindTheWindowManager) {
+    Noted<EarlyWindow, EResetOrderRole::WindowManager>::Instance();
+    Noted<LateSpine, EResetOrderRole::SkeletalManager>::Instance();
+    const std::vector<std::string> mine{"EarlyWindow", "LateSpine"};
+    EXPECT_EQ(RegistryNames(mine), mine);
+}
+
+NOTED_TAG(Failing);
+NOTED_TAG(AfterFailing);
+
+struct FailingClear : TSingleton<FailingClear>, IClear {
+    static std::string_view TypeName() { return "FailingClear"; }
+    static inline bool armed = false;
+    void Clear() override {
+        g_Cleared.emplace_back("FailingClear");
+        if (armed) {
+            throw std::runtime_error("cannot clear");
+        }
+    }
+};
+
+TEST_F(SingletonTest, FailingClearIsLoggedTheRestStillRunsThenItIsRaised) {
+    FailingClear::Instance();
+    Noted<AfterFailing>::Instance();
+    testing::LogCapture log;
+    FailingClear::armed = true;
+    EXPECT_THROW(DoMain::ClearAll(), std::runtime_error);
+    FailingClear::armed = false;
+
+    EXPECT_EQ(ClearedOf({"FailingClear", "AfterFailing"}), (std::vector<std::string>{"FailingClear", "AfterFailing"}));
+    EXPECT_EQ(unloads, 1);
+    EXPECT_EQ(log.Errors(), std::vector<std::string>{"DoMain.ClearAllSingleton: FailingClear.Clear failed: cannot clear"});
+}
+
+NOTED_TAG(Spawned);
+
+struct Spawner : TSingleton<Spawner>, IClear {
+    static std::string_view TypeName() { return "Spawner"; }
+    void Clear() override {
+        g_Cleared.emplace_back("Spawner");
+        Noted<Spawned>::Instance();
+    }
+};
+
+TEST_F(SingletonTest, SingletonCreatedDuringAPassWaitsForTheNextReset) {
+    Spawner::Instance();
+    DoMain::ClearAllSingleton();
+    EXPECT_EQ(ClearedOf({"Spawner", "Spawned"}), std::vector<std::string>{"Spawner"});
+    g_Cleared.clear();
+    DoMain::ClearAllSingleton();
+    EXPECT_EQ(ClearedOf({"Spawner", "Spawned"}), (std::vector<std::string>{"Spawner", "Spawned"}));
+    EXPECT_EQ(unloads, 0);
+}
+
+// Racing first accesses: one construction, one instance, one registry entry per type.
+template <int N>
+struct Racer : TSingleton<Racer<N>>, IClear {
+    static inline std::atomic<int> constructed{0};
+    static std::string_view TypeName() { return "Racer"; }
+    Racer() { constructed.fetch_add(1); }
+    void Clear() override {}
+};
+
+template <int N>
+void RaceOnce(std::vector<std::string>& failures) {
+    constexpr int kThreads = 4;
+    std::latch start(kThreads);
+    std::vector<Racer<N>*> seen(kThreads, nullptr);
+    std::vector<std::thread> threads;
+    for (int t = 0; t < kThreads; ++t) {
+        threads.emplace_back([&, t] {
+            start.arrive_and_wait();
+            seen[static_cast<std::size_t>(t)] = &Racer<N>::Instance();
+        });
+    }
+    for (auto& thread : threads) {
+        thread.join();
+    }
+    bool sameInstance = std::all_of(seen.begin(), seen.end(), [&](auto* p) { return p == seen[0]; });
+    if (!sameInstance || Racer<N>::constructed.load() != 1) {
+        failures.push_back("racer " + std::to_string(N));
+    }
+}
+
+template <int... N>
+void RaceAll(std::vector<std::string>& failures, std::integer_sequence<int, N...>) {
+    (RaceOnce<N>(failures), ...);
+}
+
+TEST(SingletonRaceTest, RacingFirstAccessesCreateOneInstanceAndOneEntry) {
+    constexpr int kTypes = 64;
+    std::vector<std::string> failures;
+    RaceAll(failures, std::make_integer_sequence<int, kTypes>{});
+    EXPECT_TRUE(failures.empty()) << failures.front();
+    EXPECT_EQ(RegistryNames({"Racer"}).size(), static_cast<std::size_t>(kTypes));
+}
+
+struct Fragile : TSingleton<Fragile>, IClear {
+    static inline bool fail = true;
+    Fragile() {
+        if (fail) {
+            throw std::runtime_error("not yet");
+        }
+    }
+    void Clear() override {}
+};
+
+TEST(SingletonFailureTest, ThrowingConstructorLeavesNoInstanceAndTheNextAccessRetries) {
+    EXPECT_THROW(Fragile::Instance(), std::runtime_error);
+    Fragile::fail = false;
+    Fragile& created = Fragile::Instance();
+    EXPECT_EQ(&Fragile::Instance(), &created);
+}
+
+}  // namespace
+}  // namespace game
