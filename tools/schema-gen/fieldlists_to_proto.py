@@ -130,9 +130,9 @@ def parse_section(title, lines, notes):
         if m:
             name, cmd, body = m.groups()
             if body.startswith("no fields"):
-                messages[name] = (cmd and int(cmd), [], None)
+                messages[name] = (cmd and int(cmd), [])
             elif re.match(r"^\d+ `", body):
-                messages[name] = (cmd and int(cmd), parse_fields(body, name), None)
+                messages[name] = (cmd and int(cmd), parse_fields(body, name))
             elif parse_enum(body):
                 enums[name] = parse_enum(body)
             else:
@@ -221,7 +221,7 @@ def compare(expected, actual):
 def census(files, notes):
     total = with_id = 0
     for fname, (title, msgs, enums) in files.items():
-        ids = sum(1 for c, _, _ in msgs.values() if c)
+        ids = sum(1 for c, _ in msgs.values() if c)
         total += len(msgs)
         with_id += ids
         print(f"{fname:18} messages {len(msgs):4}  with id {ids:4}  enums {len(enums)}")
@@ -255,9 +255,9 @@ def render(fname, title, msgs, enums, owner, files):
     for _, (_, _, es) in files.items():
         for n, m in es.items():
             enums_all[n.split(".")[-1]] = m
-    imports = sorted({owner[f.type.split(".")[0]] for _, fs, _ in msgs.values() for f in fs
+    imports = sorted({owner[f.type.split(".")[0]] for _, fs in msgs.values() for f in fs
                       if f.type not in SCALARS and owner[f.type.split(".")[0]] != fname})
-    has_ids = any(cmd for cmd, _, _ in msgs.values())
+    has_ids = any(cmd for cmd, _ in msgs.values())
     out = [f"// {title}.", 'syntax = "proto2";']
     out += ['import "game_options.proto";'] if has_ids else []
     out += [f'import "{i}.proto";' for i in imports] + [""]
@@ -266,7 +266,7 @@ def render(fname, title, msgs, enums, owner, files):
         if "." in n or ENUM_HOME.get(n, fname) != fname:
             continue
         out += [f"enum {n} {{"] + [f"  {k} = {v};" for k, v in members] + ["}", ""]
-    for n, (cmd, fields, _) in msgs.items():
+    for n, (cmd, fields) in msgs.items():
         head = f"message {n} {{"
         body = [f"  option (game.cmd) = {cmd};"] if cmd else []
         if n in nested:
