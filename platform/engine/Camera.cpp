@@ -69,7 +69,8 @@ CameraProjection Camera::Projection() const {
     projection.farClipPlane = m_FarClipPlane;
     projection.aspect = aspect();
     projection.pixelRect = pixelRect();
-    projection.cameraToWorld = transform()->localToWorldMatrix();
+    // The view ignores the transform's scale: a scaled camera sees the same.
+    projection.cameraToWorld = Matrix4x4::TRS(transform()->position(), transform()->rotation(), Vector3::one());
     return projection;
 }
 

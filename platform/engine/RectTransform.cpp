@@ -26,7 +26,9 @@ void RectTransform::Relayout() {
     Vector2 size = rect().size();
     if (size.x != m_Size.x || size.y != m_Size.y) {
         m_Size = size;
-        for (Behaviour* behaviour : gameObject()->GetComponents<Behaviour>()) behaviour->OnRectTransformDimensionsChange();
+        for (Behaviour* behaviour : gameObject()->GetComponents<Behaviour>()) {
+            if (behaviour->isActiveAndEnabled()) behaviour->OnRectTransformDimensionsChange();
+        }
     }
 }
 

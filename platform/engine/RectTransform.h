@@ -67,7 +67,7 @@ private:
     template <class Change>
     void ChangeLayout(Change change);
     // Places the pivot from the anchored position, lays out the children and
-    // tells the object's behaviours when the size changed.
+    // tells the object's active and enabled behaviours when the size changed.
     void Relayout();
 
     RectLayout m_Layout;

@@ -55,6 +55,10 @@ TEST_F(CameraTest, ProjectsFromItsTransformOntoTheScreen) {
     ExpectNear(camera->WorldToScreenPoint(Vector3(7, 3, -10)), Vector3(960, 540, 5));
     ExpectNear(camera->ViewportToWorldPoint(Vector3(0.5f, 0.5f, 5)), Vector3(7, 3, -10), 1e-4f);
 
+    // Scale does not change the view.
+    camera->transform()->SetLocalScale(Vector3(3, 3, 3));
+    ExpectNear(camera->WorldToScreenPoint(Vector3(7, 3, -10)), Vector3(960, 540, 5));
+
     camera->SetOrthographic(true);
     camera->transform()->SetRotation(Quaternion::identity());
     ExpectNear(camera->WorldToScreenPoint(Vector3(2 + 5 * 16 / 9.0f, 3 + 5, 0)), Vector3(1920, 1080, 10));

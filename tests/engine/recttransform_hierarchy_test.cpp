@@ -103,7 +103,10 @@ TEST_F(RectTransformTest, PointAnchoredChildSitsAtItsAnchor) {
 TEST_F(RectTransformTest, ChildrenFollowWhenTheParentResizes) {
     auto* watcher = stretched->gameObject()->AddComponent<SizeWatcher>();
     auto* cornerWatcher = corner->gameObject()->AddComponent<SizeWatcher>();
+    auto* disabledWatcher = stretched->gameObject()->AddComponent<SizeWatcher>();
+    disabledWatcher->SetEnabled(false);
     panel->SetSizeDelta(Vector2(800, 600));
+    EXPECT_EQ(disabledWatcher->changes, 0);
     ExpectRect(stretched->rect(), Rect(-390, -290, 780, 580));
     ExpectNear(corner->localPosition(), Vector3(-380, 270, 0));
     EXPECT_EQ(corner->anchoredPosition(), Vector2(20, -30));

@@ -21,7 +21,7 @@ struct CameraProjection {
     float farClipPlane = 1000.0f;
     float aspect = 16.0f / 9.0f;     // width / height
     Rect pixelRect{0.0f, 0.0f, 1920.0f, 1080.0f};
-    Matrix4x4 cameraToWorld = Matrix4x4::identity();  // the camera transform's local-to-world matrix
+    Matrix4x4 cameraToWorld = Matrix4x4::identity();  // the camera's placement: position and rotation
 
     Matrix4x4 worldToCameraMatrix() const;
     Matrix4x4 projectionMatrix() const;
