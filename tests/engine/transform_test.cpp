@@ -1,0 +1,152 @@
+#include <gmock/gmock.h>
+
+#include "EngineFixture.h"
+#include "platform/engine/Transform.h"
+
+using namespace engine;
+using enginetest::EngineTest;
+
+namespace {
+
+class TransformTest : public EngineTest {
+protected:
+    static Transform* Make(const char* name, Transform* parent = nullptr) {
+        Transform* transform = GameObject::Create(name)->transform();
+        if (parent != nullptr) {
+            transform->SetParent(parent, false);
+        }
+        return transform;
+    }
+};
+
+void ExpectNear(Vector3 actual, Vector3 expected) {
+    EXPECT_NEAR(actual.x, expected.x, 1e-4f);
+    EXPECT_NEAR(actual.y, expected.y, 1e-4f);
+    EXPECT_NEAR(actual.z, expected.z, 1e-4f);
+}
+
+TEST_F(TransformTest, WorldValuesFollowTheParentChain) {
+    Transform* parent = Make("Parent");
+    parent->SetLocalPosition({10, 0, 0});
+    parent->SetLocalRotation(Quaternion::Euler(0, 90, 0));
+    parent->SetLocalScale({2, 2, 2});
+    Transform* child = Make("Child", parent);
+    child->SetLocalPosition({0, 0, 1});
+
+    // +90 about y turns +z onto +x (left-handed).
+    ExpectNear(child->position(), {12, 0, 0});
+    ExpectNear(child->forward(), {1, 0, 0});
+    ExpectNear(child->lossyScale(), {2, 2, 2});
+    ExpectNear(child->localToWorldMatrix().MultiplyPoint3x4({0, 0, 0}), {12, 0, 0});
+    ExpectNear(parent->InverseTransformPoint(child->position()), {0, 0, 1});
+
+    child->SetPosition({10, 4, 0});
+    ExpectNear(child->localPosition(), {0, 2, 0});
+    child->SetRotation(Quaternion::identity());
+    ExpectNear(child->localEulerAngles(), {0, 270, 0});
+}
+
+TEST_F(TransformTest, SetParentKeepsWorldOrLocalPlacement) {
+    Transform* parent = Make("Parent");
+    parent->SetPosition({5, 5, 0});
+    parent->SetLocalScale({2, 1, 1});
+    parent->SetRotation(Quaternion::Euler(0, 0, 90));
+
+    Transform* keepsWorld = Make("World");
+    keepsWorld->SetPosition({1, 2, 3});
+    keepsWorld->SetParent(parent, true);
+    ExpectNear(keepsWorld->position(), {1, 2, 3});
+    ExpectNear(keepsWorld->eulerAngles(), {0, 0, 0});
+
+    Transform* keepsLocal = Make("Local");
+    keepsLocal->SetPosition({1, 2, 3});
+    keepsLocal->SetParent(parent, false);
+    ExpectNear(keepsLocal->localPosition(), {1, 2, 3});
+    ExpectNear(keepsLocal->localEulerAngles(), {0, 0, 0});
+
+    keepsWorld->SetParent(nullptr);
+    ExpectNear(keepsWorld->position(), {1, 2, 3});
+    EXPECT_EQ(keepsWorld->GetSiblingIndex(), 1);  // roots: Parent, World
+}
+
+TEST_F(TransformTest, SetParentRefusesItsOwnSubtree) {
+    Transform* a = Make("A");
+    Transform* b = Make("B", a);
+    a->SetParent(b);
+    a->SetParent(a);
+    EXPECT_EQ(a->parent(), nullptr);
+    EXPECT_EQ(b->parent(), a);
+    EXPECT_EQ(CountLogs(LogType::Error), 2);
+}
+
+TEST_F(TransformTest, SiblingOrderCanBeChanged) {
+    Transform* parent = Make("P");
+    Transform* a = Make("a", parent);
+    Transform* b = Make("b", parent);
+    Transform* c = Make("c", parent);
+    auto names = [&] {
+        std::string text;
+        for (int32_t i = 0; i < parent->childCount(); ++i) {
+            text += parent->GetChild(i)->name();
+        }
+        return text;
+    };
+    c->SetAsFirstSibling();
+    EXPECT_EQ(names(), "cab");
+    c->SetAsLastSibling();
+    EXPECT_EQ(names(), "abc");
+    a->SetSiblingIndex(1);
+    EXPECT_EQ(names(), "bac");
+    a->SetSiblingIndex(99);
+    EXPECT_EQ(names(), "bca");
+    EXPECT_EQ(b->GetSiblingIndex(), 0);
+    EXPECT_EQ(parent->GetChild(3), nullptr);
+    EXPECT_EQ(CountLogs(LogType::Error), 1);
+}
+
+TEST_F(TransformTest, FindWalksAPathAndTriesEverySameNamedChild) {
+    Transform* root = Make("Root");
+    Make("Panel", root);
+    Transform* second = Make("Panel", root);
+    Transform* icon = Make("Icon", second);
+    icon->gameObject()->SetActive(false);
+    EXPECT_EQ(root->Find("Panel/Icon"), icon);  // inactive children count
+    EXPECT_EQ(root->Find("Panel"), root->GetChild(0));
+    EXPECT_EQ(root->Find("Panel/Missing"), nullptr);
+    EXPECT_EQ(root->Find("Icon"), nullptr);  // children only, not deeper descendants
+    EXPECT_EQ(root->Find(""), root);
+}
+
+TEST_F(TransformTest, TranslateAndRotateInSelfAndWorldSpace) {
+    Transform* t = Make("T");
+    t->SetRotation(Quaternion::Euler(0, 90, 0));
+    t->Translate({0, 0, 1});
+    ExpectNear(t->position(), {1, 0, 0});
+    t->Translate({0, 0, 1}, Space::World);
+    ExpectNear(t->position(), {1, 0, 1});
+
+    // Under a parent turned 90 degrees about z, a turn about y in the child's own
+    // space leaves its up where the parent put it (-x); the same turn about the
+    // world's y carries that up onto +z.
+    Transform* parent = Make("Parent");
+    parent->SetRotation(Quaternion::Euler(0, 0, 90));
+    Transform* child = Make("Child", parent);
+    child->Rotate({0, 90, 0}, Space::Self);
+    ExpectNear(child->localEulerAngles(), {0, 90, 0});
+    ExpectNear(child->up(), {-1, 0, 0});
+    child->SetLocalRotation(Quaternion::identity());
+    child->Rotate({0, 90, 0}, Space::World);
+    ExpectNear(child->up(), {0, 0, 1});
+}
+
+TEST_F(TransformTest, LookAtPointsForwardAtTheTarget) {
+    Transform* eye = Make("Eye");
+    Transform* target = Make("Target");
+    target->SetPosition({0, 0, -5});
+    eye->LookAt(target);
+    ExpectNear(eye->forward(), {0, 0, -1});
+    eye->LookAt(eye->position());  // same place: nothing changes
+    ExpectNear(eye->forward(), {0, 0, -1});
+}
+
+}  // namespace
