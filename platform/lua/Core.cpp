@@ -28,22 +28,33 @@ void StateCore::QueueRelease(int ref) {
 
 StateCore* CoreOf(lua_State* L) { return *static_cast<StateCore**>(lua_getextraspace(L)); }
 
-void ProtectedCall(lua_State* L, int nargs, int nresults) {
+void PushTraceback(lua_State* L) { lua_pushcfunction(L, Traceback); }
+
+void ProtectedCallAt(lua_State* L, int handler, int nargs, int nresults) {
     StateCore* core = CoreOf(L);
-    const int base = lua_gettop(L) - nargs;
-    lua_pushcfunction(L, Traceback);
-    lua_insert(L, base);
     const bool savedEnforce = core->enforceLimit;
     core->enforceLimit = true;
-    const int status = lua_pcall(L, nargs, nresults, base);
+    const int status = lua_pcall(L, nargs, nresults, handler);
     core->enforceLimit = savedEnforce;
-    lua_remove(L, base);
     if (status == LUA_OK) return;
     std::size_t size = 0;
     const char* text = lua_tolstring(L, -1, &size);
     std::string message = text ? std::string(text, size) : std::string("(error object is not a string)");
     lua_pop(L, 1);
     throw LuaException(message);
+}
+
+void ProtectedCall(lua_State* L, int nargs, int nresults) {
+    const int base = lua_gettop(L) - nargs;
+    lua_pushcfunction(L, Traceback);
+    lua_insert(L, base);
+    try {
+        ProtectedCallAt(L, base, nargs, nresults);
+    } catch (...) {
+        lua_remove(L, base);
+        throw;
+    }
+    lua_remove(L, base);
 }
 
 NativeScope::NativeScope(lua_State* L)

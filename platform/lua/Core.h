@@ -41,6 +41,10 @@ StateCore* CoreOf(lua_State* L);
 // Calls the function below `nargs` arguments on top of the stack under a
 // traceback handler; an error is popped and thrown as LuaException.
 void ProtectedCall(lua_State* L, int nargs, int nresults);
+// The same with the handler already pushed at `handler` (below the function),
+// which stays on the stack.
+void PushTraceback(lua_State* L);
+void ProtectedCallAt(lua_State* L, int handler, int nargs, int nresults);
 
 // Entered by every native function called from Lua.
 class NativeScope {

@@ -465,17 +465,19 @@ R Function::Call(const A&... args) const {
     lua_State* L = Thread();
     detail::StackGuard guard(L);
     if (!Valid()) throw LuaException("attempt to call an empty Lua function", "");
+    detail::PushTraceback(L);
+    const int handler = lua_gettop(L);
     Push(L);
     (detail::Push(L, args), ...);
     if constexpr (std::is_void_v<R>) {
-        detail::ProtectedCall(L, sizeof...(A), 0);
+        detail::ProtectedCallAt(L, handler, sizeof...(A), 0);
     } else if constexpr (detail::IsTuple<R>::value) {
         constexpr int n = static_cast<int>(std::tuple_size_v<R>);
-        detail::ProtectedCall(L, sizeof...(A), n);
-        return detail::ReadResults<R>(L, lua_gettop(L) - n + 1, std::make_index_sequence<n>{});
+        detail::ProtectedCallAt(L, handler, sizeof...(A), n);
+        return detail::ReadResults<R>(L, handler + 1, std::make_index_sequence<n>{});
     } else {
-        detail::ProtectedCall(L, sizeof...(A), 1);
-        return detail::ReadResultAt<R>(L, -1, 1);
+        detail::ProtectedCallAt(L, handler, sizeof...(A), 1);
+        return detail::ReadResultAt<R>(L, handler + 1, 1);
     }
 }
 
