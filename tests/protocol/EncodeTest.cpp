@@ -5,6 +5,7 @@
 
 #include "TestBytes.h"
 #include "protocol/Codec.h"
+#include "protocol/messages/ball_queue.pb.h"
 #include "protocol/messages/codec_fixture.pb.h"
 #include "protocol/messages/common.pb.h"
 
@@ -63,6 +64,13 @@ TEST(Encode, OptionalFieldIsWrittenOnlyWhenItDiffersFromItsDefault) {
     c.set(m);
     EXPECT_EQ(Encode(m), Concat({c.written, kRequiredZeros})) << c.what;
   }
+}
+
+TEST(Encode, BallUpWritesOnlyItsNonDefaultType) {
+  S2CBallUp m;
+  EXPECT_TRUE(Encode(m).empty());
+  m.SetType(3);
+  EXPECT_EQ(Encode(m), (Bytes{0x10, 0x03}));
 }
 
 TEST(Encode, SetRequiredTextIsWrittenEvenWhenEmpty) {
