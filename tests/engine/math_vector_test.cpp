@@ -71,6 +71,9 @@ TEST(Vector, SphericalBlendTurnsAndScales) {
     EXPECT_NEAR(half.magnitude(), 2.0f, 1e-5f);
     EXPECT_NEAR(Vector3::Angle(half, Vector3(1, 0, 1)), 0.0f, 1e-2f);
     ExpectNear(Vector3::Slerp(Vector3::right(), Vector3::forward(), 7.0f), Vector3::forward());
+    // Parallel vectors whose unit dot product rounds below 1 do not wobble.
+    Vector3 along = Vector3(0.2f, 0.26f, 0.53f);
+    ExpectNear(Vector3::Slerp(along, along * 2.0f, 0.5f), along * 1.5f);
     Vector3 opposite = Vector3::Slerp(Vector3::right(), Vector3::left(), 0.5f);
     EXPECT_NEAR(opposite.magnitude(), 1.0f, 1e-5f);
     EXPECT_NEAR(Vector3::Dot(opposite, Vector3::right()), 0.0f, 1e-5f);

@@ -5,10 +5,12 @@ namespace engine {
 namespace {
 
 // Turns unit vector `from` by `angle` radians in the plane it spans with unit
-// vector `to`, towards `to`. Opposite vectors turn about any perpendicular.
+// vector `to`, towards `to`. Opposite vectors turn about any perpendicular;
+// (nearly) equal ones do not turn, the angle between them being rounding noise.
 Vector3 TurnTowards(Vector3 from, Vector3 to, double angle) {
     Vector3 axis = Vector3::Cross(from, to);
     if (axis.sqrMagnitude() < 1e-12f) {
+        if (Vector3::Dot(from, to) > 0.0f) return from;
         axis = Vector3::Cross(from, Vector3::right());
         if (axis.sqrMagnitude() < 1e-12f) axis = Vector3::Cross(from, Vector3::up());
     }
