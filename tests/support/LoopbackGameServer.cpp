@@ -162,7 +162,7 @@ LoopbackGameServer::LoopbackGameServer() : LoopbackGameServer(Options{}) {}
 
 LoopbackGameServer::LoopbackGameServer(Options options)
     : m_Options(std::move(options)), m_Cipher(m_Options.cipher), m_Acceptor(m_Context) {
-  const asio::ip::tcp::endpoint loopback(asio::ip::address_v4::loopback(), 0);
+  const asio::ip::tcp::endpoint loopback(asio::ip::address_v4::loopback(), m_Options.port);
   m_Acceptor.open(loopback.protocol());
   m_Acceptor.set_option(asio::ip::tcp::acceptor::reuse_address(true));
   m_Acceptor.bind(loopback);
@@ -208,12 +208,18 @@ void LoopbackGameServer::On(int32_t command, Handler handler) {
   m_Handlers[command] = std::move(handler);
 }
 
+void LoopbackGameServer::OnOther(Handler handler) {
+  std::lock_guard lock(m_Lock);
+  m_OtherHandler = std::move(handler);
+}
+
 void LoopbackGameServer::OnFrame(ServerSession& session, ReceivedFrame frame) {
   Handler handler;
   {
     std::lock_guard lock(m_Lock);
     m_Received.push_back(frame);
-    if (auto found = m_Handlers.find(frame.command); found != m_Handlers.end()) handler = found->second;
+    const auto found = m_Handlers.find(frame.command);
+    handler = found != m_Handlers.end() ? found->second : m_OtherHandler;
   }
   m_Changed.notify_all();
   if (handler) handler(session, frame);

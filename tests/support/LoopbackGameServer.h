@@ -94,7 +94,7 @@ class ServerSession : public std::enable_shared_from_this<ServerSession> {
   FrameReceiver m_Receiver;
 };
 
-// A fake logic, battle or chat server on a loopback ephemeral port, with its own
+// A fake logic, battle or chat server on a loopback port, with its own
 // io thread. On each connect it runs `onAccept` (by default: the greeting in one
 // write), then deciphers the client's frames, records them and answers each
 // through the handler installed for its command id.
@@ -111,6 +111,8 @@ class LoopbackGameServer {
     std::function<void(ServerSession&)> onAccept;
     // Pause between the parts of a split write.
     std::chrono::milliseconds splitPause{20};
+    // Loopback port to listen on; 0 takes an ephemeral one.
+    uint16_t port = 0;
   };
 
   LoopbackGameServer();
@@ -124,6 +126,8 @@ class LoopbackGameServer {
   const PacketCipher& Cipher() const { return m_Cipher; }
 
   void On(int32_t command, Handler handler);
+  // Runs for every frame whose command id has no handler of its own.
+  void OnOther(Handler handler);
   std::vector<ReceivedFrame> Received() const;
   bool WaitForFrames(size_t count, std::chrono::milliseconds timeout = std::chrono::seconds(10)) const;
   std::shared_ptr<ServerSession> WaitForSession(size_t index,
@@ -149,6 +153,7 @@ class LoopbackGameServer {
   std::vector<std::shared_ptr<ServerSession>> m_Sessions;
   std::vector<ReceivedFrame> m_Received;
   std::map<int32_t, Handler> m_Handlers;
+  Handler m_OtherHandler;
   int32_t m_ReceiveError = 0;
 
   std::thread m_Thread;

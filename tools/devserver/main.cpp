@@ -1,0 +1,86 @@
+// Loopback logic, battle and chat servers for running the client locally: the
+// fake servers of the tests, answering the three heartbeats and logging every
+// other frame. Runs until interrupted.
+//
+//   devserver [--logic-port N] [--battle-port N] [--chat-port N]
+#include <pthread.h>
+#include <signal.h>
+
+#include <algorithm>
+#include <cstdio>
+#include <cstdlib>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include <fmt/format.h>
+
+#include "tests/support/LoopbackGameServer.h"
+
+namespace {
+
+using game::testsupport::LoopbackGameServer;
+using game::testsupport::ReceivedFrame;
+using game::testsupport::ServerSession;
+
+struct Heartbeat {
+  int32_t request;
+  int32_t reply;
+};
+
+struct ServerPlan {
+  const char* name;
+  std::string_view flag;
+  Heartbeat heartbeat;
+  uint16_t port = 0;
+};
+
+int Usage() {
+  std::fprintf(stderr, "usage: devserver [--logic-port N] [--battle-port N] [--chat-port N]\n");
+  return 2;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  std::vector<ServerPlan> plans{
+      {"logic", "--logic-port", {1005, 2005}},
+      {"battle", "--battle-port", {101099, 201099}},
+      {"chat", "--chat-port", {102003, 202003}},
+  };
+  for (int i = 1; i < argc; i += 2) {
+    auto plan = std::find_if(plans.begin(), plans.end(), [&](const ServerPlan& p) { return p.flag == argv[i]; });
+    if (plan == plans.end() || i + 1 >= argc) return Usage();
+    plan->port = static_cast<uint16_t>(std::strtoul(argv[i + 1], nullptr, 10));
+  }
+
+  // Block the stop signals before the server threads start, so that only sigwait sees them.
+  sigset_t stop;
+  sigemptyset(&stop);
+  sigaddset(&stop, SIGINT);
+  sigaddset(&stop, SIGTERM);
+  pthread_sigmask(SIG_BLOCK, &stop, nullptr);
+
+  std::vector<std::unique_ptr<LoopbackGameServer>> servers;
+  for (const ServerPlan& plan : plans) {
+    LoopbackGameServer::Options options;
+    options.port = plan.port;
+    auto server = std::make_unique<LoopbackGameServer>(options);
+    const Heartbeat heartbeat = plan.heartbeat;
+    server->On(heartbeat.request, [heartbeat](ServerSession& session, const ReceivedFrame&) {
+      session.Send(heartbeat.reply, {});
+    });
+    server->OnOther([name = plan.name](ServerSession& session, const ReceivedFrame& frame) {
+      std::printf("%s #%zu: command %d, %zu message bytes\n", name, session.Index(), frame.command, frame.body.size());
+      std::fflush(stdout);
+    });
+    std::printf("%s server on 127.0.0.1:%u\n", plan.name, server->Port());
+    servers.push_back(std::move(server));
+  }
+  std::fflush(stdout);
+
+  int signal = 0;
+  sigwait(&stop, &signal);
+  return 0;
+}
