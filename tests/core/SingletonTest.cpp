@@ -11,6 +11,10 @@
 
 #include "core/boot/DoMain.h"
 #include "core/boot/TSingleton.h"
+#include "core/boot/TSingletonComponent.h"
+#include "platform/engine/GameObject.h"
+#include "platform/engine/SceneManager.h"
+#include "tests/core/EngineFixture.h"
 #include "tests/core/LogCapture.h"
 
 namespace game {
@@ -61,35 +65,6 @@ protected:
     void TearDown() override { DoMain::SetUnloadUnusedAssets(nullptr); }
     int unloads = 0;
 };
-
-NOTED_TAG(OrderA);
-NOTED_TAG(OrderSpine);
-NOTED_TAG(OrderB);
-NOTED_TAG(OrderWindow);
-
-TEST_F(SingletonTest, WindowManagerTakesTheSkeletalManagerBehindIt) {
-    using A = Noted<OrderA>;
-    using Spine = Noted<OrderSpine, EResetOrderRole::SkeletalManager>;
-    using B = Noted<OrderB>;
-    using Window = Noted<OrderWindow, EResetOrderRole::WindowManager>;
-    A& a = A::Instance();
-    Spine::Instance();
-    B::Instance();
-    Window::Instance();
-    EXPECT_EQ(&A::GetInstance(), &a);
-
-    const std::vector<std::string> mine{"OrderA", "OrderSpine", "OrderB", "OrderWindow"};
-    const std::vector<std::string> expected{"OrderA", "OrderB", "OrderWindow", "OrderSpine"};
-    EXPECT_EQ(RegistryNames(mine), expected);
-
-    DoMain::ClearAll();
-    EXPECT_EQ(ClearedOf(mine), expected);
-    EXPECT_EQ(unloads, 1);
-
-    // A reset keeps the instances and their entries.
-    EXPECT_EQ(&A::Instance(), &a);
-    EXPECT_EQ(RegistryNames(mine), expected);
-}
 
 NOTED_TAG(EarlyWindow);
 NOTED_TAG(LateSpine);
@@ -206,6 +181,103 @@ TEST(SingletonFailureTest, ThrowingConstructorLeavesNoInstanceAndTheNextAccessRe
     Fragile::fail = false;
     Fragile& created = Fragile::Instance();
     EXPECT_EQ(&Fragile::Instance(), &created);
+}
+
+// A component singleton that notes its Clear calls.
+template <class Tag, EResetOrderRole Role = EResetOrderRole::None>
+struct NotedComponent : TSingletonComponent<NotedComponent<Tag, Role>>, IClear {
+    static constexpr EResetOrderRole ResetOrderRole = Role;
+    static std::string_view TypeName() { return Tag::Name; }
+    void Clear() override { g_Cleared.emplace_back(Tag::Name); }
+};
+
+class ComponentSingletonTest : public testing::EngineTest {
+protected:
+    void SetUp() override {
+        EngineTest::SetUp();
+        g_Cleared.clear();
+        DoMain::SetUnloadUnusedAssets([this] { ++unloads; });
+    }
+    void TearDown() override {
+        DoMain::SetUnloadUnusedAssets(nullptr);
+        EngineTest::TearDown();
+    }
+    int unloads = 0;
+};
+
+NOTED_TAG(OrderA);
+NOTED_TAG(SpineManager);
+NOTED_TAG(OrderB);
+NOTED_TAG(UIBatteManager);
+
+TEST_F(ComponentSingletonTest, WindowManagerTakesTheSkeletalManagerBehindIt) {
+    using A = Noted<OrderA>;
+    using Spine = NotedComponent<SpineManager, EResetOrderRole::SkeletalManager>;
+    using B = Noted<OrderB>;
+    using Window = Noted<UIBatteManager, EResetOrderRole::WindowManager>;
+    A& a = A::Instance();
+    Spine::Instance();
+    B::Instance();
+    Window::Instance();
+    EXPECT_EQ(&A::GetInstance(), &a);
+
+    const std::vector<std::string> mine{"OrderA", "SpineManager", "OrderB", "UIBatteManager"};
+    const std::vector<std::string> expected{"OrderA", "OrderB", "UIBatteManager", "SpineManager"};
+    EXPECT_EQ(RegistryNames(mine), expected);
+
+    DoMain::ClearAll();
+    EXPECT_EQ(ClearedOf(mine), expected);
+    EXPECT_EQ(unloads, 1);
+
+    // A reset keeps the instances and their entries.
+    EXPECT_EQ(&A::Instance(), &a);
+    EXPECT_EQ(RegistryNames(mine), expected);
+}
+
+NOTED_TAG(HostedManager);
+
+TEST_F(ComponentSingletonTest, InstanceLivesOnItsOwnPersistentObject) {
+    using Hosted = NotedComponent<HostedManager>;
+    Hosted& hosted = Hosted::Instance();
+    EXPECT_EQ(&Hosted::GetInstance(), &hosted);
+    EXPECT_EQ(hosted.gameObject()->name(), "HostedManager");
+    EXPECT_EQ(hosted.gameObject()->scene()->name(), "DontDestroyOnLoad");
+    EXPECT_EQ(RegistryNames({"HostedManager"}).size(), 1u);
+
+    // A second component of the type is left alone.
+    auto* second = engine::GameObject::Create("Other")->AddComponent<Hosted>();
+    EXPECT_EQ(&Hosted::Instance(), &hosted);
+    EXPECT_NE(second, &hosted);
+}
+
+NOTED_TAG(SceneManagerStandIn);
+
+TEST_F(ComponentSingletonTest, ComponentPlacedInASceneIsAdoptedButNotReset) {
+    using Placed = NotedComponent<SceneManagerStandIn>;
+    engine::GameObject* object = engine::GameObject::Create("Placed in the scene");
+    Placed* placed = object->AddComponent<Placed>();
+    EXPECT_EQ(&Placed::Instance(), placed);
+    EXPECT_NE(object->scene()->name(), "DontDestroyOnLoad");
+    EXPECT_TRUE(RegistryNames({"SceneManagerStandIn"}).empty());
+    DoMain::ClearAll();
+    EXPECT_TRUE(ClearedOf({"SceneManagerStandIn"}).empty());
+}
+
+NOTED_TAG(Rebuilt);
+
+TEST_F(ComponentSingletonTest, DestroyedInstanceIsRebuiltAndItsOldEntrySkipped) {
+    using Manager = NotedComponent<Rebuilt>;
+    Manager& first = Manager::Instance();
+    engine::GameObject* firstObject = first.gameObject();
+    engine::Ref<engine::GameObject> firstRef(firstObject);
+    first.DestroyInstance();
+    EXPECT_FALSE(firstRef);
+
+    Manager& second = Manager::Instance();
+    EXPECT_TRUE(second.gameObject()->IsAlive());
+    EXPECT_EQ(RegistryNames({"Rebuilt"}).size(), 2u);
+    DoMain::ClearAll();
+    EXPECT_EQ(ClearedOf({"Rebuilt"}), std::vector<std::string>{"Rebuilt"});
 }
 
 }  // namespace

@@ -1,0 +1,145 @@
+#include <unistd.h>
+
+#include <filesystem>
+#include <fstream>
+#include <regex>
+#include <sstream>
+#include <string>
+
+#include <gtest/gtest.h>
+
+#include "core/log/CLog.h"
+#include "core/log/FileLogManager.h"
+#include "core/util/DateTime.h"
+#include "platform/engine/Application.h"
+#include "platform/engine/Debug.h"
+#include "platform/engine/GameObject.h"
+#include "platform/engine/Object.h"
+#include "tests/core/EngineFixture.h"
+
+namespace game {
+namespace {
+
+namespace fs = std::filesystem;
+
+LocalDateTime FixedTime() { return LocalDateTime{2024, 3, 5, 14, 3, 5, 42}; }
+
+std::string ReadAll(const fs::path& path) {
+    std::ifstream file(path, std::ios::binary);
+    std::ostringstream text;
+    text << file.rdbuf();
+    return text.str();
+}
+
+std::string ConsoleBlock(const std::string& type, const std::string& message, const std::string& stack) {
+    return "\n--------------LOG TYPE : " + type + "\n" + message + "\n\n STACK:" + stack + "--------------\n";
+}
+
+class FileLogManagerTest : public testing::EngineTest {
+protected:
+    void SetUp() override {
+        EngineTest::SetUp();
+        LocalClock::SetSource(&FixedTime);
+        static int run = 0;
+        root = fs::temp_directory_path() / ("core_filelog_" + std::to_string(getpid()) + "_" + std::to_string(++run));
+        engine::Application::SetDataRoot(root.string());
+        engine::GameObject::Create("Logs")->AddComponent<FileLogManager>();
+        runFolder = FileLogManager::ParentPath();
+    }
+    void TearDown() override {
+        EngineTest::TearDown();  // destroys the manager, which finishes its writes
+        LocalClock::SetSource(nullptr);
+        fs::remove_all(root);
+    }
+
+    std::string CustomLog() {
+        FileLogManager::WaitForWrites();
+        return ReadAll(fs::path(runFolder) / FileLogManager::CustomLogFileName());
+    }
+    std::string ConsoleLog() {
+        FileLogManager::WaitForWrites();
+        return ReadAll(fs::path(runFolder) / FileLogManager::ConsoleLogFileName());
+    }
+
+    fs::path root;
+    std::string runFolder;
+};
+
+TEST_F(FileLogManagerTest, RunFolderAndFilesFollowTheNamingPattern) {
+    const std::string guid = "[0-9a-f]{8}-[0-9a-f]{4}-4[0-9a-f]{3}-[89ab][0-9a-f]{3}-[0-9a-f]{12}";
+    const std::regex runName("14_3_5_3_2024_" + guid);
+    fs::path folder(runFolder);
+    EXPECT_EQ(folder.parent_path(), root / "Persistent" / "Logs" / "LOGS");
+    EXPECT_TRUE(std::regex_match(folder.filename().string(), runName)) << folder;
+    for (const auto& [prefix, name] : {std::pair{"CONSOLE_LOG", FileLogManager::ConsoleLogFileName()},
+                                       std::pair{"CustomLog", FileLogManager::CustomLogFileName()}}) {
+        EXPECT_TRUE(std::regex_match(name, std::regex(std::string(prefix) + "_14_3_5_3_2024_" + guid + "\\.txt")))
+            << name;
+        EXPECT_TRUE(fs::exists(folder / name));
+        EXPECT_EQ(fs::file_size(folder / name), 0u);
+        EXPECT_NE(name.substr(name.size() - 40, 36), folder.filename().string().substr(14)) << "a fresh GUID per name";
+    }
+}
+
+TEST_F(FileLogManagerTest, EngineErrorsWithStackTracesReachTheConsoleLogAtTheNextFlush) {
+    engine::Time::SetTimeScale(0.0f);  // the flush counts unscaled time
+    engine::Debug::Write(engine::LogType::Error, "boom", "at Fleet.Move()\n");
+    engine::Debug::Write(engine::LogType::Warning, "warned", "at Hud.Show()\n");
+    engine::Debug::Write(engine::LogType::Error, "no stack");
+    engine::Debug::Write(engine::LogType::Exception, "bad frame", "at Socket.Read()\n");
+
+    Frames(19, 0.5f);
+    EXPECT_EQ(ConsoleLog(), "");
+    Frames(1, 0.5f);
+    EXPECT_EQ(ConsoleLog(), ConsoleBlock("Error", "boom", "at Fleet.Move()\n") +
+                                ConsoleBlock("Exception", "bad frame", "at Socket.Read()\n") + "\n");
+    EXPECT_NE(CustomLog().find("2024/3/5 14:03:05------Loaded..\n"), std::string::npos);
+
+    Frames(20, 0.5f);  // the next flush, 10 s later, appends a bare line end
+    EXPECT_EQ(ConsoleLog().size(), (ConsoleBlock("Error", "boom", "at Fleet.Move()\n") +
+                                    ConsoleBlock("Exception", "bad frame", "at Socket.Read()\n") + "\n\n")
+                                       .size());
+}
+
+TEST_F(FileLogManagerTest, PauseAndFocusChangesAreWrittenAtOnce) {
+    Gameplay::CLog::Log2File("from a script");
+    engine::Engine::Pause(true);
+    EXPECT_NE(CustomLog().find("2024/3/5 14:03:05------from a script\n2024/3/5 14:03:05------SOFTWARE PAUSED.\n"),
+              std::string::npos);
+    engine::Engine::Pause(false);
+    engine::Engine::Focus(false);
+    engine::Engine::Focus(true);
+    const std::string log = CustomLog();
+    EXPECT_NE(log.find("------SOFTWARE UN-PAUSED.\n"), std::string::npos);
+    EXPECT_NE(log.find("------SOFTWARE UN-FOCUSED\n"), std::string::npos);
+    EXPECT_NE(log.find("------SOFTWARE FOCUSED\n"), std::string::npos);
+}
+
+TEST_F(FileLogManagerTest, DeletedCustomLogIsCreatedAgainUnderANewName) {
+    const std::string first = FileLogManager::CustomLogFileName();
+    fs::remove(fs::path(runFolder) / first);
+    FileLogManager::LogEntry("after the deletion");
+    engine::Engine::Pause(true);
+    FileLogManager::WaitForWrites();
+    const std::string second = FileLogManager::CustomLogFileName();
+    EXPECT_NE(second, first);
+    EXPECT_NE(CustomLog().find("------after the deletion\n"), std::string::npos);
+}
+
+TEST_F(FileLogManagerTest, FailedAppendIsReportedAndItsEntriesWaitForTheNextFlush) {
+    fs::remove_all(runFolder);
+    FileLogManager::LogEntry("kept for later");
+    engine::Engine::Pause(true);
+    FileLogManager::WaitForWrites();
+    ASSERT_EQ(log->Errors().size(), 1u);
+    EXPECT_EQ(log->Errors()[0].rfind("FileLogManager: cannot append to ", 0), 0u);
+
+    fs::create_directories(runFolder);
+    engine::Engine::Pause(false);
+    const std::string custom = CustomLog();
+    EXPECT_NE(custom.find("------kept for later\n"), std::string::npos);
+    EXPECT_LT(custom.find("SOFTWARE PAUSED."), custom.find("SOFTWARE UN-PAUSED."));
+}
+
+}  // namespace
+}  // namespace game
