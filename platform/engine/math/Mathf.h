@@ -7,7 +7,7 @@
 
 namespace engine {
 
-// Scalar helpers with the engine's float semantics: every function takes and
+// Scalar helpers in single precision: every function takes and
 // returns float; transcendental functions are evaluated in double and rounded
 // once to float, so results do not depend on the C library's float variants.
 struct Mathf {
@@ -43,7 +43,7 @@ struct Mathf {
     static int32_t Min(int32_t a, int32_t b) { return a < b ? a : b; }
     static float Max(float a, float b) { return a > b ? a : b; }
     static int32_t Max(int32_t a, int32_t b) { return a > b ? a : b; }
-    // An empty list gives 0, as the engine's variadic forms do.
+    // An empty list gives 0.
     static float Min(std::initializer_list<float> values) { return Fold(values, [](float a, float b) { return a < b; }); }
     static float Max(std::initializer_list<float> values) { return Fold(values, [](float a, float b) { return a > b; }); }
     static int32_t Min(std::initializer_list<int32_t> values) { return Fold(values, [](int32_t a, int32_t b) { return a < b; }); }
@@ -127,7 +127,7 @@ struct Mathf {
     }
 
     // Power-of-two helpers work on the value's 32 bits as unsigned, so 0 is a
-    // power of two and NextPowerOfTwo(0) is 0, as in the engine.
+    // power of two and NextPowerOfTwo(0) is 0.
     static bool IsPowerOfTwo(int32_t value) {
         uint32_t v = (uint32_t)value;
         return (v & (v - 1u)) == 0u;

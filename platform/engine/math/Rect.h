@@ -6,8 +6,8 @@
 namespace engine {
 
 // An axis-aligned 2D rectangle: position (x, y) of its minimum corner and a
-// size. Width and height may be negative; xMin/xMax then swap roles as in the
-// engine (xMin is x, xMax is x + width). Equality is exact.
+// size. Width and height may be negative: xMin is always x and xMax always
+// x + width, so they swap roles. Equality is exact.
 struct Rect {
     float x = 0.0f;
     float y = 0.0f;

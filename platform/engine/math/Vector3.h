@@ -8,10 +8,10 @@
 
 namespace engine {
 
-// A 3D vector of floats in the engine's left-handed, y-up space (x right,
+// A 3D vector of floats in a left-handed, y-up space (x right,
 // y up, z forward). Equality is approximate (squared distance below 1e-10);
 // normalising a vector of length 1e-5 or less gives zero. Converts to and
-// from Vector2 implicitly (z dropped, or 0), as the engine's scripts expect.
+// from Vector2 implicitly (z dropped, or 0), as the game's scripts expect.
 struct Vector3 {
     static constexpr float kEpsilon = 1e-5f;
     static constexpr float kEpsilonNormalSqrt = 1e-15f;
