@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <mutex>
 #include <string>
 #include <vector>
 
@@ -24,6 +25,7 @@ protected:
         engine::Debug::SetConsoleOutput(false);
         m_LogToken = engine::Debug::AddLogMessageReceived(
             [this](const std::string& message, const std::string&, engine::LogType type) {
+                std::lock_guard lock(m_LogMutex);
                 logs.push_back({message, type});
             });
     }
@@ -44,6 +46,7 @@ protected:
 
 private:
     int m_LogToken = 0;
+    std::mutex m_LogMutex;  // entries may come from other threads
 };
 
 // Writes "<object name>.<hook>" to a shared journal for every lifecycle hook.
