@@ -2,7 +2,6 @@
 
 #include <stdexcept>
 
-#include <asio/write.hpp>
 #include <fmt/format.h>
 
 #include "network/NetIoService.h"
@@ -107,6 +106,7 @@ void CSClientSocket::ResetContext() {
   m_lOutPacket.clear();
   for (auto& piece : m_WriteQueue) mqDataSendArgs.push_back(std::move(piece));
   m_WriteQueue.clear();
+  m_WriteOffset = 0;
   m_bWriting = false;
   mConnectTimeOut = 0;
   mThreadExceptionFlag = {};
@@ -255,21 +255,29 @@ void CSClientSocket::SocketSend(const CSOutPacket& packet) {
 void CSClientSocket::WriteNextPiece() {
   if (m_bWriting || m_WriteQueue.empty()) return;
   m_bWriting = true;
-  asio::async_write(*m_sock, asio::buffer(m_WriteQueue.front()),
-                    [self = shared_from_this(), generation = m_Generation](const std::error_code& error, size_t) {
-                      self->OnPieceWritten(generation, error);
-                    });
+  // One write_some at a time, restarted here for a short write: a composed write
+  // would touch the socket from the io thread without the lock.
+  const SendPiece& piece = m_WriteQueue.front();
+  m_sock->async_write_some(asio::buffer(piece.data() + m_WriteOffset, piece.size() - m_WriteOffset),
+                           [self = shared_from_this(), generation = m_Generation](const std::error_code& error,
+                                                                                  size_t bytes) {
+                             self->OnPieceWritten(generation, error, bytes);
+                           });
 }
 
-void CSClientSocket::OnPieceWritten(uint64_t generation, const std::error_code& error) {
+void CSClientSocket::OnPieceWritten(uint64_t generation, const std::error_code& error, size_t bytes) {
   Lock lock(m_Lock);
   if (generation != m_Generation) return;
   m_bWriting = false;
-  mqDataSendArgs.push_back(std::move(m_WriteQueue.front()));
-  m_WriteQueue.pop_front();
   if (error) {
     HandleSendError(SocketErrorCode(error));
     return;
+  }
+  m_WriteOffset += bytes;
+  if (m_WriteOffset >= m_WriteQueue.front().size()) {
+    mqDataSendArgs.push_back(std::move(m_WriteQueue.front()));
+    m_WriteQueue.pop_front();
+    m_WriteOffset = 0;
   }
   WriteNextPiece();
 }

@@ -116,7 +116,7 @@ class CSClientSocket : public IPacketSender, public std::enable_shared_from_this
   std::unique_ptr<CSOutPacket> BuildPacket(int32_t code, std::span<const uint8_t> body);
   void SocketSend(const CSOutPacket& packet);
   void WriteNextPiece();
-  void OnPieceWritten(uint64_t generation, const std::error_code& error);
+  void OnPieceWritten(uint64_t generation, const std::error_code& error, size_t bytes);
 
   const PacketCipher m_Cipher;
   const SocketClock& m_Clock;
@@ -141,6 +141,7 @@ class CSClientSocket : public IPacketSender, public std::enable_shared_from_this
   // Pieces waiting for the socket, written one at a time in order, and the spent
   // piece buffers kept for reuse.
   std::deque<SendPiece> m_WriteQueue;
+  size_t m_WriteOffset = 0;  // bytes of the front piece already written
   bool m_bWriting = false;
   std::vector<SendPiece> mqDataSendArgs;
   int64_t mConnectTimeOut = 0;
