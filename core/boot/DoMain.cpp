@@ -104,7 +104,15 @@ void DoMain::ClearAll() {
         unload = r.unloadUnusedAssets;
     }
     if (unload) {
-        unload();
+        try {
+            unload();
+        } catch (...) {
+            if (failure) {
+                engine::Debug::LogException(std::current_exception());  // the earlier failure is the one raised
+            } else {
+                throw;
+            }
+        }
     }
     if (failure) {
         std::rethrow_exception(failure);
