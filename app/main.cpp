@@ -1,2 +1,18 @@
-// The headless client: the engine layer's frame loop comes with the foundation.
-int main() { return 0; }
+#include <iostream>
+#include <string>
+#include <vector>
+
+#include "app/Boot.h"
+#include "app/ClientOptions.h"
+#include "app/FrameDriver.h"
+
+int main(int argc, char** argv) {
+    std::string error;
+    auto options = app::ParseClientOptions(std::vector<std::string>(argv + 1, argv + argc), error);
+    if (!options) {
+        std::cerr << "client: " << error << "\n" << app::kClientUsage << "\n";
+        return 2;
+    }
+    app::RunClient(*options, app::Boot);
+    return 0;
+}

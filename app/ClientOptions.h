@@ -1,0 +1,23 @@
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace app {
+
+struct ClientOptions {
+    std::string dataRoot = ".";
+    int64_t frames = 0;  // 0: until Application::Quit
+    float fps = 60.0f;
+    bool realtime = false;
+};
+
+// Reads "--data DIR", "--frames N", "--fps F" and "--realtime". Nothing, with
+// `error` filled, for anything else or a malformed number.
+std::optional<ClientOptions> ParseClientOptions(const std::vector<std::string>& arguments, std::string& error);
+
+extern const char* const kClientUsage;
+
+}  // namespace app

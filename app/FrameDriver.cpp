@@ -1,0 +1,61 @@
+#include "app/FrameDriver.h"
+
+#include <chrono>
+#include <thread>
+
+#include "platform/engine/Application.h"
+#include "platform/engine/Debug.h"
+#include "platform/engine/Engine.h"
+
+namespace app {
+namespace {
+
+using Clock = std::chrono::steady_clock;
+
+float FrameRate(const ClientOptions& options) {
+    int32_t target = engine::Application::targetFrameRate();
+    return target > 0 ? static_cast<float>(target) : options.fps;
+}
+
+// Waits for the next tick of the frame rate and returns the time since the last frame.
+class RealtimePacer {
+public:
+    float Next(float framesPerSecond) {
+        const auto interval = std::chrono::duration_cast<Clock::duration>(std::chrono::duration<double>(1.0 / framesPerSecond));
+        m_Due += interval;
+        const auto now = Clock::now();
+        if (m_Due > now) {
+            std::this_thread::sleep_until(m_Due);
+        } else {
+            m_Due = now;  // late: do not try to catch up with a burst of frames
+        }
+        const auto frameStart = Clock::now();
+        const float delta = std::chrono::duration<float>(frameStart - m_Last).count();
+        m_Last = frameStart;
+        return delta;
+    }
+
+private:
+    Clock::time_point m_Last = Clock::now();
+    Clock::time_point m_Due = m_Last;
+};
+
+}  // namespace
+
+int64_t RunClient(const ClientOptions& options, const std::function<void()>& boot) {
+    engine::Application::SetDataRoot(options.dataRoot);
+    engine::Debug::LogFormat("client: data folder {0}", engine::Application::dataPath());
+    boot();
+    RealtimePacer pacer;
+    int64_t frames = 0;
+    while ((options.frames == 0 || frames < options.frames) && !engine::Application::quitRequested()) {
+        const float rate = FrameRate(options);
+        engine::Engine::Frame(options.realtime ? pacer.Next(rate) : 1.0f / rate);
+        ++frames;
+    }
+    engine::Engine::Quit();
+    engine::Debug::LogFormat("client: stopped after {0} frames", frames);
+    return frames;
+}
+
+}  // namespace app

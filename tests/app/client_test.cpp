@@ -1,0 +1,115 @@
+#include <gmock/gmock.h>
+#include <sys/wait.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+
+#include "app/ClientOptions.h"
+#include "app/FrameDriver.h"
+#include "platform/engine/Application.h"
+#include "platform/engine/Debug.h"
+#include "platform/engine/Engine.h"
+#include "platform/engine/GameObject.h"
+#include "platform/engine/Time.h"
+
+namespace {
+
+struct ParseCase {
+    std::vector<std::string> arguments;
+    bool valid;
+};
+
+TEST(ClientOptionsTest, ReadsTheCommandLine) {
+    std::string error;
+    auto options = app::ParseClientOptions({"--data", "/tmp/x", "--frames", "12", "--fps", "30", "--realtime"}, error);
+    ASSERT_TRUE(options);
+    EXPECT_EQ(options->dataRoot, "/tmp/x");
+    EXPECT_EQ(options->frames, 12);
+    EXPECT_EQ(options->fps, 30.0f);
+    EXPECT_TRUE(options->realtime);
+
+    const ParseCase cases[] = {
+        {{}, true},
+        {{"--frames", "0"}, true},
+        {{"--frames"}, false},
+        {{"--frames", "-1"}, false},
+        {{"--frames", "12x"}, false},
+        {{"--fps", "0"}, false},
+        {{"--verbose"}, false},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(app::ParseClientOptions(c.arguments, error).has_value(), c.valid) << ::testing::PrintToString(c.arguments);
+    }
+}
+
+class ClientRunTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        engine::Engine::Reset();
+        engine::Debug::SetConsoleOutput(false);
+        root = std::filesystem::temp_directory_path() / ("client-test-" + std::to_string(::getpid()));
+        std::filesystem::remove_all(root);
+    }
+    void TearDown() override {
+        engine::Engine::Reset();
+        std::filesystem::remove_all(root);
+    }
+    std::filesystem::path root;
+};
+
+TEST_F(ClientRunTest, RunsTheRequestedFramesOnVirtualTime) {
+    app::ClientOptions options;
+    options.dataRoot = root.string();
+    options.frames = 30;
+    options.fps = 30.0f;
+    float seenTime = 0.0f;
+    struct Watch : engine::Behaviour {
+        float* seen = nullptr;
+        void Update() override { *seen = engine::Time::time(); }
+    };
+    EXPECT_EQ(app::RunClient(options, [&] { engine::GameObject::Create("Watch")->AddComponent<Watch>()->seen = &seenTime; }),
+              30);
+    EXPECT_NEAR(seenTime, 1.0f, 1e-4f);  // the last Update sees 30 frames of 1/30 s
+    EXPECT_FALSE(engine::Application::isPlaying());
+    EXPECT_TRUE(std::filesystem::is_directory(root / "Persistent"));
+}
+
+TEST_F(ClientRunTest, StopsWhenTheGameQuits) {
+    app::ClientOptions options;
+    options.dataRoot = root.string();
+    struct Quitter : engine::Behaviour {
+        void Update() override {
+            if (engine::Time::frameCount() == 5) {
+                engine::Application::Quit();
+            }
+        }
+    };
+    EXPECT_EQ(app::RunClient(options, [] { engine::GameObject::Create("Q")->AddComponent<Quitter>(); }), 5);
+}
+
+TEST_F(ClientRunTest, TheExecutableRunsHeadlessAndExitsCleanly) {
+    const char* binaryDir = std::getenv("GAME_BINARY_DIR");
+    if (binaryDir == nullptr) {
+        GTEST_SKIP() << "GAME_BINARY_DIR is set when CTest runs the test";
+    }
+    const std::filesystem::path client = std::filesystem::path(binaryDir) / "app" / "client";
+    const std::filesystem::path output = root.string() + ".out";
+    const std::string command =
+        client.string() + " --data " + root.string() + " --frames 10 > " + output.string() + " 2>&1";
+    int status = std::system(command.c_str());
+    ASSERT_TRUE(WIFEXITED(status));
+    EXPECT_EQ(WEXITSTATUS(status), 0);
+    std::ifstream in(output);
+    std::stringstream text;
+    text << in.rdbuf();
+    EXPECT_THAT(text.str(), ::testing::HasSubstr("client: stopped after 10 frames"));
+    std::filesystem::remove(output);
+
+    status = std::system((client.string() + " --bogus > /dev/null 2>&1").c_str());
+    ASSERT_TRUE(WIFEXITED(status));
+    EXPECT_EQ(WEXITSTATUS(status), 2);
+}
+
+}  // namespace
