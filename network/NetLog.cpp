@@ -1,28 +1,12 @@
 #include "network/NetLog.h"
 
-#include <cstdio>
-#include <mutex>
+#include "core/log/Log.h"
+#include "platform/engine/Debug.h"
 
 namespace game::netlog {
 
-// Stands in for the game logger until core's Log is in place; socket threads
-// write here too, so lines are serialised.
-namespace {
-std::mutex& LineLock() {
-  static std::mutex lock;
-  return lock;
-}
-}  // namespace
+void Debug(std::string_view tag, std::string_view text) { Log::d(tag, text); }
 
-void Debug(std::string_view tag, std::string_view text) {
-  std::lock_guard guard(LineLock());
-  std::fprintf(stderr, "[%.*s] %.*s\n", static_cast<int>(tag.size()), tag.data(),
-               static_cast<int>(text.size()), text.data());
-}
-
-void Error(std::string_view text) {
-  std::lock_guard guard(LineLock());
-  std::fprintf(stderr, "[Error] %.*s\n", static_cast<int>(text.size()), text.data());
-}
+void Error(std::string_view text) { engine::Debug::LogError(text); }
 
 }  // namespace game::netlog

@@ -4,9 +4,10 @@
 
 namespace game::netlog {
 
-// Log-level line with a tag, as the game logger's Log.d writes it.
+// The connection's two kinds of log line: Log-level lines with a tag through the
+// game logger, errors through the engine log (which the game logger receives).
+// A seam of its own so that the frame fuzz target builds without the core.
 void Debug(std::string_view tag, std::string_view text);
-// Error line; errors go through the engine log.
 void Error(std::string_view text);
 
 }  // namespace game::netlog
