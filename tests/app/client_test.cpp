@@ -90,11 +90,7 @@ TEST_F(ClientRunTest, StopsWhenTheGameQuits) {
 }
 
 TEST_F(ClientRunTest, TheExecutableRunsHeadlessAndExitsCleanly) {
-    const char* binaryDir = std::getenv("GAME_BINARY_DIR");
-    if (binaryDir == nullptr) {
-        GTEST_SKIP() << "GAME_BINARY_DIR is set when CTest runs the test";
-    }
-    const std::filesystem::path client = std::filesystem::path(binaryDir) / "app" / "client";
+    const std::filesystem::path client = CLIENT_EXECUTABLE;
     const std::filesystem::path output = root.string() + ".out";
     const std::string command =
         client.string() + " --data " + root.string() + " --frames 10 > " + output.string() + " 2>&1";
