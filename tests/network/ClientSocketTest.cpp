@@ -285,7 +285,9 @@ TEST_F(ClientSocketTest, ASendIntoAClosedPeerClosesWithTheSocketError) {
   LoopbackGameServer server;
   Connect(server);
   ASSERT_TRUE(PumpUntilConnected());
-  server.WaitForSession(0)->Close();
+  const std::shared_ptr<ServerSession> session = server.WaitForSession(0);
+  ASSERT_TRUE(session);
+  session->Close();
   ASSERT_TRUE(PumpUntil(*socket, [&] {
     socket->DirectlySend(kRequest, Message(8));
     return owner.Closed();
