@@ -25,6 +25,12 @@ void GameObject::AttachComponent(std::unique_ptr<Component> component, uint8_t f
     Component* raw = component.get();
     ComponentAccess::Attach(*raw, this);
     m_Components.push_back(std::move(component));
+    if (!IsAlive()) {
+        // Goes when the dead object's memory goes, without ever running.
+        Debug::LogErrorFormat("AddComponent: the game object '{0}' has been destroyed", name());
+        ObjectAccess::MarkDestroyed(*raw);
+        return;
+    }
     if (auto* behaviour = dynamic_cast<Behaviour*>(raw)) {
         BehaviourAccess::Register(*behaviour, frameHooks);
         BehaviourAccess::Activate(*behaviour);

@@ -212,6 +212,17 @@ TEST_F(LifecycleTest, DestroyImmediateActsInsideTheCall) {
     EXPECT_THAT(journal, ElementsAre("Child.OnDisable", "Child.OnDestroy"));
 }
 
+TEST_F(LifecycleTest, ComponentsAddedToADestroyedObjectNeverRun) {
+    GameObject* object = GameObject::Create("Dead");
+    Object::DestroyImmediate(object);
+    Ref<Recorder> late = object->AddComponent<Recorder>(&journal);  // the memory lives until the frame ends
+    Frame();
+    Frame();  // nothing of it may be left in the update lists
+    EXPECT_FALSE(late);
+    EXPECT_TRUE(journal.empty());
+    EXPECT_EQ(CountLogs(LogType::Error), 1);
+}
+
 TEST_F(LifecycleTest, DestroyingAComponentRemovesOnlyIt) {
     GameObject* object = GameObject::Create("Obj");
     Recorder* recorder = object->AddComponent<Recorder>(&journal);

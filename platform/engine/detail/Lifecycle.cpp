@@ -10,8 +10,10 @@ namespace engine {
 namespace detail {
 
 EngineState& GetEngineState() {
-    static EngineState state;
-    return state;
+    // Never destroyed: components' destructors must not run during static
+    // destruction, after the log and other singletons are gone.
+    static auto* state = new EngineState;
+    return *state;
 }
 
 void AdoptObject(std::unique_ptr<Object> object) {
