@@ -1,0 +1,50 @@
+#include "config/ConfigTable.h"
+
+#include "platform/engine/math/Mathf.h"
+
+#include <algorithm>
+
+namespace game::CSV::detail {
+namespace {
+
+struct RowKey {
+    bool isInteger;
+    lua_Integer integer;
+    lua_Number number;
+
+    // Exact for every 64-bit integer and every double.
+    long double Value() const { return isInteger ? static_cast<long double>(integer) : static_cast<long double>(number); }
+};
+
+}  // namespace
+
+void ForEachRow(const lua::Table& table, const std::function<void(int32_t key, lua_State* L, int value)>& visit) {
+    lua_State* L = table.Thread();
+    lua::detail::StackGuard guard(L);
+    lua::detail::PushTableOf(L, table);
+    const int tableIndex = lua_gettop(L);
+
+    std::vector<RowKey> keys;
+    lua_pushnil(L);
+    while (lua_next(L, tableIndex)) {
+        lua_pop(L, 1);
+        if (lua_type(L, -1) != LUA_TNUMBER) continue;
+        int isInteger = 0;
+        const lua_Integer integer = lua_tointegerx(L, -1, &isInteger);
+        keys.push_back({isInteger != 0, integer, isInteger ? 0.0 : lua_tonumber(L, -1)});
+    }
+    std::stable_sort(keys.begin(), keys.end(), [](const RowKey& a, const RowKey& b) { return a.Value() < b.Value(); });
+
+    for (const RowKey& key : keys) {
+        if (key.isInteger) lua_pushinteger(L, key.integer);
+        else lua_pushnumber(L, key.number);
+        lua_rawget(L, tableIndex);
+        const int value = lua_gettop(L);
+        if (lua_type(L, value) != LUA_TTABLE) throw lua::TypeError("table", lua::detail::TypeNameAt(L, value) + " as a row");
+        const double number = key.isInteger ? static_cast<double>(key.integer) : key.number;
+        visit(engine::Mathf::ToInt32Truncate(number), L, value);
+        lua_settop(L, tableIndex);
+    }
+}
+
+}  // namespace game::CSV::detail

@@ -1,0 +1,131 @@
+// The loading scheme, on the ship level table: key order and kinds of keys,
+// absent cells, partial loads, reloads, the composite lookup, the Lua side.
+
+#include "ConfigTestFixture.h"
+
+#include "config/tables/CSVAirShipLevelConfig.h"
+#include "core/util/Exceptions.h"
+
+namespace game::CSV::test {
+namespace {
+
+using Level = CSVAirShipLevelConfig;
+
+class TableScheme : public ConfigTest {
+protected:
+    TableScheme() {
+        Run(R"(
+            function LevelRow(id, group, level)
+                return { ID = id, LevelGroup = group, level = level, ItemCost = { "1#2" }, LevelMax = 9,
+                    AttackScale = 1.5, HpScale = 1, ShieldScale = 1, LoadScale = 1, PlaneHpShieldPlusScale = 1,
+                    PlaneAttackPlusScale = 1, MoveAccelerateScale = 1, LimitProficiencyLevel = 0,
+                    CannonDeepen = 1, LaserDeepen = 1, ExplosiveDeepen = 1, AcidDeepen = 1, AntiCannonDeepen = 1,
+                    AntiLaserDeepen = 1, AntiExplosiveDeepen = 1, AntiAcidDeepen = 1, HealDeepen = 0.25 }
+            end
+            function Without(row, key) row[key] = nil return row end)");
+    }
+};
+
+TEST_F(TableScheme, EmptyTableLeavesEverythingEmpty) {
+    Level::InitConfig(Lua("{ [1] = LevelRow(1, 1, 1) }"));
+    Level::InitConfig(Lua("{}"));
+    EXPECT_EQ(Level::Get(1), nullptr);
+    EXPECT_FALSE(Level::Contains(1));
+    EXPECT_THROW(Level::Get(1, 1), KeyNotFoundException);
+    EXPECT_TRUE(Level::DataList.empty());
+}
+
+TEST_F(TableScheme, RowsLoadUnderTheirLuaKeyWithEveryKindOfCell) {
+    Level::InitConfig(Lua("{ [40] = LevelRow(4, 2, 7), name = LevelRow(5, 2, 8), [2.5] = LevelRow(6, 3, 1) }"));
+    const auto row = Level::Get(40);
+    ASSERT_NE(row, nullptr);
+    EXPECT_EQ(row->iID, 4);
+    EXPECT_EQ(row->ilevel, 7);
+    EXPECT_EQ(row->fAttackScale, 1.5f);
+    EXPECT_EQ(row->fHealDeepen, 0.25f);
+    EXPECT_EQ(row->sListItemCost, (std::vector<std::string>{"1#2"}));
+    // The text key is skipped; a fractional key is truncated.
+    EXPECT_FALSE(Level::Contains(4));
+    EXPECT_TRUE(Level::Contains(2));
+    EXPECT_THROW(Level::Get(2, 8), KeyNotFoundException);
+    // The level key is group << 24 + level; the one-argument Get looks in the primary dictionary.
+    EXPECT_EQ(Level::Get(2, 7), row);
+    EXPECT_EQ(Level::Get(2 * (1 << 24) + 7), nullptr);
+}
+
+TEST_F(TableScheme, AbsentListStaysAbsentAndDiffersFromEmpty) {
+    Level::InitConfig(Lua("{ Without(LevelRow(1, 1, 1), 'ItemCost'), (function() local r = LevelRow(2, 1, 2) r.ItemCost = {} return r end)() }"));
+    EXPECT_FALSE(Level::Get(1)->sListItemCost.has_value());
+    ASSERT_TRUE(Level::Get(2)->sListItemCost.has_value());
+    EXPECT_TRUE(Level::Get(2)->sListItemCost->empty());
+}
+
+TEST_F(TableScheme, AbsentNumberStopsTheLoadInAscendingKeyOrder) {
+    // Built in descending order: the walk still visits 1, 2, 3.
+    const auto table = Lua("(function() local t = {} t[3] = LevelRow(3, 1, 3) t[2] = Without(LevelRow(2, 1, 2), 'HpScale') "
+                           "t[1] = LevelRow(1, 1, 1) return t end)()");
+    try {
+        Level::InitConfig(table);
+        FAIL() << "the load went through";
+    } catch (const lua::TypeError& e) {
+        EXPECT_EQ(e.Expected(), "float");
+        EXPECT_NE(std::string(e.what()).find("'HpScale'"), std::string::npos);
+    }
+    EXPECT_TRUE(Level::Contains(1));
+    EXPECT_EQ(Level::Get(1, 1)->iID, 1);
+    EXPECT_FALSE(Level::Contains(2));
+    EXPECT_FALSE(Level::Contains(3));
+}
+
+TEST_F(TableScheme, DuplicateIndexKeyStopsAfterStoringTheRow) {
+    EXPECT_THROW(Level::InitConfig(Lua("{ LevelRow(1, 2, 7), LevelRow(2, 2, 7), LevelRow(3, 2, 8) }")), ArgumentException);
+    EXPECT_EQ(Level::Get(2, 7)->iID, 1);
+    EXPECT_TRUE(Level::Contains(2));
+    EXPECT_FALSE(Level::Contains(3));
+}
+
+TEST_F(TableScheme, ValueThatIsNotATableStopsTheLoad) {
+    EXPECT_THROW(Level::InitConfig(Lua("{ LevelRow(1, 1, 1), 'row' }")), lua::TypeError);
+    EXPECT_TRUE(Level::Contains(1));
+}
+
+TEST_F(TableScheme, ReloadKeepsOnlyTheSecondContent) {
+    Level::InitConfig(Lua("{ LevelRow(1, 1, 1), LevelRow(2, 1, 2) }"));
+    const auto kept = Level::Get(2);
+    Level::InitConfig(Lua("{ [5] = LevelRow(5, 1, 5) }"));
+    EXPECT_FALSE(Level::Contains(1));
+    EXPECT_THROW(Level::Get(1, 2), KeyNotFoundException);
+    EXPECT_EQ(Level::Get(1, 5)->iID, 5);
+    // A reader holding an old row keeps a valid row.
+    EXPECT_EQ(kept->ilevel, 2);
+}
+
+TEST_F(TableScheme, LuaLoadsAndReadsThroughTheBinding) {
+    Run(R"(
+        CSV.CSVAirShipLevelConfig.InitConfig({ LevelRow(1, 2, 7) })
+        local row = CSV.CSVAirShipLevelConfig.Get(2, 7)
+        id, scale, cost = row.iID, row.fAttackScale, row.sListItemCost[1]
+        same = rawequal(CSV.CSVAirShipLevelConfig.Get(1), row)
+        contains = CSV.CSVAirShipLevelConfig.Contains(1)
+        built = CSV.CSVAirShipLevelConfig.New(LevelRow(9, 1, 1)).iID
+        CSV.CSVAirShipLevelConfig.DataList = { row }
+        listed = #CSV.CSVAirShipLevelConfig.DataList
+    )");
+    EXPECT_EQ(Global<int>("id"), 1);
+    EXPECT_EQ(Global<float>("scale"), 1.5f);
+    EXPECT_EQ(Global<std::string>("cost"), "1#2");
+    EXPECT_TRUE(Global<bool>("same"));
+    EXPECT_TRUE(Global<bool>("contains"));
+    EXPECT_EQ(Global<int>("built"), 9);
+    EXPECT_EQ(Global<int>("listed"), 1);
+    ASSERT_EQ(Level::DataList.size(), 1u);
+    EXPECT_EQ(Level::DataList[0], Level::Get(1));
+    Level::DataList.clear();
+
+    EXPECT_NE(ErrorOf("CSV.CSVAirShipLevelConfig.Get(2, 8)").find("was not present"), std::string::npos);
+    EXPECT_NE(ErrorOf("CSV.CSVAirShipLevelConfig.InitConfig({ Without(LevelRow(1, 2, 7), 'LevelMax') })").find("int expected"),
+              std::string::npos);
+}
+
+}  // namespace
+}  // namespace game::CSV::test
