@@ -2,7 +2,8 @@
 
 // Text forms of values as the game's logs and scripts show them: "True"/"False" for
 // bools, the shortest text that reads back to the same float or double, enumerations
-// by their name where a ToString(E) exists, and nothing for an absent object.
+// by their name where a ToString(E) exists, nothing for an absent object, and the type's
+// name for an object that has no text form of its own.
 
 #include <concepts>
 #include <exception>
@@ -13,6 +14,8 @@
 #include <type_traits>
 
 #include <fmt/format.h>
+
+#include "core/util/TypeName.h"
 
 namespace game {
 
@@ -49,8 +52,10 @@ std::string ToText(const T& value) {
         return value == nullptr ? std::string() : ToText(*value);
     } else if constexpr (requires { value.has_value(); *value; }) {
         return value.has_value() ? ToText(*value) : std::string();
-    } else {
+    } else if constexpr (fmt::is_formattable<T>::value) {
         return fmt::format("{}", value);
+    } else {
+        return DemangledName(typeid(T));  // an object without a text form shows its type
     }
 }
 

@@ -45,6 +45,15 @@ TEST(TextFormTest, FloatsReadShortestRoundTrip) {
     EXPECT_EQ(ToText(static_cast<const char*>(nullptr)), "");
 }
 
+struct Opaque {};
+
+TEST(TextFormTest, ObjectsWithoutATextFormShowTheirType) {
+    Opaque opaque;
+    EXPECT_EQ(ToText(opaque), "game::(anonymous namespace)::Opaque");
+    EXPECT_EQ(ToText(&opaque), "game::(anonymous namespace)::Opaque");
+    EXPECT_EQ(ToText(static_cast<Opaque*>(nullptr)), "");
+}
+
 TEST(TextFormTest, BoxedArraysJoinTheirItems) {
     Boxed array(std::vector<Boxed>{Boxed(std::string("a")), Boxed(), Boxed(2.5f), Boxed(true)});
     EXPECT_EQ(array.ToString(), "a, , 2.5, True");
