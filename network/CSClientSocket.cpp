@@ -159,7 +159,7 @@ int32_t CSClientSocket::StartReadWhenWaiting(MySocketAsyncEventArgs& args, std::
   if (waiting == 0) return 0;
   args.mbRecvDone = false;
   args.mAsyncArgs = target;
-  m_sock->async_read_some(asio::buffer(target.data(), target.size()),
+  m_sock->async_read_some(asio::buffer(args.mAsyncArgs.data(), args.mAsyncArgs.size()),
                           [self = shared_from_this(), generation = m_Generation, completion](
                               const std::error_code& result, size_t bytes) {
                             ((*self).*completion)(generation, result, bytes);
