@@ -43,6 +43,7 @@ private:
 }  // namespace
 
 int64_t RunClient(const ClientOptions& options, const std::function<void()>& boot) {
+    engine::Engine::Reset();
     engine::Application::SetDataRoot(options.dataRoot);
     engine::Debug::LogFormat("client: data folder {0}", engine::Application::dataPath());
     boot();

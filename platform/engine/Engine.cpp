@@ -105,6 +105,8 @@ void Engine::Reset() {
     LayerMask::ResetNames();
     PlayerPrefs::Close();
     Debug::ResetForTests();
+    // Routines are fire-and-forget tasks: what escapes them is a hook failure too.
+    tasks::SetUnhandledExceptionHandler([](std::exception_ptr error) { Debug::LogException(error); });
 }
 
 }  // namespace engine

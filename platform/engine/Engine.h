@@ -26,7 +26,8 @@ public:
 
     // Tears every object and scene down and restores the engine's initial state:
     // clocks, scenes, layers, application flags, log handlers, preferences
-    // connection and the task scheduler. For tests.
+    // connection and the task scheduler, whose unhandled exceptions then go to the
+    // engine log. For tests, and once before the client boots.
     static void Reset();
 };
 

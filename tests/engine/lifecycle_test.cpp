@@ -303,6 +303,23 @@ TEST_F(LifecycleTest, RoutineContinuationsRunBetweenUpdateAndLateUpdate) {
     EXPECT_THAT(journal, ElementsAre("R.Update", "R.Routine", "R.LateUpdate"));
 }
 
+TEST_F(LifecycleTest, AFailingRoutineIsLoggedAndTheFrameGoesOn) {
+    struct FailingRoutine : Behaviour {
+        void Start() override { tasks::Forget(Run()); }
+        tasks::Task<> Run() {
+            co_await tasks::Yield();
+            throw std::runtime_error("routine failed");
+        }
+    };
+    GameObject::Create("F")->AddComponent<FailingRoutine>();
+    AddRecorder("R");
+    Frame();
+    journal.clear();
+    Frame();
+    EXPECT_THAT(journal, ElementsAre("R.Update", "R.LateUpdate"));
+    ASSERT_EQ(CountLogs(LogType::Exception), 1);
+}
+
 TEST_F(LifecycleTest, ApplicationEventsReachBehavioursOfActiveObjects) {
     AddRecorder("Active");
     AddRecorder("Hidden")->gameObject()->SetActive(false);
