@@ -12,14 +12,16 @@ function(game_library target)
 endfunction()
 
 # game_test(<area> DEPS <libs>...): one test executable per area, every .cpp of
-# tests/<area>, registered with CTest test by test.
+# tests/<area>, registered with CTest test by test. Tests find the sources and
+# the build (sample content, tools) through GAME_SOURCE_DIR and GAME_BINARY_DIR.
 function(game_test area)
   cmake_parse_arguments(ARG "" "" "DEPS" ${ARGN})
   file(GLOB_RECURSE sources CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/*.cpp)
   add_executable(test_${area} ${sources})
   target_link_libraries(test_${area} PRIVATE ${ARG_DEPS} GTest::gmock GTest::gtest_main)
-  gtest_discover_tests(test_${area} DISCOVERY_TIMEOUT 60
-    PROPERTIES ENVIRONMENT "GAME_SOURCE_DIR=${PROJECT_SOURCE_DIR};GAME_BINARY_DIR=${PROJECT_BINARY_DIR}")
+  target_compile_definitions(test_${area} PRIVATE
+    GAME_SOURCE_DIR="${PROJECT_SOURCE_DIR}" GAME_BINARY_DIR="${PROJECT_BINARY_DIR}")
+  gtest_discover_tests(test_${area} DISCOVERY_TIMEOUT 60)
 endfunction()
 
 # game_bench(<name> <sources>... DEPS <libs>...)
