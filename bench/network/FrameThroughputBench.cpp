@@ -18,6 +18,7 @@
 #include <asio/write.hpp>
 
 #include "network/CSClientSocket.h"
+#include "platform/engine/Debug.h"
 #include "tests/support/LoopbackGameServer.h"
 #include "tests/support/WaitUntil.h"
 
@@ -162,6 +163,7 @@ class RatioReporter : public benchmark::ConsoleReporter {
 }  // namespace
 
 int main(int argc, char** argv) {
+  engine::Debug::SetConsoleOutput(false);  // connection log lines would split the table
   benchmark::Initialize(&argc, argv);
   if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
   RatioReporter reporter;
