@@ -55,8 +55,8 @@ class ServerSession : public std::enable_shared_from_this<ServerSession> {
   static std::vector<uint8_t> Header(int32_t bodyLength, uint8_t flag = 0);
 
   // Writes `bytes`, cut into separate socket writes at the byte counts in
-  // `splitAt` (ascending), with a pause before each later part so that the
-  // client reads the parts apart.
+  // `splitAt` (ascending), with a pause before each later chunk so that the
+  // client reads the chunks apart.
   void Write(std::vector<uint8_t> bytes, const std::vector<size_t>& splitAt = {});
   // EncodeFrame of Body(command, message), written at once.
   void Send(int32_t command, std::span<const uint8_t> message);
@@ -109,7 +109,7 @@ class LoopbackGameServer {
     int32_t greetingLength = 8;
     PacketCipherSettings cipher;
     std::function<void(ServerSession&)> onAccept;
-    // Pause between the parts of a split write.
+    // Pause between the chunks of a split write.
     std::chrono::milliseconds splitPause{20};
     // Loopback port to listen on; 0 takes an ephemeral one.
     uint16_t port = 0;
