@@ -1,5 +1,7 @@
 #include "platform/lua/Bindings.h"
 
+#include "platform/lua/State.h"
+
 #include <utility>
 
 namespace lua {
@@ -10,7 +12,19 @@ std::vector<std::pair<std::string, Bindings::Binder>>& Binders() {
     return binders;
 }
 
+std::vector<std::pair<std::string, lua_CFunction>>& Modules() {
+    static std::vector<std::pair<std::string, lua_CFunction>> modules;
+    return modules;
+}
+
 }  // namespace
+
+bool Bindings::AddModule(const char* name, lua_CFunction opener) {
+    for (const auto& entry : Modules())
+        if (entry.first == name) return false;
+    Modules().emplace_back(name, opener);
+    return true;
+}
 
 bool Bindings::Add(const char* name, Binder binder) {
     for (const auto& entry : Binders())
@@ -20,6 +34,7 @@ bool Bindings::Add(const char* name, Binder binder) {
 }
 
 void Bindings::ApplyAll(State& state) {
+    for (const auto& entry : Modules()) state.Preload(entry.first, entry.second);
     for (const auto& entry : Binders()) entry.second(state);
 }
 

@@ -13,6 +13,8 @@
 // directly. Blocks may run in any order: members of base classes are found
 // when first used.
 
+#include <lua.hpp>
+
 #include <string>
 #include <vector>
 
@@ -25,6 +27,9 @@ public:
     using Binder = void (*)(State&);
 
     static bool Add(const char* name, Binder binder);
+    // A built-in module that `require` finds in every state ApplyAll prepares.
+    static bool AddModule(const char* name, lua_CFunction opener);
+    // Preloads the modules, then runs the binders in registration order.
     static void ApplyAll(State& state);
     static std::vector<std::string> Names();
 };

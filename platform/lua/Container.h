@@ -95,44 +95,64 @@ void PushVectorView(lua_State* L, V& v, int owner) {
     PushReference(L, &v, owner);
 }
 
-// Map views: any container with find, end, size, erase, insert_or_assign and
-// iteration over (key, value) pairs. Iteration walks a snapshot of the keys
-// taken when pairs starts, skipping keys removed meanwhile.
+}  // namespace lua::detail
+
+namespace lua {
+
+// Customisation point: how a map view reaches a map. The default serves
+// containers with the interface of std::map; specialise it next to other maps.
+// Iteration must yield pairs with `first` and `second`.
+template <class M>
+struct MapAccess {
+    using Key = typename M::key_type;
+    using Value = typename M::mapped_type;
+    static std::size_t Size(const M& m) { return m.size(); }
+    static Value* Find(M& m, const Key& key) {
+        const auto it = m.find(key);
+        return it == m.end() ? nullptr : &it->second;
+    }
+    static void Assign(M& m, Key key, Value value) { m.insert_or_assign(std::move(key), std::move(value)); }
+    static void Erase(M& m, const Key& key) { m.erase(key); }
+};
+
+}  // namespace lua
+
+namespace lua::detail {
+
+// Map views iterate a snapshot of the keys taken when pairs starts, skipping
+// keys removed meanwhile.
 // The iterator that pairs returns for a map view: upvalues (Next, key
 // snapshot, position); keeps the position and returns (key, value).
 int MapPairsStep(lua_State* L);
 
 template <class M>
 struct MapOps {
-    using Key = typename M::key_type;
-    using Value = typename M::mapped_type;
+    using Access = MapAccess<M>;
+    using Key = typename Access::Key;
+    using Value = typename Access::Value;
 
     static int Index(lua_State* L) {
         M& m = *CheckObject<M>(L, 1);
         if (IsCountKey(L, 2)) {
-            lua_pushinteger(L, static_cast<lua_Integer>(m.size()));
+            lua_pushinteger(L, static_cast<lua_Integer>(Access::Size(m)));
             return 1;
         }
-        if (!Traits<Key>::Is(L, 2)) {
-            lua_pushnil(L);
-            return 1;
-        }
-        const auto it = m.find(Traits<Key>::Get(L, 2));
-        if (it == m.end()) lua_pushnil(L);
-        else PushRef(L, it->second, 1);
+        Value* value = Traits<Key>::Is(L, 2) ? Access::Find(m, Traits<Key>::Get(L, 2)) : nullptr;
+        if (value) PushRef(L, *value, 1);
+        else lua_pushnil(L);
         return 1;
     }
 
     static int NewIndex(lua_State* L) {
         M& m = *CheckObject<M>(L, 1);
         Key key = Traits<Key>::Get(L, 2);
-        if (lua_isnil(L, 3)) m.erase(key);
-        else m.insert_or_assign(std::move(key), Traits<Value>::Get(L, 3));
+        if (lua_isnil(L, 3)) Access::Erase(m, key);
+        else Access::Assign(m, std::move(key), Traits<Value>::Get(L, 3));
         return 0;
     }
 
     static int Length(lua_State* L) {
-        lua_pushinteger(L, static_cast<lua_Integer>(CheckObject<M>(L, 1)->size()));
+        lua_pushinteger(L, static_cast<lua_Integer>(Access::Size(*CheckObject<M>(L, 1))));
         return 1;
     }
 
@@ -144,11 +164,10 @@ struct MapOps {
         const auto count = static_cast<lua_Integer>(lua_rawlen(L, 2));
         while (++position <= count) {
             lua_rawgeti(L, 2, position);
-            const auto it = m.find(Traits<Key>::Get(L, -1));
-            if (it != m.end()) {
+            if (Value* value = Access::Find(m, Traits<Key>::Get(L, -1))) {
                 lua_pushinteger(L, position);
                 lua_insert(L, -2);
-                PushRef(L, it->second, 1);
+                PushRef(L, *value, 1);
                 return 3;
             }
             lua_pop(L, 1);
@@ -159,7 +178,7 @@ struct MapOps {
     static int Pairs(lua_State* L) {
         M& m = *CheckObject<M>(L, 1);
         PushNative(L, &Next);
-        lua_createtable(L, static_cast<int>(m.size()), 0);
+        lua_createtable(L, static_cast<int>(Access::Size(m)), 0);
         lua_Integer i = 0;
         for (const auto& entry : m) {
             Push(L, entry.first);
@@ -219,12 +238,12 @@ auto Traits<std::vector<E, A>, std::enable_if_t<!std::is_same_v<E, std::uint8_t>
 // Traits of ordered or hashed maps: a table copy by value, a live view by reference.
 template <class M>
 struct MapTraits {
-    using Key = typename M::key_type;
-    using Value = typename M::mapped_type;
+    using Key = typename MapAccess<M>::Key;
+    using Value = typename MapAccess<M>::Value;
     static constexpr bool kBound = false;
     static const char* Name() { return "dictionary"; }
     static void Push(lua_State* L, const M& value) {
-        lua_createtable(L, 0, static_cast<int>(value.size()));
+        lua_createtable(L, 0, static_cast<int>(MapAccess<M>::Size(value)));
         for (const auto& entry : value) {
             detail::Push(L, entry.first);
             detail::Push(L, entry.second);
@@ -242,7 +261,7 @@ struct MapTraits {
         detail::StackGuard guard(L);
         lua_pushnil(L);
         while (lua_next(L, index)) {
-            result.insert_or_assign(Traits<Key>::Get(L, -2), Traits<Value>::Get(L, -1));
+            MapAccess<M>::Assign(result, Traits<Key>::Get(L, -2), Traits<Value>::Get(L, -1));
             lua_pop(L, 1);
         }
         return result;

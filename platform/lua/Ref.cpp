@@ -55,8 +55,12 @@ void Ref::Reset() {
 }
 
 void Ref::Push(lua_State* L) const {
-    if (Valid()) lua_rawgeti(L, LUA_REGISTRYINDEX, m_ref);
-    else lua_pushnil(L);
+    if (!Valid()) {
+        lua_pushnil(L);
+        return;
+    }
+    if (detail::CoreOf(L) != m_core.get()) throw LuaException("a Lua value cannot cross into another Lua state", "");
+    lua_rawgeti(L, LUA_REGISTRYINDEX, m_ref);
 }
 
 lua_State* Ref::Thread() const {

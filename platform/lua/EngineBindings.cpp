@@ -1,0 +1,34 @@
+// The engine classes that scripts and the method patches meet.
+#include "platform/engine/Component.h"
+#include "platform/engine/GameObject.h"
+#include "platform/engine/Transform.h"
+#include "platform/lua/Lua.h"
+
+LUA_BINDING(EngineClasses) {
+    using engine::Behaviour;
+    using engine::Component;
+    using engine::GameObject;
+    using engine::Object;
+    using engine::Transform;
+    lua::Class<Object>(state, "Object")
+        .Property("name", [](const Object& o) { return o.name(); }, [](Object& o, std::string name) { o.SetName(name); })
+        .Method("GetInstanceID", &Object::GetInstanceID)
+        .StaticFunction("Destroy", [](Object* o) { Object::Destroy(o); })
+        .StaticFunction("DestroyImmediate", [](Object* o) { Object::DestroyImmediate(o); });
+    lua::Class<GameObject, Object>(state, "GameObject")
+        .StaticFunction("Find", [](const std::string& name) { return GameObject::Find(name); })
+        .Property("activeSelf", &GameObject::activeSelf)
+        .Property("activeInHierarchy", &GameObject::activeInHierarchy)
+        .Method("SetActive", &GameObject::SetActive)
+        .Property("layer", &GameObject::layer, &GameObject::SetLayer)
+        .Property("transform", &GameObject::transform);
+    lua::Class<Component, Object>(state, "Component")
+        .Property("gameObject", &Component::gameObject)
+        .Property("transform", &Component::transform);
+    lua::Class<Behaviour, Component>(state, "Behaviour").Property("enabled", &Behaviour::enabled, &Behaviour::SetEnabled);
+    lua::Class<Transform, Component>(state, "Transform")
+        .Property("parent", &Transform::parent)
+        .Property("childCount", &Transform::childCount)
+        .Method("GetChild", &Transform::GetChild)
+        .Method("SetParent", [](Transform& t, Transform* parent, bool worldPositionStays) { t.SetParent(parent, worldPositionStays); });
+}
