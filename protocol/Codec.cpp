@@ -75,56 +75,75 @@ size_t VarintSize(uint64_t value) {
 
 // ---------------------------------------------------------------- encoding
 
+// Writes straight into the output vector, which is grown ahead of each value and
+// cut to the written size at the end.
 class Writer {
  public:
-  explicit Writer(std::vector<uint8_t>& out) : m_Out(out), m_Pos(out.size()) {}
-  void Finish() { m_Out.resize(m_Pos); }
+  explicit Writer(std::vector<uint8_t>& out) : m_Out(out) {
+    const size_t used = out.size();
+    out.resize(std::max(out.capacity(), used + 256));
+    m_Cur = out.data() + used;
+    m_End = out.data() + out.size();
+  }
+  void Finish() { m_Out.resize(Position()); }
 
+  // Room for `size` more bytes; every write below stays within what was reserved.
+  void Reserve(size_t size) {
+    if (static_cast<size_t>(m_End - m_Cur) < size) Grow(size);
+  }
+  // The cursor is copied to a local: stores through a byte pointer could alias it.
   void Varint(uint64_t value) {
-    Reserve(10);
-    uint8_t* p = m_Out.data() + m_Pos;
+    uint8_t* p = m_Cur;
     while (value >= 0x80) {
       *p++ = static_cast<uint8_t>(value) | 0x80;
       value >>= 7;
     }
     *p++ = static_cast<uint8_t>(value);
-    m_Pos = static_cast<size_t>(p - m_Out.data());
+    m_Cur = p;
   }
   void Key(uint32_t tag, WireType wireType) { Varint((static_cast<uint64_t>(tag) << 3) | wireType); }
   void Raw(const void* data, size_t size) {
-    Reserve(size);
-    if (size) std::memcpy(m_Out.data() + m_Pos, data, size);
-    m_Pos += size;
+    if (size) std::memcpy(m_Cur, data, size);
+    m_Cur += size;
   }
   // A nested message is written behind a one-byte length that grows once its size is known.
   size_t BeginLength() {
     Reserve(1);
-    return m_Pos++;
+    ++m_Cur;
+    return Position() - 1;
   }
   void EndLength(size_t at) {
-    const size_t length = m_Pos - at - 1;
+    const size_t length = Position() - at - 1;
     if (length < 0x80) {
       m_Out[at] = static_cast<uint8_t>(length);
       return;
     }
     const size_t extra = VarintSize(length) - 1;
     Reserve(extra);
-    uint8_t* data = m_Out.data();
-    std::memmove(data + at + 1 + extra, data + at + 1, length);
-    const size_t end = m_Pos + extra;
-    m_Pos = at;
+    uint8_t* start = m_Out.data() + at;
+    std::memmove(start + 1 + extra, start + 1, length);
+    uint8_t* end = m_Cur + extra;
+    m_Cur = start;
     Varint(length);
-    m_Pos = end;
+    m_Cur = end;
   }
 
  private:
-  void Reserve(size_t size) {
-    if (m_Pos + size > m_Out.size()) m_Out.resize(std::max(m_Out.size() * 2, m_Pos + size + 64));
+  size_t Position() const { return static_cast<size_t>(m_Cur - m_Out.data()); }
+  void Grow(size_t size) {
+    const size_t used = Position();
+    m_Out.resize(std::max(m_Out.size() * 2, used + size + 256));
+    m_Cur = m_Out.data() + used;
+    m_End = m_Out.data() + m_Out.size();
   }
 
   std::vector<uint8_t>& m_Out;
-  size_t m_Pos;
+  uint8_t* m_Cur;
+  uint8_t* m_End;
 };
+
+// Most a key and a number take: a five-byte key and a ten-byte varint.
+constexpr size_t kMaxScalar = 15;
 
 void EncodeFields(const MessageInfo& info, const void* message, Writer& out);
 
@@ -141,79 +160,106 @@ void WriteValue(Writer& out, T value) {
 }
 
 template <class T>
-void EncodeNumber(const FieldInfo& field, const void* message, Writer& out, T declaredDefault) {
-  const WireType wireType = WireTypeOf(field.type);
-  if (field.label == FieldLabel::Repeated) {
-    for (T value : At<std::vector<T>>(message, field)) {
-      out.Key(field.tag, wireType);
-      WriteValue(out, value);
-    }
-    return;
-  }
-  const T value = At<T>(message, field);
-  if (field.label == FieldLabel::Required || value != declaredDefault) {
-    out.Key(field.tag, wireType);
-    WriteValue(out, value);
-  }
+constexpr WireType kWireTypeOf = std::is_same_v<T, float> ? kFixed32 : std::is_same_v<T, double> ? kFixed64 : kVarint;
+
+template <class T>
+inline void WriteNumber(Writer& out, uint32_t tag, T value) {
+  out.Reserve(kMaxScalar);
+  out.Key(tag, kWireTypeOf<T>);
+  WriteValue(out, value);
 }
 
-void WriteText(Writer& out, uint32_t tag, const std::string& text) {
+// Optional numbers are compared by value with their declared default: -0.0
+// equals a default of 0 and is left out, NaN differs from every default.
+template <class T>
+inline void EncodeOptional(const FieldInfo& field, const void* message, Writer& out) {
+  const T value = At<T>(message, field);
+  T declaredDefault;
+  if constexpr (std::is_floating_point_v<T>) declaredDefault = static_cast<T>(field.realDefault);
+  else declaredDefault = static_cast<T>(field.integerDefault);
+  if (value != declaredDefault) WriteNumber(out, field.tag, value);
+}
+
+template <class T>
+inline void EncodeRepeated(const FieldInfo& field, const void* message, Writer& out) {
+  for (T value : At<std::vector<T>>(message, field)) WriteNumber(out, field.tag, value);
+}
+
+inline void WriteText(Writer& out, uint32_t tag, const std::string& text) {
+  out.Reserve(kMaxScalar + text.size());
   out.Key(tag, kLengthDelimited);
   out.Varint(text.size());
   out.Raw(text.data(), text.size());
 }
 
-void EncodeText(const FieldInfo& field, const void* message, Writer& out) {
-  switch (field.label) {
-    case FieldLabel::Repeated:
-      for (const std::string& text : At<std::vector<std::string>>(message, field)) WriteText(out, field.tag, text);
-      break;
-    case FieldLabel::Required:
-      if (const auto& text = At<std::optional<std::string>>(message, field)) WriteText(out, field.tag, *text);
-      break;
-    case FieldLabel::Optional:
-      if (const auto& text = At<std::string>(message, field); text != field.stringDefault)
-        WriteText(out, field.tag, text);
-      break;
-  }
-}
-
 void EncodeNested(const MessageInfo& info, const void* message, uint32_t tag, Writer& out) {
+  out.Reserve(kMaxScalar);
   out.Key(tag, kLengthDelimited);
   const size_t at = out.BeginLength();
   EncodeFields(info, message, out);
   out.EndLength(at);
 }
 
-void EncodeMessageField(const FieldInfo& field, const void* message, Writer& out) {
+void EncodeMessageList(const FieldInfo& field, const void* message, Writer& out) {
   const MessageInfo& sub = *field.message;
-  if (field.label == FieldLabel::Repeated) {
-    const void* list = static_cast<const char*>(message) + field.offset;
-    const size_t count = sub.ops.listSize(list);
-    for (size_t i = 0; i < count; ++i) EncodeNested(sub, sub.ops.listAt(list, i), field.tag, out);
-  } else if (const void* nested = At<BoxBase>(message, field).RawGet()) {
-    EncodeNested(sub, nested, field.tag, out);
-  }
+  const void* list = static_cast<const char*>(message) + field.offset;
+  const size_t count = sub.ops.listSize(list);
+  if (count == 0) return;
+  // A vector's elements lie side by side: one call finds the first.
+  const char* element = static_cast<const char*>(sub.ops.listAt(list, 0));
+  for (size_t i = 0; i < count; ++i, element += sub.ops.size) EncodeNested(sub, element, field.tag, out);
 }
 
 void EncodeField(const FieldInfo& field, const void* message, Writer& out) {
-  switch (field.type) {
-    case FieldType::Int32:
-    case FieldType::Enum:
-      return EncodeNumber<int32_t>(field, message, out, static_cast<int32_t>(field.integerDefault));
-    case FieldType::Int64: return EncodeNumber<int64_t>(field, message, out, field.integerDefault);
-    case FieldType::Bool: return EncodeNumber<bool>(field, message, out, field.integerDefault != 0);
-    case FieldType::Float: return EncodeNumber<float>(field, message, out, static_cast<float>(field.realDefault));
-    case FieldType::Double: return EncodeNumber<double>(field, message, out, field.realDefault);
-    case FieldType::String:
-    case FieldType::Bytes: return EncodeText(field, message, out);
-    case FieldType::Message: return EncodeMessageField(field, message, out);
+  // One case per type and label, so each field costs a single dispatch.
+  constexpr auto kLabels = 3;
+  auto code = [](FieldType type, FieldLabel label) { return static_cast<int>(type) * kLabels + static_cast<int>(label); };
+  switch (code(field.type, field.label)) {
+    case code(FieldType::Int32, FieldLabel::Optional):
+    case code(FieldType::Enum, FieldLabel::Optional): return EncodeOptional<int32_t>(field, message, out);
+    case code(FieldType::Int32, FieldLabel::Required):
+    case code(FieldType::Enum, FieldLabel::Required): return WriteNumber(out, field.tag, At<int32_t>(message, field));
+    case code(FieldType::Int32, FieldLabel::Repeated):
+    case code(FieldType::Enum, FieldLabel::Repeated): return EncodeRepeated<int32_t>(field, message, out);
+    case code(FieldType::Int64, FieldLabel::Optional): return EncodeOptional<int64_t>(field, message, out);
+    case code(FieldType::Int64, FieldLabel::Required): return WriteNumber(out, field.tag, At<int64_t>(message, field));
+    case code(FieldType::Int64, FieldLabel::Repeated): return EncodeRepeated<int64_t>(field, message, out);
+    case code(FieldType::Float, FieldLabel::Optional): return EncodeOptional<float>(field, message, out);
+    case code(FieldType::Float, FieldLabel::Required): return WriteNumber(out, field.tag, At<float>(message, field));
+    case code(FieldType::Float, FieldLabel::Repeated): return EncodeRepeated<float>(field, message, out);
+    case code(FieldType::Double, FieldLabel::Optional): return EncodeOptional<double>(field, message, out);
+    case code(FieldType::Double, FieldLabel::Required): return WriteNumber(out, field.tag, At<double>(message, field));
+    case code(FieldType::Double, FieldLabel::Repeated): return EncodeRepeated<double>(field, message, out);
+    case code(FieldType::Bool, FieldLabel::Optional): return EncodeOptional<bool>(field, message, out);
+    case code(FieldType::Bool, FieldLabel::Required): return WriteNumber(out, field.tag, At<bool>(message, field));
+    case code(FieldType::Bool, FieldLabel::Repeated): return EncodeRepeated<bool>(field, message, out);
+    case code(FieldType::String, FieldLabel::Optional):
+    case code(FieldType::Bytes, FieldLabel::Optional): {
+      const auto& text = At<std::string>(message, field);
+      if (field.stringDefault[0] ? text != field.stringDefault : !text.empty()) WriteText(out, field.tag, text);
+      return;
+    }
+    case code(FieldType::String, FieldLabel::Required):
+    case code(FieldType::Bytes, FieldLabel::Required):
+      if (const auto& text = At<std::optional<std::string>>(message, field)) WriteText(out, field.tag, *text);
+      return;
+    case code(FieldType::String, FieldLabel::Repeated):
+    case code(FieldType::Bytes, FieldLabel::Repeated):
+      for (const std::string& text : At<std::vector<std::string>>(message, field)) WriteText(out, field.tag, text);
+      return;
+    case code(FieldType::Message, FieldLabel::Optional):
+    case code(FieldType::Message, FieldLabel::Required):
+      if (const void* nested = At<BoxBase>(message, field).RawGet())
+        EncodeNested(*field.message, nested, field.tag, out);
+      return;
+    case code(FieldType::Message, FieldLabel::Repeated): return EncodeMessageList(field, message, out);
   }
 }
 
 void EncodeFields(const MessageInfo& info, const void* message, Writer& out) {
   for (const FieldInfo& field : info) EncodeField(field, message, out);
   if (const Extension* extension = ExtensionOf(message).Get()) {
+    out.Reserve(extension->Bytes().size());
     out.Raw(extension->Bytes().data(), extension->Bytes().size());
   }
 }

@@ -31,6 +31,7 @@ struct FieldInfo {
 // Operations that depend on the C++ type of a message; the codec reaches nested
 // messages and lists of messages only through them.
 struct MessageOps {
+  size_t size;  // of one object, the stride of a list's elements
   void* (*create)();
   void (*destroy)(void*);
   void* (*clone)(const void*);
@@ -42,6 +43,7 @@ struct MessageOps {
 template <class T>
 constexpr MessageOps OpsOf() {
   return MessageOps{
+      sizeof(T),
       []() -> void* { return new T(); },
       [](void* object) { delete static_cast<T*>(object); },
       [](const void* object) -> void* { return new T(*static_cast<const T*>(object)); },
