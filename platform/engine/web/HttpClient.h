@@ -1,0 +1,47 @@
+#pragma once
+
+#include <cstdint>
+#include <functional>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <utility>
+#include <vector>
+
+namespace engine {
+
+struct HttpRequest {
+    std::string method = "GET";  // GET, HEAD, PUT, POST, DELETE, ...
+    std::string url;
+    std::vector<std::pair<std::string, std::string>> headers;
+    // Sent for methods that carry a body; "application/octet-stream" unless a
+    // Content-Type header is given.
+    std::optional<std::string> body;
+    int32_t timeoutSeconds = 0;  // 0: no limit
+};
+
+struct HttpResponse {
+    int32_t status = 0;  // 0 when no answer came
+    // Empty for a completed exchange with a status below 400. Otherwise the failure:
+    // the status line ("HTTP/1.1 404 Not Found"), or the transfer's failure in words
+    // that name neither host nor address, so it may be logged.
+    std::string error;
+    bool transferFailed = false;  // no complete answer (connection refused, cut, aborted)
+    std::vector<std::pair<std::string, std::string>> headers;  // names in lower case, in order
+    std::string body;  // empty when the body went to a sink
+
+    bool ok() const { return error.empty(); }
+    std::optional<std::string> Header(std::string_view name) const;
+};
+
+// Blocking HTTP over libcurl on the caller's thread. TLS peers are verified.
+class HttpClient {
+public:
+    // Receives the body as it arrives instead of collecting it; false aborts the
+    // transfer. Called only for answers below 400 (an error's body is collected).
+    using BodySink = std::function<bool(std::string_view chunk)>;
+
+    static HttpResponse Send(const HttpRequest& request, const BodySink& sink = {});
+};
+
+}  // namespace engine

@@ -1,0 +1,237 @@
+#include "platform/engine/web/WebTransfer.h"
+
+#include <cstdio>
+#include <deque>
+#include <fstream>
+#include <map>
+#include <sstream>
+#include <thread>
+
+#include "platform/engine/web/CurlTransfer.h"
+#include "platform/tasks/Scheduler.h"
+
+namespace engine::detail {
+namespace {
+
+bool IsLocal(const std::string& url) {
+    return url.starts_with("file://") || url.find("://") == std::string::npos;
+}
+
+std::string LocalPath(const std::string& url) {
+    return url.starts_with("file://") ? url.substr(7) : url;
+}
+
+// What the worker keeps of an http transfer in flight.
+struct Active {
+    std::shared_ptr<WebTransfer> transfer;
+    std::unique_ptr<CurlTransfer> curl;
+    std::FILE* file = nullptr;
+    bool fileFailed = false;
+
+    ~Active() {
+        if (file != nullptr) std::fclose(file);
+    }
+};
+
+uint64_t FileLength(const std::string& path) {
+    std::ifstream file(path, std::ios::binary | std::ios::ate);
+    return file ? static_cast<uint64_t>(file.tellg()) : 0;
+}
+
+}  // namespace
+
+void WebTransfer::ReportProgress(uint64_t receivedNow, uint64_t totalNow) {
+    std::lock_guard lock(mutex);
+    if (receivedNow <= received && totalNow == total) return;
+    if (receivedNow > received) pendingStep += receivedNow - received;
+    received = std::max(received, receivedNow);
+    total = totalNow;
+    if (reportsProgress && !progressPosted) {
+        progressPosted = true;
+        tasks::Post([self = shared_from_this()] { self->DeliverProgress(); });
+    }
+}
+
+void WebTransfer::Complete(HttpResponse result, WebRequest::Result kind) {
+    {
+        std::lock_guard lock(mutex);
+        response = std::move(result);
+        outcome = kind;
+    }
+    tasks::Post([self = shared_from_this()] { self->DeliverCompletion(); });
+}
+
+void WebTransfer::DeliverProgress() {
+    WebRequest::Progress progress;
+    {
+        std::lock_guard lock(mutex);
+        progress = {received, total, pendingStep};
+        pendingStep = 0;
+        progressPosted = false;
+    }
+    if (owner != nullptr && progressHandler && progress.step > 0) progressHandler(progress);
+}
+
+void WebTransfer::DeliverCompletion() {
+    if (owner == nullptr) return;
+    done = true;
+    auto handlers = std::move(completed);
+    auto resumes = std::move(awaiters);
+    for (auto& handler : handlers) {
+        if (owner == nullptr) return;
+        handler(*owner);
+    }
+    for (auto resume : resumes) resume.resume();
+}
+
+struct WebWorker::Impl {
+    std::mutex mutex;
+    std::deque<std::shared_ptr<WebTransfer>> incoming;
+    CURLM* multi = nullptr;
+    std::map<CURL*, std::unique_ptr<Active>> active;
+};
+
+WebWorker& WebWorker::Instance() {
+    static auto* worker = new WebWorker;  // never destroyed: the thread runs for the process
+    return *worker;
+}
+
+WebWorker::WebWorker() : m_Impl(new Impl) {
+    EnsureCurlInitialised();
+    m_Impl->multi = curl_multi_init();
+    std::thread([this] { Run(); }).detach();
+}
+
+void WebWorker::Submit(std::shared_ptr<WebTransfer> transfer) {
+    {
+        std::lock_guard lock(m_Impl->mutex);
+        m_Impl->incoming.push_back(std::move(transfer));
+    }
+    Wake();
+}
+
+void WebWorker::Wake() { curl_multi_wakeup(m_Impl->multi); }
+
+namespace {
+
+void ReadLocal(WebTransfer& transfer) {
+    HttpResponse response;
+    std::ifstream file(LocalPath(transfer.request.url), std::ios::binary);
+    std::ostringstream bytes;
+    if (!file || !(bytes << file.rdbuf())) {
+        response.transferFailed = true;
+        response.error = "Cannot read the file";
+        transfer.Complete(std::move(response), WebRequest::Result::ConnectionError);
+        return;
+    }
+    response.status = 200;
+    response.body = std::move(bytes).str();
+    transfer.ReportProgress(response.body.size(), response.body.size());
+    if (!transfer.filePath.empty()) {
+        std::ofstream target(transfer.filePath, std::ios::binary | std::ios::trunc);
+        if (!target.write(response.body.data(), static_cast<std::streamsize>(response.body.size()))) {
+            response.error = "Cannot write the download file";
+            transfer.Complete(std::move(response), WebRequest::Result::DataProcessingError);
+            return;
+        }
+        response.body.clear();
+    }
+    transfer.Complete(std::move(response), WebRequest::Result::Success);
+}
+
+std::unique_ptr<Active> StartHttp(const std::shared_ptr<WebTransfer>& transfer) {
+    auto active = std::make_unique<Active>();
+    active->transfer = transfer;
+    HttpRequest request = transfer->request;
+    const uint64_t resumeFrom = transfer->resume ? FileLength(transfer->filePath) : 0;
+    if (resumeFrom > 0) request.headers.emplace_back("Range", "bytes=" + std::to_string(resumeFrom) + "-");
+    active->curl = std::make_unique<CurlTransfer>(request);
+    Active* raw = active.get();
+    if (!transfer->filePath.empty()) {
+        raw->curl->onHeaders = [raw, resumeFrom](int32_t status) {
+            if (status >= 400) return true;
+            const bool append = resumeFrom > 0 && status == 206;
+            raw->file = std::fopen(raw->transfer->filePath.c_str(), append ? "ab" : "wb");
+            raw->fileFailed = raw->file == nullptr;
+            return !raw->fileFailed;
+        };
+        raw->curl->onBody = [raw](std::string_view chunk) {
+            raw->fileFailed = std::fwrite(chunk.data(), 1, chunk.size(), raw->file) != chunk.size();
+            return !raw->fileFailed;
+        };
+    }
+    raw->curl->onProgress = [raw](uint64_t received, uint64_t total) {
+        raw->transfer->ReportProgress(received, total);
+        return !raw->transfer->aborted.load();
+    };
+    return active;
+}
+
+void Finish(Active& active, CURLcode code) {
+    HttpResponse response = active.curl->Finish(code);
+    if (active.file != nullptr) {
+        active.fileFailed = std::fclose(active.file) != 0 || active.fileFailed;
+        active.file = nullptr;
+    }
+    WebRequest::Result kind = WebRequest::Result::Success;
+    if (active.fileFailed) {
+        response.error = "Cannot write the download file";
+        kind = WebRequest::Result::DataProcessingError;
+    } else if (active.transfer->aborted) {
+        response.error = "Request aborted";
+        kind = WebRequest::Result::ConnectionError;
+    } else if (response.transferFailed) {
+        kind = WebRequest::Result::ConnectionError;
+    } else if (!response.error.empty()) {
+        kind = WebRequest::Result::ProtocolError;
+    }
+    active.transfer->Complete(std::move(response), kind);
+}
+
+}  // namespace
+
+void WebWorker::Run() {
+    Impl& impl = *m_Impl;
+    for (;;) {
+        std::deque<std::shared_ptr<WebTransfer>> fresh;
+        {
+            std::lock_guard lock(impl.mutex);
+            fresh.swap(impl.incoming);
+        }
+        for (auto& transfer : fresh) {
+            if (IsLocal(transfer->request.url)) {
+                ReadLocal(*transfer);
+                continue;
+            }
+            auto active = StartHttp(transfer);
+            CURL* handle = active->curl->handle();
+            curl_multi_add_handle(impl.multi, handle);
+            impl.active.emplace(handle, std::move(active));
+        }
+        for (auto it = impl.active.begin(); it != impl.active.end();) {
+            if (!it->second->transfer->aborted) {
+                ++it;
+                continue;
+            }
+            curl_multi_remove_handle(impl.multi, it->first);
+            Finish(*it->second, CURLE_ABORTED_BY_CALLBACK);
+            it = impl.active.erase(it);
+        }
+        int running = 0;
+        curl_multi_perform(impl.multi, &running);
+        int queued = 0;
+        while (CURLMsg* message = curl_multi_info_read(impl.multi, &queued)) {
+            if (message->msg != CURLMSG_DONE) continue;
+            CURL* handle = message->easy_handle;
+            const CURLcode code = message->data.result;
+            curl_multi_remove_handle(impl.multi, handle);
+            auto found = impl.active.find(handle);
+            if (found == impl.active.end()) continue;
+            Finish(*found->second, code);
+            impl.active.erase(found);
+        }
+        curl_multi_poll(impl.multi, nullptr, 0, 1000, nullptr);
+    }
+}
+
+}  // namespace engine::detail

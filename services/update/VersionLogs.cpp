@@ -1,0 +1,52 @@
+#include "services/update/VersionLogs.h"
+
+#include <algorithm>
+#include <cctype>
+
+#include "core/util/NumberParse.h"
+#include "core/util/StringUtil.h"
+#include "platform/engine/Debug.h"
+#include "services/update/ContentPath.h"
+
+namespace game {
+
+bool IsBlankLine(std::string_view line) {
+    return std::all_of(line.begin(), line.end(), [](char c) { return std::isspace(static_cast<unsigned char>(c)); });
+}
+
+VersionLogs VersionLogs::Parse(std::string_view text) {
+    VersionLogs logs;
+    const std::vector<std::string> lines = Split(text, '\n');
+    const std::vector<std::string> header = Split(lines.front(), '|');
+    logs.bundleTime = header[0];
+    if (header.size() < 2 || !TryParseInt(header[1], logs.version)) {
+        engine::Debug::LogErrorFormat("VersionLogs: the first line '{0}' names no version", lines.front());
+        logs.version = 0;
+    }
+    for (size_t i = 1; i < lines.size(); ++i) {
+        if (IsBlankLine(lines[i])) continue;
+        const std::vector<std::string> fields = Split(lines[i], '|');
+        VersionLogEntry entry;
+        int64_t crc = 0;
+        if (fields.size() < 3 || !TryParseLong(fields[1], entry.size) || !TryParseLong(fields[2], crc) || crc < 0 ||
+            crc > 0xFFFFFFFFLL) {
+            engine::Debug::LogErrorFormat("VersionLogs: line {0} '{1}' is not 'name|size|crc'", i + 1, lines[i]);
+            continue;
+        }
+        if (!ContentPath::CheckName(fields[0], "VersionLogs file name")) continue;
+        entry.fileName = fields[0];
+        entry.crc = static_cast<uint32_t>(crc);
+        logs.files.push_back(std::move(entry));
+    }
+    return logs;
+}
+
+std::string VersionLogs::Format() const {
+    std::string text = bundleTime + "|" + std::to_string(version) + "\n";
+    for (const auto& file : files) {
+        text += file.fileName + "|" + std::to_string(file.size) + "|" + std::to_string(file.crc) + "\n";
+    }
+    return text;
+}
+
+}  // namespace game

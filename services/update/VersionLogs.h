@@ -1,0 +1,42 @@
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace game {
+
+// One file of a package's "VersionLogs.txt".
+struct VersionLogEntry {
+    std::string fileName;  // the bundle file's name in the package folder
+    int64_t size = 0;      // bytes
+    uint32_t crc = 0;      // CRC-32/MPEG-2 of the file's bytes
+};
+
+// A package's "VersionLogs.txt": a first line "bundle time|version", then one line
+// "file name|size|CRC-32" per file. Fields are taken by position; further fields
+// are ignored.
+struct VersionLogs {
+    // The text that stands for a catalogue that could not be read: version 0, no files.
+    static constexpr std::string_view Unread = "INIT|0";
+
+    std::string bundleTime;
+    int32_t version = 0;
+    std::vector<VersionLogEntry> files;
+
+    // Lines that are empty or white space are skipped. A file line with fewer than
+    // three fields, a size or CRC that is no number of its type, or a file name that
+    // is not a safe relative name is written to the error log and skipped; a version
+    // that is no 32-bit integer is logged and read as 0.
+    static VersionLogs Parse(std::string_view text);
+
+    // The text the bundler writes: the header line, then one line per file, each
+    // ended by a line feed.
+    std::string Format() const;
+};
+
+// Whether the line is empty or only white space (blanks, tabs, "\r" and the like).
+bool IsBlankLine(std::string_view line);
+
+}  // namespace game

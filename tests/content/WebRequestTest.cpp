@@ -1,0 +1,107 @@
+#include <gtest/gtest.h>
+
+#include "platform/engine/web/WebRequest.h"
+#include "tests/content/ContentFixture.h"
+#include "tests/support/http/TestHttpServer.h"
+
+namespace {
+
+using engine::WebRequest;
+using game::testsupport::TestHttpServer;
+
+class WebRequestTest : public ContentTest {
+protected:
+    // Sends the request and runs frames until it is done.
+    void Run(WebRequest& request) {
+        request.SendWebRequest();
+        ASSERT_TRUE(PumpUntil([&] { return request.isDone(); }));
+    }
+
+    TestHttpServer server;
+};
+
+TEST_F(WebRequestTest, CompletesOnAFrameWithTheBody) {
+    server.SetFile("/a.txt", "hello");
+    WebRequest request(server.BaseUrl() + "/a.txt?a=1");
+    int completions = 0;
+    request.OnCompleted([&](WebRequest& done) {
+        ++completions;
+        EXPECT_EQ(done.text(), "hello");
+    });
+    request.SendWebRequest();
+    EXPECT_FALSE(request.isDone()) << "completion waits for a frame";
+    ASSERT_TRUE(PumpUntil([&] { return request.isDone(); }));
+    EXPECT_EQ(request.result(), WebRequest::Result::Success);
+    EXPECT_EQ(request.responseCode(), 200);
+    EXPECT_EQ(request.error(), "");
+    EXPECT_EQ(completions, 1);
+    EXPECT_EQ(request.downloadProgress(), 1.0f);
+}
+
+TEST_F(WebRequestTest, FailuresSayWhatWentWrong) {
+    WebRequest missing(server.BaseUrl() + "/missing.txt");
+    Run(missing);
+    EXPECT_EQ(missing.result(), WebRequest::Result::ProtocolError);
+    EXPECT_EQ(missing.responseCode(), 404);
+    EXPECT_NE(missing.error().find("404"), std::string::npos) << missing.error();
+
+    WebRequest refused("http://127.0.0.1:1/nothing");
+    Run(refused);
+    EXPECT_EQ(refused.result(), WebRequest::Result::ConnectionError);
+    EXPECT_FALSE(refused.error().empty());
+    EXPECT_EQ(refused.error().find("127.0.0.1"), std::string::npos) << "failure texts name no address";
+
+    WebRequest noFile("file://" + (root / "absent.txt").string());
+    Run(noFile);
+    EXPECT_EQ(noFile.result(), WebRequest::Result::ConnectionError);
+}
+
+TEST_F(WebRequestTest, ReadsLocalFilesByFileAddressOrPlainPath) {
+    WriteFile(root / "local.txt", "on disk");
+    for (const std::string& address : {"file://" + (root / "local.txt").string(), (root / "local.txt").string()}) {
+        WebRequest request(address);
+        Run(request);
+        EXPECT_TRUE(request.isSuccess()) << address;
+        EXPECT_EQ(request.text(), "on disk");
+    }
+}
+
+TEST_F(WebRequestTest, AwaitingResumesOnTheFrameThatDeliversIt) {
+    server.SetFile("/b.txt", "awaited");
+    auto fetch = [](std::string url) -> tasks::Task<std::string> {
+        WebRequest request(std::move(url));
+        co_await request.SendWebRequest();
+        co_return request.text();
+    };
+    EXPECT_EQ(Await(fetch(server.BaseUrl() + "/b.txt")), "awaited");
+}
+
+TEST_F(WebRequestTest, ResumedFileDownloadAsksForTheRestAndAppendsIt) {
+    const std::string body(100000, 'x');
+    server.SetFile("/big.bin", body);
+    const auto target = (root / "big.bin").string();
+    WriteFile(target, body.substr(0, 4096));
+
+    WebRequest request(server.BaseUrl() + "/big.bin");
+    request.SetDownloadFile(target, true);
+    uint64_t reported = 0;
+    request.SetProgressHandler([&](const WebRequest::Progress& progress) { reported += progress.step; });
+    Run(request);
+    ASSERT_TRUE(request.isSuccess()) << request.error();
+    EXPECT_EQ(request.responseCode(), 206);
+    EXPECT_EQ(ReadFile(target), body);
+    EXPECT_EQ(reported, body.size() - 4096);
+    EXPECT_EQ(server.Requests().back().range, "bytes=4096-");
+}
+
+TEST_F(WebRequestTest, AnErrorAnswerNeverReachesTheDownloadFile) {
+    const auto target = (root / "kept.bin").string();
+    WriteFile(target, "partial");
+    WebRequest request(server.BaseUrl() + "/absent.bin");
+    request.SetDownloadFile(target, true);
+    Run(request);
+    EXPECT_EQ(request.result(), WebRequest::Result::ProtocolError);
+    EXPECT_EQ(ReadFile(target), "partial");
+}
+
+}  // namespace
