@@ -1,9 +1,12 @@
 #include "app/Boot.h"
 
+#include "core/lua/LuaBoot.h"
+
 namespace app {
 
 void Boot() {
-    // Nothing to create until the game's boot object exists.
+    // Until the game's boot object exists: the Lua main script of the sample content.
+    game::StartLuaFromContent();
 }
 
 }  // namespace app

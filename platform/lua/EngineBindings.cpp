@@ -1,15 +1,21 @@
 // The engine classes that scripts and the method patches meet.
+#include "platform/engine/Application.h"
 #include "platform/engine/Component.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Transform.h"
 #include "platform/lua/Lua.h"
 
 LUA_BINDING(EngineClasses) {
+    using engine::Application;
     using engine::Behaviour;
     using engine::Component;
     using engine::GameObject;
     using engine::Object;
     using engine::Transform;
+    lua::Class<Application>(state, "Application")
+        .StaticFunction("Quit", &Application::Quit)
+        .StaticProperty("dataPath", [] { return Application::dataPath(); })
+        .StaticProperty("isPlaying", &Application::isPlaying);
     lua::Class<Object>(state, "Object")
         .Property("name", [](const Object& o) { return o.name(); }, [](Object& o, std::string name) { o.SetName(name); })
         .Method("GetInstanceID", &Object::GetInstanceID)

@@ -35,6 +35,10 @@ protected:
     void SetUp() override {
         engine::Engine::Reset();
         engine::Debug::SetConsoleOutput(false);
+        CaptureLog();
+    }
+
+    void CaptureLog() {
         m_logToken = engine::Debug::AddLogMessageReceived(
             [this](const std::string& message, const std::string&, engine::LogType type) {
                 logged.push_back({type, message});
