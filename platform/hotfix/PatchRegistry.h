@@ -79,6 +79,7 @@ inline const Patch* Find(std::int32_t method) {
 
 }  // namespace hotfix
 
-#define HOTFIX_HOOK(number, Result, ...)                                        \
-    if (const ::hotfix::Patch* hotfixPatch_ = ::hotfix::Find(number)) [[unlikely]] \
+// `number` may be an integer or an enumerator of method numbers.
+#define HOTFIX_HOOK(number, Result, ...)                                                                  \
+    if (const ::hotfix::Patch* hotfixPatch_ = ::hotfix::Find(static_cast<std::int32_t>(number))) [[unlikely]] \
     return hotfixPatch_->Run<Result>(__VA_ARGS__)
