@@ -61,15 +61,16 @@ public:                                                                         
 private:                                                                                       \
     friend class ::game::CSV::ConfigTable<Name>;
 
-// In the table's .cpp: registers its Lua binding. The block receives `cls`,
-// the lua::Class<Name> with the scheme's members bound, to add its own.
+// In the table's .cpp: registers its Lua binding. The block receives `state`
+// and `cls`, the lua::Class<Name> with the scheme's members bound, to add the
+// table's own.
 #define CSV_TABLE_BINDING(Name)                                                                \
-    static void CsvBindExtra_##Name(::lua::Class<Name>& cls);                                  \
+    static void CsvBindExtra_##Name(::lua::State& state, ::lua::Class<Name>& cls);             \
     LUA_BINDING(Name) {                                                                        \
         auto cls = ::game::CSV::BindTable<Name>(state);                                        \
-        CsvBindExtra_##Name(cls);                                                              \
+        CsvBindExtra_##Name(state, cls);                                                       \
     }                                                                                          \
-    static void CsvBindExtra_##Name([[maybe_unused]] ::lua::Class<Name>& cls)
+    static void CsvBindExtra_##Name([[maybe_unused]] ::lua::State& state, [[maybe_unused]] ::lua::Class<Name>& cls)
 
 namespace game::CSV {
 

@@ -1,0 +1,7 @@
+#include "config/tables/CSVCardConfig_N.h"
+
+namespace game::CSV {
+
+CSV_TABLE_BINDING(CSVCardConfig_N) {}
+
+}  // namespace game::CSV

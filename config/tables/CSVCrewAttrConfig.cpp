@@ -1,0 +1,7 @@
+#include "config/tables/CSVCrewAttrConfig.h"
+
+namespace game::CSV {
+
+CSV_TABLE_BINDING(CSVCrewAttrConfig) {}
+
+}  // namespace game::CSV

@@ -1,0 +1,15 @@
+#include "config/tables/CSVDropGroupConfig.h"
+
+#include "config/RowLists.h"
+
+namespace game::CSV {
+
+CSVDropGroupConfig::ListPtr CSVDropGroupConfig::GetCfgByGroupID(int32_t groupID) { return Lookup(groupDic, groupID); }
+
+void CSVDropGroupConfig::CustomClear() { groupDic.Clear(); }
+
+void CSVDropGroupConfig::CustomProcess(int32_t, const Ptr& row) { AppendTo(groupDic, row->iGroupId, row); }
+
+CSV_TABLE_BINDING(CSVDropGroupConfig) { cls.StaticFunction("GetCfgByGroupID", &CSVDropGroupConfig::GetCfgByGroupID); }
+
+}  // namespace game::CSV

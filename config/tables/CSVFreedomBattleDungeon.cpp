@@ -1,0 +1,54 @@
+#include "config/tables/CSVFreedomBattleDungeon.h"
+
+#include "config/CellText.h"
+#include "core/util/Arithmetic.h"
+#include "core/util/NumberParse.h"
+#include "core/util/StringUtil.h"
+
+namespace game::CSV {
+
+int32_t CSVFreedomBattleDungeon::FormatAirShipIdDicKey(int32_t robotID, int32_t index) {
+    return WrapAdd(ShiftLeft(robotID, 16), index);
+}
+
+int32_t CSVFreedomBattleDungeon::GetRobotAirShipID(int32_t barrierID, int32_t index) {
+    return m_RobotAirShipIdDic.At(FormatAirShipIdDicKey(barrierID, index));
+}
+
+int32_t CSVFreedomBattleDungeon::GeAidAirShipID(int32_t barrierID, int32_t index) {
+    return m_AidAirShipDic.At(FormatAirShipIdDicKey(barrierID, index));
+}
+
+void CSVFreedomBattleDungeon::CustomClear() {
+    m_RobotAirShipIdDic.Clear();
+    m_AidAirShipDic.Clear();
+}
+
+void CSVFreedomBattleDungeon::CustomProcess(int32_t, const Ptr& row) {
+    AddRobotAirShipIdDic(*row);
+    AddAidAirShipIdDic(*row);
+}
+
+void CSVFreedomBattleDungeon::AddRobotAirShipIdDic(const CSVFreedomBattleDungeon& row) {
+    AddShipIds(m_RobotAirShipIdDic, row.iBarrierID, Need(row.sListEnemySquad, "EnemySquad"));
+}
+
+void CSVFreedomBattleDungeon::AddAidAirShipIdDic(const CSVFreedomBattleDungeon& row) {
+    AddShipIds(m_AidAirShipDic, row.iBarrierID, Need(row.sListReinforceShip, "ReinforceShip"));
+}
+
+// Keyed by the row's BarrierID column, not its Lua key: two rows of one level end the load.
+void CSVFreedomBattleDungeon::AddShipIds(Dictionary<int32_t, int32_t>& index, int32_t barrierID,
+                                         const std::vector<std::string>& cell) {
+    for (std::size_t i = 0; i < cell.size(); ++i) {
+        const int32_t shipId = ParseInt(PartAt(Split(cell[i], '#'), 1, cell[i]));
+        index.Add(FormatAirShipIdDicKey(barrierID, static_cast<int32_t>(i)), shipId);
+    }
+}
+
+CSV_TABLE_BINDING(CSVFreedomBattleDungeon) {
+    cls.StaticFunction("GetRobotAirShipID", &CSVFreedomBattleDungeon::GetRobotAirShipID)
+        .StaticFunction("GeAidAirShipID", &CSVFreedomBattleDungeon::GeAidAirShipID);
+}
+
+}  // namespace game::CSV

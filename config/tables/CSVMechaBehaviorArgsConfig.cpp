@@ -1,0 +1,7 @@
+#include "config/tables/CSVMechaBehaviorArgsConfig.h"
+
+namespace game::CSV {
+
+CSV_TABLE_BINDING(CSVMechaBehaviorArgsConfig) {}
+
+}  // namespace game::CSV

@@ -1,0 +1,16 @@
+#include "config/tables/CSVMechaEntryConfig.h"
+
+namespace game::CSV {
+
+CSVMechaEntryConfig::Ptr CSVMechaEntryConfig::GetByQuality(int32_t quality) {
+    const Ptr* row = m_QualityDic.Find(quality);
+    return row ? *row : nullptr;
+}
+
+void CSVMechaEntryConfig::CustomClear() { m_QualityDic.Clear(); }
+
+void CSVMechaEntryConfig::CustomProcess(int32_t, const Ptr& row) { m_QualityDic.TryAdd(row->iRequireQuality, row); }
+
+CSV_TABLE_BINDING(CSVMechaEntryConfig) { cls.StaticFunction("GetByQuality", &CSVMechaEntryConfig::GetByQuality); }
+
+}  // namespace game::CSV

@@ -1,0 +1,7 @@
+#include "config/tables/CSVModelConfig.h"
+
+namespace game::CSV {
+
+CSV_TABLE_BINDING(CSVModelConfig) {}
+
+}  // namespace game::CSV

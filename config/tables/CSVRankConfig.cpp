@@ -1,0 +1,27 @@
+#include "config/tables/CSVRankConfig.h"
+
+#include "config/RowLists.h"
+
+namespace game::CSV {
+
+void CSVRankConfig::Add2Dict() { AppendTo(m_TypeDataDict, iGameType, shared_from_this()); }
+
+CSVRankConfig::Ptr CSVRankConfig::GetConfigByTypeAndRank(int32_t type, int32_t rank) {
+    const ListPtr tiers = Lookup(m_TypeDataDict, type);
+    if (!tiers) return nullptr;
+    for (const Ptr& tier : *tiers) {
+        if (tier->iPlayerRankMin <= rank && rank <= tier->iPlayerRankMax) return tier;
+    }
+    return nullptr;
+}
+
+void CSVRankConfig::CustomClear() { m_TypeDataDict.Clear(); }
+
+void CSVRankConfig::CustomProcess(int32_t, const Ptr& row) { row->Add2Dict(); }
+
+CSV_TABLE_BINDING(CSVRankConfig) {
+    cls.Method("Add2Dict", &CSVRankConfig::Add2Dict)
+        .StaticFunction("GetConfigByTypeAndRank", &CSVRankConfig::GetConfigByTypeAndRank);
+}
+
+}  // namespace game::CSV

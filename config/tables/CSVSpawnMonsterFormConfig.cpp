@@ -1,0 +1,15 @@
+#include "config/tables/CSVSpawnMonsterFormConfig.h"
+
+#include "config/RowLists.h"
+
+namespace game::CSV {
+
+CSVSpawnMonsterFormConfig::ListPtr CSVSpawnMonsterFormConfig::GetFormList(int32_t formID) { return m_FormDic.At(formID); }
+
+void CSVSpawnMonsterFormConfig::CustomClear() { m_FormDic.Clear(); }
+
+void CSVSpawnMonsterFormConfig::CustomProcess(int32_t, const Ptr& row) { AppendTo(m_FormDic, row->iMonFormId, row); }
+
+CSV_TABLE_BINDING(CSVSpawnMonsterFormConfig) { cls.StaticFunction("GetFormList", &CSVSpawnMonsterFormConfig::GetFormList); }
+
+}  // namespace game::CSV

@@ -1,0 +1,7 @@
+#include "config/tables/CSVSpecialEquipConfig.h"
+
+namespace game::CSV {
+
+CSV_TABLE_BINDING(CSVSpecialEquipConfig) {}
+
+}  // namespace game::CSV

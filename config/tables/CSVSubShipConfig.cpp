@@ -1,0 +1,7 @@
+#include "config/tables/CSVSubShipConfig.h"
+
+namespace game::CSV {
+
+CSV_TABLE_BINDING(CSVSubShipConfig) {}
+
+}  // namespace game::CSV
