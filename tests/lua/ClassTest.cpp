@@ -200,6 +200,16 @@ TEST_F(Binding, SharedRowsStayAliveWhileLuaHoldsThem) {
     EXPECT_TRUE(watch.expired());
 }
 
+enum class EServer : std::int32_t { LogicServer = 1, BattleServer = 2 };
+
+TEST_F(Binding, EnumsAreReadOnlyTablesOfIntegers) {
+    lua::Enum<EServer>(state, "Net.EServerType").Value("LogicServer", EServer::LogicServer).Value("BattleServer", EServer::BattleServer);
+    state.DoString("logic, battle = Net.EServerType.LogicServer, Net.EServerType.BattleServer");
+    EXPECT_EQ(state.GetGlobal<EServer>("logic"), EServer::LogicServer);
+    EXPECT_EQ(state.GetGlobal<int>("battle"), 2);
+    EXPECT_NE(ErrorOf("Net.EServerType.LogicServer = 5").find("read-only"), std::string::npos);
+}
+
 struct Row {
     int iID = 0;
     float fSpeed = 0;

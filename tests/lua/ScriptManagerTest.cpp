@@ -1,6 +1,7 @@
 #include "core/lua/LuaLooper.h"
 #include "core/lua/LuaMethodNumbers.h"
 #include "core/lua/LuaScriptManager.h"
+#include "platform/engine/SceneManager.h"
 #include "platform/engine/Time.h"
 #include "platform/hotfix/PatchRuntime.h"
 #include "tests/lua/ScriptFixture.h"
@@ -108,6 +109,13 @@ TEST_F(ScriptTest, PauseAndResumeCallOnApplicationPauseWithoutArguments) {
     engine::Engine::Pause(true);
     engine::Engine::Pause(false);
     EXPECT_EQ(State().GetGlobal<std::vector<int>>("pauses"), (std::vector<int>{0, 0}));
+}
+
+TEST_F(ScriptTest, SceneLoadsReachOnLevelWasLoaded) {
+    Start(std::string(luatest::kBeats) + "scenes = {} function OnLevelWasLoaded(name) scenes[#scenes + 1] = name end");
+    engine::SceneManager::LoadScene("Galaxy");
+    Frames(2, 0.1f);
+    EXPECT_EQ(State().GetGlobal<std::vector<std::string>>("scenes"), std::vector<std::string>{"Galaxy"});
 }
 
 TEST_F(ScriptTest, HousekeepingTickFollowsGameTimeAndStopsWithTimeScaleZero) {

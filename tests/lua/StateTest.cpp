@@ -87,6 +87,16 @@ TEST(LuaState, SearcherServesModulesAndLeavesUnknownNames) {
     EXPECT_EQ(asked, (std::vector<std::string>{"a.b", "missing"}));
 }
 
+TEST(LuaState, ValuesDoNotCrossIntoAnotherState) {
+    lua::State first;
+    lua::State second;
+    const lua::Table table = first.NewTable();
+    EXPECT_THROW(second.SetGlobal("t", table), lua::LuaException);
+    first.SetGlobal("t", table);
+    first.DoString("ok = type(t) == 'table'");
+    EXPECT_TRUE(first.GetGlobal<bool>("ok"));
+}
+
 TEST(LuaState, DroppedReferencesAreReleasedByTheTick) {
     lua::State state;
     state.DoString("t = {}");
