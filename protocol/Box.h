@@ -15,7 +15,7 @@ class BoxBase {
 
  protected:
   void* m_Ptr = nullptr;
-  friend class BoxAccess;  // the codec fills an empty box through MessageOps::create
+  friend class BoxAccess;  // fills an empty box through MessageOps::create
 };
 
 template <class T>

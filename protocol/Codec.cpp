@@ -6,17 +6,9 @@
 #include <optional>
 #include <string>
 
-#include "protocol/Box.h"
+#include "protocol/FieldAccess.h"
 
 namespace game::protocol {
-
-class BoxAccess {
- public:
-  static void* Emplace(BoxBase& box, const MessageInfo& info) {
-    if (!box.m_Ptr) box.m_Ptr = info.ops.create();
-    return box.m_Ptr;
-  }
-};
 
 namespace {
 
@@ -50,19 +42,6 @@ const char* TypeText(FieldType type) {
   return kNames[static_cast<int>(type)];
 }
 
-template <class T>
-T& At(void* message, const FieldInfo& field) {
-  return *reinterpret_cast<T*>(static_cast<char*>(message) + field.offset);
-}
-
-template <class T>
-const T& At(const void* message, const FieldInfo& field) {
-  return *reinterpret_cast<const T*>(static_cast<const char*>(message) + field.offset);
-}
-
-// The extension store is the first member of every generated class.
-ExtensionBox& ExtensionOf(void* message) { return *static_cast<ExtensionBox*>(message); }
-const ExtensionBox& ExtensionOf(const void* message) { return *static_cast<const ExtensionBox*>(message); }
 
 size_t VarintSize(uint64_t value) {
   size_t size = 1;
@@ -173,7 +152,7 @@ inline void WriteNumber(Writer& out, uint32_t tag, T value) {
 // equals a default of 0 and is left out, NaN differs from every default.
 template <class T>
 inline void EncodeOptional(const FieldInfo& field, const void* message, Writer& out) {
-  const T value = At<T>(message, field);
+  const T value = FieldAt<T>(message, field);
   T declaredDefault;
   if constexpr (std::is_floating_point_v<T>) declaredDefault = static_cast<T>(field.realDefault);
   else declaredDefault = static_cast<T>(field.integerDefault);
@@ -182,7 +161,7 @@ inline void EncodeOptional(const FieldInfo& field, const void* message, Writer& 
 
 template <class T>
 inline void EncodeRepeated(const FieldInfo& field, const void* message, Writer& out) {
-  for (T value : At<std::vector<T>>(message, field)) WriteNumber(out, field.tag, value);
+  for (T value : FieldAt<std::vector<T>>(message, field)) WriteNumber(out, field.tag, value);
 }
 
 inline void WriteText(Writer& out, uint32_t tag, const std::string& text) {
@@ -218,38 +197,38 @@ void EncodeField(const FieldInfo& field, const void* message, Writer& out) {
     case code(FieldType::Int32, FieldLabel::Optional):
     case code(FieldType::Enum, FieldLabel::Optional): return EncodeOptional<int32_t>(field, message, out);
     case code(FieldType::Int32, FieldLabel::Required):
-    case code(FieldType::Enum, FieldLabel::Required): return WriteNumber(out, field.tag, At<int32_t>(message, field));
+    case code(FieldType::Enum, FieldLabel::Required): return WriteNumber(out, field.tag, FieldAt<int32_t>(message, field));
     case code(FieldType::Int32, FieldLabel::Repeated):
     case code(FieldType::Enum, FieldLabel::Repeated): return EncodeRepeated<int32_t>(field, message, out);
     case code(FieldType::Int64, FieldLabel::Optional): return EncodeOptional<int64_t>(field, message, out);
-    case code(FieldType::Int64, FieldLabel::Required): return WriteNumber(out, field.tag, At<int64_t>(message, field));
+    case code(FieldType::Int64, FieldLabel::Required): return WriteNumber(out, field.tag, FieldAt<int64_t>(message, field));
     case code(FieldType::Int64, FieldLabel::Repeated): return EncodeRepeated<int64_t>(field, message, out);
     case code(FieldType::Float, FieldLabel::Optional): return EncodeOptional<float>(field, message, out);
-    case code(FieldType::Float, FieldLabel::Required): return WriteNumber(out, field.tag, At<float>(message, field));
+    case code(FieldType::Float, FieldLabel::Required): return WriteNumber(out, field.tag, FieldAt<float>(message, field));
     case code(FieldType::Float, FieldLabel::Repeated): return EncodeRepeated<float>(field, message, out);
     case code(FieldType::Double, FieldLabel::Optional): return EncodeOptional<double>(field, message, out);
-    case code(FieldType::Double, FieldLabel::Required): return WriteNumber(out, field.tag, At<double>(message, field));
+    case code(FieldType::Double, FieldLabel::Required): return WriteNumber(out, field.tag, FieldAt<double>(message, field));
     case code(FieldType::Double, FieldLabel::Repeated): return EncodeRepeated<double>(field, message, out);
     case code(FieldType::Bool, FieldLabel::Optional): return EncodeOptional<bool>(field, message, out);
-    case code(FieldType::Bool, FieldLabel::Required): return WriteNumber(out, field.tag, At<bool>(message, field));
+    case code(FieldType::Bool, FieldLabel::Required): return WriteNumber(out, field.tag, FieldAt<bool>(message, field));
     case code(FieldType::Bool, FieldLabel::Repeated): return EncodeRepeated<bool>(field, message, out);
     case code(FieldType::String, FieldLabel::Optional):
     case code(FieldType::Bytes, FieldLabel::Optional): {
-      const auto& text = At<std::string>(message, field);
+      const auto& text = FieldAt<std::string>(message, field);
       if (field.stringDefault[0] ? text != field.stringDefault : !text.empty()) WriteText(out, field.tag, text);
       return;
     }
     case code(FieldType::String, FieldLabel::Required):
     case code(FieldType::Bytes, FieldLabel::Required):
-      if (const auto& text = At<std::optional<std::string>>(message, field)) WriteText(out, field.tag, *text);
+      if (const auto& text = FieldAt<std::optional<std::string>>(message, field)) WriteText(out, field.tag, *text);
       return;
     case code(FieldType::String, FieldLabel::Repeated):
     case code(FieldType::Bytes, FieldLabel::Repeated):
-      for (const std::string& text : At<std::vector<std::string>>(message, field)) WriteText(out, field.tag, text);
+      for (const std::string& text : FieldAt<std::vector<std::string>>(message, field)) WriteText(out, field.tag, text);
       return;
     case code(FieldType::Message, FieldLabel::Optional):
     case code(FieldType::Message, FieldLabel::Required):
-      if (const void* nested = At<BoxBase>(message, field).RawGet())
+      if (const void* nested = NestedAt(message, field))
         EncodeNested(*field.message, nested, field.tag, out);
       return;
     case code(FieldType::Message, FieldLabel::Repeated): return EncodeMessageList(field, message, out);
@@ -356,7 +335,7 @@ class Decoder {
   bool Number(const FieldInfo& field, void* message, uint32_t wireType, const uint8_t*& p, const uint8_t* end) {
     const WireType expected = WireTypeOf(field.type);
     if (field.label == FieldLabel::Repeated) {
-      auto& list = At<std::vector<T>>(message, field);
+      auto& list = FieldAt<std::vector<T>>(message, field);
       if (wireType == kLengthDelimited) {  // packed run
         const uint8_t* runEnd;
         if (!ReadLength(p, end, runEnd)) return false;
@@ -374,7 +353,7 @@ class Decoder {
       return true;
     }
     if (wireType != expected) return Failed(DecodeFailure::WireTypeMismatch);
-    return ReadNumber(p, end, At<T>(message, field));
+    return ReadNumber(p, end, FieldAt<T>(message, field));
   }
 
   bool Text(const FieldInfo& field, void* message, const uint8_t*& p, const uint8_t* end) {
@@ -383,9 +362,9 @@ class Decoder {
     const char* text = reinterpret_cast<const char*>(p);
     const size_t size = static_cast<size_t>(valueEnd - p);
     switch (field.label) {
-      case FieldLabel::Repeated: At<std::vector<std::string>>(message, field).emplace_back(text, size); break;
-      case FieldLabel::Required: At<std::optional<std::string>>(message, field).emplace(text, size); break;
-      case FieldLabel::Optional: At<std::string>(message, field).assign(text, size); break;
+      case FieldLabel::Repeated: FieldAt<std::vector<std::string>>(message, field).emplace_back(text, size); break;
+      case FieldLabel::Required: FieldAt<std::optional<std::string>>(message, field).emplace(text, size); break;
+      case FieldLabel::Optional: FieldAt<std::string>(message, field).assign(text, size); break;
     }
     p = valueEnd;
     return true;
@@ -398,7 +377,7 @@ class Decoder {
     // A later occurrence of a single message field merges into the one already read.
     void* target = field.label == FieldLabel::Repeated
                        ? sub.ops.listAppend(static_cast<char*>(message) + field.offset)
-                       : BoxAccess::Emplace(At<BoxBase>(message, field), sub);
+                       : EmplaceNested(message, field);
     if (!Message(sub, target, p, valueEnd, depth + 1)) return false;
     p = valueEnd;
     return true;
