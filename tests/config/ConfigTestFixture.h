@@ -8,7 +8,9 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <string>
+#include <type_traits>
 #include <vector>
 
 namespace game::CSV::test {
@@ -28,6 +30,21 @@ protected:
     }
     // The error text of a chunk that must fail.
     std::string ErrorOf(const std::string& code);
+
+    // Defines the Lua function `name(cells)`: the row `cells` with every int,
+    // float and bool column it lacks set to 0 / false (texts and lists stay absent).
+    template <class T>
+    void DefineRow(const std::string& name) {
+        state.SetGlobal(name, std::function<lua::Table(lua::Table)>([](lua::Table row) {
+            T::Columns().ForEach([&](const auto& column) {
+                using Cell = std::remove_reference_t<decltype(std::declval<T&>().*(column.member))>;
+                if constexpr (std::is_arithmetic_v<Cell>) {
+                    if (!row.template RawGet<lua::Ref>(column.key).Valid()) row.RawSet(column.key, Cell{});
+                }
+            });
+            return row;
+        }));
+    }
 
     lua::State state;
     std::vector<std::string> errors;
