@@ -15,17 +15,18 @@
 
 #include "platform/engine/Application.h"
 #include "platform/engine/Debug.h"
+#include "platform/engine/Engine.h"
 #include "platform/tasks/Task.h"
 #include "services/platform/OssManager.h"
 #include "services/update/ChannelSetting.h"
 #include "services/update/HotUpdateAssetHelper.h"
 
-// A fresh data root per test, the content singletons reset, the engine log recorded,
-// and frames driven on virtual time while loopback transfers complete.
+// A fresh engine and data root per test, the content singletons reset, the engine log
+// recorded, and frames driven on virtual time while loopback transfers complete.
 class ContentTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        tasks::ResetForTests();
+        engine::Engine::Reset();
         engine::Debug::SetConsoleOutput(false);
         const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
         root = std::filesystem::temp_directory_path() /
@@ -45,7 +46,7 @@ protected:
 
     void TearDown() override {
         engine::Debug::RemoveLogMessageReceived(m_LogToken);
-        tasks::ResetForTests();
+        engine::Engine::Reset();
         game::ChannelSetting::ResetForTests();
         game::HotUpdateAssetHelper::ResetForTests();
         game::OssManager::Reconfigure({});
@@ -57,11 +58,12 @@ protected:
         const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(10);
         while (!condition()) {
             if (std::chrono::steady_clock::now() > deadline) return false;
-            m_Time += 1.0f / 60;
-            tasks::RunFrame(m_Time, m_Time);
+            Frame();
         }
         return true;
     }
+
+    static void Frame() { engine::Engine::Frame(1.0f / 60); }
 
     template <class T>
     T Await(tasks::Task<T> task) {
@@ -121,5 +123,4 @@ private:
     std::mutex m_LogMutex;
     std::vector<LogLine> m_Log;
     int m_LogToken = 0;
-    float m_Time = 0;
 };

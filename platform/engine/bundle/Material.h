@@ -1,0 +1,50 @@
+#pragma once
+
+#include <functional>
+#include <map>
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include "platform/engine/Object.h"
+#include "platform/engine/Ref.h"
+#include "platform/engine/bundle/Texture2D.h"
+#include "platform/engine/math/Color.h"
+
+namespace engine {
+
+// A shader name and the property values handed to it: colours, floats and textures
+// by property name. Nothing is drawn; the values are kept for whoever reads them.
+class Material : public Object {
+public:
+    explicit Material(std::string shaderName = "UI/Default") : m_ShaderName(std::move(shaderName)) {}
+
+    // A material described by JSON: {"shader": name, "colors": {prop: [r, g, b, a]},
+    // "floats": {prop: value}, "textures": {prop: texture}}; `findTexture` turns a
+    // texture's name into the texture (or null). A new engine-owned material, or
+    // null when the text is no such object, with `error` saying why.
+    static Material* FromJson(std::string_view json, const std::function<Texture2D*(const std::string&)>& findTexture,
+                              std::string& error);
+
+    const std::string& shaderName() const { return m_ShaderName; }
+    void SetShaderName(std::string name) { m_ShaderName = std::move(name); }
+
+    bool HasProperty(std::string_view name) const;
+    Color GetColor(std::string_view name) const;  // Color() when unset
+    void SetColor(std::string name, Color value) { m_Colors[std::move(name)] = value; }
+    float GetFloat(std::string_view name) const;  // 0 when unset
+    void SetFloat(std::string name, float value) { m_Floats[std::move(name)] = value; }
+    Texture2D* GetTexture(std::string_view name) const;  // null when unset or gone
+    void SetTexture(std::string name, Texture2D* texture) { m_Textures[std::move(name)] = texture; }
+
+    Color color() const { return GetColor("_Color"); }
+    void SetColor(Color value) { SetColor("_Color", value); }
+
+private:
+    std::string m_ShaderName;
+    std::map<std::string, Color, std::less<>> m_Colors;
+    std::map<std::string, float, std::less<>> m_Floats;
+    std::map<std::string, Ref<Texture2D>, std::less<>> m_Textures;
+};
+
+}  // namespace engine

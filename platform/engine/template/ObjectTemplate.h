@@ -1,0 +1,38 @@
+#pragma once
+
+#include <memory>
+#include <string>
+#include <string_view>
+
+#include <nlohmann/json_fwd.hpp>
+
+#include "platform/engine/Object.h"
+
+namespace engine {
+
+class GameObject;
+class Transform;
+
+// An object template (a prefab): the JSON description of a tree of scene objects
+// (format in TemplateBuilder.h). Instantiating builds a new tree each time; asset
+// references in component fields are looked up in the loaded bundles.
+class ObjectTemplate : public Object {
+public:
+    explicit ObjectTemplate(nlohmann::json root);
+    ~ObjectTemplate() override;
+
+    // A new engine-owned template, or null with `error` saying why the text is no
+    // JSON object.
+    static ObjectTemplate* FromJson(std::string_view text, std::string& error);
+
+    const nlohmann::json& root() const { return *m_Root; }
+
+    // A new instance under `parent` (keeping the template's local placement), or a
+    // root of the active scene; the root's name gets "(Clone)" appended.
+    GameObject* Instantiate(Transform* parent = nullptr) const;
+
+private:
+    std::unique_ptr<nlohmann::json> m_Root;
+};
+
+}  // namespace engine

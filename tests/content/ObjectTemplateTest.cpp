@@ -1,0 +1,153 @@
+#include <gtest/gtest.h>
+
+#include "platform/engine/ComponentFactory.h"
+#include "platform/engine/RectTransform.h"
+#include "platform/engine/bundle/AssetBundle.h"
+#include "platform/engine/bundle/Sprite.h"
+#include "platform/engine/template/ObjectTemplate.h"
+#include "platform/engine/template/SerializedFields.h"
+#include "tests/content/ContentFixture.h"
+
+namespace {
+
+using engine::GameObject;
+using engine::ObjectTemplate;
+
+// Records what its fields held when it woke.
+class Gauge : public engine::Behaviour, public engine::ISerializedFields {
+public:
+    void ReadFields(const engine::FieldReader& fields) override {
+        fields.Read("speed", speed);
+        fields.Read("label", label);
+        fields.Read("tint", tint);
+        target = fields.ObjectField("target");
+        icon = fields.AssetField<engine::Sprite>("icon");
+    }
+    void Awake() override {
+        speedAtAwake = speed;
+        ++awakes;
+    }
+
+    float speed = 1;
+    std::string label = "none";
+    engine::Color tint;
+    GameObject* target = nullptr;
+    engine::Sprite* icon = nullptr;
+    float speedAtAwake = 0;
+    int awakes = 0;
+};
+
+class Plain : public engine::Behaviour {};
+
+class ObjectTemplateTest : public ContentTest {
+protected:
+    void SetUp() override {
+        ContentTest::SetUp();
+        engine::ComponentFactory::Register<Gauge>("Gauge");
+        engine::ComponentFactory::Register<Plain>("Plain");
+    }
+
+    ObjectTemplate* Parse(std::string_view json) {
+        std::string error;
+        ObjectTemplate* parsed = ObjectTemplate::FromJson(json, error);
+        EXPECT_NE(parsed, nullptr) << error;
+        return parsed;
+    }
+};
+
+TEST_F(ObjectTemplateTest, BuildsTheTreeAndReadsFieldsBeforeAwake) {
+    engine::BundleWriter icons("icons.ab");
+    icons.AddAsset(engine::AssetKind::Sprite, "Assets/CellResources/UI/Icons/star.png", "PNG", 16, 16);
+    ASSERT_TRUE(icons.WriteFile((root / "icons.ab").string()));
+    ASSERT_NE(engine::AssetBundle::LoadFromFile((root / "icons.ab").string()), nullptr);
+
+    ObjectTemplate* panel = Parse(R"({
+        "name": "Panel", "tag": "Window", "layer": 5,
+        "rectTransform": {"anchorMin": [0, 0], "anchorMax": [1, 1], "sizeDelta": [-20, -10], "pivot": [0.5, 0]},
+        "components": [{"type": "Gauge", "fields": {
+            "speed": 4.5, "label": "hp", "tint": [1, 0, 0, 1],
+            "target": {"object": "Body/Bar"},
+            "icon": {"asset": "Assets/CellResources/UI/Icons/star.png"}}}],
+        "children": [
+            {"name": "Body", "transform": {"position": [1, 2, 3], "scale": [2, 2, 2]},
+             "children": [{"name": "Bar", "active": false, "components": [{"type": "Gauge"}]}]},
+            {"name": "Off", "components": [{"type": "Plain", "enabled": false}]}
+        ]})");
+    GameObject* parent = GameObject::Create("Canvas");
+    GameObject* instance = panel->Instantiate(parent->transform());
+    ASSERT_NE(instance, nullptr);
+    EXPECT_EQ(instance->name(), "Panel(Clone)");
+    EXPECT_EQ(instance->transform()->parent(), parent->transform());
+    EXPECT_EQ(instance->tag(), "Window");
+    EXPECT_EQ(instance->layer(), 5);
+    auto* rect = dynamic_cast<engine::RectTransform*>(instance->transform());
+    ASSERT_NE(rect, nullptr);
+    EXPECT_EQ(rect->sizeDelta(), engine::Vector2(-20, -10));
+    EXPECT_EQ(rect->pivot(), engine::Vector2(0.5f, 0));
+
+    auto* gauge = instance->GetComponent<Gauge>();
+    ASSERT_NE(gauge, nullptr);
+    EXPECT_EQ(gauge->awakes, 1);
+    EXPECT_EQ(gauge->speedAtAwake, 4.5f);
+    EXPECT_EQ(gauge->label, "hp");
+    EXPECT_EQ(gauge->tint.r, 1.0f);
+    ASSERT_NE(gauge->target, nullptr);
+    EXPECT_EQ(gauge->target->name(), "Bar");
+    ASSERT_NE(gauge->icon, nullptr);
+    EXPECT_EQ(gauge->icon->rect().width, 16);
+
+    engine::Transform* body = instance->transform()->Find("Body");
+    ASSERT_NE(body, nullptr);
+    EXPECT_EQ(body->localPosition(), engine::Vector3(1, 2, 3));
+    EXPECT_EQ(body->localScale(), engine::Vector3(2, 2, 2));
+    GameObject* bar = body->Find("Bar")->gameObject();
+    EXPECT_FALSE(bar->activeSelf());
+    EXPECT_EQ(bar->GetComponent<Gauge>()->awakes, 0) << "an inactive child does not wake";
+    EXPECT_FALSE(instance->transform()->Find("Off")->gameObject()->GetComponent<Plain>()->enabled());
+    EXPECT_EQ(ErrorCount(), 0);
+
+    GameObject* second = panel->Instantiate();
+    EXPECT_NE(second, instance);
+    EXPECT_EQ(second->transform()->parent(), nullptr);
+}
+
+TEST_F(ObjectTemplateTest, AnInactiveTemplateWakesWhenActivated) {
+    GameObject* instance = Parse(R"({"name": "Pooled", "active": false,
+                                     "components": [{"type": "Gauge", "fields": {"speed": 7}}]})")
+                               ->Instantiate();
+    auto* gauge = instance->GetComponent<Gauge>();
+    EXPECT_EQ(gauge->awakes, 0);
+    instance->SetActive(true);
+    EXPECT_EQ(gauge->awakes, 1);
+    EXPECT_EQ(gauge->speedAtAwake, 7.0f);
+}
+
+TEST_F(ObjectTemplateTest, BadEntriesAreLoggedAndTheRestIsBuilt) {
+    GameObject* instance = Parse(R"({"name": "Broken", "layer": "UI",
+        "transform": {"position": [1, 2]},
+        "components": [{"type": "NoSuchType"}, {"kind": "Gauge"}, {"type": "Plain", "fields": {"x": 1}},
+                       {"type": "Gauge", "fields": {"speed": "fast", "label": 3, "target": {"object": "Nowhere"},
+                                                    "icon": {"asset": "Assets/none.png"}}}],
+        "children": [3, {"name": "Kept"}]})")
+                               ->Instantiate();
+    ASSERT_NE(instance, nullptr);
+    auto* gauge = instance->GetComponent<Gauge>();
+    ASSERT_NE(gauge, nullptr);
+    EXPECT_EQ(gauge->speed, 1.0f);
+    EXPECT_EQ(gauge->label, "none");
+    EXPECT_EQ(gauge->target, nullptr);
+    EXPECT_EQ(gauge->icon, nullptr);
+    EXPECT_NE(instance->transform()->Find("Kept"), nullptr);
+    EXPECT_EQ(Logged("no component type named 'NoSuchType'"), 1);
+    EXPECT_EQ(Logged("names no type"), 1);
+    EXPECT_EQ(Logged("takes no serialised fields"), 1);
+    EXPECT_EQ(Logged("keeps its value"), 5);
+    EXPECT_EQ(Logged("the layer is no number"), 1);
+    EXPECT_EQ(Logged("a child is no object"), 1);
+
+    std::string error;
+    EXPECT_EQ(ObjectTemplate::FromJson("[]", error), nullptr);
+    EXPECT_FALSE(error.empty());
+}
+
+}  // namespace
