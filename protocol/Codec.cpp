@@ -7,6 +7,7 @@
 #include <string>
 
 #include "protocol/FieldAccess.h"
+#include "protocol/Registry.h"
 
 namespace game::protocol {
 
@@ -282,10 +283,8 @@ class Decoder {
   // Fields usually arrive in tag order, so the one after the last match is tried first.
   static const FieldInfo* Find(const MessageInfo& info, uint32_t tag, uint32_t& hint) {
     if (hint < info.fieldCount && info.fields[hint].tag == tag) return &info.fields[hint++];
-    const FieldInfo* found =
-        std::lower_bound(info.begin(), info.end(), tag, [](const FieldInfo& f, uint32_t t) { return f.tag < t; });
-    if (found == info.end() || found->tag != tag) return nullptr;
-    hint = static_cast<uint32_t>(found - info.begin()) + 1;
+    const FieldInfo* found = FindField(info, tag);
+    if (found) hint = static_cast<uint32_t>(found - info.begin()) + 1;
     return found;
   }
 

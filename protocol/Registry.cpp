@@ -36,4 +36,16 @@ const MessageInfo* FindMessageByCommand(int32_t id) {
   return command ? command->message : nullptr;
 }
 
+const FieldInfo* FindField(const MessageInfo& info, uint32_t tag) {
+  const FieldInfo* found =
+      std::lower_bound(info.begin(), info.end(), tag, [](const FieldInfo& f, uint32_t t) { return f.tag < t; });
+  return found != info.end() && found->tag == tag ? found : nullptr;
+}
+
+const FieldInfo* FindField(const MessageInfo& info, std::string_view name) {
+  for (const FieldInfo& field : info)
+    if (field.name == name) return &field;
+  return nullptr;
+}
+
 }  // namespace game::protocol

@@ -26,6 +26,10 @@ const MessageInfo* FindMessage(std::string_view name);
 // The class whose member carries `id`; nullptr for unknown ids and for members without a class.
 const MessageInfo* FindMessageByCommand(int32_t id);
 
+// A field of `info` by tag or by wire name; nullptr when it declares none.
+const FieldInfo* FindField(const MessageInfo& info, uint32_t tag);
+const FieldInfo* FindField(const MessageInfo& info, std::string_view name);
+
 // The tables the plugin generates into PBCMD.cpp.
 namespace generated {
 extern const CommandEntry kCommands[];

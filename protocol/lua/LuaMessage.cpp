@@ -1,6 +1,5 @@
 #include "protocol/lua/LuaMessage.h"
 
-#include <cstring>
 #include <limits>
 #include <optional>
 #include <stdexcept>
@@ -8,6 +7,7 @@
 #include <vector>
 
 #include "protocol/FieldAccess.h"
+#include "protocol/Registry.h"
 
 namespace game::protocol {
 
@@ -119,12 +119,6 @@ class TableReader {
     const char* name;
     lua_Integer element;  // 1-based position in a repeated field, 0 for the field itself
   };
-
-  static const FieldInfo* FindField(const MessageInfo& info, const char* name) {
-    for (const FieldInfo& field : info)
-      if (std::strcmp(field.name, name) == 0) return &field;
-    return nullptr;
-  }
 
   std::string TypeName(int index) const { return luaL_typename(m_L, index); }
 
