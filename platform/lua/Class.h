@@ -39,9 +39,11 @@ auto FieldGetter(M T::*member) {
     return [member](T& self) -> M& { return self.*member; };
 }
 
+// Setters move the converted value in, so that containers which cannot be
+// copy-assigned (game::Dictionary) still take a whole new content.
 template <class T, class M>
 auto FieldSetter(M T::*member) {
-    return [member](T& self, const M& value) { self.*member = value; };
+    return [member](T& self, M value) { self.*member = std::move(value); };
 }
 
 }  // namespace detail
@@ -120,7 +122,7 @@ public:
     Class& StaticField(const char* name, V* variable) {
         StaticProperty(name, [variable]() -> V& { return *variable; });
         if constexpr (!std::is_const_v<V>) {
-            detail::PushBound<void>(m_L, Site(name), [variable](const V& value) { *variable = value; });
+            detail::PushBound<void>(m_L, Site(name), [variable](V value) { *variable = std::move(value); });
             Set(detail::MemberTable::StaticSetters, name);
         }
         return *this;
