@@ -3,6 +3,8 @@
 #include "platform/engine/Component.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Transform.h"
+#include "platform/engine/math/Vector2.h"
+#include "platform/engine/math/Vector3.h"
 #include "platform/lua/Lua.h"
 
 LUA_BINDING(EngineClasses) {
@@ -12,6 +14,19 @@ LUA_BINDING(EngineClasses) {
     using engine::GameObject;
     using engine::Object;
     using engine::Transform;
+    using engine::Vector2;
+    using engine::Vector3;
+    lua::Class<Vector2>(state, "Vector2")
+        .Constructor<float, float>()
+        .Field("x", &Vector2::x)
+        .Field("y", &Vector2::y)
+        .Property("magnitude", &Vector2::magnitude);
+    lua::Class<Vector3>(state, "Vector3")
+        .Constructor<float, float, float>()
+        .Field("x", &Vector3::x)
+        .Field("y", &Vector3::y)
+        .Field("z", &Vector3::z)
+        .Property("magnitude", &Vector3::magnitude);
     lua::Class<Application>(state, "Application")
         .StaticFunction("Quit", &Application::Quit)
         .StaticProperty("dataPath", [] { return Application::dataPath(); })
@@ -33,6 +48,10 @@ LUA_BINDING(EngineClasses) {
         .Property("transform", &Component::transform);
     lua::Class<Behaviour, Component>(state, "Behaviour").Property("enabled", &Behaviour::enabled, &Behaviour::SetEnabled);
     lua::Class<Transform, Component>(state, "Transform")
+        .Property("position", &Transform::position, &Transform::SetPosition)
+        .Property("localPosition", &Transform::localPosition, &Transform::SetLocalPosition)
+        .Property("localScale", &Transform::localScale, &Transform::SetLocalScale)
+        .Property("eulerAngles", &Transform::eulerAngles, &Transform::SetEulerAngles)
         .Property("parent", &Transform::parent)
         .Property("childCount", &Transform::childCount)
         .Method("GetChild", &Transform::GetChild)

@@ -76,4 +76,20 @@ TEST_F(Registry, ScriptsDriveObjectsById) {
     EXPECT_EQ(State().GetGlobal<int>("afterDestroy"), 0);
 }
 
+TEST_F(Registry, TransformsTakeAndGiveVectorsByValue) {
+    Start(luatest::kBeats);
+    auto* go = engine::GameObject::Create("probe");
+    State().SetGlobal("go", go);
+    State().DoString(R"(
+        local t = go.transform
+        t.position = Vector3(1, 2, 3)
+        local p = t.position
+        p.x = 100
+        x, length = t.position.x, Vector3(3, 4, 0).magnitude
+    )");
+    EXPECT_EQ(go->transform()->position(), engine::Vector3(1, 2, 3));
+    EXPECT_FLOAT_EQ(State().GetGlobal<float>("x"), 1);
+    EXPECT_FLOAT_EQ(State().GetGlobal<float>("length"), 5);
+}
+
 }  // namespace
