@@ -75,7 +75,8 @@ public:
     // The border of the array part (raw length).
     std::int64_t RawLen() const;
 
-    // Calls f(L, keyIndex, valueIndex) for every pair, in Lua's traversal order.
+    // Calls f(L, keyIndex, valueIndex) for every pair, in Lua's traversal
+    // order. f must not add keys to the table (the traversal would fail).
     template <class F>
     void ForEach(F&& f) const;
 };
