@@ -58,12 +58,24 @@ TEST_F(WebRequestTest, FailuresSayWhatWentWrong) {
 
 TEST_F(WebRequestTest, ReadsLocalFilesByFileAddressOrPlainPath) {
     WriteFile(root / "local.txt", "on disk");
-    for (const std::string& address : {"file://" + (root / "local.txt").string(), (root / "local.txt").string()}) {
-        WebRequest request(address);
+    WriteFile(root / "empty.txt", "");
+    const struct {
+        std::string address;
+        const char* text;
+    } cases[] = {
+        {"file://" + (root / "local.txt").string(), "on disk"},
+        {(root / "local.txt").string(), "on disk"},
+        {(root / "empty.txt").string(), ""},
+    };
+    for (const auto& c : cases) {
+        WebRequest request(c.address);
         Run(request);
-        EXPECT_TRUE(request.isSuccess()) << address;
-        EXPECT_EQ(request.text(), "on disk");
+        EXPECT_TRUE(request.isSuccess()) << c.address;
+        EXPECT_EQ(request.text(), c.text);
     }
+    WebRequest folder(root.string());
+    Run(folder);
+    EXPECT_EQ(folder.result(), WebRequest::Result::ConnectionError);
 }
 
 TEST_F(WebRequestTest, AwaitingResumesOnTheFrameThatDeliversIt) {

@@ -2,9 +2,10 @@
 
 #include <cstdio>
 #include <deque>
+#include <filesystem>
 #include <fstream>
 #include <map>
-#include <sstream>
+#include <iterator>
 #include <thread>
 
 #include "platform/engine/web/CurlTransfer.h"
@@ -116,16 +117,17 @@ namespace {
 
 void ReadLocal(WebTransfer& transfer) {
     HttpResponse response;
-    std::ifstream file(LocalPath(transfer.request.url), std::ios::binary);
-    std::ostringstream bytes;
-    if (!file || !(bytes << file.rdbuf())) {
+    const std::string path = LocalPath(transfer.request.url);
+    std::error_code ignored;
+    std::ifstream file(path, std::ios::binary);
+    if (!std::filesystem::is_regular_file(path, ignored) || !file) {
         response.transferFailed = true;
         response.error = "Cannot read the file";
         transfer.Complete(std::move(response), WebRequest::Result::ConnectionError);
         return;
     }
     response.status = 200;
-    response.body = std::move(bytes).str();
+    response.body.assign(std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>());
     transfer.ReportProgress(response.body.size(), response.body.size());
     if (!transfer.filePath.empty()) {
         std::ofstream target(transfer.filePath, std::ios::binary | std::ios::trunc);
