@@ -182,8 +182,8 @@ void OssManager::AppendString(std::string_view oss_path, std::string_view conten
             Log::err(failure.what());
         }
         std::vector<std::string> lines;
-        for (const std::string& piece : Split(text, '\n')) {
-            for (std::string& line : Split(piece, '\r')) {
+        for (const std::string& row : Split(text, '\n')) {
+            for (std::string& line : Split(row, '\r')) {
                 if (!line.empty()) lines.push_back(std::move(line));
             }
         }

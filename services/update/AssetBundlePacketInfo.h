@@ -9,7 +9,7 @@
 
 namespace game {
 
-// The records of "FileLogs.txt", "GroupLogs.txt" and "DependLogs.txt": every piece of
+// The records of "FileLogs.txt", "GroupLogs.txt" and "DependLogs.txt": every run of
 // text that starts with "<" and runs, on one line, to the next ">" at least one
 // character later. Returns the insides in text order.
 std::vector<std::string> ScanCatalogueRecords(std::string_view text);
