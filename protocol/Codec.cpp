@@ -28,21 +28,24 @@ constexpr uint32_t kMaxTag = (1u << 29) - 1;
 
 WireType WireTypeOf(FieldType type) {
   switch (type) {
-    case FieldType::Float: return kFixed32;
-    case FieldType::Double: return kFixed64;
+    case FieldType::Float:
+      return kFixed32;
+    case FieldType::Double:
+      return kFixed64;
     case FieldType::String:
     case FieldType::Bytes:
-    case FieldType::Message: return kLengthDelimited;
-    default: return kVarint;
+    case FieldType::Message:
+      return kLengthDelimited;
+    default:
+      return kVarint;
   }
 }
 
 const char* TypeText(FieldType type) {
-  static constexpr const char* kNames[] = {"int32", "int64", "float", "double", "bool",
+  static constexpr const char* kNames[] = {"int32",       "int64",  "float", "double", "bool",
                                            "enumeration", "string", "bytes", "message"};
   return kNames[static_cast<int>(type)];
 }
-
 
 size_t VarintSize(uint64_t value) {
   size_t size = 1;
@@ -140,7 +143,9 @@ void WriteValue(Writer& out, T value) {
 }
 
 template <class T>
-constexpr WireType kWireTypeOf = std::is_same_v<T, float> ? kFixed32 : std::is_same_v<T, double> ? kFixed64 : kVarint;
+constexpr WireType kWireTypeOf = std::is_same_v<T, float>    ? kFixed32
+                                 : std::is_same_v<T, double> ? kFixed64
+                                                             : kVarint;
 
 template <class T>
 inline void WriteNumber(Writer& out, uint32_t tag, T value) {
@@ -155,8 +160,10 @@ template <class T>
 inline void EncodeOptional(const FieldInfo& field, const void* message, Writer& out) {
   const T value = FieldAt<T>(message, field);
   T declaredDefault;
-  if constexpr (std::is_floating_point_v<T>) declaredDefault = static_cast<T>(field.realDefault);
-  else declaredDefault = static_cast<T>(field.integerDefault);
+  if constexpr (std::is_floating_point_v<T>)
+    declaredDefault = static_cast<T>(field.realDefault);
+  else
+    declaredDefault = static_cast<T>(field.integerDefault);
   if (value != declaredDefault) WriteNumber(out, field.tag, value);
 }
 
@@ -193,26 +200,43 @@ void EncodeMessageList(const FieldInfo& field, const void* message, Writer& out)
 void EncodeField(const FieldInfo& field, const void* message, Writer& out) {
   // One case per type and label, so each field costs a single dispatch.
   constexpr auto kLabels = 3;
-  auto code = [](FieldType type, FieldLabel label) { return static_cast<int>(type) * kLabels + static_cast<int>(label); };
+  auto code = [](FieldType type, FieldLabel label) {
+    return static_cast<int>(type) * kLabels + static_cast<int>(label);
+  };
   switch (code(field.type, field.label)) {
     case code(FieldType::Int32, FieldLabel::Optional):
-    case code(FieldType::Enum, FieldLabel::Optional): return EncodeOptional<int32_t>(field, message, out);
+    case code(FieldType::Enum, FieldLabel::Optional):
+      return EncodeOptional<int32_t>(field, message, out);
     case code(FieldType::Int32, FieldLabel::Required):
-    case code(FieldType::Enum, FieldLabel::Required): return WriteNumber(out, field.tag, FieldAt<int32_t>(message, field));
+    case code(FieldType::Enum, FieldLabel::Required):
+      return WriteNumber(out, field.tag, FieldAt<int32_t>(message, field));
     case code(FieldType::Int32, FieldLabel::Repeated):
-    case code(FieldType::Enum, FieldLabel::Repeated): return EncodeRepeated<int32_t>(field, message, out);
-    case code(FieldType::Int64, FieldLabel::Optional): return EncodeOptional<int64_t>(field, message, out);
-    case code(FieldType::Int64, FieldLabel::Required): return WriteNumber(out, field.tag, FieldAt<int64_t>(message, field));
-    case code(FieldType::Int64, FieldLabel::Repeated): return EncodeRepeated<int64_t>(field, message, out);
-    case code(FieldType::Float, FieldLabel::Optional): return EncodeOptional<float>(field, message, out);
-    case code(FieldType::Float, FieldLabel::Required): return WriteNumber(out, field.tag, FieldAt<float>(message, field));
-    case code(FieldType::Float, FieldLabel::Repeated): return EncodeRepeated<float>(field, message, out);
-    case code(FieldType::Double, FieldLabel::Optional): return EncodeOptional<double>(field, message, out);
-    case code(FieldType::Double, FieldLabel::Required): return WriteNumber(out, field.tag, FieldAt<double>(message, field));
-    case code(FieldType::Double, FieldLabel::Repeated): return EncodeRepeated<double>(field, message, out);
-    case code(FieldType::Bool, FieldLabel::Optional): return EncodeOptional<bool>(field, message, out);
-    case code(FieldType::Bool, FieldLabel::Required): return WriteNumber(out, field.tag, FieldAt<bool>(message, field));
-    case code(FieldType::Bool, FieldLabel::Repeated): return EncodeRepeated<bool>(field, message, out);
+    case code(FieldType::Enum, FieldLabel::Repeated):
+      return EncodeRepeated<int32_t>(field, message, out);
+    case code(FieldType::Int64, FieldLabel::Optional):
+      return EncodeOptional<int64_t>(field, message, out);
+    case code(FieldType::Int64, FieldLabel::Required):
+      return WriteNumber(out, field.tag, FieldAt<int64_t>(message, field));
+    case code(FieldType::Int64, FieldLabel::Repeated):
+      return EncodeRepeated<int64_t>(field, message, out);
+    case code(FieldType::Float, FieldLabel::Optional):
+      return EncodeOptional<float>(field, message, out);
+    case code(FieldType::Float, FieldLabel::Required):
+      return WriteNumber(out, field.tag, FieldAt<float>(message, field));
+    case code(FieldType::Float, FieldLabel::Repeated):
+      return EncodeRepeated<float>(field, message, out);
+    case code(FieldType::Double, FieldLabel::Optional):
+      return EncodeOptional<double>(field, message, out);
+    case code(FieldType::Double, FieldLabel::Required):
+      return WriteNumber(out, field.tag, FieldAt<double>(message, field));
+    case code(FieldType::Double, FieldLabel::Repeated):
+      return EncodeRepeated<double>(field, message, out);
+    case code(FieldType::Bool, FieldLabel::Optional):
+      return EncodeOptional<bool>(field, message, out);
+    case code(FieldType::Bool, FieldLabel::Required):
+      return WriteNumber(out, field.tag, FieldAt<bool>(message, field));
+    case code(FieldType::Bool, FieldLabel::Repeated):
+      return EncodeRepeated<bool>(field, message, out);
     case code(FieldType::String, FieldLabel::Optional):
     case code(FieldType::Bytes, FieldLabel::Optional): {
       const auto& text = FieldAt<std::string>(message, field);
@@ -229,10 +253,10 @@ void EncodeField(const FieldInfo& field, const void* message, Writer& out) {
       return;
     case code(FieldType::Message, FieldLabel::Optional):
     case code(FieldType::Message, FieldLabel::Required):
-      if (const void* nested = NestedAt(message, field))
-        EncodeNested(*field.message, nested, field.tag, out);
+      if (const void* nested = NestedAt(message, field)) EncodeNested(*field.message, nested, field.tag, out);
       return;
-    case code(FieldType::Message, FieldLabel::Repeated): return EncodeMessageList(field, message, out);
+    case code(FieldType::Message, FieldLabel::Repeated):
+      return EncodeMessageList(field, message, out);
   }
 }
 
@@ -324,8 +348,10 @@ class Decoder {
     } else {
       uint64_t raw;
       if (!ReadVarint(p, end, raw)) return false;
-      if constexpr (std::is_same_v<T, bool>) value = raw != 0;
-      else value = static_cast<T>(raw);  // an int32 field takes the low 32 bits
+      if constexpr (std::is_same_v<T, bool>)
+        value = raw != 0;
+      else
+        value = static_cast<T>(raw);  // an int32 field takes the low 32 bits
       return true;
     }
   }
@@ -361,9 +387,15 @@ class Decoder {
     const char* text = reinterpret_cast<const char*>(p);
     const size_t size = static_cast<size_t>(valueEnd - p);
     switch (field.label) {
-      case FieldLabel::Repeated: FieldAt<std::vector<std::string>>(message, field).emplace_back(text, size); break;
-      case FieldLabel::Required: FieldAt<std::optional<std::string>>(message, field).emplace(text, size); break;
-      case FieldLabel::Optional: FieldAt<std::string>(message, field).assign(text, size); break;
+      case FieldLabel::Repeated:
+        FieldAt<std::vector<std::string>>(message, field).emplace_back(text, size);
+        break;
+      case FieldLabel::Required:
+        FieldAt<std::optional<std::string>>(message, field).emplace(text, size);
+        break;
+      case FieldLabel::Optional:
+        FieldAt<std::string>(message, field).assign(text, size);
+        break;
     }
     p = valueEnd;
     return true;
@@ -374,9 +406,8 @@ class Decoder {
     if (!ReadLength(p, end, valueEnd)) return false;
     const MessageInfo& sub = *field.message;
     // A later occurrence of a single message field merges into the one already read.
-    void* target = field.label == FieldLabel::Repeated
-                       ? sub.ops.listAppend(static_cast<char*>(message) + field.offset)
-                       : EmplaceNested(message, field);
+    void* target = field.label == FieldLabel::Repeated ? sub.ops.listAppend(static_cast<char*>(message) + field.offset)
+                                                       : EmplaceNested(message, field);
     if (!Message(sub, target, p, valueEnd, depth + 1)) return false;
     p = valueEnd;
     return true;
@@ -386,11 +417,16 @@ class Decoder {
              int depth) {
     switch (field.type) {
       case FieldType::Int32:
-      case FieldType::Enum: return Number<int32_t>(field, message, wireType, p, end);
-      case FieldType::Int64: return Number<int64_t>(field, message, wireType, p, end);
-      case FieldType::Bool: return Number<bool>(field, message, wireType, p, end);
-      case FieldType::Float: return Number<float>(field, message, wireType, p, end);
-      case FieldType::Double: return Number<double>(field, message, wireType, p, end);
+      case FieldType::Enum:
+        return Number<int32_t>(field, message, wireType, p, end);
+      case FieldType::Int64:
+        return Number<int64_t>(field, message, wireType, p, end);
+      case FieldType::Bool:
+        return Number<bool>(field, message, wireType, p, end);
+      case FieldType::Float:
+        return Number<float>(field, message, wireType, p, end);
+      case FieldType::Double:
+        return Number<double>(field, message, wireType, p, end);
       case FieldType::String:
       case FieldType::Bytes:
         if (wireType != kLengthDelimited) return Failed(DecodeFailure::WireTypeMismatch);
@@ -406,7 +442,8 @@ class Decoder {
   bool Skip(const uint8_t*& p, const uint8_t* end, uint32_t wireType, uint32_t tag, int depth) {
     uint64_t ignored;
     switch (wireType) {
-      case kVarint: return ReadVarint(p, end, ignored);
+      case kVarint:
+        return ReadVarint(p, end, ignored);
       case kFixed64:
       case kFixed32: {
         const size_t size = wireType == kFixed64 ? 8 : 4;
@@ -432,7 +469,8 @@ class Decoder {
           if (!Skip(p, end, innerType, static_cast<uint32_t>(innerTag), depth + 1)) return false;
         }
       }
-      default: return Failed(DecodeFailure::InvalidKey);
+      default:
+        return Failed(DecodeFailure::InvalidKey);
     }
   }
 
@@ -450,14 +488,23 @@ class Decoder {
     if (field) text += std::string(".") + field->name;
     if (tag) text += " (tag " + std::to_string(tag) + ")";
     switch (m_Failure) {
-      case DecodeFailure::Truncated: text += ": the bytes end inside a key or a value"; break;
-      case DecodeFailure::VarintTooLong: text += ": a varint longer than ten bytes"; break;
+      case DecodeFailure::Truncated:
+        text += ": the bytes end inside a key or a value";
+        break;
+      case DecodeFailure::VarintTooLong:
+        text += ": a varint longer than ten bytes";
+        break;
       case DecodeFailure::WireTypeMismatch:
         text += ": wire type " + std::to_string(wireType) + " cannot carry " + TypeText(field->type);
         break;
-      case DecodeFailure::InvalidKey: text += ": an invalid key (wire type " + std::to_string(wireType) + ")"; break;
-      case DecodeFailure::TooDeep: text += ": messages nested too deeply"; break;
-      case DecodeFailure::None: break;
+      case DecodeFailure::InvalidKey:
+        text += ": an invalid key (wire type " + std::to_string(wireType) + ")";
+        break;
+      case DecodeFailure::TooDeep:
+        text += ": messages nested too deeply";
+        break;
+      case DecodeFailure::None:
+        break;
     }
     m_Error->failure = m_Failure;
     return false;

@@ -26,8 +26,9 @@ const CommandEntry* FindCommand(std::string_view memberName) {
 
 const MessageInfo* FindMessage(std::string_view name) {
   const auto messages = Messages();
-  const auto found = std::lower_bound(messages.begin(), messages.end(), name,
-                                      [](const MessageInfo* m, std::string_view n) { return std::string_view(m->name) < n; });
+  const auto found =
+      std::lower_bound(messages.begin(), messages.end(), name,
+                       [](const MessageInfo* m, std::string_view n) { return std::string_view(m->name) < n; });
   return found != messages.end() && (*found)->name == name ? *found : nullptr;
 }
 

@@ -33,14 +33,21 @@ bool HasPresence(const FD* field) { return IsText(field) && field->is_required()
 std::string ElementType(const FD* field) {
   switch (field->type()) {
     case FD::TYPE_INT32:
-    case FD::TYPE_ENUM: return "int32_t";
-    case FD::TYPE_INT64: return "int64_t";
-    case FD::TYPE_FLOAT: return "float";
-    case FD::TYPE_DOUBLE: return "double";
-    case FD::TYPE_BOOL: return "bool";
+    case FD::TYPE_ENUM:
+      return "int32_t";
+    case FD::TYPE_INT64:
+      return "int64_t";
+    case FD::TYPE_FLOAT:
+      return "float";
+    case FD::TYPE_DOUBLE:
+      return "double";
+    case FD::TYPE_BOOL:
+      return "bool";
     case FD::TYPE_STRING:
-    case FD::TYPE_BYTES: return "std::string";
-    default: return Qualified(CppName(field->message_type()));
+    case FD::TYPE_BYTES:
+      return "std::string";
+    default:
+      return Qualified(CppName(field->message_type()));
   }
 }
 
@@ -55,9 +62,12 @@ int StorageAlignment(const FD* field) {
   if (field->is_repeated() || IsMessage(field) || IsText(field)) return 8;
   switch (field->type()) {
     case FD::TYPE_INT64:
-    case FD::TYPE_DOUBLE: return 8;
-    case FD::TYPE_BOOL: return 1;
-    default: return 4;
+    case FD::TYPE_DOUBLE:
+      return 8;
+    case FD::TYPE_BOOL:
+      return 1;
+    default:
+      return 4;
   }
 }
 
@@ -65,11 +75,16 @@ int StorageAlignment(const FD* field) {
 // explicit default defaults to the number 0.
 int64_t IntegerDefault(const FD* field) {
   switch (field->type()) {
-    case FD::TYPE_INT32: return field->default_value_int32();
-    case FD::TYPE_INT64: return field->default_value_int64();
-    case FD::TYPE_BOOL: return field->default_value_bool() ? 1 : 0;
-    case FD::TYPE_ENUM: return field->has_default_value() ? field->default_value_enum()->number() : 0;
-    default: return 0;
+    case FD::TYPE_INT32:
+      return field->default_value_int32();
+    case FD::TYPE_INT64:
+      return field->default_value_int64();
+    case FD::TYPE_BOOL:
+      return field->default_value_bool() ? 1 : 0;
+    case FD::TYPE_ENUM:
+      return field->has_default_value() ? field->default_value_enum()->number() : 0;
+    default:
+      return 0;
   }
 }
 
@@ -83,26 +98,41 @@ std::string MemberInitializer(const FD* field) {
   if (field->is_repeated() || IsMessage(field) || HasPresence(field)) return "";
   switch (field->type()) {
     case FD::TYPE_INT32:
-    case FD::TYPE_ENUM: return " = " + Int32Literal(static_cast<int32_t>(IntegerDefault(field)));
-    case FD::TYPE_INT64: return " = " + Int64Literal(IntegerDefault(field));
-    case FD::TYPE_BOOL: return IntegerDefault(field) ? " = true" : " = false";
-    case FD::TYPE_FLOAT: return " = " + FloatLiteral(field->default_value_float());
-    case FD::TYPE_DOUBLE: return " = " + DoubleLiteral(field->default_value_double());
-    default: return field->default_value_string().empty() ? "" : " = " + CppStringLiteral(field->default_value_string());
+    case FD::TYPE_ENUM:
+      return " = " + Int32Literal(static_cast<int32_t>(IntegerDefault(field)));
+    case FD::TYPE_INT64:
+      return " = " + Int64Literal(IntegerDefault(field));
+    case FD::TYPE_BOOL:
+      return IntegerDefault(field) ? " = true" : " = false";
+    case FD::TYPE_FLOAT:
+      return " = " + FloatLiteral(field->default_value_float());
+    case FD::TYPE_DOUBLE:
+      return " = " + DoubleLiteral(field->default_value_double());
+    default:
+      return field->default_value_string().empty() ? "" : " = " + CppStringLiteral(field->default_value_string());
   }
 }
 
 const char* FieldTypeName(const FD* field) {
   switch (field->type()) {
-    case FD::TYPE_INT32: return "Int32";
-    case FD::TYPE_INT64: return "Int64";
-    case FD::TYPE_FLOAT: return "Float";
-    case FD::TYPE_DOUBLE: return "Double";
-    case FD::TYPE_BOOL: return "Bool";
-    case FD::TYPE_ENUM: return "Enum";
-    case FD::TYPE_STRING: return "String";
-    case FD::TYPE_BYTES: return "Bytes";
-    default: return "Message";
+    case FD::TYPE_INT32:
+      return "Int32";
+    case FD::TYPE_INT64:
+      return "Int64";
+    case FD::TYPE_FLOAT:
+      return "Float";
+    case FD::TYPE_DOUBLE:
+      return "Double";
+    case FD::TYPE_BOOL:
+      return "Bool";
+    case FD::TYPE_ENUM:
+      return "Enum";
+    case FD::TYPE_STRING:
+      return "String";
+    case FD::TYPE_BYTES:
+      return "Bytes";
+    default:
+      return "Message";
   }
 }
 
@@ -126,8 +156,7 @@ void EmitAccessors(std::ostream& out, const FieldModel& f) {
     out << "  void Clear" << f.raised << "() { " << f.member << ".Reset(); }\n";
   } else if (field->type() == FD::TYPE_ENUM) {
     const std::string type = Qualified(CppName(field->enum_type()));
-    out << "  " << type << " " << f.getter << "() const { return static_cast<" << type << ">(" << f.member
-        << "); }\n";
+    out << "  " << type << " " << f.getter << "() const { return static_cast<" << type << ">(" << f.member << "); }\n";
     out << "  void Set" << f.raised << "(" << type << " value) { " << f.member << " = static_cast<int32_t>(value); }\n";
   } else if (IsText(field)) {
     out << "  const " << storage << "& " << f.getter << "() const { return " << f.member << "; }\n";
@@ -144,16 +173,17 @@ void EmitClass(std::ostream& out, const MessageModel& m) {
   // Special members are defined in the class's own source file, so no other
   // file compiles them again.
   const std::string& c = m.cppName;
-  out << "  " << c << "();\n  " << c << "(const " << c << "& other);\n  " << c << "(" << c
-      << "&& other) noexcept;\n  " << c << "& operator=(const " << c << "& other);\n  " << c << "& operator=(" << c
-      << "&& other) noexcept;\n  ~" << c << "();\n\n";
+  out << "  " << c << "();\n  " << c << "(const " << c << "& other);\n  " << c << "(" << c << "&& other) noexcept;\n  "
+      << c << "& operator=(const " << c << "& other);\n  " << c << "& operator=(" << c << "&& other) noexcept;\n  ~"
+      << c << "();\n\n";
   out << "  static const ::game::protocol::MessageInfo& Info() { return info::" << m.cppName << "; }\n";
   out << "  ::game::protocol::Extension* GetExtensionObject(bool createIfMissing) {\n"
          "    return m_Extension.Get(createIfMissing);\n  }\n";
   for (const FieldModel& f : m.fields) EmitAccessors(out, f);
   for (const FieldModel& f : m.clientFields) EmitAccessors(out, f);
   if (!m.fields.empty()) out << "\n  static const ::game::protocol::FieldInfo kFields[];\n";
-  out << "\n private:\n  ::game::protocol::ExtensionBox m_Extension;  // first member: the codec finds it at offset 0\n";
+  out << "\n private:\n  ::game::protocol::ExtensionBox m_Extension;  // first member: the codec finds it at offset "
+         "0\n";
   // Members by falling alignment, so the class carries no padding between them.
   std::vector<const FieldModel*> members;
   for (const FieldModel& f : m.fields) members.push_back(&f);
@@ -197,7 +227,8 @@ std::string Header(const FileModel& file) {
   }
   for (const MessageModel& m : file.messages) out << "class " << m.cppName << ";\n";
   out << "\nnamespace info {\n";
-  for (const MessageModel& m : file.messages) out << "extern const ::game::protocol::MessageInfo " << m.cppName << ";\n";
+  for (const MessageModel& m : file.messages)
+    out << "extern const ::game::protocol::MessageInfo " << m.cppName << ";\n";
   out << "}  // namespace info\n\n";
   for (const MessageModel& m : file.messages) EmitClass(out, m);
   for (const MessageModel& m : file.messages) EmitLateAccessors(out, m);
@@ -228,10 +259,12 @@ std::string Source(const FileModel& file) {
       << "namespace pbrt = ::game::protocol;\n\nnamespace game::pb {\n\n";
   for (const MessageModel& m : file.messages) {
     const std::string& c = m.cppName;
-    out << c << "::" << c << "() = default;\n" << c << "::" << c << "(const " << c << "&) = default;\n" << c
-        << "::" << c << "(" << c << "&&) noexcept = default;\n" << c << "& " << c << "::operator=(const " << c
-        << "&) = default;\n" << c << "& " << c << "::operator=(" << c << "&&) noexcept = default;\n" << c << "::~"
-        << c << "() = default;\n";
+    out << c << "::" << c << "() = default;\n"
+        << c << "::" << c << "(const " << c << "&) = default;\n"
+        << c << "::" << c << "(" << c << "&&) noexcept = default;\n"
+        << c << "& " << c << "::operator=(const " << c << "&) = default;\n"
+        << c << "& " << c << "::operator=(" << c << "&&) noexcept = default;\n"
+        << c << "::~" << c << "() = default;\n";
     EmitFieldTable(out, m);
   }
   out << "\nnamespace info {\n";
