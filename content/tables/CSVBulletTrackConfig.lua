@@ -1,0 +1,17 @@
+-- Sample rows: one bullet trajectory.
+local base = {
+    RouteId = 0, RouteType = 0, BulletSpeed = 0, AngleSpeed = 0, StartPos = 0, Dir = 0,
+}
+
+local function Row(cells)
+    local row = {}
+    for k, v in pairs(base) do row[k] = v end
+    for k, v in pairs(cells) do row[k] = v end
+    return row
+end
+
+return {
+    [1] = Row{ RouteId = 1, RouteType = 1, BulletSpeed = 30, StartPos = 1, Dir = 1 },
+    [2] = Row{ RouteId = 2, RouteType = 4, BulletSpeed = 0, StartPos = 1, Dir = 1 },
+    [3] = Row{ RouteId = 3, RouteType = 3, BulletSpeed = 15, AngleSpeed = 180, StartPos = 1, Dir = 3 },
+}

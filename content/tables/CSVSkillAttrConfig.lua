@@ -1,0 +1,22 @@
+-- Sample rows: the attributes of one skill at one level.
+local base = {
+    SkillAttrID = 0, Des = 0, SkillId = 0, SkillLevel = 0, DamageType = 0, AttackNumber = 0, FindTarget = 0,
+    AttackRange = 0, TargetRelation = 0, IsLimitMove = 0, AmmoCount = 0, IsInitialReload = 0, ReloadTime = 0,
+    AttackSpeed = 0, LimitTime = 0, BulletNum = 0, ShockId = 0, SkillValue = 0,
+}
+
+local function Row(cells)
+    local row = {}
+    for k, v in pairs(base) do row[k] = v end
+    for k, v in pairs(cells) do row[k] = v end
+    return row
+end
+
+return {
+    [10101] = Row{ SkillAttrID = 10101, SkillId = 101, SkillLevel = 1, DamageType = 1, AttackNumber = 1, FindTarget = 1, AttackRange = 40, TargetRelation = 1, TargetType = { 1, 2, 3, 4 }, DamageTargetType = { 1, 2, 3, 4 }, AmmoCount = 5, ReloadTime = 2000, AttackSpeed = 800, BulletNum = 1, BulletOffset = { "0#0" }, BulletAngle = { 0 }, BulletDelay = { 0 } },
+    [10102] = Row{ SkillAttrID = 10102, SkillId = 101, SkillLevel = 2, DamageType = 1, AttackNumber = 1, FindTarget = 1, AttackRange = 42, TargetRelation = 1, TargetType = { 1, 2, 3, 4 }, DamageTargetType = { 1, 2, 3, 4 }, AmmoCount = 5, ReloadTime = 2000, AttackSpeed = 700, BulletNum = 1, BulletOffset = { "0#0" }, BulletAngle = { 0 }, BulletDelay = { 0 } },
+    [10201] = Row{ SkillAttrID = 10201, SkillId = 102, SkillLevel = 1, DamageType = 2, AttackNumber = 1, FindTarget = 1, AttackRange = 35, TargetRelation = 1, TargetType = { 1, 2, 3, 4 }, DamageTargetType = { 1, 2, 3, 4 }, AmmoCount = 5, ReloadTime = 2000, AttackSpeed = 1500, BulletNum = 1, BulletOffset = { "0#0" }, BulletAngle = { 0 }, BulletDelay = { 0 } },
+    [20101] = Row{ SkillAttrID = 20101, SkillId = 201, SkillLevel = 1, DamageType = 1, AttackNumber = 1, FindTarget = 1, AttackRange = 20, TargetRelation = 1, TargetType = { 1, 2, 3, 4 }, DamageTargetType = { 1, 2, 3, 4 }, AmmoCount = 5, ReloadTime = 2000, AttackSpeed = 600, BulletNum = 1, BulletOffset = { "-0.3#0", "0.3#0" }, BulletAngle = { 0 }, BulletDelay = { 0 }, BulletNum = 2, BulletAngle = { 0, 0 }, BulletDelay = { 0, 100 } },
+    [30101] = Row{ SkillAttrID = 30101, SkillId = 301, SkillLevel = 1, DamageType = 1, AttackNumber = 1, FindTarget = 1, AttackRange = 25, TargetRelation = 1, TargetType = { 1, 2, 3, 4 }, DamageTargetType = { 1, 2, 3, 4 }, AmmoCount = 5, ReloadTime = 2000, AttackSpeed = 1200, BulletNum = 1, BulletOffset = { "0#0" }, BulletAngle = { 0 }, BulletDelay = { 0 } },
+    [30201] = Row{ SkillAttrID = 30201, SkillId = 302, SkillLevel = 1, DamageType = 3, AttackNumber = 1, FindTarget = 1, AttackRange = 10, TargetRelation = 1, TargetType = { 1, 2, 3, 4 }, DamageTargetType = { 1, 2, 3, 4 }, AmmoCount = 5, ReloadTime = 2000, AttackSpeed = 0, BulletNum = 1, BulletOffset = {}, BulletAngle = { 0 }, BulletDelay = { 0 } },
+}

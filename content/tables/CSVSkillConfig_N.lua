@@ -1,0 +1,20 @@
+-- Sample rows: one skill definition.
+local base = {
+    SkillID = 0, Name = 0, SkillType = 0, ChildSkillTargetType = 0, DamagePPTBase = 0, CritChance = 0,
+    TowardTarget = 0, EffectId = 0, EffectTime = 0, AnimTime = 0, IsHeal = 0,
+}
+
+local function Row(cells)
+    local row = {}
+    for k, v in pairs(base) do row[k] = v end
+    for k, v in pairs(cells) do row[k] = v end
+    return row
+end
+
+return {
+    [101] = Row{ SkillID = 101, Name = 20101, SkillType = 1, DamagePPTBase = 10000, EffectId = 5010, AnimName = "Fire", AnimTime = 300, Icon = "UI/Skill/101" },
+    [102] = Row{ SkillID = 102, Name = 20102, SkillType = 1, DamagePPTBase = 8000, EffectId = 5011, AnimName = "Fire", AnimTime = 500, Icon = "UI/Skill/102" },
+    [201] = Row{ SkillID = 201, Name = 20201, SkillType = 1, DamagePPTBase = 9000, CritChance = 500, AnimName = "Attack", AnimTime = 400, Icon = "UI/Skill/201" },
+    [301] = Row{ SkillID = 301, Name = 20301, SkillType = 1, DamagePPTBase = 10000, TowardTarget = 1, AnimName = "Attack", AnimTime = 300 },
+    [302] = Row{ SkillID = 302, Name = 20302, SkillType = 2, ChildSkillTargetType = 1, DamagePPTBase = 5000 },
+}

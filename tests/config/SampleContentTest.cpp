@@ -1,0 +1,140 @@
+// The sample rows of content/tables load through the sample loader, define
+// every required global parameter, and hold together for a chapter battle.
+
+#include "ConfigTestFixture.h"
+
+#include "config/GlobalParamKeys.h"
+#include "config/tables/CSVAirShipConfig.h"
+#include "config/tables/CSVAirShipLevelConfig.h"
+#include "config/tables/CSVAssetConfig.h"
+#include "config/tables/CSVBulletAttrConfig.h"
+#include "config/tables/CSVBulletTrackConfig.h"
+#include "config/tables/CSVDamageCheckerConfig.h"
+#include "config/tables/CSVFreedomBattleDungeon.h"
+#include "config/tables/CSVHangarConfig.h"
+#include "config/tables/CSVLevelDataConfig.h"
+#include "config/tables/CSVMechaConfig.h"
+#include "config/tables/CSVMechaLevelConfig.h"
+#include "config/tables/CSVMonsterAttrScaleConfig.h"
+#include "config/tables/CSVMonsterConfig_N.h"
+#include "config/tables/CSVRobotAirShipConfig.h"
+#include "config/tables/CSVRoundConfig.h"
+#include "config/tables/CSVSkillAttrConfig.h"
+#include "config/tables/CSVSkillConfig_N.h"
+#include "config/tables/CSVSpawnMonsterConfig.h"
+#include "config/tables/CSVSpawnMonsterFormConfig.h"
+#include "config/tables/CSVTurretConfig.h"
+#include "core/util/NumberParse.h"
+#include "core/util/StringUtil.h"
+
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+
+namespace game::CSV::test {
+namespace {
+
+std::optional<std::string> ReadFile(const std::filesystem::path& path) {
+    std::ifstream file(path, std::ios::binary);
+    if (!file) return std::nullopt;
+    std::ostringstream text;
+    text << file.rdbuf();
+    return text.str();
+}
+
+class SampleContent : public ConfigTest {
+protected:
+    SampleContent() {
+        const char* source = std::getenv("GAME_SOURCE_DIR");
+        const std::filesystem::path content = std::filesystem::path(source ? source : GAME_SOURCE_DIR_FALLBACK) / "content";
+        state.AddSearcher([content](const std::string& name) -> std::optional<std::string> {
+            if (name == "config_loader") return ReadFile(content / "lua" / "config_loader.lua");
+            if (name.starts_with("tables.")) return ReadFile(content / "tables" / (name.substr(7) + ".lua"));
+            return std::nullopt;
+        });
+        Run("loader = require('config_loader') loader.LoadAll()");
+    }
+
+    // Every skill a fighter casts needs its definition, its level-1 attributes and bullets.
+    static void ExpectSkill(int32_t skillId) {
+        SCOPED_TRACE("skill " + std::to_string(skillId));
+        EXPECT_TRUE(CSVSkillConfig_N::Contains(skillId));
+        EXPECT_NE(CSVSkillAttrConfig::Get(skillId, 1), nullptr);
+        const auto bullet = CSVBulletAttrConfig::Get(skillId, 1);
+        ASSERT_NE(bullet, nullptr);
+        EXPECT_TRUE(CSVBulletTrackConfig::Contains(bullet->iRouteId));
+        EXPECT_TRUE(CSVDamageCheckerConfig::Contains(bullet->iDamageCheckId));
+    }
+};
+
+TEST_F(SampleContent, EveryTableLoadsWithoutErrors) {
+    EXPECT_TRUE(errors.empty()) << errors.front();
+    Run(R"(
+        local empty = {}
+        for _, name in ipairs(loader.Tables) do
+            local firstKey = next(require('tables.' .. name))
+            if CSV[name].Get(firstKey) == nil then empty[#empty + 1] = name end
+        end
+        count, missing = #loader.Tables, table.concat(empty, ', ')
+    )");
+    EXPECT_EQ(Global<std::string>("missing"), "");
+    EXPECT_GE(Global<int>("count"), 44);
+    EXPECT_EQ(MissingGlobalParams(), std::vector<std::string>{});
+}
+
+TEST_F(SampleContent, ChapterBattleFindsWhatItNeeds) {
+    const auto levels = CSVLevelDataConfig::GetLevelDatasByChapterId(1);
+    ASSERT_NE(levels, nullptr);
+    for (const auto& level : *levels) {
+        SCOPED_TRACE("level " + std::to_string(level->iBarrierID));
+        for (int32_t roundId : level->iListRoundID.value_or(std::vector<int32_t>{})) {
+            const auto round = CSVRoundConfig::Get(roundId);
+            ASSERT_NE(round, nullptr);
+            const auto spawns = CSVSpawnMonsterConfig::GetConfigsByWaveID(round->iMonsterGroupId);
+            ASSERT_NE(spawns, nullptr);
+            for (const auto& spawn : *spawns) {
+                EXPECT_NO_THROW(CSVSpawnMonsterFormConfig::GetFormList(spawn->iMonFormId));
+                const auto scale = CSVMonsterAttrScaleConfig::Get(ParseInt(Split(spawn->sMonsterGroup.value_or(""), '#')[0]));
+                ASSERT_NE(scale, nullptr);
+                const auto monster = CSVMonsterConfig_N::Get(scale->iMonsterId);
+                ASSERT_NE(monster, nullptr);
+                EXPECT_TRUE(CSVAssetConfig::Contains(monster->iModel));
+                for (int32_t skill : monster->iListMonsterSikillId.value_or(std::vector<int32_t>{})) ExpectSkill(skill);
+            }
+        }
+    }
+    EXPECT_EQ(CSVLevelDataConfig::GetLastLevelCfg(103)->iBarrierID, 102);
+}
+
+TEST_F(SampleContent, ShipsFindTheirPartsAndLevels) {
+    for (int32_t shipId : {1001, 1002}) {
+        SCOPED_TRACE("ship " + std::to_string(shipId));
+        const auto ship = CSVAirShipConfig::Get(shipId);
+        ASSERT_NE(ship, nullptr);
+        EXPECT_GT(ship->Size(), 0);
+        EXPECT_TRUE(CSVAssetConfig::Contains(ship->iShipMode));
+        EXPECT_NO_THROW(CSVAirShipLevelConfig::Get(ship->iLevelGroup, ship->iInitialLevel));
+        for (int32_t turretId : ship->iListTowerId.value_or(std::vector<int32_t>{})) {
+            const auto turret = CSVTurretConfig::Get(turretId);
+            ASSERT_NE(turret, nullptr);
+            EXPECT_EQ(turret->iShipId, shipId);
+        }
+        EXPECT_GT(CSVTurretConfig::GetAirShipTurretMaxGroup(shipId), 0);
+        for (int32_t hangarId : ship->iListHangarId.value_or(std::vector<int32_t>{})) {
+            const auto hangar = CSVHangarConfig::Get(hangarId);
+            ASSERT_NE(hangar, nullptr);
+            const auto mecha = CSVMechaConfig::Get(hangar->iMechaId);
+            ASSERT_NE(mecha, nullptr);
+            EXPECT_TRUE(CSVMechaConfig::Contains(mecha->iSwitchMecha));
+            EXPECT_NE(CSVMechaLevelConfig::GetByLevelAndGroupLevel(1, mecha->iLevelGroup), nullptr);
+            for (int32_t skill : mecha->iListSkill.value_or(std::vector<int32_t>{})) ExpectSkill(skill);
+        }
+    }
+    const auto robotShip = CSVRobotAirShipConfig::Get(CSVFreedomBattleDungeon::GetRobotAirShipID(1, 0));
+    ASSERT_NE(robotShip, nullptr);
+    EXPECT_TRUE(CSVAirShipConfig::Contains(robotShip->iShipID));
+}
+
+}  // namespace
+}  // namespace game::CSV::test
