@@ -1,28 +1,53 @@
 // The sample rows of content/tables load through the sample loader, define
-// every required global parameter, and hold together for a chapter battle.
+// every required global parameter, and hold together for a chapter battle;
+// every table has its documented columns.
 
 #include "ConfigTestFixture.h"
 
+#include "config/CSVGlobalParam.h"
 #include "config/GlobalParamKeys.h"
 #include "config/tables/CSVAirShipConfig.h"
 #include "config/tables/CSVAirShipLevelConfig.h"
+#include "config/tables/CSVAlarmCheckerConfig.h"
+#include "config/tables/CSVArmourConfig.h"
 #include "config/tables/CSVAssetConfig.h"
+#include "config/tables/CSVBuffConfig_N.h"
 #include "config/tables/CSVBulletAttrConfig.h"
 #include "config/tables/CSVBulletTrackConfig.h"
+#include "config/tables/CSVCardConfig_N.h"
+#include "config/tables/CSVChapterConfig.h"
+#include "config/tables/CSVCrewAttrConfig.h"
+#include "config/tables/CSVCrewConfig.h"
 #include "config/tables/CSVDamageCheckerConfig.h"
+#include "config/tables/CSVDropConfig.h"
+#include "config/tables/CSVDropGroupConfig.h"
 #include "config/tables/CSVFreedomBattleDungeon.h"
+#include "config/tables/CSVFreedomBattleEnemyAid.h"
+#include "config/tables/CSVGravitySummons.h"
 #include "config/tables/CSVHangarConfig.h"
 #include "config/tables/CSVLevelDataConfig.h"
+#include "config/tables/CSVMechaBehaviorArgsConfig.h"
 #include "config/tables/CSVMechaConfig.h"
+#include "config/tables/CSVMechaEntryConfig.h"
 #include "config/tables/CSVMechaLevelConfig.h"
+#include "config/tables/CSVMechaRarityConfig.h"
+#include "config/tables/CSVModelConfig.h"
+#include "config/tables/CSVModelSoundConfig.h"
 #include "config/tables/CSVMonsterAttrScaleConfig.h"
 #include "config/tables/CSVMonsterConfig_N.h"
+#include "config/tables/CSVRankConfig.h"
 #include "config/tables/CSVRobotAirShipConfig.h"
+#include "config/tables/CSVRobotConfig.h"
 #include "config/tables/CSVRoundConfig.h"
+#include "config/tables/CSVShipSkinConfig.h"
 #include "config/tables/CSVSkillAttrConfig.h"
 #include "config/tables/CSVSkillConfig_N.h"
+#include "config/tables/CSVSkillModConfig.h"
+#include "config/tables/CSVSoundGirlConfig.h"
 #include "config/tables/CSVSpawnMonsterConfig.h"
 #include "config/tables/CSVSpawnMonsterFormConfig.h"
+#include "config/tables/CSVSpecialEquipConfig.h"
+#include "config/tables/CSVSubShipConfig.h"
 #include "config/tables/CSVTurretConfig.h"
 #include "core/util/NumberParse.h"
 #include "core/util/StringUtil.h"
@@ -134,6 +159,66 @@ TEST_F(SampleContent, ShipsFindTheirPartsAndLevels) {
     const auto robotShip = CSVRobotAirShipConfig::Get(CSVFreedomBattleDungeon::GetRobotAirShipID(1, 0));
     ASSERT_NE(robotShip, nullptr);
     EXPECT_TRUE(CSVAirShipConfig::Contains(robotShip->iShipID));
+}
+
+struct TableFacts {
+    const char* name;
+    std::size_t columns;
+    std::size_t documented;
+    std::size_t dataList;
+};
+
+TEST_F(SampleContent, ColumnCountsAsDocumentedAndNoDataList) {
+    const TableFacts tables[] = {
+        {CSVGlobalParam::TypeName(), CSVGlobalParam::Columns().Count(), 4, CSVGlobalParam::DataList.size()},
+        {CSVAirShipConfig::TypeName(), CSVAirShipConfig::Columns().Count(), 105, CSVAirShipConfig::DataList.size()},
+        {CSVAirShipLevelConfig::TypeName(), CSVAirShipLevelConfig::Columns().Count(), 22, CSVAirShipLevelConfig::DataList.size()},
+        {CSVSubShipConfig::TypeName(), CSVSubShipConfig::Columns().Count(), 11, CSVSubShipConfig::DataList.size()},
+        {CSVShipSkinConfig::TypeName(), CSVShipSkinConfig::Columns().Count(), 15, CSVShipSkinConfig::DataList.size()},
+        {CSVArmourConfig::TypeName(), CSVArmourConfig::Columns().Count(), 5, CSVArmourConfig::DataList.size()},
+        {CSVSpecialEquipConfig::TypeName(), CSVSpecialEquipConfig::Columns().Count(), 5, CSVSpecialEquipConfig::DataList.size()},
+        {CSVTurretConfig::TypeName(), CSVTurretConfig::Columns().Count(), 32, CSVTurretConfig::DataList.size()},
+        {CSVHangarConfig::TypeName(), CSVHangarConfig::Columns().Count(), 15, CSVHangarConfig::DataList.size()},
+        {CSVMechaConfig::TypeName(), CSVMechaConfig::Columns().Count(), 77, CSVMechaConfig::DataList.size()},
+        {CSVMechaLevelConfig::TypeName(), CSVMechaLevelConfig::Columns().Count(), 8, CSVMechaLevelConfig::DataList.size()},
+        {CSVMechaRarityConfig::TypeName(), CSVMechaRarityConfig::Columns().Count(), 13, CSVMechaRarityConfig::DataList.size()},
+        {CSVMechaEntryConfig::TypeName(), CSVMechaEntryConfig::Columns().Count(), 13, CSVMechaEntryConfig::DataList.size()},
+        {CSVMechaBehaviorArgsConfig::TypeName(), CSVMechaBehaviorArgsConfig::Columns().Count(), 16, CSVMechaBehaviorArgsConfig::DataList.size()},
+        {CSVCrewConfig::TypeName(), CSVCrewConfig::Columns().Count(), 21, CSVCrewConfig::DataList.size()},
+        {CSVCrewAttrConfig::TypeName(), CSVCrewAttrConfig::Columns().Count(), 13, CSVCrewAttrConfig::DataList.size()},
+        {CSVRobotConfig::TypeName(), CSVRobotConfig::Columns().Count(), 12, CSVRobotConfig::DataList.size()},
+        {CSVRobotAirShipConfig::TypeName(), CSVRobotAirShipConfig::Columns().Count(), 8, CSVRobotAirShipConfig::DataList.size()},
+        {CSVModelConfig::TypeName(), CSVModelConfig::Columns().Count(), 4, CSVModelConfig::DataList.size()},
+        {CSVModelSoundConfig::TypeName(), CSVModelSoundConfig::Columns().Count(), 14, CSVModelSoundConfig::DataList.size()},
+        {CSVSoundGirlConfig::TypeName(), CSVSoundGirlConfig::Columns().Count(), 24, CSVSoundGirlConfig::DataList.size()},
+        {CSVAssetConfig::TypeName(), CSVAssetConfig::Columns().Count(), 8, CSVAssetConfig::DataList.size()},
+        {CSVSkillConfig_N::TypeName(), CSVSkillConfig_N::Columns().Count(), 17, CSVSkillConfig_N::DataList.size()},
+        {CSVSkillAttrConfig::TypeName(), CSVSkillAttrConfig::Columns().Count(), 26, CSVSkillAttrConfig::DataList.size()},
+        {CSVSkillModConfig::TypeName(), CSVSkillModConfig::Columns().Count(), 6, CSVSkillModConfig::DataList.size()},
+        {CSVBulletAttrConfig::TypeName(), CSVBulletAttrConfig::Columns().Count(), 25, CSVBulletAttrConfig::DataList.size()},
+        {CSVBulletTrackConfig::TypeName(), CSVBulletTrackConfig::Columns().Count(), 9, CSVBulletTrackConfig::DataList.size()},
+        {CSVDamageCheckerConfig::TypeName(), CSVDamageCheckerConfig::Columns().Count(), 6, CSVDamageCheckerConfig::DataList.size()},
+        {CSVBuffConfig_N::TypeName(), CSVBuffConfig_N::Columns().Count(), 11, CSVBuffConfig_N::DataList.size()},
+        {CSVCardConfig_N::TypeName(), CSVCardConfig_N::Columns().Count(), 13, CSVCardConfig_N::DataList.size()},
+        {CSVAlarmCheckerConfig::TypeName(), CSVAlarmCheckerConfig::Columns().Count(), 4, CSVAlarmCheckerConfig::DataList.size()},
+        {CSVGravitySummons::TypeName(), CSVGravitySummons::Columns().Count(), 16, CSVGravitySummons::DataList.size()},
+        {CSVMonsterConfig_N::TypeName(), CSVMonsterConfig_N::Columns().Count(), 45, CSVMonsterConfig_N::DataList.size()},
+        {CSVMonsterAttrScaleConfig::TypeName(), CSVMonsterAttrScaleConfig::Columns().Count(), 10, CSVMonsterAttrScaleConfig::DataList.size()},
+        {CSVRoundConfig::TypeName(), CSVRoundConfig::Columns().Count(), 21, CSVRoundConfig::DataList.size()},
+        {CSVSpawnMonsterConfig::TypeName(), CSVSpawnMonsterConfig::Columns().Count(), 5, CSVSpawnMonsterConfig::DataList.size()},
+        {CSVSpawnMonsterFormConfig::TypeName(), CSVSpawnMonsterFormConfig::Columns().Count(), 11, CSVSpawnMonsterFormConfig::DataList.size()},
+        {CSVLevelDataConfig::TypeName(), CSVLevelDataConfig::Columns().Count(), 62, CSVLevelDataConfig::DataList.size()},
+        {CSVChapterConfig::TypeName(), CSVChapterConfig::Columns().Count(), 17, CSVChapterConfig::DataList.size()},
+        {CSVFreedomBattleDungeon::TypeName(), CSVFreedomBattleDungeon::Columns().Count(), 11, CSVFreedomBattleDungeon::DataList.size()},
+        {CSVFreedomBattleEnemyAid::TypeName(), CSVFreedomBattleEnemyAid::Columns().Count(), 4, CSVFreedomBattleEnemyAid::DataList.size()},
+        {CSVRankConfig::TypeName(), CSVRankConfig::Columns().Count(), 20, CSVRankConfig::DataList.size()},
+        {CSVDropConfig::TypeName(), CSVDropConfig::Columns().Count(), 12, CSVDropConfig::DataList.size()},
+        {CSVDropGroupConfig::TypeName(), CSVDropGroupConfig::Columns().Count(), 9, CSVDropGroupConfig::DataList.size()},
+    };
+    for (const TableFacts& table : tables) {
+        EXPECT_EQ(table.columns, table.documented) << table.name;
+        EXPECT_EQ(table.dataList, 0u) << table.name;
+    }
 }
 
 }  // namespace
