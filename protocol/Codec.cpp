@@ -64,7 +64,7 @@ class Writer {
  public:
   explicit Writer(std::vector<uint8_t>& out) : m_Out(out) {
     const size_t used = out.size();
-    out.resize(std::max(out.capacity(), used + 256));
+    out.resize(used + 256);  // zero-fills only what may be written, whatever the capacity
     m_Cur = out.data() + used;
     m_End = out.data() + out.size();
   }
