@@ -1,0 +1,19 @@
+#include "config/tables/CSVCameraAnimConfig.h"
+
+#include "config/tables/GalaxySkillBuffProvider.h"
+
+namespace game::CSV {
+namespace {
+
+constexpr int32_t kViewValueBuffType = 113;  // ESkillBuffType.ViewValue
+
+}  // namespace
+
+float CSVCameraAnimConfig::GetCameraSizeMax() const {
+    const int32_t buff = GetGalaxySkillBuffValue(kViewValueBuffType, 0);
+    return buff > 0 ? static_cast<float>(buff) : fSizeMax;
+}
+
+CSV_TABLE_BINDING(CSVCameraAnimConfig) { cls.Method("GetCameraSizeMax", &CSVCameraAnimConfig::GetCameraSizeMax); }
+
+}  // namespace game::CSV

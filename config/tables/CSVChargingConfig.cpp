@@ -1,0 +1,7 @@
+#include "config/tables/CSVChargingConfig.h"
+
+namespace game::CSV {
+
+CSV_TABLE_BINDING(CSVChargingConfig) {}
+
+}  // namespace game::CSV

@@ -1,0 +1,7 @@
+#include "config/tables/CSVFactionDonateConfig.h"
+
+namespace game::CSV {
+
+CSV_TABLE_BINDING(CSVFactionDonateConfig) {}
+
+}  // namespace game::CSV

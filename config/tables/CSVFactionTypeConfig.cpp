@@ -1,0 +1,7 @@
+#include "config/tables/CSVFactionTypeConfig.h"
+
+namespace game::CSV {
+
+CSV_TABLE_BINDING(CSVFactionTypeConfig) {}
+
+}  // namespace game::CSV

@@ -1,0 +1,26 @@
+#include "config/tables/CSVFlyWordConfig.h"
+
+#include "config/CellText.h"
+#include "core/util/NumberParse.h"
+#include "core/util/StringUtil.h"
+
+namespace game::CSV {
+
+void CSVFlyWordConfig::CustomClear() { DataList.clear(); }
+
+// A row whose offset does not parse stops the load before it joins DataList.
+void CSVFlyWordConfig::CustomProcess(int32_t, const Ptr& row) {
+    row->ParseRandomOffset();
+    DataList.push_back(row);
+}
+
+void CSVFlyWordConfig::ParseRandomOffset() {
+    const std::string& cell = Need(sRandomOffset, "RandomOffset");
+    const auto parts = Split(cell, '#');
+    RandomOffset = engine::Vector2(ParseFloat(PartAt(parts, 0, cell)), ParseFloat(PartAt(parts, 1, cell)));
+}
+
+// The Vector2 class is bound with the skill attribute table's points.
+CSV_TABLE_BINDING(CSVFlyWordConfig) { cls.Field("RandomOffset", &CSVFlyWordConfig::RandomOffset); }
+
+}  // namespace game::CSV

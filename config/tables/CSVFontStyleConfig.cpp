@@ -1,0 +1,19 @@
+#include "config/tables/CSVFontStyleConfig.h"
+
+#include "config/CellText.h"
+#include "core/util/NumberParse.h"
+#include "core/util/StringUtil.h"
+
+namespace game::CSV {
+
+std::vector<float> CSVFontStyleConfig::GetFontOutLineColor(int32_t fontId) {
+    const Ptr style = Get(fontId);
+    if (!style) throw KeyNotFoundException("no font style " + std::to_string(fontId));
+    std::vector<float> color;
+    for (const std::string& part : Split(Need(style->sOutLineColor, "OutLineColor"), '#')) color.push_back(ParseFloat(part) / 255.0f);
+    return color;
+}
+
+CSV_TABLE_BINDING(CSVFontStyleConfig) { cls.StaticFunction("GetFontOutLineColor", &CSVFontStyleConfig::GetFontOutLineColor); }
+
+}  // namespace game::CSV

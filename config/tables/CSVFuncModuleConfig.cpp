@@ -1,0 +1,7 @@
+#include "config/tables/CSVFuncModuleConfig.h"
+
+namespace game::CSV {
+
+CSV_TABLE_BINDING(CSVFuncModuleConfig) {}
+
+}  // namespace game::CSV

@@ -1,0 +1,7 @@
+#include "config/tables/CSVGalaxyBuffConfig.h"
+
+namespace game::CSV {
+
+CSV_TABLE_BINDING(CSVGalaxyBuffConfig) {}
+
+}  // namespace game::CSV

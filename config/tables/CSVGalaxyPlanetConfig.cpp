@@ -1,0 +1,7 @@
+#include "config/tables/CSVGalaxyPlanetConfig.h"
+
+namespace game::CSV {
+
+CSV_TABLE_BINDING(CSVGalaxyPlanetConfig) {}
+
+}  // namespace game::CSV

@@ -1,0 +1,7 @@
+#include "config/tables/CSVGalaxyRingConfig.h"
+
+namespace game::CSV {
+
+CSV_TABLE_BINDING(CSVGalaxyRingConfig) {}
+
+}  // namespace game::CSV

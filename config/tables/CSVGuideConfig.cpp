@@ -1,0 +1,24 @@
+#include "config/tables/CSVGuideConfig.h"
+
+#include "config/RowLists.h"
+
+namespace game::CSV {
+
+CSVGuideConfig::Ptr CSVGuideConfig::GetConfgByGroup(int32_t check, int32_t order) {
+    if (const ListPtr* steps = CheckConfig.Find(check)) {
+        for (const Ptr& step : **steps) {
+            if (step->iOrder == order) return step;
+        }
+    }
+    return nullptr;
+}
+
+void CSVGuideConfig::CustomClear() { CheckConfig.Clear(); }
+
+void CSVGuideConfig::CustomProcess(int32_t, const Ptr& row) { OnProcessing(row); }
+
+void CSVGuideConfig::OnProcessing(const Ptr& row) { AppendTo(CheckConfig, row->iCheck, row); }
+
+CSV_TABLE_BINDING(CSVGuideConfig) { cls.StaticFunction("GetConfgByGroup", &CSVGuideConfig::GetConfgByGroup); }
+
+}  // namespace game::CSV

@@ -1,0 +1,40 @@
+#pragma once
+
+#include "config/ConfigTable.h"
+
+namespace game::CSV {
+
+#define CSVItemNewConfig_COLUMNS(C, K) \
+    C(i, ItemID)                       \
+    C(i, ItemName)                     \
+    C(i, Desc)                         \
+    C(i, Source)                       \
+    C(s, IconPath)                     \
+    C(i, Quality)                      \
+    C(i, ItemType)                     \
+    C(i, TypeName)                     \
+    C(s, Parameter)                    \
+    C(iList, Source)                   \
+    C(i, MaxCount)                     \
+    C(i, Usable)                       \
+    C(i, ShowAble)                     \
+    C(i, UseLevel)                     \
+    C(i, CarryLeaveBattle)             \
+    C(i, LimitFlag)                    \
+    C(i, GetLimit)                     \
+    C(s, Overflow)                     \
+    C(i, Load)                         \
+    C(i, Sort)                         \
+    C(i, Sound)
+
+// One kind of item.
+class CSVItemNewConfig : public ConfigTable<CSVItemNewConfig> {
+    CSV_TABLE(CSVItemNewConfig)
+
+public:
+    // As the scheme loads, with "Source" read once as an int and once as an int list (ColumnReadTwice.h).
+    static void InitConfig(const lua::Table& table);
+    static Ptr New(const lua::Table& row);
+};
+
+}  // namespace game::CSV

@@ -1,0 +1,18 @@
+#include "config/tables/CSVLicenceConfig.h"
+
+#include "config/RowLists.h"
+#include "core/lua/DictionaryTraits.h"
+
+namespace game::CSV {
+
+CSVLicenceConfig::ListPtr CSVLicenceConfig::GetCfgsByType(int32_t typeID) { return Lookup(typeDic, typeID); }
+
+void CSVLicenceConfig::CustomClear() { typeDic.Clear(); }
+
+void CSVLicenceConfig::CustomProcess(int32_t, const Ptr& row) { AppendTo(typeDic, row->iType, row); }
+
+CSV_TABLE_BINDING(CSVLicenceConfig) {
+    cls.StaticField("typeDic", &CSVLicenceConfig::typeDic).StaticFunction("GetCfgsByType", &CSVLicenceConfig::GetCfgsByType);
+}
+
+}  // namespace game::CSV

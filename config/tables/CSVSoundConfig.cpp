@@ -1,0 +1,7 @@
+#include "config/tables/CSVSoundConfig.h"
+
+namespace game::CSV {
+
+CSV_TABLE_BINDING(CSVSoundConfig) {}
+
+}  // namespace game::CSV

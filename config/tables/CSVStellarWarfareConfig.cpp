@@ -1,0 +1,7 @@
+#include "config/tables/CSVStellarWarfareConfig.h"
+
+namespace game::CSV {
+
+CSV_TABLE_BINDING(CSVStellarWarfareConfig) {}
+
+}  // namespace game::CSV

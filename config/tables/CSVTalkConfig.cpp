@@ -1,0 +1,7 @@
+#include "config/tables/CSVTalkConfig.h"
+
+namespace game::CSV {
+
+CSV_TABLE_BINDING(CSVTalkConfig) {}
+
+}  // namespace game::CSV
