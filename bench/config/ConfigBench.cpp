@@ -1,0 +1,163 @@
+// Loading every table of the battle group (44 tables) from Lua tables of 1,000
+// rows each, beside the time Lua itself takes to build those tables.
+
+#include "config/tables/BattleTableList.h"
+#include "platform/lua/Lua.h"
+
+#include <benchmark/benchmark.h>
+
+#include <cstdio>
+#include <map>
+#include <span>
+#include <string>
+#include <type_traits>
+
+namespace {
+
+using namespace game::CSV;
+
+constexpr int kRows = 1000;
+
+template <class Cell>
+const char* KindOf() {
+    if constexpr (std::is_same_v<Cell, int32_t>) return "i";
+    else if constexpr (std::is_same_v<Cell, float>) return "f";
+    else if constexpr (std::is_same_v<Cell, bool>) return "b";
+    else if constexpr (std::is_same_v<Cell, std::optional<std::string>>) return "s";
+    else if constexpr (std::is_same_v<Cell, std::optional<std::vector<int32_t>>>) return "iList";
+    else if constexpr (std::is_same_v<Cell, std::optional<std::vector<float>>>) return "fList";
+    else return "sList";
+}
+
+// Lua: Columns[name] = { { key, kind }, ... } of every table.
+template <class T>
+void DescribeColumns(lua::State& state, const lua::Table& all) {
+    lua::Table columns = state.NewTable();
+    int64_t index = 0;
+    T::Columns().ForEach([&](const auto& column) {
+        using Cell = std::remove_reference_t<decltype(std::declval<T&>().*(column.member))>;
+        lua::Table entry = state.NewTable();
+        entry.RawSetI(1, std::string(column.key));
+        entry.RawSetI(2, std::string(KindOf<Cell>()));
+        columns.RawSetI(++index, entry);
+    });
+    all.RawSet(T::TypeName(), columns);
+}
+
+// Every cell filled by its kind; the structured cells and the index keys of
+// each table get values that parse and stay distinct.
+constexpr const char* kBuildScript = R"(
+local rows = ...
+local generic = {
+    i = function(n) return n end, f = function(n) return n * 0.5 end, b = function() return true end,
+    s = function(n) return 'text' .. n end, iList = function() return { 1, 2, 3 } end,
+    fList = function() return { 1.5, 2.5 } end, sList = function() return { 'a#1', 'b#2' } end,
+}
+local special = {
+    CSVGlobalParam = function(r, n) r.Type = n % 4 + 1 r.Key = 'key' .. n r.Value = ({ '1.5', 'text', '1;2', 'a;b' })[r.Type] end,
+    CSVAirShipConfig = function(r) r.LogicSize = '3;4' end,
+    CSVAirShipLevelConfig = function(r, n) r.LevelGroup = 1 r.level = n end,
+    CSVTurretConfig = function(r, n) r.ShipId = n % 50 r.BatteryGroup = n % 4 end,
+    CSVMechaLevelConfig = function(r, n) r.LevelGroup = 1 r.level = n end,
+    CSVMechaEntryConfig = function(r, n) r.RequireQuality = n % 5 end,
+    CSVRobotConfig = function(r) r.RobotFleet = { '1#101', '2#102' } end,
+    CSVModelSoundConfig = function(r) r.BattleStartSoundID = '1#10&11;2#12' end,
+    CSVSkillAttrConfig = function(r, n) r.SkillId = n r.SkillLevel = 1 r.BulletOffset = { '0#1.5', '-2#0' } end,
+    CSVBulletAttrConfig = function(r, n) r.SkillLevel = 1 r.Event = { '5#3001#800', '1#7' } r.Buff = { '2#50#1001#1002' } end,
+    CSVSpawnMonsterConfig = function(r, n) r.MonsterBunchID = n % 20 end,
+    CSVSpawnMonsterFormConfig = function(r, n) r.MonFormId = n % 20 end,
+    CSVLevelDataConfig = function(r, n) r.ChapterID = n % 10 r.BarrierType = 4 end,
+    CSVFreedomBattleDungeon = function(r) r.EnemySquad = { '1#501', '2#502' } r.ReinforceShip = { '1#601' } end,
+    CSVRankConfig = function(r, n) r.GameType = n % 3 end,
+    CSVDropGroupConfig = function(r, n) r.GroupId = n % 30 end,
+}
+local tables = {}
+for name, columns in pairs(Columns) do
+    local t, fix = {}, special[name]
+    for n = 1, rows do
+        local row = {}
+        for _, column in ipairs(columns) do row[column[1]] = generic[column[2]](n) end
+        if fix then fix(row, n) end
+        t[n] = row
+    end
+    tables[name] = t
+end
+return tables
+)";
+
+class Fixture {
+public:
+    Fixture() {
+        lua::Bindings::ApplyAll(state);
+        lua::Table all = state.NewTable();
+        Describe(all, BattleTableList{});
+        state.SetGlobal("Columns", all);
+        const std::string_view script(kBuildScript);
+        build = state.Load(std::span(reinterpret_cast<const std::uint8_t*>(script.data()), script.size()), "build");
+    }
+
+    lua::Table Build() { return build.Call<lua::Table>(kRows); }
+
+    template <class... T>
+    static void LoadAll(const lua::Table& tables, TableList<T...>) {
+        (T::InitConfig(tables.RawGet<lua::Table>(T::TypeName())), ...);
+    }
+
+    lua::State state;
+    lua::Function build;
+
+private:
+    template <class... T>
+    void Describe(const lua::Table& all, TableList<T...>) {
+        (DescribeColumns<T>(state, all), ...);
+    }
+};
+
+Fixture& Shared() {
+    static Fixture fixture;
+    return fixture;
+}
+
+void BM_LuaBuildsTheTables(benchmark::State& state) {
+    auto& fixture = Shared();
+    for (auto _ : state) {
+        benchmark::DoNotOptimize(fixture.Build());
+        fixture.state.CollectGarbage();
+    }
+}
+
+void BM_InitConfigOfEveryTable(benchmark::State& state) {
+    auto& fixture = Shared();
+    const lua::Table tables = fixture.Build();
+    for (auto _ : state) Fixture::LoadAll(tables, BattleTableList{});
+    if (CSVBulletAttrConfig::Get(kRows, 1) == nullptr) state.SkipWithError("the last bullet row is missing");
+}
+
+BENCHMARK(BM_LuaBuildsTheTables)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_InitConfigOfEveryTable)->Unit(benchmark::kMillisecond);
+
+class Reporter : public benchmark::ConsoleReporter {
+public:
+    void ReportRuns(const std::vector<Run>& runs) override {
+        ConsoleReporter::ReportRuns(runs);
+        for (const auto& run : runs)
+            if (!run.error_occurred) milliseconds[run.benchmark_name()] = run.GetAdjustedRealTime();
+    }
+    std::map<std::string, double> milliseconds;
+};
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    benchmark::Initialize(&argc, argv);
+    Reporter reporter;
+    benchmark::RunSpecifiedBenchmarks(&reporter);
+    const auto build = reporter.milliseconds.find("BM_LuaBuildsTheTables");
+    const auto load = reporter.milliseconds.find("BM_InitConfigOfEveryTable");
+    if (build != reporter.milliseconds.end() && load != reporter.milliseconds.end() && build->second > 0) {
+        std::printf("\n44 tables x %d rows: Lua builds them in %.1f ms, InitConfig loads them in %.1f ms (%.2fx)\n", kRows,
+                    build->second, load->second, load->second / build->second);
+    }
+    benchmark::Shutdown();
+    return 0;
+}
