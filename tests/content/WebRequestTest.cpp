@@ -106,14 +106,48 @@ TEST_F(WebRequestTest, ResumedFileDownloadAsksForTheRestAndAppendsIt) {
     EXPECT_EQ(server.Requests().back().range, "bytes=4096-");
 }
 
-TEST_F(WebRequestTest, AnErrorAnswerNeverReachesTheDownloadFile) {
+TEST_F(WebRequestTest, AFailedAnswerNeverTouchesTheDownloadFile) {
     const auto target = (root / "kept.bin").string();
     WriteFile(target, "partial");
-    WebRequest request(server.BaseUrl() + "/absent.bin");
-    request.SetDownloadFile(target, true);
-    Run(request);
-    EXPECT_EQ(request.result(), WebRequest::Result::ProtocolError);
-    EXPECT_EQ(ReadFile(target), "partial");
+    const struct {
+        std::string url;
+        WebRequest::Result result;
+    } cases[] = {
+        {server.BaseUrl() + "/absent.bin", WebRequest::Result::ProtocolError},
+        {"http://127.0.0.1:1/refused.bin", WebRequest::Result::ConnectionError},
+    };
+    for (const auto& c : cases) {
+        WebRequest request(c.url);
+        request.SetDownloadFile(target, true);
+        Run(request);
+        EXPECT_EQ(request.result(), c.result) << c.url;
+        EXPECT_EQ(ReadFile(target), "partial") << c.url;
+    }
+}
+
+TEST_F(WebRequestTest, TheServerCorruptsTruncatesAndFailsChosenFiles) {
+    server.SetFile("/c.bin", "abc");
+    server.SetFile("/t.bin", "abcdef");
+    server.SetFile("/f.bin", "ok");
+    server.Corrupt("/c.bin");
+    server.Truncate("/t.bin", 2);
+    server.FailNext("/f.bin", 2);
+    const struct {
+        const char* path;
+        int64_t code;
+        const char* text;
+    } cases[] = {
+        {"/c.bin", 200, "`cb"}, {"/t.bin", 200, "ab"}, {"/f.bin", 500, ""}, {"/f.bin", 500, ""}, {"/f.bin", 200, "ok"},
+    };
+    for (const auto& c : cases) {
+        WebRequest request(server.BaseUrl() + c.path);
+        Run(request);
+        EXPECT_EQ(request.responseCode(), c.code) << c.path;
+        if (c.code == 200) {
+            EXPECT_EQ(request.text(), c.text) << c.path;
+        }
+    }
+    EXPECT_EQ(server.RequestCount("/f.bin"), 3);
 }
 
 }  // namespace

@@ -114,7 +114,16 @@ int CurlTransfer::OnTransferInfo(void* self, curl_off_t downTotal, curl_off_t do
 }
 
 HttpResponse CurlTransfer::Finish(CURLcode code) {
-    const bool accepted = HeadersDone();
+    // A transfer that failed before its body never reaches onHeaders: a download file
+    // must not be opened (and emptied) for an answer that never came.
+    bool accepted = true;
+    if (code == CURLE_OK || m_HeadersDone) {
+        accepted = HeadersDone();
+    } else {
+        long status = 0;
+        curl_easy_getinfo(m_Curl, CURLINFO_RESPONSE_CODE, &status);
+        m_Status = static_cast<int32_t>(status);
+    }
     HttpResponse response = std::move(m_Response);
     response.status = m_Status;
     if (code != CURLE_OK || !accepted) {
