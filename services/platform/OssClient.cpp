@@ -85,27 +85,22 @@ engine::HttpRequest OssClient::SignedRequest(std::string method, std::string_vie
     return Request(std::move(method), key, "", "", std::nullopt);
 }
 
-engine::HttpResponse OssClient::Send(const engine::HttpRequest& request,
-                                     const engine::HttpClient::BodySink& sink) const {
-    return engine::HttpClient::Send(request, sink);
-}
-
 bool OssClient::DoesObjectExist(std::string_view key) const {
-    const engine::HttpResponse response = Send(SignedRequest("HEAD", key));
+    const engine::HttpResponse response = engine::HttpClient::Send(SignedRequest("HEAD", key));
     if (response.status == 404) return false;
     if (!response.ok()) throw OssException(Failure(response));
     return true;
 }
 
 void OssClient::DeleteObject(std::string_view key) const {
-    const engine::HttpResponse response = Send(SignedRequest("DELETE", key));
+    const engine::HttpResponse response = engine::HttpClient::Send(SignedRequest("DELETE", key));
     if (!response.ok()) throw OssException(Failure(response));
 }
 
 OssClient::Listing OssClient::ListObjects(std::string_view marker, int32_t maxKeys, std::string_view prefix) const {
     const std::string query =
         fmt::format("prefix={0}&marker={1}&max-keys={2}", Escape(prefix, false), Escape(marker, false), maxKeys);
-    const engine::HttpResponse response = Send(Request("GET", "", "", query, std::nullopt));
+    const engine::HttpResponse response = engine::HttpClient::Send(Request("GET", "", "", query, std::nullopt));
     if (!response.ok()) throw OssException(Failure(response));
     const nlohmann::json page = nlohmann::json::parse(response.body, nullptr, false);
     if (!page.is_object() || !page.value("Keys", nlohmann::json()).is_array()) {
@@ -121,12 +116,12 @@ OssClient::Listing OssClient::ListObjects(std::string_view marker, int32_t maxKe
 }
 
 void OssClient::PutObject(std::string_view key, std::string bytes) const {
-    const engine::HttpResponse response = Send(Request("PUT", key, "", "", std::move(bytes)));
+    const engine::HttpResponse response = engine::HttpClient::Send(Request("PUT", key, "", "", std::move(bytes)));
     if (!response.ok()) throw OssException(Failure(response));
 }
 
 OssClient::Metadata OssClient::GetObjectMetadata(std::string_view key) const {
-    const engine::HttpResponse response = Send(SignedRequest("HEAD", key));
+    const engine::HttpResponse response = engine::HttpClient::Send(SignedRequest("HEAD", key));
     if (!response.ok()) throw OssException(Failure(response));
     Metadata metadata;
     metadata.ContentLength = std::stoll(response.Header("Content-Length").value_or("0"));
@@ -137,7 +132,7 @@ OssClient::Metadata OssClient::GetObjectMetadata(std::string_view key) const {
 int64_t OssClient::AppendObject(std::string_view key, int64_t position, std::string bytes) const {
     const std::string subResource = "?append&position=" + std::to_string(position);
     const engine::HttpResponse response =
-        Send(Request("POST", key, subResource, subResource.substr(1), std::move(bytes)));
+        engine::HttpClient::Send(Request("POST", key, subResource, subResource.substr(1), std::move(bytes)));
     if (!response.ok()) throw OssException(Failure(response));
     return std::stoll(response.Header("x-next-append-position").value_or("0"));
 }
@@ -147,13 +142,13 @@ std::string OssClient::GetObject(std::string_view key, int64_t start, int64_t en
     if (start > 0 || end >= 0) {
         request.headers.emplace_back("Range", fmt::format("bytes={0}-{1}", start, end >= 0 ? std::to_string(end) : ""));
     }
-    engine::HttpResponse response = Send(request);
+    engine::HttpResponse response = engine::HttpClient::Send(request);
     if (!response.ok()) throw OssException(Failure(response));
     return std::move(response.body);
 }
 
 void OssClient::GetObject(std::string_view key, const engine::HttpClient::BodySink& sink) const {
-    const engine::HttpResponse response = Send(SignedRequest("GET", key), sink);
+    const engine::HttpResponse response = engine::HttpClient::Send(SignedRequest("GET", key), sink);
     if (!response.ok()) throw OssException(Failure(response));
 }
 

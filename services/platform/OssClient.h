@@ -53,16 +53,12 @@ public:
     // A signed request of the object for transfers the caller runs itself.
     engine::HttpRequest SignedRequest(std::string method, std::string_view key) const;
 
-    const std::string& endpoint() const { return m_Settings.endpoint; }
-
     // base64(HMAC-SHA256(secret, text)).
     static std::string Sign(std::string_view secret, std::string_view text);
 
 private:
     engine::HttpRequest Request(std::string method, std::string_view key, std::string_view subResource,
                                 std::string query, std::optional<std::string> body) const;
-    engine::HttpResponse Send(const engine::HttpRequest& request,
-                              const engine::HttpClient::BodySink& sink = {}) const;
     std::string ObjectUrl(std::string_view key) const;
 
     OssSettings m_Settings;

@@ -52,10 +52,6 @@ public:
                                                  GetObjectHandler progress_callback,
                                                  GetObjectHandler complete_callback);
 
-    const OssClient& mOss() const { return m_Oss; }
-    const std::string& m_bucket_name() const { return m_Settings.bucket; }
-    const std::string& m_endpoint() const { return m_Settings.endpoint; }
-
 private:
     friend class GetObject;
     void Finished(GetObject* download);
