@@ -148,7 +148,7 @@ TEST_F(MonsterLevelTables, DropGroupsOncePerLoad) {
     CSVDropGroupConfig::InitConfig(table);
     EXPECT_EQ(KeysOf(CSVDropGroupConfig::GetCfgByGroupID(4), &CSVDropGroupConfig::iid), (std::vector<int32_t>{1, 3}));
     EXPECT_EQ(CSVDropGroupConfig::GetCfgByGroupID(6), nullptr);
-    // Readers may reorder the group's own list.
+    // Lua gets the group's own list, not a copy.
     Run("local g = CSV.CSVDropGroupConfig.GetCfgByGroupID(4) g[1], g[2] = g[2], g[1]");
     EXPECT_EQ(KeysOf(CSVDropGroupConfig::GetCfgByGroupID(4), &CSVDropGroupConfig::iid), (std::vector<int32_t>{3, 1}));
 }

@@ -127,5 +127,42 @@ TEST_F(TableScheme, LuaLoadsAndReadsThroughTheBinding) {
               std::string::npos);
 }
 
+TEST_F(TableScheme, EveryTableAndLookupIsReachableFromLua) {
+    Run(R"(
+        local members = {
+            CSVGlobalParam = { 'GetNumberByKey', 'GetStringByKey', 'GetNumberListByKey', 'GetStringListByKey' },
+            CSVAirShipLevelConfig = { 'Get' }, CSVTurretConfig = { 'GetAirShipTurretMaxGroup', 'GetTurretConfigsByGroupId' },
+            CSVMechaLevelConfig = { 'GetByLevelAndGroupLevel' }, CSVMechaEntryConfig = { 'GetByQuality' },
+            CSVRobotConfig = { 'GetRobotAirShipID' }, CSVSkillAttrConfig = { 'Get', 'GetBulletOffests' },
+            CSVBulletAttrConfig = { 'Get', 'TryGetBulletEvents', 'TryGetBulletBuff' },
+            CSVSpawnMonsterConfig = { 'GetConfigsByWaveID' }, CSVSpawnMonsterFormConfig = { 'GetFormList' },
+            CSVLevelDataConfig = { 'GetLevelDatasByChapterId', 'GetLastLevelCfg' },
+            CSVFreedomBattleDungeon = { 'GetRobotAirShipID', 'GeAidAirShipID' },
+            CSVRankConfig = { 'GetConfigByTypeAndRank' }, CSVDropGroupConfig = { 'GetCfgByGroupID' },
+            CSVAirShipConfig = {}, CSVSubShipConfig = {}, CSVShipSkinConfig = {}, CSVArmourConfig = {}, CSVSpecialEquipConfig = {},
+            CSVHangarConfig = {}, CSVMechaConfig = {}, CSVMechaRarityConfig = {}, CSVMechaBehaviorArgsConfig = {},
+            CSVCrewConfig = {}, CSVCrewAttrConfig = {}, CSVRobotAirShipConfig = {}, CSVModelConfig = {},
+            CSVModelSoundConfig = {}, CSVSoundGirlConfig = {}, CSVAssetConfig = {}, CSVSkillConfig_N = {},
+            CSVSkillModConfig = {}, CSVBulletTrackConfig = {}, CSVDamageCheckerConfig = {}, CSVBuffConfig_N = {},
+            CSVCardConfig_N = {}, CSVAlarmCheckerConfig = {}, CSVGravitySummons = {}, CSVMonsterConfig_N = {},
+            CSVMonsterAttrScaleConfig = {}, CSVRoundConfig = {}, CSVChapterConfig = {}, CSVFreedomBattleEnemyAid = {},
+            CSVDropConfig = {},
+        }
+        local absent = {}
+        for name, own in pairs(members) do
+            local class = CSV[name]
+            if class == nil then absent[#absent + 1] = name else
+                for _, member in ipairs({ 'InitConfig', 'Get', 'Contains', 'New', table.unpack(own) }) do
+                    if type(class[member]) ~= 'function' then absent[#absent + 1] = name .. '.' .. member end
+                end
+                if class.DataList == nil then absent[#absent + 1] = name .. '.DataList' end
+            end
+        end
+        table.sort(absent)
+        missing = table.concat(absent, ', ')
+    )");
+    EXPECT_EQ(Global<std::string>("missing"), "");
+}
+
 }  // namespace
 }  // namespace game::CSV::test
