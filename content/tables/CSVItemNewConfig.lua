@@ -2,7 +2,7 @@
 return {
     [50001] = {
         ItemID = 50001, ItemName = 30001, Desc = 30002, Source = 1, IconPath = "ui/item/ship_1", Quality = 4,
-        ItemType = 5, TypeName = 30003, Parameter = "1", MaxCount = 1, Usable = 1, ShowAble = 1, UseLevel = 1,
+        ItemType = 5, TypeName = 30003, Parameter = "1001", MaxCount = 1, Usable = 1, ShowAble = 1, UseLevel = 1,
         CarryLeaveBattle = 0, LimitFlag = 0, GetLimit = 0, Overflow = "", Load = 0, Sort = 1, Sound = 0,
     },
     [50002] = {
