@@ -62,7 +62,8 @@ TEST_F(Economy, ActiveSkillsByLevelAndTheDuplicateThatStopsTheLoad) {
     EXPECT_EQ(CSVGalaxyActiveConfig::GetActiveCfgByLevel(50, 3), nullptr);
     EXPECT_EQ(CSVGalaxyActiveConfig::GetActiveCfgByLevel(52, 1), nullptr);
 
-    EXPECT_THROW(CSVGalaxyActiveConfig::InitConfig(Lua("{ Active(1, 60, 1), Active(2, 60, 1), Active(3, 60, 2) }")), ArgumentException);
+    EXPECT_THROW(CSVGalaxyActiveConfig::InitConfig(Lua("{ Active(1, 60, 1), Active(2, 60, 1), Active(3, 60, 2) }")),
+                 ArgumentException);
     EXPECT_EQ(CSVGalaxyActiveConfig::GetActiveCfgByLevel(60, 1), CSVGalaxyActiveConfig::Get(1));
     EXPECT_TRUE(CSVGalaxyActiveConfig::Contains(2));
     EXPECT_FALSE(CSVGalaxyActiveConfig::Contains(3));
@@ -70,15 +71,17 @@ TEST_F(Economy, ActiveSkillsByLevelAndTheDuplicateThatStopsTheLoad) {
 }
 
 TEST_F(Economy, CostOfTheFirstRowOfTheTemplateWithThatNumber) {
-    CSVEquipBattleCostConfig::InitConfig(Lua("{ Cost(1, 3, 1, 10), Cost(2, 3, 2, 20), Cost(3, 3, 2, 25), Cost(4, 4, 1, 40) }"));
+    CSVEquipBattleCostConfig::InitConfig(
+        Lua("{ Cost(1, 3, 1, 10), Cost(2, 3, 2, 20), Cost(3, 3, 2, 25), Cost(4, 4, 1, 40) }"));
     EXPECT_EQ(CSVEquipBattleCostConfig::GetCostByTemplateAndNum(3, 2), 20);
     EXPECT_EQ(CSVEquipBattleCostConfig::GetCostByTemplateAndNum(4, 1), 40);
     EXPECT_TRUE(errors.empty());
 
     EXPECT_EQ(CSVEquipBattleCostConfig::GetCostByTemplateAndNum(3, 99), -1);
     EXPECT_EQ(CSVEquipBattleCostConfig::GetCostByTemplateAndNum(8, 1), -1);
-    EXPECT_EQ(errors, (std::vector<std::string>{"GetCostByTemplateAndNum 当前消耗未找到，请检查!!! templateId 3  usedNum 99",
-                                                 "GetCostByTemplateAndNum 当前消耗未找到，请检查!!! templateId 8  usedNum 1"}));
+    EXPECT_EQ(errors,
+              (std::vector<std::string>{"GetCostByTemplateAndNum 当前消耗未找到，请检查!!! templateId 3  usedNum 99",
+                                        "GetCostByTemplateAndNum 当前消耗未找到，请检查!!! templateId 8  usedNum 1"}));
 
     CSVEquipBattleCostConfig::InitConfig(Lua("{ Cost(5, 4, 1, 45) }"));
     EXPECT_EQ(CSVEquipBattleCostConfig::GetCostByTemplateAndNum(4, 1), 45);
@@ -86,16 +89,20 @@ TEST_F(Economy, CostOfTheFirstRowOfTheTemplateWithThatNumber) {
 }
 
 TEST_F(Economy, ReformModelsParseTheirCardBands) {
-    CSVEquipChangeConfig::InitConfig(Lua("{ Change(1, 8, 101, '1#10#5001;11#20#5002'), Change(2, 9, 102, ' 1 #10#5003#9'), Change(3, 8, 103, '1#1#1') }"));
+    CSVEquipChangeConfig::InitConfig(
+        Lua("{ Change(1, 8, 101, '1#10#5001;11#20#5002'), Change(2, 9, 102, ' 1 #10#5003#9'), Change(3, 8, 103, "
+            "'1#1#1') }"));
     using Info = CSVEquipChangeConfig::ModelCardInfo;
-    EXPECT_EQ(*CSVEquipChangeConfig::GetModelCardInfosByModelId(101), (std::vector<Info>{{1, 10, 5001}, {11, 20, 5002}}));
+    EXPECT_EQ(*CSVEquipChangeConfig::GetModelCardInfosByModelId(101),
+              (std::vector<Info>{{1, 10, 5001}, {11, 20, 5002}}));
     EXPECT_EQ(*CSVEquipChangeConfig::GetModelCardInfosByModelId(102), (std::vector<Info>{{1, 10, 5003}}));
     EXPECT_EQ(Ids(*CSVEquipChangeConfig::GetConfigsByReformGroupId(8)), (std::vector<int32_t>{1, 3}));
     EXPECT_EQ(CSVEquipChangeConfig::GetConfigsByReformGroupId(7), nullptr);
     EXPECT_EQ(CSVEquipChangeConfig::GetModelCardInfosByModelId(104), nullptr);
     EXPECT_TRUE(errors.empty());
 
-    Run("local band = CSV.CSVEquipChangeConfig.GetModelCardInfosByModelId(101)[2] low, high, card = band.MinLevel, band.MaxLevel, band.CardId");
+    Run("local band = CSV.CSVEquipChangeConfig.GetModelCardInfosByModelId(101)[2] low, high, card = band.MinLevel, "
+        "band.MaxLevel, band.CardId");
     EXPECT_EQ(Global<int>("low"), 11);
     EXPECT_EQ(Global<int>("high"), 20);
     EXPECT_EQ(Global<int>("card"), 5002);
@@ -116,7 +123,8 @@ TEST_F(Economy, BadCardBandsStopTheReformLoadAfterTheRowJoinedItsGroup) {
     };
     for (const char* bad : badRows) {
         SCOPED_TRACE(bad);
-        EXPECT_ANY_THROW(CSVEquipChangeConfig::InitConfig(Lua(std::string("{ Change(1, 8, 101, '1#1#1'), ") + bad + ", Change(3, 8, 103, '1#1#1') }")));
+        EXPECT_ANY_THROW(CSVEquipChangeConfig::InitConfig(
+            Lua(std::string("{ Change(1, 8, 101, '1#1#1'), ") + bad + ", Change(3, 8, 103, '1#1#1') }")));
         EXPECT_EQ(Ids(*CSVEquipChangeConfig::GetConfigsByReformGroupId(8)), (std::vector<int32_t>{1, 2}));
         EXPECT_NE(CSVEquipChangeConfig::GetModelCardInfosByModelId(101), nullptr);
         EXPECT_FALSE(CSVEquipChangeConfig::Contains(3));
@@ -130,10 +138,12 @@ TEST_F(Economy, CultivationStepsComeBackByOrder) {
     std::vector<std::pair<int32_t, int32_t>> orderAndId;
     for (const auto& [order, step] : *steps) orderAndId.emplace_back(order, step->iID);
     EXPECT_EQ(orderAndId, (std::vector<std::pair<int32_t, int32_t>>{{1, 2}, {2, 4}, {3, 1}}));
-    Run("orders = {} for order, step in pairs(CSV.CSVEquipCultivateConfig.GetConfigsByGroup(5)) do orders[#orders + 1] = order * 10 + step.iID end");
+    Run("orders = {} for order, step in pairs(CSV.CSVEquipCultivateConfig.GetConfigsByGroup(5)) do orders[#orders + 1] "
+        "= order * 10 + step.iID end");
     EXPECT_EQ(Global<std::vector<int>>("orders"), (std::vector<int>{12, 24, 31}));
 
-    EXPECT_THROW(CSVEquipCultivateConfig::InitConfig(Lua("{ Step(1, 5, 1), Step(2, 5, 1), Step(3, 5, 2) }")), ArgumentException);
+    EXPECT_THROW(CSVEquipCultivateConfig::InitConfig(Lua("{ Step(1, 5, 1), Step(2, 5, 1), Step(3, 5, 2) }")),
+                 ArgumentException);
     EXPECT_TRUE(CSVEquipCultivateConfig::Contains(2));
     EXPECT_FALSE(CSVEquipCultivateConfig::Contains(3));
     EXPECT_EQ(CSVEquipCultivateConfig::GetConfigsByGroup(5)->size(), 1u);
@@ -144,13 +154,16 @@ TEST_F(Economy, CultivationStepsComeBackByOrder) {
 }
 
 TEST_F(Economy, ColumnsReadTwiceTakeTheShapeTheirKindHolds) {
-    CSVItemNewConfig::InitConfig(Lua("{ [1] = Like('CSVItemNewConfig', { Source = 3 }), [2] = Like('CSVItemNewConfig', { Source = { 4, 5 } }) }"));
+    CSVItemNewConfig::InitConfig(Lua(
+        "{ [1] = Like('CSVItemNewConfig', { Source = 3 }), [2] = Like('CSVItemNewConfig', { Source = { 4, 5 } }) }"));
     EXPECT_EQ(CSVItemNewConfig::Get(1)->iSource, 3);
     EXPECT_FALSE(CSVItemNewConfig::Get(1)->iListSource.has_value());
     EXPECT_EQ(CSVItemNewConfig::Get(2)->iSource, 0);
     EXPECT_EQ(CSVItemNewConfig::Get(2)->iListSource, (std::vector<int32_t>{4, 5}));
 
-    CSVGalaxySunConfig::InitConfig(Lua("{ [1] = Like('CSVGalaxySunConfig', { Range = 250 }), [2] = Like('CSVGalaxySunConfig', { Range = '100#300' }) }"));
+    CSVGalaxySunConfig::InitConfig(
+        Lua("{ [1] = Like('CSVGalaxySunConfig', { Range = 250 }), [2] = Like('CSVGalaxySunConfig', { Range = '100#300' "
+            "}) }"));
     EXPECT_EQ(CSVGalaxySunConfig::Get(1)->fRange, 250.0f);
     EXPECT_EQ(CSVGalaxySunConfig::Get(1)->sRange, "250");
     EXPECT_EQ(CSVGalaxySunConfig::Get(2)->fRange, 0.0f);

@@ -19,7 +19,8 @@ std::optional<std::string> ReadContent(const std::filesystem::path& relative) {
 
 Tables2Test::Tables2Test() {
     state.AddSearcher([](const std::string& name) -> std::optional<std::string> {
-        if (name.starts_with("tables.")) return ReadContent(std::filesystem::path("tables") / (name.substr(7) + ".lua"));
+        if (name.starts_with("tables."))
+            return ReadContent(std::filesystem::path("tables") / (name.substr(7) + ".lua"));
         return ReadContent(std::filesystem::path("lua") / (name + ".lua"));
     });
     Run(R"(

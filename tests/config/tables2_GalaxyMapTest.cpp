@@ -43,7 +43,8 @@ protected:
 TEST_F(GalaxyMap, PortsJoinTheirGalaxyInLoadOrder) {
     Galaxy::InitConfig(Lua("{ [7] = G(7), [8] = G(8) }"));
     EXPECT_TRUE(Galaxy::Get(7)->Ports().empty());
-    Port::InitConfig(Lua("{ [30] = P(30, 7), [10] = P(10, 7), [15] = P(15, 8), [20] = P(20, 7), [25] = P(25, 0), [26] = P(26, 99) }"));
+    Port::InitConfig(Lua(
+        "{ [30] = P(30, 7), [10] = P(10, 7), [15] = P(15, 8), [20] = P(20, 7), [25] = P(25, 0), [26] = P(26, 99) }"));
     EXPECT_EQ(PortIds(7), (std::vector<int32_t>{10, 20, 30}));
     EXPECT_EQ(PortIds(8), (std::vector<int32_t>{15}));
     EXPECT_EQ(Galaxy::Get(7)->Ports()[0], Port::Get(10));
@@ -77,7 +78,9 @@ TEST_F(GalaxyMap, ReloadsOfEitherTableListEveryPortOnce) {
 }
 
 TEST_F(GalaxyMap, OnlyGalaxiesWithIsOpneOneTakePartInRouteFinding) {
-    Galaxy::InitConfig(Lua("{ [4] = G(4, { IsOpne = 1 }), [2] = G(2, { IsOpne = 2 }), [3] = G(3, { IsOpne = 0 }), [1] = G(1, { IsOpne = 1 }) }"));
+    Galaxy::InitConfig(
+        Lua("{ [4] = G(4, { IsOpne = 1 }), [2] = G(2, { IsOpne = 2 }), [3] = G(3, { IsOpne = 0 }), [1] = G(1, { IsOpne "
+            "= 1 }) }"));
     const Galaxy::List& open = Galaxy::GetCanFindPathGalaxyCfgList();
     ASSERT_EQ(open.size(), 2u);
     EXPECT_EQ(open[0], Galaxy::Get(1));
@@ -93,8 +96,9 @@ TEST_F(GalaxyMap, OnlyGalaxiesWithIsOpneOneTakePartInRouteFinding) {
 }
 
 TEST_F(GalaxyMap, TheLastGalaxyOfAConstellationSetsItsLevelAcrossReloads) {
-    Galaxy::InitConfig(Lua("{ G(1, { Belong = 905, Level = 10 }), G(2, { Belong = 905, Level = 20 }), G(3, { Belong = 0, Level = 30 }), "
-                           "G(4, { Belong = -906, Level = 40 }), G(5, { Belong = 907, Level = 50 }) }"));
+    Galaxy::InitConfig(Lua(
+        "{ G(1, { Belong = 905, Level = 10 }), G(2, { Belong = 905, Level = 20 }), G(3, { Belong = 0, Level = 30 }), "
+        "G(4, { Belong = -906, Level = 40 }), G(5, { Belong = 907, Level = 50 }) }"));
     const auto& levels = CSVConstellationConfig::Id2LvDic;
     EXPECT_EQ(levels.At(905), 20);
     EXPECT_EQ(levels.At(907), 50);
@@ -125,7 +129,8 @@ TEST_F(GalaxyMap, LuaSeesTheLiveContainersAndCannotChangeAGalaxysPorts) {
     EXPECT_EQ(Global<int>("ports"), 1);
     EXPECT_EQ(Global<int>("firstPort"), 1);
     EXPECT_EQ(Global<int>("open"), 7);
-    EXPECT_NE(ErrorOf("CSV.CSVGalaxyConfig.Get(7).Ports[2] = CSV.CSVGalaxyPortConfig.Get(1)").find("read-only"), std::string::npos);
+    EXPECT_NE(ErrorOf("CSV.CSVGalaxyConfig.Get(7).Ports[2] = CSV.CSVGalaxyPortConfig.Get(1)").find("read-only"),
+              std::string::npos);
     Run("CSV.CSVGalaxyConfig.Get(7):AddPort(CSV.CSVGalaxyPortConfig.Get(1))");
     EXPECT_EQ(PortIds(7), (std::vector<int32_t>{1, 1}));
 }
@@ -144,8 +149,10 @@ TEST_F(GalaxyMap, FactionRewardsIndexItemAndCountOnly) {
 
 TEST_F(GalaxyMap, RewardItemsAreCheckedInTheOrderTheyWereFirstMet) {
     // Rewards meet 9000 first, then 100, then 9000 again (its count replaced in place).
-    CSVItemNewConfig::InitConfig(Lua("{ [100] = Item(100, 'bad'), [9000] = Item(9000, '5'), [9001] = Without(Item(9001, ''), 'Parameter') }"));
-    CSVGalaxyFactionsConfig::InitConfig(Lua("{ Faction('9000#1'), Faction('100#1'), Faction('9000#3'), Faction('4444#1') }"));
+    CSVItemNewConfig::InitConfig(
+        Lua("{ [100] = Item(100, 'bad'), [9000] = Item(9000, '5'), [9001] = Without(Item(9001, ''), 'Parameter') }"));
+    CSVGalaxyFactionsConfig::InitConfig(
+        Lua("{ Faction('9000#1'), Faction('100#1'), Faction('9000#3'), Faction('4444#1') }"));
     EXPECT_TRUE(CSVGalaxyFactionsConfig::IsLifeShipByShipID(5));
     // Past the match, the item with a bad Parameter raises; the item 4444 that is not loaded is skipped.
     EXPECT_THROW(CSVGalaxyFactionsConfig::IsLifeShipByShipID(6), FormatException);
@@ -156,13 +163,15 @@ TEST_F(GalaxyMap, RewardItemsAreCheckedInTheOrderTheyWereFirstMet) {
 
 TEST_F(GalaxyMap, ABadRewardStopsTheFactionLoadAtItsRow) {
     CSVItemNewConfig::InitConfig(Lua("{ [5001] = Item(5001, '42'), [5002] = Item(5002, '43') }"));
-    EXPECT_THROW(CSVGalaxyFactionsConfig::InitConfig(Lua("{ Faction('5001#1'), Faction('x#1'), Faction('5002#1') }")), FormatException);
+    EXPECT_THROW(CSVGalaxyFactionsConfig::InitConfig(Lua("{ Faction('5001#1'), Faction('x#1'), Faction('5002#1') }")),
+                 FormatException);
     EXPECT_TRUE(CSVGalaxyFactionsConfig::Contains(2));
     EXPECT_FALSE(CSVGalaxyFactionsConfig::Contains(3));
     EXPECT_TRUE(CSVGalaxyFactionsConfig::IsLifeShipByShipID(42));
     EXPECT_FALSE(CSVGalaxyFactionsConfig::IsLifeShipByShipID(43));
 
-    EXPECT_THROW(CSVGalaxyFactionsConfig::InitConfig(Lua("{ Faction('5001#1'), Without(Faction(''), 'Reward') }")), ArgumentException);
+    EXPECT_THROW(CSVGalaxyFactionsConfig::InitConfig(Lua("{ Faction('5001#1'), Without(Faction(''), 'Reward') }")),
+                 ArgumentException);
     EXPECT_TRUE(CSVGalaxyFactionsConfig::Contains(2));
 }
 

@@ -41,7 +41,8 @@ TEST_F(GuideBroadcast, TheFirstLoadedStepOfAnOrderIsFound) {
 }
 
 TEST_F(GuideBroadcast, BroadcastsAreFiledByTheirWatchedEvent) {
-    Cic::InitConfig(Lua("{ Cic(1, 1, ' 12 '), Cic(2, 2, '-3'), Cic(3, 3, 'x'), Cic(4, 3, nil), Cic(5, 5, '12'), Cic(6, 4, '7') }"));
+    Cic::InitConfig(
+        Lua("{ Cic(1, 1, ' 12 '), Cic(2, 2, '-3'), Cic(3, 3, 'x'), Cic(4, 3, nil), Cic(5, 5, '12'), Cic(6, 4, '7') }"));
     EXPECT_EQ(Cic::GetConfigIdByType1(12), 1);
     EXPECT_EQ(Cic::GetConfigIdByType1(-3), 0);
     EXPECT_EQ(Cic::GetConfigIdByType2(-3), 2);
@@ -62,7 +63,9 @@ TEST_F(GuideBroadcast, BroadcastsAreFiledByTheirWatchedEvent) {
 }
 
 TEST_F(GuideBroadcast, TheNextDistanceBroadcastIsTheFirstByIdBeyondTheLength) {
-    Cic::InitConfig(Lua("{ [30] = Cic(30, 4, '7;500'), [10] = Cic(10, 4, '7;100'), [20] = Cic(20, 4, '7;300'), [40] = Cic(40, 4, '9;1;2') }"));
+    Cic::InitConfig(
+        Lua("{ [30] = Cic(30, 4, '7;500'), [10] = Cic(10, 4, '7;100'), [20] = Cic(20, 4, '7;300'), [40] = Cic(40, 4, "
+            "'9;1;2') }"));
     EXPECT_EQ(NextDistance(7, 0), std::make_pair(10, 100.0f));
     EXPECT_EQ(NextDistance(7, 100), std::make_pair(20, 300.0f));
     EXPECT_EQ(NextDistance(7, 499.5f), std::make_pair(30, 500.0f));
@@ -85,7 +88,8 @@ TEST_F(GuideBroadcast, TheStoredListIsSortedByIdEvenWhenADistanceDoesNotParse) {
 }
 
 TEST_F(GuideBroadcast, UnreadableOrRepeatedKeysStopTheLoadAtTheirRow) {
-    const char* const badRows[] = {"Cic(2, 1, '12')", "Cic(2, 1, '1x')", "Cic(2, 2, '')", "Cic(2, 4, 'd;100')", "Without(Cic(2, 1, ''), 'EventParam')"};
+    const char* const badRows[] = {"Cic(2, 1, '12')", "Cic(2, 1, '1x')", "Cic(2, 2, '')", "Cic(2, 4, 'd;100')",
+                                   "Without(Cic(2, 1, ''), 'EventParam')"};
     for (const char* bad : badRows) {
         SCOPED_TRACE(bad);
         EXPECT_ANY_THROW(Cic::InitConfig(Lua(std::string("{ Cic(1, 1, '12'), ") + bad + ", Cic(3, 3, '') }")));

@@ -48,9 +48,10 @@ TEST_F(Presentation, CameraSizeMaxIsTheViewBuffWhenThereIsOne) {
 }
 
 TEST_F(Presentation, OutlineColourPartsAsFractionsInANewListPerCall) {
-    CSVFontStyleConfig::InitConfig(Lua("{ [1] = Like('CSVFontStyleConfig', { OutLineColor = '255#0#0#255' }), "
-                                       "[2] = Like('CSVFontStyleConfig', { OutLineColor = '51#102' }), "
-                                       "[3] = Like('CSVFontStyleConfig', { OutLineColor = '255#red' }) }"));
+    CSVFontStyleConfig::InitConfig(
+        Lua("{ [1] = Like('CSVFontStyleConfig', { OutLineColor = '255#0#0#255' }), "
+            "[2] = Like('CSVFontStyleConfig', { OutLineColor = '51#102' }), "
+            "[3] = Like('CSVFontStyleConfig', { OutLineColor = '255#red' }) }"));
     EXPECT_EQ(CSVFontStyleConfig::GetFontOutLineColor(1), (std::vector<float>{1.0f, 0.0f, 0.0f, 1.0f}));
     EXPECT_EQ(CSVFontStyleConfig::GetFontOutLineColor(2), (std::vector<float>{0.2f, 0.4f}));
     EXPECT_THROW(CSVFontStyleConfig::GetFontOutLineColor(3), FormatException);
@@ -65,7 +66,9 @@ TEST_F(Presentation, OutlineColourPartsAsFractionsInANewListPerCall) {
 }
 
 TEST_F(Presentation, FlyingTextsParseTheirOffsetAndListEveryRowOfTheLastLoad) {
-    CSVFlyWordConfig::InitConfig(Lua("{ [2] = Like('CSVFlyWordConfig', { RandomOffset = '1.5#0.5' }), [1] = Like('CSVFlyWordConfig', { RandomOffset = '2#3#4' }) }"));
+    CSVFlyWordConfig::InitConfig(
+        Lua("{ [2] = Like('CSVFlyWordConfig', { RandomOffset = '1.5#0.5' }), [1] = Like('CSVFlyWordConfig', { "
+            "RandomOffset = '2#3#4' }) }"));
     EXPECT_EQ(CSVFlyWordConfig::Get(2)->RandomOffset.x, 1.5f);
     EXPECT_EQ(CSVFlyWordConfig::Get(2)->RandomOffset.y, 0.5f);
     EXPECT_EQ(CSVFlyWordConfig::Get(1)->RandomOffset.x, 2.0f);
@@ -88,7 +91,8 @@ TEST_F(Presentation, ABadOffsetStopsTheLoadWithTheRowOutOfDataList) {
     };
     for (const char* bad : badRows) {
         SCOPED_TRACE(bad);
-        EXPECT_ANY_THROW(CSVFlyWordConfig::InitConfig(Lua(std::string("{ Like('CSVFlyWordConfig'), ") + bad + ", Like('CSVFlyWordConfig') }")));
+        EXPECT_ANY_THROW(CSVFlyWordConfig::InitConfig(
+            Lua(std::string("{ Like('CSVFlyWordConfig'), ") + bad + ", Like('CSVFlyWordConfig') }")));
         EXPECT_TRUE(CSVFlyWordConfig::Contains(2));
         EXPECT_FALSE(CSVFlyWordConfig::Contains(3));
         EXPECT_EQ(CSVFlyWordConfig::DataList, (CSVFlyWordConfig::List{CSVFlyWordConfig::Get(1)}));
@@ -98,7 +102,9 @@ TEST_F(Presentation, ABadOffsetStopsTheLoadWithTheRowOutOfDataList) {
 TEST_F(Presentation, TheAdvertDictionaryIsTheTableItself) {
     CSVAdvertisementChannelConfig::InitConfig(Lua("{}"));
     Run("all = CSV.CSVAdvertisementChannelConfig.GetAllConfig() before = #all");
-    CSVAdvertisementChannelConfig::InitConfig(Lua("{ [3] = Like('CSVAdvertisementChannelConfig', { placeId = 30 }), [4] = Like('CSVAdvertisementChannelConfig') }"));
+    CSVAdvertisementChannelConfig::InitConfig(
+        Lua("{ [3] = Like('CSVAdvertisementChannelConfig', { placeId = 30 }), [4] = "
+            "Like('CSVAdvertisementChannelConfig') }"));
     Run("after, place = #all, all[3].iplaceId");
     EXPECT_EQ(Global<int>("before"), 0);
     EXPECT_EQ(Global<int>("after"), 2);

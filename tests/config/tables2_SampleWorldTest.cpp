@@ -132,7 +132,8 @@ TEST_F(SampleWorld, OneGalaxyWithItsPortGateMinePlanetAndSun) {
     }
     const auto map = CSVMapConfig::Get(galaxy->iMapID);
     ASSERT_NE(map, nullptr);
-    for (int32_t camera : {map->iCameraID, map->iCameraFollowID, map->iCameraFreeId}) EXPECT_TRUE(CSVCameraAnimConfig::Contains(camera));
+    for (int32_t camera : {map->iCameraID, map->iCameraFollowID, map->iCameraFreeId})
+        EXPECT_TRUE(CSVCameraAnimConfig::Contains(camera));
     EXPECT_TRUE(CSVSoundConfig::Contains(galaxy->iBgmID));
     EXPECT_EQ(CSVConstellationConfig::Id2LvDic.At(galaxy->iBelong), 5);
 
@@ -155,7 +156,8 @@ TEST_F(SampleWorld, EquipmentFindsItsCultivationAndReformRows) {
     EXPECT_EQ(CSVEquipChangeConfig::GetModelCardInfosByModelId(1)->size(), 2u);
     EXPECT_EQ(CSVEquipBattleCostConfig::GetCostByTemplateAndNum(1, 2), 20);
     for (const auto& entry : CSVAdvertisementChannelConfig::GetAllConfig()) EXPECT_EQ(entry.second->iID, entry.first);
-    for (int32_t itemId : {50001, 50002, 50003, 50004, 50005}) EXPECT_TRUE(CSVItemQualityConfig::Contains(CSVItemNewConfig::Get(itemId)->iQuality));
+    for (int32_t itemId : {50001, 50002, 50003, 50004, 50005})
+        EXPECT_TRUE(CSVItemQualityConfig::Contains(CSVItemNewConfig::Get(itemId)->iQuality));
     EXPECT_EQ(CSVGuideConfig::GetConfgByGroup(1, 1), CSVGuideConfig::Get(1));
     EXPECT_EQ(std::get<1>(CSVCicConfig::GetConfigIdByType4(1, 0)), 500.0f);
     EXPECT_EQ(CSVFontStyleConfig::GetFontOutLineColor(1).size(), 4u);
