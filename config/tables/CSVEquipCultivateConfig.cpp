@@ -1,6 +1,5 @@
 #include "config/tables/CSVEquipCultivateConfig.h"
 
-#include "config/RowLists.h"
 #include "platform/engine/Debug.h"
 
 namespace game::CSV {
