@@ -223,7 +223,7 @@ std::vector<std::string> WritePackage(const Package& package, const fs::path& fo
         write(name, writer.Build(prefix));
     }
     if (package.name == kAssetPackage) {
-        const std::string shader = "shader_" + Lower(package.name) + ".ab";
+        const std::string shader = "shader_" + Lower(package.name) + std::string(engine::BundleFormat::FileExtension);
         write(shader, engine::BundleWriter(shader).Build(prefix));
         write("ShaderLogs.txt", "Shader|" + shader + "\n");
     }
@@ -256,7 +256,7 @@ std::string NowText() {
 std::string BundleNameOf(const std::string& packageName, const std::string& folderAssetPath) {
     std::string name = Lower(packageName + "/" + folderAssetPath);
     std::replace(name.begin(), name.end(), '/', '@');
-    return name + ".ab";
+    return name + std::string(engine::BundleFormat::FileExtension);
 }
 
 std::vector<std::string> BuildContent(const BuildOptions& options) {

@@ -48,6 +48,8 @@ struct BundleFormat {
     static constexpr uint32_t Version = 1;
     // magic, version, index size (u32), data size (u64).
     static constexpr size_t HeaderSize = 4 + 4 + 4 + 8;
+    // The extension of the bundle files the content build writes.
+    static constexpr std::string_view FileExtension = ".ab";
 };
 
 // A bundle read into memory: its index and the data area the entries point into.
