@@ -1,0 +1,74 @@
+#pragma once
+
+// The component kinds that parking and unparking switch: animators and skeletal
+// animations (their enabled flag) and particle systems (stopped with their children,
+// emission stopped and the emitted particles cleared). The layers that define these
+// components register them once at start; every lookup goes through the component
+// cache, unforced, so a pooled object is searched once. Main thread only.
+
+#include <algorithm>
+#include <vector>
+
+#include "core/pool/GetComponentCache.h"
+#include "platform/engine/Component.h"
+#include "platform/engine/GameObject.h"
+
+namespace game {
+
+class AnimatedComponents {
+public:
+    using Action = void (*)(engine::GameObject* go, bool enabled);
+
+    // T: a Behaviour whose enabled flag runs its animation.
+    template <class T>
+    static void RegisterSwitchable() {
+        Add(Switchables(), &SwitchAll<T>);
+    }
+
+    // T: a particle system; `Stop` stops it with its children and clears its particles.
+    template <class T, void (*Stop)(T&)>
+    static void RegisterParticles() {
+        Add(Particles(), &StopAll<T, Stop>);
+    }
+
+    // Sets the enabled flag of every registered animation component under `go`, `go` included.
+    static void SetEnabled(engine::GameObject* go, bool enabled) { Run(Switchables(), go, enabled); }
+    // Stops and clears every registered particle system under `go`.
+    static void StopParticles(engine::GameObject* go) { Run(Particles(), go, false); }
+
+private:
+    static std::vector<Action>& Switchables();
+    static std::vector<Action>& Particles();
+
+    static void Add(std::vector<Action>& actions, Action action) {
+        if (std::find(actions.begin(), actions.end(), action) == actions.end()) {
+            actions.push_back(action);
+        }
+    }
+
+    static void Run(const std::vector<Action>& actions, engine::GameObject* go, bool enabled) {
+        for (Action action : actions) {
+            action(go, enabled);
+        }
+    }
+
+    template <class T>
+    static void SwitchAll(engine::GameObject* go, bool enabled) {
+        for (const engine::Ref<T>& component : GetComponentCache::GetComponentsInChildrenInCache<T>(go)) {
+            if (T* live = component.get()) {
+                live->SetEnabled(enabled);
+            }
+        }
+    }
+
+    template <class T, void (*Stop)(T&)>
+    static void StopAll(engine::GameObject* go, bool) {
+        for (const engine::Ref<T>& component : GetComponentCache::GetComponentsInChildrenInCache<T>(go)) {
+            if (T* live = component.get()) {
+                Stop(*live);
+            }
+        }
+    }
+};
+
+}  // namespace game

@@ -1,0 +1,130 @@
+#include "core/pool/GameObjectPool.h"
+
+#include "core/pool/AnimatedComponents.h"
+#include "core/pool/IPrefabSource.h"
+#include "core/pool/IServerClock.h"
+#include "core/pool/PoolMethodNumbers.h"
+#include "platform/engine/Transform.h"
+#include "platform/hotfix/PatchRegistry.h"
+
+namespace game::BrennoAsset {
+
+using Method = methods::GameObjectPool;
+
+namespace {
+
+const engine::Vector3 kParkingPosition{9999.0f, 9999.0f, 9999.0f};
+
+engine::GameObject* FindOrCreateRoot(const char* name) {
+    if (engine::GameObject* existing = engine::GameObject::Find(name)) {
+        return existing;
+    }
+    engine::GameObject* root = engine::GameObject::Create(name);
+    root->transform()->SetPosition(engine::Vector3{0.0f, 0.0f, 0.0f});
+    engine::Object::DontDestroyOnLoad(root);
+    return root;
+}
+
+}  // namespace
+
+template <class T>
+GameObjectPool<T>::GameObjectPool(std::string path) : m_Root(FindOrCreateRoot(RootName)) {
+    this->PoolName = std::move(path);
+}
+
+template <class T>
+tasks::Task<void> GameObjectPool<T>::SpawnGameObjectSync(std::function<void(T*)> onLoaded, AsssetHandler* handler) {
+    // The pool outlives the load even when the manager lets go of it meanwhile.
+    const auto keepAlive = this->shared_from_this();
+    const std::uint32_t srl = handler->Srl;
+    // A returned handle is renewed, which ends this token: the handle may be reused
+    // or gone by the time a load completes, so it is only read while the token lives.
+    const auto handlerLife = handler->LuaToken();
+    engine::Ref<T> obj;
+    // A parked instance destroyed meanwhile (with its root, say) is never handed out.
+    while (!obj && !this->m_ItemQueue.empty()) {
+        obj = TakeLast();
+    }
+    if (!obj) {
+        ++m_LoadsInFlight;
+        struct Landed {
+            std::int32_t& count;
+            ~Landed() { --count; }
+        } landed{m_LoadsInFlight};
+        obj = co_await PrefabSource::Get().LoadPrefab(*this->PoolName);
+    }
+    if (!obj) {
+        co_return;
+    }
+    if (handlerLife.expired() || handler->IsCanceled || handler->Srl != srl) {
+        Despawn(obj.get());
+        SetAnimsEnabled(obj.get(), false);
+        co_return;
+    }
+    handler->Loaded();
+    SetAnimsEnabled(obj.get(), true);
+    if (onLoaded) {
+        onLoaded(obj.get());
+    }
+}
+
+template <class T>
+T* GameObjectPool<T>::TakeLast() {
+    auto record = this->template PopFromPool<ResCacheInfo<T>>();
+    T* obj = record->GetCache();
+    record->Clear();
+    m_CacheItemPool.push_back(std::move(record));
+    return obj;
+}
+
+template <class T>
+void GameObjectPool<T>::Push2Pool(T* item) {
+    HOTFIX_HOOK(Method::Push2Pool, void, this, item);
+    std::unique_ptr<ResCacheInfo<T>> record;
+    if (m_CacheItemPool.empty()) {
+        record = std::make_unique<ResCacheInfo<T>>();
+    } else {
+        record = std::move(m_CacheItemPool.back());
+        m_CacheItemPool.pop_back();
+    }
+    record->Init(item, this->PoolName.value_or(std::string()), ServerClock::Now());
+    this->m_ItemQueue.push_back(std::move(record));
+}
+
+template <class T>
+void GameObjectPool<T>::Despawn(T* item) {
+    HOTFIX_HOOK(Method::Despawn, void, this, item);
+    engine::GameObject* root = m_Root.get();
+    if (root == nullptr) {
+        PrefabSource::Get().DestroyPrefab(item);
+        return;
+    }
+    Push2Pool(item);
+    item->transform()->SetParent(root->transform(), true);
+    item->transform()->SetPosition(kParkingPosition);
+}
+
+template <class T>
+void GameObjectPool<T>::SetRemoveState(bool state) {
+    HOTFIX_HOOK(Method::SetRemoveState, void, this, state);
+    if (state == m_ToBeRemovedState) {
+        return;
+    }
+    m_ToBeRemovedState = state;
+    m_ToBeRemovedTime = state ? ServerClock::Now() + RemoveDelay : std::numeric_limits<std::int64_t>::max();
+}
+
+template <class T>
+bool GameObjectPool<T>::IsCanRemove() const {
+    return m_ToBeRemovedState && m_ToBeRemovedTime < ServerClock::Now() && m_LoadsInFlight == 0;
+}
+
+template <class T>
+void GameObjectPool<T>::SetAnimsEnabled(T* go, bool enabled) {
+    HOTFIX_HOOK(Method::SetAnimsEnabled, void, go, enabled);
+    AnimatedComponents::SetEnabled(go, enabled);
+}
+
+template class GameObjectPool<engine::GameObject>;
+
+}  // namespace game::BrennoAsset

@@ -1,0 +1,96 @@
+#include "core/pool/GetComponentCache.h"
+
+#include "core/pool/IServerClock.h"
+#include "core/pool/ObjectPoolManager.h"
+#include "core/pool/PoolMethodNumbers.h"
+#include "platform/hotfix/PatchRegistry.h"
+
+namespace game {
+
+using CacheMethod = methods::GetComponentCache;
+using InfoMethod = methods::ComponentsCacheInfo;
+using ComponentsCacheInfo = GetComponentCache::ComponentsCacheInfo;
+
+void ComponentsCacheInfo::Init(engine::GameObject* go) {
+    HOTFIX_HOOK(InfoMethod::Init, void, this, go);
+    m_Go = go;
+}
+
+void ComponentsCacheInfo::RecordAccessTime() {
+    HOTFIX_HOOK(InfoMethod::RecordAccessTime, void, this);
+    m_AccessTime = ServerClock::Now();
+}
+
+bool ComponentsCacheInfo::CheckGoIsDestroyed() const {
+    return !m_Go;
+}
+
+bool ComponentsCacheInfo::CheckIsCanRelease() const {
+    return ServerClock::Now() - CHECK_INTERNAL >= m_AccessTime;
+}
+
+void ComponentsCacheInfo::Clear() {
+    HOTFIX_HOOK(InfoMethod::Clear, void, this);
+    m_ComponentDic.clear();
+    m_ChildrenComponentDic.clear();
+    m_ChildrenComponentsDic.clear();
+    m_Go = nullptr;
+    m_AccessTime = std::numeric_limits<std::int64_t>::max();
+}
+
+struct GetComponentCache::State {
+    Dictionary<std::int32_t, ComponentsCacheInfo*> m_ComponentsCacheDic;
+    std::vector<std::int32_t> m_RemoveList;
+    std::int64_t m_CheckTime = 0;
+};
+
+GetComponentCache::State& GetComponentCache::GetState() {
+    static auto* state = new State();  // lives for the whole process
+    return *state;
+}
+
+const Dictionary<std::int32_t, ComponentsCacheInfo*>& GetComponentCache::ComponentsCacheDic() {
+    return GetState().m_ComponentsCacheDic;
+}
+
+ComponentsCacheInfo* GetComponentCache::GetComponentsCacheInfo(engine::GameObject* go) {
+    HOTFIX_HOOK(CacheMethod::GetComponentsCacheInfo, ComponentsCacheInfo*, go);
+    State& state = GetState();
+    const std::int32_t key = go->GetInstanceID();
+    if (ComponentsCacheInfo** found = state.m_ComponentsCacheDic.Find(key)) {
+        return *found;
+    }
+    auto* info = BrennoAsset::ObjectPoolManager::Instance().SpawnClass<ComponentsCacheInfo>();
+    info->Init(go);
+    state.m_ComponentsCacheDic.Add(key, info);
+    return info;
+}
+
+template <class Test>
+void GetComponentCache::Release(State& state, Test&& shouldGo) {
+    state.m_RemoveList.clear();
+    for (const auto& [key, info] : state.m_ComponentsCacheDic) {
+        if (shouldGo(*info)) {
+            state.m_RemoveList.push_back(key);
+        }
+    }
+    for (std::int32_t key : state.m_RemoveList) {
+        ComponentsCacheInfo* info = nullptr;
+        state.m_ComponentsCacheDic.Remove(key, info);
+        BrennoAsset::ObjectPoolManager::Instance().DespawnClass(info);
+    }
+}
+
+void GetComponentCache::OnUpdate() {
+    HOTFIX_HOOK(CacheMethod::OnUpdate, void);
+    State& state = GetState();
+    Release(state, [](const ComponentsCacheInfo& info) { return info.CheckGoIsDestroyed(); });
+    const std::int64_t now = ServerClock::Now();
+    if (now < state.m_CheckTime + CHECK_INTERNAL) {
+        return;
+    }
+    state.m_CheckTime = now;
+    Release(state, [](const ComponentsCacheInfo& info) { return info.CheckIsCanRelease(); });
+}
+
+}  // namespace game

@@ -1,0 +1,135 @@
+#include "core/pool/ObjectPoolManager.h"
+
+#include "core/pool/AnimatedComponents.h"
+#include "core/pool/GetComponentCache.h"
+#include "core/pool/IServerClock.h"
+#include "core/pool/PoolMethodNumbers.h"
+#include "core/util/TypeName.h"
+#include "platform/hotfix/PatchRegistry.h"
+
+namespace game::BrennoAsset {
+
+using Method = methods::ObjectPoolManager;
+
+namespace {
+constexpr const char* kStrictCheckWarning =
+    "Strict checking is enabled for the Reference Pool. It will drastically affect the performance.";
+}
+
+AsssetHandler* ObjectPoolManager::SpawnGameObjectSync(const std::string& path, LoadedCallback onLoaded) {
+    HOTFIX_HOOK(Method::SpawnGameObjectSync, AsssetHandler*, this, path, onLoaded);
+    auto* handler = SpawnClass<AsssetHandler>();
+    handler->Init();
+    SceneObjectPool& pool = SceneObjectPoolOf(path);
+    pool.SetRemoveState(false);
+    tasks::Forget(pool.SpawnGameObjectSync(std::move(onLoaded), handler));
+    return handler;
+}
+
+void ObjectPoolManager::DespawnObject(const std::string& path, engine::Ref<engine::Object> item) {
+    HOTFIX_HOOK(Method::DespawnObject, void, this, path, item);
+    engine::Ref<engine::GameObject> go = item.As<engine::GameObject>();
+    if (!go) {
+        return;
+    }
+    SceneObjectPoolOf(path).Despawn(go.get());
+    // Without a root the object was destroyed instead; its end comes at the frame's end.
+    if (go) {
+        SetAnimsEnabled(go.get(), false);
+    }
+}
+
+BrennoAsset::ClassPool& ObjectPoolManager::GetClassPool(const std::type_info& type) {
+    auto& pool = m_ClassPool[std::type_index(type)];
+    if (!pool) {
+        pool = std::make_unique<BrennoAsset::ClassPool>(DemangledName(type));
+    }
+    return *pool;
+}
+
+void ObjectPoolManager::SetAnimsEnabled(engine::GameObject* go, bool enabled) {
+    HOTFIX_HOOK(Method::SetAnimsEnabled, void, this, go, enabled);
+    AnimatedComponents::SetEnabled(go, enabled);
+    if (!enabled) {
+        AnimatedComponents::StopParticles(go);
+    }
+}
+
+void ObjectPoolManager::Clear() {
+    HOTFIX_HOOK(Method::Clear, void, this);
+    m_ClassPool.Clear();
+}
+
+void ObjectPoolManager::Update() {
+    HOTFIX_HOOK(Method::Update, void, this);
+    GetComponentCache::OnUpdate();
+    const std::int64_t now = ServerClock::Now();
+    if (now < m_ReleaseCheckTime + RELEASE_CHECK_INTERVAL) {
+        return;
+    }
+    m_ReleaseCheckTime = now;
+    ReleaseSceneObjectPools();
+    ReleaseClassPools();
+}
+
+void ObjectPoolManager::ReleaseSceneObjectPools() {
+    m_RemoveObjList.clear();
+    for (const auto& [path, pool] : m_GameObjectPool) {
+        if (pool->GetItemCount() == 0) {
+            pool->SetRemoveState(true);
+        } else {
+            pool->SetRemoveState(false);
+            pool->OnUpdate();
+        }
+        if (pool->IsCanRemove()) {
+            m_RemoveObjList.push_back(path);
+        }
+    }
+    for (const std::string& path : m_RemoveObjList) {
+        std::shared_ptr<SceneObjectPool> pool;
+        m_GameObjectPool.Remove(path, pool);
+        pool->Clear();
+    }
+}
+
+void ObjectPoolManager::ReleaseClassPools() {
+    m_RemoveClassList.clear();
+    for (const auto& [type, pool] : m_ClassPool) {
+        if (pool->GetItemCount() == 0) {
+            m_RemoveClassList.push_back(type);
+        } else {
+            pool->OnUpdate();
+        }
+    }
+    for (const std::type_index& type : m_RemoveClassList) {
+        std::unique_ptr<BrennoAsset::ClassPool> pool;
+        m_ClassPool.Remove(type, pool);
+        pool->Clear();
+    }
+}
+
+void ObjectPoolManager::SetEnableGoPoolStrictCheck(bool value) {
+    HOTFIX_HOOK(Method::SetEnableGoPoolStrictCheck, void, this, value);
+    m_EnableGoPoolStrictCheck = value;
+    if (value) {
+        Log::w(kStrictCheckWarning);
+    }
+}
+
+void ObjectPoolManager::SetEnableClassPoolStrictCheck(bool value) {
+    HOTFIX_HOOK(Method::SetEnableClassPoolStrictCheck, void, this, value);
+    m_EnableClassPoolStrictCheck = value;
+    if (value) {
+        Log::w(kStrictCheckWarning);
+    }
+}
+
+ObjectPoolManager::SceneObjectPool& ObjectPoolManager::SceneObjectPoolOf(const std::string& path) {
+    auto& pool = m_GameObjectPool[path];
+    if (!pool) {
+        pool = std::make_shared<SceneObjectPool>(path);
+    }
+    return *pool;
+}
+
+}  // namespace game::BrennoAsset

@@ -1,0 +1,121 @@
+#pragma once
+
+// The pools of the game: one scene-object pool per object-template path and one
+// class pool per run-time type of plain objects (IClear). Its frame step drives the
+// component cache and, every RELEASE_CHECK_INTERVAL ms of server time, releases idle
+// parked items and drops empty pools. Objects handed out belong to the caller until
+// returned; parked ones belong to their pool and stay alive while it lives. Main
+// thread only.
+
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <string>
+#include <type_traits>
+#include <typeindex>
+#include <typeinfo>
+#include <vector>
+
+#include <fmt/format.h>
+
+#include "core/boot/IClear.h"
+#include "core/boot/TSingletonComponent.h"
+#include "core/log/Log.h"
+#include "core/pool/AsssetHandler.h"
+#include "core/pool/ClassPool.h"
+#include "core/pool/GameObjectPool.h"
+#include "core/pool/IPool.h"
+#include "core/pool/ObjectPoolBase.h"
+#include "core/util/Dictionary.h"
+#include "platform/engine/GameObject.h"
+#include "platform/engine/Ref.h"
+
+namespace game::BrennoAsset {
+
+class ObjectPoolManager final : public TSingletonComponent<ObjectPoolManager>, public IClear {
+public:
+    using SceneObjectPool = BrennoAsset::GameObjectPool<engine::GameObject>;
+    using LoadedCallback = std::function<void(engine::GameObject*)>;
+
+    static constexpr std::int32_t RELEASE_CHECK_INTERVAL = BrennoAsset::RELEASE_CHECK_INTERVAL;
+
+    static constexpr std::string_view TypeName() { return "BrennoAsset.ObjectPoolManager"; }
+
+    // Starts a request for an instance of the template at `path` and returns its
+    // handle at once (from the class pools). With a parked instance, `onLoaded` has
+    // run and the handle reads loaded before this returns. Cancel the handle, return
+    // it with DespawnClass and return a delivered object with DespawnObject.
+    AsssetHandler* SpawnGameObjectSync(const std::string& path, LoadedCallback onLoaded);
+
+    // Parks a scene object in the pool of `path` and stops its animations; anything
+    // else (none, a destroyed object, another kind of object) is ignored.
+    void DespawnObject(const std::string& path, engine::Ref<engine::Object> item);
+
+    // A parked T or a new one. Instances were reset when they were returned.
+    template <class T>
+    T* SpawnClass() {
+        static_assert(std::is_base_of_v<IClear, T> && std::is_default_constructible_v<T>,
+                      "class pools hold default-constructible IClear types");
+        return GetClassPool(typeid(T)).Spawn<T>();
+    }
+
+    // Resets the item and parks it in the pool of its run-time type.
+    template <class T>
+    void DespawnClass(T* item) {
+        static_assert(std::is_base_of_v<IClear, T>, "class pools hold IClear types");
+        if (item == nullptr) {
+            Log::err(fmt::format("{0} 对象池错误 回收的实例为null", 0));
+            return;
+        }
+        IClear* plain = item;
+        GetClassPool(typeid(*plain)).Despawn(plain);
+    }
+
+    // The pool of `path`, made on first use; null unless T is the scene-object type.
+    template <class T>
+    ObjectPoolBase<T>* GetObjectPool(const std::string& path) {
+        if constexpr (std::is_same_v<T, engine::GameObject>) {
+            return &SceneObjectPoolOf(path);
+        } else {
+            (void)path;
+            return nullptr;
+        }
+    }
+
+    BrennoAsset::ClassPool& GetClassPool(const std::type_info& type);
+
+    // Switches the animators and skeletal animations under `go`; disabling also stops
+    // and clears its particle systems.
+    void SetAnimsEnabled(engine::GameObject* go, bool enabled);
+
+    // The global reset: forgets every class pool with its parked instances; the
+    // scene-object pools keep theirs.
+    void Clear() override;
+
+    // The release check, once per frame.
+    void Update() override;
+
+    const Dictionary<std::string, std::shared_ptr<SceneObjectPool>>& GameObjectPool() const { return m_GameObjectPool; }
+    const Dictionary<std::type_index, std::unique_ptr<BrennoAsset::ClassPool>>& ClassPool() const { return m_ClassPool; }
+
+    // Switches that no pool operation reads; turning one on logs a warning.
+    bool EnableGoPoolStrictCheck() const { return m_EnableGoPoolStrictCheck; }
+    void SetEnableGoPoolStrictCheck(bool value);
+    bool EnableClassPoolStrictCheck() const { return m_EnableClassPoolStrictCheck; }
+    void SetEnableClassPoolStrictCheck(bool value);
+
+private:
+    SceneObjectPool& SceneObjectPoolOf(const std::string& path);
+    void ReleaseSceneObjectPools();
+    void ReleaseClassPools();
+
+    Dictionary<std::string, std::shared_ptr<SceneObjectPool>> m_GameObjectPool;
+    Dictionary<std::type_index, std::unique_ptr<BrennoAsset::ClassPool>> m_ClassPool;
+    bool m_EnableGoPoolStrictCheck = false;
+    bool m_EnableClassPoolStrictCheck = false;
+    std::vector<std::string> m_RemoveObjList;
+    std::vector<std::type_index> m_RemoveClassList;
+    std::int64_t m_ReleaseCheckTime = 0;
+};
+
+}  // namespace game::BrennoAsset

@@ -1,0 +1,174 @@
+// Class pools: reuse, reset on return, duplicate returns, idle release, dropping
+// empty pools, and the global reset.
+
+#include <string>
+#include <vector>
+
+#include <gtest/gtest.h>
+
+#include "core/pool/AsssetHandler.h"
+#include "core/pool/ObjectPoolManager.h"
+#include "platform/lua/Lua.h"
+#include "tests/pool/PoolFixture.h"
+
+namespace game::testing {
+namespace {
+
+struct Pooled : IClear {
+    void Clear() override {
+        ++clears;
+        value = 0;
+    }
+    int clears = 0;
+    int value = 0;
+};
+
+struct Derived : Pooled {};
+
+struct Scripted : IClear, lua::Lifeline {
+    void Clear() override {}
+};
+
+bool Logged(const LogCapture& log, const std::string& text) {
+    for (const std::string& line : log.Errors()) {
+        if (line.find(text) != std::string::npos) {
+            return true;
+        }
+    }
+    return false;
+}
+
+using ClassPoolTest = PoolTest;
+
+TEST_F(ClassPoolTest, ReturnedInstancesAreResetAndHandedOutLastInFirstOut) {
+    auto* a = Pools().SpawnClass<Pooled>();
+    auto* b = Pools().SpawnClass<Pooled>();
+    a->value = 7;
+    Pools().DespawnClass(a);
+    Pools().DespawnClass(b);
+    EXPECT_EQ(a->value, 0);
+    EXPECT_EQ(a->clears, 1);
+
+    EXPECT_EQ(Pools().SpawnClass<Pooled>(), b);
+    EXPECT_EQ(Pools().SpawnClass<Pooled>(), a);
+    EXPECT_EQ(a->clears, 1);  // nothing is reset on the way out
+    Pools().DespawnClass(a);
+    Pools().DespawnClass(b);
+}
+
+TEST_F(ClassPoolTest, AnInstanceGoesToThePoolOfItsRunTimeType) {
+    Pooled* item = new Derived();
+    Pools().DespawnClass(item);
+    EXPECT_EQ(Pools().GetClassPool(typeid(Derived)).GetItemCount(), 1);
+    EXPECT_EQ(Pools().GetClassPool(typeid(Pooled)).GetItemCount(), 0);
+    EXPECT_EQ(Pools().SpawnClass<Derived>(), item);
+    Pools().DespawnClass(item);
+}
+
+TEST_F(ClassPoolTest, ASecondReturnIsReportedAndParkedOnce) {
+    auto* item = Pools().SpawnClass<Pooled>();
+    Pools().DespawnClass(item);
+    log->Reset();
+    Pools().DespawnClass(item);
+    ASSERT_EQ(log->Errors().size(), 1u);
+    EXPECT_TRUE(Logged(*log, "重复回收类实例 Pooled ")) << log->Errors()[0];
+    EXPECT_EQ(item->clears, 2);  // reset again, all the same
+    EXPECT_EQ(Pools().GetClassPool(typeid(Pooled)).GetItemCount(), 1);
+
+    EXPECT_EQ(Pools().SpawnClass<Pooled>(), item);
+    auto* fresh = Pools().SpawnClass<Pooled>();
+    EXPECT_NE(fresh, item);
+    Pools().DespawnClass(item);
+    Pools().DespawnClass(fresh);
+}
+
+TEST_F(ClassPoolTest, ReturningNothingIsReported) {
+    Pools().DespawnClass(static_cast<Pooled*>(nullptr));
+    EXPECT_TRUE(Logged(*log, "0 对象池错误 回收的实例为null"));
+    EXPECT_EQ(Pools().ClassPool().Count(), 0);
+}
+
+TEST_F(ClassPoolTest, AParkedInstanceIsReleasedAfterSixtySecondsOfServerTime) {
+    auto& pool = Pools().GetClassPool(typeid(Pooled));
+    auto* item = Pools().SpawnClass<Pooled>();
+    const std::int64_t parkedAt = clock.now;
+    Pools().DespawnClass(item);
+    clock.now = parkedAt + 59999;
+    pool.OnUpdate();
+    EXPECT_EQ(pool.GetItemCount(), 1);
+    clock.now = parkedAt + 60000;
+    pool.OnUpdate();
+    EXPECT_EQ(pool.GetItemCount(), 0);
+    // Released means forgotten: the next request builds a new instance, and a
+    // return of the one made now is not taken for a duplicate.
+    auto* next = Pools().SpawnClass<Pooled>();
+    Pools().DespawnClass(next);
+    EXPECT_EQ(pool.GetItemCount(), 1);
+    EXPECT_TRUE(log->Errors().empty());
+}
+
+TEST_F(ClassPoolTest, ReleaseChecksRunEverySixtySecondsAndDropEmptyPools) {
+    auto* kept = Pools().SpawnClass<Pooled>();
+    auto* idle = Pools().SpawnClass<Derived>();
+    Pools().DespawnClass(idle);
+    auto* alsoKept = Pools().SpawnClass<Pooled>();  // Pooled's pool stays empty
+    EXPECT_EQ(Pools().ClassPool().Count(), 2);
+
+    FrameAfter(59999);
+    EXPECT_EQ(Pools().ClassPool().Count(), 2);  // no check yet
+    FrameAfter(1);
+    // Pooled's pool was empty: dropped. Derived's instance was parked 60 s ago: released.
+    EXPECT_EQ(Pools().ClassPool().Count(), 1);
+    EXPECT_EQ(Pools().GetClassPool(typeid(Derived)).GetItemCount(), 0);
+    FrameAfter(60000);
+    EXPECT_EQ(Pools().ClassPool().Count(), 0);
+
+    Pools().DespawnClass(kept);  // a fresh pool takes it
+    EXPECT_EQ(Pools().SpawnClass<Pooled>(), kept);
+    Pools().DespawnClass(kept);
+    Pools().DespawnClass(alsoKept);
+}
+
+TEST_F(ClassPoolTest, TheGlobalResetForgetsParkedInstances) {
+    Pools().DespawnClass(Pools().SpawnClass<Pooled>());
+    Pools().Clear();
+    EXPECT_EQ(Pools().ClassPool().Count(), 0);
+    EXPECT_EQ(Pools().GetClassPool(typeid(Pooled)).GetItemCount(), 0);
+}
+
+TEST_F(ClassPoolTest, ReturnEndsTheLuaHandlesOfAnInstance) {
+    auto* item = Pools().SpawnClass<Scripted>();
+    const auto before = item->LuaToken();
+    Pools().DespawnClass(item);
+    EXPECT_TRUE(before.expired());
+    EXPECT_EQ(Pools().SpawnClass<Scripted>(), item);
+    EXPECT_FALSE(item->LuaToken().expired());
+    Pools().DespawnClass(item);
+}
+
+TEST_F(ClassPoolTest, HandlesTakeNewSerialsAndResetWhenReturned) {
+    auto* handler = Pools().SpawnClass<BrennoAsset::AsssetHandler>();
+    handler->Init();
+    const std::uint32_t first = handler->Srl;
+    handler->Init();
+    EXPECT_EQ(handler->Srl, first + 1);
+    handler->Cancel();
+    handler->Loaded();
+    Pools().DespawnClass(handler);
+    EXPECT_EQ(handler->Srl, 0u);
+    EXPECT_FALSE(handler->IsCanceled);
+    EXPECT_FALSE(handler->IsLoaded);
+}
+
+TEST_F(ClassPoolTest, StrictCheckSwitchesOnlyWarn) {
+    Pools().SetEnableClassPoolStrictCheck(true);
+    Pools().SetEnableGoPoolStrictCheck(false);
+    EXPECT_TRUE(Pools().EnableClassPoolStrictCheck());
+    const auto warnings = log->Messages(engine::LogType::Warning);
+    ASSERT_EQ(warnings.size(), 1u);
+    EXPECT_NE(warnings[0].find("Strict checking is enabled for the Reference Pool. It will drastically affect the performance."),
+              std::string::npos);
+}
+
+}  // namespace
+}  // namespace game::testing

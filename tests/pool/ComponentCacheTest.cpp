@@ -1,0 +1,93 @@
+// The component cache: cached and forced lookups, and the release of entries of
+// destroyed or idle objects by the pool manager's frame step.
+
+#include <gtest/gtest.h>
+
+#include "core/pool/GetComponentCache.h"
+#include "platform/engine/Transform.h"
+#include "tests/pool/PoolFixture.h"
+
+namespace game::testing {
+namespace {
+
+struct Marker : engine::Behaviour {};
+
+class ComponentCacheTest : public PoolTest {
+protected:
+    static bool HasEntry(engine::GameObject* go) {
+        return GetComponentCache::ComponentsCacheDic().ContainsKey(go->GetInstanceID());
+    }
+};
+
+TEST_F(ComponentCacheTest, AnswersAreKeptUntilAForcedLookup) {
+    engine::GameObject* go = engine::GameObject::Create("ship");
+    EXPECT_EQ(GetComponentCache::GetComponentInCache<Marker>(go), nullptr);  // none is an answer too
+    auto* added = go->AddComponent<Marker>();
+    EXPECT_EQ(GetComponentCache::GetComponentInCache<Marker>(go->transform()), nullptr);
+    EXPECT_EQ(GetComponentCache::GetComponentInCache<Marker>(go, true), added);
+    EXPECT_EQ(GetComponentCache::GetComponentInCache<Marker>(go), added);
+
+    auto* animator = go->AddComponent<FakeAnimator>();
+    EXPECT_EQ(GetComponentCache::GetComponentInCache<FakeAnimator>(go), animator);
+    go->AddComponent<FakeAnimator>();
+    EXPECT_EQ(GetComponentCache::GetComponentInCache<FakeAnimator>(go), animator);
+
+    engine::Object::DestroyImmediate(added);
+    EXPECT_EQ(GetComponentCache::GetComponentInCache<Marker>(go), nullptr);  // destroyed reads as none
+}
+
+TEST_F(ComponentCacheTest, ChildrenLookupsAreCachedPerKind) {
+    engine::GameObject* go = FakePrefabs::Instantiate("ship");
+    engine::GameObject* child = go->transform()->GetChild(0)->gameObject();
+    auto* skeleton = child->GetComponent<FakeSkeleton>();
+    EXPECT_EQ(GetComponentCache::GetComponentInChildrenInCache<FakeSkeleton>(go->transform()), skeleton);
+    EXPECT_EQ(GetComponentCache::GetComponentInCache<FakeSkeleton>(go), nullptr);
+
+    const auto& all = GetComponentCache::GetComponentsInChildrenInCache<FakeSkeleton>(go);
+    ASSERT_EQ(all.size(), 1u);
+    auto* second = go->AddComponent<FakeSkeleton>();
+    EXPECT_EQ(GetComponentCache::GetComponentsInChildrenInCache<FakeSkeleton>(go->transform()).size(), 1u);
+    const auto& forced = GetComponentCache::GetComponentsInChildrenInCache<FakeSkeleton>(go, true);
+    ASSERT_EQ(forced.size(), 2u);
+    EXPECT_EQ(forced[0], second);
+    EXPECT_EQ(forced[1], skeleton);
+}
+
+TEST_F(ComponentCacheTest, EntriesOfDestroyedObjectsGoAtTheNextFrame) {
+    engine::GameObject* go = engine::GameObject::Create("ship");
+    GetComponentCache::GetComponentInCache<Marker>(go);
+    ASSERT_TRUE(HasEntry(go));
+    const std::int32_t id = go->GetInstanceID();
+    engine::Object::Destroy(go);
+    Frame();  // destroyed at the end of this frame
+    Frame();
+    EXPECT_FALSE(GetComponentCache::ComponentsCacheDic().ContainsKey(id));
+    // The entry went back to the class pool, cleared.
+    auto& pool = Pools().GetClassPool(typeid(GetComponentCache::ComponentsCacheInfo));
+    EXPECT_EQ(pool.GetItemCount(), 1);
+}
+
+TEST_F(ComponentCacheTest, EntriesIdleForThirtySecondsGoAtTheNextIdleCheck) {
+    engine::GameObject* older = engine::GameObject::Create("older");
+    engine::GameObject* newer = engine::GameObject::Create("newer");
+    auto* marker = older->AddComponent<Marker>();
+    FrameAfter(30000);  // an idle check; the next one is due 30 s later
+    clock.now += 1;
+    const std::int64_t t = clock.now;
+    GetComponentCache::GetComponentInCache<Marker>(older);
+    clock.now += 1;
+    GetComponentCache::GetComponentInCache<Marker>(newer);
+
+    clock.now = t + 30000;
+    Frame();
+    EXPECT_FALSE(HasEntry(older));  // last used 30000 ms ago
+    EXPECT_TRUE(HasEntry(newer));   // last used 29999 ms ago
+
+    // A new lookup on the same object makes a fresh entry and asks the object again.
+    engine::Object::DestroyImmediate(marker);
+    auto* replacement = older->AddComponent<Marker>();
+    EXPECT_EQ(GetComponentCache::GetComponentInCache<Marker>(older), replacement);
+}
+
+}  // namespace
+}  // namespace game::testing
