@@ -7,7 +7,11 @@
 
 namespace game {
 
-LooseLuaScriptLoader::LooseLuaScriptLoader(std::filesystem::path root) : m_root(std::move(root)) {}
+LooseLuaScriptLoader::LooseLuaScriptLoader(std::filesystem::path root) { m_roots.push_back({"", std::move(root)}); }
+
+void LooseLuaScriptLoader::AddRoot(std::string prefix, std::filesystem::path folder) {
+    m_roots.push_back({std::move(prefix), std::move(folder)});
+}
 
 std::optional<std::filesystem::path> LooseLuaScriptLoader::PathOf(const std::string& name) const {
     if (name.empty() || name.find_first_of("\\:") != std::string::npos || name.front() == '/') return std::nullopt;
@@ -21,7 +25,11 @@ std::optional<std::filesystem::path> LooseLuaScriptLoader::PathOf(const std::str
         start = end + 1;
     }
     relative += ".lua";
-    return m_root / relative;
+    for (auto root = m_roots.rbegin(); root != m_roots.rend(); ++root) {
+        if (root->prefix.empty()) return root->folder / relative;
+        if (name.starts_with(root->prefix + ".")) return root->folder / relative.lexically_relative(root->prefix);
+    }
+    return std::nullopt;
 }
 
 std::optional<std::vector<std::uint8_t>> LooseLuaScriptLoader::GetLuaByte(const std::string& name) {

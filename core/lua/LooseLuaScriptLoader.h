@@ -12,13 +12,21 @@ namespace game {
 class LooseLuaScriptLoader : public ILuaScriptLoader {
 public:
     explicit LooseLuaScriptLoader(std::filesystem::path root);
+
+    // Modules named "<prefix>.<rest>" are read from <folder>/<rest>.lua, as the
+    // bundler packs a folder given with --lua DIR=PREFIX.
+    void AddRoot(std::string prefix, std::filesystem::path folder);
     std::optional<std::vector<std::uint8_t>> GetLuaByte(const std::string& name) override;
 
     // The file of a module name inside the root, or nothing for a name that is refused.
     std::optional<std::filesystem::path> PathOf(const std::string& name) const;
 
 private:
-    std::filesystem::path m_root;
+    struct Root {
+        std::string prefix;
+        std::filesystem::path folder;
+    };
+    std::vector<Root> m_roots;  // the unprefixed root first, then by prefix
 };
 
 }  // namespace game

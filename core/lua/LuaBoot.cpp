@@ -39,6 +39,7 @@ void StartLuaFromContent() {
     }
     static std::optional<LooseLuaScriptLoader> loader;
     loader.emplace(*folder);
+    loader->AddRoot("tables", folder->parent_path() / "tables");
     Log::d("Lua", "scripts from " + folder->string());
     try {
         auto& manager = LuaScriptManager::Instance();
