@@ -1,0 +1,62 @@
+#pragma once
+
+#include <cstdint>
+#include <functional>
+#include <string>
+#include <utility>
+
+#include "core/boot/IClear.h"
+#include "core/boot/TSingleton.h"
+#include "core/util/Dictionary.h"
+#include "network/ShipInfo.h"
+#include "protocol/messages/common.pb.h"
+
+namespace game::Player {
+
+// The signed-in player as compiled code knows it: id, level, union id, galaxy
+// power, a small table the Lua scripts fill and each ship's preparation value.
+// It also remembers the last login account (the name in the preferences, the
+// password in the credential store) and the last server. Nothing is cleared
+// by a global reset: the next login overwrites it. Main thread.
+class PlayerManager : public TSingleton<PlayerManager>, public IClear {
+ public:
+  static constexpr const char* kAccountKey = "Name";
+  static constexpr const char* kServerKey = "ServerName";
+
+  void CacheAccount(const std::string& account, const std::string& password);
+  void GetAccountFromCache(std::string& account, std::string& password) const;
+  void CacheServer(const std::string& serverName);
+  std::string GetServerNameFromChache() const;
+
+  // Sets the id, then has the per-player preference keys rebuilt from it.
+  void SetPlayerID(int64_t playerId);
+  int64_t GetPlayerID() const { return m_PlayerID; }
+  void SetPlayerLv(int32_t level) { m_PlayerLv = level; }
+  int32_t GetPlayerLv() const { return m_PlayerLv; }
+  void SetGensId(int64_t gensId) { m_gensId = gensId; }
+  int64_t GetGensId() const { return m_gensId; }
+  void SetGalaxyPower(int64_t power) { m_galaxyPower = power; }
+  int64_t GetGalaxyPower() const { return m_galaxyPower; }
+  void AddHexData(int32_t type, int32_t value) { hexData[type] = value; }
+  int32_t GetHexData(int32_t type) const;
+  void UpdateShipInfo(const pb::ProtoShipInfo& info);
+  int32_t GetPrepare(int32_t shipId) const;
+
+  void Clear() override {}
+
+  // What rebuilds the per-player preference keys (the battle's player
+  // preferences install it); called after every SetPlayerID.
+  static void SetPlayerPrefsKeyInit(std::function<void()> init) { s_PlayerPrefsKeyInit = std::move(init); }
+
+ private:
+  int64_t m_PlayerID = 0;
+  int32_t m_PlayerLv = 0;
+  int64_t m_gensId = 0;
+  int64_t m_galaxyPower = 0;
+  Dictionary<int32_t, int32_t> hexData;
+  Dictionary<int32_t, ShipInfo> shipInfos;
+
+  static inline std::function<void()> s_PlayerPrefsKeyInit;
+};
+
+}  // namespace game::Player
