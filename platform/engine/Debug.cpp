@@ -76,7 +76,11 @@ void Debug::Assert(bool condition, std::string_view message) {
     }
 }
 
-void Debug::LogException(const std::exception& exception) { Write(LogType::Exception, DescribeException(exception)); }
+// C++ keeps no call stack in an exception, so its text stands in for the stack trace
+// that log listeners (the file logs) require of an exception entry.
+void Debug::LogException(const std::exception& exception) {
+    Write(LogType::Exception, DescribeException(exception), exception.what());
+}
 
 void Debug::LogException(std::exception_ptr exception) {
     if (!exception) {
@@ -88,7 +92,8 @@ void Debug::LogException(std::exception_ptr exception) {
         LogException(e);
     } catch (...) {
         const std::type_info* type = abi::__cxa_current_exception_type();
-        Write(LogType::Exception, type != nullptr ? detail::DemangledTypeName(*type) : std::string("unknown exception"));
+        const std::string text = type != nullptr ? detail::DemangledTypeName(*type) : std::string("unknown exception");
+        Write(LogType::Exception, text, text);
     }
 }
 

@@ -23,7 +23,8 @@ public:
     static void LogWarning(std::string_view message);
     static void LogError(std::string_view message);
     static void LogAssertion(std::string_view message);
-    // An entry of type Exception whose message is "<exception type>: <what()>".
+    // An entry of type Exception whose message is "<exception type>: <what()>" and whose
+    // stack trace is the what() text.
     static void LogException(const std::exception& exception);
     static void LogException(std::exception_ptr exception);
     // Logs an assertion entry when `condition` is false.

@@ -10,6 +10,7 @@
 
 #include "core/log/CLog.h"
 #include "core/log/FileLogManager.h"
+#include "core/log/Log.h"
 #include "core/util/DateTime.h"
 #include "platform/engine/Application.h"
 #include "platform/engine/Debug.h"
@@ -99,6 +100,12 @@ TEST_F(FileLogManagerTest, EngineErrorsWithStackTracesReachTheConsoleLogAtTheNex
     EXPECT_EQ(ConsoleLog().size(), (ConsoleBlock("Error", "boom", "at Fleet.Move()\n") +
                                     ConsoleBlock("Exception", "bad frame", "at Socket.Read()\n") + "\n\n")
                                        .size());
+}
+
+TEST_F(FileLogManagerTest, LoggedExceptionsReachTheConsoleLogWithTheirTextAsTheStack) {
+    Log::e(std::runtime_error("lost frame"));
+    engine::Engine::Pause(true);
+    EXPECT_EQ(ConsoleLog(), ConsoleBlock("Exception", "std::runtime_error: lost frame", "lost frame") + "\n");
 }
 
 TEST_F(FileLogManagerTest, PauseAndFocusChangesAreWrittenAtOnce) {
