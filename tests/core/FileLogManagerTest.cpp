@@ -9,6 +9,7 @@
 #include <gtest/gtest.h>
 
 #include "core/log/CLog.h"
+#include "core/log/DataLogButton.h"
 #include "core/log/FileLogManager.h"
 #include "core/log/Log.h"
 #include "core/util/DateTime.h"
@@ -16,6 +17,7 @@
 #include "platform/engine/Debug.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Object.h"
+#include "platform/engine/ui/Button.h"
 #include "tests/core/EngineFixture.h"
 
 namespace game {
@@ -106,6 +108,27 @@ TEST_F(FileLogManagerTest, LoggedExceptionsReachTheConsoleLogWithTheirTextAsTheS
     Log::e(std::runtime_error("lost frame"));
     engine::Engine::Pause(true);
     EXPECT_EQ(ConsoleLog(), ConsoleBlock("Exception", "std::runtime_error: lost frame", "lost frame") + "\n");
+}
+
+TEST_F(FileLogManagerTest, DataLogButtonLogsItsMessageOnEveryClickWhileItLives) {
+    engine::GameObject* object = engine::GameObject::Create("Report");
+    auto* button = object->AddComponent<engine::UI::Button>();
+    auto* logger = object->AddComponent<DataLogButton>();
+    logger->MessageToLog = "report pressed";
+    EXPECT_EQ(logger->Button(), button);
+    button->Click();
+    button->Click();
+    engine::Object::DestroyImmediate(logger);
+    button->Click();
+    engine::Engine::Pause(true);
+    const std::string custom = CustomLog();
+    const std::string line = "2024/3/5 14:03:05------report pressed\n";
+    EXPECT_NE(custom.find(line + line + "2024/3/5 14:03:05------SOFTWARE PAUSED."), std::string::npos) << custom;
+    EXPECT_EQ(custom.find(line + line + line), std::string::npos) << "no click after the destruction";
+
+    testing::LogCapture errors;
+    engine::GameObject::Create("No button")->AddComponent<DataLogButton>();
+    EXPECT_EQ(errors.Errors(), std::vector<std::string>{"DataLogButton: no Button on No button"});
 }
 
 TEST_F(FileLogManagerTest, PauseAndFocusChangesAreWrittenAtOnce) {

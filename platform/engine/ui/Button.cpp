@@ -1,0 +1,31 @@
+#include "platform/engine/ui/Button.h"
+
+#include <algorithm>
+
+namespace engine::UI {
+
+void Button::ButtonClickedEvent::AddListener(Delegate<void()> listener) { m_Listeners.push_back(std::move(listener)); }
+
+void Button::ButtonClickedEvent::RemoveListener(const Delegate<void()>& listener) {
+    auto found = std::find(m_Listeners.begin(), m_Listeners.end(), listener);
+    if (found != m_Listeners.end()) {
+        m_Listeners.erase(found);
+    }
+}
+
+void Button::ButtonClickedEvent::RemoveAllListeners() { m_Listeners.clear(); }
+
+void Button::ButtonClickedEvent::Invoke() {
+    const std::vector<Delegate<void()>> listeners = m_Listeners;  // a listener may add or remove others
+    for (const Delegate<void()>& listener : listeners) {
+        listener();
+    }
+}
+
+void Button::Click() {
+    if (isActiveAndEnabled() && m_Interactable) {
+        m_OnClick.Invoke();
+    }
+}
+
+}  // namespace engine::UI
