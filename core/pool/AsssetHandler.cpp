@@ -2,6 +2,7 @@
 
 #include "core/pool/PoolMethodNumbers.h"
 #include "platform/hotfix/PatchRegistry.h"
+#include "platform/lua/Lua.h"
 
 namespace game::BrennoAsset {
 
@@ -35,3 +36,16 @@ void AsssetHandler::Clear() {
 }
 
 }  // namespace game::BrennoAsset
+
+LUA_BINDING(AsssetHandler) {
+    using game::BrennoAsset::AsssetHandler;
+    lua::Class<AsssetHandler>(state, "BrennoAsset.AsssetHandler")
+        .Field("IsCanceled", &AsssetHandler::IsCanceled)
+        .Field("IsLoaded", &AsssetHandler::IsLoaded)
+        .Field("Srl", &AsssetHandler::Srl)
+        .Method("Init", &AsssetHandler::Init)
+        .Method("Cancel", &AsssetHandler::Cancel)
+        .Method("Loaded", &AsssetHandler::Loaded)
+        .Method("Clear", &AsssetHandler::Clear)
+        .StaticFunction("GenSrl", &AsssetHandler::GenSrl);
+}

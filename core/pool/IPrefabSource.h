@@ -15,7 +15,7 @@ public:
     virtual ~IPrefabSource() = default;
     // A new instance of the object template at `path`, placed under no parent; null
     // when the template cannot be loaded.
-    virtual tasks::Task<engine::GameObject*> LoadPrefab(const std::string& path) = 0;
+    virtual tasks::Task<engine::Ref<engine::GameObject>> LoadPrefab(const std::string& path) = 0;
     virtual void DestroyPrefab(engine::GameObject* instance) = 0;
 };
 

@@ -6,6 +6,7 @@
 #include "core/pool/PoolMethodNumbers.h"
 #include "core/util/TypeName.h"
 #include "platform/hotfix/PatchRegistry.h"
+#include "platform/lua/Lua.h"
 
 namespace game::BrennoAsset {
 
@@ -133,3 +134,21 @@ ObjectPoolManager::SceneObjectPool& ObjectPoolManager::SceneObjectPoolOf(const s
 }
 
 }  // namespace game::BrennoAsset
+
+// Scripts return the handles they were given; the other pooled classes stay in
+// compiled code.
+LUA_BINDING(ObjectPoolManager) {
+    using game::BrennoAsset::AsssetHandler;
+    using game::BrennoAsset::ObjectPoolManager;
+    lua::Class<ObjectPoolManager, engine::Behaviour>(state, "BrennoAsset.ObjectPoolManager")
+        .StaticProperty("Instance", [] { return &ObjectPoolManager::Instance(); })
+        .Method("SpawnGameObjectSync", &ObjectPoolManager::SpawnGameObjectSync)
+        .Method("DespawnObject", &ObjectPoolManager::DespawnObject)
+        .Method("DespawnClass", [](ObjectPoolManager& pools, AsssetHandler* handler) { pools.DespawnClass(handler); })
+        .Method("SetAnimsEnabled", &ObjectPoolManager::SetAnimsEnabled)
+        .Method("Clear", &ObjectPoolManager::Clear)
+        .Property("EnableGoPoolStrictCheck", &ObjectPoolManager::EnableGoPoolStrictCheck,
+                  &ObjectPoolManager::SetEnableGoPoolStrictCheck)
+        .Property("EnableClassPoolStrictCheck", &ObjectPoolManager::EnableClassPoolStrictCheck,
+                  &ObjectPoolManager::SetEnableClassPoolStrictCheck);
+}

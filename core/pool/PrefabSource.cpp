@@ -9,7 +9,7 @@ namespace {
 // Until the asset manager serves object templates, none can be loaded.
 class NoPrefabs final : public IPrefabSource {
 public:
-    tasks::Task<engine::GameObject*> LoadPrefab(const std::string& path) override {
+    tasks::Task<engine::Ref<engine::GameObject>> LoadPrefab(const std::string& path) override {
         Log::err("ObjectPool: no asset loader for " + path);
         co_return nullptr;
     }

@@ -45,11 +45,11 @@ class FakePrefabs final : public IPrefabSource {
 public:
     struct Load {
         std::string path;
-        tasks::CompletionSource<engine::GameObject*> source;
+        tasks::CompletionSource<engine::Ref<engine::GameObject>> source;
     };
 
-    tasks::Task<engine::GameObject*> LoadPrefab(const std::string& path) override {
-        pending.push_back({path, tasks::CompletionSource<engine::GameObject*>::Rent()});
+    tasks::Task<engine::Ref<engine::GameObject>> LoadPrefab(const std::string& path) override {
+        pending.push_back({path, tasks::CompletionSource<engine::Ref<engine::GameObject>>::Rent()});
         return pending.back().source.Task();
     }
     void DestroyPrefab(engine::GameObject* instance) override {
@@ -72,7 +72,7 @@ public:
         Load load = pending.front();
         pending.erase(pending.begin());
         engine::GameObject* instance = fails ? nullptr : Instantiate(load.path);
-        load.source.TrySetResult(instance);
+        load.source.TrySetResult(engine::Ref<engine::GameObject>(instance));
         return instance;
     }
 
