@@ -37,6 +37,20 @@ using testsupport::LoopbackGameServer;
 using testsupport::ReceivedFrame;
 using testsupport::ServerSession;
 
+// A frame as the socket hands it to a stub: the command id, then the message.
+class EncodedPacket : public IInPacket {
+ public:
+  EncodedPacket(int32_t code, Bytes message) : m_Message(std::move(message)), m_Code(code) {}
+  template <class Message>
+  explicit EncodedPacket(const Message& message) : EncodedPacket(Message::Info().command, protocol::Encode(message)) {}
+  int32_t DecodeINT() override { return m_Code; }
+  std::span<const uint8_t> DecodeToStream() override { return m_Message; }
+
+ private:
+  Bytes m_Message;
+  int32_t m_Code;
+};
+
 class MemoryScripts : public ILuaScriptLoader {
  public:
   std::optional<std::vector<uint8_t>> GetLuaByte(const std::string& name) override {

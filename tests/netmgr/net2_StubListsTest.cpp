@@ -10,6 +10,7 @@
 #include "network/LogicServerStub_Base.h"
 #include "network/LuaSoketStub.h"
 #include "protocol/Registry.h"
+#include "tests/netmgr/NetFixture.h"
 
 namespace game {
 namespace {
@@ -109,18 +110,6 @@ TEST(StubListTest, StubBasesTakeExactlyTheirListsAndLuaTheRest) {
   EXPECT_TRUE(lua.CanProcessPacket(987654));  // no class at all
 }
 
-// A frame body as the socket hands it to a stub: command id, then the message.
-class BodyPacket : public IInPacket {
- public:
-  BodyPacket(int32_t code, std::vector<uint8_t> message) : m_Message(std::move(message)), m_Code(code) {}
-  int32_t DecodeINT() override { return m_Code; }
-  std::span<const uint8_t> DecodeToStream() override { return m_Message; }
-
- private:
-  std::vector<uint8_t> m_Message;
-  int32_t m_Code;
-};
-
 struct EntrustInfoStub : BattleServerStub_Base {
   void OnS2CGetStarPortEntrustInfo(int32_t code, pb::S2CGetStarPortEntrustInfo& message) override {
     codes.push_back(code);
@@ -134,12 +123,12 @@ TEST(StubDispatchTest, DecodesTheMessageOfTheIdForItsHandlerAndNamesWhatFailsToD
   EntrustInfoStub stub;
   pb::S2CGetStarPortEntrustInfo message;
   message.entrustIds() = {4, 9};
-  BodyPacket packet(206068, protocol::Encode(message));
+  nettest::EncodedPacket packet(message);
   stub.ProcessPacket(packet);
   EXPECT_THAT(stub.codes, ElementsAreArray({206068}));
   EXPECT_THAT(stub.entrustIds, ElementsAreArray({4, 9}));
 
-  BodyPacket broken(206068, {0x08});
+  nettest::EncodedPacket broken(206068, {0x08});
   try {
     stub.ProcessPacket(broken);
     ADD_FAILURE() << "a message that does not decode must throw";
