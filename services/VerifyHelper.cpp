@@ -3,6 +3,8 @@
 #include <bit>
 #include <cstring>
 
+#include "platform/engine/web/WebRequest.h"
+
 namespace game::BM {
 namespace {
 
@@ -98,6 +100,12 @@ uint32_t VerifyHelper::GetCRC32(std::span<const uint8_t> bytes) { return Update(
 
 uint32_t VerifyHelper::GetCRC32(std::string_view bytes) {
     return GetCRC32(std::span(reinterpret_cast<const uint8_t*>(bytes.data()), bytes.size()));
+}
+
+tasks::Task<uint32_t> VerifyHelper::GetFileCRC32(std::string filePath) {
+    engine::WebRequest request(std::move(filePath));
+    co_await request.SendWebRequest();
+    co_return request.isSuccess() ? GetCRC32(request.data()) : 0u;
 }
 
 }  // namespace game::BM

@@ -4,7 +4,10 @@
 #include <cstddef>
 #include <cstdint>
 #include <span>
+#include <string>
 #include <string_view>
+
+#include "platform/tasks/Task.h"
 
 namespace game::BM {
 
@@ -22,6 +25,10 @@ public:
     // GetCRC32(a + b) == Update(Update(Initial, a), b).
     static constexpr uint32_t Initial = 0xFFFFFFFFu;
     static uint32_t Update(uint32_t crc, std::span<const uint8_t> bytes);
+
+    // The CRC of a file read by web request (a "file://" address of a downloaded copy
+    // or a packaged path); 0 when it cannot be read.
+    static tasks::Task<uint32_t> GetFileCRC32(std::string filePath);
 };
 
 }  // namespace game::BM

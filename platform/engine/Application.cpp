@@ -59,6 +59,13 @@ bool Application::runInBackground() { return detail::GetAppState().runInBackgrou
 void Application::SetRunInBackground(bool value) { detail::GetAppState().runInBackground = value; }
 int32_t Application::targetFrameRate() { return detail::GetAppState().targetFrameRate; }
 void Application::SetTargetFrameRate(int32_t value) { detail::GetAppState().targetFrameRate = value; }
+const std::string& Application::version() { return detail::GetAppState().version; }
+void Application::SetVersion(std::string version) { detail::GetAppState().version = std::move(version); }
+void Application::OpenURL(const std::string& url) {
+    Debug::Log("Application.OpenURL: " + url);
+    detail::GetAppState().lastOpenedURL = url;
+}
+const std::string& Application::lastOpenedURL() { return detail::GetAppState().lastOpenedURL; }
 void Application::Quit() { detail::GetAppState().quitRequested = true; }
 bool Application::quitRequested() { return detail::GetAppState().quitRequested; }
 bool Application::isPlaying() { return detail::GetAppState().playing; }

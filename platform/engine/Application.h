@@ -30,6 +30,14 @@ public:
     static int32_t targetFrameRate();
     static void SetTargetFrameRate(int32_t value);
 
+    // The installed application's version text ("1.0.0" until the client sets its own).
+    static const std::string& version();
+    static void SetVersion(std::string version);
+
+    // Opens an address in the system browser; headless it is logged and remembered.
+    static void OpenURL(const std::string& url);
+    static const std::string& lastOpenedURL();
+
     // Asks the frame driver to stop after the current frame.
     static void Quit();
     static bool quitRequested();

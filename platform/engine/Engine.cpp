@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "platform/engine/Input.h"
 #include "platform/engine/LayerMask.h"
 #include "platform/engine/PlayerPrefs.h"
 #include "platform/engine/detail/AppState.h"
@@ -103,6 +104,7 @@ void Engine::Reset() {
     detail::GetClock() = {};
     detail::GetAppState() = {};
     LayerMask::ResetNames();
+    Input::ResetForTests();
     PlayerPrefs::Close();
     Debug::ResetForTests();
     // Routines are fire-and-forget tasks: what escapes them is a hook failure too.

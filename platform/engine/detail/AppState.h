@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <string>
 
 namespace engine::detail {
 
@@ -12,6 +13,8 @@ struct AppState {
     bool playing = true;
     bool focused = true;
     bool paused = false;
+    std::string version = "1.0.0";
+    std::string lastOpenedURL;
 };
 
 AppState& GetAppState();

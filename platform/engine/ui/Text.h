@@ -1,0 +1,19 @@
+#pragma once
+
+#include <string>
+
+#include "platform/engine/Component.h"
+
+namespace engine {
+
+// A UI label; headless it keeps its text for readers.
+class Text : public Behaviour {
+public:
+    const std::string& text() const { return m_Text; }
+    void SetText(std::string value) { m_Text = std::move(value); }
+
+private:
+    std::string m_Text;
+};
+
+}  // namespace engine

@@ -1,0 +1,51 @@
+#include "services/update/UpdateBundleDataInfo.h"
+
+#include "core/log/Log.h"
+#include "services/update/HotUpdateAssetHelper.h"
+
+namespace game {
+
+std::optional<UpdateBundleDataInfo::VersionPair> UpdateBundleDataInfo::GetVersion(
+    const std::string& bundlePackageName) const {
+    if (HotUpdateAssetHelper::AssetLoadMode() != EAssetLoadMode::Build) {
+        Log::d("仅Build模式可用获取版本索引");
+        return std::nullopt;
+    }
+    if (const VersionPair* pair = PackageToVersion.Find(bundlePackageName)) return *pair;
+    Log::d("获取索引号没有找到分包: " + bundlePackageName);
+    return std::nullopt;
+}
+
+void UpdateBundleDataInfo::CancelUpdate() {
+    if (Cancel) return;
+    Cancel = true;
+    DestroySelf();
+}
+
+void UpdateBundleDataInfo::DestroySelf() {
+    for (auto& [package, writer] : PackageCRCFile) {
+        if (writer) writer->close();
+    }
+    PackageCRCFile.Clear();
+}
+
+void UpdateBundleDataInfo::AddCRCFileInfo(const std::string& bundlePackageName, const std::string& fileName,
+                                          uint32_t crc) {
+    if (HotUpdateAssetHelper::AssetLoadMode() != EAssetLoadMode::Build) {
+        Log::err("AssetLoadMode != Build 不涉及更新");
+        return;
+    }
+    CRCLog::CRCTable* table = PackageCRCDictionary.Find(bundlePackageName);
+    if (table == nullptr) {
+        Log::err("获取索引号没有找到分包: " + bundlePackageName);
+        return;
+    }
+    if (Cancel) return;
+    table->try_emplace(fileName, crc);
+    if (std::unique_ptr<std::ofstream>* writer = PackageCRCFile.Find(bundlePackageName); writer && *writer) {
+        **writer << CRCLog::Line(fileName, crc, UpdateTime);
+        (*writer)->flush();
+    }
+}
+
+}  // namespace game

@@ -1,0 +1,114 @@
+// The download phase of the updater: the listed files through DownLoadTask, eight at
+// a time, then the catalogues of every compared package.
+#include <array>
+#include <filesystem>
+
+#include "core/events/GameEventCenter.h"
+#include "core/log/Log.h"
+#include "services/update/ContentFileWriter.h"
+#include "services/update/ContentPath.h"
+#include "services/update/DownLoadTask.h"
+#include "services/update/DownloadBundleHelper.h"
+#include "services/update/HotUpdateAssetHelper.h"
+#include "services/update/Updater.h"
+
+namespace game {
+
+tasks::Task<bool> Updater::UpdatePacket(Record package) {
+    GameEventCenter::Instance().Post(GameEventID::UpdaterStateChanged, EUpdaterState::HotUpdateRes);
+    for (std::string_view name : Packages) {
+        int32_t localVersion = 0;
+        int32_t remoteVersion = 0;
+        GetPacketVersion(std::string(name), *package, localVersion, remoteVersion);
+        if (HotUpdateAssetHelper::AssetLoadMode() == EAssetLoadMode::Build && remoteVersion < 0) {
+            Log::err("无法获取服务器信息");
+            package->DestroySelf();
+            co_return false;
+        }
+    }
+    const bool done = co_await DownLoadUpdate(package);
+    package->DestroySelf();
+    co_return done;
+}
+
+void Updater::GetPacketVersion(const std::string& bundlePacketName, const UpdateBundleDataInfo& packetInfo,
+                               int32_t& localVersion, int32_t& remoteVersion) {
+    localVersion = -1;
+    remoteVersion = -1;
+    if (auto pair = packetInfo.GetVersion(bundlePacketName)) {
+        localVersion = pair->first;
+        remoteVersion = pair->second;
+    }
+}
+
+tasks::Task<bool> Updater::DownLoadUpdate(Record updateBundleDataInfo) {
+    if (HotUpdateAssetHelper::AssetLoadMode() != EAssetLoadMode::Build) {
+        Log::err("AssetLoadMode != AssetLoadMode.Build 不需要更新");
+        co_return true;
+    }
+    auto phase = std::make_shared<DownLoadPhase>(updateBundleDataInfo);
+    for (const auto& [package, files] : updateBundleDataInfo->PackageNeedUpdateBundlesInfos) {
+        auto& queue = phase->PacketDownLoadTask[package];
+        const std::string folder = ContentPath::Join(HotUpdateAssetHelper::HotfixPath(), package);
+        std::error_code ignored;
+        std::filesystem::create_directories(folder, ignored);
+        for (const auto& [file, expected] : files) {
+            queue.push_back(std::make_shared<DownLoadTask>(phase, package, folder, file, expected));
+        }
+    }
+    tasks::Task<bool> allDone = phase->DownLoadingKey.Task();
+    for (int32_t started = 0; started < HotUpdateAssetHelper::MaxDownLoadCount && phase->StartNext(); ++started) {
+    }
+    if (phase->running == 0) phase->CompleteIfDone();
+    const bool downloaded = co_await allDone;
+    phase->PacketDownLoadTask.Clear();
+    if (!downloaded) co_return false;
+    co_return co_await RefreshCatalogues(updateBundleDataInfo);
+}
+
+tasks::Task<bool> Updater::RefreshCatalogues(Record record) {
+    static constexpr std::array<const char*, 3> kRecordCatalogues = {"FileLogs.txt", "DependLogs.txt",
+                                                                     "GroupLogs.txt"};
+    for (const auto& [package, files] : record->PackageNeedUpdateBundlesInfos) {
+        if (record->Cancel) co_return false;
+        std::array<std::string, kRecordCatalogues.size()> texts;
+        for (size_t i = 0; i < kRecordCatalogues.size(); ++i) {
+            std::optional<std::string> text = co_await HotUpdateNet::DownloadBundleHelper::DownloadDataByUrl(
+                HotUpdateAssetHelper::GetServerFileUrl(package, kRecordCatalogues[i]));
+            if (!text) {
+                record->CancelUpdate();
+                Log::err("获取Log表失败, PackageName: " + package);
+                co_return false;
+            }
+            texts[i] = std::move(*text);
+        }
+        // All four are in hand before any is replaced; "VersionLogs.txt" goes last, so
+        // its presence means the other three are the server's too.
+        bool written = true;
+        for (size_t i = 0; i < kRecordCatalogues.size(); ++i) {
+            written = written && CreateUpdateLogFile(
+                                     HotUpdateAssetHelper::BundleFilePersistentPath(package, kRecordCatalogues[i]),
+                                     texts[i]);
+        }
+        const std::string* versionLogs = record->PackageRemoteVersionLogs.Find(package);
+        written = written && versionLogs != nullptr &&
+                  CreateUpdateLogFile(HotUpdateAssetHelper::BundleFilePersistentPath(package, "VersionLogs.txt"),
+                                      *versionLogs);
+        if (!written) {
+            record->CancelUpdate();
+            Log::err("获取Log表失败, PackageName: " + package);
+            co_return false;
+        }
+    }
+    co_return true;
+}
+
+bool Updater::CreateUpdatLogFile(const std::string& filePath, const std::optional<std::string>& fileData) {
+    return ContentFileWriter::WriteNow(filePath, fileData.value_or(std::string()) + "\n");
+}
+
+bool Updater::CreateUpdateLogFile(const std::string& filePath, const std::optional<std::string>& fileData) {
+    return CreateUpdatLogFile(filePath, fileData);
+}
+
+}  // namespace game
