@@ -6,6 +6,7 @@
 #include <set>
 #include <stdexcept>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "network/CSClientSocket.h"
@@ -171,19 +172,26 @@ TEST_F(ClientSocketTest, QueuedPacketsLeaveOnePerPumpAndDirectSendsTakeTheNextKe
   socket->Send(kRequest + 1, Message(20, 2));
   PumpAfterGap();
   socket->DirectlySend(kRequest + 2, Message(30, 3));
-  ASSERT_TRUE(server.WaitForFrames(2));
   socket->Update();  // the pacing gap has not passed: nothing leaves
-  PumpAfterGap();
+  // Writes keep their order, so a packet let out by either pump above would arrive
+  // ahead of this one.
+  socket->DirectlySend(kRequest + 3, Message(40, 4));
   ASSERT_TRUE(server.WaitForFrames(3));
+  PumpAfterGap();
+  ASSERT_TRUE(server.WaitForFrames(4));
 
   const std::vector<ReceivedFrame> frames = server.Received();
-  ASSERT_EQ(frames.size(), 3u);
-  EXPECT_EQ(frames[0].command, kRequest);
-  EXPECT_EQ(frames[0].body, Message(10, 1));
-  EXPECT_EQ(frames[1].command, kRequest + 2);
-  EXPECT_EQ(frames[1].body, Message(30, 3));
-  EXPECT_EQ(frames[2].command, kRequest + 1);
-  EXPECT_EQ(frames[2].body, Message(20, 2));
+  ASSERT_EQ(frames.size(), 4u);
+  const std::pair<int32_t, Bytes> expected[] = {
+      {kRequest, Message(10, 1)},
+      {kRequest + 2, Message(30, 3)},
+      {kRequest + 3, Message(40, 4)},
+      {kRequest + 1, Message(20, 2)},
+  };
+  for (size_t i = 0; i < frames.size(); ++i) {
+    EXPECT_EQ(frames[i].command, expected[i].first) << i;
+    EXPECT_EQ(frames[i].body, expected[i].second) << i;
+  }
 }
 
 TEST_F(ClientSocketTest, AFrameReachesEveryAcceptingStubInRegistrationOrder) {
