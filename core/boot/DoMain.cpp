@@ -5,6 +5,7 @@
 #include <optional>
 
 #include "platform/engine/Debug.h"
+#include "platform/lua/Lua.h"
 
 namespace game {
 
@@ -138,3 +139,11 @@ std::vector<IDispose*> DoMain::SingletonDisposeList() {
 }
 
 }  // namespace game
+
+// The scripts ask for the global reset (logout, restart of the game flow).
+LUA_BINDING(DoMain) {
+    using game::DoMain;
+    lua::Class<DoMain>(state, "DoMain")
+        .StaticFunction("ClearAllSingleton", &DoMain::ClearAllSingleton)
+        .StaticFunction("ClearAll", &DoMain::ClearAll);
+}

@@ -9,6 +9,7 @@
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Object.h"
 #include "platform/engine/Time.h"
+#include "platform/lua/Lua.h"
 
 namespace game::Zarn::Utils {
 
@@ -300,3 +301,57 @@ void Timer::Recycle(const std::shared_ptr<Event>& event) {
 }
 
 }  // namespace game::Zarn::Utils
+
+namespace {
+
+using game::Zarn::Utils::Timer;
+using LuaCallback = std::function<void()>;
+
+// A nil function stays absent, so scheduling refuses it as it refuses a null one.
+Timer::Callback FromLua(LuaCallback function) { return function ? Timer::Callback(std::move(function)) : Timer::Callback(); }
+
+}  // namespace
+
+// The scripts keep their own timers here: the callback forms of In, with or without a handle.
+LUA_BINDING(Timer) {
+    using Handle = Timer::Handle;
+    lua::Class<Timer, engine::Behaviour>(state, "Zarn.Utils.Timer")
+        .StaticField("MaxEventsPerFrame", &Timer::MaxEventsPerFrame)
+        .StaticFunction(
+            "In", [](float delay, LuaCallback f) { Timer::In(delay, FromLua(std::move(f))); },
+            [](float delay, LuaCallback f, Handle* handle) { Timer::In(delay, FromLua(std::move(f)), handle); },
+            [](float delay, LuaCallback f, int32_t iterations) { Timer::In(delay, FromLua(std::move(f)), iterations); },
+            [](float delay, LuaCallback f, int32_t iterations, Handle* handle) {
+                Timer::In(delay, FromLua(std::move(f)), iterations, handle);
+            },
+            [](float delay, LuaCallback f, int32_t iterations, float interval) {
+                Timer::In(delay, FromLua(std::move(f)), iterations, interval);
+            },
+            [](float delay, LuaCallback f, int32_t iterations, float interval, Handle* handle) {
+                Timer::In(delay, FromLua(std::move(f)), iterations, interval, handle);
+            })
+        .StaticFunction("Start", &Timer::Start)
+        .StaticFunction("ScheduleUpdate",
+                        [](LuaCallback f, Handle* handle) { Timer::ScheduleUpdate(FromLua(std::move(f)), handle); })
+        .StaticFunction("UnscheduleUpdate", &Timer::UnscheduleUpdate)
+        .StaticFunction(
+            "CancelAll", [] { Timer::CancelAll(); }, [](const std::string& methodName) { Timer::CancelAll(methodName); })
+        .StaticFunction("DestroyAll", &Timer::DestroyAll)
+        .StaticFunction("AddCallInfoLua2Compiled", &Timer::AddCallInfoLua2Compiled)
+        .StaticFunction("GetCallInfo", &Timer::GetCallInfo)
+        .StaticFunction("EditorGetStats", &Timer::EditorGetStats)
+        .StaticFunction("EditorGetMethodInfo", &Timer::EditorGetMethodInfo)
+        .StaticFunction("EditorGetMethodId", &Timer::EditorGetMethodId)
+        .Property("WasAddedCorrectly", &Timer::WasAddedCorrectly);
+    lua::Class<Handle>(state, "Zarn.Utils.Timer.Handle")
+        .Constructor<>()
+        .Property("Active", &Handle::Active)
+        .Property("Id", &Handle::Id, &Handle::SetId)
+        .Property("TimeUntilNextIteration", &Handle::TimeUntilNextIteration)
+        .Property("DurationLeft", &Handle::DurationLeft)
+        .Method("Cancel", &Handle::Cancel);
+    lua::Class<Timer::Stats>(state, "Zarn.Utils.Timer.Stats")
+        .ReadOnlyField("Created", &Timer::Stats::Created)
+        .ReadOnlyField("Inactive", &Timer::Stats::Inactive)
+        .ReadOnlyField("Active", &Timer::Stats::Active);
+}

@@ -4,15 +4,33 @@
 
 #include "core/log/FileLogManager.h"
 #include "platform/engine/Debug.h"
+#include "platform/lua/Lua.h"
 
 namespace game::Gameplay {
 
-void CLog::Format(std::string_view format) { engine::Debug::Log(fmt::format(fmt::runtime(format))); }
+void CLog::Format(std::string_view format) {
+    engine::Debug::Log(fmt::format(fmt::runtime(format)));
+}
 
-void CLog::WarnFormat(std::string_view format) { engine::Debug::LogWarning(fmt::format(fmt::runtime(format))); }
+void CLog::WarnFormat(std::string_view format) {
+    engine::Debug::LogWarning(fmt::format(fmt::runtime(format)));
+}
 
-void CLog::ErrorFormat(std::string_view format) { engine::Debug::LogError(fmt::format(fmt::runtime(format))); }
+void CLog::ErrorFormat(std::string_view format) {
+    engine::Debug::LogError(fmt::format(fmt::runtime(format)));
+}
 
-void CLog::Log2File(std::string msg) { FileLogManager::LogEntry(std::move(msg)); }
+void CLog::Log2File(std::string msg) {
+    FileLogManager::LogEntry(std::move(msg));
+}
 
 }  // namespace game::Gameplay
+
+LUA_BINDING(CLog) {
+    using game::Gameplay::CLog;
+    lua::Class<CLog>(state, "Gameplay.CLog")
+        .StaticFunction("Format", [](const std::string& format) { CLog::Format(format); })
+        .StaticFunction("WarnFormat", [](const std::string& format) { CLog::WarnFormat(format); })
+        .StaticFunction("ErrorFormat", [](const std::string& format) { CLog::ErrorFormat(format); })
+        .StaticFunction("Log2File", &CLog::Log2File);
+}

@@ -26,6 +26,10 @@ void LuaBind_LuaGameObjectHelper(lua::State&);
 void LuaBind_GetDataFromLua(lua::State&);
 void LuaBind_LuaTools(lua::State&);
 void LuaBind_GameObjectManager(lua::State&);
+void LuaBind_DoMain(lua::State&);
+void LuaBind_Timer(lua::State&);
+void LuaBind_CLog(lua::State&);
+void LuaBind_EventCenterManager(lua::State&);
 
 namespace game {
 namespace {
@@ -43,6 +47,10 @@ void RegisterCoreBindings() {
     lua::Bindings::Add("GetDataFromLua", &LuaBind_GetDataFromLua);
     lua::Bindings::Add("LuaTools", &LuaBind_LuaTools);
     lua::Bindings::Add("GameObjectManager", &LuaBind_GameObjectManager);
+    lua::Bindings::Add("DoMain", &LuaBind_DoMain);
+    lua::Bindings::Add("Timer", &LuaBind_Timer);
+    lua::Bindings::Add("CLog", &LuaBind_CLog);
+    lua::Bindings::Add("EventCenterManager", &LuaBind_EventCenterManager);
 }
 
 }  // namespace

@@ -1,0 +1,16 @@
+#include "core/events/EventCenterManager.h"
+
+#include "platform/lua/Lua.h"
+
+LUA_BINDING(EventCenterManager) {
+    using game::EventCenterManager;
+    lua::Class<EventCenterManager>(state, "EventCenterManager")
+        .StaticProperty("Instance", [] { return &EventCenterManager::Instance(); })
+        .Field("m_unLockQueueNum", &EventCenterManager::m_unLockQueueNum)
+        .Field("m_QueueIndex", &EventCenterManager::m_QueueIndex)
+        .Method("SetQuqueData", &EventCenterManager::SetQuqueData)
+        .Method("PosMatchAnimaPlayFinish", &EventCenterManager::PosMatchAnimaPlayFinish)
+        .Method("RegisterEvent", &EventCenterManager::RegisterEvent)
+        .Method("UnregisterEvent", &EventCenterManager::UnregisterEvent)
+        .Method("Clear", &EventCenterManager::Clear);
+}
