@@ -10,9 +10,9 @@
 #include <vector>
 
 #include "core/boot/IClear.h"
+#include "core/pool/AddressSet.h"
 #include "core/pool/ClassCacheInfo.h"
 #include "core/pool/ObjectPoolBase.h"
-#include "core/util/HashSet.h"
 
 namespace game::BrennoAsset {
 
@@ -42,7 +42,7 @@ private:
     IClear* TakeLast();
 
     // The parked instances.
-    HashSet<const IClear*> m_InstanceHashs;
+    AddressSet m_InstanceHashs;
     std::vector<std::unique_ptr<ClassCacheInfo<IClear>>> m_CacheItemPool;
 };
 

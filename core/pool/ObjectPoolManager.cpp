@@ -41,10 +41,15 @@ void ObjectPoolManager::DespawnObject(const std::string& path, engine::Ref<engin
 }
 
 BrennoAsset::ClassPool& ObjectPoolManager::GetClassPool(const std::type_info& type) {
+    if (m_LastClassPool != nullptr && *m_LastClassType == type) {
+        return *m_LastClassPool;
+    }
     auto& pool = m_ClassPool[std::type_index(type)];
     if (!pool) {
         pool = std::make_unique<BrennoAsset::ClassPool>(DemangledName(type));
     }
+    m_LastClassType = &type;
+    m_LastClassPool = pool.get();
     return *pool;
 }
 
@@ -58,6 +63,7 @@ void ObjectPoolManager::SetAnimsEnabled(engine::GameObject* go, bool enabled) {
 
 void ObjectPoolManager::Clear() {
     HOTFIX_HOOK(Method::Clear, void, this);
+    m_LastClassPool = nullptr;
     m_ClassPool.Clear();
 }
 
@@ -101,6 +107,9 @@ void ObjectPoolManager::ReleaseClassPools() {
         } else {
             pool->OnUpdate();
         }
+    }
+    if (!m_RemoveClassList.empty()) {
+        m_LastClassPool = nullptr;
     }
     for (const std::type_index& type : m_RemoveClassList) {
         std::unique_ptr<BrennoAsset::ClassPool> pool;

@@ -116,6 +116,9 @@ private:
     std::vector<std::string> m_RemoveObjList;
     std::vector<std::type_index> m_RemoveClassList;
     std::int64_t m_ReleaseCheckTime = 0;
+    // The pool asked for last: requests and returns of one type come in runs.
+    const std::type_info* m_LastClassType = nullptr;
+    BrennoAsset::ClassPool* m_LastClassPool = nullptr;
 };
 
 }  // namespace game::BrennoAsset

@@ -6,6 +6,7 @@
 
 #include <gtest/gtest.h>
 
+#include "core/pool/AddressSet.h"
 #include "core/pool/AsssetHandler.h"
 #include "core/pool/ObjectPoolManager.h"
 #include "platform/lua/Lua.h"
@@ -168,6 +169,28 @@ TEST_F(ClassPoolTest, StrictCheckSwitchesOnlyWarn) {
     ASSERT_EQ(warnings.size(), 1u);
     EXPECT_NE(warnings[0].find("Strict checking is enabled for the Reference Pool. It will drastically affect the performance."),
               std::string::npos);
+}
+
+// The set of parked instances, through growth and removals amid collisions.
+TEST(AddressSetTest, KeepsMembershipThroughGrowthAndRemovals) {
+    std::vector<Pooled> objects(1000);
+    BrennoAsset::AddressSet set;
+    for (const Pooled& object : objects) {
+        ASSERT_TRUE(set.Add(&object));
+    }
+    EXPECT_FALSE(set.Add(&objects[17]));
+    for (std::size_t i = 0; i < objects.size(); i += 3) {
+        ASSERT_TRUE(set.Remove(&objects[i]));
+    }
+    EXPECT_FALSE(set.Remove(&objects[0]));
+    for (std::size_t i = 0; i < objects.size(); ++i) {
+        ASSERT_EQ(set.Contains(&objects[i]), i % 3 != 0) << i;
+    }
+    EXPECT_EQ(set.Count(), 666);
+    for (std::size_t i = 0; i < objects.size(); i += 3) {
+        ASSERT_TRUE(set.Add(&objects[i]));
+    }
+    EXPECT_EQ(set.Count(), 1000);
 }
 
 }  // namespace

@@ -1,0 +1,97 @@
+#pragma once
+
+// A set of object addresses in one flat table (open addressing, linear probing,
+// removal by backward shift). Adding and removing allocate nothing once the table
+// has grown, which keeps a return to a class pool as cheap as a request.
+
+#include <cstddef>
+#include <cstdint>
+#include <vector>
+
+namespace game::BrennoAsset {
+
+class AddressSet {
+public:
+    // False when the address is there already.
+    bool Add(const void* address) {
+        if ((m_Count + 1) * 2 > m_Slots.size()) {
+            Grow();
+        }
+        std::size_t at = Home(address);
+        while (m_Slots[at] != nullptr) {
+            if (m_Slots[at] == address) {
+                return false;
+            }
+            at = (at + 1) & Mask();
+        }
+        m_Slots[at] = address;
+        ++m_Count;
+        return true;
+    }
+
+    bool Remove(const void* address) {
+        std::size_t hole = Find(address);
+        if (hole == kNone) {
+            return false;
+        }
+        m_Slots[hole] = nullptr;
+        --m_Count;
+        // Pull back every later entry of the run whose home does not lie after the hole.
+        for (std::size_t at = (hole + 1) & Mask(); m_Slots[at] != nullptr; at = (at + 1) & Mask()) {
+            const std::size_t home = Home(m_Slots[at]);
+            const bool homeInGap = hole <= at ? (home > hole && home <= at) : (home > hole || home <= at);
+            if (!homeInGap) {
+                m_Slots[hole] = m_Slots[at];
+                m_Slots[at] = nullptr;
+                hole = at;
+            }
+        }
+        return true;
+    }
+
+    bool Contains(const void* address) const { return Find(address) != kNone; }
+    std::int32_t Count() const { return static_cast<std::int32_t>(m_Count); }
+
+private:
+    static constexpr std::size_t kNone = ~std::size_t{0};
+
+    std::size_t Mask() const { return m_Slots.size() - 1; }
+
+    std::size_t Home(const void* address) const {
+        const auto bits = reinterpret_cast<std::uintptr_t>(address) * 0x9E3779B97F4A7C15ull;
+        return static_cast<std::size_t>(bits >> m_Shift);
+    }
+
+    std::size_t Find(const void* address) const {
+        if (m_Count == 0) {
+            return kNone;
+        }
+        for (std::size_t at = Home(address); m_Slots[at] != nullptr; at = (at + 1) & Mask()) {
+            if (m_Slots[at] == address) {
+                return at;
+            }
+        }
+        return kNone;
+    }
+
+    void Grow() {
+        std::vector<const void*> old(m_Slots.empty() ? 16 : m_Slots.size() * 2, nullptr);
+        old.swap(m_Slots);
+        m_Shift = 64;
+        for (std::size_t size = m_Slots.size(); size > 1; size >>= 1) {
+            --m_Shift;
+        }
+        m_Count = 0;
+        for (const void* address : old) {
+            if (address != nullptr) {
+                Add(address);
+            }
+        }
+    }
+
+    std::vector<const void*> m_Slots;
+    std::size_t m_Count = 0;
+    int m_Shift = 64;
+};
+
+}  // namespace game::BrennoAsset
