@@ -1,6 +1,7 @@
 -- The sample main script: fills the design tables that have sample rows,
 -- defines a few of the globals and the beat tables that compiled code calls,
--- and asks the client to quit after a second of game time.
+-- and asks the client to quit after a second of game time (and once the
+-- network sample, when it runs, is done).
 
 print("main.lua: started")
 
@@ -49,6 +50,9 @@ function OnLevelWasLoaded(sceneName) print("main.lua: scene " .. sceneName .. " 
 function OnApplicationPause() print("main.lua: pause changed") end
 function OnApplicationQuit() print("main.lua: quit") end
 
+local netSample = require("net_sample")
+netSample.Start()
+
 local quitAfterSeconds = 1.0
 local elapsed, frames, quitting = 0, 0, false
 
@@ -56,7 +60,8 @@ function Update(deltaTime, unscaledDeltaTime)
     frames = frames + 1
     elapsed = elapsed + deltaTime
     UpdateBeat:Dispatch(deltaTime, unscaledDeltaTime)
-    if not quitting and elapsed >= quitAfterSeconds then
+    netSample.Update()
+    if not quitting and elapsed >= quitAfterSeconds and not netSample.busy then
         quitting = true
         print(string.format("main.lua: %d frames ran, asking to quit", frames))
         Application.Quit()

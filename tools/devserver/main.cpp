@@ -1,12 +1,13 @@
 // Loopback logic, battle and chat servers for running the client locally: the
-// fake servers of the tests, answering the three heartbeats and logging every
-// other frame. Runs until interrupted.
+// fake servers of the tests, answering the three heartbeats with the server
+// time and logging every other frame. Runs until interrupted.
 //
 //   devserver [--logic-port N] [--battle-port N] [--chat-port N]
 #include <pthread.h>
 #include <signal.h>
 
 #include <algorithm>
+#include <chrono>
 #include <cstdio>
 #include <cstdlib>
 #include <memory>
@@ -16,6 +17,10 @@
 
 #include <fmt/format.h>
 
+#include "protocol/Codec.h"
+#include "protocol/messages/chat_room.pb.h"
+#include "protocol/messages/fight_room.pb.h"
+#include "protocol/messages/login.pb.h"
 #include "tests/support/LoopbackGameServer.h"
 
 namespace {
@@ -27,7 +32,18 @@ using game::testsupport::ServerSession;
 struct Heartbeat {
   int32_t request;
   int32_t reply;
+  std::vector<uint8_t> (*message)();  // the reply, stamped with the time now
 };
+
+// A heartbeat reply whose one time field (set by `Stamp`) holds the time now.
+template <class Reply, void (Reply::*Stamp)(int64_t)>
+std::vector<uint8_t> StampedReply() {
+  Reply reply;
+  (reply.*Stamp)(std::chrono::duration_cast<std::chrono::milliseconds>(
+                     std::chrono::system_clock::now().time_since_epoch())
+                     .count());
+  return game::protocol::Encode(reply);
+}
 
 struct ServerPlan {
   const char* name;
@@ -45,9 +61,11 @@ int Usage() {
 
 int main(int argc, char** argv) {
   std::vector<ServerPlan> plans{
-      {"logic", "--logic-port", {1005, 2005}},
-      {"battle", "--battle-port", {101099, 201099}},
-      {"chat", "--chat-port", {102003, 202003}},
+      {"logic", "--logic-port", {1005, 2005, &StampedReply<game::pb::S2CPing, &game::pb::S2CPing::SetServerTime>}},
+      {"battle", "--battle-port",
+       {101099, 201099, &StampedReply<game::pb::S2CFightPing, &game::pb::S2CFightPing::SetTimeStapm>}},
+      {"chat", "--chat-port",
+       {102003, 202003, &StampedReply<game::pb::S2CChatPing, &game::pb::S2CChatPing::SetTimeStapm>}},
   };
   for (int i = 1; i < argc; i += 2) {
     auto plan = std::find_if(plans.begin(), plans.end(), [&](const ServerPlan& p) { return p.flag == argv[i]; });
@@ -69,7 +87,7 @@ int main(int argc, char** argv) {
     auto server = std::make_unique<LoopbackGameServer>(options);
     const Heartbeat heartbeat = plan.heartbeat;
     server->On(heartbeat.request, [heartbeat](ServerSession& session, const ReceivedFrame&) {
-      session.Send(heartbeat.reply, {});
+      session.Send(heartbeat.reply, heartbeat.message());
     });
     server->OnOther([name = plan.name](ServerSession& session, const ReceivedFrame& frame) {
       std::printf("%s #%zu: command %d, %zu message bytes\n", name, session.Index(), frame.command, frame.body.size());

@@ -1,0 +1,53 @@
+// The client executable on the sample content against a loopback logic server
+// that answers pings as the dev server does.
+#include <gmock/gmock.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+
+#include "protocol/Codec.h"
+#include "protocol/messages/login.pb.h"
+#include "tests/support/LoopbackGameServer.h"
+
+namespace game {
+namespace {
+
+using testsupport::LoopbackGameServer;
+using testsupport::ReceivedFrame;
+using testsupport::ServerSession;
+
+TEST(ClientRunTest, TheSampleConnectsExchangesPingsAndQuitsCleanly) {
+  LoopbackGameServer server;
+  server.On(1005, [](ServerSession& session, const ReceivedFrame&) {
+    pb::S2CPing reply;
+    reply.SetServerTime(1'700'000'000'000);
+    session.Send(2005, protocol::Encode(reply));
+  });
+  const std::filesystem::path root =
+      std::filesystem::temp_directory_path() / ("netmgr-client-" + std::to_string(::getpid()));
+  std::filesystem::remove_all(root);
+  const std::filesystem::path output = root.string() + ".out";
+  const std::string command = "GAME_LOGIC_SERVER=127.0.0.1:" + std::to_string(server.Port()) + " " +
+                              CLIENT_EXECUTABLE + " --data " + root.string() + " > " + output.string() + " 2>&1";
+
+  const int status = std::system(command.c_str());
+  std::ifstream in(output);
+  std::stringstream text;
+  text << in.rdbuf();
+  std::filesystem::remove(output);
+  std::filesystem::remove_all(root);
+
+  ASSERT_TRUE(WIFEXITED(status)) << text.str();
+  EXPECT_EQ(WEXITSTATUS(status), 0) << text.str();
+  EXPECT_THAT(text.str(), ::testing::HasSubstr("net_sample: connected to the logic server"));
+  EXPECT_THAT(text.str(), ::testing::HasSubstr("net_sample: pings exchanged"));
+  EXPECT_THAT(text.str(), ::testing::HasSubstr("client: stopped after"));
+  EXPECT_EQ(server.Received().size(), 2u);
+}
+
+}  // namespace
+}  // namespace game
