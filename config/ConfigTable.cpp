@@ -1,6 +1,7 @@
 #include "config/ConfigTable.h"
 
 #include "platform/engine/math/Mathf.h"
+#include "platform/engine/math/Vector2.h"
 
 #include <algorithm>
 
@@ -45,6 +46,15 @@ void ForEachRow(const lua::Table& table, const std::function<void(int32_t key, l
         visit(engine::Mathf::ToInt32Truncate(number), L, value);
         lua_settop(L, tableIndex);
     }
+}
+
+void EnsureVector2Class(lua::State& state) {
+    lua_State* L = state.L();
+    if (lua::detail::PushMetatable(L, lua::detail::ClassOf<engine::Vector2>())) {
+        lua_pop(L, 1);
+        return;
+    }
+    lua::Class<engine::Vector2>(state, "Vector2").Field("x", &engine::Vector2::x).Field("y", &engine::Vector2::y);
 }
 
 }  // namespace game::CSV::detail

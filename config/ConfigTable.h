@@ -18,7 +18,9 @@
 //
 // ConfigTable<T> gives the table InitConfig, Get, Contains, DataList, New and
 // m_ConfigDic; a table with indices hides CustomClear and CustomProcess with
-// its own (private, reached through the friend declaration of CSV_TABLE).
+// its own (private, reached through the friend declaration of CSV_TABLE), and
+// a table whose row reads a column otherwise than its kind alone says hides
+// LoadRow.
 
 #include "core/util/Dictionary.h"
 #include "platform/lua/Lua.h"
@@ -87,6 +89,10 @@ constexpr auto ColumnList(std::nullptr_t, C... columns) {
 // table raises lua::TypeError.
 void ForEachRow(const lua::Table& table, const std::function<void(int32_t key, lua_State* L, int value)>& visit);
 
+// The Lua class of engine::Vector2, for the tables whose rows hold points,
+// unless the engine's binding gave it already.
+void EnsureVector2Class(lua::State& state);
+
 // The Lua view class of a list type, so that lookups can hand out their own
 // lists (shared) rather than copies.
 template <class List>
@@ -114,7 +120,7 @@ public:
         T::CustomClear();
         detail::ForEachRow(table, [](int32_t key, lua_State* L, int value) {
             auto row = std::make_shared<T>();
-            T::Columns().Load(L, value, *row);
+            T::LoadRow(L, value, *row);
             m_ConfigDic.Add(key, row);
             T::CustomProcess(key, row);
         });
@@ -130,12 +136,17 @@ public:
 
     // A row read from one Lua row table, as the loader reads it.
     static Ptr New(const lua::Table& row) {
+        lua_State* L = row.Thread();
+        lua::detail::StackGuard guard(L);
+        lua::detail::PushTableOf(L, row);
         auto result = std::make_shared<T>();
-        T::Columns().Load(row, *result);
+        T::LoadRow(L, -1, *result);
         return result;
     }
 
 protected:
+    // Reads every column of the row table at `index` by its kind.
+    static void LoadRow(lua_State* L, int index, T& row) { T::Columns().Load(L, index, row); }
     static void CustomClear() {}
     static void CustomProcess(int32_t, const Ptr&) {}
 

@@ -20,7 +20,9 @@ void CSVFlyWordConfig::ParseRandomOffset() {
     RandomOffset = engine::Vector2(ParseFloat(PartAt(parts, 0, cell)), ParseFloat(PartAt(parts, 1, cell)));
 }
 
-// The Vector2 class is bound with the skill attribute table's points.
-CSV_TABLE_BINDING(CSVFlyWordConfig) { cls.Field("RandomOffset", &CSVFlyWordConfig::RandomOffset); }
+CSV_TABLE_BINDING(CSVFlyWordConfig) {
+    game::CSV::detail::EnsureVector2Class(state);
+    cls.Field("RandomOffset", &CSVFlyWordConfig::RandomOffset);
+}
 
 }  // namespace game::CSV

@@ -4,12 +4,8 @@
 
 namespace game::CSV {
 
-void CSVGalaxySunConfig::InitConfig(const lua::Table& table) { detail::InitConfigReadingTwice(table, m_ConfigDic, "Range"); }
+void CSVGalaxySunConfig::LoadRow(lua_State* L, int index, CSVGalaxySunConfig& row) { detail::LoadReadingTwice(L, index, row, "Range"); }
 
-CSVGalaxySunConfig::Ptr CSVGalaxySunConfig::New(const lua::Table& row) { return detail::NewReadingTwice<CSVGalaxySunConfig>(row, "Range"); }
-
-CSV_TABLE_BINDING(CSVGalaxySunConfig) {
-    cls.StaticFunction("InitConfig", &CSVGalaxySunConfig::InitConfig).StaticFunction("New", &CSVGalaxySunConfig::New);
-}
+CSV_TABLE_BINDING(CSVGalaxySunConfig) {}
 
 }  // namespace game::CSV

@@ -37,10 +37,8 @@ namespace game::CSV {
 class CSVGalaxySunConfig : public ConfigTable<CSVGalaxySunConfig> {
     CSV_TABLE(CSVGalaxySunConfig)
 
-public:
-    // As the scheme loads, with "Range" read once as a float and once as text (ColumnReadTwice.h).
-    static void InitConfig(const lua::Table& table);
-    static Ptr New(const lua::Table& row);
+    // "Range" is read once as a float and once as text (ColumnReadTwice.h).
+    static void LoadRow(lua_State* L, int index, CSVGalaxySunConfig& row);
 };
 
 }  // namespace game::CSV

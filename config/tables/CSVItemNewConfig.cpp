@@ -4,12 +4,8 @@
 
 namespace game::CSV {
 
-void CSVItemNewConfig::InitConfig(const lua::Table& table) { detail::InitConfigReadingTwice(table, m_ConfigDic, "Source"); }
+void CSVItemNewConfig::LoadRow(lua_State* L, int index, CSVItemNewConfig& row) { detail::LoadReadingTwice(L, index, row, "Source"); }
 
-CSVItemNewConfig::Ptr CSVItemNewConfig::New(const lua::Table& row) { return detail::NewReadingTwice<CSVItemNewConfig>(row, "Source"); }
-
-CSV_TABLE_BINDING(CSVItemNewConfig) {
-    cls.StaticFunction("InitConfig", &CSVItemNewConfig::InitConfig).StaticFunction("New", &CSVItemNewConfig::New);
-}
+CSV_TABLE_BINDING(CSVItemNewConfig) {}
 
 }  // namespace game::CSV

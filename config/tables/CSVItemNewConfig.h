@@ -31,10 +31,8 @@ namespace game::CSV {
 class CSVItemNewConfig : public ConfigTable<CSVItemNewConfig> {
     CSV_TABLE(CSVItemNewConfig)
 
-public:
-    // As the scheme loads, with "Source" read once as an int and once as an int list (ColumnReadTwice.h).
-    static void InitConfig(const lua::Table& table);
-    static Ptr New(const lua::Table& row);
+    // "Source" is read once as an int and once as an int list (ColumnReadTwice.h).
+    static void LoadRow(lua_State* L, int index, CSVItemNewConfig& row);
 };
 
 }  // namespace game::CSV

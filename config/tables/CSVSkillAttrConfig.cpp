@@ -50,13 +50,7 @@ void CSVSkillAttrConfig::Add2BulletOffsetDic(const CSVSkillAttrConfig& row) {
 }
 
 CSV_TABLE_BINDING(CSVSkillAttrConfig) {
-    // The points' class, for scripts that read them, unless the engine's binding gave it already.
-    lua_State* L = state.L();
-    if (lua::detail::PushMetatable(L, lua::detail::ClassOf<engine::Vector2>())) {
-        lua_pop(L, 1);
-    } else {
-        lua::Class<engine::Vector2>(state, "Vector2").Field("x", &engine::Vector2::x).Field("y", &engine::Vector2::y);
-    }
+    game::CSV::detail::EnsureVector2Class(state);
     game::CSV::detail::EnsureListClass<std::vector<engine::Vector2>>(state);
     cls.StaticFunction(
            "Get", [](int32_t id) { return CSVSkillAttrConfig::ConfigTable::Get(id); },

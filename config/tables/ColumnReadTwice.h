@@ -1,6 +1,6 @@
 #pragma once
 
-// Loading of the tables that read one column into two kinds (the sun's
+// Row reading of the tables that read one column into two kinds (the sun's
 // "Range", the item's "Source"). Each of the two reads takes the cell when its
 // kind can hold it and leaves its field neutral (0, absent) when the cell has
 // the other shape, so that a row loads whichever shape the cell has. An
@@ -15,11 +15,10 @@
 namespace game::CSV::detail {
 
 template <class T>
-std::shared_ptr<T> RowReadingTwice(lua_State* L, int rowIndex, std::string_view twiceKey) {
+void LoadReadingTwice(lua_State* L, int rowIndex, T& row, std::string_view twiceKey) {
     rowIndex = lua_absindex(L, rowIndex);
-    auto row = std::make_shared<T>();
     T::Columns().ForEach([&](const auto& column) {
-        auto& field = (*row).*(column.member);
+        auto& field = row.*(column.member);
         lua_pushstring(L, column.key);
         lua_rawget(L, rowIndex);
         try {
@@ -32,23 +31,6 @@ std::shared_ptr<T> RowReadingTwice(lua_State* L, int rowIndex, std::string_view 
         }
         lua_pop(L, 1);
     });
-    return row;
-}
-
-// InitConfig of such a table, which has no indices of its own.
-template <class T>
-void InitConfigReadingTwice(const lua::Table& table, Dictionary<int32_t, std::shared_ptr<T>>& configDic,
-                            std::string_view twiceKey) {
-    configDic.Clear();
-    ForEachRow(table, [&](int32_t key, lua_State* L, int value) { configDic.Add(key, RowReadingTwice<T>(L, value, twiceKey)); });
-}
-
-template <class T>
-std::shared_ptr<T> NewReadingTwice(const lua::Table& row, std::string_view twiceKey) {
-    lua_State* L = row.Thread();
-    lua::detail::StackGuard guard(L);
-    lua::detail::PushTableOf(L, row);
-    return RowReadingTwice<T>(L, -1, twiceKey);
 }
 
 }  // namespace game::CSV::detail
