@@ -18,6 +18,14 @@ void CSInPacket::Clear() {
   mRecvBuff.assign(s_nInitialBuffSize, 0);
 }
 
+uint8_t CSInPacket::DecodeBYTE() {
+  if (m_uOffset >= m_uRawLen) {
+    netlog::Error("CSInPacket.DecodeBYTE: no byte left in the frame");
+    return 0;
+  }
+  return mRecvBuff[static_cast<size_t>(m_uOffset++)];
+}
+
 int32_t CSInPacket::DecodeINT() {
   if (m_uRawLen - m_uOffset < 4) {
     netlog::Error("CSInPacket.DecodeINT: fewer than 4 bytes left in the frame");

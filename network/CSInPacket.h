@@ -40,6 +40,8 @@ class CSInPacket : public LFPacket, public IInPacket {
 
   CSInPacket();
 
+  // The byte at the read position; advances one. 0 at the end of the frame.
+  uint8_t DecodeBYTE();
   int32_t DecodeINT() override;
   std::span<const uint8_t> DecodeToStream() override;
   // Ignored unless the new offset lies inside the assembled bytes.

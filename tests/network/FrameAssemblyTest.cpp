@@ -156,8 +156,11 @@ TEST(FrameAssembly, ReadingPastTheEndGivesZeroAndTheEnd) {
   EXPECT_EQ(frame->DecodeINT(), 0);  // two bytes left
   EXPECT_TRUE(frame->isEnd());
   EXPECT_TRUE(frame->DecodeToStream().empty());
+  EXPECT_EQ(frame->DecodeBYTE(), 0);
   frame->SetOffset(LFPacket::s_uHeaderLen + 4);
-  EXPECT_EQ(frame->DecodeToStream().size(), 2u);
+  EXPECT_EQ(frame->DecodeBYTE(), 7);
+  EXPECT_EQ(frame->DecodeToStream().size(), 1u);
+  EXPECT_EQ(frame->DecodeBYTE(), 0);
 }
 
 }  // namespace
