@@ -91,7 +91,8 @@ tasks::Task<bool> ContentFileWriter::Write(std::string path, std::shared_ptr<con
     auto done = tasks::CompletionSource<std::string>::Rent();
     tasks::Task<std::string> written = done.Task();
     FileWriterThread::Instance().Run([done, path, bytes]() mutable { done.TrySetResult(WriteAndRename(path, *bytes)); });
-    co_return Report(co_await written);
+    const std::string failure = co_await written;
+    co_return Report(failure);
 }
 
 }  // namespace game

@@ -61,15 +61,18 @@ tasks::Task<> DownLoadTask::Run(std::shared_ptr<DownLoadTask> self) {
     UpdateBundleDataInfo& record = *phase.UpdateBundleDataInfo;
     const std::string url = HotUpdateAssetHelper::GetServerFileUrl(self->m_PacketName, self->m_FileName);
     Log::d("文件开始下载   " + url);
-    std::optional<std::string> bytes = co_await HotUpdateNet::DownloadBundleHelper::DownloadDataByUrl(
-        url, [&self, &url](const std::string& received) { return self->Accepts(received, url); });
+    HotUpdateNet::DownloadBundleHelper::BytesCheck accept = [&self, &url](const std::string& received) {
+        return self->Accepts(received, url);
+    };
+    std::optional<std::string> bytes = co_await HotUpdateNet::DownloadBundleHelper::DownloadDataByUrl(url, accept);
     if (!bytes) {
         Log::err("文件下载失败   " + url);
         record.CancelUpdate();
     }
     if (!record.Cancel) {
         const std::string path = ContentPath::Join(self->m_DownLoadPacketPath, self->m_FileName);
-        const bool written = co_await ContentFileWriter::Write(path, std::make_shared<const std::string>(std::move(*bytes)));
+        auto content = std::make_shared<const std::string>(std::move(*bytes));
+        const bool written = co_await ContentFileWriter::Write(path, content);
         if (written) {
             record.AddCRCFileInfo(self->m_PacketName, self->m_FileName, self->m_Expected.crc);
             if (!record.Cancel) {

@@ -63,8 +63,10 @@ tasks::Task<> CopyToPersistent(Updater::CopyInfo info) {
         co_return;
     }
     const std::string name = std::filesystem::path(info.FilePath).filename().string();
-    co_await ContentFileWriter::Write(HotUpdateAssetHelper::BundleFilePersistentPath(info.PackageName, name),
-                                      std::make_shared<const std::string>(request.text()));
+    auto bytes = std::make_shared<const std::string>(request.text());
+    const std::string target = HotUpdateAssetHelper::BundleFilePersistentPath(info.PackageName, name);
+    const bool written = co_await ContentFileWriter::Write(target, bytes);
+    (void)written;  // a failure is logged by the writer
 }
 
 void PostState(EUpdaterState state) { GameEventCenter::Instance().Post(GameEventID::UpdaterStateChanged, state); }
@@ -156,7 +158,8 @@ tasks::Task<> Updater::CheckStreaming2Persistent() {
         std::filesystem::remove_all(folder, error);
         std::filesystem::create_directories(folder, error);
         if (error) Log::err(kTag, "cannot make the folder " + folder + ": " + error.message());
-        for (const std::string& name : co_await GetLocalVersionLogsFileList(std::string(package))) {
+        const std::vector<std::string> names = co_await GetLocalVersionLogsFileList(std::string(package));
+        for (const std::string& name : names) {
             std::string source = HotUpdateAssetHelper::BundleFileSteamingPath(package, name);
             if (!source.empty()) copies.push_back({std::move(source), std::string(package)});
         }
@@ -211,7 +214,8 @@ tasks::Task<> Updater::CheckResHotUpdate() {
 }
 
 tasks::Task<> Updater::StartUpdate() {
-    if (co_await UpdatePacket(m_PackageUpdateInfo)) {
+    const bool updated = co_await UpdatePacket(m_PackageUpdateInfo);
+    if (updated) {
         GameEventCenter::Instance().Post(GameEventID::HotUpdateFinish);
     } else {
         ShowUpdateFailed(false);
@@ -235,9 +239,12 @@ tasks::Task<> Updater::StartRepair() {
         ShowUpdateFailed(true);
         co_return;
     }
-    if (m_PackageUpdateInfo->NeedUpdate && !co_await UpdatePacket(m_PackageUpdateInfo)) {
-        ShowUpdateFailed(true);
-        co_return;
+    if (m_PackageUpdateInfo->NeedUpdate) {
+        const bool updated = co_await UpdatePacket(m_PackageUpdateInfo);
+        if (!updated) {
+            ShowUpdateFailed(true);
+            co_return;
+        }
     }
     GameEventCenter::Instance().Post(GameEventID::RepairFinish);
 }

@@ -63,7 +63,8 @@ tasks::Task<bool> Updater::DownLoadUpdate(Record updateBundleDataInfo) {
     const bool downloaded = co_await allDone;
     phase->PacketDownLoadTask.Clear();
     if (!downloaded) co_return false;
-    co_return co_await RefreshCatalogues(updateBundleDataInfo);
+    const bool refreshed = co_await RefreshCatalogues(updateBundleDataInfo);
+    co_return refreshed;
 }
 
 tasks::Task<bool> Updater::RefreshCatalogues(Record record) {
@@ -73,8 +74,8 @@ tasks::Task<bool> Updater::RefreshCatalogues(Record record) {
         if (record->Cancel) co_return false;
         std::array<std::string, kRecordCatalogues.size()> texts;
         for (size_t i = 0; i < kRecordCatalogues.size(); ++i) {
-            std::optional<std::string> text = co_await HotUpdateNet::DownloadBundleHelper::DownloadDataByUrl(
-                HotUpdateAssetHelper::GetServerFileUrl(package, kRecordCatalogues[i]));
+            const std::string url = HotUpdateAssetHelper::GetServerFileUrl(package, kRecordCatalogues[i]);
+            std::optional<std::string> text = co_await HotUpdateNet::DownloadBundleHelper::DownloadDataByUrl(url);
             if (!text) {
                 record->CancelUpdate();
                 Log::err("获取Log表失败, PackageName: " + package);

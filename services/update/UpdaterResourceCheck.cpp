@@ -79,14 +79,15 @@ tasks::Task<Updater::Record> Updater::CheckAllBundlePackageUpdate(std::vector<st
         CRCLog::CRCTable& table = record->PackageCRCDictionary[name];
         const std::string logPath = HotUpdateAssetHelper::BundleFilePersistentPath(name, CRCLog::FileName);
         if (FileExists(logPath)) {
-            if (std::optional<std::string> text = co_await ReadText(logPath)) CRCLog::Read(*text, table);
+            const std::optional<std::string> text = co_await ReadText(logPath);
+            if (text) CRCLog::Read(*text, table);
         } else {
             CreateUpdatLogFile(logPath, std::nullopt);
         }
         record->PackageCRCFile[name] = std::make_unique<std::ofstream>(logPath, std::ios::binary | std::ios::app);
 
-        std::optional<std::string> local =
-            co_await ReadText(HotUpdateAssetHelper::BundleFileExistPath(name, "VersionLogs.txt", true));
+        const std::string localPath = HotUpdateAssetHelper::BundleFileExistPath(name, "VersionLogs.txt", true);
+        std::optional<std::string> local = co_await ReadText(localPath);
         record->PackageRemoteVersionLogs[name] = *remote;
         if (isCheckFileCRC) {
             co_await CalcNeedUpdataBundleFileCRC(record, name, *remote, local.value_or("INIT|0"), i, count);
@@ -130,9 +131,9 @@ tasks::Task<> Updater::CalcNeedUpdateBundle(Record updateBundleDataInfo, std::st
     const std::string& package = bundlePackageName;
     CompareVersionLine(record, package, remoteVersionLog, localVersionLog);
 
-    const std::string packagedText =
-        (co_await ReadText(HotUpdateAssetHelper::BundleFileSteamingPath(package, "VersionLogs.txt")))
-            .value_or("INIT|0");
+    const std::string packagedPath = HotUpdateAssetHelper::BundleFileSteamingPath(package, "VersionLogs.txt");
+    const std::optional<std::string> packagedRead = co_await ReadText(packagedPath);
+    const std::string packagedText = packagedRead.value_or("INIT|0");
     CRCLog::CRCTable& current = record.PackageCRCDictionary[package];
     CRCLog::CRCTable packaged;
     const std::vector<std::string> packagedLines = Split(packagedText, '\n');
@@ -205,8 +206,8 @@ tasks::Task<> Updater::CheckFileCRC(std::string remoteVersionDataLine, std::stri
                                     tasks::CompletionSource<> finishTcs) {
     if (!IsBlankLine(remoteVersionDataLine)) {
         if (auto entry = ParseVersionLogLine(remoteVersionDataLine, "Remote VersionLogs of " + bundlePacketName)) {
-            const uint32_t crc = co_await BM::VerifyHelper::GetFileCRC32(
-                HotUpdateAssetHelper::BundleFileExistPath(bundlePacketName, entry->fileName, true));
+            const std::string location = HotUpdateAssetHelper::BundleFileExistPath(bundlePacketName, entry->fileName, true);
+            const uint32_t crc = co_await BM::VerifyHelper::GetFileCRC32(location);
             if (crc != entry->crc) (*needUpdateBundleDic)[entry->fileName] = {entry->size, entry->crc};
         }
     }
