@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include <fmt/format.h>
+
 #include "platform/engine/Debug.h"
 #include "platform/engine/bundle/Material.h"
 #include "platform/engine/bundle/Sprite.h"
@@ -61,7 +63,23 @@ AssetBundle* AssetBundle::LoadFromFile(const std::string& path, uint64_t offset)
         Debug::LogErrorFormat("Unable to open the bundle file {0} at offset {1}: {2}", path, offset, error);
         return nullptr;
     }
-    auto* bundle = NewObject<AssetBundle>(std::move(*image));
+    return Adopt(std::move(*image));
+}
+
+AssetBundle* AssetBundle::LoadFromMemory(std::string_view bytes, uint64_t offset) {
+    std::string error = fmt::format("the offset {0} lies beyond the {1} bytes", offset, bytes.size());
+    std::optional<BundleImage> image;
+    if (offset <= bytes.size()) image = BundleImage::Parse(std::string(bytes.substr(offset)), error);
+    if (!image) {
+        Debug::LogErrorFormat("Unable to open the bundle of {0} bytes in memory at offset {1}: {2}", bytes.size(),
+                              offset, error);
+        return nullptr;
+    }
+    return Adopt(std::move(*image));
+}
+
+AssetBundle* AssetBundle::Adopt(BundleImage image) {
+    auto* bundle = NewObject<AssetBundle>(std::move(image));
     bundle->SetName(bundle->bundleName());
     auto& loaded = Loaded();
     std::erase_if(loaded, [](const Ref<AssetBundle>& held) { return !held; });

@@ -110,6 +110,8 @@ public:
     // error in the log, when the file cannot be read or holds no bundle there.
     static AssetBundle* LoadFromFile(const std::string& path, uint64_t offset = 0);
     static std::shared_ptr<AssetBundleCreateRequest> LoadFromFileAsync(const std::string& path, uint64_t offset = 0);
+    // The same for the bytes of a bundle file held in memory (a download).
+    static AssetBundle* LoadFromMemory(std::string_view bytes, uint64_t offset = 0);
     static std::vector<AssetBundle*> GetAllLoadedAssetBundles();
     // The asset of that name and type in any loaded bundle, loading it when needed.
     static Object* FindLoadedAsset(const std::string& name, const std::type_info& type);
@@ -140,6 +142,7 @@ public:
     explicit AssetBundle(BundleImage image);
 
 private:
+    static AssetBundle* Adopt(BundleImage image);
     Object* MakeAsset(const BundleAssetEntry& entry);
 
     BundleImage m_Image;

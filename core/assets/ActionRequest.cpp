@@ -1,0 +1,31 @@
+#include "core/assets/ActionRequest.h"
+
+#include <fmt/format.h>
+
+#include "core/log/Log.h"
+
+namespace game {
+
+void ActionRequest::Init(std::string path, std::string assetName, engine::Object* asset, AssetAction action,
+                         bool counted) {
+    m_Path = std::move(path);
+    m_AssetName = std::move(assetName);
+    m_Obj = asset;
+    m_Action = std::move(action);
+    m_Counted = counted;
+}
+
+void ActionRequest::Execute() {
+    engine::Object* asset = m_Obj.get();
+    if (asset == nullptr) {
+        Log::err(fmt::format("The load of {0} ({1}) delivered no asset", m_Path, m_AssetName));
+    }
+    if (m_Action) m_Action(asset);
+}
+
+void ActionRequest::Dispose() {
+    m_Obj = nullptr;
+    m_Action = nullptr;
+}
+
+}  // namespace game

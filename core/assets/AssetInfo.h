@@ -1,0 +1,32 @@
+#pragma once
+
+#include <memory>
+
+#include "core/assets/ActionRequest.h"
+#include "core/assets/AssetBundleLoader.h"
+#include "core/assets/ResourceLoader.h"
+
+namespace game {
+
+// The pools of the loaders' request records: unbounded, oldest first. A record goes
+// back cleared (Dispose) and serves any later request. Main thread only.
+class AssetInfo {
+public:
+    static std::unique_ptr<ActionRequest> DequeueActionRequest();
+    static std::unique_ptr<AssetBundleLoader> DequeueAssetBundleLoader();
+    static std::unique_ptr<ResourceLoader> DequeueResourceLoaders();
+
+    static void EnqueueActionRequest(std::unique_ptr<ActionRequest> request);
+    static void EnqueueAssetBundleLoader(std::unique_ptr<AssetBundleLoader> loader);
+    static void EnqueueResourceLoader(std::unique_ptr<ResourceLoader> loader);
+
+    // Records waiting in each pool.
+    struct Counts {
+        size_t actionRequests = 0;
+        size_t assetBundleLoaders = 0;
+        size_t resourceLoaders = 0;
+    };
+    static Counts PooledCounts();
+};
+
+}  // namespace game
