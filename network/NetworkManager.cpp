@@ -6,6 +6,7 @@
 
 #include "core/log/Log.h"
 #include "network/ServerTimeUtil.h"
+#include "network/SocketErrors.h"
 #include "platform/engine/NetworkReachability.h"
 #include "protocol/messages/login.pb.h"
 
@@ -21,8 +22,6 @@ void NetworkManager::Connections::SendPingByServerType(EServerType type) const {
   }
 }
 
-NetworkManager::NetworkManager() = default;
-
 // Only tests destroy the manager: its sockets are shut without reporting to
 // callbacks that die with it.
 NetworkManager::~NetworkManager() {
@@ -32,7 +31,7 @@ NetworkManager::~NetworkManager() {
     if (std::shared_ptr<CSClientSocket> socket = field->exchange(nullptr)) {
       socket->SetCallback(nullptr);
       socket->ClearStubs();
-      socket->Close(kClosedByClient);
+      socket->Close(SocketError::ClosedByClient);
     }
   }
 }
@@ -95,7 +94,7 @@ void NetworkManager::ConnetChatServer(const std::string& address, int32_t port) 
 void NetworkManager::Close(std::atomic<std::shared_ptr<CSClientSocket>>& field) {
   const std::shared_ptr<CSClientSocket> socket = field.exchange(nullptr);
   if (!socket) return;
-  socket->Close(kClosedByClient);
+  socket->Close(SocketError::ClosedByClient);
   socket->ClearStubs();
 }
 

@@ -38,8 +38,6 @@ class NetworkManager : public TSingletonComponent<NetworkManager>,
   using OnDisconnectedDelegate = game::OnDisconnectedDelegate;
   using OnReceiveDelegate = game::OnReceiveDelegate;
 
-  static constexpr int32_t kClosedByClient = 10101;
-
   // The owner callback of one connection, with the two delegates the Lua
   // scripts set; a delegate is invoked only when set, and one that fails is
   // logged without stopping the callback.
@@ -95,14 +93,14 @@ class NetworkManager : public TSingletonComponent<NetworkManager>,
     void SendPingByServerType(EServerType type) const;
   };
 
-  NetworkManager();
   ~NetworkManager() override;
 
   void Awake() override;
   void Update() override;
   void Clear() override {}
 
-  // Each connect first closes the connection of that server (with 10101).
+  // Each connect first closes the connection of that server (with
+  // SocketError::ClosedByClient, 10101, as every close of the manager).
   // An address that cannot be resolved throws "IP Address Error".
   void Connect(const std::string& address, int32_t port);
   void ConnetBattleServer(int64_t roomId, const std::string& address, int32_t port, const std::string& token,

@@ -4,13 +4,11 @@
 
 #include "core/events/Timer.h"
 #include "core/lua/LuaScriptManager.h"
+#include "platform/engine/Ref.h"
 #include "protocol/messages/fight_room.pb.h"
 #include "protocol/messages/login.pb.h"
-#include "platform/engine/Ref.h"
 
 namespace game {
-
-PingMgr::PingMgr() = default;
 
 PingMgr::~PingMgr() { StopThread(); }
 

@@ -27,7 +27,6 @@ class PingMgr : public TSingletonComponent<PingMgr>, public IClear, public Kesta
   // it off and call HeartbeatSecond themselves.
   static void SetRunHeartbeatThread(bool run) { s_RunHeartbeatThread = run; }
 
-  PingMgr();
   ~PingMgr() override;
 
   void Awake() override;
