@@ -48,7 +48,6 @@ inline std::string VersionLogsOf(const Files& files, int32_t version) {
 
 class UpdateTest : public ::testing::Test {
 protected:
-    static constexpr const char* kRemoteFolder = "Test_1.0.0.1";
 
     void SetUp() override {
         engine::Engine::Reset();
@@ -66,7 +65,7 @@ protected:
         OssSettings cdn;
         cdn.cdnUrl = server.BaseUrl() + "/cdn";
         OssManager::Reconfigure(cdn);
-        server.SetFile("/cdn/HotUpdateResReadPath/10001.txt", kRemoteFolder);
+        SetRemoteFolder("Test_1.0.0.1");
         m_LogToken = engine::Debug::AddLogMessageReceived(
             [this](const std::string& message, const std::string&, engine::LogType type) {
                 std::lock_guard lock(m_LogMutex);
@@ -89,10 +88,17 @@ protected:
 
     // --- content -------------------------------------------------------------------
 
+    // The remote version file's text: the server's content folder, whose part after
+    // "_" up to its last "." is the newest application version.
+    void SetRemoteFolder(std::string folder) {
+        remoteFolder = std::move(folder);
+        server.SetFile("/cdn/HotUpdateResReadPath/10001.txt", remoteFolder);
+    }
+
     std::filesystem::path Packaged(std::string_view package) const { return root / "StreamingAssets" / package; }
     std::filesystem::path Downloaded(std::string_view package) const { return root / "Persistent" / package; }
     std::string ServerPath(std::string_view package, std::string_view file) const {
-        return "/cdn/Android/" + std::string(kRemoteFolder) + "/" + std::string(package) + "/" + std::string(file);
+        return "/cdn/Android/" + remoteFolder + "/" + std::string(package) + "/" + std::string(file);
     }
 
     // The package inside the application: its files and "VersionLogs.txt".
@@ -191,6 +197,7 @@ protected:
 
     std::filesystem::path root;
     testsupport::TestHttpServer server;
+    std::string remoteFolder;
 
 private:
     void RecordEvents() {
