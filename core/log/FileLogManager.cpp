@@ -151,6 +151,9 @@ void FileLogManager::Awake() {
 }
 
 void FileLogManager::Update() {
+    if (engine::Input::GetKeyDown(ShowDirectoryKey)) {
+        ShowDirectory();
+    }
     float now = engine::Time::unscaledTime();
     if (now < m_NextRoutineCheck) {
         return;

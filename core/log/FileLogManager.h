@@ -14,6 +14,7 @@
 
 #include "platform/engine/Component.h"
 #include "platform/engine/Debug.h"
+#include "platform/engine/Input.h"
 
 namespace game {
 
@@ -28,6 +29,9 @@ public:
     static void LogEntry(std::string rawentry);
     // Shows where the logs are: this headless client writes the log root to the engine's log.
     static void ShowDirectory();
+
+    // ShowDirectory when this key goes down.
+    engine::KeyCode ShowDirectoryKey = engine::KeyCode::L;
 
     virtual void OnLogMessageReceived(const std::string& logString, const std::string& stackTrace,
                                       engine::LogType type);

@@ -16,6 +16,7 @@
 #include "platform/engine/Application.h"
 #include "platform/engine/Debug.h"
 #include "platform/engine/GameObject.h"
+#include "platform/engine/Input.h"
 #include "platform/engine/Object.h"
 #include "platform/engine/ui/Button.h"
 #include "tests/core/EngineFixture.h"
@@ -129,6 +130,17 @@ TEST_F(FileLogManagerTest, DataLogButtonLogsItsMessageOnEveryClickWhileItLives) 
     testing::LogCapture errors;
     engine::GameObject::Create("No button")->AddComponent<DataLogButton>();
     EXPECT_EQ(errors.Errors(), std::vector<std::string>{"DataLogButton: no Button on No button"});
+}
+
+TEST_F(FileLogManagerTest, ShowDirectoryKeyShowsTheLogRootInTheFrameItGoesDown) {
+    const std::string shown = "Log folder: " + (root / "Persistent" / "Logs").string();
+    engine::Input::PressKey(engine::KeyCode::K);
+    Frames(1, 0.1f);
+    EXPECT_TRUE(log->Lines().empty());
+    engine::Input::PressKey(engine::KeyCode::L);
+    Frames(2, 0.1f);
+    ASSERT_EQ(log->Lines().size(), 1u);
+    EXPECT_EQ(log->Lines()[0].message, shown);
 }
 
 TEST_F(FileLogManagerTest, PauseAndFocusChangesAreWrittenAtOnce) {
