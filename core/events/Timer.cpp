@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <exception>
+#include <optional>
 
 #include "core/util/Arithmetic.h"
 #include "platform/engine/Application.h"
@@ -334,8 +335,10 @@ LUA_BINDING(Timer) {
         .StaticFunction("ScheduleUpdate",
                         [](LuaCallback f, Handle* handle) { Timer::ScheduleUpdate(FromLua(std::move(f)), handle); })
         .StaticFunction("UnscheduleUpdate", &Timer::UnscheduleUpdate)
-        .StaticFunction(
-            "CancelAll", [] { Timer::CancelAll(); }, [](const std::string& methodName) { Timer::CancelAll(methodName); })
+        .StaticFunction("CancelAll",
+                        [](const std::optional<std::string>& methodName) {
+                            methodName ? Timer::CancelAll(*methodName) : Timer::CancelAll();
+                        })
         .StaticFunction("DestroyAll", &Timer::DestroyAll)
         .StaticFunction("AddCallInfoLua2Compiled", &Timer::AddCallInfoLua2Compiled)
         .StaticFunction("GetCallInfo", &Timer::GetCallInfo)

@@ -38,6 +38,9 @@ TEST_F(CoreBindings, ScriptTimersRunRepeatAndCancelThroughTheirHandle) {
     Frames(20, 0.5f);
     EXPECT_EQ(Runs("f"), 3);
     EXPECT_EQ(Runs("g"), 0);
+    State().DoString("Zarn.Utils.Timer.In(0.5, function() runs.f = runs.f + 1 end); Zarn.Utils.Timer.CancelAll()");
+    Frames(3, 0.5f);
+    EXPECT_EQ(Runs("f"), 3);
     State().DoString("left = handle.DurationLeft; stats = Zarn.Utils.Timer.EditorGetStats().Active");
     EXPECT_EQ(State().GetGlobal<float>("left"), 0.0f);
     EXPECT_EQ(State().GetGlobal<int>("stats"), 0);
