@@ -9,7 +9,7 @@ namespace game {
 void DataLogButton::OnButtonClick() { FileLogManager::LogEntry(MessageToLog); }
 
 void DataLogButton::Awake() {
-    m_Button = gameObject()->GetComponent<engine::UI::Button>();
+    m_Button = gameObject()->GetComponent<engine::Button>();
     if (!m_Button) {
         engine::Debug::LogError("DataLogButton: no Button on " + gameObject()->name());
         return;

@@ -14,7 +14,7 @@ class DataLogButton : public engine::Behaviour {
 public:
     std::string MessageToLog;
 
-    engine::UI::Button* Button() const { return m_Button.get(); }
+    engine::Button* Button() const { return m_Button.get(); }
 
     virtual void OnButtonClick();
 
@@ -22,7 +22,7 @@ public:
     void OnDestroy() override;
 
 private:
-    engine::Ref<engine::UI::Button> m_Button;
+    engine::Ref<engine::Button> m_Button;
 };
 
 }  // namespace game

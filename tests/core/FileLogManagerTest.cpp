@@ -113,7 +113,7 @@ TEST_F(FileLogManagerTest, LoggedExceptionsReachTheConsoleLogWithTheirTextAsTheS
 
 TEST_F(FileLogManagerTest, DataLogButtonLogsItsMessageOnEveryClickWhileItLives) {
     engine::GameObject* object = engine::GameObject::Create("Report");
-    auto* button = object->AddComponent<engine::UI::Button>();
+    auto* button = object->AddComponent<engine::Button>();
     auto* logger = object->AddComponent<DataLogButton>();
     logger->MessageToLog = "report pressed";
     EXPECT_EQ(logger->Button(), button);

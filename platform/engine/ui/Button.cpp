@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-namespace engine::UI {
+namespace engine {
 
 void Button::ButtonClickedEvent::AddListener(Delegate<void()> listener) { m_Listeners.push_back(std::move(listener)); }
 
@@ -28,4 +28,4 @@ void Button::Click() {
     }
 }
 
-}  // namespace engine::UI
+}  // namespace engine

@@ -5,7 +5,7 @@
 #include "platform/engine/Component.h"
 #include "platform/engine/Delegate.h"
 
-namespace engine::UI {
+namespace engine {
 
 // A clickable UI control. Headless nobody taps it: tests and tools call Click().
 class Button : public Behaviour {
@@ -36,4 +36,4 @@ private:
     bool m_Interactable = true;
 };
 
-}  // namespace engine::UI
+}  // namespace engine
