@@ -14,7 +14,9 @@
 #include "core/util/Exceptions.h"
 #include "platform/engine/Debug.h"
 #include "platform/engine/Time.h"
+#include "platform/engine/bundle/TextAsset.h"
 #include "platform/hotfix/PatchRegistry.h"
+#include "platform/lua/Lua.h"
 
 namespace game {
 namespace {
@@ -402,3 +404,86 @@ void AssetsManager::AutoUnloadHandle() {
 void AssetsManager::Clear() { HOTFIX_HOOK(Method::Clear, void, this); }
 
 }  // namespace game
+
+// The manager and the asset classes it hands out, for the scripts. The task-returning
+// loads run on when called from Lua (scripts cannot await them); the generic loads are
+// compiled code's only.
+LUA_BINDING(AssetsManager) {
+    using game::AssetsManager;
+    using Callback = std::function<void(int64_t)>;
+    lua::Class<engine::TextAsset, engine::Object>(state, "TextAsset")
+        .Property("text", [](const engine::TextAsset& asset) { return asset.text(); });
+    lua::Class<engine::Texture2D, engine::Object>(state, "Texture2D")
+        .Property("width", &engine::Texture2D::width)
+        .Property("height", &engine::Texture2D::height);
+    lua::Class<engine::Sprite, engine::Object>(state, "Sprite").Property("texture", &engine::Sprite::texture);
+    lua::Class<engine::Material, engine::Object>(state, "Material")
+        .Property("shaderName", [](const engine::Material& material) { return material.shaderName(); });
+    lua::Class<engine::VideoClip, engine::Object>(state, "VideoClip").Property("length", &engine::VideoClip::length);
+    lua::Class<engine::ObjectTemplate, engine::Object>(state, "ObjectTemplate");
+
+    lua::Class<AssetsManager, engine::Behaviour>(state, "AssetsManager")
+        .StaticProperty("Instance", [] { return &AssetsManager::Instance(); })
+        .Property("EnableStrictCheck", &AssetsManager::EnableStrictCheck, &AssetsManager::SetEnableStrictCheck)
+        .Method("Initialize", [](AssetsManager& manager) { tasks::Forget(manager.Initialize()); })
+        .Method("LoadPrefab",
+                [](AssetsManager& manager, std::string path, engine::Transform* parent, std::optional<int64_t> oldLoadId) {
+                    tasks::Forget(manager.LoadPrefab(std::move(path), parent, oldLoadId.value_or(0)));
+                })
+        .Method("GetPrefab",
+                [](AssetsManager& manager, int64_t pathNum, engine::Transform* parent,
+                   std::function<void(engine::GameObject*)> callBack, Callback userAssetHandle,
+                   std::optional<int64_t> oldLoadId) {
+                    manager.GetPrefab(pathNum, parent, std::move(callBack), std::move(userAssetHandle),
+                                      oldLoadId.value_or(0));
+                })
+        .Method("GetTextureToSprite",
+                [](AssetsManager& manager, int64_t pathNum, std::function<void(engine::Sprite*)> callBack,
+                   Callback userAssetHandle, std::optional<int64_t> oldLoadId, engine::Component* component) {
+                    manager.GetTextureToSprite(pathNum, std::move(callBack), std::move(userAssetHandle),
+                                               oldLoadId.value_or(0), component);
+                })
+        .Method("GetTexture",
+                [](AssetsManager& manager, int64_t pathNum, std::function<void(engine::Texture2D*)> callBack,
+                   Callback userAssetHandle, std::optional<int64_t> oldLoadId, engine::Component* component) {
+                    manager.GetTexture(pathNum, std::move(callBack), std::move(userAssetHandle), oldLoadId.value_or(0),
+                                       component);
+                })
+        .Method("GetMaterial",
+                [](AssetsManager& manager, int64_t pathNum, std::function<void(engine::Material*)> callBack,
+                   Callback userAssetHandle, std::optional<int64_t> oldLoadId, engine::Component* component) {
+                    manager.GetMaterial(pathNum, std::move(callBack), std::move(userAssetHandle),
+                                        oldLoadId.value_or(0), component);
+                })
+        .Method("GetVideoClip",
+                [](AssetsManager& manager, int64_t pathNum, std::function<void(engine::VideoClip*)> callBack,
+                   Callback userAssetHandle, std::optional<int64_t> oldLoadId, engine::Component* component) {
+                    manager.GetVideoClip(pathNum, std::move(callBack), std::move(userAssetHandle),
+                                         oldLoadId.value_or(0), component);
+                })
+        .Method("GetSprite",
+                [](AssetsManager& manager, int64_t pathNum, std::function<void(engine::Sprite*)> callBack,
+                   Callback userAssetHandle, std::optional<int64_t> oldLoadId, engine::Component* component) {
+                    manager.GetSprite(pathNum, std::move(callBack), std::move(userAssetHandle), oldLoadId.value_or(0),
+                                      component);
+                })
+        .Method("AddPathCache", &AssetsManager::AddPathCache)
+        .Method("Unload", &AssetsManager::Unload)
+        .Method("GetSpriteNative",
+                [](AssetsManager& manager, std::string path) { tasks::Forget(manager.GetSpriteNative(std::move(path))); })
+        .Method("LoadSoundBank",
+                [](AssetsManager& manager, std::string path) { tasks::Forget(manager.LoadSoundBank(std::move(path))); })
+        .Method("GetLuaByte", &AssetsManager::GetLuaByte)
+        .Method("GetCompiledHotFixPatch", &AssetsManager::GetCompiledHotFixPatch)
+        .Method("UnloadAssetByPath", &AssetsManager::UnloadAssetByPath)
+        .Method("UnloadAsset", &AssetsManager::UnloadAsset)
+        .Method("DestroyPrefab", &AssetsManager::DestroyPrefab)
+        .Method("UnloadUnusedAssetAndGC", &AssetsManager::UnloadUnusedAssetAndGC)
+        .Method("AddLoading", &AssetsManager::AddLoading)
+        .Method("RemoveLoading", &AssetsManager::RemoveLoading)
+        .Method("CheckLoading", &AssetsManager::CheckLoading)
+        .Method("AddABLoading", &AssetsManager::AddABLoading)
+        .Method("RemoveABLoading", &AssetsManager::RemoveABLoading)
+        .Method("CheckABLoading", &AssetsManager::CheckABLoading)
+        .Method("AddAssetID2PathDic", &AssetsManager::AddAssetID2PathDic);
+}

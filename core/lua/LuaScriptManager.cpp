@@ -26,6 +26,7 @@ void LuaBind_LuaGameObjectHelper(lua::State&);
 void LuaBind_GetDataFromLua(lua::State&);
 void LuaBind_LuaTools(lua::State&);
 void LuaBind_GameObjectManager(lua::State&);
+void LuaBind_AssetsManager(lua::State&);
 void LuaBind_DoMain(lua::State&);
 void LuaBind_Timer(lua::State&);
 void LuaBind_CLog(lua::State&);
@@ -47,6 +48,7 @@ void RegisterCoreBindings() {
     lua::Bindings::Add("GetDataFromLua", &LuaBind_GetDataFromLua);
     lua::Bindings::Add("LuaTools", &LuaBind_LuaTools);
     lua::Bindings::Add("GameObjectManager", &LuaBind_GameObjectManager);
+    lua::Bindings::Add("AssetsManager", &LuaBind_AssetsManager);
     lua::Bindings::Add("DoMain", &LuaBind_DoMain);
     lua::Bindings::Add("Timer", &LuaBind_Timer);
     lua::Bindings::Add("CLog", &LuaBind_CLog);
