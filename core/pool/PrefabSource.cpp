@@ -1,19 +1,17 @@
 #include "core/pool/IPrefabSource.h"
 
-#include "core/log/Log.h"
+#include "core/assets/AssetsManager.h"
 
 namespace game {
 
 namespace {
 
-// Until the asset manager serves object templates, none can be loaded.
-class NoPrefabs final : public IPrefabSource {
+class AssetsManagerPrefabs final : public IPrefabSource {
 public:
     tasks::Task<engine::Ref<engine::GameObject>> LoadPrefab(const std::string& path) override {
-        Log::err("ObjectPool: no asset loader for " + path);
-        co_return nullptr;
+        return AssetsManager::Instance().LoadPrefab(path, nullptr, 0);
     }
-    void DestroyPrefab(engine::GameObject* instance) override { engine::Object::Destroy(instance); }
+    void DestroyPrefab(engine::GameObject* instance) override { AssetsManager::Instance().DestroyPrefab(instance); }
 };
 
 IPrefabSource* installed = nullptr;
@@ -21,8 +19,8 @@ IPrefabSource* installed = nullptr;
 }  // namespace
 
 IPrefabSource& PrefabSource::Get() {
-    static NoPrefabs fallback;
-    return installed != nullptr ? *installed : fallback;
+    static AssetsManagerPrefabs assets;
+    return installed != nullptr ? *installed : assets;
 }
 
 void PrefabSource::Install(IPrefabSource* source) { installed = source; }
