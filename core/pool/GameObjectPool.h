@@ -35,8 +35,9 @@ public:
 
     // Delivers an instance to `onLoaded` unless `handler` was cancelled or stopped
     // standing for this request (returned or re-initialised) by then; an instance
-    // that is not delivered is parked. With a parked instance it completes inside
-    // the call. A template that fails to load delivers nothing.
+    // that is not delivered is parked with its animations off. With a parked
+    // instance it completes inside the call. A template that fails to load delivers
+    // nothing.
     tasks::Task<void> SpawnGameObjectSync(std::function<void(T*)> onLoaded, AsssetHandler* handler);
 
     void Push2Pool(T* item) override;
