@@ -7,7 +7,6 @@ namespace {
 
 struct DeviceState {
     RuntimePlatform platform = RuntimePlatform::Android;
-    NetworkReachability reachability = NetworkReachability::ReachableViaLocalAreaNetwork;
     std::vector<std::string> openedUrls;
     std::string clipboard;
     int32_t qualityLevel = Device::QualityLevelCount() - 1;
@@ -22,9 +21,6 @@ DeviceState& State() {
 
 RuntimePlatform Device::platform() { return State().platform; }
 void Device::SetPlatform(RuntimePlatform platform) { State().platform = platform; }
-
-NetworkReachability Device::internetReachability() { return State().reachability; }
-void Device::SetInternetReachability(NetworkReachability reachability) { State().reachability = reachability; }
 
 void Device::OpenURL(const std::string& url) {
     engine::Debug::Log("OpenURL " + url);

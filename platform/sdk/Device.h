@@ -6,25 +6,17 @@
 
 namespace sdk {
 
-enum class NetworkReachability : int32_t {
-    NotReachable = 0,
-    ReachableViaCarrierDataNetwork = 1,
-    ReachableViaLocalAreaNetwork = 2,
-};
-
 enum class RuntimePlatform : int32_t { LinuxPlayer = 0, Android = 1, WebGLPlayer = 2, Editor = 3 };
 
-// The device around the client: what the system browser, the clipboard, the
-// network and the graphics quality setting are on a phone, kept as state here.
+// The device around the client: what the system browser, the clipboard and the
+// graphics quality setting are on a phone, kept as state here (the network is the
+// engine's DeviceNetwork).
 // The runtime platform reads Android, the device the activity stand-in plays.
 // Main thread only.
 class Device {
 public:
     static RuntimePlatform platform();
     static void SetPlatform(RuntimePlatform platform);
-
-    static NetworkReachability internetReachability();
-    static void SetInternetReachability(NetworkReachability reachability);
 
     // Opens the address in the system browser: here it is logged and kept.
     static void OpenURL(const std::string& url);
@@ -39,7 +31,7 @@ public:
     static int32_t qualityLevel();
     static void SetQualityLevel(int32_t level);
 
-    // Back to the defaults: Android, local network, quality 2, nothing opened or copied.
+    // Back to the defaults: Android, quality 2, nothing opened or copied.
     static void Reset();
 };
 

@@ -1,0 +1,280 @@
+#include <string>
+#include <vector>
+
+#include <gtest/gtest.h>
+
+#include "platform/engine/PlayerPrefs.h"
+#include "services/sound/ClickSound.h"
+#include "services/sound/SoundPath_Fix.h"
+#include "tests/device/SoundFixture.h"
+
+namespace {
+
+using game::ESoundState;
+using game::FmodManager;
+using sound::PlaybackState;
+
+class FmodManagerTest : public devicetest::SoundTest {};
+
+TEST_F(FmodManagerTest, StartUpLoadsTheMasterBanksAndTheSavedVolumes) {
+    engine::PlayerPrefs::SetFloat("BGM_VOLUME", 0.4f);
+    FmodManager& sound = Sound();
+    EXPECT_EQ(shelf->asked, (std::vector<std::string>{"FmodBanks/Master.strings.bytes", "FmodBanks/Master.bytes"}));
+    EXPECT_FLOAT_EQ(sound.bus_BGM.GetVolume(), 0.4f);
+    EXPECT_FLOAT_EQ(sound.bus_Sound.GetVolume(), 1.0f);
+    EXPECT_FLOAT_EQ(engine::PlayerPrefs::GetFloat("SOUND_VOLUME", 0.0f), 1.0f);
+
+    // A folder's bank loads with the first play of one of its events, once.
+    sound.PlayBGM(1);
+    sound.PlayBGM(2);
+    EXPECT_EQ(shelf->asked.size(), 3u);
+    EXPECT_EQ(shelf->asked.back(), "FmodBanks/Music.bytes");
+    EXPECT_TRUE(sound.Runtime()->IsBankLoaded("Music"));
+}
+
+TEST_F(FmodManagerTest, AMissingMasterBankFailsTheStart) {
+    shelf->banks.erase("FmodBanks/Master.bytes");
+    auto started = FmodManager::Instance().Initialize();
+    ASSERT_TRUE(started.IsCompleted());
+    EXPECT_ANY_THROW(started.Result());
+}
+
+TEST_F(FmodManagerTest, MusicOfTheSameRowStartsOnceAndTellsItsEndOnce) {
+    FmodManager& sound = Sound();
+    std::vector<int32_t> finished;
+    sound.onBgmPlayFinish = [&](int32_t id) { finished.push_back(id); };
+    sound.PlayBGM(2);
+    Frames(2);
+    sound.PlayBGM(2);  // plays already: nothing restarts
+    Frames(1);
+    EXPECT_EQ(sound.Runtime()->LiveInstanceCount(), 1);
+    EXPECT_EQ(CountIn("event:/Music/battle", PlaybackState::Playing), 1);
+    Frames(25);  // the 2 s piece ends by itself
+    EXPECT_EQ(finished, std::vector<int32_t>{2});
+    EXPECT_EQ(sound.bgmSoundInst, nullptr);
+    EXPECT_EQ(sound.recycleDict.At("event:/Music/battle").size(), 1u);
+
+    // Without a handler the end calls nothing; a row that is missing is one error.
+    sound.onBgmPlayFinish = nullptr;
+    sound.PlayBGM(1);
+    Frames(2);
+    logged.clear();
+    sound.PlayBGM(99);
+    EXPECT_EQ(Errors().size(), 1u);
+    EXPECT_EQ(Count("未找到SoundId对应的音效表数据，soundId: 99"), 1);
+    Frames(1);
+    EXPECT_EQ(CountIn("event:/Music/login", PlaybackState::Playing), 1);
+}
+
+TEST_F(FmodManagerTest, NewMusicStopsTheOldAtTheNextFrameWithoutItsEndCallback) {
+    FmodManager& sound = Sound();
+    std::vector<int32_t> finished;
+    sound.onBgmPlayFinish = [&](int32_t id) { finished.push_back(id); };
+    sound.PlayBGM(1);
+    Frames(2);
+    sound.PlayBGM(2);
+    EXPECT_EQ(CountIn("event:/Music/login", PlaybackState::Playing), 1);
+    Frames(1);
+    EXPECT_EQ(CountIn("event:/Music/login", PlaybackState::Playing), 0);
+    sound.StopBGM();
+    Frames(2);
+    EXPECT_EQ(CountIn("event:/Music/battle", PlaybackState::Playing), 0);
+    EXPECT_TRUE(finished.empty());
+
+    // Galaxy music compares the galaxy: another piece of the same galaxy does not restart it.
+    sound.PlayGlaxyBGM(1, 7);
+    Frames(2);
+    sound.PlayGlaxyBGM(2, 7);
+    Frames(2);
+    EXPECT_EQ(CountIn("event:/Music/login", PlaybackState::Playing), 1);
+    EXPECT_EQ(CountIn("event:/Music/battle", PlaybackState::Playing), 0);
+    sound.PlayGlaxyBGM(2, 8);
+    Frames(2);
+    EXPECT_EQ(CountIn("event:/Music/battle", PlaybackState::Playing), 1);
+}
+
+TEST_F(FmodManagerTest, TheLoginMusicStartsOverWhenItEnds) {
+    FmodManager& sound = Sound();
+    sound.PlayLoginBgm("event:/Music/login");
+    Frames(40);  // 4 s of a 3 s piece
+    EXPECT_EQ(CountIn("event:/Music/login", PlaybackState::Playing), 1);
+    ASSERT_NE(sound.bgmSoundInst, nullptr);
+    EXPECT_EQ(sound.bgmSoundInst->EventPath, "event:/Music/login");
+    EXPECT_LT(sound.bgmSoundInst->event_Instance.TimelinePosition(), 1.5f);
+}
+
+TEST_F(FmodManagerTest, AReplacedVoiceLineRampsUpInTenSteps) {
+    FmodManager& sound = Sound();
+    std::vector<int32_t> reported;
+    FmodManager::SetVoicePlayReporter([&](const game::CSV::CSVSoundConfig& row) { reported.push_back(row.iSoundID); });
+    sound.PlayVocal(20);
+    EXPECT_TRUE(sound.IsPlayingVocal());  // registered, not started yet
+    sound.PlayVocal(20);  // the same line is current: ignored
+    Frames(2);
+    EXPECT_FALSE(sound.IsPlayingVocal());  // audibly playing reads false
+    EXPECT_EQ(reported, std::vector<int32_t>{20});
+
+    sound.PlayVocal(21);
+    game::SoundInstace* line = sound.vocalSoundInst;
+    ASSERT_NE(line, nullptr);
+    EXPECT_TRUE(line->isVolumeChange);
+    Frames(1);
+    EXPECT_EQ(CountIn("event:/Sound/Voice/hello", PlaybackState::Playing), 0);
+    const float start = line->event_Instance.GetVolume();
+    Frames(5);
+    EXPECT_GT(line->event_Instance.GetVolume(), start);
+    Frames(20);
+    EXPECT_NEAR(line->event_Instance.GetVolume(), start + 1.0f, 1e-4f);
+    EXPECT_EQ(reported, (std::vector<int32_t>{20, 21}));
+
+    // A reused instance starts again at the authored level.
+    sound.StopVocal();
+    Frames(2);
+    sound.PlayVocal(20);
+    sound.StopVocal();
+    Frames(2);
+    sound.PlayVocal(21);
+    EXPECT_EQ(sound.vocalSoundInst, line);
+    EXPECT_FLOAT_EQ(line->event_Instance.GetVolume(), 1.0f);
+}
+
+TEST_F(FmodManagerTest, ARampCutShortByRecyclingPutsTheVolumeBack) {
+    FmodManager& sound = Sound();
+    sound.PlayVocal(20);
+    Frames(2);
+    sound.PlayVocal(21);
+    game::SoundInstace* line = sound.vocalSoundInst;
+    Frames(4);
+    EXPECT_TRUE(line->timer.Active());
+    sound.StopVocal();
+    Frames(1);
+    EXPECT_EQ(line->SoundState, ESoundState::Recycle);
+    EXPECT_FALSE(line->timer.Active());
+    EXPECT_FLOAT_EQ(line->event_Instance.GetVolume(), 1.0f);
+}
+
+TEST_F(FmodManagerTest, TheEffectLimitRefusesEffectsLoopsAndVoicesButNotMusic) {
+    FmodManager& sound = Sound();
+    for (int i = 0; i < 20; ++i) sound.PlaySound(11);
+    Frames(2);
+    EXPECT_EQ(CountIn("event:/Sound/Effects/laser", PlaybackState::Playing), 20);
+    sound.PlaySound(10);
+    sound.PlaySound("event:/Sound/Effects/shot");
+    sound.PlayVocal(20);
+    auto serial = sound.PlayLoopSound(11);
+    ASSERT_TRUE(serial.IsCompleted());
+    EXPECT_EQ(serial.Result(), 0u);
+    sound.PlayBGM(1);
+    Frames(2);
+    EXPECT_EQ(CountIn("event:/Sound/Effects/shot", PlaybackState::Playing), 0);
+    EXPECT_EQ(CountIn("event:/Sound/Voice/hello", PlaybackState::Playing), 0);
+    EXPECT_EQ(CountIn("event:/Music/login", PlaybackState::Playing), 1);
+    EXPECT_TRUE(Errors().empty());
+
+    sound.SetSoundEffectLimit(0);
+    for (const auto& entry : sound.playingDict_Uint) {
+        if (entry.second->soundType == game::ESountType::SoundEffect) sound.StopSoundBySrl(entry.first);
+    }
+    Frames(2);
+    sound.PlaySound(10);
+    EXPECT_EQ(sound.PlayLoopSound(11).Result(), 0u);
+    sound.PlayVocal(20);
+    EXPECT_EQ(sound.playingDict_Uint.Count(), 1);  // the music alone
+}
+
+TEST_F(FmodManagerTest, LoopSoundsStopByTheirOwnSerialOnly) {
+    FmodManager& sound = Sound();
+    auto first = sound.PlayLoopSound(11);
+    const uint32_t stale = first.Result();
+    EXPECT_NE(stale, 0u);
+    Frames(2);
+    sound.StopSoundBySrl(stale);
+    Frames(1);
+    EXPECT_EQ(CountIn("event:/Sound/Effects/laser", PlaybackState::Playing), 0);
+
+    // The instance is reused for the next play of the path, under a serial of its own.
+    auto second = sound.PlayLoopSound(11);
+    const uint32_t current = second.Result();
+    EXPECT_NE(current, stale);
+    EXPECT_EQ(sound.Runtime()->LiveInstanceCount(), 1);
+    Frames(2);
+    sound.StopSoundBySrl(stale);
+    sound.StopSoundBySrl(0);
+    Frames(2);
+    EXPECT_EQ(CountIn("event:/Sound/Effects/laser", PlaybackState::Playing), 1);
+    sound.StopSoundBySrl(current);
+    Frames(2);
+    EXPECT_EQ(CountIn("event:/Sound/Effects/laser", PlaybackState::Playing), 0);
+}
+
+TEST_F(FmodManagerTest, TheSerialAfterTheLargestIsZeroWithAnError) {
+    FmodManager& sound = Sound();
+    FmodManager::m_SoundSrl = 4294967294u;
+    EXPECT_EQ(sound.PlayLoopSound(11).Result(), 4294967295u);
+    EXPECT_TRUE(Errors().empty());
+    EXPECT_EQ(sound.PlayLoopSound(10).Result(), 0u);
+    EXPECT_EQ(Count("SoundSrl   超上限了!"), 1);
+    EXPECT_EQ(sound.PlayLoopSound(10).Result(), 1u);
+}
+
+TEST_F(FmodManagerTest, BadEventPathsFailTheirRequestAndRegisterNothing) {
+    FmodManager& sound = Sound();
+    sound.PlaySound(30);                     // a folder without a bank
+    sound.PlaySound("event:/Music/unknown");  // a bank without the event
+    sound.PlaySound("event:/nofolder");
+    EXPECT_EQ(Lines(engine::LogType::Exception).size(), 3u);
+    EXPECT_EQ(sound.playingDict_Uint.Count(), 0);
+    EXPECT_EQ(sound.PlayLoopSound(10).Result(), 2u);  // the failed construction kept its serial
+}
+
+TEST_F(FmodManagerTest, RequestsWaitingForTheirBankShareOneLoad) {
+    FmodManager& sound = Sound();
+    shelf->slow = true;
+    sound.PlaySound(10);
+    sound.PlaySound(10);
+    EXPECT_EQ(sound.playingDict_Uint.Count(), 0);
+    Frames(3);
+    EXPECT_EQ(std::count(shelf->asked.begin(), shelf->asked.end(), "FmodBanks/Effects.bytes"), 1);
+    EXPECT_EQ(CountIn("event:/Sound/Effects/shot", PlaybackState::Playing), 2);
+    EXPECT_TRUE(Lines(engine::LogType::Exception).empty());
+}
+
+TEST_F(FmodManagerTest, VolumesAndSwitchesSetTheBuses) {
+    FmodManager& sound = Sound();
+    sound.SetBGMEnabled(false);
+    EXPECT_FLOAT_EQ(sound.bus_BGM.GetVolume(), 0.0f);
+    sound.SetBGMVolume(0.5f);
+    EXPECT_FLOAT_EQ(sound.bus_BGM.GetVolume(), 0.5f);
+    EXPECT_FLOAT_EQ(engine::PlayerPrefs::GetFloat("BGM_VOLUME", 0.0f), 0.5f);
+    sound.SetSoundVolume(0.8f);
+    sound.SetBusBulletEnable(false);
+    EXPECT_FLOAT_EQ(sound.bus_Bullet.GetVolume(), 0.0f);
+    sound.SetBusBulletEnable(true);
+    EXPECT_FLOAT_EQ(sound.bus_Bullet.EffectiveVolume(), 0.8f * 0.8f);
+    sound.SetBGMPaused(true);
+    EXPECT_TRUE(sound.bus_BGM.GetPaused());
+}
+
+TEST_F(FmodManagerTest, CustomSoundIdsAndClickSounds) {
+    auto& paths = game::SoundPath_Fix::Instance();
+    EXPECT_EQ(paths.GetSoundPath(-12), "event:/Sound/UiSound/Common/button1");
+    EXPECT_EQ(paths.GetSoundPath(-10), "");
+    EXPECT_EQ(paths.GetSoundPath(-99), "");
+    EXPECT_EQ(Count("无效的ECustomSoundID，请添加对应数据！！！  customSoundID None"), 1);
+    EXPECT_EQ(Count("无效的ECustomSoundID，请添加对应数据！！！  customSoundID -99"), 1);
+
+    paths.CustomSoundPathDict[-20] = "event:/A/one;event:/A/two;event:/A/three";
+    game::DeviceRandom::SetSource([](int32_t count) { return count - 1; });
+    EXPECT_EQ(paths.GetSoundPath(-20), "event:/A/three");
+    paths.CustomSoundPathDict.erase(-20);
+
+    Sound();
+    for (int32_t id : {0, -5, -10}) game::ClickSound::PlayUiSound(id);
+    EXPECT_EQ(Sound().playingDict_Uint.Count(), 0);
+    game::ClickSound::PlayUiSound(10);
+    game::ClickSound::PlayUiSound(-12);
+    EXPECT_EQ(Sound().playingDict.At("event:/Sound/UiSound/Common/button1")->size(), 1u);
+    EXPECT_EQ(Sound().playingDict.At("event:/Sound/Effects/shot")->size(), 1u);
+}
+
+}  // namespace
