@@ -135,5 +135,16 @@ TEST_F(ConnectionTest, AnAddressThatDoesNotResolveThrowsAndAFailedConnectReaches
   EXPECT_FALSE(Network().ChatSocket()->IsValid());
 }
 
+TEST_F(ConnectionTest, ADelegateThatFailsIsLoggedAndTheCloseIsStillCarriedThrough) {
+  Network().SetLuaCallBack({}, Events("logic"), [](int32_t) { throw std::runtime_error("script error"); });
+  Network().Connect("127.0.0.1", first.Port());
+  ASSERT_TRUE(FramesUntilHeard("logic connected"));
+  PingMgr::Instance().StartLogicPing();
+  Network().CloseGameServer();
+  EXPECT_TRUE(Logged(engine::LogType::Error, "script error"));
+  EXPECT_EQ(exitGamePosts, 1);
+  EXPECT_FALSE(PingMgr::Instance().LogicPing().IsActive());
+}
+
 }  // namespace
 }  // namespace game::nettest
