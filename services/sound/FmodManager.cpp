@@ -2,7 +2,9 @@
 
 #include <fmt/format.h>
 
+#include "core/assets/AssetsManager.h"
 #include "core/log/Log.h"
+#include "platform/engine/GameObject.h"
 #include "platform/engine/PlayerPrefs.h"
 #include "platform/engine/Ref.h"
 #include "platform/engine/Time.h"
@@ -47,6 +49,7 @@ void FmodManager::SetVoicePlayReporter(VoicePlayReporter reporter) { InstalledVo
 tasks::Task<> FmodManager::Initialize() {
     engine::Ref<FmodManager> self(this);
     m_System = std::make_unique<sound::System>();
+    if (!InstalledBankLoader()) AssetsManager::Instance().SetSoundBankSink(this);
     co_await LoadBank("Master.strings");
     if (!self) co_return;
     co_await LoadBank("Master");
@@ -57,6 +60,11 @@ tasks::Task<> FmodManager::Initialize() {
 void FmodManager::LoadBankBytes(std::span<const uint8_t> bytes, bool loadSampleData) {
     if (!m_System) throw sound::SoundError("the sound runtime is not started");
     m_System->LoadBankMemory(bytes, loadSampleData);
+}
+
+void FmodManager::LoadBank(const std::string& bankPath, std::span<const uint8_t> bytes, bool loadSampleData) {
+    (void)bankPath;  // the bank names itself
+    LoadBankBytes(bytes, loadSampleData);
 }
 
 tasks::Task<> FmodManager::LoadBank(std::string bankName) {
@@ -74,11 +82,11 @@ tasks::Task<> FmodManager::LoadBank(std::string bankName) {
         co_return;
     }
     const BankLoader& loader = InstalledBankLoader();
-    if (!loader) throw sound::SoundError("no sound bank loader is installed");
     const std::string bankPath = fmt::format("FmodBanks/{0}.bytes", bankName);
     m_LoadingBanks.insert(bankName);
     try {
-        co_await loader(bankPath);
+        tasks::Task<> load = loader ? loader(bankPath) : AssetsManager::Instance().LoadSoundBank(bankPath);
+        co_await load;
     } catch (...) {
         if (self) m_LoadingBanks.erase(bankName);
         throw;
@@ -180,6 +188,12 @@ void FmodManager::Update() {
 void FmodManager::OnDestroy() {
     HOTFIX_HOOK(Method::OnDestroy, void, this);
     ClearAllInst();
+    // The asset manager may outlive this component: it must not keep handing it banks.
+    if (engine::GameObject* host = engine::GameObject::Find(SimpleTypeName<AssetsManager>())) {
+        if (auto* assets = host->GetComponent<AssetsManager>(); assets != nullptr && assets->SoundBankSink() == this) {
+            assets->SetSoundBankSink(nullptr);
+        }
+    }
 }
 
 void FmodManager::ClearAllInst() {

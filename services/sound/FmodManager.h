@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "config/tables/CSVSoundConfig.h"
+#include "core/assets/ISoundBankSink.h"
 #include "core/boot/IClear.h"
 #include "core/boot/TSingletonComponent.h"
 #include "core/util/Dictionary.h"
@@ -25,7 +26,7 @@ namespace game {
 // and loop sounds stopped by serial. Every playing event is one SoundInstace; idle
 // ones wait per event path for reuse. Banks load lazily, one per event folder. The
 // music and effect volumes live on three buses. Main thread only.
-class FmodManager : public TSingletonComponent<FmodManager>, public IClear {
+class FmodManager : public TSingletonComponent<FmodManager>, public IClear, public ISoundBankSink {
 public:
     static constexpr const char* BGM_BUS_PATH = "bus:/BGM";
     static constexpr const char* SOUND_BUS_PATH = "bus:/Sound";
@@ -36,7 +37,8 @@ public:
     using OnBgmPlayFinish = std::function<void(int32_t soundId)>;
     using InstanceList = std::shared_ptr<std::vector<SoundInstace*>>;
     // Loads the bank stored at a game path ("FmodBanks/Music.bytes") and hands its
-    // bytes to LoadBankBytes: the asset manager's bank loader.
+    // bytes to LoadBankBytes. Without one installed, the asset manager's loader does,
+    // handing the bytes to this manager as its sound-bank sink.
     using BankLoader = std::function<tasks::Task<>(std::string bankPath)>;
     // Told of every voice line about to start (the picture record's report).
     using VoicePlayReporter = std::function<void(const CSV::CSVSoundConfig& row)>;
@@ -59,8 +61,9 @@ public:
     static void SetBankLoader(BankLoader loader);
     static void SetVoicePlayReporter(VoicePlayReporter reporter);
 
-    // Starts the sound runtime, loads "Master.strings" then "Master", binds the buses
-    // and applies the saved volumes; fails when any step does.
+    // Starts the sound runtime (and takes the asset manager's banks), loads
+    // "Master.strings" then "Master", binds the buses and applies the saved volumes;
+    // fails when any step does.
     tasks::Task<> Initialize();
     void PlayBGM(int32_t soundId);
     void PlayGlaxyBGM(int32_t soundId, int32_t glaxyId);
@@ -89,6 +92,7 @@ public:
     // Where the bank loader delivers a bank's bytes. Throws sound::SoundError for
     // bytes that are no bank, or before Initialize.
     void LoadBankBytes(std::span<const uint8_t> bytes, bool loadSampleData);
+    void LoadBank(const std::string& bankPath, std::span<const uint8_t> bytes, bool loadSampleData) override;
     // The sound runtime; null before Initialize.
     sound::System* Runtime() { return m_System.get(); }
 
