@@ -8,6 +8,7 @@
 #include <unistd.h>
 
 #include <chrono>
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <functional>
@@ -51,7 +52,7 @@ protected:
 
     void SetUp() override {
         engine::Engine::Reset();
-        engine::Debug::SetConsoleOutput(false);
+        engine::Debug::SetConsoleOutput(std::getenv("BOOT_TEST_LOG") != nullptr);
         const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
         root = std::filesystem::temp_directory_path() /
                ("boot_test_" + std::string(info->test_suite_name()) + "_" + info->name() + "_" + std::to_string(::getpid()));
