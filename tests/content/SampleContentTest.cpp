@@ -82,6 +82,7 @@ TEST_F(SampleContentTest, EveryCatalogueRecordPointsAtABundleHoldingTheAsset) {
             ASSERT_NE(bundle, nullptr) << bundleName;
             EXPECT_TRUE(bundle->Contains(path)) << path;
             for (const std::string& dependency : *depends) {
+                if (dependency == bundleName) continue;  // an asset may refer to one beside it
                 EXPECT_NE(std::find(bundle->dependencies().begin(), bundle->dependencies().end(), dependency),
                           bundle->dependencies().end())
                     << bundleName << " names " << dependency;
