@@ -31,6 +31,8 @@ void LuaBind_DoMain(lua::State&);
 void LuaBind_Timer(lua::State&);
 void LuaBind_CLog(lua::State&);
 void LuaBind_EventCenterManager(lua::State&);
+void LuaBind_ObjectPoolManager(lua::State&);
+void LuaBind_AsssetHandler(lua::State&);
 
 namespace game {
 namespace {
@@ -53,6 +55,8 @@ void RegisterCoreBindings() {
     lua::Bindings::Add("Timer", &LuaBind_Timer);
     lua::Bindings::Add("CLog", &LuaBind_CLog);
     lua::Bindings::Add("EventCenterManager", &LuaBind_EventCenterManager);
+    lua::Bindings::Add("ObjectPoolManager", &LuaBind_ObjectPoolManager);
+    lua::Bindings::Add("AsssetHandler", &LuaBind_AsssetHandler);
 }
 
 }  // namespace
