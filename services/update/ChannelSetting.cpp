@@ -10,6 +10,7 @@
 #include "core/log/Log.h"
 #include "platform/engine/Application.h"
 #include "platform/engine/bundle/Resources.h"
+#include "platform/lua/Lua.h"
 
 namespace game {
 namespace {
@@ -138,4 +139,31 @@ ChannelSetting& ChannelSetting::Instance() {
 
 void ChannelSetting::ResetForTests() { Loaded().reset(); }
 
+namespace {
+
+template <class Enum>
+void BindEnum(lua::State& state, const char* name) {
+    lua::Enum<Enum> bound(state, name);
+    // The member names are literals, so their views end in a NUL.
+    for (const auto& [member, memberName] : EnumNames<Enum>::table) bound.Value(memberName.data(), member);
+}
+
+}  // namespace
 }  // namespace game
+
+LUA_BINDING(ChannelSetting) {
+    using namespace game;
+    BindEnum<EChannelID>(state, "EChannelID");
+    BindEnum<EPlatformChannel>(state, "EPlatformChannel");
+    BindEnum<EAssetLoadMode>(state, "EAssetLoadMode");
+    lua::Class<ChannelSetting>(state, "ChannelSetting")
+        .StaticProperty("Instance", [] { return &ChannelSetting::Instance(); })
+        .Field("channelKey", &ChannelSetting::channelKey)
+        .Field("channelId", &ChannelSetting::channelId)
+        .Field("ossPath", &ChannelSetting::ossPath)
+        .Field("assetLoadMode", &ChannelSetting::assetLoadMode)
+        .Field("abEncryptOffset", &ChannelSetting::abEncryptOffset)
+        .Field("AppKey", &ChannelSetting::AppKey)
+        .Field("platfromChannel", &ChannelSetting::platfromChannel)
+        .Field("name", &ChannelSetting::name);
+}

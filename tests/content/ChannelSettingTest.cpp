@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "platform/lua/Lua.h"
 #include "services/update/ChannelSetting.h"
 #include "tests/content/ContentFixture.h"
 
@@ -61,6 +62,25 @@ TEST_F(ChannelSettingTest, AMistypedFieldKeepsItsDefaultAndABrokenFileGivesTheDe
     WriteSettings("{ not json");
     EXPECT_EQ(ChannelSetting::Instance().ossPath, "Local");
     EXPECT_EQ(Logged("Creat ChannelSetting！"), 1);
+}
+
+TEST_F(ChannelSettingTest, ScriptsReadAndWriteEveryField) {
+    WriteSettings(R"({"AppKey": 12345678901, "platfromChannel": 3})");
+    lua::State lua;
+    lua::Bindings::ApplyAll(lua);
+    lua.DoString(R"(
+        local s = ChannelSetting.Instance
+        assert(s.AppKey == 12345678901 and s.platfromChannel == EPlatformChannel.Official)
+        assert(s.channelKey == EChannelID.none and s.ossPath == "Local" and s.assetLoadMode == EAssetLoadMode.Delelop)
+        s.channelKey = EChannelID.WXMiniGame
+        s.ossPath = "Mini"
+        s.abEncryptOffset = 12
+        s.assetLoadMode = EAssetLoadMode.MiniGame)");
+    const ChannelSetting& settings = ChannelSetting::Instance();
+    EXPECT_EQ(settings.channelKey, EChannelID::WXMiniGame);
+    EXPECT_EQ(settings.ossPath, "Mini");
+    EXPECT_EQ(settings.abEncryptOffset, 12);
+    EXPECT_EQ(settings.assetLoadMode, EAssetLoadMode::MiniGame);
 }
 
 TEST(ChannelSettingNames, MembersPrintByNameOthersByNumber) {
