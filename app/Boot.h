@@ -1,9 +1,12 @@
 #pragma once
 
+#include "app/ClientOptions.h"
+
 namespace app {
 
-// Creates the objects the client starts with: the place where the boot object of
-// the game goes. Runs once, after the data folders are set and before the first frame.
-void Boot();
+// Creates the objects the client starts with: the boot scene with the boot object
+// Init and the Updater, over this client's services. Runs once, after the data
+// folders are set and before the first frame.
+void Boot(const ClientOptions& options);
 
 }  // namespace app

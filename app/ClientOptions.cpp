@@ -4,7 +4,7 @@
 
 namespace app {
 
-const char* const kClientUsage = "usage: client [--data DIR] [--frames N] [--fps F] [--realtime]";
+const char* const kClientUsage = "usage: client [--data DIR] [--frames N] [--fps F] [--realtime] [--accept-update]";
 
 namespace {
 
@@ -23,6 +23,10 @@ std::optional<ClientOptions> ParseClientOptions(const std::vector<std::string>& 
         const std::string& flag = arguments[i];
         if (flag == "--realtime") {
             options.realtime = true;
+            continue;
+        }
+        if (flag == "--accept-update") {
+            options.acceptUpdate = true;
             continue;
         }
         if (flag != "--data" && flag != "--frames" && flag != "--fps") {

@@ -12,9 +12,11 @@ struct ClientOptions {
     int64_t frames = 0;  // 0: until Application::Quit
     float fps = 60.0f;
     bool realtime = false;
+    // Accept the content update without asking (nobody watches a headless client).
+    bool acceptUpdate = false;
 };
 
-// Reads "--data DIR", "--frames N", "--fps F" and "--realtime". Nothing, with
+// Reads "--data DIR", "--frames N", "--fps F", "--realtime" and "--accept-update". Nothing, with
 // `error` filled, for anything else or a malformed number.
 std::optional<ClientOptions> ParseClientOptions(const std::vector<std::string>& arguments, std::string& error);
 

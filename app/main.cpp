@@ -5,6 +5,7 @@
 #include "app/Boot.h"
 #include "app/ClientOptions.h"
 #include "app/FrameDriver.h"
+#include "app/HeadlessAnswers.h"
 
 int main(int argc, char** argv) {
     std::string error;
@@ -13,6 +14,6 @@ int main(int argc, char** argv) {
         std::cerr << "client: " << error << "\n" << app::kClientUsage << "\n";
         return 2;
     }
-    app::RunClient(*options, app::Boot);
-    return 0;
+    app::RunClient(*options, [&options] { app::Boot(*options); });
+    return app::ExitCode();
 }

@@ -23,12 +23,14 @@ struct ParseCase {
 
 TEST(ClientOptionsTest, ReadsTheCommandLine) {
     std::string error;
-    auto options = app::ParseClientOptions({"--data", "/tmp/x", "--frames", "12", "--fps", "30", "--realtime"}, error);
+    auto options = app::ParseClientOptions({"--data", "/tmp/x", "--frames", "12", "--fps", "30", "--realtime", "--accept-update"},
+                                           error);
     ASSERT_TRUE(options);
     EXPECT_EQ(options->dataRoot, "/tmp/x");
     EXPECT_EQ(options->frames, 12);
     EXPECT_EQ(options->fps, 30.0f);
     EXPECT_TRUE(options->realtime);
+    EXPECT_TRUE(options->acceptUpdate);
 
     const ParseCase cases[] = {
         {{}, true},

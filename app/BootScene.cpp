@@ -1,0 +1,27 @@
+#include "app/BootScene.h"
+
+#include "services/update/UpdaterPanel.h"
+
+namespace app {
+
+BootScene CreateBootScene() {
+    BootScene scene;
+    engine::GameObject* canvasObject = engine::GameObject::Create("BootCanvas");
+    scene.canvas = canvasObject->AddComponent<engine::Canvas>();
+
+    // Built inactive, so that the components wake with their references in place.
+    engine::GameObject* boot = engine::GameObject::Create("Init");
+    boot->SetActive(false);
+    game::Updater* updater = boot->AddComponent<game::Updater>();
+    game::BuildUpdaterPanel(*updater, *canvasObject->transform());
+    game::Init* init = boot->AddComponent<game::Init>();
+    init->canvas = scene.canvas;
+    boot->SetActive(true);
+
+    scene.bootObject = boot;
+    scene.updater = updater;
+    scene.init = init;
+    return scene;
+}
+
+}  // namespace app
