@@ -217,6 +217,7 @@ void OssManager::DeleteOssFile(std::string_view oss_path) const {
 }
 
 void OssManager::CreateLocalDir(std::string_view remote_file_path, std::string_view local_file_path) {
+    if (!ContentPath::CheckName(remote_file_path, "Object key")) return;
     const std::vector<std::string> segments = Split(Combine("", remote_file_path), '/');
     std::string folder(local_file_path);
     for (size_t i = 0; i + 1 < segments.size(); ++i) {
@@ -306,6 +307,7 @@ void OssManager::GetObject::Start() {
         m_Request->SendWebRequest();
     } catch (const std::exception& failure) {
         Fail("Start", failure.what());
+        m_owner->Finished(this);
     }
 }
 

@@ -117,6 +117,21 @@ TEST_F(OssManagerTest, DownloadsObjectsBelowTheLocalFolderAndRefusesKeysThatLeav
     EXPECT_EQ(Logged("refused"), 1);
     EXPECT_FALSE(oss.DownloadFile("pack/none.txt", local));
     EXPECT_EQ(Logged("Oss上不存在此文件！  pack/none.txt"), 1);
+
+    OssManager::CreateLocalDir("../up/x.txt", local);
+    EXPECT_FALSE(std::filesystem::exists(root / "up"));
+    EXPECT_EQ(Logged("refused"), 2);
+}
+
+TEST_F(OssManagerTest, AnAsyncDownloadThatCannotStartFailsAndIsNotKeptByTheClient) {
+    WriteFile(root / "plain", "a file, not a folder");
+    OssManager oss(settings);
+    auto download = oss.DownloadFileAsync("a.txt", (root / "plain/a.txt").string(), {}, {});
+    EXPECT_TRUE(download->IsError());
+    EXPECT_EQ(download->ErrorMessage().front(), "Start");
+    const std::weak_ptr<OssManager::GetObject> watched = download;
+    download.reset();
+    EXPECT_TRUE(watched.expired());
 }
 
 TEST_F(OssManagerTest, AsyncDownloadCutInTheMiddleResumesFromThePartialFile) {
