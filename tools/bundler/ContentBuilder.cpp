@@ -56,6 +56,10 @@ bool WriteBytes(const fs::path& path, std::string_view bytes) {
     return file.write(bytes.data(), static_cast<std::streamsize>(bytes.size())) && file.flush();
 }
 
+void WriteOrReport(const fs::path& path, std::string_view bytes, std::vector<std::string>& problems) {
+    if (!WriteBytes(path, bytes)) problems.push_back(fmt::format("cannot write {0}", path.string()));
+}
+
 std::string Lower(std::string text) {
     std::transform(text.begin(), text.end(), text.begin(), [](unsigned char c) { return std::tolower(c); });
     return text;
@@ -215,7 +219,7 @@ std::vector<std::string> WritePackage(const Package& package, const fs::path& fo
 
     std::vector<std::string> written;
     const auto write = [&](const std::string& name, std::string_view bytes) {
-        if (!WriteBytes(folder / name, bytes)) problems.push_back(fmt::format("cannot write {0}", (folder / name).string()));
+        WriteOrReport(folder / name, bytes, problems);
         written.push_back(name);
     };
     for (auto& [name, writer] : bundles) {
@@ -237,9 +241,9 @@ std::vector<std::string> WritePackage(const Package& package, const fs::path& fo
     std::string groupLogs;
     for (const auto& [path, bundle] : groups) groupLogs += "<" + path + "|" + bundle + ">\n";
 
-    WriteBytes(folder / "FileLogs.txt", fileLogs);
-    WriteBytes(folder / "GroupLogs.txt", groupLogs);
-    WriteBytes(folder / "DependLogs.txt", "");
+    WriteOrReport(folder / "FileLogs.txt", fileLogs, problems);
+    WriteOrReport(folder / "GroupLogs.txt", groupLogs, problems);
+    WriteOrReport(folder / "DependLogs.txt", "", problems);
     return written;
 }
 
@@ -291,7 +295,7 @@ std::vector<std::string> BuildContent(const BuildOptions& options) {
             const std::string bytes = ReadBytes(folder / name).value_or("");
             logs.files.push_back({name, static_cast<int64_t>(bytes.size()), BM::VerifyHelper::GetCRC32(bytes)});
         }
-        WriteBytes(folder / "VersionLogs.txt", logs.Format());
+        WriteOrReport(folder / "VersionLogs.txt", logs.Format(), problems);
     }
     if (!problems.empty()) {
         fs::remove_all(stage);
@@ -301,7 +305,7 @@ std::vector<std::string> BuildContent(const BuildOptions& options) {
     fs::rename(stage, target);
     const fs::path resource = options.output / "Resources/GameSetting/ChannelSetting.json";
     if (settings) {
-        WriteBytes(resource, *settings);
+        WriteOrReport(resource, *settings, problems);
     } else {
         fs::remove(resource);
     }
