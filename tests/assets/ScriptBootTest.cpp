@@ -70,7 +70,7 @@ TEST_F(Scripts, TheClientLoadsMainThroughTheAssetManagerFromTheBuiltBundles) {
         engine::Debug::AddLogMessageReceived(
             [&](const std::string& message, const std::string&, engine::LogType) { lines.push_back(message); });
         engine::GameObject::Create("Watch")->AddComponent<Watch>()->fromBundles = &fromBundles;
-        app::Boot();
+        app::Boot(options);
     });
     unsetenv("GAME_CONTENT_DIR");
     EXPECT_TRUE(fromBundles);

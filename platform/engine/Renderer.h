@@ -1,0 +1,53 @@
+#pragma once
+
+#include <cstdint>
+#include <vector>
+
+#include "platform/engine/Component.h"
+#include "platform/engine/MaterialPropertyBlock.h"
+#include "platform/engine/Ref.h"
+#include "platform/engine/bundle/Material.h"
+#include "platform/engine/template/SerializedFields.h"
+
+namespace engine {
+
+// What draws an object: materials, a sorting order and per-renderer property
+// overrides. Nothing is drawn headless; the state is kept for whoever reads it.
+class Renderer : public Component, public ISerializedFields {
+public:
+    bool enabled() const { return m_Enabled; }
+    void SetEnabled(bool value) { m_Enabled = value; }
+
+    // Order within the sorting layer: higher draws later, on top.
+    int32_t sortingOrder() const { return m_SortingOrder; }
+    void SetSortingOrder(int32_t value) { m_SortingOrder = value; }
+
+    // The first shared material; null when there is none.
+    Material* sharedMaterial() const;
+    void SetSharedMaterial(Material* material);
+    std::vector<Material*> sharedMaterials() const;
+    void SetSharedMaterials(const std::vector<Material*>& materials);
+
+    // Copies the block into the renderer (an empty block removes the overrides).
+    void SetPropertyBlock(const MaterialPropertyBlock& properties) { m_PropertyBlock = properties; }
+    // Copies the renderer's overrides into `properties`.
+    void GetPropertyBlock(MaterialPropertyBlock& properties) const { properties = m_PropertyBlock; }
+    bool HasPropertyBlock() const { return !m_PropertyBlock.isEmpty(); }
+
+    // {"enabled": bool, "sortingOrder": n, "material": {"asset": path}}.
+    void ReadFields(const FieldReader& fields) override;
+
+protected:
+    Renderer() = default;
+
+private:
+    bool m_Enabled = true;
+    int32_t m_SortingOrder = 0;
+    std::vector<Ref<Material>> m_Materials;
+    MaterialPropertyBlock m_PropertyBlock;
+};
+
+// The renderer of a mesh.
+class MeshRenderer : public Renderer {};
+
+}  // namespace engine

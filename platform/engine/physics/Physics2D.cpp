@@ -1,0 +1,153 @@
+#include "platform/engine/physics/Physics2D.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstdint>
+
+#include <box2d/box2d.h>
+
+#include "platform/engine/ComponentFactory.h"
+#include "platform/engine/GameObject.h"
+#include "platform/engine/Transform.h"
+
+namespace engine {
+namespace {
+
+// Longer casts are cut here: Box2D needs a finite segment.
+constexpr float kLongestCast = 1.0e6f;
+
+b2World& World() {
+    static auto* world = new b2World(b2Vec2(0.0f, 0.0f));  // never destroyed: bodies may outlive statics
+    return *world;
+}
+
+std::vector<Collider2D*>& EnabledColliders() {
+    static std::vector<Collider2D*> colliders;
+    return colliders;
+}
+
+bool InMask(const Collider2D& collider, int32_t layerMask) {
+    return ((static_cast<uint32_t>(layerMask) >> (collider.gameObject()->layer() & 31)) & 1u) != 0;
+}
+
+Collider2D* ColliderOf(b2Fixture& fixture) {
+    return reinterpret_cast<Collider2D*>(fixture.GetBody()->GetUserData().pointer);
+}
+
+// The nearest fixture of a collider in the mask: each accepted report clips the ray.
+class NearestHit final : public b2RayCastCallback {
+public:
+    NearestHit(int32_t layerMask, float length) : m_LayerMask(layerMask), m_Length(length) {}
+
+    float ReportFixture(b2Fixture* fixture, const b2Vec2& point, const b2Vec2& normal, float fraction) override {
+        Collider2D* collider = ColliderOf(*fixture);
+        if (collider == nullptr || !InMask(*collider, m_LayerMask)) return -1.0f;
+        hit = {collider, Vector2(point.x, point.y), Vector2(normal.x, normal.y), fraction * m_Length, fraction};
+        return fraction;
+    }
+
+    RaycastHit2D hit;
+
+private:
+    int32_t m_LayerMask;
+    float m_Length;
+};
+
+const bool kRegistered = [] {
+    ComponentFactory::Register<BoxCollider2D>("BoxCollider2D");
+    ComponentFactory::Register<CircleCollider2D>("CircleCollider2D");
+    return true;
+}();
+
+}  // namespace
+
+Collider2D::~Collider2D() {
+    if (m_Body != nullptr) World().DestroyBody(m_Body);
+}
+
+const std::vector<Collider2D*>& Collider2D::Enabled() { return EnabledColliders(); }
+
+void Collider2D::OnEnable() { EnabledColliders().push_back(this); }
+
+void Collider2D::OnDisable() {
+    std::erase(EnabledColliders(), this);
+    if (m_Body != nullptr) {
+        World().DestroyBody(m_Body);
+        m_Body = nullptr;
+    }
+}
+
+void Collider2D::ReadFields(const FieldReader& fields) { fields.Read("offset", m_Offset); }
+
+void Collider2D::Synchronize() {
+    Transform* placement = transform();
+    const Vector3 lossy = placement->lossyScale();
+    const Vector2 scale(lossy.x, lossy.y);
+    if (m_Body == nullptr) {
+        b2BodyDef definition;
+        definition.type = b2_staticBody;
+        definition.userData.pointer = reinterpret_cast<uintptr_t>(this);
+        m_Body = World().CreateBody(&definition);
+        m_ShapeChanged = true;
+    }
+    if (m_ShapeChanged || scale.x != m_BuiltScale.x || scale.y != m_BuiltScale.y) {
+        while (b2Fixture* fixture = m_Body->GetFixtureList()) m_Body->DestroyFixture(fixture);
+        BuildShape(*m_Body, scale);
+        m_BuiltScale = scale;
+        m_ShapeChanged = false;
+    }
+    const Vector3 centre = placement->TransformPoint(Vector3(m_Offset.x, m_Offset.y, 0.0f));
+    m_Body->SetTransform(b2Vec2(centre.x, centre.y), placement->eulerAngles().z * Mathf::Deg2Rad);
+}
+
+void BoxCollider2D::ReadFields(const FieldReader& fields) {
+    Collider2D::ReadFields(fields);
+    if (fields.Read("size", m_Size)) MarkShapeChanged();
+}
+
+void BoxCollider2D::BuildShape(b2Body& body, Vector2 scale) const {
+    const float halfWidth = std::fabs(m_Size.x * scale.x) * 0.5f;
+    const float halfHeight = std::fabs(m_Size.y * scale.y) * 0.5f;
+    // Box2D cannot hold a box thinner than its slop: such a collider is hit by nothing.
+    if (halfWidth <= b2_linearSlop || halfHeight <= b2_linearSlop) return;
+    b2PolygonShape box;
+    box.SetAsBox(halfWidth, halfHeight);
+    body.CreateFixture(&box, 0.0f);
+}
+
+void CircleCollider2D::ReadFields(const FieldReader& fields) {
+    Collider2D::ReadFields(fields);
+    if (fields.Read("radius", m_Radius)) MarkShapeChanged();
+}
+
+void CircleCollider2D::BuildShape(b2Body& body, Vector2 scale) const {
+    const float radius = std::fabs(m_Radius) * std::max(std::fabs(scale.x), std::fabs(scale.y));
+    if (radius <= 0.0f) return;
+    b2CircleShape circle;
+    circle.m_radius = radius;
+    body.CreateFixture(&circle, 0.0f);
+}
+
+RaycastHit2D Physics2D::Raycast(Vector2 origin, Vector2 direction, float distance, int32_t layerMask) {
+    const Vector2 unit = direction.normalized();
+    if (unit.x == 0.0f && unit.y == 0.0f) return {};
+    std::vector<Collider2D*> candidates;
+    for (Collider2D* collider : EnabledColliders()) {
+        if (!InMask(*collider, layerMask)) continue;
+        collider->Synchronize();
+        candidates.push_back(collider);
+    }
+    const b2Vec2 start(origin.x, origin.y);
+    for (Collider2D* collider : candidates) {
+        for (const b2Fixture* fixture = collider->m_Body->GetFixtureList(); fixture; fixture = fixture->GetNext()) {
+            if (fixture->TestPoint(start)) return {collider, origin, -unit, 0.0f, 0.0f};
+        }
+    }
+    const float length = std::min(distance, kLongestCast);
+    if (!(length > 0.0f)) return {};
+    NearestHit nearest(layerMask, length);
+    World().RayCast(&nearest, start, b2Vec2(origin.x + unit.x * length, origin.y + unit.y * length));
+    return nearest.hit;
+}
+
+}  // namespace engine
