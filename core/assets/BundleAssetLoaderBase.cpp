@@ -108,10 +108,16 @@ void BundleAssetLoaderBase::LoadOneBundleAsync(const std::string& bundleName, co
     bundleRequestList.push_back(std::move(request));
 }
 
-bool BundleAssetLoaderBase::CheckBundleDepenciesLoaded(const AssetBundleLoader& request) const {
+bool BundleAssetLoaderBase::CheckBundleDepenciesLoaded(const AssetBundleLoader& request) {
     if (!request.dependencies) return true;
     return std::all_of(request.dependencies->begin(), request.dependencies->end(), [&](const std::string& name) {
-        return name == request.assetBundleName || bundlesCache.contains(name);
+        if (name == request.assetBundleName || bundlesCache.contains(name)) return true;
+        // Two bundles that need each other would wait for each other's record for ever;
+        // once both are open, either may go first.
+        const AssetBundleLoader* other = FindBundleRequest(name);
+        return other != nullptr && other->dependencies && request.IsDone() && other->IsDone() &&
+               std::find(other->dependencies->begin(), other->dependencies->end(), request.assetBundleName) !=
+                   other->dependencies->end();
     });
 }
 

@@ -57,7 +57,9 @@ private:
     void LoadMainBundleAsync(const std::string& path, const std::string& abName, const std::string& filePath,
                              AssetAction action, AssetType type, const std::vector<std::string>& depends);
     void LoadOneBundleAsync(const std::string& bundleName, const std::string& packetName);
-    bool CheckBundleDepenciesLoaded(const AssetBundleLoader& request) const;
+    // Every bundle the request waits for has a record (or needs this one back and is
+    // open, so that neither waits for ever).
+    bool CheckBundleDepenciesLoaded(const AssetBundleLoader& request);
     void UpdateBundleRequest();
     void AddToResRequestList(std::unique_ptr<ResourceLoader> loader);
     void UpdateResourceRequestList();
