@@ -5,6 +5,8 @@
 
 #include "tests/assets/AssetsFixture.h"
 
+#include "core/boot/DoMain.h"
+
 #include "platform/engine/bundle/AssetBundle.h"
 #include "platform/engine/bundle/Material.h"
 #include "platform/engine/bundle/Sprite.h"
@@ -142,10 +144,10 @@ TEST_F(BundleLoads, AReleaseWhileAnotherLoadIsInFlightKeepsTheRecordAndTheBundle
     EXPECT_EQ(AssetRecord(kTexts, noticePath)->refCount, 1);
     EXPECT_EQ(Bundle(kTexts)->RefCount, 1);
 
-    // Forgotten records: a later release lowers only the bundle's count.
+    // The global reset forgets the records: a later release lowers only the bundle's count.
     manager->LoadAssetAsync<engine::TextAsset>("Texts/notice.txt", count, nullptr, 0);
     ASSERT_TRUE(PumpUntil([&] { return deliveries == 3; }));
-    manager->UnloadUnusedAssetAndGC();
+    game::DoMain::ClearAll();
     EXPECT_EQ(AssetRecord(kTexts, noticePath), nullptr);
     manager->UnloadAssetByPath("Texts/notice.txt");
     EXPECT_EQ(Bundle(kTexts)->RefCount, 1);
