@@ -12,7 +12,11 @@ void Boot(const ClientOptions& options) {
     game::RegisterNetworkBindings();
     game::Init::SetServices(ClientServices());
     const BootScene scene = CreateBootScene();
-    if (options.acceptUpdate) scene.bootObject->AddComponent<HeadlessAnswers>()->updater = scene.updater;
+    if (options.acceptUpdate) {
+        auto* answers = scene.bootObject->AddComponent<HeadlessAnswers>();
+        answers->updater = scene.updater;
+        answers->init = scene.init;
+    }
 }
 
 }  // namespace app

@@ -30,6 +30,10 @@ int ExitCode() { return g_ExitCode; }
 void SetExitCode(int code) { g_ExitCode = code; }
 
 void HeadlessAnswers::Update() {
+    if (init && init->StartFailed()) {
+        Fail("the game could not start (see the exception above)");
+        return;
+    }
     if (!updater) return;
     if (Showing(updater->m_ResUpdateNoticeGo)) {
         game::Log::d("client", "accepting the content update");

@@ -2,16 +2,18 @@
 
 #include "platform/engine/Component.h"
 #include "platform/engine/Ref.h"
+#include "core/boot/Init.h"
 #include "services/update/Updater.h"
 
 namespace app {
 
-// Answers the updater's notices for a client that nobody watches: it accepts a
-// content update and, when the update failed or the application itself is outdated,
-// records exit code 1 and quits (the next start retries).
+// Answers the boot's questions for a client that nobody watches: it accepts a content
+// update and, when the update failed, the application itself is outdated or the game
+// could not start, records exit code 1 and quits (the next start retries).
 class HeadlessAnswers : public engine::Behaviour {
 public:
     engine::Ref<game::Updater> updater;
+    engine::Ref<game::Init> init;
 
     void Update() override;
 };

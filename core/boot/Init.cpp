@@ -60,7 +60,17 @@ tasks::Task<> Init::CheckHotUpdate() {
 
 void Init::OnHotUpdateFinish() { tasks::Forget(StartGame()); }
 
+// The failure still reaches whoever awaits, and from there the task handler.
 tasks::Task<> Init::StartGame() {
+    try {
+        co_await StartGameSteps();
+    } catch (...) {
+        m_StartFailed = true;
+        throw;
+    }
+}
+
+tasks::Task<> Init::StartGameSteps() {
     const Services& services = InstalledServices();
     Required(services.SerializerInit, "message serialiser")();
 

@@ -46,9 +46,14 @@ public:
     void SetGameSettings();
 
     IUpdater* Updater() const { return m_Updater; }
+    // Whether a step of the game start failed (the boot canvas then stays shown).
+    bool StartFailed() const { return m_StartFailed; }
 
 private:
+    tasks::Task<> StartGameSteps();
+
     IUpdater* m_Updater = nullptr;
+    bool m_StartFailed = false;
 };
 
 }  // namespace game

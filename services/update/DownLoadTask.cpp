@@ -4,7 +4,6 @@
 
 #include "core/events/GameEventCenter.h"
 #include "core/log/Log.h"
-#include "services/VerifyHelper.h"
 #include "services/update/ContentFileWriter.h"
 #include "services/update/ContentPath.h"
 #include "services/update/DownloadBundleHelper.h"
@@ -49,8 +48,8 @@ void DownLoadTask::DownLoad() {
 }
 
 bool DownLoadTask::Accepts(const std::string& bytes, const std::string& url) const {
-    const uint32_t crc = BM::VerifyHelper::GetCRC32(bytes);
-    if (static_cast<int64_t>(bytes.size()) == m_Expected.size && crc == m_Expected.crc) return true;
+    uint32_t crc = 0;
+    if (m_Expected.Matches(bytes, crc)) return true;
     Log::w(fmt::format("文件校验失败   {0}\n大小 {1} (目录 {2}), CRC {3} (目录 {4})", url, bytes.size(), m_Expected.size,
                        crc, m_Expected.crc));
     return false;

@@ -1,9 +1,17 @@
 #include "services/update/UpdateBundleDataInfo.h"
 
 #include "core/log/Log.h"
+#include "services/VerifyHelper.h"
 #include "services/update/HotUpdateAssetHelper.h"
 
 namespace game {
+
+bool BundleDownloadInfo::Matches(std::string_view bytes, uint32_t& actualCrc) const {
+    actualCrc = 0;
+    if (static_cast<int64_t>(bytes.size()) != size) return false;
+    actualCrc = BM::VerifyHelper::GetCRC32(bytes);
+    return actualCrc == crc;
+}
 
 std::optional<UpdateBundleDataInfo::VersionPair> UpdateBundleDataInfo::GetVersion(
     const std::string& bundlePackageName) const {

@@ -5,6 +5,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <utility>
 
 #include "core/util/Dictionary.h"
@@ -17,6 +18,10 @@ namespace game {
 struct BundleDownloadInfo {
     int64_t size = 0;
     uint32_t crc = 0;
+
+    // Whether these bytes are the file the catalogue lists; `crc` receives their CRC-32
+    // when the size matches (0 otherwise).
+    bool Matches(std::string_view bytes, uint32_t& actualCrc) const;
 };
 
 // The record of one content update: what to download per package, the packages'

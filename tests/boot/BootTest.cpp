@@ -4,6 +4,7 @@
 
 #include "app/BootScene.h"
 #include "app/ClientServices.h"
+#include "app/HeadlessAnswers.h"
 #include "core/lua/LuaScriptManager.h"
 #include "platform/engine/ui/Button.h"
 #include "platform/engine/ui/DebugConsole.h"
@@ -160,9 +161,16 @@ TEST_F(BootTest, AFailingStepReachesTheTaskHandlerAndTheCanvasStaysShown) {
     ChannelSetting::ResetForTests();
     InstallRecordedServices([] { throw std::runtime_error("the sound banks are missing"); });
     scene = app::CreateBootScene();
+    auto* answers = scene.bootObject->AddComponent<app::HeadlessAnswers>();
+    answers->init = scene.init;
+    answers->updater = scene.updater;
     ASSERT_TRUE(PumpUntil([this] { return Logged("the sound banks are missing", engine::LogType::Exception) > 0; }));
     for (int i = 0; i < 5; ++i) engine::Engine::Frame(1.0f / 60);
     EXPECT_FALSE(CanvasHidden());
+    EXPECT_TRUE(scene.init->StartFailed());
+    EXPECT_TRUE(engine::Application::quitRequested()) << "a headless client ends a failed start";
+    EXPECT_EQ(app::ExitCode(), 1);
+    app::SetExitCode(0);
 }
 
 }  // namespace
