@@ -4,7 +4,7 @@
 
 namespace app {
 
-const char* const kClientUsage = "usage: client [--data DIR] [--frames N] [--fps F] [--realtime] [--accept-update]";
+const char* const kClientUsage = "usage: client [--data DIR] [--frames N] [--fps F] [--realtime] [--accept-update] [--sdk-answer Method=JSON]...";
 
 namespace {
 
@@ -29,7 +29,7 @@ std::optional<ClientOptions> ParseClientOptions(const std::vector<std::string>& 
             options.acceptUpdate = true;
             continue;
         }
-        if (flag != "--data" && flag != "--frames" && flag != "--fps") {
+        if (flag != "--data" && flag != "--frames" && flag != "--fps" && flag != "--sdk-answer") {
             error = "unknown argument: " + flag;
             return std::nullopt;
         }
@@ -40,6 +40,12 @@ std::optional<ClientOptions> ParseClientOptions(const std::vector<std::string>& 
         const std::string& value = arguments[++i];
         if (flag == "--data") {
             options.dataRoot = value;
+        } else if (flag == "--sdk-answer") {
+            if (value.find('=') == std::string::npos || value.front() == '=') {
+                error = "--sdk-answer takes Method=JSON, got " + value;
+                return std::nullopt;
+            }
+            options.sdkAnswers.push_back(value);
         } else if (flag == "--frames") {
             if (!ParseNumber(value, options.frames) || options.frames < 0) {
                 error = "--frames takes a count of 0 or more, got " + value;

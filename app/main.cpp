@@ -6,6 +6,7 @@
 #include "app/ClientOptions.h"
 #include "app/FrameDriver.h"
 #include "app/HeadlessAnswers.h"
+#include "platform/sdk/DesktopActivity.h"
 
 int main(int argc, char** argv) {
     std::string error;
@@ -14,6 +15,7 @@ int main(int argc, char** argv) {
         std::cerr << "client: " << error << "\n" << app::kClientUsage << "\n";
         return 2;
     }
+    for (const std::string& answer : options->sdkAnswers) sdk::DesktopActivity::Use().AddAnswerFlag(answer);
     app::RunClient(*options, [&options] { app::Boot(*options); });
     return app::ExitCode();
 }

@@ -52,6 +52,8 @@ function OnApplicationQuit() print("main.lua: quit") end
 
 local netSample = require("net_sample")
 netSample.Start()
+local prelogin = require("prelogin")
+prelogin.Start()
 
 local quitAfterSeconds = 1.0
 local elapsed, frames, quitting = 0, 0, false
@@ -61,7 +63,8 @@ function Update(deltaTime, unscaledDeltaTime)
     elapsed = elapsed + deltaTime
     UpdateBeat:Dispatch(deltaTime, unscaledDeltaTime)
     netSample.Update()
-    if not quitting and elapsed >= quitAfterSeconds and not netSample.busy then
+    prelogin.Update()
+    if not quitting and elapsed >= quitAfterSeconds and not netSample.busy and not prelogin.busy then
         quitting = true
         print(string.format("main.lua: %d frames ran, asking to quit", frames))
         Application.Quit()
