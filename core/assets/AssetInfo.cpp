@@ -19,8 +19,6 @@ public:
         record->Dispose();
         m_Records.push_back(std::move(record));
     }
-    size_t Count() const { return m_Records.size(); }
-
 private:
     std::deque<std::unique_ptr<T>> m_Records;
 };
@@ -45,10 +43,6 @@ void AssetInfo::EnqueueAssetBundleLoader(std::unique_ptr<AssetBundleLoader> load
 }
 void AssetInfo::EnqueueResourceLoader(std::unique_ptr<ResourceLoader> loader) {
     Pool<ResourceLoader>().Enqueue(std::move(loader));
-}
-
-AssetInfo::Counts AssetInfo::PooledCounts() {
-    return {Pool<ActionRequest>().Count(), Pool<AssetBundleLoader>().Count(), Pool<ResourceLoader>().Count()};
 }
 
 }  // namespace game

@@ -19,14 +19,6 @@ public:
     static void EnqueueActionRequest(std::unique_ptr<ActionRequest> request);
     static void EnqueueAssetBundleLoader(std::unique_ptr<AssetBundleLoader> loader);
     static void EnqueueResourceLoader(std::unique_ptr<ResourceLoader> loader);
-
-    // Records waiting in each pool.
-    struct Counts {
-        size_t actionRequests = 0;
-        size_t assetBundleLoaders = 0;
-        size_t resourceLoaders = 0;
-    };
-    static Counts PooledCounts();
 };
 
 }  // namespace game

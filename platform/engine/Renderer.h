@@ -1,7 +1,6 @@
 #pragma once
 
 #include <cstdint>
-#include <vector>
 
 #include "platform/engine/Component.h"
 #include "platform/engine/MaterialPropertyBlock.h"
@@ -22,11 +21,9 @@ public:
     int32_t sortingOrder() const { return m_SortingOrder; }
     void SetSortingOrder(int32_t value) { m_SortingOrder = value; }
 
-    // The first shared material; null when there is none.
-    Material* sharedMaterial() const;
-    void SetSharedMaterial(Material* material);
-    std::vector<Material*> sharedMaterials() const;
-    void SetSharedMaterials(const std::vector<Material*>& materials);
+    // The material it draws with, shared with other renderers; null when none is set.
+    Material* sharedMaterial() const { return m_Material.get(); }
+    void SetSharedMaterial(Material* material) { m_Material = material; }
 
     // Copies the block into the renderer (an empty block removes the overrides).
     void SetPropertyBlock(const MaterialPropertyBlock& properties) { m_PropertyBlock = properties; }
@@ -43,7 +40,7 @@ protected:
 private:
     bool m_Enabled = true;
     int32_t m_SortingOrder = 0;
-    std::vector<Ref<Material>> m_Materials;
+    Ref<Material> m_Material;
     MaterialPropertyBlock m_PropertyBlock;
 };
 

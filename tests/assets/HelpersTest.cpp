@@ -13,6 +13,7 @@
 #include "platform/engine/Camera.h"
 #include "platform/engine/Debug.h"
 #include "platform/engine/Engine.h"
+#include "platform/engine/LineRenderer.h"
 #include "platform/engine/Renderer.h"
 #include "platform/engine/Screen.h"
 #include "platform/engine/Time.h"
@@ -143,6 +144,13 @@ TEST_F(Helpers, ChildrenRemovedStayUntilTheEndOfTheFrame) {
     renderer->GetPropertyBlock(block);
     EXPECT_EQ(block.GetColor("_Color"), engine::Color(1, 0, 0, 1));
     EXPECT_FALSE(shared.HasProperty("_Color"));
+
+    auto* line = GameObject::Create("Line")->AddComponent<engine::LineRenderer>();
+    line->SetPositionCount(2);
+    line->SetPosition(1, {1, 2, 3});
+    line->SetPosition(2, {4, 5, 6});
+    EXPECT_EQ(line->GetPositions(), (std::vector<Vector3>{Vector3::zero(), Vector3(1, 2, 3)}));
+    EXPECT_THAT(errors, ::testing::Contains(::testing::HasSubstr("index 2 out of bounds")));
 
     EXPECT_EQ(game::ComponentExpand::GetComponent(renderer, "Camera"), nullptr);
     EXPECT_THAT(errors, ::testing::Contains(::testing::HasSubstr(

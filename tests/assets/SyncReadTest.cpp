@@ -5,6 +5,7 @@
 #include "tests/assets/AssetsFixture.h"
 
 #include "core/assets/AssetsLuaScriptLoader.h"
+#include "core/assets/HotUpdateAssetLoader.h"
 
 namespace assetstest {
 namespace {
@@ -33,6 +34,8 @@ protected:
 };
 
 TEST_F(SyncReads, ScriptsComeFromTheLuaBundleAndKeepItOpen) {
+    // The shader bundle was opened at start, past the content's 16-byte prefix.
+    ASSERT_NE(dynamic_cast<game::HotUpdateAssetLoader&>(*manager->Loader()).ShaderBundle(), nullptr);
     const auto expected = Bytes(ReadFile(kSourceContent / "lua/ui/main.lua"));
     EXPECT_EQ(manager->GetLuaByte("ui.main"), expected);
     EXPECT_EQ(manager->GetLuaByte("ui.main"), expected);

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <limits>
+#include <vector>
 
 #include "platform/engine/ComponentFactory.h"
 #include "platform/engine/GameObject.h"
@@ -23,8 +24,6 @@ const bool kRegistered = [] {
 }();
 
 }  // namespace
-
-const std::vector<Collider*>& Collider::Enabled() { return EnabledColliders(); }
 
 void Collider::OnEnable() { EnabledColliders().push_back(this); }
 

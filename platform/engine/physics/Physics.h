@@ -2,7 +2,6 @@
 
 #include <cstdint>
 #include <optional>
-#include <vector>
 
 #include "platform/engine/Component.h"
 #include "platform/engine/math/Mathf.h"
@@ -18,9 +17,6 @@ class Collider : public Behaviour, public ISerializedFields {
 public:
     void OnEnable() override;
     void OnDisable() override;
-
-    // Every collider a query may hit, in the order they were enabled.
-    static const std::vector<Collider*>& Enabled();
 
     // The distance along the (unit) ray at which it enters the collider; nothing when
     // it misses, or starts inside, or the collider is degenerate.

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
+#include <vector>
 
 #include <box2d/box2d.h>
 
@@ -64,8 +65,6 @@ const bool kRegistered = [] {
 Collider2D::~Collider2D() {
     if (m_Body != nullptr) World().DestroyBody(m_Body);
 }
-
-const std::vector<Collider2D*>& Collider2D::Enabled() { return EnabledColliders(); }
 
 void Collider2D::OnEnable() { EnabledColliders().push_back(this); }
 

@@ -1,7 +1,6 @@
 #pragma once
 
 #include <cstdint>
-#include <vector>
 
 #include "platform/engine/Component.h"
 #include "platform/engine/math/Mathf.h"
@@ -26,9 +25,6 @@ public:
     void OnEnable() override;
     void OnDisable() override;
     void ReadFields(const FieldReader& fields) override;
-
-    // Every collider a query may hit, in the order they were enabled.
-    static const std::vector<Collider2D*>& Enabled();
 
 protected:
     Collider2D() = default;
