@@ -5,7 +5,11 @@
 
 #include <gtest/gtest.h>
 
+#include "platform/hotfix/PatchRegistry.h"
+#include "platform/hotfix/PatchRuntime.h"
 #include "platform/sdk/DesktopActivity.h"
+#include "services/DeviceMethodNumbers.h"
+#include "services/sound/SoundPath_Fix.h"
 #include "tests/device/SoundFixture.h"
 
 namespace {
@@ -78,6 +82,19 @@ TEST_F(DeviceLuaTest, ScriptsReachSettingsSoundCharactersAndLoginTexts) {
     Frames(25);
     lua.DoString("assert(finished == 2)");
     EXPECT_EQ(game::FmodManager::Instance().playingDict_Uint.Count(), 1);  // the loop sound
+}
+
+TEST_F(DeviceLuaTest, AMethodPatchReplacesAServiceOperation) {
+    hotfix::PatchRegistry& registry = hotfix::PatchRegistry::Instance();
+    hotfix::PatchRuntime runtime{registry};
+    const std::string patch = "return { [" +
+                              std::to_string(static_cast<int32_t>(game::methods::SoundPath_Fix::GetSoundPath)) +
+                              "] = function(self, id) return 'event:/Patched/' .. id end }";
+    const auto report = runtime.Load({reinterpret_cast<const uint8_t*>(patch.data()), patch.size()}, true);
+    EXPECT_EQ(report.installed, 1);
+    EXPECT_EQ(game::SoundPath_Fix::Instance().GetSoundPath(-12), "event:/Patched/-12");
+    registry.Clear();
+    EXPECT_EQ(game::SoundPath_Fix::Instance().GetSoundPath(-12), "event:/Sound/UiSound/Common/button1");
 }
 
 }  // namespace
