@@ -6,12 +6,16 @@
 local M = { busy = false }
 
 local kGiveUpSeconds = 20
-local kKinds = {
-    { ELoginLoadWebType.ServerList, "LoadServerListCallBack", "server list" },
-    { ELoginLoadWebType.LoginNotice, "LoadLoginNoticeCallBack", "login notice" },
-    { ELoginLoadWebType.MaintenanceNotice, "LoadMaintenanceNoticeCallBack", "notice" },
-    { ELoginLoadWebType.ChatServerList, "LoadChatServerListCallBack", "chat server list" },
-}
+-- Read when a login is asked for: a script state without the device services
+-- can still load this module.
+local function Kinds()
+    return {
+        { ELoginLoadWebType.ServerList, "LoadServerListCallBack", "server list" },
+        { ELoginLoadWebType.LoginNotice, "LoadLoginNoticeCallBack", "login notice" },
+        { ELoginLoadWebType.MaintenanceNotice, "LoadMaintenanceNoticeCallBack", "notice" },
+        { ELoginLoadWebType.ChatServerList, "LoadChatServerListCallBack", "chat server list" },
+    }
+end
 local pending, startedAt = 0, 0
 
 local function Finish(text)
@@ -51,12 +55,13 @@ function M.Start()
     startedAt = os.time()
     local login = LoginManager.Instance
     login:SetServerURL(url)
-    for _, kind in ipairs(kKinds) do
+    local kinds = Kinds()
+    for _, kind in ipairs(kinds) do
         login[kind[2]] = Answered(kind[3])
         pending = pending + 1
     end
     print("prelogin: asking " .. url)
-    for _, kind in ipairs(kKinds) do login:LoadInfo(kind[1]) end
+    for _, kind in ipairs(kinds) do login:LoadInfo(kind[1]) end
 end
 
 -- Called every frame: a service that never answers does not keep the client up.
