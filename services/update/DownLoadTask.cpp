@@ -73,6 +73,7 @@ tasks::Task<> DownLoadTask::Run(std::shared_ptr<DownLoadTask> self) {
         auto content = std::make_shared<const std::string>(std::move(*bytes));
         const bool written = co_await ContentFileWriter::Write(path, content);
         if (written) {
+            Log::d(fmt::format("文件校验通过   {0} CRC {1}", url, self->m_Expected.crc));
             record.AddCRCFileInfo(self->m_PacketName, self->m_FileName, self->m_Expected.crc);
             if (!record.Cancel) {
                 ++record.FinishDownLoadBundleCount;
