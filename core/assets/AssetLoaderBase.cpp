@@ -15,7 +15,7 @@ tasks::Task<engine::Ref<engine::Object>> AssetLoaderBase::LoadAsset(std::string 
     return task;
 }
 
-tasks::Task<> AssetLoaderBase::LoadSoundBank(std::string bankPath) {
+tasks::Task<> AssetLoaderBase::LoadFmodBank(std::string bankPath) {
     const engine::Ref<engine::Object> asset = co_await LoadAsset(bankPath, AssetType::Of<engine::TextAsset>());
     if (auto* bank = dynamic_cast<engine::TextAsset*>(asset.get())) {
         if (ISoundBankSink* sink = m_Manager.SoundBankSink()) {

@@ -22,7 +22,7 @@ public:
     tasks::Task<engine::Ref<engine::Object>> LoadAsset(std::string path, AssetType type) override;
     // The bank's text asset goes to the sound engine (samples not preloaded), then its
     // load is released.
-    tasks::Task<> LoadSoundBank(std::string bankPath) override;
+    tasks::Task<> LoadFmodBank(std::string bankPath) override;
 
 protected:
     AssetsManager& m_Manager;

@@ -252,12 +252,12 @@ tasks::Task<engine::Ref<engine::Sprite>> AssetsManager::GetSpriteNative(std::str
     co_return engine::Ref<engine::Sprite>(dynamic_cast<engine::Sprite*>(asset.get()));
 }
 
-tasks::Task<> AssetsManager::LoadSoundBank(std::string bankPath) {
+tasks::Task<> AssetsManager::LoadFmodBank(std::string bankPath) {
     if (!m_Loader) {
         Log::err("AssetsManager has no loader (Initialize has not run) to load " + bankPath);
         co_return;
     }
-    co_await m_Loader->LoadSoundBank(bankPath);
+    co_await m_Loader->LoadFmodBank(bankPath);
 }
 
 std::optional<std::vector<uint8_t>> AssetsManager::GetLuaByte(const std::string& path) {
@@ -367,7 +367,7 @@ void AssetsManager::UpdateLoadRequestQueue() {
         std::unique_ptr<ActionRequest> request = std::move(actionQueue.front());
         actionQueue.pop_front();
         // The load is no longer in flight once it is handed over, so a callback that
-        // releases it at once (as LoadSoundBank does) frees what nobody else holds.
+        // releases it at once (as LoadFmodBank does) frees what nobody else holds.
         if (request->Counted()) {
             RemoveLoading(request->AssetName());
             if (bundles) {
@@ -471,8 +471,8 @@ LUA_BINDING(AssetsManager) {
         .Method("Unload", &AssetsManager::Unload)
         .Method("GetSpriteNative",
                 [](AssetsManager& manager, std::string path) { tasks::Forget(manager.GetSpriteNative(std::move(path))); })
-        .Method("LoadSoundBank",
-                [](AssetsManager& manager, std::string path) { tasks::Forget(manager.LoadSoundBank(std::move(path))); })
+        .Method("LoadFmodBank",
+                [](AssetsManager& manager, std::string path) { tasks::Forget(manager.LoadFmodBank(std::move(path))); })
         .Method("GetLuaByte", &AssetsManager::GetLuaByte)
         .Method("GetCompiledHotFixPatch", &AssetsManager::GetCompiledHotFixPatch)
         .Method("UnloadAssetByPath", &AssetsManager::UnloadAssetByPath)

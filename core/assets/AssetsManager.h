@@ -109,7 +109,7 @@ public:
 
     // Loads without a handle.
     tasks::Task<engine::Ref<engine::Sprite>> GetSpriteNative(std::string path);
-    tasks::Task<> LoadSoundBank(std::string bankPath);
+    tasks::Task<> LoadFmodBank(std::string bankPath);
     std::optional<std::vector<uint8_t>> GetLuaByte(const std::string& path);
     std::optional<std::vector<uint8_t>> GetCompiledHotFixPatch(const std::string& patchName);
 

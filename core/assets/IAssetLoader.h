@@ -45,7 +45,7 @@ public:
     // The asset of the type, or none (also when the load delivered another type).
     virtual tasks::Task<engine::Ref<engine::Object>> LoadAsset(std::string path, AssetType type) = 0;
     // Loads a bank stored as a text asset and hands it to the sound engine.
-    virtual tasks::Task<> LoadSoundBank(std::string bankPath) = 0;
+    virtual tasks::Task<> LoadFmodBank(std::string bankPath) = 0;
     // The bytes of a Lua script ("a.b"), synchronously; nothing when there is none.
     virtual std::optional<std::vector<uint8_t>> GetLuaBytes(const std::string& luaPath) = 0;
     // The bytes of the method patch file, synchronously; nothing when there is none.

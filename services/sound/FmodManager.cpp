@@ -85,7 +85,7 @@ tasks::Task<> FmodManager::LoadBank(std::string bankName) {
     const std::string bankPath = fmt::format("FmodBanks/{0}.bytes", bankName);
     m_LoadingBanks.insert(bankName);
     try {
-        tasks::Task<> load = loader ? loader(bankPath) : AssetsManager::Instance().LoadSoundBank(bankPath);
+        tasks::Task<> load = loader ? loader(bankPath) : AssetsManager::Instance().LoadFmodBank(bankPath);
         co_await load;
     } catch (...) {
         if (self) m_LoadingBanks.erase(bankName);

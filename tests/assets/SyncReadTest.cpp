@@ -58,7 +58,7 @@ TEST_F(SyncReads, ScriptsComeFromTheLuaBundleAndKeepItOpen) {
 TEST_F(SyncReads, ASoundBankReachesTheSoundEngineAndItsLoadIsReleased) {
     RecordingBankSink sink;
     manager->SetSoundBankSink(&sink);
-    Await(manager->LoadSoundBank("FmodBanks/Master.bytes"));
+    Await(manager->LoadFmodBank("FmodBanks/Master.bytes"));
     ASSERT_EQ(sink.banks.size(), 1u);
     EXPECT_EQ(sink.banks[0].path, "FmodBanks/Master.bytes");
     EXPECT_EQ(sink.banks[0].bytes, Bytes(ReadFile(kSourceContent / "assets/FmodBanks/Master.bytes")));
