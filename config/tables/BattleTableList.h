@@ -45,7 +45,7 @@
 #include "config/tables/CSVSoundGirlConfig.h"
 #include "config/tables/CSVSpawnMonsterConfig.h"
 #include "config/tables/CSVSpawnMonsterFormConfig.h"
-#include "config/tables/CSVSpecialEquipConfig.h"
+#include "config/tables/EquipSlotUnlockTable.h"
 #include "config/tables/CSVSubShipConfig.h"
 #include "config/tables/CSVTurretConfig.h"
 

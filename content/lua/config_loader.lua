@@ -104,9 +104,18 @@ M.Tables = {
     "CSVRecoinConfig",
 }
 
+-- The row file of a table, where it is not named after the table.
+M.RowFiles = {
+    CSVSpecialEquipConfig = "EquipSlotUnlockTable",
+}
+
+function M.RowsOf(name)
+    return require("tables." .. (M.RowFiles[name] or name))
+end
+
 function M.LoadAll()
     for _, name in ipairs(M.Tables) do
-        CSV[name].InitConfig(require("tables." .. name))
+        CSV[name].InitConfig(M.RowsOf(name))
     end
 end
 

@@ -48,7 +48,7 @@ protected:
     // The rows of the current load, in the order of the sample content's keys.
     template <class T>
     std::vector<typename T::Ptr> Rows() {
-        Run(std::string("keys = {} for key in pairs(require('tables.") + T::TypeName() + "')) do keys[#keys + 1] = key end");
+        Run(std::string("keys = {} for key in pairs(loader.RowsOf('") + T::TypeName() + "')) do keys[#keys + 1] = key end");
         const auto keys = Global<std::optional<std::vector<int32_t>>>("keys").value();
         std::vector<typename T::Ptr> rows;
         for (int32_t key : keys) rows.push_back(T::Get(key));

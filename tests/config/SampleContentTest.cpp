@@ -46,7 +46,7 @@
 #include "config/tables/CSVSoundGirlConfig.h"
 #include "config/tables/CSVSpawnMonsterConfig.h"
 #include "config/tables/CSVSpawnMonsterFormConfig.h"
-#include "config/tables/CSVSpecialEquipConfig.h"
+#include "config/tables/EquipSlotUnlockTable.h"
 #include "config/tables/CSVSubShipConfig.h"
 #include "config/tables/CSVTurretConfig.h"
 #include "core/util/NumberParse.h"
@@ -98,7 +98,7 @@ TEST_F(SampleContent, EveryTableLoadsWithoutErrors) {
     Run(R"(
         local empty = {}
         for _, name in ipairs(loader.Tables) do
-            local firstKey = next(require('tables.' .. name))
+            local firstKey = next(loader.RowsOf(name))
             if CSV[name].Get(firstKey) == nil then empty[#empty + 1] = name end
         end
         count, missing = #loader.Tables, table.concat(empty, ', ')

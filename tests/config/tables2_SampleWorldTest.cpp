@@ -72,7 +72,7 @@ TEST_F(SampleWorld, TheMainScriptLoadsAllNinetySevenTablesBoundToLua) {
         for _, name in ipairs(loader.Tables) do
             if listed[name] then duplicates[#duplicates + 1] = name end
             listed[name] = true
-            local rows = require("tables." .. name)
+            local rows = loader.RowsOf(name)
             if CSV[name].Get((next(rows))) == nil then unloaded[#unloaded + 1] = name end
         end
         local bound, unlisted = 0, {}

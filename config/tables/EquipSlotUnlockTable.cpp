@@ -1,4 +1,4 @@
-#include "config/tables/CSVSpecialEquipConfig.h"
+#include "config/tables/EquipSlotUnlockTable.h"
 
 namespace game::CSV {
 
