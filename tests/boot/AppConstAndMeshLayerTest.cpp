@@ -8,9 +8,9 @@
 namespace game::boottest {
 namespace {
 
-using BootPiecesTest = UpdateTest;
+using AppConstAndMeshLayerTest = UpdateTest;
 
-TEST_F(BootPiecesTest, TheMeshTakesItsDrawingOrderWhenTheComponentStarts) {
+TEST_F(AppConstAndMeshLayerTest, TheMeshTakesItsDrawingOrderWhenTheComponentStarts) {
     engine::GameObject* mesh = engine::GameObject::Create("Mesh");
     auto* renderer = mesh->AddComponent<engine::MeshRenderer>();
     mesh->AddComponent<meshrenderlayer>()->OrderInlayer = 7;
@@ -23,7 +23,7 @@ TEST_F(BootPiecesTest, TheMeshTakesItsDrawingOrderWhenTheComponentStarts) {
     EXPECT_EQ(Logged("meshrenderlayer: Bare has no MeshRenderer"), 1);
 }
 
-TEST_F(BootPiecesTest, SharedConstants) {
+TEST_F(AppConstAndMeshLayerTest, SharedConstants) {
     EXPECT_EQ(AppConst::TagDefine().size(), 5u);
     for (const auto& [tag, value] : AppConst::TagDefine()) EXPECT_EQ(tag, value);
     EXPECT_EQ(fmt::format(fmt::runtime(AppConst::FightPath), "galaxy/galaxyCtrlResident"),
