@@ -12,10 +12,10 @@
 #include "platform/engine/web/WebRequest.h"
 #include "services/VerifyHelper.h"
 #include "services/update/ContentPath.h"
+#include "services/update/VersionLogs.h"
 #include "services/update/DownloadBundleHelper.h"
 #include "services/update/HotUpdateAssetHelper.h"
 #include "services/update/Updater.h"
-#include "services/update/VersionLogLine.h"
 
 namespace game {
 namespace {
@@ -139,7 +139,7 @@ tasks::Task<> Updater::CalcNeedUpdateBundle(Record updateBundleDataInfo, std::st
     const std::vector<std::string> packagedLines = Split(packagedText, '\n');
     for (size_t i = 1; i < packagedLines.size(); ++i) {
         if (IsBlankLine(packagedLines[i])) continue;
-        if (auto entry = ParseVersionLogLine(packagedLines[i], "Packaged VersionLogs of " + package)) {
+        if (auto entry = VersionLogs::ParseFileLine(packagedLines[i], "Packaged VersionLogs of " + package)) {
             current.try_emplace(entry->fileName, entry->crc);
             packaged[entry->fileName] = entry->crc;
         }
@@ -154,7 +154,7 @@ tasks::Task<> Updater::CalcNeedUpdateBundle(Record updateBundleDataInfo, std::st
             PostCheckProgress(progress);
             continue;
         }
-        std::optional<VersionLogEntry> entry = ParseVersionLogLine(lines[i], "Remote VersionLogs of " + package);
+        std::optional<VersionLogEntry> entry = VersionLogs::ParseFileLine(lines[i], "Remote VersionLogs of " + package);
         if (!entry) {
             PostCheckProgress(progress);
             continue;
@@ -205,7 +205,7 @@ tasks::Task<> Updater::CheckFileCRC(std::string remoteVersionDataLine, std::stri
                                     std::shared_ptr<DownloadList> needUpdateBundleDic,
                                     tasks::CompletionSource<> finishTcs) {
     if (!IsBlankLine(remoteVersionDataLine)) {
-        if (auto entry = ParseVersionLogLine(remoteVersionDataLine, "Remote VersionLogs of " + bundlePacketName)) {
+        if (auto entry = VersionLogs::ParseFileLine(remoteVersionDataLine, "Remote VersionLogs of " + bundlePacketName)) {
             const std::string location = HotUpdateAssetHelper::BundleFileExistPath(bundlePacketName, entry->fileName, true);
             const uint32_t crc = co_await BM::VerifyHelper::GetFileCRC32(location);
             if (crc != entry->crc) (*needUpdateBundleDic)[entry->fileName] = {entry->size, entry->crc};

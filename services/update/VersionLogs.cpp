@@ -14,6 +14,26 @@ bool IsBlankLine(std::string_view line) {
     return std::all_of(line.begin(), line.end(), [](char c) { return std::isspace(static_cast<unsigned char>(c)); });
 }
 
+std::string_view TrimEnd(std::string_view text) {
+    while (!text.empty() && std::isspace(static_cast<unsigned char>(text.back()))) text.remove_suffix(1);
+    return text;
+}
+
+std::optional<VersionLogEntry> VersionLogs::ParseFileLine(std::string_view line, std::string_view where) {
+    const std::vector<std::string> fields = Split(line, '|');
+    VersionLogEntry entry;
+    int64_t crc = 0;
+    if (fields.size() < 3 || !TryParseLong(fields[1], entry.size) || !TryParseLong(fields[2], crc) || crc < 0 ||
+        crc > 0xFFFFFFFFLL || fields[2].find('-') != std::string::npos) {
+        engine::Debug::LogErrorFormat("{0}: '{1}' is not 'name|size|crc'", where, line);
+        return std::nullopt;
+    }
+    if (!ContentPath::CheckName(fields[0], where)) return std::nullopt;
+    entry.fileName = fields[0];
+    entry.crc = static_cast<uint32_t>(crc);
+    return entry;
+}
+
 VersionLogs VersionLogs::Parse(std::string_view text) {
     VersionLogs logs;
     const std::vector<std::string> lines = Split(text, '\n');
@@ -25,18 +45,8 @@ VersionLogs VersionLogs::Parse(std::string_view text) {
     }
     for (size_t i = 1; i < lines.size(); ++i) {
         if (IsBlankLine(lines[i])) continue;
-        const std::vector<std::string> fields = Split(lines[i], '|');
-        VersionLogEntry entry;
-        int64_t crc = 0;
-        if (fields.size() < 3 || !TryParseLong(fields[1], entry.size) || !TryParseLong(fields[2], crc) || crc < 0 ||
-            crc > 0xFFFFFFFFLL) {
-            engine::Debug::LogErrorFormat("VersionLogs: line {0} '{1}' is not 'name|size|crc'", i + 1, lines[i]);
-            continue;
-        }
-        if (!ContentPath::CheckName(fields[0], "VersionLogs file name")) continue;
-        entry.fileName = fields[0];
-        entry.crc = static_cast<uint32_t>(crc);
-        logs.files.push_back(std::move(entry));
+        if (auto entry = ParseFileLine(lines[i], "VersionLogs line " + std::to_string(i + 1)))
+            logs.files.push_back(std::move(*entry));
     }
     return logs;
 }

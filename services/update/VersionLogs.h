@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -31,6 +32,10 @@ struct VersionLogs {
     // that is no 32-bit integer is logged and read as 0.
     static VersionLogs Parse(std::string_view text);
 
+    // One file line by the rules of Parse; nothing, logged with `where`, for a line
+    // that is no such entry. Blank lines are the caller's to skip.
+    static std::optional<VersionLogEntry> ParseFileLine(std::string_view line, std::string_view where);
+
     // The text the bundler writes: the header line, then one line per file, each
     // ended by a line feed.
     std::string Format() const;
@@ -38,5 +43,9 @@ struct VersionLogs {
 
 // Whether the line is empty or only white space (blanks, tabs, "\r" and the like).
 bool IsBlankLine(std::string_view line);
+
+// The text with white space at its end removed, for comparing catalogues that differ
+// only in their last line feeds.
+std::string_view TrimEnd(std::string_view text);
 
 }  // namespace game
