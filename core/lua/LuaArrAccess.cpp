@@ -16,7 +16,7 @@ using Base = methods::LuaArrAccess;
 using Pinned = methods::LuaArrAccess64;
 
 // A float slot as an integer: toward zero; NaN and values out of range give
-// the type's minimum, as the compiled original did.
+// the type's minimum, as x86 conversion instructions do.
 template <class T>
 T Truncate(double value) {
     if (!(value >= static_cast<double>(std::numeric_limits<T>::min()) &&
