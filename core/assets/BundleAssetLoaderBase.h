@@ -57,10 +57,25 @@ private:
     void LoadMainBundleAsync(const std::string& path, const std::string& abName, const std::string& filePath,
                              AssetAction action, AssetType type, const std::vector<std::string>& depends);
     void LoadOneBundleAsync(const std::string& bundleName, const std::string& packetName);
-    // Every bundle the request waits for has a record (or needs this one back and is
-    // open, so that neither waits for ever).
-    bool CheckBundleDepenciesLoaded(const AssetBundleLoader& request);
+    // A bundle the request names that has no record yet; a bundle never waits for itself.
+    bool WaitsFor(const AssetBundleLoader& request, const std::string& bundleName) const;
+    bool CheckBundleDepenciesLoaded(const AssetBundleLoader& request) const;
+    // The pending opens of the bundles the request waits for; false when one of them
+    // has no pending open either.
+    bool PendingDependencies(const AssetBundleLoader& request, std::vector<AssetBundleLoader*>& pending);
+    // The requests of the bundles that need each other in a ring with this one, when
+    // all of them are open and everything they need outside the ring has a record;
+    // empty otherwise.
+    std::vector<AssetBundleLoader*> OpenRingOf(AssetBundleLoader& request);
     void UpdateBundleRequest();
+    // Hands the wanted assets of entry i to the asset requests (or delivers nothing
+    // for them), records its references and retires it.
+    void CompleteBundleRequest(size_t i, bool deliverNothing);
+    // Completes every request of the ring; the number of them that stood before `position`.
+    size_t CompleteRing(const std::vector<AssetBundleLoader*>& ring, size_t position);
+    // One reference more on the asset's record and the callback queued on the manager.
+    void Deliver(AssetRefInfo& record, const std::string& path, const std::string& assetName, engine::Object* asset,
+                 AssetAction action);
     void AddToResRequestList(std::unique_ptr<ResourceLoader> loader);
     void UpdateResourceRequestList();
     void TryRemoveResCache(const std::string& abName, const std::string& filePath);
