@@ -8,6 +8,7 @@
 #include "core/assets/AssetInfo.h"
 #include "core/assets/AssetsManager.h"
 #include "core/log/Log.h"
+#include "platform/engine/bundle/TextAsset.h"
 #include "platform/engine/template/ObjectTemplate.h"
 
 namespace game {
@@ -34,6 +35,19 @@ void Retire(std::vector<std::unique_ptr<Record>>& list, size_t i, Enqueue enqueu
 }
 
 }  // namespace
+
+tasks::Task<> BundleAssetLoaderBase::Init() {
+    m_Catalogue.Clear();
+    co_await m_Catalogue.AnalysisAssetBundleInfos(ORIGIN_LUA_BUILD_NAME);
+    co_await m_Catalogue.AnalysisAssetBundleInfos(ORIGIN_ASSET_BUILD_NAME);
+    co_await OpenStartBundles();
+}
+
+std::optional<std::vector<uint8_t>> BundleAssetLoaderBase::BytesOf(engine::Object* asset) {
+    auto* text = dynamic_cast<engine::TextAsset*>(asset);
+    if (text == nullptr) return std::nullopt;
+    return std::vector<uint8_t>(text->bytes().begin(), text->bytes().end());
+}
 
 std::string BundleAssetLoaderBase::BundleFile(const std::string& packetName, const std::string& bundleName) {
     return m_Catalogue.BundleFileExistPath(packetName, bundleName, false);

@@ -1,6 +1,8 @@
 #pragma once
 
+#include <cstdint>
 #include <memory>
+#include <optional>
 #include <string>
 #include <unordered_map>
 #include <vector>
@@ -21,6 +23,8 @@ class BundleAssetLoaderBase : public AssetLoaderBase {
 public:
     using AssetLoaderBase::AssetLoaderBase;
 
+    // The catalogues of both packages, then the bundles the mode opens at start.
+    tasks::Task<> Init() final;
     void LoadAssetAsync(const std::string& path, AssetType type, AssetAction action) override;
     void UnloadAssetByPath(const std::string& path) override;
     bool TryGetBundleCache(const std::string& bundleName, ABInfo*& bundle) override;
@@ -34,10 +38,17 @@ public:
     // go only with their bundle.
     static bool CheckIsAtlas(std::string_view name);
 
+    // Open for the process once Init has run; none when it could not be opened.
+    engine::AssetBundle* ShaderBundle() const { return m_ShaderBundle.get(); }
     const std::vector<std::unique_ptr<AssetBundleLoader>>& BundleRequests() const { return bundleRequestList; }
     const std::vector<std::unique_ptr<ResourceLoader>>& ResourceRequests() const { return resourceRequestList; }
 
 protected:
+    // Opens the shader bundle and whatever else the mode keeps open for the process.
+    virtual tasks::Task<> OpenStartBundles() = 0;
+    // The bytes of a text asset; nothing for anything else.
+    static std::optional<std::vector<uint8_t>> BytesOf(engine::Object* asset);
+
     // Where the bundles of a package are opened, and from which byte.
     std::string BundleFile(const std::string& packetName, const std::string& bundleName);
     uint64_t BundleOffset() const;
@@ -50,6 +61,7 @@ protected:
     // The record of the asset, created with `asset` and no reference when absent.
     AssetRefInfo& AddToResCache(const std::string& bundleName, const std::string& assetName, engine::Object* asset);
 
+    engine::Ref<engine::AssetBundle> m_ShaderBundle;
     std::unordered_map<std::string, ABInfo> bundlesCache;
     std::unordered_map<std::string, std::unordered_map<std::string, AssetRefInfo>> resourceCache;
 
