@@ -3,9 +3,12 @@
 #include <algorithm>
 #include <cctype>
 
+#include <fmt/format.h>
+
 #include "core/assets/AssetInfo.h"
 #include "core/assets/AssetsManager.h"
 #include "core/log/Log.h"
+#include "platform/engine/bundle/TextAsset.h"
 #include "platform/engine/template/ObjectTemplate.h"
 
 namespace game {
@@ -32,6 +35,19 @@ void Retire(std::vector<std::unique_ptr<Record>>& list, size_t i, Enqueue enqueu
 }
 
 }  // namespace
+
+tasks::Task<> BundleAssetLoaderBase::Init() {
+    m_Catalogue.Clear();
+    co_await m_Catalogue.AnalysisAssetBundleInfos(ORIGIN_LUA_BUILD_NAME);
+    co_await m_Catalogue.AnalysisAssetBundleInfos(ORIGIN_ASSET_BUILD_NAME);
+    co_await OpenStartBundles();
+}
+
+std::optional<std::vector<uint8_t>> BundleAssetLoaderBase::BytesOf(engine::Object* asset) {
+    auto* text = dynamic_cast<engine::TextAsset*>(asset);
+    if (text == nullptr) return std::nullopt;
+    return std::vector<uint8_t>(text->bytes().begin(), text->bytes().end());
+}
 
 std::string BundleAssetLoaderBase::BundleFile(const std::string& packetName, const std::string& bundleName) {
     return m_Catalogue.BundleFileExistPath(packetName, bundleName, false);
@@ -108,17 +124,59 @@ void BundleAssetLoaderBase::LoadOneBundleAsync(const std::string& bundleName, co
     bundleRequestList.push_back(std::move(request));
 }
 
-bool BundleAssetLoaderBase::CheckBundleDepenciesLoaded(const AssetBundleLoader& request) {
+bool BundleAssetLoaderBase::WaitsFor(const AssetBundleLoader& request, const std::string& bundleName) const {
+    return bundleName != request.assetBundleName && !bundlesCache.contains(bundleName);
+}
+
+bool BundleAssetLoaderBase::CheckBundleDepenciesLoaded(const AssetBundleLoader& request) const {
+    return !request.dependencies ||
+           std::none_of(request.dependencies->begin(), request.dependencies->end(),
+                        [&](const std::string& name) { return WaitsFor(request, name); });
+}
+
+bool BundleAssetLoaderBase::PendingDependencies(const AssetBundleLoader& request,
+                                                std::vector<AssetBundleLoader*>& pending) {
     if (!request.dependencies) return true;
-    return std::all_of(request.dependencies->begin(), request.dependencies->end(), [&](const std::string& name) {
-        if (name == request.assetBundleName || bundlesCache.contains(name)) return true;
-        // Two bundles that need each other would wait for each other's record for ever;
-        // once both are open, either may go first.
-        const AssetBundleLoader* other = FindBundleRequest(name);
-        return other != nullptr && other->dependencies && request.IsDone() && other->IsDone() &&
-               std::find(other->dependencies->begin(), other->dependencies->end(), request.assetBundleName) !=
-                   other->dependencies->end();
-    });
+    for (const std::string& name : *request.dependencies) {
+        if (!WaitsFor(request, name)) continue;
+        AssetBundleLoader* other = FindBundleRequest(name);
+        if (other == nullptr) return false;
+        if (std::find(pending.begin(), pending.end(), other) == pending.end()) pending.push_back(other);
+    }
+    return true;
+}
+
+std::vector<AssetBundleLoader*> BundleAssetLoaderBase::OpenRingOf(AssetBundleLoader& request) {
+    // Everything the request waits for, directly or through others, and whom each waits for.
+    std::vector<AssetBundleLoader*> reached{&request};
+    std::vector<std::vector<AssetBundleLoader*>> waitsFor;
+    for (size_t k = 0; k < reached.size(); ++k) {
+        if (!reached[k]->IsDone()) return {};
+        std::vector<AssetBundleLoader*> pending;
+        if (!PendingDependencies(*reached[k], pending)) return {};
+        for (AssetBundleLoader* other : pending) {
+            if (std::find(reached.begin(), reached.end(), other) == reached.end()) reached.push_back(other);
+        }
+        waitsFor.push_back(std::move(pending));
+    }
+    // A reached request that does not lead back to this one is not in its ring but
+    // something the ring still waits for.
+    const auto indexOf = [&](AssetBundleLoader* other) {
+        return static_cast<size_t>(std::find(reached.begin(), reached.end(), other) - reached.begin());
+    };
+    std::vector<bool> leadsBack(reached.size(), false);
+    leadsBack[0] = true;
+    for (bool grew = true; grew;) {
+        grew = false;
+        for (size_t k = 1; k < reached.size(); ++k) {
+            if (leadsBack[k]) continue;
+            leadsBack[k] = std::any_of(waitsFor[k].begin(), waitsFor[k].end(),
+                                       [&](AssetBundleLoader* other) { return leadsBack[indexOf(other)]; });
+            grew = grew || leadsBack[k];
+        }
+    }
+    if (std::find(leadsBack.begin(), leadsBack.end(), false) != leadsBack.end()) return {};
+    return reached;
 }
 
 void BundleAssetLoaderBase::Update() {
@@ -129,20 +187,61 @@ void BundleAssetLoaderBase::Update() {
 void BundleAssetLoaderBase::UpdateBundleRequest() {
     for (size_t i = 0; i < bundleRequestList.size();) {
         AssetBundleLoader& request = *bundleRequestList[i];
-        if (!CheckBundleDepenciesLoaded(request) || !request.IsDone()) {
+        if (!request.IsDone()) {
             ++i;
+        } else if (CheckBundleDepenciesLoaded(request)) {
+            CompleteBundleRequest(i, false);
+        } else if (const std::vector<AssetBundleLoader*> ring = OpenRingOf(request); !ring.empty()) {
+            i -= CompleteRing(ring, i);
+        } else {
+            ++i;
+        }
+    }
+}
+
+void BundleAssetLoaderBase::CompleteBundleRequest(size_t i, bool deliverNothing) {
+    AssetBundleLoader& request = *bundleRequestList[i];
+    engine::AssetBundle* bundle = request.assetBundle();
+    for (AssetCallBackInfo& wanted : request.assetCallBackInfoList) {
+        if (deliverNothing) {
+            Deliver(AddToResCache(request.assetBundleName, wanted.assetName, nullptr), request.Path, wanted.assetName,
+                    nullptr, std::move(wanted.action));
             continue;
         }
-        engine::AssetBundle* bundle = request.assetBundle();
-        for (AssetCallBackInfo& wanted : request.assetCallBackInfoList) {
-            auto loader = AssetInfo::DequeueResourceLoaders();
-            loader->Init(request.Path, request.assetBundleName, wanted.assetName, bundle, wanted.assetType);
-            loader->AddAction(std::move(wanted.action));
-            AddToResRequestList(std::move(loader));
-        }
-        for (int32_t n = 0; n < request.LoadingCount; ++n) AddToABInfo(request.assetBundleName, bundle);
-        Retire(bundleRequestList, i, &AssetInfo::EnqueueAssetBundleLoader);
+        auto loader = AssetInfo::DequeueResourceLoaders();
+        loader->Init(request.Path, request.assetBundleName, wanted.assetName, bundle, wanted.assetType);
+        loader->AddAction(std::move(wanted.action));
+        AddToResRequestList(std::move(loader));
     }
+    for (int32_t n = 0; n < request.LoadingCount; ++n) AddToABInfo(request.assetBundleName, bundle);
+    Retire(bundleRequestList, i, &AssetInfo::EnqueueAssetBundleLoader);
+}
+
+size_t BundleAssetLoaderBase::CompleteRing(const std::vector<AssetBundleLoader*>& ring, size_t position) {
+    std::vector<std::string> names, missing;
+    for (const AssetBundleLoader* member : ring) {
+        names.push_back(member->assetBundleName);
+        if (member->assetBundle() == nullptr) missing.push_back(member->assetBundleName);
+    }
+    // The assets of a ring may refer to any bundle of it: with one missing, none is whole.
+    if (!missing.empty()) {
+        Log::err(fmt::format("The bundles {0} need each other and {1} could not be opened: none of their assets "
+                             "is delivered",
+                             fmt::join(names, ", "), fmt::join(missing, ", ")));
+    }
+    const auto inRing = [&](const std::unique_ptr<AssetBundleLoader>& entry) {
+        return std::find(ring.begin(), ring.end(), entry.get()) != ring.end();
+    };
+    const auto standingBefore = static_cast<size_t>(std::count_if(
+        bundleRequestList.begin(), bundleRequestList.begin() + static_cast<std::ptrdiff_t>(position), inRing));
+    for (size_t j = 0; j < bundleRequestList.size();) {
+        if (inRing(bundleRequestList[j])) {
+            CompleteBundleRequest(j, !missing.empty());
+        } else {
+            ++j;
+        }
+    }
+    return standingBefore;
 }
 
 ABInfo& BundleAssetLoaderBase::AddToABInfo(const std::string& bundleName, engine::AssetBundle* bundle) {
@@ -176,13 +275,18 @@ void BundleAssetLoaderBase::UpdateResourceRequestList() {
         engine::Object* asset = loader.asset();
         AssetRefInfo& record = AddToResCache(loader.assetBundleName, loader.assetName, asset);
         for (AssetAction& action : loader.actionList) {
-            record.AddRef();
-            auto request = AssetInfo::DequeueActionRequest();
-            request->Init(loader.path, loader.assetName, asset, std::move(action));
-            m_Manager.AddToLoadRequest(std::move(request));
+            Deliver(record, loader.path, loader.assetName, asset, std::move(action));
         }
         Retire(resourceRequestList, i, &AssetInfo::EnqueueResourceLoader);
     }
+}
+
+void BundleAssetLoaderBase::Deliver(AssetRefInfo& record, const std::string& path, const std::string& assetName,
+                                    engine::Object* asset, AssetAction action) {
+    record.AddRef();
+    auto request = AssetInfo::DequeueActionRequest();
+    request->Init(path, assetName, asset, std::move(action));
+    m_Manager.AddToLoadRequest(std::move(request));
 }
 
 void BundleAssetLoaderBase::UnloadAssetByPath(const std::string& path) {

@@ -9,12 +9,6 @@
 namespace game {
 namespace {
 
-std::optional<std::vector<uint8_t>> BytesOf(engine::Object* asset) {
-    auto* text = dynamic_cast<engine::TextAsset*>(asset);
-    if (text == nullptr) return std::nullopt;
-    return std::vector<uint8_t>(text->bytes().begin(), text->bytes().end());
-}
-
 std::string Lower(std::string text) {
     std::transform(text.begin(), text.end(), text.begin(), [](unsigned char c) { return std::tolower(c); });
     return text;
@@ -22,32 +16,34 @@ std::string Lower(std::string text) {
 
 }  // namespace
 
-tasks::Task<> HotUpdateAssetLoader::Init() {
-    m_Catalogue.Clear();
-    co_await m_Catalogue.AnalysisAssetBundleInfos(ORIGIN_LUA_BUILD_NAME);
-    co_await m_Catalogue.AnalysisAssetBundleInfos(ORIGIN_ASSET_BUILD_NAME);
+tasks::Task<> HotUpdateAssetLoader::OpenStartBundles() {
     const std::string shader = "shader_" + Lower(ORIGIN_ASSET_BUILD_NAME) + std::string(engine::BundleFormat::FileExtension);
     m_ShaderBundle = engine::AssetBundle::LoadFromFile(BundleFile(ORIGIN_ASSET_BUILD_NAME, shader), BundleOffset());
+    co_return;
+}
+
+std::string HotUpdateAssetLoader::LoadLuaPackageBundles(const std::string& filePath) {
+    IAssetCatalogue::DependList depends;
+    const std::string abName = m_Catalogue.GetABNameAndDepends(ORIGIN_LUA_BUILD_NAME, filePath, depends);
+    if (!abName.empty()) {
+        LoadBundleSync(abName, depends ? *depends : std::vector<std::string>(), ORIGIN_LUA_BUILD_NAME);
+    }
+    return abName;
 }
 
 std::optional<std::vector<uint8_t>> HotUpdateAssetLoader::GetLuaBytes(const std::string& luaPath) {
     const std::string filePath = m_Catalogue.GetAssetPath(luaPath, EAssetType::Lua);
-    IAssetCatalogue::DependList depends;
-    const std::string abName = m_Catalogue.GetABNameAndDepends(ORIGIN_LUA_BUILD_NAME, filePath, depends);
+    const std::string abName = LoadLuaPackageBundles(filePath);
     if (abName.empty()) return std::nullopt;
-    LoadBundleSync(abName, depends ? *depends : std::vector<std::string>(), ORIGIN_LUA_BUILD_NAME);
     return BytesOf(GetAsset(abName, filePath, AssetType::Of<engine::TextAsset>()));
 }
 
 std::optional<std::vector<uint8_t>> HotUpdateAssetLoader::GetCompiledHotFixPatch(const std::string& patchName) {
     const std::string filePath = m_Catalogue.GetAssetPath(patchName, EAssetType::CompiledPatch);
-    IAssetCatalogue::DependList depends;
-    const std::string abName = m_Catalogue.GetABNameAndDepends(ORIGIN_LUA_BUILD_NAME, filePath, depends);
-    if (abName.empty()) return std::nullopt;
-    LoadBundleSync(abName, depends ? *depends : std::vector<std::string>(), ORIGIN_LUA_BUILD_NAME);
+    const std::string abName = LoadLuaPackageBundles(filePath);
     // The Lua folder's group names a bundle for any path below it: a build without a
     // patch is no error.
-    if (!BundleHolds(abName, filePath)) return std::nullopt;
+    if (abName.empty() || !BundleHolds(abName, filePath)) return std::nullopt;
     return BytesOf(GetAsset(abName, filePath, AssetType::Of<engine::TextAsset>()));
 }
 

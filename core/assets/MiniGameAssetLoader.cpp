@@ -19,10 +19,7 @@ std::string TrimBlanks(std::string_view text) {
 
 }  // namespace
 
-tasks::Task<> MiniGameAssetLoader::Init() {
-    m_Catalogue.Clear();
-    co_await m_Catalogue.AnalysisAssetBundleInfos(ORIGIN_LUA_BUILD_NAME);
-    co_await m_Catalogue.AnalysisAssetBundleInfos(ORIGIN_ASSET_BUILD_NAME);
+tasks::Task<> MiniGameAssetLoader::OpenStartBundles() {
     co_await LoadPacketShaderOnInit();
     co_await LoadLuaScript();
 }
@@ -54,9 +51,7 @@ tasks::Task<engine::Ref<engine::AssetBundle>> MiniGameAssetLoader::LoadAsssetBun
 
 std::optional<std::vector<uint8_t>> MiniGameAssetLoader::ReadFromLuaBundle(const std::string& assetPath) const {
     if (!m_LuaAssetBundle) return std::nullopt;
-    auto* text = m_LuaAssetBundle->LoadAsset<engine::TextAsset>(assetPath);
-    if (text == nullptr) return std::nullopt;
-    return std::vector<uint8_t>(text->bytes().begin(), text->bytes().end());
+    return BytesOf(m_LuaAssetBundle->LoadAsset<engine::TextAsset>(assetPath));
 }
 
 std::optional<std::vector<uint8_t>> MiniGameAssetLoader::GetLuaBytes(const std::string& luaPath) {

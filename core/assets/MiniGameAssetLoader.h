@@ -16,24 +16,21 @@ class MiniGameAssetLoader : public BundleAssetLoaderBase {
 public:
     using BundleAssetLoaderBase::BundleAssetLoaderBase;
 
-    // The catalogues, then the shader bundle, then the Lua bundle; each fetch may fail
-    // (logged) without stopping the others. "ShaderLogs.txt" with fewer than two
-    // fields fails the Init.
-    tasks::Task<> Init() override;
     // Nothing when the Lua bundle is missing or lacks the script.
     std::optional<std::vector<uint8_t>> GetLuaBytes(const std::string& luaPath) override;
     std::optional<std::vector<uint8_t>> GetCompiledHotFixPatch(const std::string& patchName) override;
 
-    engine::AssetBundle* ShaderBundle() const { return m_ShaderBundle.get(); }
     engine::AssetBundle* luaAssetBundle() const { return m_LuaAssetBundle.get(); }
 
 private:
+    // The shader bundle, then the Lua bundle; each fetch may fail (logged) without
+    // stopping the other. "ShaderLogs.txt" with fewer than two fields fails the Init.
+    tasks::Task<> OpenStartBundles() override;
     tasks::Task<> LoadPacketShaderOnInit();
     tasks::Task<> LoadLuaScript();
     tasks::Task<engine::Ref<engine::AssetBundle>> LoadAsssetBundleFromCDN(std::string packageName, std::string abName);
     std::optional<std::vector<uint8_t>> ReadFromLuaBundle(const std::string& assetPath) const;
 
-    engine::Ref<engine::AssetBundle> m_ShaderBundle;
     engine::Ref<engine::AssetBundle> m_LuaAssetBundle;
 };
 
