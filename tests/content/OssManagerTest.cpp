@@ -66,7 +66,7 @@ TEST_F(OssManagerTest, ExistenceMetadataAndReads) {
     EXPECT_EQ(text, "addr=1\n");
     EXPECT_FALSE(oss.ReadText("cfg/none.txt", text));
     EXPECT_EQ(text, "");
-    EXPECT_EQ(ErrorCount(), 0) << "a missing object is no error";
+    EXPECT_EQ(Errors(), 0) << "a missing object is no error";
 
     EXPECT_EQ(oss.GetFileLength("cfg/none.txt"), 0);
     EXPECT_EQ(Logged("GetObjectMetadata failed:"), 1);
