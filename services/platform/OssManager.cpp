@@ -12,6 +12,7 @@
 #include "platform/engine/Application.h"
 #include "platform/engine/Debug.h"
 #include "services/update/ContentPath.h"
+#include "services/update/HotUpdateAssetHelper.h"
 
 namespace game {
 namespace {
@@ -35,6 +36,12 @@ std::string Combine(std::string_view first, std::string_view second) {
 std::unique_ptr<OssManager>& InstanceSlot() {
     static std::unique_ptr<OssManager> instance;
     return instance;
+}
+
+// One name per local file however the caller spells its path.
+std::string LocalFileKey(std::string_view path) {
+    std::error_code ignored;
+    return std::filesystem::absolute(std::filesystem::path(path), ignored).lexically_normal().string();
 }
 
 std::optional<std::string> ReadLocalFile(const std::string& path) {
@@ -266,13 +273,28 @@ std::shared_ptr<OssManager::GetObject> OssManager::DownloadFileAsync(std::string
     download->LocalPath = local_path;
     download->AddOnProgress(std::move(progress_callback));
     download->AddOnComplete(std::move(complete_callback));
-    m_Downloads.insert(download);
-    download->Start();
+    auto& onThisPath = m_Downloads[LocalFileKey(local_path)];
+    onThisPath.push_back(download);
+    if (onThisPath.size() == 1) download->Start();
     return download;
 }
 
 void OssManager::Finished(GetObject* download) {
-    std::erase_if(m_Downloads, [download](const auto& held) { return held.get() == download; });
+    const auto onThisPath = m_Downloads.find(LocalFileKey(download->LocalPath));
+    if (onThisPath == m_Downloads.end() || onThisPath->second.front().get() != download) return;
+    const std::shared_ptr<GetObject> ended = std::move(onThisPath->second.front());
+    onThisPath->second.pop_front();
+    if (onThisPath->second.empty()) {
+        m_Downloads.erase(onThisPath);
+        return;
+    }
+    GetObject& next = *onThisPath->second.front();
+    if (ended->IsError() && ended->RemotePath != next.RemotePath) {
+        // What the failed one left belongs to another object: no prefix of this one.
+        std::error_code ignored;
+        std::filesystem::remove(ended->BackUpPath, ignored);
+    }
+    next.Start();
 }
 
 void OssManager::GetObject::AddOnProgress(GetObjectHandler handler) {
@@ -302,6 +324,7 @@ void OssManager::GetObject::Start() {
         m_Request = std::make_unique<engine::WebRequest>(signed_.url);
         for (const auto& [name, value] : signed_.headers) m_Request->SetRequestHeader(name, value);
         m_Request->SetDownloadFile(BackUpPath, true);
+        m_Request->SetStallLimit(HotUpdateAssetHelper::DownloadStallLimit);
         m_Request->SetProgressHandler([this](const engine::WebRequest::Progress& progress) { OnProgressHandler(progress); });
         m_Request->OnCompleted([this](engine::WebRequest&) { GetObjectCallback(); });
         m_Request->SendWebRequest();

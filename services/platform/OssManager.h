@@ -3,8 +3,8 @@
 #include <cstdint>
 #include <deque>
 #include <functional>
+#include <map>
 #include <memory>
-#include <set>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -48,6 +48,10 @@ public:
     static void CreateLocalDir(std::string_view remote_file_path, std::string_view local_file_path);
     bool DownloadFile(std::string_view remote_file_path, std::string_view local_file_path) const;
     void DownFileInfo(std::string_view remote_path, std::string_view local_path) const;
+    // A download to a local path that another one is still writing waits for that one
+    // to end before it starts, so the two never share the partial file. It goes on from
+    // what a failed one of the same object left, and drops what one of another object
+    // left.
     std::shared_ptr<GetObject> DownloadFileAsync(std::string_view remote_path, std::string_view local_path,
                                                  GetObjectHandler progress_callback,
                                                  GetObjectHandler complete_callback);
@@ -58,7 +62,9 @@ private:
 
     OssSettings m_Settings;
     OssClient m_Oss;
-    std::set<std::shared_ptr<GetObject>> m_Downloads;  // kept alive until they end
+    // Per local path: the running download first, then those waiting for it; each is
+    // kept alive until it ends.
+    std::map<std::string, std::deque<std::shared_ptr<GetObject>>> m_Downloads;
 };
 
 // One resumable download: the partial file "<LocalPath>.download" grows as bytes

@@ -10,6 +10,7 @@ namespace game::HotUpdateNet {
 
 tasks::Task<std::optional<std::string>> DownloadBundleHelper::DownloadData(std::string url) {
     engine::WebRequest request(url);
+    request.SetStallLimit(HotUpdateAssetHelper::DownloadStallLimit);
     co_await request.SendWebRequest();
     if (!request.isSuccess()) {
         Log::d(fmt::format("下载Bundle失败 重试\n{0}\nURL：{1}", request.error(), url));

@@ -14,8 +14,9 @@ public:
     // Whether the bytes received are what was asked for; the check logs its own refusal.
     using BytesCheck = std::function<bool(const std::string& bytes)>;
 
-    // One attempt without time limit: the body (possibly empty) when the server
-    // answered with success, else nothing (logged).
+    // One attempt without time limit (only a stall under
+    // HotUpdateAssetHelper::DownloadStallLimit ends it): the body (possibly empty) when
+    // the server answered with success, else nothing (logged).
     static tasks::Task<std::optional<std::string>> DownloadData(std::string url);
 
     // Up to HotUpdateAssetHelper::ReDownLoadCount attempts in a row: the first body

@@ -77,6 +77,7 @@ tasks::Task<std::optional<std::string>> HotUpdateAssetHelper::GetHotUpdateResSub
     const std::string path = "HotUpdateResReadPath/" + std::to_string(ChannelSetting::Instance().AppKey) + ".txt";
     const std::string address = OssManager::Instance().GetAliyunCDNUrl(path) + "?a=" + std::to_string(UtcTicks());
     engine::WebRequest request(address);
+    request.SetStallLimit(DownloadStallLimit);
     co_await request.SendWebRequest();
     if (!request.isSuccess()) {
         Log::d(fmt::format("获取热更版本失败 请重试\n{0}\nURL：{1}", request.error(), address));
@@ -203,6 +204,9 @@ const AssetBundlePacketInfo* HotUpdateAssetHelper::PacketInfo(std::string_view p
 
 void HotUpdateAssetHelper::Clear() { State().packetInfoDic.clear(); }
 
-void HotUpdateAssetHelper::ResetForTests() { State() = HelperState(); }
+void HotUpdateAssetHelper::ResetForTests() {
+    State() = HelperState();
+    DownloadStallLimit = DefaultDownloadStallLimit;
+}
 
 }  // namespace game

@@ -7,6 +7,7 @@
 #include <string_view>
 #include <vector>
 
+#include "platform/engine/web/HttpClient.h"
 #include "platform/tasks/Task.h"
 #include "services/update/AppVersion.h"
 #include "services/update/AssetBundlePacketInfo.h"
@@ -22,6 +23,10 @@ class HotUpdateAssetHelper {
 public:
     static inline int32_t ReDownLoadCount = 5;
     static inline int32_t MaxDownLoadCount = 8;
+    // A download from the servers that stalls (under 1 byte/s for 60 s) is a failed
+    // attempt.
+    static constexpr engine::StallLimit DefaultDownloadStallLimit{1, 60};
+    static inline engine::StallLimit DownloadStallLimit = DefaultDownloadStallLimit;
 
     static EAssetLoadMode AssetLoadMode();
     static void SetAssetLoadMode(EAssetLoadMode mode);

@@ -76,6 +76,16 @@ TEST_F(DownloadsTest, ADownloadTriesFiveTimesAndAnswersTheFirstBodyItAccepts) {
     EXPECT_EQ(Await(DownloadBundleHelper::DownloadData(server.BaseUrl() + "/empty.ab")), "") << "empty is a success";
 }
 
+TEST_F(DownloadsTest, AStalledAttemptFailsAtTheStallLimitAndTheNextAttemptFetchesTheFile) {
+    const std::string payload(40000, 'p');
+    server.SetFile("/stall.ab", payload);
+    server.StallOnce("/stall.ab", 1);
+    HotUpdateAssetHelper::DownloadStallLimit = {1, 1};
+    EXPECT_EQ(Await(DownloadBundleHelper::DownloadDataByUrl(server.BaseUrl() + "/stall.ab")), payload);
+    EXPECT_EQ(server.RequestCount("/stall.ab"), 2);
+    EXPECT_EQ(Logged("下载Bundle失败 重试", engine::LogType::Log), 1);
+}
+
 TEST_F(DownloadsTest, LargeFilesAreWrittenOnTheWriterThreadAndNoneIsLeftHalfWritten) {
     std::mt19937 rng(3);
     for (size_t size : {ContentFileWriter::SyncWriteLimit, ContentFileWriter::SyncWriteLimit + 1}) {

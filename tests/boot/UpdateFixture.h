@@ -1,41 +1,28 @@
 #pragma once
 
-// A fresh engine and data root per test in the Build load mode, a loopback content
-// server behind the CDN address, the engine log and the update's game events
-// recorded, and frames driven on virtual time while transfers complete.
+// The data root of DataRootTest in the Build load mode, a loopback content server
+// behind the CDN address, and the update's game events recorded.
 
-#include <gtest/gtest.h>
-#include <unistd.h>
-
-#include <chrono>
-#include <cstdlib>
 #include <filesystem>
-#include <fstream>
-#include <functional>
 #include <map>
-#include <mutex>
-#include <sstream>
 #include <string>
 #include <string_view>
 #include <vector>
 
 #include "core/events/GameEventCenter.h"
-#include "platform/engine/Application.h"
-#include "platform/engine/Debug.h"
-#include "platform/engine/Engine.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/PlayerPrefs.h"
-#include "platform/tasks/Task.h"
 #include "services/VerifyHelper.h"
 #include "services/platform/OssManager.h"
-#include "services/update/ChannelSetting.h"
-#include "services/update/HotUpdateAssetHelper.h"
 #include "services/update/Updater.h"
 #include "services/update/UpdaterPanel.h"
+#include "tests/support/DataRootTest.h"
 #include "tests/support/http/TestHttpServer.h"
 
 namespace game::boottest {
 
+using testsupport::ReadFile;
+using testsupport::WriteFile;
 using Files = std::map<std::string, std::string>;  // file name -> bytes
 
 // The "VersionLogs.txt" of a package holding these files.
@@ -47,42 +34,22 @@ inline std::string VersionLogsOf(const Files& files, int32_t version) {
     return text;
 }
 
-class UpdateTest : public ::testing::Test {
+class UpdateTest : public testsupport::DataRootTest {
 protected:
-
     void SetUp() override {
-        engine::Engine::Reset();
-        engine::Debug::SetConsoleOutput(std::getenv("BOOT_TEST_LOG") != nullptr);
-        const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
-        root = std::filesystem::temp_directory_path() /
-               ("boot_test_" + std::string(info->test_suite_name()) + "_" + info->name() + "_" + std::to_string(::getpid()));
-        std::filesystem::remove_all(root);
-        std::filesystem::create_directories(root);
-        engine::Application::SetDataRoot(root.string());
+        DataRootTest::SetUp();
         WriteFile(root / "Resources/GameSetting/ChannelSetting.json", ChannelSettingsJson());
-        ChannelSetting::ResetForTests();
-        HotUpdateAssetHelper::ResetForTests();
         GameEventCenter::Instance().Clear();
         OssSettings cdn;
         cdn.cdnUrl = server.BaseUrl() + "/cdn";
         OssManager::Reconfigure(cdn);
         SetRemoteFolder("Test_1.0.0.1");
-        m_LogToken = engine::Debug::AddLogMessageReceived(
-            [this](const std::string& message, const std::string&, engine::LogType type) {
-                std::lock_guard lock(m_LogMutex);
-                m_Log.push_back({message, type});
-            });
         RecordEvents();
     }
 
     void TearDown() override {
-        engine::Debug::RemoveLogMessageReceived(m_LogToken);
-        engine::Engine::Reset();
+        DataRootTest::TearDown();
         GameEventCenter::Instance().Clear();
-        ChannelSetting::ResetForTests();
-        HotUpdateAssetHelper::ResetForTests();
-        OssManager::Reconfigure({});
-        std::filesystem::remove_all(root);
     }
 
     virtual std::string ChannelSettingsJson() const { return R"({"AppKey": 10001, "assetLoadMode": "Build"})"; }
@@ -138,28 +105,6 @@ protected:
         return *updater;
     }
 
-    // --- frames ---------------------------------------------------------------------
-
-    // Runs frames until the condition holds; false after ten seconds of wall time.
-    bool PumpUntil(const std::function<bool()>& condition) {
-        const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(10);
-        while (!condition()) {
-            if (std::chrono::steady_clock::now() > deadline) return false;
-            engine::Engine::Frame(1.0f / 60);
-        }
-        return true;
-    }
-
-    template <class T>
-    T Await(tasks::Task<T> task) {
-        EXPECT_TRUE(PumpUntil([&] { return task.IsCompleted(); })) << "the task did not complete";
-        if constexpr (std::is_void_v<T>) {
-            task.Result();
-        } else {
-            return std::move(task.Result());
-        }
-    }
-
     // --- records --------------------------------------------------------------------
 
     struct Events {
@@ -177,26 +122,6 @@ protected:
                                            events.states.back() == EUpdaterState::NeedUpdateRes));
     }
 
-    int Logged(std::string_view fragment, engine::LogType type = engine::LogType::Error) {
-        std::lock_guard lock(m_LogMutex);
-        int count = 0;
-        for (const auto& line : m_Log) count += line.type == type && line.message.find(fragment) != std::string::npos;
-        return count;
-    }
-
-    static void WriteFile(const std::filesystem::path& path, std::string_view bytes) {
-        std::filesystem::create_directories(path.parent_path());
-        std::ofstream file(path, std::ios::binary | std::ios::trunc);
-        file.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
-    }
-    static std::string ReadFile(const std::filesystem::path& path) {
-        std::ifstream file(path, std::ios::binary);
-        std::ostringstream bytes;
-        bytes << file.rdbuf();
-        return std::move(bytes).str();
-    }
-
-    std::filesystem::path root;
     testsupport::TestHttpServer server;
     std::string remoteFolder;
 
@@ -221,14 +146,6 @@ private:
                              engine::Delegate<void(float)>::WithToken(
                                  this, 6, [this](float p) { events.copyProgress.push_back(p); }, named("Copy")));
     }
-
-    struct LogLine {
-        std::string message;
-        engine::LogType type;
-    };
-    std::mutex m_LogMutex;
-    std::vector<LogLine> m_Log;
-    int m_LogToken = 0;
 };
 
 }  // namespace game::boottest

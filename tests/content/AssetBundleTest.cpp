@@ -65,7 +65,7 @@ TEST_F(AssetBundleTest, LoadsEachAssetByNameAndTypeOnceAndHandsItOutAgain) {
     EXPECT_EQ(material->color().g, 0.5f);
     EXPECT_EQ(material->GetFloat("_Power"), 2.5f);
     EXPECT_EQ(material->GetTexture("_MainTex"), texture);
-    EXPECT_EQ(ErrorCount(), 0);
+    EXPECT_EQ(Errors(), 0);
 
     EXPECT_NE(bundle->LoadAsset<engine::ObjectTemplate>("Assets/CellResources/UI/Panel.prefab"), nullptr);
     EXPECT_EQ(bundle->LoadAsset<engine::ObjectTemplate>("Assets/CellResources/UI/Bad.prefab"), nullptr);

@@ -105,7 +105,7 @@ TEST_F(VersionLogsTest, UnreadTextIsVersionZeroWithoutFiles) {
     const VersionLogs logs = VersionLogs::Parse(VersionLogs::Unread);
     EXPECT_EQ(logs.version, 0);
     EXPECT_TRUE(logs.files.empty());
-    EXPECT_EQ(ErrorCount(), 0);
+    EXPECT_EQ(Errors(), 0);
 }
 
 TEST_F(VersionLogsTest, FormatParsesBack) {

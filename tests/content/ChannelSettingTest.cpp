@@ -30,7 +30,7 @@ TEST_F(ChannelSettingTest, WithoutASettingsFileTheDefaultsApplyAfterTwoErrorsOnc
     EXPECT_EQ(Logged("CreateInstanceChannelSetting"), 1);
 
     EXPECT_EQ(&ChannelSetting::Instance(), &settings);
-    EXPECT_EQ(ErrorCount(), 2) << "a second read writes no further error";
+    EXPECT_EQ(Errors(), 2) << "a second read writes no further error";
 }
 
 TEST_F(ChannelSettingTest, ABuiltInFileSetsTheFieldsByNumberOrMemberName) {
@@ -45,7 +45,7 @@ TEST_F(ChannelSettingTest, ABuiltInFileSetsTheFieldsByNumberOrMemberName) {
     EXPECT_EQ(settings.abEncryptOffset, 16);
     EXPECT_EQ(settings.AppKey, 12345678901LL);
     EXPECT_EQ(settings.platfromChannel, EPlatformChannel::Game4399);
-    EXPECT_EQ(ErrorCount(), 0);
+    EXPECT_EQ(Errors(), 0);
 }
 
 TEST_F(ChannelSettingTest, AMistypedFieldKeepsItsDefaultAndABrokenFileGivesTheDefaults) {

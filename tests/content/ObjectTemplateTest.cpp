@@ -104,7 +104,7 @@ TEST_F(ObjectTemplateTest, BuildsTheTreeAndReadsFieldsBeforeAwake) {
     EXPECT_FALSE(bar->activeSelf());
     EXPECT_EQ(bar->GetComponent<Gauge>()->awakes, 0) << "an inactive child does not wake";
     EXPECT_FALSE(instance->transform()->Find("Off")->gameObject()->GetComponent<Plain>()->enabled());
-    EXPECT_EQ(ErrorCount(), 0);
+    EXPECT_EQ(Errors(), 0);
 
     GameObject* second = panel->Instantiate();
     EXPECT_NE(second, instance);

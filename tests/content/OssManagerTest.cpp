@@ -6,11 +6,13 @@
 
 #include "platform/engine/web/WebRequest.h"
 #include "services/platform/OssManager.h"
+#include "services/update/HotUpdateAssetHelper.h"
 #include "tests/content/ContentFixture.h"
 #include "tests/support/http/TestHttpServer.h"
 
 namespace {
 
+using game::HotUpdateAssetHelper;
 using game::OssManager;
 using game::OssSettings;
 using game::testsupport::TestHttpServer;
@@ -66,7 +68,7 @@ TEST_F(OssManagerTest, ExistenceMetadataAndReads) {
     EXPECT_EQ(text, "addr=1\n");
     EXPECT_FALSE(oss.ReadText("cfg/none.txt", text));
     EXPECT_EQ(text, "");
-    EXPECT_EQ(ErrorCount(), 0) << "a missing object is no error";
+    EXPECT_EQ(Errors(), 0) << "a missing object is no error";
 
     EXPECT_EQ(oss.GetFileLength("cfg/none.txt"), 0);
     EXPECT_EQ(Logged("GetObjectMetadata failed:"), 1);
@@ -168,6 +170,70 @@ TEST_F(OssManagerTest, AsyncDownloadCutInTheMiddleResumesFromThePartialFile) {
     EXPECT_GE(progressCalls, 1);
     EXPECT_EQ(second->ProgressArgs().TransferredBytes, static_cast<int64_t>(body.size() - partial.size()));
     EXPECT_NE(second->ErrorMessage().front().find("OnProgressHandler PercentDone="), std::string::npos);
+}
+
+TEST_F(OssManagerTest, APartialFileTheServerRefusesToContinueIsCompleteOnlyAtTheObjectsLength) {
+    const std::string body = "the whole object";
+    server.PutObject("part/obj.bin", body);
+    const struct {
+        const char* name;
+        std::string partial;
+        std::vector<std::string> ranges;  // of the GETs sent
+    } cases[] = {
+        {"already whole", body, {"bytes=16-"}},
+        {"longer than the object", body + " and a stale tail", {"bytes=33-", ""}},
+    };
+    OssManager oss(settings);
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        const std::string local = (root / "part" / c.name).string();
+        WriteFile(local + ".download", c.partial);
+        server.ClearRequests();
+        auto download = oss.DownloadFileAsync("part/obj.bin", local, {}, {});
+        ASSERT_TRUE(PumpUntil([&] { return download->IsComplete() || download->IsError(); }));
+        EXPECT_TRUE(download->IsComplete()) << (download->IsError() ? download->ErrorMessage().back() : "");
+        EXPECT_EQ(ReadFile(local), body);
+        EXPECT_FALSE(std::filesystem::exists(local + ".download"));
+        std::vector<std::string> ranges;
+        for (const auto& request : server.Requests()) ranges.push_back(request.range);
+        EXPECT_EQ(ranges, c.ranges);
+    }
+}
+
+TEST_F(OssManagerTest, ASecondDownloadToTheSamePathWaitsForTheFirstToEnd) {
+    const std::string first(200000, 'a');
+    const std::string second(150000, 'b');
+    server.PutObject("one.bin", first);
+    server.PutObject("other.bin", second);
+    HotUpdateAssetHelper::DownloadStallLimit = {1, 1};
+    const struct {
+        const char* name;
+        const char* secondKey;
+        const std::string& secondBytes;
+        const char* secondRange;
+    } cases[] = {
+        {"same object", "one.bin", first, "bytes=1-"},
+        {"another object", "other.bin", second, ""},
+    };
+    OssManager oss(settings);
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        const std::string local = (root / "same" / c.name / "file.bin").string();
+        const std::string spelledOtherwise = (root / "same" / c.name / "." / "file.bin").string();
+        server.ClearRequests();
+        // The first sends a byte and stalls, so the two would overlap if both ran.
+        server.StallOnce("/game-bucket/one.bin", 1);
+        auto one = oss.DownloadFileAsync("one.bin", local, {}, {});
+        auto two = oss.DownloadFileAsync(c.secondKey, spelledOtherwise, {}, {});
+        const auto ended = [](const auto& download) { return download->IsComplete() || download->IsError(); };
+        ASSERT_TRUE(PumpUntil([&] { return ended(one) && ended(two); }));
+        EXPECT_TRUE(one->IsError()) << "the stalled one fails";
+        EXPECT_TRUE(two->IsComplete()) << (two->IsError() ? two->ErrorMessage().back() : "");
+        EXPECT_TRUE(ReadFile(local) == c.secondBytes) << "the file holds the second object whole";
+        EXPECT_FALSE(std::filesystem::exists(local + ".download"));
+        ASSERT_EQ(server.Requests().size(), 2u);
+        EXPECT_EQ(server.Requests()[1].range, c.secondRange);
+    }
 }
 
 TEST_F(OssManagerTest, TheServerRefusesAWrongSignature) {

@@ -66,7 +66,7 @@ TEST_F(SampleContentTest, VersionLogsListEveryFileWithItsSizeAndCrc) {
                 << name << " is not listed";
         }
     }
-    EXPECT_EQ(ErrorCount(), 0);
+    EXPECT_EQ(Errors(), 0);
 }
 
 TEST_F(SampleContentTest, EveryCatalogueRecordPointsAtABundleHoldingTheAsset) {
@@ -90,7 +90,7 @@ TEST_F(SampleContentTest, EveryCatalogueRecordPointsAtABundleHoldingTheAsset) {
             bundle->Unload(true);
         }
     }
-    EXPECT_EQ(ErrorCount(), 0);
+    EXPECT_EQ(Errors(), 0);
 }
 
 TEST_F(SampleContentTest, ScriptsAndAssetsLoadByGamePath) {
@@ -121,7 +121,7 @@ TEST_F(SampleContentTest, ScriptsAndAssetsLoadByGamePath) {
     ASSERT_NE(panel, nullptr);
     engine::GameObject* instance = panel->Instantiate();
     EXPECT_NE(instance->transform()->Find("Title"), nullptr);
-    EXPECT_EQ(ErrorCount(), 0);
+    EXPECT_EQ(Errors(), 0);
 }
 
 }  // namespace

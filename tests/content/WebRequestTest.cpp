@@ -125,6 +125,20 @@ TEST_F(WebRequestTest, AFailedAnswerNeverTouchesTheDownloadFile) {
     }
 }
 
+TEST_F(WebRequestTest, ATransferThatStallsFailsAtTheStallLimit) {
+    server.SetFile("/slow.bin", std::string(50000, 's'));
+    // Only a byte: curl averages the speed over a few seconds.
+    server.StallOnce("/slow.bin", 1);
+    const auto target = (root / "slow.bin").string();
+    WebRequest request(server.BaseUrl() + "/slow.bin");
+    request.SetDownloadFile(target, true);
+    request.SetStallLimit({1, 1});
+    Run(request);
+    EXPECT_EQ(request.result(), WebRequest::Result::ConnectionError);
+    EXPECT_FALSE(request.error().empty());
+    EXPECT_EQ(ReadFile(target), "s") << "what came stays for a resume";
+}
+
 TEST_F(WebRequestTest, TheServerCorruptsTruncatesAndFailsChosenFiles) {
     server.SetFile("/c.bin", "abc");
     server.SetFile("/t.bin", "abcdef");

@@ -37,6 +37,10 @@ CurlTransfer::CurlTransfer(const HttpRequest& request) {
     curl_easy_setopt(m_Curl, CURLOPT_FOLLOWLOCATION, 1L);
     curl_easy_setopt(m_Curl, CURLOPT_MAXREDIRS, 32L);
     curl_easy_setopt(m_Curl, CURLOPT_TIMEOUT, static_cast<long>(request.timeoutSeconds));
+    if (request.stallLimit.seconds > 0) {
+        curl_easy_setopt(m_Curl, CURLOPT_LOW_SPEED_LIMIT, static_cast<long>(request.stallLimit.bytesPerSecond));
+        curl_easy_setopt(m_Curl, CURLOPT_LOW_SPEED_TIME, static_cast<long>(request.stallLimit.seconds));
+    }
     curl_easy_setopt(m_Curl, CURLOPT_HEADERFUNCTION, &CurlTransfer::OnHeaderLine);
     curl_easy_setopt(m_Curl, CURLOPT_HEADERDATA, this);
     curl_easy_setopt(m_Curl, CURLOPT_WRITEFUNCTION, &CurlTransfer::OnBodyBytes);

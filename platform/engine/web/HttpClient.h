@@ -10,6 +10,14 @@
 
 namespace engine {
 
+// A transfer that moves fewer than `bytesPerSecond` bytes per second for `seconds` in a
+// row has stalled and fails. 0 seconds: no limit. This bounds a silent peer, never the
+// length of a transfer that keeps moving.
+struct StallLimit {
+    int32_t bytesPerSecond = 1;
+    int32_t seconds = 0;
+};
+
 struct HttpRequest {
     std::string method = "GET";  // GET, HEAD, PUT, POST, DELETE, ...
     std::string url;
@@ -18,6 +26,7 @@ struct HttpRequest {
     // Content-Type header is given.
     std::optional<std::string> body;
     int32_t timeoutSeconds = 0;  // 0: no limit
+    StallLimit stallLimit;
 };
 
 struct HttpResponse {

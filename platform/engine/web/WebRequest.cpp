@@ -22,6 +22,8 @@ void WebRequest::SetRequestHeader(std::string name, std::string value) {
 
 void WebRequest::SetTimeout(int32_t seconds) { m_Transfer->request.timeoutSeconds = seconds; }
 
+void WebRequest::SetStallLimit(StallLimit limit) { m_Transfer->request.stallLimit = limit; }
+
 void WebRequest::SetDownloadFile(std::string path, bool resume) {
     m_Transfer->filePath = std::move(path);
     m_Transfer->resume = resume;

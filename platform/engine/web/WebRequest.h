@@ -9,6 +9,8 @@
 #include <string>
 #include <string_view>
 
+#include "platform/engine/web/HttpClient.h"
+
 namespace engine {
 
 namespace detail {
@@ -47,10 +49,15 @@ public:
     // Before SendWebRequest.
     void SetRequestHeader(std::string name, std::string value);
     void SetTimeout(int32_t seconds);
+    // A transfer that stalls under the limit fails with a ConnectionError.
+    void SetStallLimit(StallLimit limit);
     // The body goes to this file (its folder must exist) instead of memory. With
     // `resume`, an existing file is continued: the request asks for the bytes from
     // its length on; an answer with the whole body starts the file over. The body of
-    // an answer of 400 or above never reaches the file.
+    // an answer of 400 or above never reaches the file. A resume refused with 416
+    // succeeds with the file as it is when the answer's Content-Range gives the
+    // object's length as the file's; otherwise the file is dropped and the request
+    // sent once more from byte 0.
     void SetDownloadFile(std::string path, bool resume = false);
     // Called on the main thread as bytes arrive, at most once per frame.
     void SetProgressHandler(std::function<void(const Progress&)> handler);

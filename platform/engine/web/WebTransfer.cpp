@@ -1,11 +1,13 @@
 #include "platform/engine/web/WebTransfer.h"
 
+#include <charconv>
 #include <cstdio>
 #include <deque>
 #include <filesystem>
 #include <fstream>
 #include <map>
 #include <iterator>
+#include <optional>
 #include <thread>
 
 #include "platform/engine/web/CurlTransfer.h"
@@ -28,6 +30,7 @@ struct Active {
     std::unique_ptr<CurlTransfer> curl;
     std::FILE* file = nullptr;
     bool fileFailed = false;
+    uint64_t resumeFrom = 0;  // the length of the file continued, 0 when none
 
     ~Active() {
         if (file != nullptr) std::fclose(file);
@@ -37,6 +40,20 @@ struct Active {
 uint64_t FileLength(const std::string& path) {
     std::ifstream file(path, std::ios::binary | std::ios::ate);
     return file ? static_cast<uint64_t>(file.tellg()) : 0;
+}
+
+// The object's whole length from a Content-Range header ("bytes */N", or the
+// "bytes a-b/N" some servers send with 416); nothing when it is not given.
+std::optional<uint64_t> CompleteLength(const HttpResponse& response) {
+    const std::optional<std::string> range = response.Header("content-range");
+    if (!range) return std::nullopt;
+    const size_t slash = range->rfind('/');
+    if (slash == std::string::npos) return std::nullopt;
+    const std::string_view digits = std::string_view(*range).substr(slash + 1);
+    uint64_t length = 0;
+    const auto [end, error] = std::from_chars(digits.data(), digits.data() + digits.size(), length);
+    if (error != std::errc() || end != digits.data() + digits.size()) return std::nullopt;
+    return length;
 }
 
 }  // namespace
@@ -141,11 +158,12 @@ void ReadLocal(WebTransfer& transfer) {
     transfer.Complete(std::move(response), WebRequest::Result::Success);
 }
 
-std::unique_ptr<Active> StartHttp(const std::shared_ptr<WebTransfer>& transfer) {
+std::unique_ptr<Active> StartHttp(const std::shared_ptr<WebTransfer>& transfer, bool resume) {
     auto active = std::make_unique<Active>();
     active->transfer = transfer;
     HttpRequest request = transfer->request;
-    const uint64_t resumeFrom = transfer->resume ? FileLength(transfer->filePath) : 0;
+    const uint64_t resumeFrom = resume ? FileLength(transfer->filePath) : 0;
+    active->resumeFrom = resumeFrom;
     if (resumeFrom > 0) request.headers.emplace_back("Range", "bytes=" + std::to_string(resumeFrom) + "-");
     active->curl = std::make_unique<CurlTransfer>(request);
     Active* raw = active.get();
@@ -169,11 +187,32 @@ std::unique_ptr<Active> StartHttp(const std::shared_ptr<WebTransfer>& transfer) 
     return active;
 }
 
-void Finish(Active& active, CURLcode code) {
+// A resume the server refused as beyond the object's end: the file is complete when
+// the object is exactly as long; otherwise it is not a prefix of the object.
+enum class RefusedResume { No, Complete, Restart };
+
+RefusedResume CheckRefusedResume(const Active& active, const HttpResponse& response) {
+    if (active.resumeFrom == 0 || response.status != 416 || response.transferFailed) return RefusedResume::No;
+    return CompleteLength(response) == active.resumeFrom ? RefusedResume::Complete : RefusedResume::Restart;
+}
+
+// Completes the transfer, or answers the transfer that takes its place: a resume of a
+// file that is no prefix of the object starts over once from byte 0.
+std::unique_ptr<Active> Finish(Active& active, CURLcode code) {
     HttpResponse response = active.curl->Finish(code);
     if (active.file != nullptr) {
         active.fileFailed = std::fclose(active.file) != 0 || active.fileFailed;
         active.file = nullptr;
+    }
+    const RefusedResume refused = active.transfer->aborted ? RefusedResume::No : CheckRefusedResume(active, response);
+    if (refused == RefusedResume::Restart) {
+        std::error_code ignored;
+        std::filesystem::remove(active.transfer->filePath, ignored);
+        return StartHttp(active.transfer, false);
+    }
+    if (refused == RefusedResume::Complete) {
+        response.error.clear();
+        response.body.clear();
     }
     WebRequest::Result kind = WebRequest::Result::Success;
     if (active.fileFailed) {
@@ -188,12 +227,18 @@ void Finish(Active& active, CURLcode code) {
         kind = WebRequest::Result::ProtocolError;
     }
     active.transfer->Complete(std::move(response), kind);
+    return nullptr;
 }
 
 }  // namespace
 
 void WebWorker::Run() {
     Impl& impl = *m_Impl;
+    const auto add = [&impl](std::unique_ptr<Active> active) {
+        CURL* handle = active->curl->handle();
+        curl_multi_add_handle(impl.multi, handle);
+        impl.active.emplace(handle, std::move(active));
+    };
     for (;;) {
         std::deque<std::shared_ptr<WebTransfer>> fresh;
         {
@@ -205,10 +250,7 @@ void WebWorker::Run() {
                 ReadLocal(*transfer);
                 continue;
             }
-            auto active = StartHttp(transfer);
-            CURL* handle = active->curl->handle();
-            curl_multi_add_handle(impl.multi, handle);
-            impl.active.emplace(handle, std::move(active));
+            add(StartHttp(transfer, transfer->resume));
         }
         for (auto it = impl.active.begin(); it != impl.active.end();) {
             if (!it->second->transfer->aborted) {
@@ -229,8 +271,9 @@ void WebWorker::Run() {
             curl_multi_remove_handle(impl.multi, handle);
             auto found = impl.active.find(handle);
             if (found == impl.active.end()) continue;
-            Finish(*found->second, code);
+            std::unique_ptr<Active> replacement = Finish(*found->second, code);
             impl.active.erase(found);
+            if (replacement) add(std::move(replacement));
         }
         curl_multi_poll(impl.multi, nullptr, 0, 1000, nullptr);
     }

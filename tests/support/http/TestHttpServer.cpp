@@ -5,6 +5,7 @@
 #include <openssl/hmac.h>
 
 #include <chrono>
+#include <condition_variable>
 #include <fstream>
 #include <mutex>
 #include <set>
@@ -52,6 +53,12 @@ struct StoredObject {
     bool appendable = false;
 };
 
+// A body that ends after `bytes`: the connection drops, or it stays open and silent.
+struct Interruption {
+    size_t bytes = 0;
+    bool stall = false;
+};
+
 }  // namespace
 
 struct TestHttpServer::State {
@@ -61,12 +68,15 @@ struct TestHttpServer::State {
     std::set<std::string> omitted;
     std::set<std::string> corrupted;
     std::map<std::string, size_t> truncated;
-    std::map<std::string, size_t> cuts;
+    std::map<std::string, Interruption> interruptions;
     std::map<std::string, int> failures;
     std::optional<Bucket> bucket;
     std::map<std::string, StoredObject> objects;
     int rejected = 0;
     std::vector<Request> requests;
+
+    bool stopping = false;
+    std::condition_variable stopped;
 
     httplib::Server server;
     std::thread thread;
@@ -97,6 +107,11 @@ TestHttpServer::TestHttpServer() : m_State(std::make_shared<State>()) {
 }
 
 TestHttpServer::~TestHttpServer() {
+    {
+        std::lock_guard lock(m_State->mutex);
+        m_State->stopping = true;
+    }
+    m_State->stopped.notify_all();
     m_State->server.stop();
     m_State->thread.join();
 }
@@ -131,7 +146,12 @@ void TestHttpServer::Truncate(std::string urlPath, size_t length) {
 
 void TestHttpServer::CutOnce(std::string urlPath, size_t bytes) {
     std::lock_guard lock(m_State->mutex);
-    m_State->cuts[std::move(urlPath)] = bytes;
+    m_State->interruptions[std::move(urlPath)] = {bytes, false};
+}
+
+void TestHttpServer::StallOnce(std::string urlPath, size_t bytes) {
+    std::lock_guard lock(m_State->mutex);
+    m_State->interruptions[std::move(urlPath)] = {bytes, true};
 }
 
 void TestHttpServer::FailNext(std::string urlPath, int count) {
@@ -144,7 +164,7 @@ void TestHttpServer::ClearFaults() {
     m_State->omitted.clear();
     m_State->corrupted.clear();
     m_State->truncated.clear();
-    m_State->cuts.clear();
+    m_State->interruptions.clear();
     m_State->failures.clear();
 }
 
@@ -243,19 +263,25 @@ void TestHttpServer::State::Serve(const httplib::Request& req, httplib::Response
         for (char& c : bytes) c = static_cast<char>(c ^ 1);
     }
     if (auto cut = truncated.find(req.path); cut != truncated.end()) bytes.resize(std::min(bytes.size(), cut->second));
-    auto cut = cuts.find(req.path);
-    if (cut == cuts.end() || req.method != "GET") {
+    auto interruption = interruptions.find(req.path);
+    if (interruption == interruptions.end() || req.method != "GET") {
         res.set_content(bytes, "application/octet-stream");
         return;
     }
-    const size_t limit = cut->second;
-    cuts.erase(cut);
+    const Interruption ending = interruption->second;
+    interruptions.erase(interruption);
     auto data = std::make_shared<std::string>(std::move(bytes));
     auto sent = std::make_shared<size_t>(0);
     res.set_content_provider(data->size(), "application/octet-stream",
-                             [data, limit, sent](size_t offset, size_t length, httplib::DataSink& sink) {
-                                 if (*sent >= limit) return false;
-                                 const size_t n = std::min(length, limit - *sent);
+                             [this, data, ending, sent](size_t offset, size_t length, httplib::DataSink& sink) {
+                                 if (*sent >= ending.bytes) {
+                                     if (ending.stall) {
+                                         std::unique_lock lock(mutex);
+                                         stopped.wait(lock, [this] { return stopping; });
+                                     }
+                                     return false;
+                                 }
+                                 const size_t n = std::min(length, ending.bytes - *sent);
                                  sink.write(data->data() + offset, n);
                                  *sent += n;
                                  return true;

@@ -51,6 +51,10 @@ public:
     // The next GET announces the whole body, sends `bytes` of it and drops the
     // connection; later GETs are whole again.
     void CutOnce(std::string urlPath, size_t bytes);
+    // The next GET announces the whole body, sends `bytes` of it and then sends nothing
+    // more, holding the connection open until the server stops; later GETs are whole
+    // again.
+    void StallOnce(std::string urlPath, size_t bytes);
     void FailNext(std::string urlPath, int count);         // the next `count` requests answer 500
     void ClearFaults();
 
