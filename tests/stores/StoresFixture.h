@@ -1,0 +1,55 @@
+#pragma once
+
+// A fresh engine with its data root in a folder of the test's own, the engine log
+// captured, and a Lua state with every binding.
+
+#include <unistd.h>
+
+#include <filesystem>
+#include <fstream>
+#include <optional>
+#include <sstream>
+#include <string>
+
+#include <gtest/gtest.h>
+
+#include "platform/engine/Application.h"
+#include "platform/lua/Lua.h"
+#include "tests/core/EngineFixture.h"
+
+namespace storestest {
+
+class StoresTest : public game::testing::EngineTest {
+protected:
+    void SetUp() override {
+        EngineTest::SetUp();
+        const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
+        root = std::filesystem::temp_directory_path() /
+               ("stores_test_" + std::string(info->test_suite_name()) + "_" + info->name() + "_" +
+                std::to_string(::getpid()));
+        std::filesystem::remove_all(root);
+        engine::Application::SetDataRoot(root.string());
+        lua::Bindings::ApplyAll(lua);
+    }
+    void TearDown() override {
+        EngineTest::TearDown();
+        std::filesystem::remove_all(root);
+    }
+
+    static std::optional<std::string> FileText(const std::filesystem::path& path) {
+        if (!std::filesystem::exists(path)) return std::nullopt;
+        std::ifstream in(path, std::ios::binary);
+        std::ostringstream text;
+        text << in.rdbuf();
+        return std::move(text).str();
+    }
+    static void WriteFile(const std::filesystem::path& path, const std::string& text) {
+        std::filesystem::create_directories(path.parent_path());
+        std::ofstream(path, std::ios::binary) << text;
+    }
+
+    std::filesystem::path root;
+    lua::State lua;
+};
+
+}  // namespace storestest
