@@ -17,6 +17,9 @@
 #include "platform/lua/Lua.h"
 #include "tests/core/EngineFixture.h"
 
+// The engine's scene classes, bound by the script manager in the client.
+void LuaBind_EngineClasses(lua::State& state);
+
 namespace storestest {
 
 class StoresTest : public game::testing::EngineTest {
@@ -30,6 +33,7 @@ protected:
         std::filesystem::remove_all(root);
         engine::Application::SetDataRoot(root.string());
         lua::Bindings::ApplyAll(lua);
+        LuaBind_EngineClasses(lua);
     }
     void TearDown() override {
         EngineTest::TearDown();
