@@ -8,15 +8,16 @@
 #include <utility>
 
 #include "core/log/Log.h"
-#include "core/lua/DictionaryTraits.h"
 #include "core/stores/StoresMethodNumbers.h"
 #include "platform/engine/Application.h"
 #include "platform/hotfix/PatchRegistry.h"
 
 namespace game {
+
 namespace {
 
 using Method = methods::ChatDataManager;
+
 namespace fs = std::filesystem;
 
 fs::path ChatFolder() { return fs::path(ChatDataManager::FilePath()).parent_path(); }
@@ -152,34 +153,3 @@ std::optional<PlayerData> ChatDataManager::ReadPlayerData() {
 }
 
 }  // namespace game
-
-// The chat screens' access, with the records of the file.
-LUA_BINDING(ChatDataManager) {
-    using game::ChatDataManager;
-    using game::Friends;
-    using game::PlayerData;
-    using Message = Friends::FriendMsg;
-    lua::Class<Friends>(state, "Friends")
-        .Constructor<>()
-        .Field("friendId", &Friends::friendId)
-        .Field("chatList", &Friends::chatList);
-    lua::Class<Message>(state, "Friends.FriendMsg")
-        .Constructor<>()
-        .Field("playerId", &Message::playerId)
-        .Field("receiveId", &Message::receiveId)
-        .Field("sendTime", &Message::sendTime)
-        .Field("firstSendTime", &Message::firstSendTime)
-        .Field("msg", &Message::msg)
-        .Field("state", &Message::state)
-        .Field("index", &Message::index)
-        .Field("channelType", &Message::channelType);
-    lua::Class<PlayerData>(state, "PlayerData").Constructor<>().Field("data", &PlayerData::data);
-    lua::Class<ChatDataManager>(state, "ChatDataManager")
-        .StaticProperty("Instance", [] { return &ChatDataManager::Instance(); })
-        .Constant("FileURl", std::string(ChatDataManager::FileURl))
-        .Method("ReadJsonData", &ChatDataManager::ReadJsonData)
-        .Method("AddChatData", &ChatDataManager::AddChatData)
-        .Method("RemoveChatData", &ChatDataManager::RemoveChatData)
-        .Method("CheckData", &ChatDataManager::CheckData)
-        .Method("Clear", &ChatDataManager::Clear);
-}

@@ -5,6 +5,7 @@
 #include <nlohmann/json.hpp>
 
 namespace game::ChatJson {
+
 namespace {
 
 using Json = nlohmann::ordered_json;

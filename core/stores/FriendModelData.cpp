@@ -27,13 +27,3 @@ void FriendModelData::Clear() {
 }
 
 }  // namespace game::Gameplay
-
-LUA_BINDING(FriendModelData) {
-    using game::Gameplay::FriendModelData;
-    lua::Class<FriendModelData>(state, "Gameplay.FriendModelData")
-        .StaticProperty("Instance", [] { return &FriendModelData::Instance(); })
-        .Field("friendIDList", &FriendModelData::friendIDList)
-        .Method("ChangeFriendData", &FriendModelData::ChangeFriendData)
-        .Method("GetIsFriend", &FriendModelData::GetIsFriend)
-        .Method("Clear", &FriendModelData::Clear);
-}

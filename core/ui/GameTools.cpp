@@ -12,9 +12,11 @@
 #include "platform/hotfix/PatchRegistry.h"
 
 namespace game::GameTools {
+
 namespace {
 
 using Method = methods::GameTools;
+
 using engine::RectTransform;
 using engine::Vector2;
 
@@ -154,16 +156,3 @@ std::string GameTools::FormatTime(int64_t time) {
 }
 
 }  // namespace game::GameTools
-
-LUA_BINDING(GameTools) {
-    using game::GameTools::GameTools;
-    lua::Class<GameTools>(state, "GameTools.GameTools")
-        .Constant("targetTag", std::string(GameTools::targetTag))
-        .StaticProperty("LiuhaipingHeight", &GameTools::LiuhaipingHeight)
-        .StaticFunction("SetPanelSizeDelta", &GameTools::SetPanelSizeDelta)
-        .StaticFunction("SetSizeDeltaByUIRoot", &GameTools::SetSizeDeltaByUIRoot)
-        .StaticFunction("SetBlackMaskEnable", &GameTools::SetBlackMaskEnable)
-        .StaticFunction("AdaptivePanel", &GameTools::AdaptivePanel)
-        .StaticFunction("FormatNumber", [](int64_t num) { return GameTools::FormatNumber(num); })
-        .StaticFunction("FormatTime", &GameTools::FormatTime);
-}

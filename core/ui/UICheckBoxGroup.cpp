@@ -3,20 +3,11 @@
 #include <algorithm>
 
 #include "core/ui/UiMethodNumbers.h"
-#include "platform/engine/ComponentFactory.h"
 #include "platform/hotfix/PatchRegistry.h"
 
 namespace game::Tesk {
-namespace {
 
 using Method = methods::UICheckBoxGroup;
-
-const bool kRegistered = [] {
-    engine::ComponentFactory::Register<UICheckBoxGroup>("UICheckBoxGroup");
-    return true;
-}();
-
-}  // namespace
 
 void UICheckBoxGroup::Awake() {
     HOTFIX_HOOK(Method::Awake, void, this);
@@ -73,11 +64,3 @@ UIToggle::UIToggleEvent::Listener UICheckBoxGroup::Listener() {
 }
 
 }  // namespace game::Tesk
-
-LUA_BINDING(UICheckBoxGroup) {
-    using game::Tesk::UICheckBoxGroup;
-    lua::Class<UICheckBoxGroup, game::Tesk::UIToggleGroup>(state, "Tesk.UICheckBoxGroup")
-        .Field("onValueChanged", &UICheckBoxGroup::onValueChanged)
-        .Method("SetOn", [](UICheckBoxGroup& group, std::vector<bool> state) { group.SetOn(state); },
-                [](UICheckBoxGroup& group, int32_t toggleidx, bool isOn) { group.SetOn(toggleidx, isOn); });
-}

@@ -1,17 +1,7 @@
 #include "core/ui/UIPrefabLocator.h"
 
-#include "platform/engine/ComponentFactory.h"
-#include "platform/lua/Lua.h"
 
 namespace game::Tesk::widget {
-namespace {
-
-const bool kRegistered = [] {
-    engine::ComponentFactory::Register<UIPrefabLocator>("UIPrefabLocator");
-    return true;
-}();
-
-}  // namespace
 
 void UIPrefabLocator::ReadFields(const engine::FieldReader& fields) {
     if (!fields.Has("Prefabs")) return;
@@ -22,9 +12,3 @@ void UIPrefabLocator::ReadFields(const engine::FieldReader& fields) {
 }
 
 }  // namespace game::Tesk::widget
-
-LUA_BINDING(UIPrefabLocator) {
-    using game::Tesk::widget::UIPrefabLocator;
-    lua::Class<UIPrefabLocator, engine::Behaviour>(state, "Tesk.widget.UIPrefabLocator")
-        .Field("Prefabs", &UIPrefabLocator::Prefabs);
-}

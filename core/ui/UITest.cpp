@@ -1,19 +1,10 @@
 #include "core/ui/UITest.h"
 
 #include "core/ui/UiMethodNumbers.h"
-#include "platform/engine/ComponentFactory.h"
 #include "platform/engine/Debug.h"
 #include "platform/hotfix/PatchRegistry.h"
 
 namespace game {
-namespace {
-
-const bool kRegistered = [] {
-    engine::ComponentFactory::Register<UITest>("UITest");
-    return true;
-}();
-
-}  // namespace
 
 void UITest::OnPointerClick(engine::PointerEventData& eventData) {
     HOTFIX_HOOK(methods::UITest::OnPointerClick, void, this, static_cast<int32_t>(eventData.button));

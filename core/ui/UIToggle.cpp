@@ -5,23 +5,13 @@
 #include <fmt/format.h>
 
 #include "core/ui/UIToggleGroup.h"
-#include "core/ui/UiGraphicClasses.h"
 #include "core/ui/UiMethodNumbers.h"
-#include "platform/engine/ComponentFactory.h"
 #include "platform/engine/math/Mathf.h"
 #include "platform/hotfix/PatchRegistry.h"
 
 namespace game::Tesk {
-namespace {
 
 using Method = methods::UIToggle;
-
-const bool kRegistered = [] {
-    engine::ComponentFactory::Register<UIToggle>("UIToggle");
-    return true;
-}();
-
-}  // namespace
 
 void UIToggle::UIToggleEvent::AddListener(Listener listener) { m_Listeners.push_back(std::move(listener)); }
 
@@ -111,26 +101,3 @@ void UIToggle::ReadFields(const engine::FieldReader& fields) {
 std::string UIToggle::TextForm() const { return fmt::format("{0} (Tesk.{1})", name(), TypeName()); }
 
 }  // namespace game::Tesk
-
-LUA_BINDING(UIToggle) {
-    using game::Tesk::UIToggle;
-    using Event = UIToggle::UIToggleEvent;
-    game::BindUiGraphicClasses(state);
-    lua::Class<UIToggle, engine::Selectable>(state, "Tesk.UIToggle")
-        .Property("isOn", &UIToggle::isOn, &UIToggle::SetIsOn)
-        .Method("Set", [](UIToggle& toggle, bool value) { toggle.Set(value); },
-                [](UIToggle& toggle, bool value, bool sendCallback) { toggle.Set(value, sendCallback); })
-        .Property("group", &UIToggle::group, &UIToggle::SetGroup)
-        .Field("toggleTransition", &UIToggle::toggleTransition)
-        .Property("graphic", [](const UIToggle& toggle) { return toggle.graphic.get(); },
-                  [](UIToggle& toggle, engine::Graphic* graphic) { toggle.graphic = graphic; })
-        .Property("onValueChanged", [](UIToggle& toggle) -> Event& { return toggle.onValueChanged; });
-    lua::Enum<UIToggle::ToggleTransition>(state, "Tesk.UIToggle.ToggleTransition")
-        .Value("None", UIToggle::ToggleTransition::None)
-        .Value("Fade", UIToggle::ToggleTransition::Fade);
-    lua::Class<Event>(state, "Tesk.UIToggle.UIToggleEvent")
-        .Method("AddListener",
-                [](Event& event, std::function<void(UIToggle*, bool)> listener) { event.AddListener(std::move(listener)); })
-        .Method("RemoveAllListeners", &Event::RemoveAllListeners)
-        .Method("Invoke", &Event::Invoke);
-}

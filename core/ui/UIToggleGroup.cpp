@@ -88,15 +88,3 @@ std::vector<UIToggle*> UIToggleGroup::LiveToggles() const {
 }
 
 }  // namespace game::Tesk
-
-LUA_BINDING(UIToggleGroup) {
-    using game::Tesk::UIToggleGroup;
-    lua::Class<UIToggleGroup, engine::Behaviour>(state, "Tesk.UIToggleGroup")
-        .Field("Toggles", &UIToggleGroup::Toggles)
-        .Property("allowSwitchOff", &UIToggleGroup::allowSwitchOff, &UIToggleGroup::SetAllowSwitchOff)
-        .Method("NotifyToggleOn", &UIToggleGroup::NotifyToggleOn)
-        .Method("AnyTogglesOn", &UIToggleGroup::AnyTogglesOn)
-        .Method("OnlyOneTogglesOn", &UIToggleGroup::OnlyOneTogglesOn)
-        .Method("ActiveToggles", &UIToggleGroup::ActiveToggles)
-        .Method("SetAllTogglesOff", &UIToggleGroup::SetAllTogglesOff);
-}

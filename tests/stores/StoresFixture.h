@@ -17,8 +17,13 @@
 #include "platform/lua/Lua.h"
 #include "tests/core/EngineFixture.h"
 
-// The engine's scene classes, bound by the script manager in the client.
+// The engine's scene classes, bound by the script manager in the client, and the
+// blocks of the stores, widgets and view helpers; naming them also keeps their
+// template registrations linked.
 void LuaBind_EngineClasses(lua::State& state);
+void LuaBind_LocalStores(lua::State& state);
+void LuaBind_ScreenWidgets(lua::State& state);
+void LuaBind_ViewHelpers(lua::State& state);
 
 namespace storestest {
 
@@ -34,6 +39,9 @@ protected:
         engine::Application::SetDataRoot(root.string());
         lua::Bindings::ApplyAll(lua);
         LuaBind_EngineClasses(lua);
+        LuaBind_LocalStores(lua);
+        LuaBind_ScreenWidgets(lua);
+        LuaBind_ViewHelpers(lua);
     }
     void TearDown() override {
         EngineTest::TearDown();
