@@ -13,7 +13,6 @@
 #include "platform/hotfix/PatchRegistry.h"
 
 namespace game {
-
 namespace {
 
 using Method = methods::ChatDataManager;

@@ -5,7 +5,6 @@
 #include <nlohmann/json.hpp>
 
 namespace game::ChatJson {
-
 namespace {
 
 using Json = nlohmann::ordered_json;

@@ -6,7 +6,6 @@
 namespace game::Gameplay {
 
 using Method = methods::Proto2String;
-
 using Text = std::optional<std::string>;
 
 Text Proto2String::ToString(const std::string& prefix, const pb::ProtoMonster&) {

@@ -12,7 +12,6 @@
 #include "platform/hotfix/PatchRegistry.h"
 
 namespace game::GameTools {
-
 namespace {
 
 using Method = methods::GameTools;

@@ -5,7 +5,6 @@
 #include "platform/hotfix/PatchRegistry.h"
 
 namespace game {
-
 namespace {
 
 using Method = methods::BezierShower;
