@@ -5,6 +5,7 @@
 #include <string>
 #include <string_view>
 
+#include "platform/engine/Shader.h"
 #include "platform/engine/math/Color.h"
 
 namespace engine {
@@ -31,6 +32,10 @@ public:
         auto found = m_Floats.find(name);
         return found == m_Floats.end() ? 0.0f : found->second;
     }
+    // By a property id of Shader::PropertyToID.
+    void SetColor(int32_t nameID, Color value) { SetColor(Shader::PropertyName(nameID), value); }
+    void SetFloat(int32_t nameID, float value) { SetFloat(Shader::PropertyName(nameID), value); }
+
     bool HasColor(std::string_view name) const { return m_Colors.find(name) != m_Colors.end(); }
     bool HasFloat(std::string_view name) const { return m_Floats.find(name) != m_Floats.end(); }
 

@@ -137,12 +137,45 @@ bool FieldReader::Read(std::string_view name, Quaternion& value) const {
 
 GameObject* FieldReader::ObjectField(std::string_view name) const {
     const nlohmann::json* field = Field(name);
-    if (field == nullptr) return nullptr;
-    if (!field->is_object() || !field->value("object", nlohmann::json()).is_string()) {
+    return field == nullptr ? nullptr : ResolveObject(*field, name);
+}
+
+Object* FieldReader::AssetField(std::string_view name, const std::type_info& type) const {
+    const nlohmann::json* field = Field(name);
+    return field == nullptr ? nullptr : ResolveAsset(*field, name, type);
+}
+
+std::vector<GameObject*> FieldReader::ObjectListField(std::string_view name) const {
+    std::vector<GameObject*> objects;
+    if (const nlohmann::json* field = ListField(name)) {
+        for (const nlohmann::json& element : *field) objects.push_back(ResolveObject(element, name));
+    }
+    return objects;
+}
+
+std::vector<Object*> FieldReader::AssetListField(std::string_view name, const std::type_info& type) const {
+    std::vector<Object*> assets;
+    if (const nlohmann::json* field = ListField(name)) {
+        for (const nlohmann::json& element : *field) assets.push_back(ResolveAsset(element, name, type));
+    }
+    return assets;
+}
+
+const nlohmann::json* FieldReader::ListField(std::string_view name) const {
+    const nlohmann::json* field = Field(name);
+    if (field != nullptr && !field->is_array()) {
+        Misread(name, "array of references");
+        return nullptr;
+    }
+    return field;
+}
+
+GameObject* FieldReader::ResolveObject(const nlohmann::json& reference, std::string_view name) const {
+    if (!reference.is_object() || !reference.value("object", nlohmann::json()).is_string()) {
         Misread(name, "reference {\"object\": path}");
         return nullptr;
     }
-    const std::string path = (*field)["object"].get<std::string>();
+    const std::string path = reference["object"].get<std::string>();
     if (path.empty()) return &m_Root;
     Transform* found = m_Root.transform()->Find(path);
     if (found == nullptr) {
@@ -152,14 +185,13 @@ GameObject* FieldReader::ObjectField(std::string_view name) const {
     return found->gameObject();
 }
 
-Object* FieldReader::AssetField(std::string_view name, const std::type_info& type) const {
-    const nlohmann::json* field = Field(name);
-    if (field == nullptr) return nullptr;
-    if (!field->is_object() || !field->value("asset", nlohmann::json()).is_string()) {
+Object* FieldReader::ResolveAsset(const nlohmann::json& reference, std::string_view name,
+                                  const std::type_info& type) const {
+    if (!reference.is_object() || !reference.value("asset", nlohmann::json()).is_string()) {
         Misread(name, "reference {\"asset\": name}");
         return nullptr;
     }
-    Object* asset = m_Assets ? m_Assets((*field)["asset"].get<std::string>(), type) : nullptr;
+    Object* asset = m_Assets ? m_Assets(reference["asset"].get<std::string>(), type) : nullptr;
     if (asset == nullptr) Misread(name, "asset that a loaded bundle holds");
     return asset;
 }

@@ -6,6 +6,7 @@
 #include <string_view>
 #include <type_traits>
 #include <typeinfo>
+#include <vector>
 
 #include <nlohmann/json_fwd.hpp>
 
@@ -68,11 +69,27 @@ public:
     }
     Object* AssetField(std::string_view name, const std::type_info& type) const;
 
+    // Arrays of such references, one entry per element: null (logged) for an
+    // element that resolves to nothing, so the caller sees which ones failed.
+    std::vector<GameObject*> ObjectListField(std::string_view name) const;
+    template <class T>
+    std::vector<T*> ComponentListField(std::string_view name) const;
+    template <class T>
+    std::vector<T*> AssetListField(std::string_view name) const {
+        std::vector<T*> assets;
+        for (Object* asset : AssetListField(name, typeid(T))) assets.push_back(dynamic_cast<T*>(asset));
+        return assets;
+    }
+    std::vector<Object*> AssetListField(std::string_view name, const std::type_info& type) const;
+
     // The fields object itself, for components with fields of their own kinds.
     const nlohmann::json& json() const { return m_Fields; }
 
 private:
     const nlohmann::json* Field(std::string_view name) const;
+    const nlohmann::json* ListField(std::string_view name) const;
+    GameObject* ResolveObject(const nlohmann::json& reference, std::string_view name) const;
+    Object* ResolveAsset(const nlohmann::json& reference, std::string_view name, const std::type_info& type) const;
     void Misread(std::string_view name, std::string_view expected) const;
     template <size_t N>
     bool ReadNumbers(std::string_view name, float (&out)[N], std::string_view expected) const;
@@ -104,6 +121,17 @@ T* FieldReader::ComponentField(std::string_view name) const {
     T* component = object->GetComponent<T>();
     if (component == nullptr) Misread(name, "reference to an object with that component");
     return component;
+}
+
+template <class T>
+std::vector<T*> FieldReader::ComponentListField(std::string_view name) const {
+    std::vector<T*> components;
+    for (GameObject* object : ObjectListField(name)) {
+        T* component = object != nullptr ? object->GetComponent<T>() : nullptr;
+        if (object != nullptr && component == nullptr) Misread(name, "reference to an object with that component");
+        components.push_back(component);
+    }
+    return components;
 }
 
 }  // namespace engine

@@ -2,12 +2,12 @@
 
 #include <string>
 
-#include "platform/engine/Component.h"
+#include "platform/engine/ui/Graphic.h"
 
 namespace engine {
 
 // A UI label; headless it keeps its text for readers.
-class Text : public Behaviour {
+class Text : public Graphic {
 public:
     const std::string& text() const { return m_Text; }
     void SetText(std::string value) { m_Text = std::move(value); }

@@ -1,0 +1,59 @@
+#pragma once
+
+#include "platform/engine/Component.h"
+#include "platform/engine/Ref.h"
+#include "platform/engine/bundle/Material.h"
+#include "platform/engine/math/Color.h"
+#include "platform/engine/template/SerializedFields.h"
+
+namespace engine {
+
+// Something a UI canvas draws: a colour, a material and the alpha of its canvas
+// renderer, which cross-fades run on. Nothing is drawn headless; the state is kept
+// for whoever reads it.
+class Graphic : public Behaviour, public ISerializedFields {
+public:
+    Color color() const { return m_Color; }
+    void SetColor(Color value) { m_Color = value; }
+
+    // Its own material, or the default UI material when it has none.
+    Material* material() const;
+    // Null goes back to the default UI material.
+    void SetMaterial(Material* value) { m_Material = value; }
+    // The material every graphic without one of its own draws with.
+    static Material* defaultGraphicMaterial();
+
+    // The canvas renderer's alpha (1 at creation), multiplied with the colour's.
+    float canvasRendererAlpha() const { return m_CanvasAlpha; }
+    void SetCanvasRendererAlpha(float alpha);
+
+    // Moves the canvas renderer's alpha to `alpha` over `duration` seconds, from the
+    // next frame on (unscaled time when `ignoreTimeScale`), replacing a running fade.
+    // A duration of 0 or less, or an object that is not active, sets it at once.
+    void CrossFadeAlpha(float alpha, float duration, bool ignoreTimeScale);
+    bool IsFading() const { return m_Fade.running; }
+
+    void Update() override;
+    // {"color": [r, g, b, a], "material": {"asset": path}}.
+    void ReadFields(const FieldReader& fields) override;
+
+protected:
+    Graphic() = default;
+
+private:
+    struct Fade {
+        bool running = false;
+        bool unscaled = true;
+        float from = 0.0f;
+        float to = 0.0f;
+        float duration = 0.0f;
+        float elapsed = 0.0f;
+    };
+
+    Color m_Color = Color::white();
+    Ref<Material> m_Material;
+    float m_CanvasAlpha = 1.0f;
+    Fade m_Fade;
+};
+
+}  // namespace engine
