@@ -39,6 +39,9 @@ void LuaBind_CLog(lua::State&);
 void LuaBind_EventCenterManager(lua::State&);
 void LuaBind_ObjectPoolManager(lua::State&);
 void LuaBind_AsssetHandler(lua::State&);
+void LuaBind_LocalStores(lua::State&);
+void LuaBind_ScreenWidgets(lua::State&);
+void LuaBind_ViewHelpers(lua::State&);
 
 namespace game {
 namespace {
@@ -69,6 +72,9 @@ void RegisterCoreBindings() {
     lua::Bindings::Add("EventCenterManager", &LuaBind_EventCenterManager);
     lua::Bindings::Add("ObjectPoolManager", &LuaBind_ObjectPoolManager);
     lua::Bindings::Add("AsssetHandler", &LuaBind_AsssetHandler);
+    lua::Bindings::Add("LocalStores", &LuaBind_LocalStores);
+    lua::Bindings::Add("ScreenWidgets", &LuaBind_ScreenWidgets);
+    lua::Bindings::Add("ViewHelpers", &LuaBind_ViewHelpers);
 }
 
 }  // namespace
