@@ -16,6 +16,7 @@
 #include "battle/core/DamageInfo.h"
 #include "battle/core/EFactionType.h"
 #include "battle/core/EFighterType.h"
+#include "battle/core/ERelationType.h"
 #include "battle/core/IUpdate.h"
 #include "core/boot/IClear.h"
 #include "core/pool/ListRecycle.h"
@@ -27,7 +28,6 @@ class BattleAttrDataBase;
 class BuffComponent;
 class ShapeBase;
 class SkillComponent;
-enum class ERelationType : int32_t;
 
 class IFighter : public IUpdate, public IClear {
 public:
