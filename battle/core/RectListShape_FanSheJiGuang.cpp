@@ -8,7 +8,7 @@ namespace game {
 
 namespace {
 
-constexpr float kPieceOverlap = 0.1f;
+constexpr float kSegmentOverlap = 0.1f;
 
 }  // namespace
 
@@ -27,7 +27,7 @@ void RectListShape_FanSheJiGuang::Change(const std::vector<engine::Vector2>& poi
     }
     for (std::size_t i = 0; i + 1 < points.size(); ++i) {
         engine::Vector2 segment = points[i + 1] - points[i];
-        m_RectListInfo.push_back({points[i], segment.normalized(), segment.magnitude() + kPieceOverlap});
+        m_RectListInfo.push_back({points[i], segment.normalized(), segment.magnitude() + kSegmentOverlap});
     }
 }
 
@@ -40,8 +40,8 @@ void RectListShape_FanSheJiGuang::Clear() {
 void RectListShape_FanSheJiGuang::GetGraphic(ListRecycle<Rectangle>& list) {
     if (IsNeedRecalGraphic) {
         m_RectList.clear();
-        for (const FanSheJiGuangRect& piece : m_RectListInfo) {
-            m_RectList.emplace_back(piece.dir, piece.bottom, m_Width, piece.height);
+        for (const FanSheJiGuangRect& segment : m_RectListInfo) {
+            m_RectList.emplace_back(segment.dir, segment.bottom, m_Width, segment.height);
         }
         IsNeedRecalGraphic = false;
     }

@@ -7,7 +7,7 @@
 
 namespace game {
 
-// One straight piece of a reflecting laser: it stands on bottom and runs along dir
+// One straight segment of a reflecting laser: it stands on bottom and runs along dir
 // (unit or zero) for height.
 struct FanSheJiGuangRect {
     engine::Vector2 bottom;
@@ -15,13 +15,13 @@ struct FanSheJiGuangRect {
     float height = 0.0f;
 };
 
-// The reflecting laser: one rectangle of the beam's width per piece of its path.
+// The reflecting laser: one rectangle of the beam's width per segment of its path.
 class RectListShape_FanSheJiGuang final : public RectListShapeBase {
 public:
     // The beam's width and its configured total length.
     void Init(float sizeX, float sizeY);
-    // The path through the points, one piece per consecutive pair, each 0.1 longer than
-    // its segment. Fewer than two points are logged and leave no pieces.
+    // The path through the points, one segment per consecutive pair, each 0.1 longer than
+    // the distance between them. Fewer than two points are logged and leave no segments.
     void Change(const std::vector<engine::Vector2>& points);
     float Height() const { return m_Height; }
 

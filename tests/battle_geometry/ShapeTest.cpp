@@ -136,7 +136,7 @@ TEST_F(ShapeTest, ReusedListShapeKeepsItsRotationAtTheSamePose) {
     ExpectNear(rects[0].Center(), {2.0f, 0.0f});
 }
 
-TEST_F(ShapeTest, LaserPathHasOnePiecePerSegment) {
+TEST_F(ShapeTest, LaserPathHasOneRectanglePerSegment) {
     PooledShape laser = CreateShape(EShapeType::RectList_FanSheJiGuang, {}, kUp, {0.5f, 30.0f});
     auto& shape = As<RectListShape_FanSheJiGuang>(laser);
     shape.Change({{0.0f, 0.0f}, {0.0f, 10.0f}, {5.0f, 10.0f}});
