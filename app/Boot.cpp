@@ -3,6 +3,7 @@
 #include "app/BootScene.h"
 #include "app/ClientServices.h"
 #include "app/HeadlessAnswers.h"
+#include "app/LayerSeams.h"
 #include "network/NetworkBindings.h"
 
 namespace app {
@@ -10,6 +11,7 @@ namespace app {
 void Boot(const ClientOptions& options) {
     // Lua bindings register before the boot creates the Lua state.
     game::RegisterNetworkBindings();
+    InstallLayerSeams();
     game::Init::SetServices(ClientServices());
     const BootScene scene = CreateBootScene();
     if (options.acceptUpdate) {

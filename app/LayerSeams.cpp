@@ -1,0 +1,17 @@
+#include "app/LayerSeams.h"
+
+#include "battle/core/BattlePlayerPrefs.h"
+#include "core/ui/DeviceNotch.h"
+#include "services/platform/SdkManager.h"
+
+namespace app {
+
+void InstallLayerSeams() {
+    game::BattlePlayerPrefs::Install();
+    game::DeviceNotch::SetSource([] {
+        const auto& deviceInfo = game::SdkManager::deviceInfo;
+        return deviceInfo ? deviceInfo->liuhaiping_height : 0;
+    });
+}
+
+}  // namespace app
