@@ -22,7 +22,7 @@ class IMainFleetShips {
 // busy mask, which no reply would hide).
 class C2SNet : public TSingletonComponent<C2SNet>, public IClear {
  public:
-  void Clear() override {}
+  void Clear() override;
 
   static void SetMainFleetShips(const IMainFleetShips* ships) { s_MainFleetShips = ships; }
 

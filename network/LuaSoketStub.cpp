@@ -3,6 +3,8 @@
 #include <utility>
 
 #include "protocol/PBCMD.h"
+#include "network/NetworkMethodNumbers.h"
+#include "platform/hotfix/PatchRegistry.h"
 
 namespace game {
 namespace {
@@ -95,14 +97,19 @@ HashSet<int32_t> LuaIds() {
 LuaSoketStub::LuaSoketStub(IStub& logicStub, IStub& battleStub)
     : hashSet(LuaIds()), m_LogicStub(logicStub), m_BattleStub(battleStub) {}
 
-void LuaSoketStub::SetReceivedCallBack(OnReceiveDelegate callback) { mOnReceive = std::move(callback); }
+void LuaSoketStub::SetReceivedCallBack(OnReceiveDelegate callback) {
+  HOTFIX_HOOK(methods::LuaSoketStub::SetReceivedCallBack, void, this, callback);
+  mOnReceive = std::move(callback);
+}
 
 bool LuaSoketStub::CanProcessPacket(int32_t code) {
+  HOTFIX_HOOK(methods::LuaSoketStub::CanProcessPacket, bool, this, code);
   if (hashSet.Contains(code)) return true;
   return !m_LogicStub.CanProcessPacket(code) && !m_BattleStub.CanProcessPacket(code);
 }
 
 void LuaSoketStub::ProcessPacket(IInPacket& packet) {
+  HOTFIX_HOOK(methods::LuaSoketStub::ProcessPacket, void, this, &packet);
   const int32_t code = packet.DecodeINT();
   const std::span<const uint8_t> body = packet.DecodeToStream();
   if (mOnReceive) mOnReceive(code, std::vector<uint8_t>(body.begin(), body.end()));

@@ -97,7 +97,7 @@ class NetworkManager : public TSingletonComponent<NetworkManager>,
 
   void Awake() override;
   void Update() override;
-  void Clear() override {}
+  void Clear() override;
 
   // Each connect first closes the connection of that server (with
   // SocketError::ClosedByClient, 10101, as every close of the manager).

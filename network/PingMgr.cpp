@@ -4,11 +4,15 @@
 
 #include "core/events/Timer.h"
 #include "core/lua/LuaScriptManager.h"
+#include "network/NetworkMethodNumbers.h"
 #include "platform/engine/Ref.h"
+#include "platform/hotfix/PatchRegistry.h"
 #include "protocol/messages/fight_room.pb.h"
 #include "protocol/messages/login.pb.h"
 
 namespace game {
+
+using Method = methods::PingMgr;
 
 PingMgr::~PingMgr() { StopThread(); }
 
@@ -38,7 +42,38 @@ void PingMgr::StopThread() {
 
 void PingMgr::OnApplicationQuit() { StopThread(); }
 
+void PingMgr::StartLogicPing() {
+  HOTFIX_HOOK(Method::StartLogicPing, void, this);
+  m_LogicPing.SetIsActive(true);
+}
+
+void PingMgr::StopLogicPing() {
+  HOTFIX_HOOK(Method::StopLogicPing, void, this);
+  m_LogicPing.SetIsActive(false);
+}
+
+void PingMgr::StartBattlePing() {
+  HOTFIX_HOOK(Method::StartBattlePing, void, this);
+  m_BattlePing.SetIsActive(true);
+}
+
+void PingMgr::StopBattlePing() {
+  HOTFIX_HOOK(Method::StopBattlePing, void, this);
+  m_BattlePing.SetIsActive(false);
+}
+
+void PingMgr::StartChatPing() {
+  HOTFIX_HOOK(Method::StartChatPing, void, this);
+  m_ChatPing.SetIsActive(true);
+}
+
+void PingMgr::StopChatPing() {
+  HOTFIX_HOOK(Method::StopChatPing, void, this);
+  m_ChatPing.SetIsActive(false);
+}
+
 void PingMgr::Update() {
+  HOTFIX_HOOK(Method::Update, void, this);
   for (KestaPing::PingServer* ping : {&m_LogicPing, &m_BattlePing, &m_ChatPing}) {
     if (ping->IsCanSend()) ping->SendPing();
   }
@@ -55,6 +90,7 @@ void PingMgr::HeartbeatSecond() {
 }
 
 void PingMgr::OnApplicationPause(bool paused) {
+  HOTFIX_HOOK(Method::OnApplicationPause, void, this, paused);
   if (m_PauseTime.load() >= m_MaxPausedTime) {
     EndGameConnection();
   } else if (!paused) {
@@ -74,6 +110,7 @@ void PingMgr::OnApplicationPause(bool paused) {
 }
 
 void PingMgr::Clear() {
+  HOTFIX_HOOK(Method::Clear, void, this);
   StopLogicPing();
   StopBattlePing();
   StopChatPing();
@@ -81,14 +118,17 @@ void PingMgr::Clear() {
 }
 
 void PingMgr::OnS2CPing() {
+  HOTFIX_HOOK(Method::OnS2CPing, void, this);
   if (m_LogicPing.IsActive()) m_LogicPing.ReceivePing();
 }
 
 void PingMgr::OnS2CFightPing() {
+  HOTFIX_HOOK(Method::OnS2CFightPing, void, this);
   if (m_BattlePing.IsActive()) m_BattlePing.ReceivePing();
 }
 
 void PingMgr::CtrlNetWorkTip(bool show, EServerType from) {
+  HOTFIX_HOOK(Method::CtrlNetWorkTip, void, this, show, from);
   if (from == EServerType::BattleServer) m_BattleTipShow = show;
   if (from == EServerType::LogicServer) m_LogicTipShow = show;
   const bool wanted = m_LogicTipShow || m_BattleTipShow;
@@ -98,6 +138,7 @@ void PingMgr::CtrlNetWorkTip(bool show, EServerType from) {
 }
 
 void PingMgr::QueuePing(EServerType type) {
+  HOTFIX_HOOK(Method::QueuePing, void, this, type);
   NetworkManager& network = NetworkManager::Instance();
   switch (type) {
     case EServerType::ChatServer:
@@ -118,7 +159,10 @@ void PingMgr::SendPingNow(EServerType type) {
   if (m_Connections) m_Connections->SendPingByServerType(type);
 }
 
-void PingMgr::OnPingTimeout() { EndGameConnection(); }
+void PingMgr::OnPingTimeout() {
+  HOTFIX_HOOK(Method::OnPingTimeout, void, this);
+  EndGameConnection();
+}
 
 void PingMgr::EndGameConnection() {
   NetworkManager::Instance().CleanUp();

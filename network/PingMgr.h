@@ -36,12 +36,12 @@ class PingMgr : public TSingletonComponent<PingMgr>, public IClear, public Kesta
   // Stops the three heartbeats, then resets them.
   void Clear() override;
 
-  void StartLogicPing() { m_LogicPing.SetIsActive(true); }
-  void StopLogicPing() { m_LogicPing.SetIsActive(false); }
-  void StartBattlePing() { m_BattlePing.SetIsActive(true); }
-  void StopBattlePing() { m_BattlePing.SetIsActive(false); }
-  void StartChatPing() { m_ChatPing.SetIsActive(true); }
-  void StopChatPing() { m_ChatPing.SetIsActive(false); }
+  void StartLogicPing();
+  void StopLogicPing();
+  void StartBattlePing();
+  void StopBattlePing();
+  void StartChatPing();
+  void StopChatPing();
   // Replies of the logic and battle servers, after their clock offset was taken.
   void OnS2CPing();
   void OnS2CFightPing();

@@ -1,9 +1,13 @@
 #include "network/PingServer.h"
 
+#include "network/NetworkMethodNumbers.h"
 #include "network/ServerTimeUtil.h"
 #include "platform/engine/Time.h"
+#include "platform/hotfix/PatchRegistry.h"
 
 namespace game::KestaPing {
+
+using Method = methods::PingServer;
 
 PingServer::PingServer(int32_t intervalTime, int32_t pingCountLimit, EServerType type, IPingHost& host)
     : m_intervalTime(intervalTime), m_PingCoutLimit(pingCountLimit), m_ServerType(type), m_Host(host) {}
@@ -14,6 +18,7 @@ int64_t PingServer::ServerTime() const {
 }
 
 void PingServer::SetIsActive(bool active) {
+  HOTFIX_HOOK(Method::SetIsActive, void, this, active);
   if (active) {
     m_TickTime = 0;
     m_LastPingTime = 0;
@@ -32,6 +37,7 @@ void PingServer::AddSecond() {
 }
 
 void PingServer::SendPing() {
+  HOTFIX_HOOK(Method::SendPing, void, this);
   m_TickTime = 0;
   m_Host.QueuePing(m_ServerType);
   // A time-out ends every connection here, before the timings of this send are kept.
@@ -46,6 +52,7 @@ void PingServer::ThreadSendPing() {
 }
 
 void PingServer::ReceivePing() {
+  HOTFIX_HOOK(Method::ReceivePing, void, this);
   SetPingLoseCount(0);
   const int64_t now = ServerTime();
   if (m_IsThreadBack) {
@@ -61,6 +68,7 @@ void PingServer::ReceivePing() {
 }
 
 void PingServer::Reset() {
+  HOTFIX_HOOK(Method::Reset, void, this);
   m_TickTime = 0;
   m_LastPingTime = 0;
   SetPingLoseCount(0);

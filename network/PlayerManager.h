@@ -30,19 +30,19 @@ class PlayerManager : public TSingleton<PlayerManager>, public IClear {
 
   // Sets the id, then has the per-player preference keys rebuilt from it.
   void SetPlayerID(int64_t playerId);
-  int64_t GetPlayerID() const { return m_PlayerID; }
-  void SetPlayerLv(int32_t level) { m_PlayerLv = level; }
-  int32_t GetPlayerLv() const { return m_PlayerLv; }
-  void SetGensId(int64_t gensId) { m_gensId = gensId; }
-  int64_t GetGensId() const { return m_gensId; }
-  void SetGalaxyPower(int64_t power) { m_galaxyPower = power; }
-  int64_t GetGalaxyPower() const { return m_galaxyPower; }
-  void AddHexData(int32_t type, int32_t value) { hexData[type] = value; }
+  int64_t GetPlayerID() const;
+  void SetPlayerLv(int32_t level);
+  int32_t GetPlayerLv() const;
+  void SetGensId(int64_t gensId);
+  int64_t GetGensId() const;
+  void SetGalaxyPower(int64_t power);
+  int64_t GetGalaxyPower() const;
+  void AddHexData(int32_t type, int32_t value);
   int32_t GetHexData(int32_t type) const;
   void UpdateShipInfo(const pb::ProtoShipInfo& info);
   int32_t GetPrepare(int32_t shipId) const;
 
-  void Clear() override {}
+  void Clear() override;
 
   // What rebuilds the per-player preference keys (the battle's player
   // preferences install it); called after every SetPlayerID.

@@ -1,7 +1,9 @@
 #include "network/ProtoBufSerializer.h"
 
+#include "network/NetworkMethodNumbers.h"
 #include "network/ProtoFactory.h"
 #include "network/ProtoPools.h"
+#include "platform/hotfix/PatchRegistry.h"
 
 namespace game {
 
@@ -37,6 +39,7 @@ void AddPool() {
 }  // namespace
 
 void ProtoBufSerializer::Init() {
+  HOTFIX_HOOK(methods::ProtoBufSerializer::Init, void, this);
   m_model = std::make_unique<ProtoTypeModel>();
   m_model->SetCustomAccessor(std::make_unique<NtfBattleFrameDataDecorator>());
   m_model->SetCustomAccessor(std::make_unique<OneSlotDecorator>());
@@ -58,6 +61,7 @@ void ProtoBufSerializer::Init() {
 }
 
 void ProtoBufSerializer::Clear() {
+  HOTFIX_HOOK(methods::ProtoBufSerializer::Clear, void, this);
   m_model.reset();
   ProtoFactory::ClearProtoPool();
 }

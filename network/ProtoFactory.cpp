@@ -1,5 +1,8 @@
 #include "network/ProtoFactory.h"
 
+#include "network/NetworkMethodNumbers.h"
+#include "platform/hotfix/PatchRegistry.h"
+
 namespace game {
 
 void ProtoFactory::AddProtoPool(const protocol::MessageInfo& type, std::unique_ptr<IProtoPool> pool) {
@@ -12,6 +15,7 @@ std::shared_ptr<void> ProtoFactory::Get(const protocol::MessageInfo& type) {
 }
 
 void ProtoFactory::ClearProtoPool() {
+  HOTFIX_HOOK(methods::ProtoFactory::ClearProtoPool, void);
   for (auto& [type, pool] : poolMap) pool->Dispose();
   poolMap.Clear();
 }

@@ -3,7 +3,12 @@
 #include <chrono>
 #include <utility>
 
+#include "network/NetworkMethodNumbers.h"
+#include "platform/hotfix/PatchRegistry.h"
+
 namespace game {
+
+using Method = methods::ServerTimeUtil;
 
 ServerTimeUtil::ServerTimeUtil() { ServerClock::Install(this); }
 
@@ -17,13 +22,20 @@ int64_t ServerTimeUtil::GetServerTime() const { return GetLocalTime() + m_LocalD
 
 int64_t ServerTimeUtil::GetBattleServerTime() const { return GetLocalTime() + m_LocalBattleDiffTime.load(); }
 
-void ServerTimeUtil::SyncServerIntervalTime(int64_t serverTime) { m_LocalDiffTime = serverTime - GetLocalTime(); }
+void ServerTimeUtil::SyncServerIntervalTime(int64_t serverTime) {
+    HOTFIX_HOOK(Method::SyncServerIntervalTime, void, this, serverTime);
+    m_LocalDiffTime = serverTime - GetLocalTime();
+}
 
 void ServerTimeUtil::SyncBattleServerIntervalTime(int64_t serverTime) {
+    HOTFIX_HOOK(Method::SyncBattleServerIntervalTime, void, this, serverTime);
     m_LocalBattleDiffTime = serverTime - GetLocalTime();
 }
 
-void ServerTimeUtil::Clear() { m_LocalDiffTime = 0; }
+void ServerTimeUtil::Clear() {
+    HOTFIX_HOOK(Method::Clear, void, this);
+    m_LocalDiffTime = 0;
+}
 
 void ServerTimeUtil::SetLocalClock(LocalClock clock) { m_LocalClock = std::move(clock); }
 

@@ -145,10 +145,24 @@ ObjectPoolManager::SceneObjectPool& ObjectPoolManager::SceneObjectPoolOf(const s
 }  // namespace game::BrennoAsset
 
 // Scripts return the handles they were given; the other pooled classes stay in
-// compiled code.
+// compiled code. The pools, their records and the cache entries are bound as the
+// objects that method patches of their operations receive.
 LUA_BINDING(ObjectPoolManager) {
     using game::BrennoAsset::AsssetHandler;
     using game::BrennoAsset::ObjectPoolManager;
+    lua::Class<game::IClear>(state, "IClear").Method("Clear", &game::IClear::Clear);
+    lua::Class<game::BrennoAsset::ClassPool>(state, "BrennoAsset.ClassPool")
+        .Method("GetItemCount", &game::BrennoAsset::ClassPool::GetItemCount)
+        .Field("ClassTypeFullName", &game::BrennoAsset::ClassPool::ClassTypeFullName);
+    lua::Class<game::BrennoAsset::ICache<game::IClear>>(state, "BrennoAsset.ICache")
+        .Method("GetCache", &game::BrennoAsset::ICache<game::IClear>::GetCache);
+    lua::Class<ObjectPoolManager::SceneObjectPool>(state, "BrennoAsset.GameObjectPool")
+        .Method("GetItemCount", &ObjectPoolManager::SceneObjectPool::GetItemCount)
+        .Method("SetRemoveState", &ObjectPoolManager::SceneObjectPool::SetRemoveState)
+        .Method("IsCanRemove", &ObjectPoolManager::SceneObjectPool::IsCanRemove);
+    lua::Class<game::GetComponentCache::ComponentsCacheInfo>(state, "GetComponentCache.ComponentsCacheInfo")
+        .Method("CheckGoIsDestroyed", &game::GetComponentCache::ComponentsCacheInfo::CheckGoIsDestroyed)
+        .Method("CheckIsCanRelease", &game::GetComponentCache::ComponentsCacheInfo::CheckIsCanRelease);
     lua::Class<ObjectPoolManager, engine::Behaviour>(state, "BrennoAsset.ObjectPoolManager")
         .StaticProperty("Instance", [] { return &ObjectPoolManager::Instance(); })
         .Method("SpawnGameObjectSync", &ObjectPoolManager::SpawnGameObjectSync)
