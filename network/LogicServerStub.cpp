@@ -1,5 +1,6 @@
 #include "network/LogicServerStub.h"
 
+#include "core/stores/PictureRecordData.h"
 #include "network/PingMgr.h"
 #include "network/PlayerManager.h"
 #include "network/ServerTimeUtil.h"
@@ -26,6 +27,14 @@ void LogicServerStub::OnS2CShipDurabilityChange(int32_t, pb::S2CShipDurabilityCh
 
 void LogicServerStub::OnS2CCostShipPrepare(int32_t, pb::S2CCostShipPrepare& message) {
   UpdateShipInfos(message.shipInfos());
+}
+
+void LogicServerStub::OnS2CPictureRecordInfo(int32_t, pb::S2CPictureRecordInfo& message) {
+  PictureRecordData::Instance().OnS2CPictureRecordInfo(message);
+}
+
+void LogicServerStub::OnS2CPictureRecordChange(int32_t, pb::S2CPictureRecordChange& message) {
+  PictureRecordData::Instance().OnS2CPictureRecordChange(message);
 }
 
 }  // namespace game

@@ -12,6 +12,8 @@ class LogicServerStub : public LogicServerStub_Base {
   void OnS2CShipList(int32_t code, pb::S2CShipList& message) override;
   void OnS2CShipDurabilityChange(int32_t code, pb::S2CShipDurabilityChange& message) override;
   void OnS2CCostShipPrepare(int32_t code, pb::S2CCostShipPrepare& message) override;
+  void OnS2CPictureRecordInfo(int32_t code, pb::S2CPictureRecordInfo& message) override;
+  void OnS2CPictureRecordChange(int32_t code, pb::S2CPictureRecordChange& message) override;
 };
 
 }  // namespace game

@@ -35,6 +35,7 @@ void NetworkManager::Connections::SendPingByServerType(EServerType type) const {
 // callbacks that die with it.
 NetworkManager::~NetworkManager() {
   Gameplay::GetDataFromLua::SetGmCommandSender(nullptr);
+  PictureRecordData::SetVoiceRecordSender(nullptr);
   for (auto* field : {&m_Connections->m_MainClientSorket, &m_Connections->m_BattleClientSorket,
                       &m_Connections->m_ChatSocket}) {
     if (std::shared_ptr<CSClientSocket> socket = field->exchange(nullptr)) {
@@ -49,6 +50,7 @@ void NetworkManager::Awake() {
   TSingletonComponent::Awake();
   ServerTimeUtil::Instance();
   Gameplay::GetDataFromLua::SetGmCommandSender(this);
+  PictureRecordData::SetVoiceRecordSender(this);
 }
 
 void NetworkManager::Clear() { HOTFIX_HOOK(Method::Clear, void, this); }
@@ -195,6 +197,14 @@ void NetworkManager::SendGm(const std::string& param) {
   pb::C2SGm request;
   request.SetParam(param);
   m_BattleServerProxy->C2SGm(request);
+}
+
+void NetworkManager::SendVoice(int32_t voiceId) {
+  HOTFIX_HOOK(Method::SendVoice, void, this, voiceId);
+  if (!m_LogicServerProxy) return;
+  pb::C2SVoice request;
+  request.SetVoiceId(voiceId);
+  m_LogicServerProxy->C2SVoice(request);
 }
 
 }  // namespace game

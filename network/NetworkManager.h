@@ -9,6 +9,7 @@
 #include "core/boot/IClear.h"
 #include "core/boot/TSingletonComponent.h"
 #include "core/lua/GetDataFromLua.h"
+#include "core/stores/PictureRecordData.h"
 #include "network/BattleServerProxy.h"
 #include "network/BattleServerStub.h"
 #include "network/CSClientSocket.h"
@@ -32,7 +33,8 @@ namespace game {
 // connections open. Main thread, except SendPingByServerType (below).
 class NetworkManager : public TSingletonComponent<NetworkManager>,
                        public IClear,
-                       public Gameplay::IGmCommandSender {
+                       public Gameplay::IGmCommandSender,
+                       public IVoiceRecordSender {
  public:
   using OnConnectedDelegate = game::OnConnectedDelegate;
   using OnDisconnectedDelegate = game::OnDisconnectedDelegate;
@@ -161,6 +163,9 @@ class NetworkManager : public TSingletonComponent<NetworkManager>,
 
   // The developer command goes through the battle proxy; dropped without one.
   void SendGm(const std::string& param) override;
+  // A voice line heard for the first time (C2SVoice) goes through the logic proxy;
+  // dropped without one.
+  void SendVoice(int32_t voiceId) override;
 
  private:
   std::shared_ptr<CSClientSocket> NewSocket(EServerType type, IClientSocketCallback& callback) const;

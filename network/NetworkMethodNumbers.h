@@ -31,6 +31,7 @@ enum class NetworkManager : std::int32_t {
     Update,
     Clear,
     SendGm,
+    SendVoice,
 };
 
 enum class LuaSocketCallback : std::int32_t {
