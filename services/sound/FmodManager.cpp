@@ -239,6 +239,13 @@ bool FmodManager::CleanCurBgm(int32_t matchId) {
     return true;
 }
 
+void FmodManager::TakeOverBgm(SoundInstace* instance) {
+    // Music that another request started while this one waited for its bank passed the
+    // same stop test: the request that arrives last plays, so one piece plays at a time.
+    if (bgmSoundInst != nullptr && bgmSoundInst != instance) bgmSoundInst->Stop();
+    bgmSoundInst = instance;
+}
+
 tasks::Task<> FmodManager::PlayRowBgm(int32_t soundId, int32_t matchId, bool byMatchId) {
     const CSV::CSVSoundConfig::Ptr row = GetSoundCfg(soundId);
     if (!row) co_return;
@@ -247,7 +254,7 @@ tasks::Task<> FmodManager::PlayRowBgm(int32_t soundId, int32_t matchId, bool byM
     engine::Ref<FmodManager> self(this);
     SoundInstace* instance = co_await PlayOneShot(path, ESountType::BgMusic, matchId, nullptr);
     if (!self || instance == nullptr) co_return;
-    bgmSoundInst = instance;
+    TakeOverBgm(instance);
     instance->SetEndCall([this, soundId] {
         if (onBgmPlayFinish) onBgmPlayFinish(soundId);
     });
@@ -262,7 +269,7 @@ tasks::Task<> FmodManager::PlayPathBgm(std::string eventPath, bool restartAtEnd)
     engine::Ref<FmodManager> self(this);
     SoundInstace* instance = co_await PlayOneShot(eventPath, ESountType::BgMusic, 0, nullptr);
     if (!self || instance == nullptr) co_return;
-    bgmSoundInst = instance;
+    TakeOverBgm(instance);
     if (restartAtEnd) instance->SetEndCall([this, eventPath] { PlayLoginBgm(eventPath); });
 }
 
