@@ -457,10 +457,15 @@ LUA_BINDING(FmodManager) {
         .Method("PlaySound", [](FmodManager& m, int32_t soundId) { m.PlaySound(soundId); },
                 [](FmodManager& m, const std::string& eventPath) { m.PlaySound(eventPath); })
         // The serial when the effect started at once (its bank was loaded), else 0; the
-        // callback, when given, receives the serial as soon as it is known.
+        // callback, when given, receives the serial as soon as it is known. A request
+        // that fails goes to the task handler, as a failed play does, not to the script.
         .Method("PlayLoopSound",
                 [](FmodManager& m, int32_t soundId, std::function<void(uint32_t)> onSerial) -> uint32_t {
                     auto started = std::make_shared<tasks::Task<uint32_t>>(m.PlayLoopSound(soundId));
+                    if (started->Status() == tasks::TaskStatus::Faulted) {
+                        tasks::Forget(std::move(*started));
+                        return 0u;
+                    }
                     if (started->IsCompleted()) {
                         const uint32_t serial = started->Result();
                         if (onSerial) onSerial(serial);
