@@ -374,12 +374,12 @@ LUA_BINDING(SpineManager) {
         .ReadOnlyField("SerializeId", &SpineManager::SerializeId)
         .Method("CreatSpineInst", &SpineManager::CreatSpineInst)
         .Method("CreatSpineAnim", &SpineManager::CreatSpineAnim)
-        .Method("GetSpineItem",
-                [](SpineManager& m, int32_t modelId, int32_t serializeId, std::function<void(SpineItemBase*)> callback) {
-                    m.GetSpineItem(modelId, serializeId, [callback](std::shared_ptr<SpineItemBase> item) {
-                        if (callback) callback(item.get());
-                    });
-                })
+        // The script shares the item it receives: the manager does not keep items it
+        // loads for a handle of the caller's.
+        .Method("GetSpineItem", [](SpineManager& m, int32_t modelId, int32_t serializeId,
+                                   std::function<void(std::shared_ptr<SpineItemBase>)> callback) {
+            m.GetSpineItem(modelId, serializeId, std::move(callback));
+        })
         .Method("GetSpineInstanceItem", &SpineManager::GetSpineInstanceItem)
         .Method("SetAnimation", &SpineManager::SetAnimation)
         .Method("SetEmptyAnimation", &SpineManager::SetEmptyAnimation)

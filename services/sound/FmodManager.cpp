@@ -239,6 +239,13 @@ bool FmodManager::CleanCurBgm(int32_t matchId) {
     return true;
 }
 
+void FmodManager::TakeOverBgm(SoundInstace* instance) {
+    // Music that another request started while this one waited for its bank passed the
+    // same stop test: the request that arrives last plays, so one piece plays at a time.
+    if (bgmSoundInst != nullptr && bgmSoundInst != instance) bgmSoundInst->Stop();
+    bgmSoundInst = instance;
+}
+
 tasks::Task<> FmodManager::PlayRowBgm(int32_t soundId, int32_t matchId, bool byMatchId) {
     const CSV::CSVSoundConfig::Ptr row = GetSoundCfg(soundId);
     if (!row) co_return;
@@ -247,7 +254,7 @@ tasks::Task<> FmodManager::PlayRowBgm(int32_t soundId, int32_t matchId, bool byM
     engine::Ref<FmodManager> self(this);
     SoundInstace* instance = co_await PlayOneShot(path, ESountType::BgMusic, matchId, nullptr);
     if (!self || instance == nullptr) co_return;
-    bgmSoundInst = instance;
+    TakeOverBgm(instance);
     instance->SetEndCall([this, soundId] {
         if (onBgmPlayFinish) onBgmPlayFinish(soundId);
     });
@@ -262,7 +269,7 @@ tasks::Task<> FmodManager::PlayPathBgm(std::string eventPath, bool restartAtEnd)
     engine::Ref<FmodManager> self(this);
     SoundInstace* instance = co_await PlayOneShot(eventPath, ESountType::BgMusic, 0, nullptr);
     if (!self || instance == nullptr) co_return;
-    bgmSoundInst = instance;
+    TakeOverBgm(instance);
     if (restartAtEnd) instance->SetEndCall([this, eventPath] { PlayLoginBgm(eventPath); });
 }
 
@@ -450,10 +457,15 @@ LUA_BINDING(FmodManager) {
         .Method("PlaySound", [](FmodManager& m, int32_t soundId) { m.PlaySound(soundId); },
                 [](FmodManager& m, const std::string& eventPath) { m.PlaySound(eventPath); })
         // The serial when the effect started at once (its bank was loaded), else 0; the
-        // callback, when given, receives the serial as soon as it is known.
+        // callback, when given, receives the serial as soon as it is known. A request
+        // that fails goes to the task handler, as a failed play does, not to the script.
         .Method("PlayLoopSound",
                 [](FmodManager& m, int32_t soundId, std::function<void(uint32_t)> onSerial) -> uint32_t {
                     auto started = std::make_shared<tasks::Task<uint32_t>>(m.PlayLoopSound(soundId));
+                    if (started->Status() == tasks::TaskStatus::Faulted) {
+                        tasks::Forget(std::move(*started));
+                        return 0u;
+                    }
                     if (started->IsCompleted()) {
                         const uint32_t serial = started->Result();
                         if (onSerial) onSerial(serial);

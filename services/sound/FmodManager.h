@@ -118,6 +118,8 @@ private:
     bool CleanCurVocal(const std::string& evenetPath, bool& isStoped);
     void ClearAllInst();
 
+    // Makes the instance the current music; other current music is asked to stop.
+    void TakeOverBgm(SoundInstace* instance);
     tasks::Task<> PlayRowBgm(int32_t soundId, int32_t matchId, bool byMatchId);
     tasks::Task<> PlayPathBgm(std::string eventPath, bool restartAtEnd);
     tasks::Task<> PlayRowVocal(CSV::CSVSoundConfig::Ptr row, bool replaced);

@@ -1,3 +1,4 @@
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -237,6 +238,40 @@ TEST_F(FmodManagerTest, RequestsWaitingForTheirBankShareOneLoad) {
     EXPECT_EQ(std::count(shelf->asked.begin(), shelf->asked.end(), "FmodBanks/Effects.bytes"), 1);
     EXPECT_EQ(CountIn("event:/Sound/Effects/shot", PlaybackState::Playing), 2);
     EXPECT_TRUE(Lines(engine::LogType::Exception).empty());
+}
+
+TEST_F(FmodManagerTest, OfMusicRequestsThatWaitedForTheirBankOnlyTheLastToArrivePlays) {
+    struct Case {
+        const char* name;
+        std::function<void(FmodManager&)> second;
+    };
+    const std::vector<Case> cases = {
+        {"by sound id", [](FmodManager& sound) { sound.PlayBGM(2); }},
+        {"by event path", [](FmodManager& sound) { sound.PlayBGM(std::string("event:/Music/battle")); }},
+        {"login music", [](FmodManager& sound) { sound.PlayLoginBgm("event:/Music/battle"); }},
+        {"galaxy music", [](FmodManager& sound) { sound.PlayGlaxyBGM(2, 7); }},
+        {"the same row twice", [](FmodManager& sound) { sound.PlayBGM(1); }},
+    };
+    for (const Case& c : cases) {
+        engine::Engine::Reset();
+        SetUp();
+        FmodManager& sound = Sound();
+        shelf->slow = true;  // both requests pass the stop test, then wait for the music bank
+        sound.PlayBGM(1);
+        c.second(sound);
+        Frames(3);
+        int playing = 0;
+        for (const auto& instance : sound.Runtime()->LiveInstances()) {
+            playing += instance.GetPlaybackState() == PlaybackState::Playing ? 1 : 0;
+        }
+        EXPECT_EQ(playing, 1) << c.name;
+        ASSERT_NE(sound.bgmSoundInst, nullptr) << c.name;
+        EXPECT_EQ(sound.bgmSoundInst->SoundState, ESoundState::Play) << c.name;
+        sound.StopBGM();
+        Frames(2);
+        EXPECT_EQ(CountIn("event:/Music/login", PlaybackState::Playing) + CountIn("event:/Music/battle", PlaybackState::Playing), 0)
+            << c.name;
+    }
 }
 
 TEST_F(FmodManagerTest, VolumesAndSwitchesSetTheBuses) {

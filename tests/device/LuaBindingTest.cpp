@@ -84,6 +84,16 @@ TEST_F(DeviceLuaTest, ScriptsReachSettingsSoundCharactersAndLoginTexts) {
     EXPECT_EQ(game::FmodManager::Instance().playingDict_Uint.Count(), 1);  // the loop sound
 }
 
+TEST_F(DeviceLuaTest, ALoopSoundThatFailsAnswersZeroAndReportsToTheTaskHandler) {
+    lua.DoString(R"(
+        told = nil
+        ok, serial = pcall(function() return FmodManager.Instance:PlayLoopSound(30, function(s) told = s end) end)
+    )");
+    lua.DoString("assert(ok, tostring(serial)) assert(serial == 0 and told == nil)");
+    EXPECT_EQ(Lines(engine::LogType::Exception).size(), 1u);
+    EXPECT_EQ(game::FmodManager::Instance().playingDict_Uint.Count(), 0);
+}
+
 TEST_F(DeviceLuaTest, AMethodPatchReplacesAServiceOperation) {
     hotfix::PatchRegistry& registry = hotfix::PatchRegistry::Instance();
     hotfix::PatchRuntime runtime{registry};

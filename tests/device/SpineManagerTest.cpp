@@ -148,6 +148,21 @@ TEST_F(SpineManagerTest, AHandleComesAtOnceAndEarlyOperationsRunInOrderOnceTheCh
     EXPECT_EQ(Track0(*Shown(handle)), "idle");
 }
 
+TEST_F(SpineManagerTest, AnItemThatAScriptLoadsForItsOwnHandleStaysUsableWhileTheScriptKeepsIt) {
+    lua::Bindings::ApplyAll(lua);
+    lua.DoString(R"(SpineManager.Instance:GetSpineItem(1, 500, function(item) kept = item end))");
+    engine::GameObject* go = prefabs.Deliver();
+    lua.DoString("collectgarbage() assert(kept ~= nil)");
+    lua.DoString(R"(
+        ok, err = pcall(function() kept:SetAnimation(0, "wave", false) end)
+        assert(ok, tostring(err))
+        assert(kept.SerializeId == 500)
+    )");
+    auto* graphic = go->GetComponent<skeleton::SkeletonGraphic>();
+    EXPECT_EQ(graphic->GetAnimationState()->GetCurrent(0)->animation().name, "wave");
+    EXPECT_EQ(SpineManager::Instance().inUseDict.Count(), 0);  // the script's own, not the manager's
+}
+
 TEST_F(SpineManagerTest, HandlesCountDownWrapAndZeroMeansNone) {
     SpineManager& spines = SpineManager::Instance();
     EXPECT_EQ(spines.GetSerializeId(), -1);
