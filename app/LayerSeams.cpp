@@ -1,8 +1,10 @@
 #include "app/LayerSeams.h"
 
 #include "battle/core/BattlePlayerPrefs.h"
+#include "core/stores/PictureRecordData.h"
 #include "core/ui/DeviceNotch.h"
 #include "services/platform/SdkManager.h"
+#include "services/sound/FmodManager.h"
 
 namespace app {
 
@@ -12,6 +14,8 @@ void InstallLayerSeams() {
         const auto& deviceInfo = game::SdkManager::deviceInfo;
         return deviceInfo ? deviceInfo->liuhaiping_height : 0;
     });
+    game::FmodManager::SetVoicePlayReporter(
+        [](const game::CSV::CSVSoundConfig& row) { game::PictureRecordData::Instance().SoundPlayCall(row); });
 }
 
 }  // namespace app
