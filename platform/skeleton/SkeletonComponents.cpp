@@ -127,6 +127,7 @@ void SkeletonGraphic::SetSkeletonData(std::shared_ptr<const SkeletonData> data) 
 engine::RectTransform* SkeletonGraphic::rectTransform() const { return dynamic_cast<engine::RectTransform*>(transform()); }
 
 void SkeletonGraphic::ReadFields(const engine::FieldReader& fields) {
+    Graphic::ReadFields(fields);
     fields.Read("startingAnimation", startingAnimation);
     fields.Read("startingLoop", startingLoop);
     fields.Read("freeze", freeze);
@@ -136,6 +137,7 @@ void SkeletonGraphic::ReadFields(const engine::FieldReader& fields) {
 }
 
 void SkeletonGraphic::Update() {
+    Graphic::Update();
     if (!freeze) m_Instance.Advance(engine::Time::deltaTime() * timeScale);
 }
 

@@ -7,6 +7,7 @@
 #include "platform/engine/Component.h"
 #include "platform/engine/RectTransform.h"
 #include "platform/engine/template/SerializedFields.h"
+#include "platform/engine/ui/Graphic.h"
 #include "platform/skeleton/AnimationState.h"
 #include "platform/skeleton/Skeleton.h"
 
@@ -86,11 +87,12 @@ private:
     std::string m_InitialAnimation;
 };
 
-// A skeleton drawn inside a UI canvas, on an object with a RectTransform. Template
-// fields: "skeletonData" (asset), "startingAnimation", "startingLoop", "freeze",
+// A skeleton drawn inside a UI canvas, on an object with a RectTransform: a UI
+// graphic, so it has a colour and a material. Template fields: those of a graphic,
+// "skeletonData" (asset), "startingAnimation", "startingLoop", "freeze",
 // "timeScale", "skin". The starting animation starts when the component gets its
 // data. A frozen graphic neither advances nor changes its pose.
-class SkeletonGraphic : public engine::Behaviour, public ISkeletonComponent, public engine::ISerializedFields {
+class SkeletonGraphic : public engine::Graphic, public ISkeletonComponent {
 public:
     std::string startingAnimation;
     bool startingLoop = false;

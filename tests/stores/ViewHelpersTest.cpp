@@ -18,6 +18,7 @@
 #include "platform/engine/template/ObjectTemplate.h"
 #include "platform/engine/ui/Image.h"
 #include "platform/engine/ui/Text.h"
+#include "platform/skeleton/SkeletonComponents.h"
 #include "tests/stores/StoresFixture.h"
 
 namespace storestest {
@@ -188,11 +189,12 @@ TEST_F(MaterialLooks, AnOwnerGoneBeforeItsLoadCompletesGetsNothing) {
     Frames(1, 0.02f);
     EXPECT_EQ(kept->material(), soft);
 
-    MaterialExtensions::SetSkeletonGraphicGrey(kept, true);
+    auto* character = GameObject::Create("Character")->AddComponent<skeleton::SkeletonGraphic>();
+    MaterialExtensions::SetSkeletonGraphicGrey(character, true);
     Frames(1, 0.02f);
-    EXPECT_EQ(kept->material(), grey);
-    MaterialExtensions::SetSkeletonGraphicGrey(kept, false);
-    EXPECT_EQ(kept->material(), engine::Graphic::defaultGraphicMaterial());
+    EXPECT_EQ(character->material(), grey);
+    MaterialExtensions::SetSkeletonGraphicGrey(character, false);
+    EXPECT_EQ(character->material(), engine::Graphic::defaultGraphicMaterial());
     EXPECT_THROW(MaterialExtensions::SetImageGrey(nullptr), engine::MissingReferenceException);
 }
 
