@@ -1,0 +1,73 @@
+#include "battle/core/CoinCtrl.h"
+
+#include <exception>
+#include <utility>
+
+#include "battle/core/RequireRow.h"
+#include "config/tables/CSVRoundConfig.h"
+#include "core/events/GameEventCenter.h"
+#include "core/pool/ObjectPoolManager.h"
+#include "platform/engine/Debug.h"
+#include "platform/engine/math/Mathf.h"
+
+namespace game {
+
+CoinCtrl::CoinCtrl(MonsterCoinLookup monsterCoin) : m_MonsterCoin(std::move(monsterCoin)) {}
+
+CoinCtrl::~CoinCtrl() {
+    // Destroyed without Dispose (the battle's logic torn down in a hurry): the handlers must
+    // not outlive this object. The pools may already be gone, so the data is deleted.
+    UnRegisterEvents();
+    delete m_CoinCtrlData;
+}
+
+void CoinCtrl::Init() {
+    if (m_CoinCtrlData == nullptr) {
+        m_CoinCtrlData = BrennoAsset::ObjectPoolManager::Instance().SpawnClass<game::CoinCtrlData>();
+    }
+    m_CoinCtrlData->Init();
+    GameEventCenter& events = GameEventCenter::Instance();
+    events.RegisterEvent(GameEventID::MonsterDead, ENGINE_DELEGATE(this, &CoinCtrl::OnMonsterDead));
+    events.RegisterEvent(GameEventID::RoundStart, ENGINE_DELEGATE(this, &CoinCtrl::OnRoundStart));
+}
+
+void CoinCtrl::Dispose() {
+    m_Coin = 0;
+    UnRegisterEvents();
+    if (m_CoinCtrlData != nullptr) {
+        BrennoAsset::ObjectPoolManager::Instance().DespawnClass(m_CoinCtrlData);
+        m_CoinCtrlData = nullptr;
+    }
+}
+
+void CoinCtrl::UnRegisterEvents() {
+    GameEventCenter& events = GameEventCenter::Instance();
+    events.UnRegisterEvent(GameEventID::MonsterDead, ENGINE_DELEGATE(this, &CoinCtrl::OnMonsterDead));
+    events.UnRegisterEvent(GameEventID::RoundStart, ENGINE_DELEGATE(this, &CoinCtrl::OnRoundStart));
+}
+
+void CoinCtrl::OnMonsterDead(uint32_t monsterSrl) {
+    std::optional<int32_t> coin = m_MonsterCoin ? m_MonsterCoin(monsterSrl) : std::nullopt;
+    AddCoin(coin.value_or(0));
+}
+
+void CoinCtrl::OnRoundStart(int32_t roundId) { AddCoin(RoundAmount(roundId)); }
+
+int32_t CoinCtrl::RoundAmount(int32_t roundId) const {
+    int32_t extraCoin = 0;
+    try {
+        extraCoin = RequireRow<CSV::CSVRoundConfig>(roundId)->iExtraCoin;
+    } catch (const std::exception& error) {
+        engine::Debug::LogErrorFormat("CoinCtrl: round {0} pays no coins: {1}", roundId, error.what());
+        return 0;
+    }
+    float bonus = 1.0f + static_cast<float>(m_CoinCtrlData->CoinEffeciency) * 0.0001f;
+    return engine::Mathf::FloorToInt(bonus * static_cast<float>(m_CoinCtrlData->RoundCoin + extraCoin));
+}
+
+void CoinCtrl::AddCoin(int32_t amount) {
+    m_Coin += amount;
+    GameEventCenter::Instance().Post(GameEventID::BattleCoinChange, m_Coin);
+}
+
+}  // namespace game

@@ -1,0 +1,85 @@
+#include "battle/core/SceneLogicCtrl.h"
+
+#include <exception>
+#include <string>
+
+#include "battle/core/GlobalNumberPair.h"
+#include "battle/core/RequireRow.h"
+#include "config/CellText.h"
+#include "core/util/Exceptions.h"
+#include "core/util/NumberParse.h"
+#include "core/util/StringUtil.h"
+#include "platform/engine/Debug.h"
+
+namespace game {
+
+namespace {
+
+// "x#y"
+engine::Vector2 ParseCorner(const std::string& text) {
+    std::vector<std::string> numbers = Split(text, '#');
+    return {ParseFloat(CSV::PartAt(numbers, 0, text)), ParseFloat(CSV::PartAt(numbers, 1, text))};
+}
+
+}  // namespace
+
+void SceneLogicCtrl::Init(const ISceneMapSource& battleFieldRender) {
+    std::optional<int32_t> mapID = battleFieldRender.SceneMapID();
+    m_MapID = mapID.value_or(0);
+    m_BottomLeft = engine::Vector2::zero();
+    m_TopRight = engine::Vector2::zero();
+    if (mapID) {
+        InitMapRange();
+    } else {
+        engine::Debug::LogError("SceneLogicCtrl: the battle's view has no scene controller, so the map is empty");
+    }
+    engine::Vector2 share = GlobalNumberPair("CBARangeParam");
+    m_PlaneActivityRange = engine::Rect(m_BottomLeft.x, m_BottomLeft.y, (m_TopRight.x - m_BottomLeft.x) * share.x,
+                                        (m_TopRight.y - m_BottomLeft.y) * share.y);
+    InitBattleGrid();
+}
+
+void SceneLogicCtrl::InitMapRange() {
+    try {
+        CSV::CSVMapConfig::Ptr row = RequireRow<CSV::CSVMapConfig>(m_MapID);
+        const std::string& fieldRange = CSV::Need(row->sFieldRange, "FieldRange");
+        std::vector<std::string> corners = Split(fieldRange, ';');
+        engine::Vector2 bottomLeft = ParseCorner(CSV::PartAt(corners, 0, fieldRange));
+        engine::Vector2 topRight = ParseCorner(CSV::PartAt(corners, 1, fieldRange));
+        m_BottomLeft = bottomLeft;
+        m_TopRight = topRight;
+    } catch (const std::exception& error) {
+        engine::Debug::LogErrorFormat("SceneLogicCtrl: map {0} has no battle field range: {1}", m_MapID, error.what());
+    }
+}
+
+void SceneLogicCtrl::InitBattleGrid() {
+    m_DefencerGridInfo = std::make_unique<DefenseBattleGridInfo>(m_MapID);
+    m_AttackerGridInfo = std::make_unique<AttackBattleGridInfo>(m_MapID);
+    m_TeammateGridInfo = std::make_unique<TeamPlayerBattleGridInfo>(m_MapID);
+}
+
+engine::Vector2 SceneLogicCtrl::DefenseBattleGridPos(int32_t posIndex) const {
+    return GridPos(m_DefencerGridInfo, posIndex);
+}
+
+engine::Vector2 SceneLogicCtrl::AttackBattleGridPos(int32_t posIndex) const {
+    return GridPos(m_AttackerGridInfo, posIndex);
+}
+
+engine::Vector2 SceneLogicCtrl::GetTeamPlayerBattleGridPos(int32_t posIndex) const {
+    return GridPos(m_TeammateGridInfo, posIndex);
+}
+
+engine::Vector2 SceneLogicCtrl::GridPos(const std::unique_ptr<BattleGridInfo>& grid, int32_t posIndex) {
+    if (!grid) throw InvalidOperationException("SceneLogicCtrl: no formation grid before Init or after Dispose");
+    return grid->GetPosByIndex(posIndex);
+}
+
+void SceneLogicCtrl::Dispose() {
+    m_DefencerGridInfo.reset();
+    m_AttackerGridInfo.reset();
+    m_TeammateGridInfo.reset();
+}
+
+}  // namespace game

@@ -1,0 +1,53 @@
+#pragma once
+
+// A fresh engine with its error log captured, and design rows loaded from Lua table
+// expressions; the event center is emptied after each test.
+
+#include <cstdint>
+#include <functional>
+#include <span>
+#include <string>
+#include <type_traits>
+
+#include "config/CSVGlobalParam.h"
+#include "core/events/GameEventCenter.h"
+#include "platform/lua/Lua.h"
+#include "tests/core/EngineFixture.h"
+
+namespace game::testing {
+
+class BattleSceneTest : public EngineTest {
+protected:
+    void TearDown() override {
+        GameEventCenter::Instance().Clear();
+        EngineTest::TearDown();
+    }
+
+    // Replaces table T with the rows of a Lua table expression; Row{...} gives a row with
+    // every number and flag it lacks set to 0 / false.
+    template <class T>
+    void Load(const std::string& rows) {
+        state.SetGlobal("Row", std::function<lua::Table(lua::Table)>([](lua::Table row) {
+            T::Columns().ForEach([&](const auto& column) {
+                using Cell = std::remove_reference_t<decltype(std::declval<T&>().*(column.member))>;
+                if constexpr (std::is_arithmetic_v<Cell>) {
+                    if (!row.template RawGet<lua::Ref>(column.key).Valid()) row.RawSet(column.key, Cell{});
+                }
+            });
+            return row;
+        }));
+        const std::string code = "return " + rows;
+        std::span<const std::uint8_t> chunk(reinterpret_cast<const std::uint8_t*>(code.data()), code.size());
+        T::InitConfig(state.Load(chunk, "rows").template Call<lua::Table>());
+    }
+
+    // Global number lists, "key = '1;2'" pairs as a Lua list: { {'MainGridNum', '3;4'} }.
+    void LoadNumberLists(const std::string& pairs) {
+        Load<CSV::CSVGlobalParam>("(function() local rows = {} for i, p in ipairs(" + pairs +
+                                  ") do rows[i] = Row{ ID = i, Type = 3, Key = p[1], Value = p[2] } end return rows end)()");
+    }
+
+    lua::State state;
+};
+
+}  // namespace game::testing
