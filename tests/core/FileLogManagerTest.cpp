@@ -1,3 +1,7 @@
+// GCC 12 at -O1 with the sanitizers takes std::regex's own std::function for
+// maybe uninitialised.
+#pragma GCC diagnostic ignored "-Wmaybe-uninitialized"
+
 #include <unistd.h>
 
 #include <filesystem>

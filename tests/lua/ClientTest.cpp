@@ -29,9 +29,11 @@ TEST_F(Client, RunsTheSampleMainScriptLogsItsPrintsAndQuitsWhenAsked) {
     EXPECT_TRUE(Logged(engine::LogType::Log, "[Lua] main.lua: quit"));
     // Without a built-in channel settings file the settings report their
     // defaults as errors; nothing else may fail.
-    for (const auto& [type, message] : logged)
-        if (type == engine::LogType::Error)
+    for (const auto& [type, message] : logged) {
+        if (type == engine::LogType::Error) {
             EXPECT_THAT(message, ::testing::HasSubstr("ChannelSetting"));
+        }
+    }
     EXPECT_FALSE(Logged(engine::LogType::Exception, ""));
 }
 

@@ -1,5 +1,9 @@
 // PBCMD against the schema files it is generated from: every id declared there
 // is a member, with its class, and no name or id twice.
+// GCC 12 at -O1 with the sanitizers takes std::regex's own std::function for
+// maybe uninitialised.
+#pragma GCC diagnostic ignored "-Wmaybe-uninitialized"
+
 #include <gtest/gtest.h>
 
 #include <filesystem>
