@@ -12,8 +12,7 @@
 #include "app/BootScene.h"
 #include "app/ClientServices.h"
 #include "core/boot/DoMain.h"
-#include "tests/support/DataRootTest.h"
-#include "tools/bundler/ContentBuilder.h"
+#include "tests/boot/BootContent.h"
 
 namespace game::boottest {
 namespace {
@@ -23,14 +22,7 @@ protected:
     // Boots the sample assets in the NewLocal mode, prints the boot's singletons in
     // registry order and ends the process.
     [[noreturn]] void BootAndPrintRegistry() {
-        testsupport::WriteFile(root / "lua/main.lua", "UpdateBeat, LateUpdateBeat, FixedUpdateBeat = {}, {}, {}\n");
-        testsupport::WriteFile(root / "settings.json", R"({"AppKey": 10001, "assetLoadMode": "NewLocal"})");
-        bundler::BuildOptions options;
-        options.assets = std::filesystem::path(GAME_SOURCE_DIR) / "content/assets";
-        options.lua = {{root / "lua", ""}};
-        options.settings = root / "settings.json";
-        options.output = root;
-        if (!bundler::BuildContent(options).empty()) Exit("the content build failed");
+        if (!BuildBootContent(root, "", "NewLocal").empty()) Exit("the content build failed");
         ChannelSetting::ResetForTests();
 
         Init::SetServices(app::ClientServices());
