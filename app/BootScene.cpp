@@ -10,12 +10,14 @@ BootScene CreateBootScene() {
     scene.canvas = canvasObject->AddComponent<engine::Canvas>();
 
     // Built inactive, so that the components wake with their references in place.
+    // Init comes first: it wakes first, so the SDK bridge it starts enters the reset
+    // registry before the event center that the Updater registers with.
     engine::GameObject* boot = engine::GameObject::Create("Init");
     boot->SetActive(false);
-    game::Updater* updater = boot->AddComponent<game::Updater>();
-    game::BuildUpdaterPanel(*updater, *canvasObject->transform());
     game::Init* init = boot->AddComponent<game::Init>();
     init->canvas = scene.canvas;
+    game::Updater* updater = boot->AddComponent<game::Updater>();
+    game::BuildUpdaterPanel(*updater, *canvasObject->transform());
     boot->SetActive(true);
 
     scene.bootObject = boot;

@@ -16,7 +16,7 @@ struct BootScene {
 };
 
 // The first scene as the engine's editor would lay it out: the boot canvas holding the
-// updater's panel, and the boot object "Init" carrying the Updater and then Init (which
+// updater's panel, and the boot object "Init" carrying Init and then the Updater (Init
 // takes the Updater when it wakes). Init::SetServices must have run.
 BootScene CreateBootScene();
 

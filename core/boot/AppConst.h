@@ -14,8 +14,8 @@ public:
     static constexpr std::array<const char*, 2> ReleaseResPath = {"Lua/", "Assetbundles/"};
     static std::string LuaEditorFullPath() { return ProjectPath() + "Lua/"; }
     static std::string AssetbundlesFullPath() { return ProjectPath() + "Assetbundles/"; }
-    // Names of scene-object tags, each mapped to itself.
-    static const std::map<std::string, std::string>& TagDefine();
+    // Names of scene-object tags, each mapped to itself; the scripts see this map itself.
+    static std::map<std::string, std::string>& TagDefine();
     // Game path of a compiled screen's object template; {0} is its path below the folder.
     static constexpr const char* FightPath = "UI/Prefabs/{0}.prefab";
     static constexpr const char* MiniGamePanelPath = "UI/Prefabs/minigame/BubbleShooterPanel.prefab";

@@ -14,6 +14,11 @@
 #include "platform/engine/Screen.h"
 #include "platform/engine/ui/DebugConsole.h"
 #include "platform/hotfix/PatchRuntime.h"
+#include "platform/lua/Bindings.h"
+
+// The shared constants' binding, named here so that the linker keeps it wherever the
+// boot is linked.
+void LuaBind_AppConst(lua::State&);
 
 namespace game {
 namespace {
@@ -83,6 +88,7 @@ tasks::Task<> Init::StartGameSteps() {
         hotfix::PatchRuntime::Instance().Load(*patch, true, AppConst::HotFixPatchName);
     }
 
+    lua::Bindings::Add("AppConst", &LuaBind_AppConst);
     static AssetsLuaScriptLoader scripts;
     LuaScriptManager& lua = LuaScriptManager::Instance();
     lua.SetScriptLoader(&scripts);
