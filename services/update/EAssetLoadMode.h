@@ -6,10 +6,10 @@ namespace game {
 
 // How the client loads its assets; a build setting of the channel settings.
 enum class EAssetLoadMode : int32_t {
-    Delelop = 0,   // no bundle loader, no update
+    Delelop = 0,   // loose files of the working copy, no update
     NewLocal = 1,  // packaged bundles only, no update
     Build = 2,     // packaged and downloaded bundles, with the start-up update
-    MiniGame = 3,  // no start-up update; bundles are fetched when needed
+    MiniGame = 3,  // no start-up update; the shader and Lua bundles come by web request
 };
 
 // How a game path maps to an asset path inside the bundles.
