@@ -93,8 +93,8 @@ BENCHMARK(BM_ZlibCrc32)->Unit(benchmark::kMillisecond);
 // The update check's time as a multiple of zlib's.
 int main(int argc, char** argv) {
     return bench::RunWithSummary(argc, argv, bench::RealTime, [](const bench::Figures& times) {
-        if (const auto ratio = bench::Ratio(times, "BM_UpdateAcceptsDownloads", "BM_ZlibCrc32")) {
-            std::printf("update check time : zlib crc32 time = %.3f (target <= 1.2)\n", *ratio);
+        if (const auto update = bench::Compare(times, "BM_UpdateAcceptsDownloads", "BM_ZlibCrc32")) {
+            std::printf("update check time : zlib crc32 time = %.3f (target <= 1.2)\n", update->ratio);
         }
     });
 }

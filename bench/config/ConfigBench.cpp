@@ -141,11 +141,9 @@ BENCHMARK(BM_InitConfigOfEveryTable)->Unit(benchmark::kMillisecond);
 // The loader's time beside the time Lua takes to build the same tables.
 int main(int argc, char** argv) {
     return bench::RunWithSummary(argc, argv, bench::RealTime, [](const bench::Figures& milliseconds) {
-        const auto build = bench::Find(milliseconds, "BM_LuaBuildsTheTables");
-        const auto load = bench::Find(milliseconds, "BM_InitConfigOfEveryTable");
-        if (const auto ratio = bench::Ratio(milliseconds, "BM_InitConfigOfEveryTable", "BM_LuaBuildsTheTables")) {
+        if (const auto load = bench::Compare(milliseconds, "BM_InitConfigOfEveryTable", "BM_LuaBuildsTheTables")) {
             std::printf("\n44 tables x %d rows: Lua builds them in %.1f ms, InitConfig loads them in %.1f ms (%.2fx)\n",
-                        kRows, *build, *load, *ratio);
+                        kRows, load->baseline, load->figure, load->ratio);
         }
     });
 }

@@ -143,8 +143,8 @@ BENCHMARK(BM_BareAsioEcho)->Unit(benchmark::kMillisecond)->UseRealTime();
 int main(int argc, char** argv) {
   engine::Debug::SetConsoleOutput(false);  // connection log lines would split the table
   return bench::RunWithSummary(argc, argv, bench::Counter("items_per_second"), [](const bench::Figures& rates) {
-    if (const auto ratio = bench::Ratio(rates, "BM_ClientSocketEcho/real_time", "BM_BareAsioEcho/real_time")) {
-      std::printf("client socket frames/s : bare asio echo frames/s = %.3f\n", *ratio);
+    if (const auto socket = bench::Compare(rates, "BM_ClientSocketEcho/real_time", "BM_BareAsioEcho/real_time")) {
+      std::printf("client socket frames/s : bare asio echo frames/s = %.3f\n", socket->ratio);
     }
   });
 }

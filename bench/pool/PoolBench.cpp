@@ -67,11 +67,9 @@ BENCHMARK(BM_Baseline_NewAndDelete)->Unit(benchmark::kMicrosecond);
 int main(int argc, char** argv) {
     engine::Debug::SetConsoleOutput(false);
     return bench::RunWithSummary(argc, argv, bench::RealTime, [](const bench::Figures& times) {
-        const auto pooled = bench::Find(times, "BM_PooledSpawnAndReturn");
-        const auto baseline = bench::Find(times, "BM_Baseline_NewAndDelete");
-        if (const auto ratio = bench::Ratio(times, "BM_PooledSpawnAndReturn", "BM_Baseline_NewAndDelete")) {
+        if (const auto pooled = bench::Compare(times, "BM_PooledSpawnAndReturn", "BM_Baseline_NewAndDelete")) {
             std::printf("\n%d instances per frame: pooled %.1f us, new/delete %.1f us, pooled/new-delete %.2fx\n",
-                        kPerFrame, *pooled, *baseline, *ratio);
+                        kPerFrame, pooled->figure, pooled->baseline, pooled->ratio);
         }
     });
 }

@@ -121,11 +121,10 @@ BENCHMARK(BM_DecodeProtoc);
 int main(int argc, char** argv) {
   return bench::RunWithSummary(argc, argv, bench::CpuTime, [](const bench::Figures& times) {
     for (const std::string op : {"Encode", "Decode"}) {
-      const auto mine = bench::Find(times, "BM_" + op + "Ours");
-      const auto stock = bench::Find(times, "BM_" + op + "Protoc");
-      if (mine && stock && *mine > 0 && *stock > 0)
-        std::printf("%s: ours %.0f ns, protoc %.0f ns per message, ratio %.2f (target <= 2)\n", op.c_str(), *mine,
-                    *stock, *mine / *stock);
+      const auto ours = bench::Compare(times, "BM_" + op + "Ours", "BM_" + op + "Protoc");
+      if (ours && ours->figure > 0)
+        std::printf("%s: ours %.0f ns, protoc %.0f ns per message, ratio %.2f (target <= 2)\n", op.c_str(),
+                    ours->figure, ours->baseline, ours->ratio);
     }
   });
 }

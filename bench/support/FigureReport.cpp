@@ -45,11 +45,11 @@ std::optional<double> Find(const Figures& figures, const std::string& name) {
     return figure->second;
 }
 
-std::optional<double> Ratio(const Figures& figures, const std::string& name, const std::string& baseline) {
+std::optional<Comparison> Compare(const Figures& figures, const std::string& name, const std::string& baseline) {
     const std::optional<double> figure = Find(figures, name);
     const std::optional<double> base = Find(figures, baseline);
     if (!figure || !base || *base <= 0) return std::nullopt;
-    return *figure / *base;
+    return Comparison{*figure, *base, *figure / *base};
 }
 
 int RunWithSummary(int argc, char** argv, const FigureOf& figureOf,

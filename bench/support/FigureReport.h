@@ -27,8 +27,14 @@ FigureOf Counter(std::string name, double scale = 1.0);
 
 // The figure of that benchmark, when it has one.
 std::optional<double> Find(const Figures& figures, const std::string& name);
-// The first figure over the second, when both are there and the second is above 0.
-std::optional<double> Ratio(const Figures& figures, const std::string& name, const std::string& baseline);
+// A figure beside its baseline's, with their ratio.
+struct Comparison {
+    double figure;
+    double baseline;
+    double ratio;
+};
+// Only when both are there and the baseline is above 0.
+std::optional<Comparison> Compare(const Figures& figures, const std::string& name, const std::string& baseline);
 
 // Runs the benchmarks the command line selects (an unknown argument ends the program
 // with 1), then hands the figures to `summary`; main's exit code.
