@@ -88,26 +88,19 @@ public:
         return Bind<T>(detail::MemberTable::Getters, name, detail::FieldGetter<C, M>(member));
     }
 
-    template <class G>
-    Class& Property(const char* name, G getter) {
-        return Bind<T>(detail::MemberTable::Getters, name, std::move(getter));
+    // A getter, and a setter unless the property is read-only.
+    template <class G, class... S>
+        requires(sizeof...(S) <= 1)
+    Class& Property(const char* name, G getter, S... setter) {
+        return BindProperty<T>(detail::MemberTable::Getters, detail::MemberTable::Setters, name, std::move(getter),
+                               std::move(setter)...);
     }
 
-    template <class G, class S>
-    Class& Property(const char* name, G getter, S setter) {
-        Property(name, std::move(getter));
-        return Bind<T>(detail::MemberTable::Setters, name, std::move(setter));
-    }
-
-    template <class G>
-    Class& StaticProperty(const char* name, G getter) {
-        return Bind<void>(detail::MemberTable::StaticGetters, name, std::move(getter));
-    }
-
-    template <class G, class S>
-    Class& StaticProperty(const char* name, G getter, S setter) {
-        StaticProperty(name, std::move(getter));
-        return Bind<void>(detail::MemberTable::StaticSetters, name, std::move(setter));
+    template <class G, class... S>
+        requires(sizeof...(S) <= 1)
+    Class& StaticProperty(const char* name, G getter, S... setter) {
+        return BindProperty<void>(detail::MemberTable::StaticGetters, detail::MemberTable::StaticSetters, name,
+                                  std::move(getter), std::move(setter)...);
     }
 
     template <class V>
@@ -155,6 +148,14 @@ private:
     Class& Bind(detail::MemberTable which, const char* name, F... f) {
         detail::PushBound<Self>(m_L, Site(name), std::move(f)...);
         return Set(which, name);
+    }
+
+    template <class Self, class G, class... S>
+    Class& BindProperty(detail::MemberTable getters, detail::MemberTable setters, const char* name, G getter,
+                        S... setter) {
+        Bind<Self>(getters, name, std::move(getter));
+        if constexpr (sizeof...(S) == 1) Bind<Self>(setters, name, std::move(setter)...);
+        return *this;
     }
 
     lua_State* m_L;
