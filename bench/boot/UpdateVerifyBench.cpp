@@ -9,10 +9,10 @@
 #include <filesystem>
 #include <fstream>
 #include <iterator>
-#include <map>
 #include <string>
 #include <vector>
 
+#include "bench/support/FigureReport.h"
 #include "services/VerifyHelper.h"
 #include "services/update/UpdateBundleDataInfo.h"
 
@@ -88,33 +88,13 @@ void BM_ZlibCrc32(benchmark::State& state) {
 BENCHMARK(BM_UpdateAcceptsDownloads)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_ZlibCrc32)->Unit(benchmark::kMillisecond);
 
-// Console output plus the update check's time as a multiple of zlib's.
-class RatioReporter : public benchmark::ConsoleReporter {
-public:
-    void ReportRuns(const std::vector<Run>& runs) override {
-        for (const Run& run : runs) m_Times[run.benchmark_name()] = run.GetAdjustedRealTime();
-        ConsoleReporter::ReportRuns(runs);
-    }
-    void Finalize() override {
-        ConsoleReporter::Finalize();
-        const auto update = m_Times.find("BM_UpdateAcceptsDownloads");
-        const auto zlib = m_Times.find("BM_ZlibCrc32");
-        if (update != m_Times.end() && zlib != m_Times.end() && zlib->second > 0) {
-            std::printf("update check time : zlib crc32 time = %.3f (target <= 1.2)\n", update->second / zlib->second);
-        }
-    }
-
-private:
-    std::map<std::string, double> m_Times;
-};
-
 }  // namespace
 
+// The update check's time as a multiple of zlib's.
 int main(int argc, char** argv) {
-    benchmark::Initialize(&argc, argv);
-    if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
-    RatioReporter reporter;
-    benchmark::RunSpecifiedBenchmarks(&reporter);
-    benchmark::Shutdown();
-    return 0;
+    return bench::RunWithSummary(argc, argv, bench::RealTime, [](const bench::Figures& times) {
+        if (const auto update = bench::Compare(times, "BM_UpdateAcceptsDownloads", "BM_ZlibCrc32")) {
+            std::printf("update check time : zlib crc32 time = %.3f (target <= 1.2)\n", update->ratio);
+        }
+    });
 }

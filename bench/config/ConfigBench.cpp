@@ -1,13 +1,13 @@
 // Loading every table of the battle group (44 tables) from Lua tables of 1,000
 // rows each, beside the time Lua itself takes to build those tables.
 
+#include "bench/support/FigureReport.h"
 #include "config/tables/BattleTableList.h"
 #include "platform/lua/Lua.h"
 
 #include <benchmark/benchmark.h>
 
 #include <cstdio>
-#include <map>
 #include <span>
 #include <string>
 #include <type_traits>
@@ -136,28 +136,14 @@ void BM_InitConfigOfEveryTable(benchmark::State& state) {
 BENCHMARK(BM_LuaBuildsTheTables)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_InitConfigOfEveryTable)->Unit(benchmark::kMillisecond);
 
-class Reporter : public benchmark::ConsoleReporter {
-public:
-    void ReportRuns(const std::vector<Run>& runs) override {
-        ConsoleReporter::ReportRuns(runs);
-        for (const auto& run : runs)
-            if (!run.error_occurred) milliseconds[run.benchmark_name()] = run.GetAdjustedRealTime();
-    }
-    std::map<std::string, double> milliseconds;
-};
-
 }  // namespace
 
+// The loader's time beside the time Lua takes to build the same tables.
 int main(int argc, char** argv) {
-    benchmark::Initialize(&argc, argv);
-    Reporter reporter;
-    benchmark::RunSpecifiedBenchmarks(&reporter);
-    const auto build = reporter.milliseconds.find("BM_LuaBuildsTheTables");
-    const auto load = reporter.milliseconds.find("BM_InitConfigOfEveryTable");
-    if (build != reporter.milliseconds.end() && load != reporter.milliseconds.end() && build->second > 0) {
-        std::printf("\n44 tables x %d rows: Lua builds them in %.1f ms, InitConfig loads them in %.1f ms (%.2fx)\n", kRows,
-                    build->second, load->second, load->second / build->second);
-    }
-    benchmark::Shutdown();
-    return 0;
+    return bench::RunWithSummary(argc, argv, bench::RealTime, [](const bench::Figures& milliseconds) {
+        if (const auto load = bench::Compare(milliseconds, "BM_InitConfigOfEveryTable", "BM_LuaBuildsTheTables")) {
+            std::printf("\n44 tables x %d rows: Lua builds them in %.1f ms, InitConfig loads them in %.1f ms (%.2fx)\n",
+                        kRows, load->baseline, load->figure, load->ratio);
+        }
+    });
 }

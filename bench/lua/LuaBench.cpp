@@ -1,13 +1,12 @@
 // Crossing costs of the binding, beside a bare lua_pcall of an empty Lua
 // function measured in the same run. Each figure is nanoseconds per call.
+#include "bench/support/FigureReport.h"
 #include "platform/lua/Lua.h"
 
 #include <benchmark/benchmark.h>
 
 #include <cstdio>
-#include <map>
 #include <string>
-#include <vector>
 
 namespace {
 
@@ -76,31 +75,14 @@ BENCHMARK(BM_CppCallsLuaFunction);
 BENCHMARK(BM_LuaCallsBoundFunctionWithInt);
 BENCHMARK(BM_LuaCallsRawCFunctionWithInt);
 
-// Keeps the per-call figures so that the summary can set them side by side.
-class Reporter : public benchmark::ConsoleReporter {
-public:
-    void ReportRuns(const std::vector<Run>& runs) override {
-        ConsoleReporter::ReportRuns(runs);
-        for (const auto& run : runs) {
-            const auto it = run.counters.find("per_call");
-            if (it != run.counters.end() && !run.error_occurred) perCall[run.benchmark_name()] = it->second.value * 1e9;
-        }
-    }
-    std::map<std::string, double> perCall;
-};
-
 }  // namespace
 
+// Per call, and as a multiple of a bare lua_pcall of an empty function.
 int main(int argc, char** argv) {
-    benchmark::Initialize(&argc, argv);
-    Reporter reporter;
-    benchmark::RunSpecifiedBenchmarks(&reporter);
-    const auto baseline = reporter.perCall.find("BM_BarePcallOfEmptyFunction");
-    if (baseline != reporter.perCall.end() && baseline->second > 0) {
+    return bench::RunWithSummary(argc, argv, bench::Counter("per_call", 1e9), [](const bench::Figures& perCall) {
+        const auto baseline = bench::Find(perCall, "BM_BarePcallOfEmptyFunction");
+        if (!baseline || *baseline <= 0) return;
         std::printf("\nper call (ns), and as a multiple of a bare lua_pcall of an empty function:\n");
-        for (const auto& [name, ns] : reporter.perCall)
-            std::printf("  %-36s %8.1f ns  %6.2fx\n", name.c_str(), ns, ns / baseline->second);
-    }
-    benchmark::Shutdown();
-    return 0;
+        for (const auto& [name, ns] : perCall) std::printf("  %-36s %8.1f ns  %6.2fx\n", name.c_str(), ns, ns / *baseline);
+    });
 }

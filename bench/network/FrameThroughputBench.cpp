@@ -6,7 +6,6 @@
 
 #include <cstdio>
 #include <functional>
-#include <map>
 #include <memory>
 #include <string>
 #include <thread>
@@ -17,6 +16,7 @@
 #include <asio/read.hpp>
 #include <asio/write.hpp>
 
+#include "bench/support/FigureReport.h"
 #include "network/CSClientSocket.h"
 #include "platform/engine/Debug.h"
 #include "tests/support/LoopbackGameServer.h"
@@ -137,37 +137,14 @@ void BM_BareAsioEcho(benchmark::State& state) {
 }
 BENCHMARK(BM_BareAsioEcho)->Unit(benchmark::kMillisecond)->UseRealTime();
 
-// Console output plus the client socket's rate as a share of the bare echo's.
-class RatioReporter : public benchmark::ConsoleReporter {
- public:
-  void ReportRuns(const std::vector<Run>& runs) override {
-    for (const Run& run : runs) {
-      const auto rate = run.counters.find("items_per_second");
-      if (rate != run.counters.end()) m_Rates[run.benchmark_name()] = rate->second.value;
-    }
-    ConsoleReporter::ReportRuns(runs);
-  }
-  void Finalize() override {
-    ConsoleReporter::Finalize();
-    const auto socket = m_Rates.find("BM_ClientSocketEcho/real_time");
-    const auto bare = m_Rates.find("BM_BareAsioEcho/real_time");
-    if (socket != m_Rates.end() && bare != m_Rates.end() && bare->second > 0) {
-      std::printf("client socket frames/s : bare asio echo frames/s = %.3f\n", socket->second / bare->second);
-    }
-  }
-
- private:
-  std::map<std::string, double> m_Rates;
-};
-
 }  // namespace
 
+// The client socket's rate as a share of the bare echo's.
 int main(int argc, char** argv) {
   engine::Debug::SetConsoleOutput(false);  // connection log lines would split the table
-  benchmark::Initialize(&argc, argv);
-  if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
-  RatioReporter reporter;
-  benchmark::RunSpecifiedBenchmarks(&reporter);
-  benchmark::Shutdown();
-  return 0;
+  return bench::RunWithSummary(argc, argv, bench::Counter("items_per_second"), [](const bench::Figures& rates) {
+    if (const auto socket = bench::Compare(rates, "BM_ClientSocketEcho/real_time", "BM_BareAsioEcho/real_time")) {
+      std::printf("client socket frames/s : bare asio echo frames/s = %.3f\n", socket->ratio);
+    }
+  });
 }

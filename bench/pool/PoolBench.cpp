@@ -4,12 +4,12 @@
 
 #include <array>
 #include <cstdio>
-#include <map>
 #include <string>
 #include <vector>
 
 #include <benchmark/benchmark.h>
 
+#include "bench/support/FigureReport.h"
 #include "core/pool/ObjectPoolManager.h"
 #include "platform/engine/Debug.h"
 #include "platform/engine/Engine.h"
@@ -61,36 +61,15 @@ void BM_Baseline_NewAndDelete(benchmark::State& state) {
 }
 BENCHMARK(BM_Baseline_NewAndDelete)->Unit(benchmark::kMicrosecond);
 
-class RatioReporter : public benchmark::ConsoleReporter {
-public:
-    void ReportRuns(const std::vector<Run>& runs) override {
-        ConsoleReporter::ReportRuns(runs);
-        for (const Run& run : runs) {
-            m_Times[run.benchmark_name()] = run.GetAdjustedRealTime();
-        }
-    }
-    void PrintRatio() const {
-        auto pooled = m_Times.find("BM_PooledSpawnAndReturn");
-        auto baseline = m_Times.find("BM_Baseline_NewAndDelete");
-        if (pooled == m_Times.end() || baseline == m_Times.end() || baseline->second <= 0) {
-            return;
-        }
-        std::printf("\n%d instances per frame: pooled %.1f us, new/delete %.1f us, pooled/new-delete %.2fx\n",
-                    kPerFrame, pooled->second, baseline->second, pooled->second / baseline->second);
-    }
-
-private:
-    std::map<std::string, double> m_Times;
-};
-
 }  // namespace
 
+// Pooled spawning and returning against plain new and delete.
 int main(int argc, char** argv) {
     engine::Debug::SetConsoleOutput(false);
-    benchmark::Initialize(&argc, argv);
-    RatioReporter reporter;
-    benchmark::RunSpecifiedBenchmarks(&reporter);
-    reporter.PrintRatio();
-    benchmark::Shutdown();
-    return 0;
+    return bench::RunWithSummary(argc, argv, bench::RealTime, [](const bench::Figures& times) {
+        if (const auto pooled = bench::Compare(times, "BM_PooledSpawnAndReturn", "BM_Baseline_NewAndDelete")) {
+            std::printf("\n%d instances per frame: pooled %.1f us, new/delete %.1f us, pooled/new-delete %.2fx\n",
+                        kPerFrame, pooled->figure, pooled->baseline, pooled->ratio);
+        }
+    });
 }

@@ -4,11 +4,11 @@
 #include <benchmark/benchmark.h>
 
 #include <cstdio>
-#include <map>
 #include <string>
 #include <vector>
 
 #include "common.pb.h"  // protoc's classes, in the global namespace
+#include "bench/support/FigureReport.h"
 #include "protocol/Codec.h"
 #include "protocol/messages/common.pb.h"
 
@@ -115,34 +115,16 @@ BENCHMARK(BM_EncodeProtoc);
 BENCHMARK(BM_DecodeOurs);
 BENCHMARK(BM_DecodeProtoc);
 
-// Prints, after the table, each of our timings as a multiple of protoc's.
-class RatioReporter : public benchmark::ConsoleReporter {
- public:
-  void ReportRuns(const std::vector<Run>& runs) override {
-    ConsoleReporter::ReportRuns(runs);
-    for (const Run& run : runs) m_Times[run.benchmark_name()] = run.GetAdjustedCPUTime();
-  }
-  void Finalize() override {
-    ConsoleReporter::Finalize();
-    for (const char* op : {"Encode", "Decode"}) {
-      const double mine = m_Times[std::string("BM_") + op + "Ours"];
-      const double stock = m_Times[std::string("BM_") + op + "Protoc"];
-      if (mine > 0 && stock > 0)
-        std::printf("%s: ours %.0f ns, protoc %.0f ns per message, ratio %.2f (target <= 2)\n", op, mine, stock,
-                    mine / stock);
-    }
-  }
-
- private:
-  std::map<std::string, double> m_Times;
-};
-
 }  // namespace
 
+// Each of our timings as a multiple of protoc's.
 int main(int argc, char** argv) {
-  benchmark::Initialize(&argc, argv);
-  RatioReporter reporter;
-  benchmark::RunSpecifiedBenchmarks(&reporter);
-  benchmark::Shutdown();
-  return 0;
+  return bench::RunWithSummary(argc, argv, bench::CpuTime, [](const bench::Figures& times) {
+    for (const std::string op : {"Encode", "Decode"}) {
+      const auto ours = bench::Compare(times, "BM_" + op + "Ours", "BM_" + op + "Protoc");
+      if (ours && ours->figure > 0)
+        std::printf("%s: ours %.0f ns, protoc %.0f ns per message, ratio %.2f (target <= 2)\n", op.c_str(),
+                    ours->figure, ours->baseline, ours->ratio);
+    }
+  });
 }

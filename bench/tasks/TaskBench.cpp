@@ -3,9 +3,9 @@
 #include <benchmark/benchmark.h>
 
 #include <cstdio>
-#include <map>
 #include <string>
 
+#include "bench/support/FigureReport.h"
 #include "platform/tasks/Task.h"
 
 namespace {
@@ -79,32 +79,16 @@ void BM_YieldRoundTrip(benchmark::State& state) {
 }
 BENCHMARK(BM_YieldRoundTrip);
 
-class RatioReporter : public benchmark::ConsoleReporter {
- public:
-  void ReportRuns(const std::vector<Run>& runs) override {
-    ConsoleReporter::ReportRuns(runs);
-    for (const Run& run : runs) nanoseconds_[run.benchmark_name()] = run.GetAdjustedRealTime();
-  }
-  void PrintRatios() const {
-    auto baseline = nanoseconds_.find("BM_Baseline_IndirectCall");
-    if (baseline == nanoseconds_.end() || baseline->second <= 0) return;
-    std::printf("\nper operation, against an indirect call (%.2f ns):\n", baseline->second);
-    for (const auto& [name, ns] : nanoseconds_) {
-      std::printf("  %-32s %8.2f ns  %7.1fx\n", name.c_str(), ns, ns / baseline->second);
-    }
-  }
-
- private:
-  std::map<std::string, double> nanoseconds_;
-};
-
 }  // namespace
 
+// Per operation, against an indirect call.
 int main(int argc, char** argv) {
-  benchmark::Initialize(&argc, argv);
-  RatioReporter reporter;
-  benchmark::RunSpecifiedBenchmarks(&reporter);
-  reporter.PrintRatios();
-  benchmark::Shutdown();
-  return 0;
+  return bench::RunWithSummary(argc, argv, bench::RealTime, [](const bench::Figures& nanoseconds) {
+    const auto baseline = bench::Find(nanoseconds, "BM_Baseline_IndirectCall");
+    if (!baseline || *baseline <= 0) return;
+    std::printf("\nper operation, against an indirect call (%.2f ns):\n", *baseline);
+    for (const auto& [name, ns] : nanoseconds) {
+      std::printf("  %-32s %8.2f ns  %7.1fx\n", name.c_str(), ns, ns / *baseline);
+    }
+  });
 }

@@ -37,60 +37,39 @@ void RectTransformExtensions::SetSizeWithCurrentAnchors(RectTransform* t, float 
     t->SetSizeWithCurrentAnchors(Axis::Vertical, h);
 }
 
-void RectTransformExtensions::SetSizeWithCurrentAnchors_W(RectTransform* t, float w) {
-    HOTFIX_HOOK(Method::SetSizeWithCurrentAnchors_W, void, t, w);
-    Live(t).SetSizeWithCurrentAnchors(Axis::Horizontal, w);
-}
+// The one-step accessors, each behind its own patch hook.
+// One side of the size, with the current anchors.
+#define GAME_RECT_SIZE_SETTER(Name, axis)                           \
+    void RectTransformExtensions::Name(RectTransform* t, float s) { \
+        HOTFIX_HOOK(Method::Name, void, t, s);                      \
+        Live(t).SetSizeWithCurrentAnchors(Axis::axis, s);           \
+    }
+GAME_RECT_SIZE_SETTER(SetSizeWithCurrentAnchors_W, Horizontal)
+GAME_RECT_SIZE_SETTER(SetWidth, Horizontal)
+GAME_RECT_SIZE_SETTER(SetSizeWithCurrentAnchors_H, Vertical)
+GAME_RECT_SIZE_SETTER(SetHeight, Vertical)
+#undef GAME_RECT_SIZE_SETTER
 
-void RectTransformExtensions::SetWidth(RectTransform* t, float w) {
-    HOTFIX_HOOK(Method::SetWidth, void, t, w);
-    Live(t).SetSizeWithCurrentAnchors(Axis::Horizontal, w);
-}
+#define GAME_RECT_SIZE_GETTER(Name, Result, value)           \
+    Result RectTransformExtensions::Name(RectTransform* t) { \
+        HOTFIX_HOOK(Method::Name, Result, t);                \
+        return Live(t).rect().value;                         \
+    }
+GAME_RECT_SIZE_GETTER(GetWidth, float, width)
+GAME_RECT_SIZE_GETTER(GetHeight, float, height)
+GAME_RECT_SIZE_GETTER(GetRectSize, Vector2, size())
+#undef GAME_RECT_SIZE_GETTER
 
-void RectTransformExtensions::SetSizeWithCurrentAnchors_H(RectTransform* t, float h) {
-    HOTFIX_HOOK(Method::SetSizeWithCurrentAnchors_H, void, t, h);
-    Live(t).SetSizeWithCurrentAnchors(Axis::Vertical, h);
-}
-
-void RectTransformExtensions::SetHeight(RectTransform* t, float h) {
-    HOTFIX_HOOK(Method::SetHeight, void, t, h);
-    Live(t).SetSizeWithCurrentAnchors(Axis::Vertical, h);
-}
-
-float RectTransformExtensions::GetWidth(RectTransform* t) {
-    HOTFIX_HOOK(Method::GetWidth, float, t);
-    return Live(t).rect().width;
-}
-
-float RectTransformExtensions::GetHeight(RectTransform* t) {
-    HOTFIX_HOOK(Method::GetHeight, float, t);
-    return Live(t).rect().height;
-}
-
-Vector2 RectTransformExtensions::GetRectSize(RectTransform* t) {
-    HOTFIX_HOOK(Method::GetRectSize, Vector2, t);
-    return Live(t).rect().size();
-}
-
-void RectTransformExtensions::SetInsetAndSizeFromParentEdge_Left(RectTransform* t, float inset, float size) {
-    HOTFIX_HOOK(Method::SetInsetAndSizeFromParentEdge_Left, void, t, inset, size);
-    Live(t).SetInsetAndSizeFromParentEdge(Edge::Left, inset, size);
-}
-
-void RectTransformExtensions::SetInsetAndSizeFromParentEdge_Right(RectTransform* t, float inset, float size) {
-    HOTFIX_HOOK(Method::SetInsetAndSizeFromParentEdge_Right, void, t, inset, size);
-    Live(t).SetInsetAndSizeFromParentEdge(Edge::Right, inset, size);
-}
-
-void RectTransformExtensions::SetInsetAndSizeFromParentEdge_Top(RectTransform* t, float inset, float size) {
-    HOTFIX_HOOK(Method::SetInsetAndSizeFromParentEdge_Top, void, t, inset, size);
-    Live(t).SetInsetAndSizeFromParentEdge(Edge::Top, inset, size);
-}
-
-void RectTransformExtensions::SetInsetAndSizeFromParentEdge_Bottom(RectTransform* t, float inset, float size) {
-    HOTFIX_HOOK(Method::SetInsetAndSizeFromParentEdge_Bottom, void, t, inset, size);
-    Live(t).SetInsetAndSizeFromParentEdge(Edge::Bottom, inset, size);
-}
+#define GAME_RECT_EDGE_SETTER(Name, edge)                                           \
+    void RectTransformExtensions::Name(RectTransform* t, float inset, float size) { \
+        HOTFIX_HOOK(Method::Name, void, t, inset, size);                            \
+        Live(t).SetInsetAndSizeFromParentEdge(Edge::edge, inset, size);             \
+    }
+GAME_RECT_EDGE_SETTER(SetInsetAndSizeFromParentEdge_Left, Left)
+GAME_RECT_EDGE_SETTER(SetInsetAndSizeFromParentEdge_Right, Right)
+GAME_RECT_EDGE_SETTER(SetInsetAndSizeFromParentEdge_Top, Top)
+GAME_RECT_EDGE_SETTER(SetInsetAndSizeFromParentEdge_Bottom, Bottom)
+#undef GAME_RECT_EDGE_SETTER
 
 void RectTransformExtensions::PositionToPosition(RectTransform* t, RectTransform* t1, bool isLeft) {
     HOTFIX_HOOK(Method::PositionToPositionSide, void, t, t1, isLeft);

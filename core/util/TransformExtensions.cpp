@@ -19,6 +19,7 @@ using engine::Vector3;
 
 engine::Transform& Live(engine::Transform* t) { return EngineObjectExtention::Checked(t, "transform"); }
 
+float Numbers(float value) { return value; }
 TransformExtensions::XYZ Numbers(Vector3 v) { return {v.x, v.y, v.z}; }
 TransformExtensions::XYZW Numbers(Quaternion q) { return {q.x, q.y, q.z, q.w}; }
 
@@ -72,15 +73,79 @@ void TransformExtensions::DestroyAllChildren(engine::Transform* t) {
     for (int32_t i = 0; i < Live(t).childCount(); ++i) engine::Object::Destroy(t->GetChild(i)->gameObject());
 }
 
-void TransformExtensions::SetPosition(engine::Transform* t, float x, float y, float z) {
-    HOTFIX_HOOK(Method::SetPosition, void, t, x, y, z);
-    Live(t).SetPosition(Vector3(x, y, z));
-}
+// The one-step accessors, each behind its own patch hook.
+// A value of the transform, handed back as plain numbers.
+#define GAME_TRANSFORM_GETTER(Name, Result, value)                   \
+    auto TransformExtensions::Name(engine::Transform* t) -> Result { \
+        HOTFIX_HOOK(Method::Name, Result, t);                        \
+        return Numbers(Live(t).value);                               \
+    }
+GAME_TRANSFORM_GETTER(GetPosition, XYZ, position())
+GAME_TRANSFORM_GETTER(GetPositionY, float, position().y)
+GAME_TRANSFORM_GETTER(GetRotation, XYZW, rotation())
+GAME_TRANSFORM_GETTER(GetEulerAngles, XYZ, eulerAngles())
+GAME_TRANSFORM_GETTER(GetEulerAnglesX, float, eulerAngles().x)
+GAME_TRANSFORM_GETTER(GetEulerAnglesY, float, eulerAngles().y)
+GAME_TRANSFORM_GETTER(GetEulerAnglesZ, float, eulerAngles().z)
+GAME_TRANSFORM_GETTER(GetLocalPosition, XYZ, localPosition())
+GAME_TRANSFORM_GETTER(GetLocalRotation, XYZW, localRotation())
+GAME_TRANSFORM_GETTER(GetLocalEulerAngles, XYZ, localEulerAngles())
+GAME_TRANSFORM_GETTER(GetLocalEulerAnglesY, float, localEulerAngles().y)
+GAME_TRANSFORM_GETTER(GetLocalScale, XYZ, localScale())
+GAME_TRANSFORM_GETTER(GetLossyScale, XYZ, lossyScale())
+GAME_TRANSFORM_GETTER(GetForward, XYZ, forward())
+GAME_TRANSFORM_GETTER(GetRight, XYZ, right())
+GAME_TRANSFORM_GETTER(GetUp, XYZ, up())
+#undef GAME_TRANSFORM_GETTER
 
-TransformExtensions::XYZ TransformExtensions::GetPosition(engine::Transform* t) {
-    HOTFIX_HOOK(Method::GetPosition, XYZ, t);
-    return Numbers(Live(t).position());
-}
+// Hands a vector made of three numbers to one of the transform's setters.
+#define GAME_TRANSFORM_VECTOR_SETTER(Name, set)                                       \
+    void TransformExtensions::Name(engine::Transform* t, float x, float y, float z) { \
+        HOTFIX_HOOK(Method::Name, void, t, x, y, z);                                  \
+        Live(t).set(Vector3(x, y, z));                                                \
+    }
+GAME_TRANSFORM_VECTOR_SETTER(SetPosition, SetPosition)
+GAME_TRANSFORM_VECTOR_SETTER(SetEulerAngles, SetEulerAngles)
+GAME_TRANSFORM_VECTOR_SETTER(SetLookAt, LookAt)
+GAME_TRANSFORM_VECTOR_SETTER(SetLocalPosition, SetLocalPosition)
+GAME_TRANSFORM_VECTOR_SETTER(SetLocalEulerAngles, SetLocalEulerAngles)
+GAME_TRANSFORM_VECTOR_SETTER(SetLocalScale, SetLocalScale)
+GAME_TRANSFORM_VECTOR_SETTER(SetForward, SetForward)
+GAME_TRANSFORM_VECTOR_SETTER(SetRight, SetRight)
+GAME_TRANSFORM_VECTOR_SETTER(SetUp, SetUp)
+#undef GAME_TRANSFORM_VECTOR_SETTER
+
+// A rotation given as a quaternion's four numbers.
+#define GAME_TRANSFORM_ROTATION_SETTER(Name, set)                                              \
+    void TransformExtensions::Name(engine::Transform* t, float x, float y, float z, float w) { \
+        HOTFIX_HOOK(Method::Name, void, t, x, y, z, w);                                        \
+        Live(t).set(Quaternion(x, y, z, w));                                                   \
+    }
+GAME_TRANSFORM_ROTATION_SETTER(SetRotation, SetRotation)
+GAME_TRANSFORM_ROTATION_SETTER(SetLocalRotation, SetLocalRotation)
+#undef GAME_TRANSFORM_ROTATION_SETTER
+
+// One Euler angle, 0 to 2 for x to z.
+#define GAME_TRANSFORM_EULER_ANGLE_SETTER(Name, axis)                   \
+    void TransformExtensions::Name(engine::Transform* t, float angle) { \
+        HOTFIX_HOOK(Method::Name, void, t, angle);                      \
+        SetEulerAngle(t, axis, angle);                                  \
+    }
+GAME_TRANSFORM_EULER_ANGLE_SETTER(SetEulerAnglesX, 0)
+GAME_TRANSFORM_EULER_ANGLE_SETTER(SetEulerAnglesY, 1)
+GAME_TRANSFORM_EULER_ANGLE_SETTER(SetEulerAnglesZ, 2)
+#undef GAME_TRANSFORM_EULER_ANGLE_SETTER
+
+// Moves in world space by (x, y, z) x speed x the step the engine's clock names.
+#define GAME_TRANSFORM_TRANSLATE(Name, step)                                                              \
+    auto TransformExtensions::Name(engine::Transform* t, float x, float y, float z, float speed) -> XYZ { \
+        HOTFIX_HOOK(Method::Name, XYZ, t, x, y, z, speed);                                                \
+        Live(t).Translate(Vector3(x, y, z) * speed * engine::Time::step(), engine::Space::World);         \
+        return Numbers(t->position());                                                                    \
+    }
+GAME_TRANSFORM_TRANSLATE(TranslateFixed, fixedDeltaTime)
+GAME_TRANSFORM_TRANSLATE(TranslateUpdate, deltaTime)
+#undef GAME_TRANSFORM_TRANSLATE
 
 void TransformExtensions::SetPositionXZ(engine::Transform* t, float x, float z) {
     HOTFIX_HOOK(Method::SetPositionXZ, void, t, x, z);
@@ -94,169 +159,15 @@ void TransformExtensions::SetPositionY(engine::Transform* t, float y) {
     t->SetPosition(Vector3(position.x, y, position.z));
 }
 
-float TransformExtensions::GetPositionY(engine::Transform* t) {
-    HOTFIX_HOOK(Method::GetPositionY, float, t);
-    return Live(t).position().y;
-}
-
 TransformExtensions::XZ TransformExtensions::GetPositionXZ(engine::Transform* t) {
     HOTFIX_HOOK(Method::GetPositionXZ, XZ, t);
     const Vector3 position = Live(t).position();
     return {position.x, position.z};
 }
 
-void TransformExtensions::SetRotation(engine::Transform* t, float x, float y, float z, float w) {
-    HOTFIX_HOOK(Method::SetRotation, void, t, x, y, z, w);
-    Live(t).SetRotation(Quaternion(x, y, z, w));
-}
-
-TransformExtensions::XYZW TransformExtensions::GetRotation(engine::Transform* t) {
-    HOTFIX_HOOK(Method::GetRotation, XYZW, t);
-    return Numbers(Live(t).rotation());
-}
-
-void TransformExtensions::SetEulerAngles(engine::Transform* t, float x, float y, float z) {
-    HOTFIX_HOOK(Method::SetEulerAngles, void, t, x, y, z);
-    Live(t).SetEulerAngles(Vector3(x, y, z));
-}
-
-TransformExtensions::XYZ TransformExtensions::GetEulerAngles(engine::Transform* t) {
-    HOTFIX_HOOK(Method::GetEulerAngles, XYZ, t);
-    return Numbers(Live(t).eulerAngles());
-}
-
-void TransformExtensions::SetEulerAnglesX(engine::Transform* t, float x) {
-    HOTFIX_HOOK(Method::SetEulerAnglesX, void, t, x);
-    SetEulerAngle(t, 0, x);
-}
-
-void TransformExtensions::SetEulerAnglesY(engine::Transform* t, float y) {
-    HOTFIX_HOOK(Method::SetEulerAnglesY, void, t, y);
-    SetEulerAngle(t, 1, y);
-}
-
-void TransformExtensions::SetEulerAnglesZ(engine::Transform* t, float z) {
-    HOTFIX_HOOK(Method::SetEulerAnglesZ, void, t, z);
-    SetEulerAngle(t, 2, z);
-}
-
-float TransformExtensions::GetEulerAnglesX(engine::Transform* t) {
-    HOTFIX_HOOK(Method::GetEulerAnglesX, float, t);
-    return Live(t).eulerAngles().x;
-}
-
-float TransformExtensions::GetEulerAnglesY(engine::Transform* t) {
-    HOTFIX_HOOK(Method::GetEulerAnglesY, float, t);
-    return Live(t).eulerAngles().y;
-}
-
-float TransformExtensions::GetEulerAnglesZ(engine::Transform* t) {
-    HOTFIX_HOOK(Method::GetEulerAnglesZ, float, t);
-    return Live(t).eulerAngles().z;
-}
-
-void TransformExtensions::SetLookAt(engine::Transform* t, float x, float y, float z) {
-    HOTFIX_HOOK(Method::SetLookAt, void, t, x, y, z);
-    Live(t).LookAt(Vector3(x, y, z));
-}
-
 void TransformExtensions::SetLocalPosition(engine::Transform* t, Vector3 position) {
     HOTFIX_HOOK(Method::SetLocalPositionVector, void, t, position);
     Live(t).SetLocalPosition(position);
-}
-
-void TransformExtensions::SetLocalPosition(engine::Transform* t, float x, float y, float z) {
-    HOTFIX_HOOK(Method::SetLocalPosition, void, t, x, y, z);
-    Live(t).SetLocalPosition(Vector3(x, y, z));
-}
-
-TransformExtensions::XYZ TransformExtensions::GetLocalPosition(engine::Transform* t) {
-    HOTFIX_HOOK(Method::GetLocalPosition, XYZ, t);
-    return Numbers(Live(t).localPosition());
-}
-
-void TransformExtensions::SetLocalRotation(engine::Transform* t, float x, float y, float z, float w) {
-    HOTFIX_HOOK(Method::SetLocalRotation, void, t, x, y, z, w);
-    Live(t).SetLocalRotation(Quaternion(x, y, z, w));
-}
-
-TransformExtensions::XYZW TransformExtensions::GetLocalRotation(engine::Transform* t) {
-    HOTFIX_HOOK(Method::GetLocalRotation, XYZW, t);
-    return Numbers(Live(t).localRotation());
-}
-
-void TransformExtensions::SetLocalEulerAngles(engine::Transform* t, float x, float y, float z) {
-    HOTFIX_HOOK(Method::SetLocalEulerAngles, void, t, x, y, z);
-    Live(t).SetLocalEulerAngles(Vector3(x, y, z));
-}
-
-TransformExtensions::XYZ TransformExtensions::GetLocalEulerAngles(engine::Transform* t) {
-    HOTFIX_HOOK(Method::GetLocalEulerAngles, XYZ, t);
-    return Numbers(Live(t).localEulerAngles());
-}
-
-float TransformExtensions::GetLocalEulerAnglesY(engine::Transform* t) {
-    HOTFIX_HOOK(Method::GetLocalEulerAnglesY, float, t);
-    return Live(t).localEulerAngles().y;
-}
-
-void TransformExtensions::SetLocalScale(engine::Transform* t, float x, float y, float z) {
-    HOTFIX_HOOK(Method::SetLocalScale, void, t, x, y, z);
-    Live(t).SetLocalScale(Vector3(x, y, z));
-}
-
-TransformExtensions::XYZ TransformExtensions::GetLocalScale(engine::Transform* t) {
-    HOTFIX_HOOK(Method::GetLocalScale, XYZ, t);
-    return Numbers(Live(t).localScale());
-}
-
-TransformExtensions::XYZ TransformExtensions::GetLossyScale(engine::Transform* t) {
-    HOTFIX_HOOK(Method::GetLossyScale, XYZ, t);
-    return Numbers(Live(t).lossyScale());
-}
-
-TransformExtensions::XYZ TransformExtensions::GetForward(engine::Transform* t) {
-    HOTFIX_HOOK(Method::GetForward, XYZ, t);
-    return Numbers(Live(t).forward());
-}
-
-TransformExtensions::XYZ TransformExtensions::GetRight(engine::Transform* t) {
-    HOTFIX_HOOK(Method::GetRight, XYZ, t);
-    return Numbers(Live(t).right());
-}
-
-TransformExtensions::XYZ TransformExtensions::GetUp(engine::Transform* t) {
-    HOTFIX_HOOK(Method::GetUp, XYZ, t);
-    return Numbers(Live(t).up());
-}
-
-void TransformExtensions::SetForward(engine::Transform* t, float x, float y, float z) {
-    HOTFIX_HOOK(Method::SetForward, void, t, x, y, z);
-    Live(t).SetForward(Vector3(x, y, z));
-}
-
-void TransformExtensions::SetRight(engine::Transform* t, float x, float y, float z) {
-    HOTFIX_HOOK(Method::SetRight, void, t, x, y, z);
-    Live(t).SetRight(Vector3(x, y, z));
-}
-
-void TransformExtensions::SetUp(engine::Transform* t, float x, float y, float z) {
-    HOTFIX_HOOK(Method::SetUp, void, t, x, y, z);
-    Live(t).SetUp(Vector3(x, y, z));
-}
-
-TransformExtensions::XYZ TransformExtensions::TranslateFixed(engine::Transform* t, float x, float y, float z,
-                                                             float speed) {
-    HOTFIX_HOOK(Method::TranslateFixed, XYZ, t, x, y, z, speed);
-    Live(t).Translate(Vector3(x, y, z) * speed * engine::Time::fixedDeltaTime(), engine::Space::World);
-    return Numbers(t->position());
-}
-
-TransformExtensions::XYZ TransformExtensions::TranslateUpdate(engine::Transform* t, float x, float y, float z,
-                                                              float speed) {
-    HOTFIX_HOOK(Method::TranslateUpdate, XYZ, t, x, y, z, speed);
-    Live(t).Translate(Vector3(x, y, z) * speed * engine::Time::deltaTime(), engine::Space::World);
-    return Numbers(t->position());
 }
 
 float TransformExtensions::TranslateForwardUpdateLimitY(engine::Transform* t, float speed, float nearLimit,

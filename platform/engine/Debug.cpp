@@ -4,8 +4,11 @@
 
 #include <cxxabi.h>
 
+#include <algorithm>
+#include <condition_variable>
 #include <cstdio>
 #include <map>
+#include <memory>
 #include <mutex>
 #include <typeinfo>
 #include <vector>
@@ -13,9 +16,18 @@
 namespace engine {
 namespace {
 
+// A registered handler. `running` counts its calls in progress on every thread; once
+// `removed` is set no new call starts, and the removal waits for the others to end.
+struct Listener {
+    Debug::LogHandler handler;
+    int running = 0;
+    bool removed = false;
+};
+
 struct LogState {
     std::mutex mutex;
-    std::map<int, Debug::LogHandler> handlers;  // by token, which grows: registration order
+    std::condition_variable callEnded;  // a call of a removed listener has returned
+    std::map<int, std::shared_ptr<Listener>> listeners;  // by token, which grows: registration order
     int nextToken = 1;
     bool enabled = true;
     bool console = true;
@@ -27,6 +39,45 @@ LogState& State() {
     return state;
 }
 
+// The listeners this thread is inside, innermost last. A handler that removes itself (or
+// a listener further out on its own stack) cannot wait for those calls to return.
+thread_local std::vector<const Listener*> t_calling;
+
+void Call(LogState& state, Listener& listener, const std::string& text, const std::string& stack, LogType type) {
+    {
+        std::lock_guard lock(state.mutex);
+        if (listener.removed) {
+            return;
+        }
+        ++listener.running;
+    }
+    t_calling.push_back(&listener);
+    try {
+        listener.handler(text, stack, type);
+    } catch (...) {
+        // A failing listener must not break logging for the others or the caller.
+    }
+    t_calling.pop_back();
+    std::lock_guard lock(state.mutex);
+    --listener.running;
+    if (listener.removed) {
+        state.callEnded.notify_all();
+    }
+}
+
+// Takes the listener out and waits, with `lock` held on entry and exit, until no other
+// thread is inside it. The handler is handed back to be destroyed outside the lock, unless
+// this thread is inside it itself; then the last dispatch holding it lets it go.
+Debug::LogHandler Detach(std::unique_lock<std::mutex>& lock, LogState& state,
+                         std::map<int, std::shared_ptr<Listener>>::iterator entry) {
+    std::shared_ptr<Listener> listener = std::move(entry->second);
+    state.listeners.erase(entry);
+    listener->removed = true;
+    const auto ownCalls = std::count(t_calling.begin(), t_calling.end(), listener.get());
+    state.callEnded.wait(lock, [&] { return listener->running == ownCalls; });
+    return ownCalls == 0 ? std::move(listener->handler) : Debug::LogHandler();
+}
+
 std::string DescribeException(const std::exception& exception) {
     return detail::DemangledTypeName(typeid(exception)) + ": " + exception.what();
 }
@@ -35,7 +86,7 @@ std::string DescribeException(const std::exception& exception) {
 
 void Debug::Write(LogType type, std::string_view message, std::string_view stackTrace) {
     LogState& state = State();
-    std::vector<LogHandler> handlers;
+    std::vector<std::shared_ptr<Listener>> listeners;
     bool console = false;
     {
         std::lock_guard lock(state.mutex);
@@ -43,9 +94,9 @@ void Debug::Write(LogType type, std::string_view message, std::string_view stack
             return;
         }
         console = state.console;
-        handlers.reserve(state.handlers.size());
-        for (const auto& [token, handler] : state.handlers) {
-            handlers.push_back(handler);
+        listeners.reserve(state.listeners.size());
+        for (const auto& [token, listener] : state.listeners) {
+            listeners.push_back(listener);
         }
     }
     const std::string text(message);
@@ -56,12 +107,8 @@ void Debug::Write(LogType type, std::string_view message, std::string_view stack
         std::fputc('\n', stdout);
         std::fflush(stdout);
     }
-    for (const LogHandler& handler : handlers) {
-        try {
-            handler(text, stack, type);
-        } catch (...) {
-            // A failing listener must not break logging for the others or the caller.
-        }
+    for (const auto& listener : listeners) {
+        Call(state, *listener, text, stack, type);
     }
 }
 
@@ -110,13 +157,19 @@ void Debug::SetLogEnabled(bool enabled) {
 int Debug::AddLogMessageReceived(LogHandler handler) {
     std::lock_guard lock(State().mutex);
     int token = State().nextToken++;
-    State().handlers.emplace(token, std::move(handler));
+    auto listener = std::make_shared<Listener>();
+    listener->handler = std::move(handler);
+    State().listeners.emplace(token, std::move(listener));
     return token;
 }
 
 void Debug::RemoveLogMessageReceived(int token) {
-    std::lock_guard lock(State().mutex);
-    State().handlers.erase(token);
+    LogHandler released;
+    std::unique_lock lock(State().mutex);
+    const auto entry = State().listeners.find(token);
+    if (entry != State().listeners.end()) {
+        released = Detach(lock, State(), entry);
+    }
 }
 
 void Debug::SetConsoleOutput(bool enabled) {
@@ -125,8 +178,11 @@ void Debug::SetConsoleOutput(bool enabled) {
 }
 
 void Debug::ResetForTests() {
-    std::lock_guard lock(State().mutex);
-    State().handlers.clear();
+    std::vector<LogHandler> released;
+    std::unique_lock lock(State().mutex);
+    while (!State().listeners.empty()) {
+        released.push_back(Detach(lock, State(), State().listeners.begin()));
+    }
     State().enabled = true;
 }
 

@@ -51,7 +51,11 @@ public:
     static void SetLogEnabled(bool enabled);
 
     // Handlers are called in registration order; a handler that throws is skipped
-    // for that entry. The token removes the handler again.
+    // for that entry. The token removes the handler again: once the removal returns,
+    // the handler runs on no other thread and is never called again (an entry being
+    // dispatched meanwhile skips it), so its owner may be destroyed. The removal waits
+    // for calls in progress on other threads; a handler must therefore never wait for
+    // a thread that may be removing it.
     static int AddLogMessageReceived(LogHandler handler);
     static void RemoveLogMessageReceived(int token);
 

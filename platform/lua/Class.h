@@ -64,14 +64,12 @@ public:
 
     template <class... F>
     Class& Method(const char* name, F... f) {
-        detail::PushBound<T>(m_L, Site(name), std::move(f)...);
-        return Set(detail::MemberTable::Methods, name);
+        return Bind<T>(detail::MemberTable::Methods, name, std::move(f)...);
     }
 
     template <class... F>
     Class& StaticFunction(const char* name, F... f) {
-        detail::PushBound<void>(m_L, Site(name), std::move(f)...);
-        return Set(detail::MemberTable::Statics, name);
+        return Bind<void>(detail::MemberTable::Statics, name, std::move(f)...);
     }
 
     template <class M, class C>
@@ -79,8 +77,7 @@ public:
         static_assert(std::is_base_of_v<C, T>);
         ReadOnlyField(name, member);
         if constexpr (!std::is_const_v<M>) {
-            detail::PushBound<T>(m_L, Site(name), detail::FieldSetter<C, M>(member));
-            Set(detail::MemberTable::Setters, name);
+            Bind<T>(detail::MemberTable::Setters, name, detail::FieldSetter<C, M>(member));
         }
         return *this;
     }
@@ -88,42 +85,29 @@ public:
     template <class M, class C>
     Class& ReadOnlyField(const char* name, M C::*member) {
         static_assert(std::is_base_of_v<C, T>);
-        detail::PushBound<T>(m_L, Site(name), detail::FieldGetter<C, M>(member));
-        return Set(detail::MemberTable::Getters, name);
+        return Bind<T>(detail::MemberTable::Getters, name, detail::FieldGetter<C, M>(member));
     }
 
-    template <class G>
-    Class& Property(const char* name, G getter) {
-        detail::PushBound<T>(m_L, Site(name), std::move(getter));
-        return Set(detail::MemberTable::Getters, name);
+    // A getter, and a setter unless the property is read-only.
+    template <class G, class... S>
+        requires(sizeof...(S) <= 1)
+    Class& Property(const char* name, G getter, S... setter) {
+        return BindProperty<T>(detail::MemberTable::Getters, detail::MemberTable::Setters, name, std::move(getter),
+                               std::move(setter)...);
     }
 
-    template <class G, class S>
-    Class& Property(const char* name, G getter, S setter) {
-        Property(name, std::move(getter));
-        detail::PushBound<T>(m_L, Site(name), std::move(setter));
-        return Set(detail::MemberTable::Setters, name);
-    }
-
-    template <class G>
-    Class& StaticProperty(const char* name, G getter) {
-        detail::PushBound<void>(m_L, Site(name), std::move(getter));
-        return Set(detail::MemberTable::StaticGetters, name);
-    }
-
-    template <class G, class S>
-    Class& StaticProperty(const char* name, G getter, S setter) {
-        StaticProperty(name, std::move(getter));
-        detail::PushBound<void>(m_L, Site(name), std::move(setter));
-        return Set(detail::MemberTable::StaticSetters, name);
+    template <class G, class... S>
+        requires(sizeof...(S) <= 1)
+    Class& StaticProperty(const char* name, G getter, S... setter) {
+        return BindProperty<void>(detail::MemberTable::StaticGetters, detail::MemberTable::StaticSetters, name,
+                                  std::move(getter), std::move(setter)...);
     }
 
     template <class V>
     Class& StaticField(const char* name, V* variable) {
         StaticProperty(name, [variable]() -> V& { return *variable; });
         if constexpr (!std::is_const_v<V>) {
-            detail::PushBound<void>(m_L, Site(name), [variable](V value) { *variable = std::move(value); });
-            Set(detail::MemberTable::StaticSetters, name);
+            Bind<void>(detail::MemberTable::StaticSetters, name, [variable](V value) { *variable = std::move(value); });
         }
         return *this;
     }
@@ -137,8 +121,7 @@ public:
     // `Name.New(...)` and `Name(...)` make a value that Lua owns.
     template <class... A>
     Class& Constructor() {
-        detail::PushBound<void>(m_L, Site("New"), [](A... args) { return T(std::move(args)...); });
-        return Set(detail::MemberTable::Statics, "New");
+        return Bind<void>(detail::MemberTable::Statics, "New", [](A... args) { return T(std::move(args)...); });
     }
 
     // Binds every column of a table of columns as a field (see Columns.h).
@@ -156,6 +139,22 @@ private:
 
     Class& Set(detail::MemberTable which, const char* name) {
         detail::SetMember(m_L, detail::ClassOf<T>(), m_path, which, name);
+        return *this;
+    }
+
+    // Stores the callables, as one overloaded function, under `name` in a member table;
+    // Self is T for members called on an instance, void for the class table's.
+    template <class Self, class... F>
+    Class& Bind(detail::MemberTable which, const char* name, F... f) {
+        detail::PushBound<Self>(m_L, Site(name), std::move(f)...);
+        return Set(which, name);
+    }
+
+    template <class Self, class G, class... S>
+    Class& BindProperty(detail::MemberTable getters, detail::MemberTable setters, const char* name, G getter,
+                        S... setter) {
+        Bind<Self>(getters, name, std::move(getter));
+        if constexpr (sizeof...(S) == 1) Bind<Self>(setters, name, std::move(setter)...);
         return *this;
     }
 

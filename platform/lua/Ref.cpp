@@ -97,6 +97,14 @@ bool operator==(const Ref& a, const Ref& b) {
     return same;
 }
 
+void TableKey::Push(lua_State* L) const {
+    if (m_isText) {
+        lua_pushlstring(L, m_text.data(), m_text.size());
+    } else {
+        lua_pushinteger(L, m_number);
+    }
+}
+
 std::int64_t Table::RawLen() const {
     lua_State* L = Thread();
     detail::StackGuard guard(L);

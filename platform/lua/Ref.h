@@ -4,6 +4,7 @@
 
 #include "platform/lua/Core.h"
 
+#include <concepts>
 #include <cstdint>
 #include <memory>
 #include <string>
@@ -47,6 +48,23 @@ protected:
     int m_ref = LUA_NOREF;
 };
 
+// The key of a table field: a text or an integer.
+class TableKey {
+public:
+    TableKey(std::string_view text) : m_text(text), m_isText(true) {}
+    TableKey(const char* text) : TableKey(std::string_view(text)) {}
+    TableKey(const std::string& text) : TableKey(std::string_view(text)) {}
+    template <std::integral I>
+    TableKey(I number) : m_number(static_cast<std::int64_t>(number)) {}
+
+    void Push(lua_State* L) const;
+
+private:
+    std::string_view m_text;
+    std::int64_t m_number = 0;
+    bool m_isText = false;
+};
+
 // A reference to a Lua table, with typed access to its fields. Get and Set go
 // through metamethods in a protected call; the Raw forms do not.
 class Table : public Ref {
@@ -56,22 +74,22 @@ public:
     explicit Table(Ref ref) : Ref(std::move(ref)) {}
 
     template <class T>
-    T Get(std::string_view key) const;
+    T Get(TableKey key) const;
     template <class T>
-    T Get(std::int64_t key) const;
+    void Set(TableKey key, const T& value) const;
     template <class T>
-    void Set(std::string_view key, const T& value) const;
+    T RawGet(TableKey key) const;
     template <class T>
-    void Set(std::int64_t key, const T& value) const;
-
+    void RawSet(TableKey key, const T& value) const;
+    // The integer-keyed raw forms under Lua's own names.
     template <class T>
-    T RawGet(std::string_view key) const;
+    T RawGetI(std::int64_t index) const {
+        return RawGet<T>(index);
+    }
     template <class T>
-    T RawGetI(std::int64_t index) const;
-    template <class T>
-    void RawSet(std::string_view key, const T& value) const;
-    template <class T>
-    void RawSetI(std::int64_t index, const T& value) const;
+    void RawSetI(std::int64_t index, const T& value) const {
+        RawSet(index, value);
+    }
     // The border of the array part (raw length).
     std::int64_t RawLen() const;
 
@@ -79,6 +97,14 @@ public:
     // order. f must not add keys to the table (the traversal would fail).
     template <class F>
     void ForEach(F&& f) const;
+
+private:
+    // With the table and the key pushed, `access` replaces the key by the value.
+    template <class T, class Access>
+    T ReadField(TableKey key, Access access) const;
+    // With the table, the key and the value pushed, `access` stores and pops the two.
+    template <class T, class Access>
+    void WriteField(TableKey key, const T& value, Access access) const;
 };
 
 // A reference to a Lua function. Call runs it in a protected call; an error

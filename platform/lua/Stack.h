@@ -368,82 +368,44 @@ void ProtectedSet(lua_State* L);
 
 }  // namespace detail
 
-template <class T>
-T Table::Get(std::string_view key) const {
+template <class T, class Access>
+T Table::ReadField(TableKey key, Access access) const {
     lua_State* L = Thread();
     detail::StackGuard guard(L);
     detail::PushTableOf(L, *this);
-    lua_pushlstring(L, key.data(), key.size());
-    detail::ProtectedGet(L);
+    key.Push(L);
+    access(L);
     return Traits<T>::Get(L, -1);
 }
 
-template <class T>
-T Table::Get(std::int64_t key) const {
+template <class T, class Access>
+void Table::WriteField(TableKey key, const T& value, Access access) const {
     lua_State* L = Thread();
     detail::StackGuard guard(L);
     detail::PushTableOf(L, *this);
-    lua_pushinteger(L, key);
-    detail::ProtectedGet(L);
-    return Traits<T>::Get(L, -1);
-}
-
-template <class T>
-void Table::Set(std::string_view key, const T& value) const {
-    lua_State* L = Thread();
-    detail::StackGuard guard(L);
-    detail::PushTableOf(L, *this);
-    lua_pushlstring(L, key.data(), key.size());
+    key.Push(L);
     detail::Push(L, value);
-    detail::ProtectedSet(L);
+    access(L);
 }
 
 template <class T>
-void Table::Set(std::int64_t key, const T& value) const {
-    lua_State* L = Thread();
-    detail::StackGuard guard(L);
-    detail::PushTableOf(L, *this);
-    lua_pushinteger(L, key);
-    detail::Push(L, value);
-    detail::ProtectedSet(L);
+T Table::Get(TableKey key) const {
+    return ReadField<T>(key, detail::ProtectedGet);
 }
 
 template <class T>
-T Table::RawGet(std::string_view key) const {
-    lua_State* L = Thread();
-    detail::StackGuard guard(L);
-    detail::PushTableOf(L, *this);
-    lua_pushlstring(L, key.data(), key.size());
-    lua_rawget(L, -2);
-    return Traits<T>::Get(L, -1);
+void Table::Set(TableKey key, const T& value) const {
+    WriteField(key, value, detail::ProtectedSet);
 }
 
 template <class T>
-T Table::RawGetI(std::int64_t index) const {
-    lua_State* L = Thread();
-    detail::StackGuard guard(L);
-    detail::PushTableOf(L, *this);
-    lua_rawgeti(L, -1, index);
-    return Traits<T>::Get(L, -1);
+T Table::RawGet(TableKey key) const {
+    return ReadField<T>(key, [](lua_State* L) { lua_rawget(L, -2); });
 }
 
 template <class T>
-void Table::RawSet(std::string_view key, const T& value) const {
-    lua_State* L = Thread();
-    detail::StackGuard guard(L);
-    detail::PushTableOf(L, *this);
-    lua_pushlstring(L, key.data(), key.size());
-    detail::Push(L, value);
-    lua_rawset(L, -3);
-}
-
-template <class T>
-void Table::RawSetI(std::int64_t index, const T& value) const {
-    lua_State* L = Thread();
-    detail::StackGuard guard(L);
-    detail::PushTableOf(L, *this);
-    detail::Push(L, value);
-    lua_rawseti(L, -2, index);
+void Table::RawSet(TableKey key, const T& value) const {
+    WriteField(key, value, [](lua_State* L) { lua_rawset(L, -3); });
 }
 
 template <class F>

@@ -67,13 +67,7 @@ Task<> WatchAny(Task<T> task, CompletionSource<int> winner, int index) {
 // only cancellations happened, the first cancellation).
 inline Task<> WhenAll(std::vector<Task<>> tasks) {
   detail::FirstFailure failure;
-  for (auto& task : tasks) {
-    try {
-      co_await task;
-    } catch (...) {
-      failure.Keep(std::current_exception());
-    }
-  }
+  for (auto& task : tasks) co_await detail::Settle(task, failure);
   failure.RethrowIfAny();
 }
 
@@ -81,13 +75,7 @@ template <class T>
   requires(!std::is_void_v<T>)
 Task<std::vector<T>> WhenAll(std::vector<Task<T>> tasks) {
   detail::FirstFailure failure;
-  for (auto& task : tasks) {
-    try {
-      co_await task;
-    } catch (...) {
-      failure.Keep(std::current_exception());
-    }
-  }
+  for (auto& task : tasks) co_await detail::Settle(task, failure);
   failure.RethrowIfAny();
   std::vector<T> results;
   results.reserve(tasks.size());

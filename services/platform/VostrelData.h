@@ -25,8 +25,9 @@ public:
     std::string channel;
     std::string ext;
 
-    // The record of a JSON object text: keys absent from the text keep their
-    // defaults, a key whose value has the wrong kind is logged and keeps its default.
+    // The record of a JSON object text: keys absent from the text or null keep their
+    // defaults; a key whose value has the wrong kind, or a whole number outside the
+    // field's 32 bits, is logged and keeps its default.
     // nullopt, logged, for a text that is no JSON object.
     static std::optional<VostrelData> FromJson(std::string_view text);
 

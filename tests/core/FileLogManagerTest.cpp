@@ -4,11 +4,15 @@
 
 #include <unistd.h>
 
+#include <atomic>
+#include <condition_variable>
 #include <filesystem>
 #include <fstream>
+#include <mutex>
 #include <regex>
 #include <sstream>
 #include <string>
+#include <thread>
 
 #include <gtest/gtest.h>
 
@@ -187,5 +191,71 @@ TEST_F(FileLogManagerTest, FailedAppendIsReportedAndItsEntriesWaitForTheNextFlus
     EXPECT_LT(custom.find("SOFTWARE PAUSED."), custom.find("SOFTWARE UN-PAUSED."));
 }
 
+// Counts the held entries the engine log hands it; a call that reached a destroyed
+// manager would be a use after free.
+class CountingFileLogManager : public FileLogManager {
+public:
+    static inline std::atomic<int> heldReceived{0};
+    void OnLogMessageReceived(const std::string& logString, const std::string& stackTrace,
+                              engine::LogType type) override {
+        heldReceived += logString == "held" ? 1 : 0;
+        FileLogManager::OnLogMessageReceived(logString, stackTrace, type);
+    }
+};
+
+// Each round a logging thread is stopped inside the dispatch of an entry, after the
+// handlers were taken and before the round's manager is reached; the main thread
+// destroys and frees that manager, then lets the dispatch go on.
+TEST_F(FileLogManagerTest, AManagerDestroyedWhileAnotherThreadDispatchesAnEntryIsNotCalled) {
+    constexpr int kRounds = 30;
+    log.reset();  // the capture is not made for entries from two threads
+    std::mutex mutex;
+    std::condition_variable changed;
+    int requested = 0;
+    int entered = 0;
+    int released = 0;
+    int finished = 0;
+    const int gate = engine::Debug::AddLogMessageReceived(
+        [&](const std::string& message, const std::string&, engine::LogType) {
+            if (message != "held") {
+                return;
+            }
+            std::unique_lock lock(mutex);
+            ++entered;
+            changed.notify_all();
+            changed.wait(lock, [&] { return released == entered; });
+        });
+    std::thread logger([&] {
+        for (int round = 0; round < kRounds; ++round) {
+            {
+                std::unique_lock lock(mutex);
+                changed.wait(lock, [&] { return requested > round; });
+            }
+            engine::Debug::Write(engine::LogType::Error, "held", "at Logger.Run()\n");
+            std::lock_guard lock(mutex);
+            ++finished;
+            changed.notify_all();
+        }
+    });
+    for (int round = 0; round < kRounds; ++round) {
+        engine::GameObject* object = engine::GameObject::Create("More logs");
+        object->AddComponent<CountingFileLogManager>();
+        {
+            std::unique_lock lock(mutex);
+            ++requested;
+            changed.notify_all();
+            changed.wait(lock, [&] { return entered > round; });
+        }
+        engine::Object::DestroyImmediate(object);
+        Frames(1, 0.02f);  // frees the destroyed objects
+        std::unique_lock lock(mutex);
+        ++released;
+        changed.notify_all();
+        changed.wait(lock, [&] { return finished > round; });
+    }
+    logger.join();
+    engine::Debug::RemoveLogMessageReceived(gate);
+    EXPECT_EQ(CountingFileLogManager::heldReceived, 0);
+}
 }  // namespace
 }  // namespace game

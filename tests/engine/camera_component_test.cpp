@@ -6,6 +6,7 @@
 #include "platform/engine/RenderTexture.h"
 #include "platform/engine/Screen.h"
 #include "platform/engine/Transform.h"
+#include "tests/engine/MathExpectations.h"
 
 using engine::Camera;
 using engine::GameObject;
@@ -17,11 +18,9 @@ using engine::Vector3;
 
 namespace {
 
-void ExpectNear(Vector3 actual, Vector3 expected, float tolerance = 1e-2f) {
-    EXPECT_NEAR(actual.x, expected.x, tolerance);
-    EXPECT_NEAR(actual.y, expected.y, tolerance);
-    EXPECT_NEAR(actual.z, expected.z, tolerance);
-}
+using enginetest::ExpectNear;
+
+constexpr float kTolerance = 1e-2f;
 
 class CameraTest : public testing::Test {
 protected:
@@ -46,22 +45,22 @@ protected:
 
 TEST_F(CameraTest, ProjectsFromItsTransformOntoTheScreen) {
     Camera* camera = NewCamera("Camera", Vector3(2, 3, -10));
-    ExpectNear(camera->WorldToScreenPoint(Vector3(2, 3, 0)), Vector3(960, 540, 10));
+    ExpectNear(camera->WorldToScreenPoint(Vector3(2, 3, 0)), Vector3(960, 540, 10), kTolerance);
     ExpectNear(camera->ScreenToWorldPoint(Vector3(960, 540, 10)), Vector3(2, 3, 0), 1e-4f);
     EXPECT_FLOAT_EQ(camera->aspect(), 1920.0f / 1080.0f);
 
     // Turned to look along +x.
     camera->transform()->SetRotation(Quaternion::Euler(0, 90, 0));
-    ExpectNear(camera->WorldToScreenPoint(Vector3(7, 3, -10)), Vector3(960, 540, 5));
+    ExpectNear(camera->WorldToScreenPoint(Vector3(7, 3, -10)), Vector3(960, 540, 5), kTolerance);
     ExpectNear(camera->ViewportToWorldPoint(Vector3(0.5f, 0.5f, 5)), Vector3(7, 3, -10), 1e-4f);
 
     // Scale does not change the view.
     camera->transform()->SetLocalScale(Vector3(3, 3, 3));
-    ExpectNear(camera->WorldToScreenPoint(Vector3(7, 3, -10)), Vector3(960, 540, 5));
+    ExpectNear(camera->WorldToScreenPoint(Vector3(7, 3, -10)), Vector3(960, 540, 5), kTolerance);
 
     camera->SetOrthographic(true);
     camera->transform()->SetRotation(Quaternion::identity());
-    ExpectNear(camera->WorldToScreenPoint(Vector3(2 + 5 * 16 / 9.0f, 3 + 5, 0)), Vector3(1920, 1080, 10));
+    ExpectNear(camera->WorldToScreenPoint(Vector3(2 + 5 * 16 / 9.0f, 3 + 5, 0)), Vector3(1920, 1080, 10), kTolerance);
     ExpectNear(camera->ScreenPointToRay(Vector3(0, 0, 0)).direction, Vector3::forward(), 1e-5f);
 }
 
@@ -70,7 +69,7 @@ TEST_F(CameraTest, PixelRectFollowsTheScreenOrTheTargetTexture) {
     camera->SetRect(Rect(0.5f, 0, 0.7f, 1));  // clamped to the right half
     EXPECT_EQ(camera->pixelRect(), Rect(960, 0, 960, 1080));
     EXPECT_EQ(camera->pixelWidth(), 960);
-    ExpectNear(camera->WorldToScreenPoint(Vector3::zero()), Vector3(1440, 540, 10));
+    ExpectNear(camera->WorldToScreenPoint(Vector3::zero()), Vector3(1440, 540, 10), kTolerance);
 
     Screen::SetResolution(1000, 500, true);
     EXPECT_EQ(camera->pixelRect(), Rect(500, 0, 500, 500));
@@ -81,7 +80,7 @@ TEST_F(CameraTest, PixelRectFollowsTheScreenOrTheTargetTexture) {
     camera->SetTargetTexture(texture);
     EXPECT_EQ(camera->pixelRect(), Rect(0, 0, 512, 256));
     EXPECT_FLOAT_EQ(camera->aspect(), 2.0f);
-    ExpectNear(camera->WorldToScreenPoint(Vector3::zero()), Vector3(256, 128, 10));
+    ExpectNear(camera->WorldToScreenPoint(Vector3::zero()), Vector3(256, 128, 10), kTolerance);
 
     camera->SetAspect(1.5f);
     EXPECT_FLOAT_EQ(camera->aspect(), 1.5f);

@@ -4,6 +4,7 @@
 
 #include "platform/engine/math/CameraProjection.h"
 #include "platform/engine/math/Quaternion.h"
+#include "tests/engine/MathExpectations.h"
 
 using engine::CameraProjection;
 using engine::Matrix4x4;
@@ -13,11 +14,7 @@ using engine::Vector3;
 
 namespace {
 
-void ExpectNear(Vector3 actual, Vector3 expected, float tolerance) {
-    EXPECT_NEAR(actual.x, expected.x, tolerance);
-    EXPECT_NEAR(actual.y, expected.y, tolerance);
-    EXPECT_NEAR(actual.z, expected.z, tolerance);
-}
+using enginetest::ExpectNear;
 
 CameraProjection CameraAt(Vector3 position, Quaternion rotation, bool orthographic) {
     CameraProjection camera;

@@ -1,6 +1,9 @@
 #include <gmock/gmock.h>
 
+#include <atomic>
+#include <memory>
 #include <thread>
+#include <vector>
 
 #include "EngineFixture.h"
 
@@ -58,6 +61,67 @@ TEST_F(LogTest, OtherThreadsMayLog) {
     worker.join();
     EXPECT_EQ(CountLogs(LogType::Warning), 100);
     EXPECT_EQ(CountLogs(LogType::Log), 100);
+}
+
+TEST_F(LogTest, AHandlerMayRemoveItselfAndALaterHandlerWhichThenMissesTheEntryUnderWay) {
+    int firstCalls = 0;
+    int laterCalls = 0;
+    int first = 0;
+    int later = 0;
+    first = Debug::AddLogMessageReceived([&](const std::string&, const std::string&, LogType) {
+        ++firstCalls;
+        Debug::RemoveLogMessageReceived(first);
+        Debug::RemoveLogMessageReceived(later);
+    });
+    later = Debug::AddLogMessageReceived([&](const std::string&, const std::string&, LogType) { ++laterCalls; });
+    Debug::Log("one");
+    Debug::Log("two");
+    EXPECT_EQ(firstCalls, 1);
+    EXPECT_EQ(laterCalls, 0);
+    EXPECT_EQ(logs.size(), 2u);
+}
+
+// What a handler reaches through its capture; freed right after the removal returns,
+// so a call that comes later, or is still running, is a use after free.
+struct HandlerOwner {
+    std::atomic<bool> removalReturned{false};
+    std::atomic<int> calls{0};
+};
+
+TEST(LogRemovalTest, NoHandlerRunsOnceItsRemovalReturnsWhileOtherThreadsLog) {
+    Debug::ResetForTests();
+    Debug::SetConsoleOutput(false);
+    std::atomic<bool> done{false};
+    std::atomic<int> lateCalls{0};
+    std::vector<std::thread> loggers;
+    for (int i = 0; i < 3; ++i) {
+        loggers.emplace_back([&] {
+            while (!done) {
+                Debug::LogError("busy");
+            }
+        });
+    }
+    for (int round = 0; round < 300; ++round) {
+        auto owner = std::make_unique<HandlerOwner>();
+        HandlerOwner* reached = owner.get();
+        const int token = Debug::AddLogMessageReceived([reached, &lateCalls](const std::string&, const std::string&, LogType) {
+            lateCalls += reached->removalReturned ? 1 : 0;
+            ++reached->calls;
+            std::this_thread::yield();
+            lateCalls += reached->removalReturned ? 1 : 0;
+        });
+        while (reached->calls == 0) {
+            std::this_thread::yield();
+        }
+        Debug::RemoveLogMessageReceived(token);
+        reached->removalReturned = true;
+        owner.reset();
+    }
+    done = true;
+    for (std::thread& logger : loggers) {
+        logger.join();
+    }
+    EXPECT_EQ(lateCalls, 0);
 }
 
 }  // namespace

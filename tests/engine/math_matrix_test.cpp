@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "platform/engine/math/Matrix4x4.h"
+#include "tests/engine/MathExpectations.h"
 
 using engine::Matrix4x4;
 using engine::Quaternion;
@@ -11,11 +12,9 @@ using engine::Vector4;
 
 namespace {
 
-void ExpectNear(Vector3 actual, Vector3 expected, float tolerance = 1e-4f) {
-    EXPECT_NEAR(actual.x, expected.x, tolerance);
-    EXPECT_NEAR(actual.y, expected.y, tolerance);
-    EXPECT_NEAR(actual.z, expected.z, tolerance);
-}
+using enginetest::ExpectNear;
+
+constexpr float kTolerance = 1e-4f;
 
 void ExpectIdentity(const Matrix4x4& m, float tolerance) {
     for (int32_t r = 0; r < 4; ++r)
@@ -45,11 +44,11 @@ TEST(Matrix4x4, TrsScalesThenRotatesThenTranslates) {
     Matrix4x4 m = Matrix4x4::TRS(position, rotation, scale);
     Vector3 p(0.3f, -1, 2);
     Vector3 expected = rotation * Vector3::Scale(p, scale) + position;
-    ExpectNear(m.MultiplyPoint3x4(p), expected);
-    ExpectNear(m.MultiplyPoint(p), expected);
-    ExpectNear(m.MultiplyVector(p), rotation * Vector3::Scale(p, scale));
-    ExpectNear(m.GetPosition(), position);
-    ExpectNear(m.lossyScale(), scale);
+    ExpectNear(m.MultiplyPoint3x4(p), expected, kTolerance);
+    ExpectNear(m.MultiplyPoint(p), expected, kTolerance);
+    ExpectNear(m.MultiplyVector(p), rotation * Vector3::Scale(p, scale), kTolerance);
+    ExpectNear(m.GetPosition(), position, kTolerance);
+    ExpectNear(m.lossyScale(), scale, kTolerance);
     EXPECT_LE(Quaternion::Angle(m.rotation(), rotation), 1e-2f);
     EXPECT_NEAR(m.determinant(), 4.0f, 1e-4f);
 }
@@ -64,7 +63,7 @@ TEST(Matrix4x4, SingularMatrixInvertsToZero) {
 TEST(Matrix4x4, ProjectionsMapTheViewVolumeToTheClipCube) {
     Matrix4x4 perspective = Matrix4x4::Perspective(60, 2.0f, 0.5f, 100);
     // View space looks along -z.
-    ExpectNear(perspective.MultiplyPoint(Vector3(0, 0, -0.5f)), Vector3(0, 0, -1));
+    ExpectNear(perspective.MultiplyPoint(Vector3(0, 0, -0.5f)), Vector3(0, 0, -1), kTolerance);
     ExpectNear(perspective.MultiplyPoint(Vector3(0, 0, -100)), Vector3(0, 0, 1), 1e-3f);
     float halfHeight = 10.0f * std::tan(30.0f * engine::Mathf::Deg2Rad);
     Vector3 corner = perspective.MultiplyPoint(Vector3(2 * halfHeight, halfHeight, -10));
@@ -72,15 +71,15 @@ TEST(Matrix4x4, ProjectionsMapTheViewVolumeToTheClipCube) {
     EXPECT_NEAR(corner.y, 1.0f, 1e-5f);
 
     Matrix4x4 ortho = Matrix4x4::Ortho(-4, 4, -2, 2, 1, 11);
-    ExpectNear(ortho.MultiplyPoint(Vector3(-4, -2, -1)), Vector3(-1, -1, -1));
-    ExpectNear(ortho.MultiplyPoint(Vector3(4, 2, -11)), Vector3(1, 1, 1));
+    ExpectNear(ortho.MultiplyPoint(Vector3(-4, -2, -1)), Vector3(-1, -1, -1), kTolerance);
+    ExpectNear(ortho.MultiplyPoint(Vector3(4, 2, -11)), Vector3(1, 1, 1), kTolerance);
 }
 
 TEST(Matrix4x4, LookAtPlacesAnObjectFacingTheTarget) {
     Matrix4x4 m = Matrix4x4::LookAt(Vector3(1, 1, 1), Vector3(1, 1, 5), Vector3::up());
-    ExpectNear(m.MultiplyPoint3x4(Vector3::zero()), Vector3(1, 1, 1));
-    ExpectNear(m.MultiplyVector(Vector3::forward()), Vector3::forward());
+    ExpectNear(m.MultiplyPoint3x4(Vector3::zero()), Vector3(1, 1, 1), kTolerance);
+    ExpectNear(m.MultiplyVector(Vector3::forward()), Vector3::forward(), kTolerance);
     Matrix4x4 side = Matrix4x4::LookAt(Vector3::zero(), Vector3(3, 0, 0), Vector3::up());
-    ExpectNear(side.MultiplyVector(Vector3::forward()), Vector3::right());
-    ExpectNear(side.MultiplyVector(Vector3::right()), Vector3::back());
+    ExpectNear(side.MultiplyVector(Vector3::forward()), Vector3::right(), kTolerance);
+    ExpectNear(side.MultiplyVector(Vector3::right()), Vector3::back(), kTolerance);
 }

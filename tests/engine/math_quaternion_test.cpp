@@ -1,17 +1,16 @@
 #include <gtest/gtest.h>
 
 #include "platform/engine/math/Quaternion.h"
+#include "tests/engine/MathExpectations.h"
 
 using engine::Quaternion;
 using engine::Vector3;
 
 namespace {
 
-void ExpectNear(Vector3 actual, Vector3 expected, float tolerance = 1e-5f) {
-    EXPECT_NEAR(actual.x, expected.x, tolerance);
-    EXPECT_NEAR(actual.y, expected.y, tolerance);
-    EXPECT_NEAR(actual.z, expected.z, tolerance);
-}
+using enginetest::ExpectNear;
+
+constexpr float kTolerance = 1e-5f;
 
 // The same rotation, whatever the sign of the quaternion.
 void ExpectSameRotation(Quaternion a, Quaternion b, float toleranceDegrees = 1e-2f) {
@@ -23,9 +22,9 @@ void ExpectSameRotation(Quaternion a, Quaternion b, float toleranceDegrees = 1e-
 }  // namespace
 
 TEST(Quaternion, EulerTurnsLeftHanded) {
-    ExpectNear(Quaternion::Euler(0, 90, 0) * Vector3(1, 0, 0), Vector3(0, 0, -1));
-    ExpectNear(Quaternion::Euler(90, 0, 0) * Vector3(0, 0, 1), Vector3(0, -1, 0));
-    ExpectNear(Quaternion::Euler(0, 0, 90) * Vector3(1, 0, 0), Vector3(0, 1, 0));
+    ExpectNear(Quaternion::Euler(0, 90, 0) * Vector3(1, 0, 0), Vector3(0, 0, -1), kTolerance);
+    ExpectNear(Quaternion::Euler(90, 0, 0) * Vector3(0, 0, 1), Vector3(0, -1, 0), kTolerance);
+    ExpectNear(Quaternion::Euler(0, 0, 90) * Vector3(1, 0, 0), Vector3(0, 1, 0), kTolerance);
 }
 
 TEST(Quaternion, EulerAppliesZThenXThenY) {
@@ -33,7 +32,7 @@ TEST(Quaternion, EulerAppliesZThenXThenY) {
     for (Vector3 e : {Vector3(30, 45, 60), Vector3(-80, 200, 10), Vector3(90, 90, 90)}) {
         Vector3 stepwise =
             Quaternion::Euler(0, e.y, 0) * (Quaternion::Euler(e.x, 0, 0) * (Quaternion::Euler(0, 0, e.z) * v));
-        ExpectNear(Quaternion::Euler(e) * v, stepwise);
+        ExpectNear(Quaternion::Euler(e) * v, stepwise, kTolerance);
         ExpectSameRotation(Quaternion::Euler(e),
                            Quaternion::Euler(0, e.y, 0) * Quaternion::Euler(e.x, 0, 0) * Quaternion::Euler(0, 0, e.z));
     }
@@ -89,16 +88,17 @@ TEST(Quaternion, LookRotationPointsForwardAndKeepsUp) {
 
     const Vector3 forward = Vector3(1, 2, 3).normalized();
     Quaternion q = Quaternion::LookRotation(Vector3(1, 2, 3), Vector3(0, 1, 0));
-    ExpectNear(q * Vector3::forward(), forward);
+    ExpectNear(q * Vector3::forward(), forward, kTolerance);
     Vector3 up = q * Vector3::up();
     EXPECT_NEAR(Vector3::Dot(up, forward), 0.0f, 1e-5f);
     EXPECT_GT(up.y, 0.0f);
     EXPECT_NEAR(Vector3::Dot(Vector3::Cross(forward, Vector3::up()), up), 0.0f, 1e-5f);
 
-    ExpectNear(Quaternion::LookRotation(Vector3::forward(), Vector3::right()) * Vector3::up(), Vector3::right());
+    ExpectNear(Quaternion::LookRotation(Vector3::forward(), Vector3::right()) * Vector3::up(), Vector3::right(),
+               kTolerance);
     // Looking straight up with the default up vector: the shortest arc from +z.
     Quaternion upward = Quaternion::LookRotation(Vector3::up());
-    ExpectNear(upward * Vector3::forward(), Vector3::up());
+    ExpectNear(upward * Vector3::forward(), Vector3::up(), kTolerance);
     ExpectSameRotation(upward, Quaternion::FromToRotation(Vector3::forward(), Vector3::up()));
 }
 
@@ -109,7 +109,7 @@ TEST(Quaternion, FromToRotationTakesTheShortestArc) {
     for (Case c : {Case{{0, 1, 0}, {1, 0, 0}}, {{1, 2, 3}, {-3, 0.5f, 2}}, {{0, 1, 0}, {0, 1, 0}},
                    {{0, 0, 2}, {0, 0.001f, -1}}, {{5, 0, 0}, {-1, 0, 0}}}) {
         Quaternion q = Quaternion::FromToRotation(c.from, c.to);
-        ExpectNear(q * c.from.normalized(), c.to.normalized());
+        ExpectNear(q * c.from.normalized(), c.to.normalized(), kTolerance);
         EXPECT_NEAR(Quaternion::Angle(Quaternion::identity(), q), Vector3::Angle(c.from, c.to), 1e-2f);
     }
     Quaternion flip = Quaternion::FromToRotation(Vector3(0, 1, 0), Vector3(0, -1, 0));
@@ -127,7 +127,7 @@ TEST(Quaternion, AxisAngleInverseAndProducts) {
     Vector3 axis;
     Quaternion::AngleAxis(40, Vector3(1, 1, 0)).ToAngleAxis(angle, axis);
     EXPECT_NEAR(angle, 40.0f, 1e-4f);
-    ExpectNear(axis, Vector3(1, 1, 0).normalized());
+    ExpectNear(axis, Vector3(1, 1, 0).normalized(), kTolerance);
     EXPECT_TRUE(q == q);
     EXPECT_FALSE(q == Quaternion::identity());
 }

@@ -3,6 +3,7 @@
 #include "platform/engine/math/Vector2.h"
 #include "platform/engine/math/Vector3.h"
 #include "platform/engine/math/Vector4.h"
+#include "tests/engine/MathExpectations.h"
 
 using engine::Vector2;
 using engine::Vector3;
@@ -10,11 +11,9 @@ using engine::Vector4;
 
 namespace {
 
-void ExpectNear(Vector3 actual, Vector3 expected, float tolerance = 1e-5f) {
-    EXPECT_NEAR(actual.x, expected.x, tolerance);
-    EXPECT_NEAR(actual.y, expected.y, tolerance);
-    EXPECT_NEAR(actual.z, expected.z, tolerance);
-}
+using enginetest::ExpectNear;
+
+constexpr float kTolerance = 1e-5f;
 
 }  // namespace
 
@@ -52,33 +51,33 @@ TEST(Vector, AnglesAndTheirSigns) {
 }
 
 TEST(Vector, MovesAndClamps) {
-    ExpectNear(Vector3::MoveTowards(Vector3::zero(), Vector3(10, 0, 0), 3.0f), Vector3(3, 0, 0));
-    ExpectNear(Vector3::MoveTowards(Vector3::zero(), Vector3(1, 0, 0), 3.0f), Vector3(1, 0, 0));
-    ExpectNear(Vector3::ClampMagnitude(Vector3(0, 30, 40), 5.0f), Vector3(0, 3, 4));
-    ExpectNear(Vector3::ClampMagnitude(Vector3(0, 3, 0), 5.0f), Vector3(0, 3, 0));
-    ExpectNear(Vector3::Project(Vector3(2, 3, 0), Vector3(0, 5, 0)), Vector3(0, 3, 0));
-    ExpectNear(Vector3::Project(Vector3(2, 3, 0), Vector3::zero()), Vector3::zero());
-    ExpectNear(Vector3::ProjectOnPlane(Vector3(2, 3, 0), Vector3::up()), Vector3(2, 0, 0));
-    ExpectNear(Vector3::Reflect(Vector3(1, -1, 0), Vector3::up()), Vector3(1, 1, 0));
-    ExpectNear(Vector3::Lerp(Vector3::zero(), Vector3(2, 4, 6), 2.0f), Vector3(2, 4, 6));
-    ExpectNear(Vector3::LerpUnclamped(Vector3::zero(), Vector3(2, 4, 6), 2.0f), Vector3(4, 8, 12));
-    ExpectNear(Vector3::Cross(Vector3::right(), Vector3::up()), Vector3::forward());
-    ExpectNear(Vector3::Scale(Vector3(1, 2, 3), Vector3(2, 3, 4)), Vector3(2, 6, 12));
+    ExpectNear(Vector3::MoveTowards(Vector3::zero(), Vector3(10, 0, 0), 3.0f), Vector3(3, 0, 0), kTolerance);
+    ExpectNear(Vector3::MoveTowards(Vector3::zero(), Vector3(1, 0, 0), 3.0f), Vector3(1, 0, 0), kTolerance);
+    ExpectNear(Vector3::ClampMagnitude(Vector3(0, 30, 40), 5.0f), Vector3(0, 3, 4), kTolerance);
+    ExpectNear(Vector3::ClampMagnitude(Vector3(0, 3, 0), 5.0f), Vector3(0, 3, 0), kTolerance);
+    ExpectNear(Vector3::Project(Vector3(2, 3, 0), Vector3(0, 5, 0)), Vector3(0, 3, 0), kTolerance);
+    ExpectNear(Vector3::Project(Vector3(2, 3, 0), Vector3::zero()), Vector3::zero(), kTolerance);
+    ExpectNear(Vector3::ProjectOnPlane(Vector3(2, 3, 0), Vector3::up()), Vector3(2, 0, 0), kTolerance);
+    ExpectNear(Vector3::Reflect(Vector3(1, -1, 0), Vector3::up()), Vector3(1, 1, 0), kTolerance);
+    ExpectNear(Vector3::Lerp(Vector3::zero(), Vector3(2, 4, 6), 2.0f), Vector3(2, 4, 6), kTolerance);
+    ExpectNear(Vector3::LerpUnclamped(Vector3::zero(), Vector3(2, 4, 6), 2.0f), Vector3(4, 8, 12), kTolerance);
+    ExpectNear(Vector3::Cross(Vector3::right(), Vector3::up()), Vector3::forward(), kTolerance);
+    ExpectNear(Vector3::Scale(Vector3(1, 2, 3), Vector3(2, 3, 4)), Vector3(2, 6, 12), kTolerance);
 }
 
 TEST(Vector, SphericalBlendTurnsAndScales) {
     Vector3 half = Vector3::Slerp(Vector3::right(), Vector3::forward() * 3.0f, 0.5f);
     EXPECT_NEAR(half.magnitude(), 2.0f, 1e-5f);
     EXPECT_NEAR(Vector3::Angle(half, Vector3(1, 0, 1)), 0.0f, 1e-2f);
-    ExpectNear(Vector3::Slerp(Vector3::right(), Vector3::forward(), 7.0f), Vector3::forward());
+    ExpectNear(Vector3::Slerp(Vector3::right(), Vector3::forward(), 7.0f), Vector3::forward(), kTolerance);
     // Parallel vectors whose unit dot product rounds below 1 do not wobble.
     Vector3 along = Vector3(0.2f, 0.26f, 0.53f);
-    ExpectNear(Vector3::Slerp(along, along * 2.0f, 0.5f), along * 1.5f);
+    ExpectNear(Vector3::Slerp(along, along * 2.0f, 0.5f), along * 1.5f, kTolerance);
     Vector3 opposite = Vector3::Slerp(Vector3::right(), Vector3::left(), 0.5f);
     EXPECT_NEAR(opposite.magnitude(), 1.0f, 1e-5f);
     EXPECT_NEAR(Vector3::Dot(opposite, Vector3::right()), 0.0f, 1e-5f);
     ExpectNear(Vector3::RotateTowards(Vector3::right(), Vector3::forward() * 2.0f, engine::Mathf::PI / 4.0f, 0.5f),
-               Vector3(0.70710677f, 0, 0.70710677f) * 1.5f);
+               Vector3(0.70710677f, 0, 0.70710677f) * 1.5f, kTolerance);
 }
 
 TEST(Vector, IndexOutsideTheComponentsThrows) {
@@ -98,7 +97,7 @@ TEST(Vector, ConvertsBetweenTwoAndThreeDimensions) {
     Vector3 raised = Vector2(4, 5);
     EXPECT_EQ(flat.x, 1.0f);
     EXPECT_EQ(flat.y, 2.0f);
-    ExpectNear(raised, Vector3(4, 5, 0));
+    ExpectNear(raised, Vector3(4, 5, 0), kTolerance);
 }
 
 TEST(Vector, SmoothDampStopsAtTheTarget) {

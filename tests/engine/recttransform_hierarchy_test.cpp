@@ -5,6 +5,7 @@
 #include "platform/engine/Engine.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/RectTransform.h"
+#include "tests/engine/MathExpectations.h"
 
 using engine::GameObject;
 using engine::Quaternion;
@@ -15,18 +16,10 @@ using engine::Vector3;
 
 namespace {
 
-void ExpectNear(Vector3 actual, Vector3 expected, float tolerance = 1e-3f) {
-    EXPECT_NEAR(actual.x, expected.x, tolerance);
-    EXPECT_NEAR(actual.y, expected.y, tolerance);
-    EXPECT_NEAR(actual.z, expected.z, tolerance);
-}
+using enginetest::ExpectNear;
+using enginetest::ExpectRect;
 
-void ExpectRect(const Rect& actual, const Rect& expected) {
-    EXPECT_FLOAT_EQ(actual.x, expected.x);
-    EXPECT_FLOAT_EQ(actual.y, expected.y);
-    EXPECT_FLOAT_EQ(actual.width, expected.width);
-    EXPECT_FLOAT_EQ(actual.height, expected.height);
-}
+constexpr float kTolerance = 1e-3f;
 
 struct SizeWatcher : engine::Behaviour {
     int32_t changes = 0;
@@ -79,25 +72,25 @@ TEST_F(RectTransformTest, RootRectIsItsSizeDelta) {
 TEST_F(RectTransformTest, StretchedChildFillsTheParentInsideItsOffsets) {
     ExpectRect(stretched->rect(), Rect(-190, -140, 380, 280));
     EXPECT_EQ(stretched->sizeDelta(), Vector2(-20, -20));
-    ExpectNear(stretched->localPosition(), Vector3::zero());
+    ExpectNear(stretched->localPosition(), Vector3::zero(), kTolerance);
     auto corners = stretched->GetWorldCorners();
-    ExpectNear(corners[0], Vector3(810, 360, 0));
-    ExpectNear(corners[1], Vector3(810, 640, 0));
-    ExpectNear(corners[2], Vector3(1190, 640, 0));
-    ExpectNear(corners[3], Vector3(1190, 360, 0));
+    ExpectNear(corners[0], Vector3(810, 360, 0), kTolerance);
+    ExpectNear(corners[1], Vector3(810, 640, 0), kTolerance);
+    ExpectNear(corners[2], Vector3(1190, 640, 0), kTolerance);
+    ExpectNear(corners[3], Vector3(1190, 360, 0), kTolerance);
 }
 
 TEST_F(RectTransformTest, PointAnchoredChildSitsAtItsAnchor) {
     ExpectRect(corner->rect(), Rect(0, -50, 100, 50));
-    ExpectNear(corner->localPosition(), Vector3(-180, 120, 0));
+    ExpectNear(corner->localPosition(), Vector3(-180, 120, 0), kTolerance);
     auto local = corner->GetLocalCorners();
-    ExpectNear(local[0], Vector3(0, -50, 0));
-    ExpectNear(local[2], Vector3(100, 0, 0));
+    ExpectNear(local[0], Vector3(0, -50, 0), kTolerance);
+    ExpectNear(local[2], Vector3(100, 0, 0), kTolerance);
     auto world = corner->GetWorldCorners();
-    ExpectNear(world[0], Vector3(820, 570, 0));
-    ExpectNear(world[1], Vector3(820, 620, 0));
-    ExpectNear(world[2], Vector3(920, 620, 0));
-    ExpectNear(world[3], Vector3(920, 570, 0));
+    ExpectNear(world[0], Vector3(820, 570, 0), kTolerance);
+    ExpectNear(world[1], Vector3(820, 620, 0), kTolerance);
+    ExpectNear(world[2], Vector3(920, 620, 0), kTolerance);
+    ExpectNear(world[3], Vector3(920, 570, 0), kTolerance);
 }
 
 TEST_F(RectTransformTest, ChildrenFollowWhenTheParentResizes) {
@@ -108,7 +101,7 @@ TEST_F(RectTransformTest, ChildrenFollowWhenTheParentResizes) {
     panel->SetSizeDelta(Vector2(800, 600));
     EXPECT_EQ(disabledWatcher->changes, 0);
     ExpectRect(stretched->rect(), Rect(-390, -290, 780, 580));
-    ExpectNear(corner->localPosition(), Vector3(-380, 270, 0));
+    ExpectNear(corner->localPosition(), Vector3(-380, 270, 0), kTolerance);
     EXPECT_EQ(corner->anchoredPosition(), Vector2(20, -30));
     EXPECT_EQ(watcher->changes, 1);
     EXPECT_EQ(cornerWatcher->changes, 0);
@@ -123,9 +116,9 @@ TEST_F(RectTransformTest, ChildrenFollowWhenTheParentResizes) {
 TEST_F(RectTransformTest, SettingTheLocalPositionMovesTheAnchoredPosition) {
     corner->SetLocalPosition(Vector3(-150, 100, 7));
     EXPECT_EQ(corner->anchoredPosition(), Vector2(50, -50));
-    ExpectNear(corner->anchoredPosition3D(), Vector3(50, -50, 7));
+    ExpectNear(corner->anchoredPosition3D(), Vector3(50, -50, 7), kTolerance);
     corner->SetAnchoredPosition3D(Vector3(20, -30, -4));
-    ExpectNear(corner->localPosition(), Vector3(-180, 120, -4));
+    ExpectNear(corner->localPosition(), Vector3(-180, 120, -4), kTolerance);
     corner->SetPosition(Vector3(1000, 500, 0));
     EXPECT_EQ(corner->anchoredPosition(), Vector2(200, -150));
 }
@@ -134,8 +127,8 @@ TEST_F(RectTransformTest, InsetFromTheParentEdgesInWorldSpace) {
     corner->SetInsetAndSizeFromParentEdge(RectTransform::Edge::Right, 15, 60);
     corner->SetInsetAndSizeFromParentEdge(RectTransform::Edge::Bottom, 5, 40);
     auto world = corner->GetWorldCorners();
-    ExpectNear(world[0], Vector3(1200 - 15 - 60, 350 + 5, 0));
-    ExpectNear(world[2], Vector3(1200 - 15, 350 + 5 + 40, 0));
+    ExpectNear(world[0], Vector3(1200 - 15 - 60, 350 + 5, 0), kTolerance);
+    ExpectNear(world[2], Vector3(1200 - 15, 350 + 5 + 40, 0), kTolerance);
 }
 
 TEST_F(RectTransformTest, ReparentingKeepsAnchoredPositionOrWorldPlacement) {
@@ -145,12 +138,12 @@ TEST_F(RectTransformTest, ReparentingKeepsAnchoredPositionOrWorldPlacement) {
 
     corner->SetParent(other, false);
     EXPECT_EQ(corner->anchoredPosition(), Vector2(20, -30));
-    ExpectNear(corner->localPosition(), Vector3(-80, 20, 0));
+    ExpectNear(corner->localPosition(), Vector3(-80, 20, 0), kTolerance);
 
     Vector3 world = corner->position();
     corner->SetParent(panel, true);
-    ExpectNear(corner->position(), world);
-    ExpectNear(corner->localPosition(), world - Vector3(1000, 500, 0));
+    ExpectNear(corner->position(), world, kTolerance);
+    ExpectNear(corner->localPosition(), world - Vector3(1000, 500, 0), kTolerance);
     // Measured from the panel's top-left corner (-200, 150).
     EXPECT_EQ(corner->anchoredPosition(), Vector2(-1130 + 200, -480 - 150));
 }
@@ -160,8 +153,8 @@ TEST_F(RectTransformTest, WorldCornersFollowParentRotationAndScale) {
     panel->SetRotation(Quaternion::Euler(0, 0, 90));
     auto world = stretched->GetWorldCorners();
     // Bottom-left (-190, -140) scaled by 2 and turned a quarter: (280, -380).
-    ExpectNear(world[0], Vector3(1000 + 280, 500 - 380, 0));
-    ExpectNear(world[2], Vector3(1000 - 280, 500 + 380, 0));
+    ExpectNear(world[0], Vector3(1000 + 280, 500 - 380, 0), kTolerance);
+    ExpectNear(world[2], Vector3(1000 - 280, 500 + 380, 0), kTolerance);
 }
 
 TEST_F(RectTransformTest, ScreenPointsIntoTheRectangle) {

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "platform/engine/math/RectLayout.h"
+#include "tests/engine/MathExpectations.h"
 
 using engine::Rect;
 using engine::RectLayout;
@@ -8,17 +9,10 @@ using engine::Vector2;
 
 namespace {
 
-void ExpectNear(Vector2 actual, Vector2 expected, float tolerance = 1e-4f) {
-    EXPECT_NEAR(actual.x, expected.x, tolerance);
-    EXPECT_NEAR(actual.y, expected.y, tolerance);
-}
+using enginetest::ExpectNear;
+using enginetest::ExpectRect;
 
-void ExpectRect(const Rect& actual, const Rect& expected) {
-    EXPECT_FLOAT_EQ(actual.x, expected.x);
-    EXPECT_FLOAT_EQ(actual.y, expected.y);
-    EXPECT_FLOAT_EQ(actual.width, expected.width);
-    EXPECT_FLOAT_EQ(actual.height, expected.height);
-}
+constexpr float kTolerance = 1e-4f;
 
 // A 400 x 300 parent with its pivot in the centre.
 const Rect kParent(-200, -150, 400, 300);
@@ -39,28 +33,28 @@ TEST(RectLayout, PointAnchoredChildKeepsItsSize) {
     layout.sizeDelta = Vector2(100, 50);
     layout.anchoredPosition = Vector2(10, 20);
     ExpectRect(layout.LocalRect(kParent.size()), Rect(-50, -25, 100, 50));
-    ExpectNear(layout.PivotPosition(kParent), Vector2(10, 20));
-    ExpectNear(layout.offsetMin(), Vector2(-40, -5));
-    ExpectNear(layout.offsetMax(), Vector2(60, 45));
+    ExpectNear(layout.PivotPosition(kParent), Vector2(10, 20), kTolerance);
+    ExpectNear(layout.offsetMin(), Vector2(-40, -5), kTolerance);
+    ExpectNear(layout.offsetMax(), Vector2(60, 45), kTolerance);
 
     // Top-left anchor and pivot: measured from the parent's top-left corner.
     layout.anchorMin = layout.anchorMax = Vector2(0, 1);
     layout.pivot = Vector2(0, 1);
     layout.anchoredPosition = Vector2(20, -30);
     ExpectRect(layout.LocalRect(kParent.size()), Rect(0, -50, 100, 50));
-    ExpectNear(layout.PivotPosition(kParent), Vector2(-180, 120));
+    ExpectNear(layout.PivotPosition(kParent), Vector2(-180, 120), kTolerance);
 }
 
 TEST(RectLayout, StretchedChildFollowsTheParentSize) {
     RectLayout layout = Stretched(10);
     ExpectRect(layout.LocalRect(kParent.size()), Rect(-190, -140, 380, 280));
-    ExpectNear(layout.PivotPosition(kParent), Vector2(0, 0));
+    ExpectNear(layout.PivotPosition(kParent), Vector2(0, 0), kTolerance);
     ExpectRect(layout.LocalRect(Vector2(100, 60)), Rect(-40, -20, 80, 40));
-    ExpectNear(layout.offsetMin(), Vector2(10, 10));
-    ExpectNear(layout.offsetMax(), Vector2(-10, -10));
+    ExpectNear(layout.offsetMin(), Vector2(10, 10), kTolerance);
+    ExpectNear(layout.offsetMax(), Vector2(-10, -10), kTolerance);
     // The reference point moves with the pivot inside the anchors' rectangle.
     layout.pivot = Vector2(0, 0);
-    ExpectNear(layout.PivotPosition(Rect(0, 0, 400, 300)), Vector2(0, 0));
+    ExpectNear(layout.PivotPosition(Rect(0, 0, 400, 300)), Vector2(0, 0), kTolerance);
     ExpectRect(layout.LocalRect(kParent.size()), Rect(0, 0, 380, 280));
 }
 
@@ -68,14 +62,14 @@ TEST(RectLayout, MovingOneOffsetKeepsTheOtherCorner) {
     RectLayout layout = Stretched(10);
     layout.pivot = Vector2(0.25f, 0.75f);
     layout.anchoredPosition = Vector2(5, -5);
-    ExpectNear(layout.offsetMin(), Vector2(10, 10));
-    ExpectNear(layout.offsetMax(), Vector2(-10, -10));
+    ExpectNear(layout.offsetMin(), Vector2(10, 10), kTolerance);
+    ExpectNear(layout.offsetMax(), Vector2(-10, -10), kTolerance);
     layout.SetOffsetMin(Vector2(30, 5));
-    ExpectNear(layout.offsetMin(), Vector2(30, 5));
-    ExpectNear(layout.offsetMax(), Vector2(-10, -10));
+    ExpectNear(layout.offsetMin(), Vector2(30, 5), kTolerance);
+    ExpectNear(layout.offsetMax(), Vector2(-10, -10), kTolerance);
     layout.SetOffsetMax(Vector2(-50, -20));
-    ExpectNear(layout.offsetMin(), Vector2(30, 5));
-    ExpectNear(layout.offsetMax(), Vector2(-50, -20));
+    ExpectNear(layout.offsetMin(), Vector2(30, 5), kTolerance);
+    ExpectNear(layout.offsetMax(), Vector2(-50, -20), kTolerance);
     ExpectRect(layout.LocalRect(kParent.size()), Rect(-0.25f * 320, -0.75f * 275, 320, 275));
 }
 
@@ -83,10 +77,10 @@ TEST(RectLayout, SizeWithCurrentAnchorsKeepsTheAnchors) {
     RectLayout layout = Stretched(10);
     layout.SetSizeWithCurrentAnchors(RectLayout::Axis::Horizontal, 100, kParent.size());
     layout.SetSizeWithCurrentAnchors(RectLayout::Axis::Vertical, 40, kParent.size());
-    ExpectNear(layout.sizeDelta, Vector2(-300, -260));
-    ExpectNear(layout.LocalRect(kParent.size()).size(), Vector2(100, 40));
-    ExpectNear(layout.anchorMin, Vector2(0, 0));
-    ExpectNear(layout.anchorMax, Vector2(1, 1));
+    ExpectNear(layout.sizeDelta, Vector2(-300, -260), kTolerance);
+    ExpectNear(layout.LocalRect(kParent.size()).size(), Vector2(100, 40), kTolerance);
+    ExpectNear(layout.anchorMin, Vector2(0, 0), kTolerance);
+    ExpectNear(layout.anchorMax, Vector2(1, 1), kTolerance);
 }
 
 TEST(RectLayout, InsetAndSizeFromEachParentEdge) {

@@ -2,11 +2,16 @@
 
 #include "EngineFixture.h"
 #include "platform/engine/Transform.h"
+#include "tests/engine/MathExpectations.h"
 
 using namespace engine;
 using enginetest::EngineTest;
 
 namespace {
+
+using enginetest::ExpectNear;
+
+constexpr float kTolerance = 1e-4f;
 
 class TransformTest : public EngineTest {
 protected:
@@ -19,12 +24,6 @@ protected:
     }
 };
 
-void ExpectNear(Vector3 actual, Vector3 expected) {
-    EXPECT_NEAR(actual.x, expected.x, 1e-4f);
-    EXPECT_NEAR(actual.y, expected.y, 1e-4f);
-    EXPECT_NEAR(actual.z, expected.z, 1e-4f);
-}
-
 TEST_F(TransformTest, WorldValuesFollowTheParentChain) {
     Transform* parent = Make("Parent");
     parent->SetLocalPosition({10, 0, 0});
@@ -34,16 +33,16 @@ TEST_F(TransformTest, WorldValuesFollowTheParentChain) {
     child->SetLocalPosition({0, 0, 1});
 
     // +90 about y turns +z onto +x (left-handed).
-    ExpectNear(child->position(), {12, 0, 0});
-    ExpectNear(child->forward(), {1, 0, 0});
-    ExpectNear(child->lossyScale(), {2, 2, 2});
-    ExpectNear(child->localToWorldMatrix().MultiplyPoint3x4({0, 0, 0}), {12, 0, 0});
-    ExpectNear(parent->InverseTransformPoint(child->position()), {0, 0, 1});
+    ExpectNear(child->position(), {12, 0, 0}, kTolerance);
+    ExpectNear(child->forward(), {1, 0, 0}, kTolerance);
+    ExpectNear(child->lossyScale(), {2, 2, 2}, kTolerance);
+    ExpectNear(child->localToWorldMatrix().MultiplyPoint3x4({0, 0, 0}), {12, 0, 0}, kTolerance);
+    ExpectNear(parent->InverseTransformPoint(child->position()), {0, 0, 1}, kTolerance);
 
     child->SetPosition({10, 4, 0});
-    ExpectNear(child->localPosition(), {0, 2, 0});
+    ExpectNear(child->localPosition(), {0, 2, 0}, kTolerance);
     child->SetRotation(Quaternion::identity());
-    ExpectNear(child->localEulerAngles(), {0, 270, 0});
+    ExpectNear(child->localEulerAngles(), {0, 270, 0}, kTolerance);
 }
 
 TEST_F(TransformTest, SetParentKeepsWorldOrLocalPlacement) {
@@ -55,17 +54,17 @@ TEST_F(TransformTest, SetParentKeepsWorldOrLocalPlacement) {
     Transform* keepsWorld = Make("World");
     keepsWorld->SetPosition({1, 2, 3});
     keepsWorld->SetParent(parent, true);
-    ExpectNear(keepsWorld->position(), {1, 2, 3});
-    ExpectNear(keepsWorld->eulerAngles(), {0, 0, 0});
+    ExpectNear(keepsWorld->position(), {1, 2, 3}, kTolerance);
+    ExpectNear(keepsWorld->eulerAngles(), {0, 0, 0}, kTolerance);
 
     Transform* keepsLocal = Make("Local");
     keepsLocal->SetPosition({1, 2, 3});
     keepsLocal->SetParent(parent, false);
-    ExpectNear(keepsLocal->localPosition(), {1, 2, 3});
-    ExpectNear(keepsLocal->localEulerAngles(), {0, 0, 0});
+    ExpectNear(keepsLocal->localPosition(), {1, 2, 3}, kTolerance);
+    ExpectNear(keepsLocal->localEulerAngles(), {0, 0, 0}, kTolerance);
 
     keepsWorld->SetParent(nullptr);
-    ExpectNear(keepsWorld->position(), {1, 2, 3});
+    ExpectNear(keepsWorld->position(), {1, 2, 3}, kTolerance);
     EXPECT_EQ(keepsWorld->GetSiblingIndex(), 1);  // roots: Parent, World
 }
 
@@ -121,9 +120,9 @@ TEST_F(TransformTest, TranslateAndRotateInSelfAndWorldSpace) {
     Transform* t = Make("T");
     t->SetRotation(Quaternion::Euler(0, 90, 0));
     t->Translate({0, 0, 1});
-    ExpectNear(t->position(), {1, 0, 0});
+    ExpectNear(t->position(), {1, 0, 0}, kTolerance);
     t->Translate({0, 0, 1}, Space::World);
-    ExpectNear(t->position(), {1, 0, 1});
+    ExpectNear(t->position(), {1, 0, 1}, kTolerance);
 
     // Under a parent turned 90 degrees about z, a turn about y in the child's own
     // space leaves its up where the parent put it (-x); the same turn about the
@@ -132,11 +131,11 @@ TEST_F(TransformTest, TranslateAndRotateInSelfAndWorldSpace) {
     parent->SetRotation(Quaternion::Euler(0, 0, 90));
     Transform* child = Make("Child", parent);
     child->Rotate({0, 90, 0}, Space::Self);
-    ExpectNear(child->localEulerAngles(), {0, 90, 0});
-    ExpectNear(child->up(), {-1, 0, 0});
+    ExpectNear(child->localEulerAngles(), {0, 90, 0}, kTolerance);
+    ExpectNear(child->up(), {-1, 0, 0}, kTolerance);
     child->SetLocalRotation(Quaternion::identity());
     child->Rotate({0, 90, 0}, Space::World);
-    ExpectNear(child->up(), {0, 0, 1});
+    ExpectNear(child->up(), {0, 0, 1}, kTolerance);
 }
 
 TEST_F(TransformTest, LookAtPointsForwardAtTheTarget) {
@@ -144,9 +143,9 @@ TEST_F(TransformTest, LookAtPointsForwardAtTheTarget) {
     Transform* target = Make("Target");
     target->SetPosition({0, 0, -5});
     eye->LookAt(target);
-    ExpectNear(eye->forward(), {0, 0, -1});
+    ExpectNear(eye->forward(), {0, 0, -1}, kTolerance);
     eye->LookAt(eye->position());  // same place: nothing changes
-    ExpectNear(eye->forward(), {0, 0, -1});
+    ExpectNear(eye->forward(), {0, 0, -1}, kTolerance);
 }
 
 }  // namespace

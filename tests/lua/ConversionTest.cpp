@@ -131,4 +131,17 @@ TEST_F(Conversion, TableAccessHonoursMetamethods) {
     EXPECT_THROW(state.GetGlobal<lua::Table>("strict").Get<int>("x"), lua::LuaException);
 }
 
+TEST_F(Conversion, IntegerAndTextKeysNameDifferentFieldsInEveryAccessForm) {
+    state.DoString("t = { [1] = 'one', ['1'] = 'text one' }");
+    const auto t = state.GetGlobal<lua::Table>("t");
+    EXPECT_EQ(t.Get<std::string>(1), "one");
+    EXPECT_EQ(t.Get<std::string>("1"), "text one");
+    EXPECT_EQ(t.RawGet<std::string>(std::int64_t{1}), "one");
+    EXPECT_EQ(t.RawGet<std::string>(std::string("1")), "text one");
+    t.Set(2, "two");
+    t.RawSet(std::string_view("2"), "text two");
+    state.DoString("ok = t[2] == 'two' and t['2'] == 'text two'");
+    EXPECT_TRUE(state.GetGlobal<bool>("ok"));
+}
+
 }  // namespace

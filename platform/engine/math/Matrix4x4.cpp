@@ -70,36 +70,36 @@ double Adjugate(const Matrix4x4& m, double adj[16]) {
     for (int32_t i = 0; i < 16; ++i) a[i] = m[i];
     // a[c * 4 + r] is row r, column c.
     auto at = [&](int32_t r, int32_t c) { return a[c * 4 + r]; };
-    double s0 = at(0, 0) * at(1, 1) - at(1, 0) * at(0, 1);
-    double s1 = at(0, 0) * at(1, 2) - at(1, 0) * at(0, 2);
-    double s2 = at(0, 0) * at(1, 3) - at(1, 0) * at(0, 3);
-    double s3 = at(0, 1) * at(1, 2) - at(1, 1) * at(0, 2);
-    double s4 = at(0, 1) * at(1, 3) - at(1, 1) * at(0, 3);
-    double s5 = at(0, 2) * at(1, 3) - at(1, 2) * at(0, 3);
-    double c5 = at(2, 2) * at(3, 3) - at(3, 2) * at(2, 3);
-    double c4 = at(2, 1) * at(3, 3) - at(3, 1) * at(2, 3);
-    double c3 = at(2, 1) * at(3, 2) - at(3, 1) * at(2, 2);
-    double c2 = at(2, 0) * at(3, 3) - at(3, 0) * at(2, 3);
-    double c1 = at(2, 0) * at(3, 2) - at(3, 0) * at(2, 2);
-    double c0 = at(2, 0) * at(3, 1) - at(3, 0) * at(2, 1);
-    double det = s0 * c5 - s1 * c4 + s2 * c3 + s3 * c2 - s4 * c1 + s5 * c0;
-    auto set = [&](int32_t r, int32_t c, double v) { adj[c * 4 + r] = v; };
-    set(0, 0, at(1, 1) * c5 - at(1, 2) * c4 + at(1, 3) * c3);
-    set(0, 1, -at(0, 1) * c5 + at(0, 2) * c4 - at(0, 3) * c3);
-    set(0, 2, at(3, 1) * s5 - at(3, 2) * s4 + at(3, 3) * s3);
-    set(0, 3, -at(2, 1) * s5 + at(2, 2) * s4 - at(2, 3) * s3);
-    set(1, 0, -at(1, 0) * c5 + at(1, 2) * c2 - at(1, 3) * c1);
-    set(1, 1, at(0, 0) * c5 - at(0, 2) * c2 + at(0, 3) * c1);
-    set(1, 2, -at(3, 0) * s5 + at(3, 2) * s2 - at(3, 3) * s1);
-    set(1, 3, at(2, 0) * s5 - at(2, 2) * s2 + at(2, 3) * s1);
-    set(2, 0, at(1, 0) * c4 - at(1, 1) * c2 + at(1, 3) * c0);
-    set(2, 1, -at(0, 0) * c4 + at(0, 1) * c2 - at(0, 3) * c0);
-    set(2, 2, at(3, 0) * s4 - at(3, 1) * s2 + at(3, 3) * s0);
-    set(2, 3, -at(2, 0) * s4 + at(2, 1) * s2 - at(2, 3) * s0);
-    set(3, 0, -at(1, 0) * c3 + at(1, 1) * c1 - at(1, 2) * c0);
-    set(3, 1, at(0, 0) * c3 - at(0, 1) * c1 + at(0, 2) * c0);
-    set(3, 2, -at(3, 0) * s3 + at(3, 1) * s1 - at(3, 2) * s0);
-    set(3, 3, at(2, 0) * s3 - at(2, 1) * s1 + at(2, 2) * s0);
+    // The 2x2 minors of two rows, over the column pairs 01, 02, 03, 12, 13, 23.
+    auto minors = [&](int32_t top, int32_t bottom, double (&out)[6]) {
+        constexpr int32_t kColumns[6][2] = {{0, 1}, {0, 2}, {0, 3}, {1, 2}, {1, 3}, {2, 3}};
+        for (int32_t k = 0; k < 6; ++k) {
+            const int32_t i = kColumns[k][0];
+            const int32_t j = kColumns[k][1];
+            out[k] = at(top, i) * at(bottom, j) - at(bottom, i) * at(top, j);
+        }
+    };
+    double s[6];
+    double c[6];
+    minors(0, 1, s);
+    minors(2, 3, c);
+    double det = s[0] * c[5] - s[1] * c[4] + s[2] * c[3] + s[3] * c[2] - s[4] * c[1] + s[5] * c[0];
+    // Column `index` of the adjugate, from the entries of matrix row `row` and the minors
+    // of the other pair of rows. The column's sign is folded into those entries (an exact
+    // negation), so every sum rounds as the written-out expansion does.
+    auto column = [&](int32_t index, int32_t row, const double (&other)[6], double sign) {
+        double e[4];
+        for (int32_t j = 0; j < 4; ++j) e[j] = sign * at(row, j);
+        double* out = adj + index * 4;
+        out[0] = e[1] * other[5] - e[2] * other[4] + e[3] * other[3];
+        out[1] = -e[0] * other[5] + e[2] * other[2] - e[3] * other[1];
+        out[2] = e[0] * other[4] - e[1] * other[2] + e[3] * other[0];
+        out[3] = -e[0] * other[3] + e[1] * other[1] - e[2] * other[0];
+    };
+    column(0, 1, c, 1.0);
+    column(1, 0, c, -1.0);
+    column(2, 3, s, 1.0);
+    column(3, 2, s, -1.0);
     return det;
 }
 

@@ -79,20 +79,22 @@ std::vector<int32_t> Sorted(std::vector<int32_t> ids) {
   return ids;
 }
 
-TEST(ServerProxyTest, EveryRequestGoesOutUnderItsCommandId) {
-  auto logicSender = std::make_shared<RecordingSender>();
-  LogicServerProxy logic(logicSender);
-#define CALL(Name) logic.Name(pb::Name{});
-  LOGIC_SERVER_REQUESTS(CALL)
-#undef CALL
-  EXPECT_THAT(logicSender->codes, ElementsAreArray(kLogicRequests));
+// The command ids a proxy sends while `send` calls its request methods.
+template <class Proxy, class Send>
+std::vector<int32_t> SentCodes(Send send) {
+  auto sender = std::make_shared<RecordingSender>();
+  Proxy proxy(sender);
+  send(proxy);
+  return sender->codes;
+}
 
-  auto battleSender = std::make_shared<RecordingSender>();
-  BattleServerProxy battle(battleSender);
-#define CALL(Name) battle.Name(pb::Name{});
-  BATTLE_SERVER_REQUESTS(CALL)
+TEST(ServerProxyTest, EveryRequestGoesOutUnderItsCommandId) {
+#define CALL(Name) proxy.Name(pb::Name{});
+  EXPECT_THAT(SentCodes<LogicServerProxy>([](auto& proxy) { LOGIC_SERVER_REQUESTS(CALL) }),
+              ElementsAreArray(kLogicRequests));
+  EXPECT_THAT(SentCodes<BattleServerProxy>([](auto& proxy) { BATTLE_SERVER_REQUESTS(CALL) }),
+              ElementsAreArray(kBattleRequests));
 #undef CALL
-  EXPECT_THAT(battleSender->codes, ElementsAreArray(kBattleRequests));
 }
 
 TEST(StubListTest, StubBasesTakeExactlyTheirListsAndLuaTheRest) {
