@@ -3,7 +3,7 @@
 // indices, so no list holds a row twice and no first-found lookup answers with
 // a row of the previous load.
 
-#include "tables2_Fixture.h"
+#include "GalaxyTablesFixture.h"
 
 #include "config/CSVGlobalParam.h"
 #include "config/tables/CSVAirShipLevelConfig.h"

@@ -1,4 +1,4 @@
-#include "tables2_Fixture.h"
+#include "GalaxyTablesFixture.h"
 
 #include <filesystem>
 #include <fstream>

@@ -1,7 +1,7 @@
 // Guide steps by check group and in-battle broadcasts filed by the event they
 // watch, with the next distance broadcast of a dungeon.
 
-#include "tables2_Fixture.h"
+#include "GalaxyTablesFixture.h"
 
 #include "config/tables/CSVCicConfig.h"
 #include "config/tables/CSVGuideConfig.h"

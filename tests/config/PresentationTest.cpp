@@ -1,7 +1,7 @@
 // Camera size limit under the galaxy view buff, font outline colours, flying
 // text offsets and the advert table's live dictionary.
 
-#include "tables2_Fixture.h"
+#include "GalaxyTablesFixture.h"
 
 #include "config/tables/CSVAdvertisementChannelConfig.h"
 #include "config/tables/CSVCameraAnimConfig.h"

@@ -2,7 +2,7 @@
 // (ports join their galaxy, galaxies write their constellation's level), the
 // route-finding list and the faction reward index.
 
-#include "tables2_Fixture.h"
+#include "GalaxyTablesFixture.h"
 
 #include "config/tables/CSVConstellationConfig.h"
 #include "config/tables/CSVGalaxyConfig.h"

@@ -2,7 +2,7 @@
 // cultivation steps: their indices, reloads and the rows that stop a load;
 // the columns read twice by items and suns.
 
-#include "tables2_Fixture.h"
+#include "GalaxyTablesFixture.h"
 
 #include "config/tables/CSVEquipBattleCostConfig.h"
 #include "config/tables/CSVEquipChangeConfig.h"

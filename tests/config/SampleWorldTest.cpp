@@ -2,7 +2,7 @@
 // shared load order, every table class is bound to Lua, and the rows hold
 // together for one galaxy with a port, a gate, a mine, a planet and a sun.
 
-#include "tables2_Fixture.h"
+#include "GalaxyTablesFixture.h"
 
 #include "config/tables/CSVAdvertisementChannelConfig.h"
 #include "config/tables/CSVBattleGuideConfig.h"
