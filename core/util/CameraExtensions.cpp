@@ -39,6 +39,15 @@ Vector3 HitPoint(const engine::Camera& c, Vector3 screen, float maxDistance, int
     return hit.point;
 }
 
+// A perspective view standing in for an orthographic one of that size: the eye goes
+// to z = -far, keeping x and y; the returned vertical field of view (degrees) makes
+// the plane z = 0 span 2 x size.
+float StandInForOrthographic(engine::Transform& eye, float size, float far) {
+    const Vector3 position = eye.position();
+    eye.SetPosition(Vector3(position.x, position.y, -far));
+    return 2.0f * Mathf::Atan(size / far) * 57.2958f;
+}
+
 }  // namespace
 
 void CameraExtensions::SetUIRootScaleFactor(std::function<float()> scaleFactor) {
@@ -121,10 +130,16 @@ void CameraExtensions::SetOrthographic(engine::Camera* c, float size) {
     camera.SetOrthographicSize(size);
     if (camera.orthographic()) return;
     camera.SetNearClipPlane(0.001f);
-    const float far = camera.farClipPlane();
-    const Vector3 position = camera.transform()->position();
-    camera.transform()->SetPosition(Vector3(position.x, position.y, -far));
-    camera.SetFieldOfView(2.0f * Mathf::Atan(size / far) * 57.2958f);
+    camera.SetFieldOfView(StandInForOrthographic(*camera.transform(), size, camera.farClipPlane()));
+}
+
+void CameraExtensions::SetOrthographic(vcam::VirtualCamera* c, float size) {
+    HOTFIX_HOOK(Method::SetOrthographicVirtualCamera, void, c, size);
+    vcam::VirtualCamera& camera = EngineObjectExtention::Checked(c, "virtual camera");
+    vcam::LensSettings& lens = camera.Lens();
+    lens.orthographicSize = size;
+    if (lens.orthographic) return;
+    lens.fieldOfView = StandInForOrthographic(*camera.transform(), size, lens.farClipPlane);
 }
 
 float CameraExtensions::ConvertHorizontalFOVToVertically(float horizontalFov) {

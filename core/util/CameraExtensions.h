@@ -10,6 +10,7 @@
 #include "platform/engine/Transform.h"
 #include "platform/engine/math/Vector2.h"
 #include "platform/engine/math/Vector3.h"
+#include "platform/vcam/VirtualCamera.h"
 
 namespace game {
 
@@ -49,6 +50,9 @@ public:
     // near plane to 0.001 and its vertical field of view to 2 x atan(size / far), so
     // the plane z = 0 spans 2 x size as an orthographic view would.
     static void SetOrthographic(engine::Camera* c, float size);
+    // The same on a virtual camera's lens (and the virtual camera's position); the
+    // near plane stays as it is.
+    static void SetOrthographic(vcam::VirtualCamera* c, float size);
     // The vertical field of view (degrees) of a horizontal one on the current screen.
     static float ConvertHorizontalFOVToVertically(float horizontalFov);
 };

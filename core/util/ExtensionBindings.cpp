@@ -37,6 +37,18 @@ LUA_BINDING(EngineHelperClasses) {
         .Property("nearClipPlane", &Camera::nearClipPlane, &Camera::SetNearClipPlane)
         .Property("farClipPlane", &Camera::farClipPlane, &Camera::SetFarClipPlane)
         .StaticProperty("main", &Camera::main);
+    lua::Class<vcam::LensSettings>(state, "LensSettings")
+        .Field("orthographicSize", &vcam::LensSettings::orthographicSize)
+        .Field("orthographic", &vcam::LensSettings::orthographic)
+        .Field("nearClipPlane", &vcam::LensSettings::nearClipPlane)
+        .Field("farClipPlane", &vcam::LensSettings::farClipPlane)
+        .Field("fieldOfView", &vcam::LensSettings::fieldOfView);
+    lua::Class<vcam::VirtualCamera, engine::Behaviour>(state, "VirtualCamera")
+        .Property("Lens", [](vcam::VirtualCamera& c) -> vcam::LensSettings& { return c.Lens(); },
+                  &vcam::VirtualCamera::SetLens)
+        .Property("Priority", &vcam::VirtualCamera::Priority, &vcam::VirtualCamera::SetPriority)
+        .Property("Follow", &vcam::VirtualCamera::Follow, &vcam::VirtualCamera::SetFollow)
+        .Property("FollowOffset", &vcam::VirtualCamera::FollowOffset, &vcam::VirtualCamera::SetFollowOffset);
     lua::Class<engine::Renderer, Component>(state, "Renderer")
         .Property("enabled", &engine::Renderer::enabled, &engine::Renderer::SetEnabled)
         .Property("sortingOrder", &engine::Renderer::sortingOrder, &engine::Renderer::SetSortingOrder);
@@ -242,6 +254,7 @@ LUA_BINDING(CameraExtensions) {
         .StaticFunction("GetHitPosOutVec",
                         [](Camera* c, Vector2 screen, const std::string& layer) { return E::GetHitPosOutVec(c, screen, layer); },
                         [](Camera* c, float x, float y, const std::string& layer) { return E::GetHitPosOutVec(c, x, y, layer); })
-        .StaticFunction("SetOrthographic", &E::SetOrthographic)
+        .StaticFunction("SetOrthographic", [](Camera* c, float size) { E::SetOrthographic(c, size); },
+                        [](vcam::VirtualCamera* c, float size) { E::SetOrthographic(c, size); })
         .StaticFunction("ConvertHorizontalFOVToVertically", &E::ConvertHorizontalFOVToVertically);
 }

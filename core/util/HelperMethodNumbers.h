@@ -170,6 +170,7 @@ enum class CameraExtensions : std::int32_t {
     GetHitPosOutVec,
     SetOrthographic,
     ConvertHorizontalFOVToVertically,
+    SetOrthographicVirtualCamera,
 };
 
 }  // namespace game::methods
