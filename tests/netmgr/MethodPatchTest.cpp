@@ -9,8 +9,8 @@
 #include "network/PlayerManager.h"
 #include "network/ProtoBufSerializer.h"
 #include "platform/hotfix/PatchRegistry.h"
-#include "platform/hotfix/PatchRuntime.h"
 #include "tests/netmgr/NetFixture.h"
+#include "tests/support/PatchCases.h"
 
 namespace game::nettest {
 namespace {
@@ -27,29 +27,12 @@ class MethodPatchTest : public NetTest {
     hotfix::PatchRegistry::Instance().Clear();
     NetTest::TearDown();
   }
-
-  // Installs `function` as the patch of `method`.
-  void Patch(int32_t method, const std::string& function) {
-    const std::string chunk = "return { [" + std::to_string(method) + "] = " + function + " }";
-    const auto report = m_Runtime.Load({reinterpret_cast<const uint8_t*>(chunk.data()), chunk.size()}, true);
-    ASSERT_EQ(report.installed, 1) << chunk;
-  }
-
- private:
-  hotfix::PatchRuntime m_Runtime{hotfix::PatchRegistry::Instance()};
 };
 
 TEST_F(MethodPatchTest, APatchRunsInsteadOfTheOperation) {
-  struct Case {
-    const char* what;
-    int32_t method;
-    const char* function;
-    // Runs the operation and tells whether the patch answered for it.
-    std::function<bool()> patched;
-  };
   namespace m = methods;
-  const auto number = [](auto method) { return static_cast<int32_t>(method); };
-  const Case cases[] = {
+  const auto number = [](auto method) { return ::testsupport::MethodNumber(method); };
+  ::testsupport::RunPatchCases({
       {"PlayerManager.GetPrepare", number(m::PlayerManager::GetPrepare), "function(self, id) return id * 2 end",
        [] { return PlayerManager::Instance().GetPrepare(21) == 42; }},
       {"PlayerManager.GetAccountFromCache", number(m::PlayerManager::GetAccountFromCache),
@@ -102,17 +85,7 @@ TEST_F(MethodPatchTest, APatchRunsInsteadOfTheOperation) {
          BattleServerStub battle;
          return !LuaSoketStub(logic, battle).CanProcessPacket(987654);
        }},
-  };
-  for (const Case& c : cases) {
-    SCOPED_TRACE(c.what);
-    Patch(c.method, c.function);
-    try {
-      EXPECT_TRUE(c.patched());
-    } catch (const std::exception& e) {
-      ADD_FAILURE() << e.what();
-    }
-    hotfix::PatchRegistry::Instance().Clear();
-  }
+  });
 }
 
 }  // namespace

@@ -9,8 +9,8 @@
 #include "core/pool/ObjectPoolManager.h"
 #include "core/pool/PoolMethodNumbers.h"
 #include "platform/hotfix/PatchRegistry.h"
-#include "platform/hotfix/PatchRuntime.h"
 #include "tests/pool/PoolFixture.h"
+#include "tests/support/PatchCases.h"
 
 namespace game::testing {
 namespace {
@@ -25,28 +25,12 @@ protected:
         hotfix::PatchRegistry::Instance().Clear();
         PoolTest::TearDown();
     }
-
-    void Patch(std::int32_t method, const std::string& function) {
-        const std::string chunk = "return { [" + std::to_string(method) + "] = " + function + " }";
-        const auto report = m_Runtime.Load({reinterpret_cast<const std::uint8_t*>(chunk.data()), chunk.size()}, true);
-        ASSERT_EQ(report.installed, 1) << chunk;
-    }
-
-private:
-    hotfix::PatchRuntime m_Runtime{hotfix::PatchRegistry::Instance()};
 };
 
 TEST_F(PoolPatchTest, PatchesOfThePoolsReceiveTheirObjects) {
-    struct Case {
-        const char* what;
-        std::int32_t method;
-        const char* function;
-        // Runs the operation and tells whether the patch answered for it.
-        std::function<bool()> patched;
-    };
     namespace m = methods;
-    const auto number = [](auto method) { return static_cast<std::int32_t>(method); };
-    const Case cases[] = {
+    const auto number = [](auto method) { return ::testsupport::MethodNumber(method); };
+    ::testsupport::RunPatchCases({
         {"ClassPool.Push2Pool", number(m::ClassPool::Push2Pool), "function(self, item) end",
          [] {
              auto* plain = Pools().SpawnClass<Plain>();
@@ -71,17 +55,7 @@ TEST_F(PoolPatchTest, PatchesOfThePoolsReceiveTheirObjects) {
              FrameAfter(GetComponentCache::CHECK_INTERNAL);
              return GetComponentCache::ComponentsCacheDic().ContainsKey(go->GetInstanceID());
          }},
-    };
-    for (const Case& c : cases) {
-        SCOPED_TRACE(c.what);
-        Patch(c.method, c.function);
-        try {
-            EXPECT_TRUE(c.patched());
-        } catch (const std::exception& e) {
-            ADD_FAILURE() << e.what();
-        }
-        hotfix::PatchRegistry::Instance().Clear();
-    }
+    });
 }
 
 }  // namespace
