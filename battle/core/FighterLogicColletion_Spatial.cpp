@@ -26,7 +26,7 @@ uint32_t KindMask(const std::vector<EFighterType>& fighterTypes) {
 
 bool HasKind(uint32_t mask, const IFighter& fighter) { return (mask & KindBit(fighter.FighterType())) != 0; }
 
-// Extra room around a ship's box when it looks for ships it may touch.
+// Half-size of a ship's collider query as a share of its box: the box and a tenth more on each side.
 constexpr float kColliderRangeScale = 0.6f;
 
 }  // namespace
