@@ -1,6 +1,6 @@
 #pragma once
 
-// The part of a mother ship that sub-ships lack. A mother ship class implements it beside
+// What a mother ship has and a sub-ship lacks. A mother ship class implements it beside
 // IAirShipFighter, so "is a mother ship" is a cast to this interface.
 
 #include <cstdint>
