@@ -1,0 +1,318 @@
+#include "battle/core/FighterLogicColletion.h"
+
+#include <algorithm>
+
+#include <fmt/format.h>
+
+#include "battle/core/AirShipInfo.h"
+#include "battle/core/BattleData.h"
+#include "battle/core/IAirShipFightRecorder.h"
+#include "battle/core/IAirShipFighter.h"
+#include "battle/core/ICannonFighter.h"
+#include "battle/core/IFighterClasses.h"
+#include "battle/core/IFighterPresenter.h"
+#include "battle/core/IFighterRegistryHost.h"
+#include "battle/core/IMonsterFighter.h"
+#include "battle/core/IMotherShip.h"
+#include "battle/core/ISuperWeaponFighter.h"
+#include "core/log/Log.h"
+#include "core/pool/ObjectPoolManager.h"
+
+namespace game {
+
+namespace {
+
+BrennoAsset::ObjectPoolManager& Pools() { return BrennoAsset::ObjectPoolManager::Instance(); }
+
+// The list's last element takes the freed place.
+template <class Fighter>
+void RemoveAtBySwap(std::vector<Fighter*>& list, std::size_t index) {
+    list[index] = list.back();
+    list.pop_back();
+}
+
+// The first fighter of the serial, front to back; a missing serial changes nothing.
+template <class Fighter>
+void RemoveBySrl(std::vector<Fighter*>& list, uint32_t srl) {
+    for (std::size_t i = 0; i < list.size(); ++i) {
+        if (list[i]->Srl() == srl) {
+            RemoveAtBySwap(list, i);
+            return;
+        }
+    }
+}
+
+void RecordShip(IAirShipFightRecorder* playerInfo, uint32_t srl, int32_t configId, const AirShipInfo& data,
+                bool subShip) {
+    if (playerInfo == nullptr) {
+        return;
+    }
+    playerInfo->SetAirShip(srl, configId, data.ShipID, subShip);
+    playerInfo->UpdateAirShipHp(srl, data.Hp);
+    playerInfo->UpdateAirShipMaxHp(srl, data.MaxHp);
+    playerInfo->UpdateAirShipShield(srl, data.Shield);
+    playerInfo->UpdateAirShipMaxShield(srl, data.MaxShield);
+}
+
+}  // namespace
+
+FighterLogicColletion::FighterLogicColletion(IFighterRegistryHost& host) : m_Host(host) {}
+
+FighterLogicColletion::~FighterLogicColletion() {
+    for (IFighter* fighter : m_FighterList) {
+        delete fighter;
+    }
+}
+
+void FighterLogicColletion::InitPve(BattleData& battleData) { InitShips(battleData, false); }
+
+void FighterLogicColletion::InitPvp(BattleData& battleData) { InitShips(battleData, true); }
+
+void FighterLogicColletion::InitShips(BattleData& battleData, bool keepShipFactions) {
+    for (auto& info : battleData.AirShipInfos) {
+        EFactionType factionType = keepShipFactions ? info->FactionType : EFactionType::Defense;
+        info->Srl = SpawnAirShip(*info, factionType, false);
+    }
+    for (SuperWeaponInfo* info : battleData.SuperWeaponInfos) {
+        m_SuperWeaponLogicList.push_back(SpawnSuperWeapon(info));
+    }
+}
+
+uint32_t FighterLogicColletion::SpawnAirShip(AirShipInfo& data, EFactionType factionType, bool isFriendAid) {
+    IFighterClasses& classes = m_Host.FighterClasses();
+    bool startAI = m_Host.BattleType() != EBattleType::PVE;
+
+    uint32_t srl = m_SrlGenerator.GenAirShipSrl();
+    IAirShipFighter* motherShip = classes.SpawnAirShipLogic(srl, data, factionType, isFriendAid);
+    Register2Pool(motherShip, true);
+    IAirShipFightRecorder* playerInfo = m_Host.GetPlayerFightInfo(data.PlayerId);
+    RecordShip(playerInfo, srl, motherShip->ConfigID(), data, false);
+
+    std::vector<uint32_t> subShipSrls;
+    for (auto& subShipInfo : data.SubAirShips) {
+        uint32_t subSrl = m_SrlGenerator.GenSubAirShipSrl();
+        subShipInfo->Srl = subSrl;
+        IAirShipFighter* subShip = classes.SpawnSubAirShipLogic(subSrl, *subShipInfo, motherShip, factionType);
+        if (startAI) {
+            subShip->StartAI();
+        }
+        subShipSrls.push_back(subSrl);
+        Register2Pool(subShip, true);
+        RecordShip(playerInfo, subSrl, subShip->ConfigID(), *subShipInfo, true);
+    }
+
+    if (auto* mother = dynamic_cast<IMotherShip*>(motherShip)) {
+        mother->SetSubShipSrls(subShipSrls);
+    }
+    if (startAI) {
+        motherShip->StartAI();
+    }
+    return srl;
+}
+
+uint32_t FighterLogicColletion::SpawnMonster(int32_t monsterAttrScaleID, int32_t monFormID, int32_t roundID,
+                                             engine::Vector2 bornPos, engine::Vector2 monDir) {
+    uint32_t srl = m_SrlGenerator.GenMonsterSrl();
+    Register2Pool(
+        m_Host.FighterClasses().SpawnMonsterLogic(srl, monsterAttrScaleID, monFormID, roundID, bornPos, monDir), true);
+    return srl;
+}
+
+IFighter* FighterLogicColletion::SpawnPlane(PlaneData* planeData, EFactionType factionType) {
+    IFighter* plane = m_Host.FighterClasses().SpawnPlaneLogic(m_SrlGenerator.GenCbaSrl(), planeData, factionType);
+    Register2Pool(plane, true);
+    return plane;
+}
+
+uint32_t FighterLogicColletion::SpawnBullet(int32_t index, BulletAttrData* bulletAttrdata,
+                                            SkillAttrData* skillAttrData, float separateAngle, uint32_t ownerSrl,
+                                            IFighter* caster, uint32_t targetSrl,
+                                            const std::vector<EFighterType>& damageTargetTypes,
+                                            uint32_t bulletBlackSrl, int32_t delayTime, engine::Vector2 initPos,
+                                            engine::Vector2 initDir) {
+    IFighter* bullet = m_Host.FighterClasses().SpawnBulletLogic(index, bulletAttrdata, skillAttrData, separateAngle,
+                                                                ownerSrl, caster, targetSrl, damageTargetTypes,
+                                                                bulletBlackSrl, delayTime, initPos, initDir);
+    Register2Pool(bullet, true);
+    return bullet->Srl();
+}
+
+ICannonFighter* FighterLogicColletion::SpawnCannon(CannonInitData* initData, AirShipData* airShipData,
+                                                   EFactionType factionType, engine::Vector2 pos,
+                                                   engine::Vector2 dir) {
+    ICannonFighter* cannon = m_Host.FighterClasses().SpawnCannonLogic(initData, airShipData, factionType, pos, dir);
+    Register2Pool(cannon, false);
+    return cannon;
+}
+
+IFighter* FighterLogicColletion::SpawnGravitySummons(int32_t gravitySummonsID, ESummonsType summonType,
+                                                     engine::Vector2 pos, EFactionType factionType) {
+    if (summonType != ESummonsType::Gravity) {
+        return nullptr;
+    }
+    IFighter* summons = m_Host.FighterClasses().SpawnGravitySummonsLogic(gravitySummonsID, pos, factionType);
+    Register2Pool(summons, true);
+    return summons;
+}
+
+ISuperWeaponFighter* FighterLogicColletion::SpawnSuperWeapon(SuperWeaponInfo* data) {
+    ISuperWeaponFighter* superWeapon = m_Host.FighterClasses().SpawnSuperWeaponLogic(data);
+    Register2Pool(superWeapon, true);
+    return superWeapon;
+}
+
+void FighterLogicColletion::Register2Pool(IFighter* fighter, bool inGrid) {
+    uint32_t srl = fighter->Srl();
+    if (m_FighterDic.contains(srl)) {
+        Log::err(fmt::format("重复注册Fighter {0}", srl));
+        return;
+    }
+    if (inGrid) {
+        m_GridMgr.RegisterFighter2Grid(fighter);
+    }
+    m_FighterDic.emplace(srl, fighter);
+    m_FighterList.push_back(fighter);
+
+    IFighterPresenter* bridge = m_Host.GetBridge();
+    switch (fighter->FighterType()) {
+        case EFighterType::Monster:
+            m_MonsterLogicList.push_back(fighter);
+            if (bridge != nullptr) {
+                bridge->CreateMonster(fighter->FactionType(), srl, fighter->ConfigID(), fighter->Pos(), fighter->Dir());
+            }
+            break;
+        case EFighterType::AirShip:
+            m_AirShipList.push_back(fighter);
+            if (bridge != nullptr) {
+                bridge->CreatAirShip(fighter->FactionType(), srl, fighter->ConfigID(), fighter->SkinModeID(),
+                                     fighter->Pos(), fighter->Dir());
+            }
+            break;
+        case EFighterType::Mecha: m_PlaneLogicList.push_back(fighter); break;
+        case EFighterType::Bullet: m_BulletLogicList.push_back(fighter); break;
+        case EFighterType::Cannon: {
+            m_ConnonLogicList.push_back(fighter);
+            auto* cannon = dynamic_cast<ICannonFighter*>(fighter);
+            if (bridge != nullptr && cannon != nullptr) {
+                bridge->CreateCannon(cannon->FactionType(), srl, cannon->ConfigID(), cannon->ModelID(),
+                                     cannon->AirShipSrl(), cannon->Pos(), cannon->Dir());
+            }
+            break;
+        }
+        case EFighterType::Summons: m_SummonsLogicList.push_back(fighter); break;
+        default: break;
+    }
+}
+
+void FighterLogicColletion::UnRegisterFromPool(uint32_t srl) {
+    auto found = m_FighterDic.find(srl);
+    if (found == m_FighterDic.end()) {
+        Log::err(fmt::format("Fighter不存在 {0}", srl));
+        return;
+    }
+    IFighter* fighter = found->second;
+    IFighterPresenter* bridge = m_Host.GetBridge();
+    switch (fighter->FighterType()) {
+        case EFighterType::Monster:
+            RemoveBySrl(m_MonsterLogicList, srl);
+            if (bridge != nullptr) bridge->MonsterDead(srl);
+            break;
+        case EFighterType::AirShip:
+            RemoveBySrl(m_AirShipList, srl);
+            if (bridge != nullptr) bridge->AirShipDead(srl);
+            break;
+        case EFighterType::Mecha:
+            RemoveBySrl(m_PlaneLogicList, srl);
+            if (bridge != nullptr) bridge->CbaDestroy(srl);
+            break;
+        case EFighterType::Bullet:
+            RemoveBySrl(m_BulletLogicList, srl);
+            if (bridge != nullptr) bridge->BulletDestroy(srl);
+            break;
+        case EFighterType::Summons:
+            RemoveBySrl(m_SummonsLogicList, srl);
+            if (bridge != nullptr) bridge->SummonsDestroy(srl);
+            break;
+        case EFighterType::Cannon: RemoveBySrl(m_ConnonLogicList, srl); break;
+        case EFighterType::SuperWeapon: RemoveBySrl(m_SuperWeaponLogicList, srl); break;
+        default: break;
+    }
+    Pools().DespawnClass(fighter);
+    m_GridMgr.UnRegisterFighterFromGrid(srl);
+    m_FighterDic.erase(srl);
+}
+
+void FighterLogicColletion::DeSpawnFighter(uint32_t fighterSrl, EFighterType fighterType) {
+    auto found = m_FighterDic.find(fighterSrl);
+    if (found == m_FighterDic.end()) {
+        return;
+    }
+    if (found->second->FighterType() != fighterType) {
+        Log::err("异常移除!!!请程序检查！！！");
+        return;
+    }
+    RemoveBySrl(m_FighterList, fighterSrl);
+    UnRegisterFromPool(fighterSrl);
+}
+
+void FighterLogicColletion::Update(int32_t deltaTime) {
+    for (auto i = static_cast<int32_t>(m_FighterList.size()) - 1; i >= 0; --i) {
+        // A fighter's step may remove others; the walk never reads past the end.
+        i = std::min(i, static_cast<int32_t>(m_FighterList.size()) - 1);
+        if (i < 0) {
+            break;
+        }
+        IFighter* fighter = m_FighterList[static_cast<std::size_t>(i)];
+        if (fighter->IsExist()) {
+            fighter->Update(deltaTime);
+        } else {
+            UnRegisterFromPool(fighter->Srl());
+            RemoveAtBySwap(m_FighterList, static_cast<std::size_t>(i));
+        }
+    }
+}
+
+void FighterLogicColletion::Dispose() {
+    // Clearing a fighter may ask the registry about the others; it must not move this walk.
+    FighterList fighters;
+    fighters.swap(m_FighterList);
+    for (IFighter* fighter : fighters) {
+        Pools().DespawnClass(fighter);
+    }
+    m_FighterList.clear();
+    m_FighterDic.clear();
+    m_AirShipList.clear();
+    m_MonsterLogicList.clear();
+    m_PlaneLogicList.clear();
+    m_BulletLogicList.clear();
+    m_ConnonLogicList.clear();
+    m_SummonsLogicList.clear();
+    m_SuperWeaponLogicList.clear();
+    m_TargetSrlList.clear();
+    m_RandomShipList.clear();
+    m_GridMgr.Dispose();
+    m_SrlGenerator.ResetSrl();
+}
+
+bool FighterLogicColletion::TryGetFighter(uint32_t srl, IFighter*& fighter) const {
+    auto found = m_FighterDic.find(srl);
+    bool registered = found != m_FighterDic.end();
+    fighter = registered ? found->second : nullptr;
+    return registered;
+}
+
+const FighterLogicColletion::FighterList& FighterLogicColletion::GetFightersByType(EFighterType fighterType) const {
+    static const FighterList kNoList;
+    switch (fighterType) {
+        case EFighterType::Monster: return m_MonsterLogicList;
+        case EFighterType::AirShip: return m_AirShipList;
+        case EFighterType::Mecha: return m_PlaneLogicList;
+        case EFighterType::Bullet: return m_BulletLogicList;
+        case EFighterType::Cannon: return m_ConnonLogicList;
+        default: return kNoList;
+    }
+}
+
+void FighterLogicColletion::OnFighterMoveOrRotate(IFighter* fighter) { m_GridMgr.RegisterFighter2Grid(fighter); }
+
+}  // namespace game
