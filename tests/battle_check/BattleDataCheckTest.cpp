@@ -307,7 +307,7 @@ TEST_F(BattleDataCheck, RepeatedSerialsAreComparedOnce) {
     EXPECT_EQ(units.live.count, 2);
 }
 
-TEST_F(BattleDataCheck, SkillsWithoutRowsAreSentWithZerosAndLogged) {
+TEST_F(BattleDataCheck, AShipWithoutPlanesOrRowsSendsEmptyListsAndZeros) {
     BattleData data;
     auto ship = Ship(EFactionType::Defense, 5001);
     ship->FortList.emplace_back(Fort(11, 22), 0);
@@ -315,7 +315,11 @@ TEST_F(BattleDataCheck, SkillsWithoutRowsAreSentWithZerosAndLogged) {
     const pb::C2SBeginCompareData sent = Check(data);
 
     ASSERT_EQ(sent.compareShips().size(), 1u);
-    EXPECT_THAT(Values(sent.compareShips()[0].shipSkills()), ElementsAre(SkillValues{66, 0, 0, 0, 0, 0, 0, 0}));
+    const pb::ProtoCompareShipAttr& compared = sent.compareShips()[0];
+    EXPECT_THAT(Values(compared.shipSkills()), ElementsAre(SkillValues{66, 0, 0, 0, 0, 0, 0, 0}));
+    EXPECT_EQ(compared.planeCnt(), 0);
+    EXPECT_THAT(compared.planes(), IsEmpty());
+    EXPECT_THAT(compared.superWeaponSkills(), IsEmpty());
     EXPECT_TRUE(Logged(engine::LogType::Error, "CSVSkillConfig_N has no row 66"));
     EXPECT_TRUE(Logged(engine::LogType::Error, "no row of skill 66 level 0"));
 }
