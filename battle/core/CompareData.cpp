@@ -1,0 +1,42 @@
+#include "battle/core/CompareData.h"
+
+#include <fmt/format.h>
+
+#include "battle/core/AirShipInfo.h"
+#include "battle/core/CompareShipAttr.h"
+#include "core/log/Log.h"
+#include "core/pool/ObjectPoolManager.h"
+
+namespace game {
+
+using Data = BattleDataCheckManager::CompareData;
+
+void Data::AddShip(const AirShipInfo& airShipInfo, IBattleCheckUnits& units) {
+    if (m_AllCompareData.ContainsKey(airShipInfo.ShipSeverSrl)) {
+        Log::err(fmt::format("BattleDataCheck: two Defense ships have the server serial {0}; the second is not compared",
+                             airShipInfo.ShipSeverSrl));
+        return;
+    }
+    auto* ship = BrennoAsset::ObjectPoolManager::Instance().SpawnClass<CompareShipAttr>();
+    ship->Init(airShipInfo, units);
+    m_AllCompareData.Add(airShipInfo.ShipSeverSrl, ship);
+}
+
+std::vector<pb::ProtoCompareShipAttr> Data::ToProto() const {
+    std::vector<pb::ProtoCompareShipAttr> ships;
+    ships.reserve(static_cast<size_t>(m_AllCompareData.Count()));
+    for (const CompareShipAttr* ship : m_AllCompareData.Values()) {
+        ships.push_back(ship->ToProto());
+    }
+    return ships;
+}
+
+void Data::Clear() {
+    auto& pools = BrennoAsset::ObjectPoolManager::Instance();
+    for (CompareShipAttr* ship : m_AllCompareData.Values()) {
+        pools.DespawnClass(ship);
+    }
+    m_AllCompareData.Clear();
+}
+
+}  // namespace game
