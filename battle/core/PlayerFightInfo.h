@@ -10,6 +10,7 @@
 
 #include "battle/core/AirShipFightData.h"
 #include "battle/core/ESkillDamageType.h"
+#include "battle/core/IAirShipFightRecorder.h"
 #include "battle/core/PlaneFightData.h"
 #include "core/util/Dictionary.h"
 
@@ -18,14 +19,14 @@ namespace game {
 class BattleData;
 struct MultiPlayerInfo;
 
-class PlayerFightInfo {
+class PlayerFightInfo : public IAirShipFightRecorder {
 public:
     // `info` lives in `battleData`, which the record keeps.
     PlayerFightInfo(const MultiPlayerInfo& info, std::shared_ptr<const BattleData> battleData);
     PlayerFightInfo(const PlayerFightInfo&) = delete;
     PlayerFightInfo& operator=(const PlayerFightInfo&) = delete;
 
-    void SetAirShip(uint32_t shipSrl, int32_t configId, int32_t shipId, bool subShip);
+    void SetAirShip(uint32_t shipSrl, int32_t configId, int32_t shipId, bool subShip) override;
     void SetConnonLogic(uint32_t shipSrl, uint32_t cannonSrl, int32_t configId);
     void SetSuperWeaponLogic(uint32_t shipSrl, uint32_t superWeaponSrl, int32_t configId);
     void SetPlaneLogic(uint32_t planeSrl, int32_t configId);
@@ -37,10 +38,10 @@ public:
     void AddAirShipHurt(uint32_t shipSrl, int64_t hurt);
     void AddPlaneHurt(uint32_t planeSrl, int64_t hurt);
 
-    void UpdateAirShipHp(uint32_t shipSrl, int32_t value);
-    void UpdateAirShipShield(uint32_t shipSrl, int32_t value);
-    void UpdateAirShipMaxHp(uint32_t shipSrl, int32_t value);
-    void UpdateAirShipMaxShield(uint32_t shipSrl, int32_t value);
+    void UpdateAirShipHp(uint32_t shipSrl, int32_t value) override;
+    void UpdateAirShipShield(uint32_t shipSrl, int32_t value) override;
+    void UpdateAirShipMaxHp(uint32_t shipSrl, int32_t value) override;
+    void UpdateAirShipMaxShield(uint32_t shipSrl, int32_t value) override;
     void UpdatePlaneHp(uint32_t planeSrl, int32_t value);
     void UpdatePlaneShield(uint32_t planeSrl, int32_t value);
     void UpdatePlaneMaxHp(uint32_t planeSrl, int32_t value);
