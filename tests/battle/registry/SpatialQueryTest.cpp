@@ -7,7 +7,7 @@
 #include <gtest/gtest.h>
 
 #include "battle/core/Sector.h"
-#include "tests/battle_registry/RegistryFixture.h"
+#include "tests/battle/registry/RegistryFixture.h"
 
 namespace game::testing {
 namespace {

@@ -3,7 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "core/pool/ObjectPoolManager.h"
-#include "tests/battle_fighters/FakeFighter.h"
+#include "tests/battle/fighters/FakeFighter.h"
 #include "tests/core/EngineFixture.h"
 
 namespace game::testing {

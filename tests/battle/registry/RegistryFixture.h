@@ -12,7 +12,7 @@
 #include "battle/core/AirShipInfo.h"
 #include "battle/core/BattleData.h"
 #include "battle/core/FighterLogicColletion.h"
-#include "tests/battle_registry/RegistryFakes.h"
+#include "tests/battle/registry/RegistryFakes.h"
 #include "tests/core/EngineFixture.h"
 
 namespace game::testing {

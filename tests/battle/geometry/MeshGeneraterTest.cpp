@@ -7,8 +7,8 @@
 
 #include "battle/core/MeshGenerater.h"
 #include "platform/engine/math/Mathf.h"
-#include "tests/battle_geometry/Expect.h"
-#include "tests/battle_geometry/LogContains.h"
+#include "tests/battle/geometry/Expect.h"
+#include "tests/battle/geometry/LogContains.h"
 #include "tests/core/EngineFixture.h"
 
 namespace game::testing {

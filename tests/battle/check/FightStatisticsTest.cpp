@@ -19,7 +19,7 @@
 #include "config/tables/CSVTurretConfig.h"
 #include "core/events/GameEventCenter.h"
 #include "network/PlayerManager.h"
-#include "tests/battle_check/BattleCheckFixture.h"
+#include "tests/battle/check/BattleCheckFixture.h"
 
 namespace game::testing {
 namespace {

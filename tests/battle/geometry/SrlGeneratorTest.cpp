@@ -8,7 +8,7 @@
 #include <gtest/gtest.h>
 
 #include "battle/core/SrlGenerator.h"
-#include "tests/battle_geometry/LogContains.h"
+#include "tests/battle/geometry/LogContains.h"
 #include "tests/core/EngineFixture.h"
 
 namespace game::testing {

@@ -9,7 +9,7 @@
 
 #include "battle/core/BattleUtils.h"
 #include "platform/engine/math/Mathf.h"
-#include "tests/battle_geometry/Expect.h"
+#include "tests/battle/geometry/Expect.h"
 
 namespace game::testing {
 namespace {

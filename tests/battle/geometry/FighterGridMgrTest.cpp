@@ -10,8 +10,8 @@
 
 #include "battle/core/FighterGridMgr.h"
 #include "battle/core/RectListShape_FanSheJiGuang.h"
-#include "tests/battle_geometry/PooledShape.h"
-#include "tests/battle_geometry/ShapedFighter.h"
+#include "tests/battle/geometry/PooledShape.h"
+#include "tests/battle/geometry/ShapedFighter.h"
 #include "tests/core/EngineFixture.h"
 
 namespace game::testing {

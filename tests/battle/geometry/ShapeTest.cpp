@@ -10,9 +10,9 @@
 #include "battle/core/RectListShape.h"
 #include "battle/core/RectListShape_FanSheJiGuang.h"
 #include "battle/core/RectShape.h"
-#include "tests/battle_geometry/Expect.h"
-#include "tests/battle_geometry/LogContains.h"
-#include "tests/battle_geometry/PooledShape.h"
+#include "tests/battle/geometry/Expect.h"
+#include "tests/battle/geometry/LogContains.h"
+#include "tests/battle/geometry/PooledShape.h"
 #include "tests/core/EngineFixture.h"
 
 namespace game::testing {

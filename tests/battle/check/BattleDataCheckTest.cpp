@@ -26,7 +26,7 @@
 #include "network/LogicServerProxy.h"
 #include "protocol/Codec.h"
 #include "protocol/messages/chapter.pb.h"
-#include "tests/battle_check/BattleCheckFixture.h"
+#include "tests/battle/check/BattleCheckFixture.h"
 
 namespace game::testing {
 namespace {

@@ -6,7 +6,7 @@
 #include <gtest/gtest.h>
 
 #include "battle/core/RandomUtils.h"
-#include "tests/battle_geometry/LogContains.h"
+#include "tests/battle/geometry/LogContains.h"
 #include "tests/core/EngineFixture.h"
 
 namespace game::testing {

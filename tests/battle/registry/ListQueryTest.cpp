@@ -11,7 +11,7 @@
 #include "battle/core/RandomUtils.h"
 #include "battle/core/SuperWeaponInfo.h"
 #include "network/PlayerManager.h"
-#include "tests/battle_registry/RegistryFixture.h"
+#include "tests/battle/registry/RegistryFixture.h"
 
 namespace game::testing {
 namespace {

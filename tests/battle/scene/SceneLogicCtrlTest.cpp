@@ -11,8 +11,8 @@
 #include "battle/core/SceneLogicCtrl.h"
 #include "config/tables/CSVMapConfig.h"
 #include "core/util/Exceptions.h"
-#include "tests/battle_geometry/LogContains.h"
-#include "tests/battle_scene/BattleSceneTest.h"
+#include "tests/battle/geometry/LogContains.h"
+#include "tests/battle/scene/BattleSceneTest.h"
 
 namespace game::testing {
 namespace {

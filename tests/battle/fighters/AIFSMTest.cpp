@@ -10,7 +10,7 @@
 #include "battle/core/AIFSMBase.h"
 #include "battle/core/AIFSMMgrBase.h"
 #include "core/pool/ObjectPoolManager.h"
-#include "tests/battle_fighters/FakeFighter.h"
+#include "tests/battle/fighters/FakeFighter.h"
 #include "tests/core/EngineFixture.h"
 
 namespace game::testing {

@@ -1,4 +1,4 @@
-#include "tests/battle_check/BattleCheckFixture.h"
+#include "tests/battle/check/BattleCheckFixture.h"
 
 #include "core/lua/LuaScriptManager.h"
 
