@@ -1,0 +1,58 @@
+#pragma once
+
+// Connects a battle field's presenter bridge to its view: Init registers one handler
+// per view command, each passing its arguments to the entity centre of the view root. Clear cuts the view off (the bridge stays and reaches
+// nothing), so commands the logic sends while it is disposed after its view change
+// nothing. A view root without an entity centre shows nothing.
+
+#include <cstdint>
+#include <string>
+#include <utility>
+
+#include "battle/core/EFactionType.h"
+#include "battle/core/IBattleFieldRender.h"
+#include "battle/core/IEntityCtrlCenter.h"
+#include "battle/core/PresenterBridge.h"
+#include "platform/engine/math/Vector2.h"
+
+namespace game {
+
+class BattleFieldPresenter {
+public:
+    // The view root outlives the presenter or its Clear.
+    void Init(IBattleFieldRender* battleFieldRender);
+    // Switches the bridge's delivery; the handlers stay registered.
+    void SetEnable(bool enable);
+    PresenterBridge& GetBridge() { return m_Bridge; }
+    void Clear();
+
+    // Handlers that do more than pass their arguments on.
+    void CreateBullet(EFactionType factionType, uint32_t bulletSrl, int32_t modelId, int32_t skillId,
+                      int32_t skillLevel, engine::Vector2 pos, engine::Vector2 dir, float scale);
+    void CreateMonster(EFactionType factionType, uint32_t monsterSrl, int32_t monsterId, engine::Vector2 pos,
+                       engine::Vector2 dir);
+
+private:
+    void InitBridge();
+
+    // Registers for the id a handler named methodName that calls operation on the entity centre.
+    template <class... Args>
+    void Forward(EBattleFieldPresenterFunc funcID, const char* methodName,
+                 void (IEntityCtrlCenter::*operation)(Args...)) {
+        m_Bridge.Register(funcID, engine::Delegate<void(Args...)>::WithToken(
+                                      this, static_cast<uint64_t>(funcID),
+                                      [this, operation](Args... args) {
+                                          if (IEntityCtrlCenter* centre = EntityCtrlCenter()) {
+                                              (centre->*operation)(std::forward<Args>(args)...);
+                                          }
+                                      },
+                                      engine::DelegateNames{"BattleFieldPresenter", methodName}));
+    }
+
+    IEntityCtrlCenter* EntityCtrlCenter() const;
+
+    PresenterBridge m_Bridge;
+    IBattleFieldRender* m_BattleFieldRender = nullptr;
+};
+
+}  // namespace game

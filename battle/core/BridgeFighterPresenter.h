@@ -1,0 +1,33 @@
+#pragma once
+
+// The fighter registry's view commands sent as presenter commands through a battle's
+// bridge, each with its id and the id's argument types.
+
+#include "battle/core/IFighterPresenter.h"
+
+namespace game {
+
+class PresenterBridge;
+
+class BridgeFighterPresenter final : public IFighterPresenter {
+public:
+    // The bridge outlives this object.
+    explicit BridgeFighterPresenter(PresenterBridge& bridge) : m_Bridge(bridge) {}
+
+    void CreatAirShip(EFactionType factionType, uint32_t airShipSrl, int32_t airShipId, int32_t skinModeId,
+                      engine::Vector2 pos, engine::Vector2 dir) override;
+    void AirShipDead(uint32_t airShipSrl) override;
+    void CreateCannon(EFactionType factionType, uint32_t turretSrl, int32_t turretId, int32_t modelID,
+                      uint32_t airshipSrl, engine::Vector2 pos, engine::Vector2 dir) override;
+    void BulletDestroy(uint32_t bulletSrl) override;
+    void CreateMonster(EFactionType factionType, uint32_t monsterSrl, int32_t monsterId, engine::Vector2 pos,
+                       engine::Vector2 dir) override;
+    void MonsterDead(uint32_t monsterSrl) override;
+    void SummonsDestroy(uint32_t summonSrl) override;
+    void CbaDestroy(uint32_t cbaSrl) override;
+
+private:
+    PresenterBridge& m_Bridge;
+};
+
+}  // namespace game

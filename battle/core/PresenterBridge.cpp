@@ -1,0 +1,30 @@
+#include "battle/core/PresenterBridge.h"
+
+#include <algorithm>
+
+#include "platform/engine/Debug.h"
+
+namespace game {
+
+void PresenterBridge::Clear() {
+    if (m_Dispatching > 0) {
+        m_Retired.push_back(std::move(m_EventDic));
+    }
+    m_EventDic.clear();
+}
+
+void PresenterBridge::Add(EBattleFieldPresenterFunc funcID, std::unique_ptr<Handler> handler) {
+    HandlerList& handlers = m_EventDic[funcID];
+    const bool registered = std::any_of(handlers.begin(), handlers.end(),
+                                        [&handler](const auto& present) { return present->key == handler->key; });
+    if (registered) {
+        engine::Debug::LogError(handler->name + " 重复注册事件");
+    }
+    handlers.push_back(std::move(handler));
+}
+
+void PresenterBridge::LogSignatureMismatch(const Handler& handler) {
+    engine::Debug::LogError(handler.name + " Invoke参数错误");
+}
+
+}  // namespace game

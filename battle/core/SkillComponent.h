@@ -1,0 +1,14 @@
+#pragma once
+
+// A fighter's skills as the battle core uses them. The skill classes implement it.
+
+namespace game {
+
+class SkillComponent {
+public:
+    virtual ~SkillComponent() = default;
+    // Completes every skill's setup once the battle's cards have changed their records.
+    virtual void InitAfterCardModify() = 0;
+};
+
+}  // namespace game

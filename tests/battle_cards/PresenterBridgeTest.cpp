@@ -1,0 +1,139 @@
+// The presenter bridge: delivery by id and argument types, the enabled switch, clearing,
+// duplicates, and handlers that change the bridge while it runs.
+
+#include <fmt/format.h>
+#include <gtest/gtest.h>
+
+#include <cstdint>
+#include <functional>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "battle/core/PresenterBridge.h"
+#include "tests/battle_geometry/LogContains.h"
+#include "tests/core/EngineFixture.h"
+
+namespace game::testing {
+namespace {
+
+using F = EBattleFieldPresenterFunc;
+
+class PresenterBridgeTest : public EngineTest {
+protected:
+    // A handler of one serial named "Recorder.<name>", distinct from every other one made here.
+    engine::Delegate<void(uint32_t)> Named(const std::string& name, std::function<void(uint32_t)> body) {
+        return engine::Delegate<void(uint32_t)>::WithToken(this, nextToken++, std::move(body), {"Recorder", name});
+    }
+    engine::Delegate<void(uint32_t)> Recorder(const std::string& name) {
+        return Named(name, [this, name](uint32_t srl) { calls.push_back(fmt::format("{0} {1}", name, srl)); });
+    }
+
+    PresenterBridge bridge;
+    std::vector<std::string> calls;
+    uint64_t nextToken = 1;
+};
+
+TEST_F(PresenterBridgeTest, RunReachesTheHandlersOfItsIdInRegistrationOrder) {
+    bridge.Register(F::AirShipDead, Recorder("first"));
+    bridge.Register(F::AirShipDead, Recorder("second"));
+    bridge.Register(F::MonsterDead, Recorder("monster"));
+    bridge.Run(F::AirShipDead, uint32_t{7});
+    EXPECT_EQ(calls, (std::vector<std::string>{"first 7", "second 7"}));
+}
+
+TEST_F(PresenterBridgeTest, AnIdWithoutHandlersDoesNothingAndLogsNothing) {
+    bridge.Register(F::AirShipDead, Recorder("ship"));
+    bridge.Run(F::BulletSyncTargetSrl, uint32_t{7});
+    bridge.Run(static_cast<F>(99), uint32_t{7});
+    EXPECT_TRUE(calls.empty());
+    EXPECT_TRUE(log->Lines().empty());
+}
+
+TEST_F(PresenterBridgeTest, ADisabledBridgeDeliversNothingButStillRegisters) {
+    bridge.Register(F::AirShipDead, Recorder("before"));
+    bridge.SetEnable(false);
+    bridge.Register(F::AirShipDead, Recorder("while off"));
+    bridge.Run(F::AirShipDead, uint32_t{1});
+    EXPECT_TRUE(calls.empty());
+    bridge.SetEnable(true);
+    bridge.Run(F::AirShipDead, uint32_t{2});
+    EXPECT_EQ(calls, (std::vector<std::string>{"before 2", "while off 2"}));
+}
+
+TEST_F(PresenterBridgeTest, ClearRemovesEveryHandler) {
+    bridge.Register(F::AirShipDead, Recorder("ship"));
+    bridge.Register(F::MonsterDead, Recorder("monster"));
+    bridge.Clear();
+    bridge.Run(F::AirShipDead, uint32_t{1});
+    bridge.Run(F::MonsterDead, uint32_t{1});
+    EXPECT_TRUE(calls.empty());
+}
+
+TEST_F(PresenterBridgeTest, AHandlerRegisteredTwiceIsLoggedAndCalledTwice) {
+    auto handler = Recorder("twice");
+    bridge.Register(F::AirShipDead, handler);
+    bridge.Register(F::AirShipDead, handler);
+    bridge.Run(F::AirShipDead, uint32_t{3});
+    EXPECT_EQ(calls, (std::vector<std::string>{"twice 3", "twice 3"}));
+    EXPECT_TRUE(AnyContains(log->Errors(), "Recorder.twice 重复注册事件"));
+}
+
+TEST_F(PresenterBridgeTest, AHandlerOfOtherArgumentTypesIsSkippedWithAnErrorAndTheOthersRun) {
+    bridge.Register(F::AirShipDead,
+                    engine::Delegate<void(int32_t)>::WithToken(
+                        this, 100, [this](int32_t) { calls.push_back("signed"); }, {"Recorder", "signed"}));
+    bridge.Register(F::AirShipDead, Recorder("unsigned"));
+    bridge.Run(F::AirShipDead, uint32_t{4});
+    EXPECT_EQ(calls, (std::vector<std::string>{"unsigned 4"}));
+    EXPECT_TRUE(AnyContains(log->Errors(), "Recorder.signed Invoke参数错误"));
+}
+
+TEST_F(PresenterBridgeTest, ArgumentsFromOneToEightArriveTypedAndTextsAsStrings) {
+    bridge.Register(F::CreateSummons, engine::Delegate<void(uint32_t, int32_t, int32_t, float)>(
+                                          [this](uint32_t a, int32_t b, int32_t c, float d) {
+                                              calls.push_back(fmt::format("{0} {1} {2} {3}", a, b, c, d));
+                                          }));
+    bridge.Register(F::SpinePlayAnimation,
+                    engine::Delegate<void(uint32_t, const std::string&)>([this](uint32_t srl, const std::string& name) {
+                        calls.push_back(fmt::format("{0} {1}", srl, name));
+                    }));
+    bridge.Register(F::CreateBullet, engine::Delegate<void(int, int, int, int, int, int, int, double)>(
+                                         [this](int a, int, int, int, int, int, int h, double last) {
+                                             calls.push_back(fmt::format("{0}..{1} {2}", a, h, last));
+                                         }));
+    bridge.Run(F::CreateSummons, uint32_t{1}, int32_t{2}, int32_t{3}, 0.5f);
+    bridge.Run(F::SpinePlayAnimation, uint32_t{9}, "idle");
+    bridge.Run(F::CreateBullet, 1, 2, 3, 4, 5, 6, 7, 8.5);
+    EXPECT_EQ(calls, (std::vector<std::string>{"1 2 3 0.5", "9 idle", "1..7 8.5"}));
+}
+
+TEST_F(PresenterBridgeTest, AHandlerAddedDuringARunIsFirstReachedByTheNextRun) {
+    auto late = Recorder("late");
+    bridge.Register(F::AirShipDead, Named("adder", [this, late](uint32_t) {
+                        calls.push_back("adder");
+                        bridge.Register(F::AirShipDead, late);
+                    }));
+    bridge.Run(F::AirShipDead, uint32_t{1});
+    EXPECT_EQ(calls, (std::vector<std::string>{"adder"}));
+    calls.clear();
+    bridge.Run(F::AirShipDead, uint32_t{2});
+    EXPECT_EQ(calls, (std::vector<std::string>{"adder", "late 2"}));
+}
+
+TEST_F(PresenterBridgeTest, ClearInsideARunFinishesThatRunAndLeavesTheBridgeEmpty) {
+    bridge.Register(F::AirShipDead, Named("clearer", [this](uint32_t) {
+                        calls.push_back("clearer");
+                        bridge.Clear();
+                        bridge.Run(F::AirShipDead, uint32_t{0});
+                    }));
+    bridge.Register(F::AirShipDead, Recorder("behind"));
+    bridge.Run(F::AirShipDead, uint32_t{5});
+    EXPECT_EQ(calls, (std::vector<std::string>{"clearer", "behind 5"}));
+    calls.clear();
+    bridge.Run(F::AirShipDead, uint32_t{6});
+    EXPECT_TRUE(calls.empty());
+}
+
+}  // namespace
+}  // namespace game::testing
