@@ -19,9 +19,9 @@
 #include "config/tables/CSVShipSkinConfig.h"
 #include "config/tables/CSVSkillModConfig.h"
 #include "config/tables/CSVTurretConfig.h"
-#include "tests/battle_cards/FakeCardShip.h"
-#include "tests/battle_geometry/LogContains.h"
-#include "tests/battle_scene/BattleSceneTest.h"
+#include "tests/battle/cards/FakeCardShip.h"
+#include "tests/battle/geometry/LogContains.h"
+#include "tests/battle/scene/BattleSceneTest.h"
 
 namespace game::testing {
 namespace {

@@ -11,7 +11,7 @@
 #include <vector>
 
 #include "battle/core/PresenterBridge.h"
-#include "tests/battle_geometry/LogContains.h"
+#include "tests/battle/geometry/LogContains.h"
 #include "tests/core/EngineFixture.h"
 
 namespace game::testing {

@@ -62,9 +62,9 @@ private:
     int32_t m_TurretId;
 };
 
-class FakeCannon final : public ICarriedCannon {
+class FakeCarriedCannon final : public ICarriedCannon {
 public:
-    FakeCannon(Journal& journal, const CannonInitData& initData, const std::vector<int32_t>& skillIds)
+    FakeCarriedCannon(Journal& journal, const CannonInitData& initData, const std::vector<int32_t>& skillIds)
         : init(initData),
           data{fmt::format("data {0}", initData.TurrentID)},
           m_Journal(journal),
@@ -102,7 +102,7 @@ public:
 
     void SpawnCannon(const CannonInitData& initData) override {
         m_Journal.push_back(fmt::format("SpawnCannon {0} model {1}", initData.TurrentID, initData.ModelID));
-        m_Cannons.push_back(std::make_unique<FakeCannon>(m_Journal, initData, turretSkills[initData.TurrentID]));
+        m_Cannons.push_back(std::make_unique<FakeCarriedCannon>(m_Journal, initData, turretSkills[initData.TurrentID]));
         m_CannonLogicList.push_back(m_Cannons.back().get());
     }
 
@@ -118,7 +118,7 @@ public:
         }
     }
 
-    FakeCannon* Cannon(int32_t turretId) const {
+    FakeCarriedCannon* Cannon(int32_t turretId) const {
         for (const auto& cannon : m_Cannons) {
             if (cannon->ConfigID() == turretId) return cannon.get();
         }
@@ -131,7 +131,7 @@ public:
 
 private:
     Journal& m_Journal;
-    std::vector<std::unique_ptr<FakeCannon>> m_Cannons;
+    std::vector<std::unique_ptr<FakeCarriedCannon>> m_Cannons;
     std::vector<ICarriedCannon*> m_CannonLogicList;
 };
 

@@ -12,8 +12,8 @@
 #include "battle/core/BattleFieldPresenter.h"
 #include "battle/core/BridgeFighterPresenter.h"
 #include "config/tables/CSVAssetConfig.h"
-#include "tests/battle_cards/FakeEntityCtrlCenter.h"
-#include "tests/battle_scene/BattleSceneTest.h"
+#include "tests/battle/cards/FakeEntityCtrlCenter.h"
+#include "tests/battle/scene/BattleSceneTest.h"
 
 namespace game::testing {
 namespace {
