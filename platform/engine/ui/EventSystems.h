@@ -23,8 +23,6 @@ struct RaycastResult {
     int32_t sortingOrder = 0;
     // The graphic's place in the drawing order (higher is drawn later, in front).
     int32_t depth = 0;
-
-    bool isValid() const { return static_cast<bool>(gameObject); }
 };
 
 struct PointerEventData : BaseEventData {

@@ -8,11 +8,11 @@
 
 namespace engine {
 
-// Touches and the mouse as a device reports them, injected by tests, tools or a
-// script. Positions are screen pixels, origin bottom-left. The actions queue up and
-// the event system applies them in order at its step of the next frame (of the
-// current frame when injected before that step), so a down and an up queued between
-// two frames are a click in the next one.
+// Touches and the mouse as a device reports them, injected by tests and tools.
+// Positions are screen pixels, origin bottom-left. The actions queue up and the
+// event system applies them in order at its step of the next frame (of the current
+// frame when injected before that step), so a down and an up queued between two
+// frames are a click in the next one.
 //
 // A pointer id of 0 and up is a finger: it exists from its down to its up. A negative
 // id is a mouse: it may move without a button down (hovering) and stays after an up.
