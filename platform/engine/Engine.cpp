@@ -8,6 +8,7 @@
 #include "platform/engine/detail/AppState.h"
 #include "platform/engine/detail/Clock.h"
 #include "platform/engine/detail/Lifecycle.h"
+#include "platform/engine/ui/EventSystem.h"
 #include "platform/tasks/Scheduler.h"
 
 namespace engine {
@@ -55,6 +56,7 @@ void Engine::Frame(float deltaSeconds) {
     BehaviourAccess::RunStartQueue();
     RunFixedSteps();
     BehaviourAccess::RunStartQueue();
+    EventSystem::Process();
     BehaviourAccess::RunFrameHook(detail::kUpdateList, &Behaviour::Update);
     detail::Guarded([&] { tasks::RunFrame(static_cast<float>(clock.time), static_cast<float>(clock.unscaledTime)); });
     BehaviourAccess::RunFrameHook(detail::kLateUpdateList, &Behaviour::LateUpdate);
@@ -105,6 +107,7 @@ void Engine::Reset() {
     detail::GetAppState() = {};
     LayerMask::ResetNames();
     Input::ResetForTests();
+    EventSystem::ResetForTests();
     PlayerPrefs::Close();
     Debug::ResetForTests();
     // Routines are fire-and-forget tasks: what escapes them is a hook failure too.

@@ -7,7 +7,8 @@ class Engine {
 public:
     // One frame of `deltaSeconds` (unscaled). In order: the clocks advance, pending
     // Starts run, the fixed steps that fell due run FixedUpdate, pending Starts of
-    // components added meanwhile run, then Update, the task continuations waiting
+    // components added meanwhile run, the event system delivers the pointer input
+    // (EventSystem::Process), then Update, the task continuations waiting
     // for this frame (tasks::RunFrame), LateUpdate, the end-of-frame destruction and
     // the queued scene loads. An exception escaping a hook or a routine is logged as
     // an exception and the frame goes on. Not re-entrant: a nested call is refused.
@@ -25,8 +26,8 @@ public:
     static void Quit();
 
     // Tears every object and scene down and restores the engine's initial state:
-    // clocks, scenes, layers, application flags, log handlers, preferences
-    // connection and the task scheduler, whose unhandled exceptions then go to the
+    // clocks, scenes, layers, application flags, input and pointers, log handlers,
+    // preferences connection and the task scheduler, whose unhandled exceptions then go to the
     // engine log. For tests, and once before the client boots.
     static void Reset();
 };

@@ -266,7 +266,7 @@ void Graphic_SpineItem::InitPartClickCom() {
 void Graphic_SpineItem::SetPartClickTrigger(bool canTriggre) {
     HOTFIX_HOOK(Graphic::SetPartClickTrigger, void, this, canTriggre);
     for (const auto& raycast : m_AnimGroupRaycastList) {
-        if (raycast) raycast->raycastTarget = canTriggre;
+        if (raycast) raycast->SetRaycastTarget(canTriggre);
     }
 }
 

@@ -332,10 +332,15 @@ void SpineManager::PlayPVEStartSoundByModelId(int32_t modelId) {
 
 LUA_BINDING(SpineManager) {
     using namespace game;
-    lua::Class<Empty4Raycast, engine::Behaviour>(state, "Empty4Raycast").Field("raycastTarget", &Empty4Raycast::raycastTarget);
+    lua::Class<Empty4Raycast, engine::Graphic>(state, "Empty4Raycast")
+        .Property("raycastTarget", [](const Empty4Raycast& target) { return target.raycastTarget(); },
+                  [](Empty4Raycast& target, bool value) { target.SetRaycastTarget(value); });
     lua::Class<SpinePartClick, engine::Behaviour>(state, "SpinePartClick")
         .Property("spineItem", [](SpinePartClick& click) { return click.spineItem.lock(); })
-        .Method("OnPointerClick", &SpinePartClick::OnPointerClick);
+        .Method("OnPointerClick", [](SpinePartClick& click) {
+            engine::PointerEventData eventData;
+            click.OnPointerClick(eventData);
+        });
     lua::Class<SpineItemBase>(state, "SpineItemBase")
         .Field("m_TweenDelayTime", &SpineItemBase::m_TweenDelayTime)
         .Field("m_TweenDurationTime", &SpineItemBase::m_TweenDurationTime)

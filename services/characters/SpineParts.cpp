@@ -20,7 +20,7 @@ const bool kRegistered = [] {
 
 }  // namespace
 
-void SpinePartClick::OnPointerClick() {
+void SpinePartClick::OnPointerClick(engine::PointerEventData&) {
     HOTFIX_HOOK(methods::SpinePartClick::OnPointerClick, void, this);
     int32_t groupId = 0;
     if (!TryParseInt(name(), groupId)) {

@@ -3,24 +3,23 @@
 #include <memory>
 
 #include "platform/engine/Component.h"
+#include "platform/engine/ui/EventSystems.h"
+#include "platform/engine/ui/Graphic.h"
 
 namespace game {
 
 class SpineItemBase;
 
-// A UI graphic that draws nothing and only receives clicks.
-class Empty4Raycast : public engine::Behaviour {
-public:
-    bool raycastTarget = true;
-};
+// A UI graphic that draws nothing and only receives clicks: the hit area of a body
+// part, switched with its raycast target.
+class Empty4Raycast : public engine::Graphic {};
 
 // A clickable body part of a UI character: its object's name is the group id.
-class SpinePartClick : public engine::Behaviour {
+class SpinePartClick : public engine::Behaviour, public engine::IPointerClickHandler {
 public:
     std::weak_ptr<SpineItemBase> spineItem;
 
-    // The UI's pointer click on the part.
-    void OnPointerClick();
+    void OnPointerClick(engine::PointerEventData& eventData) override;
 };
 
 }  // namespace game

@@ -19,7 +19,7 @@ const bool kRegistered = [] {
 
 }  // namespace
 
-void ClickSound::OnPointerClick() {
+void ClickSound::OnPointerClick(engine::PointerEventData&) {
     HOTFIX_HOOK(Method::OnPointerClick, void, this);
     PlayUiSound(soundId);
 }
@@ -40,6 +40,10 @@ void ClickSound::PlayUiSound(int32_t soundId) {
 LUA_BINDING(ClickSound) {
     lua::Class<game::ClickSound, engine::Behaviour>(state, "ClickSound")
         .Field("soundId", &game::ClickSound::soundId)
-        .Method("OnPointerClick", &game::ClickSound::OnPointerClick)
+        .Method("OnPointerClick",
+                [](game::ClickSound& click) {
+                    engine::PointerEventData eventData;
+                    click.OnPointerClick(eventData);
+                })
         .StaticFunction("PlayUiSound", &game::ClickSound::PlayUiSound);
 }

@@ -4,16 +4,17 @@
 
 #include "platform/engine/Component.h"
 #include "platform/engine/template/SerializedFields.h"
+#include "platform/engine/ui/EventSystems.h"
 
 namespace game {
 
 // Plays the click sound of a control: template field "soundId".
-class ClickSound : public engine::Behaviour, public engine::ISerializedFields {
+// Any button's click plays it, beside whatever else on the object handles the click.
+class ClickSound : public engine::Behaviour, public engine::ISerializedFields, public engine::IPointerClickHandler {
 public:
     int32_t soundId = 0;
 
-    // The UI's pointer click on the control.
-    void OnPointerClick();
+    void OnPointerClick(engine::PointerEventData& eventData) override;
     void ReadFields(const engine::FieldReader& fields) override;
 
     // The widgets' rule: a positive id plays that sound row, an id below -10 the

@@ -276,17 +276,18 @@ TEST_F(SpineManagerTest, UiCharactersFadeInAndOutAndTheirBodyPartsClick) {
     auto* part = go->transform()->Find("1")->gameObject()->GetComponent<game::SpinePartClick>();
     ASSERT_NE(part, nullptr);
     EXPECT_EQ(part->spineItem.lock().get(), item);
-    part->OnPointerClick();
+    engine::PointerEventData click;
+    part->OnPointerClick(click);
     go->transform()->Find("2")->gameObject()->SetName("head");
-    go->transform()->Find("head")->gameObject()->GetComponent<game::SpinePartClick>()->OnPointerClick();
+    go->transform()->Find("head")->gameObject()->GetComponent<game::SpinePartClick>()->OnPointerClick(click);
     EXPECT_EQ(Count("groupName转groupId失败  groupName: head"), 1);
     spines.SetAnimGroupTrigger(handle, false);
-    EXPECT_FALSE(item->m_AnimGroupRaycastList[0]->raycastTarget);
+    EXPECT_FALSE(item->m_AnimGroupRaycastList[0]->raycastTarget());
 
     // Recycling fades out after the delay and only then parks the object.
     engine::RenderTexture* texture = fade->Texture();
     spines.RecycleItem(handle);
-    EXPECT_TRUE(item->m_AnimGroupRaycastList[0]->raycastTarget);
+    EXPECT_TRUE(item->m_AnimGroupRaycastList[0]->raycastTarget());
     Frames(5);
     EXPECT_NEAR(fade->Alpha(), 0.4f, 1e-4f);
     EXPECT_EQ(go->transform()->parent(), parent);

@@ -44,6 +44,7 @@ void Graphic::Update() {
 
 void Graphic::ReadFields(const FieldReader& fields) {
     fields.Read("color", m_Color);
+    fields.Read("raycastTarget", m_RaycastTarget);
     if (fields.Has("material")) SetMaterial(fields.AssetField<Material>("material"));
 }
 

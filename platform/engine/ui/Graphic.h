@@ -10,7 +10,8 @@ namespace engine {
 
 // Something a UI canvas draws: a colour, a material and the alpha of its canvas
 // renderer, which cross-fades run on. Nothing is drawn headless; the state is kept
-// for whoever reads it.
+// for whoever reads it. A graphic that is a raycast target takes the pointer hits
+// inside its rectangle (see UiRaycast).
 class Graphic : public Behaviour, public ISerializedFields {
 public:
     Color color() const { return m_Color; }
@@ -33,8 +34,12 @@ public:
     void CrossFadeAlpha(float alpha, float duration, bool ignoreTimeScale);
     bool IsFading() const { return m_Fade.running; }
 
+    // On at creation; off lets the pointer through to what lies behind.
+    bool raycastTarget() const { return m_RaycastTarget; }
+    void SetRaycastTarget(bool value) { m_RaycastTarget = value; }
+
     void Update() override;
-    // {"color": [r, g, b, a], "material": {"asset": path}}.
+    // {"color": [r, g, b, a], "material": {"asset": path}, "raycastTarget": bool}.
     void ReadFields(const FieldReader& fields) override;
 
 protected:
@@ -53,6 +58,7 @@ private:
     Color m_Color = Color::white();
     Ref<Material> m_Material;
     float m_CanvasAlpha = 1.0f;
+    bool m_RaycastTarget = true;
     Fade m_Fade;
 };
 
