@@ -9,6 +9,7 @@
 
 #include "core/ui/UIToggle.h"
 #include "core/ui/UIToggleGroup.h"
+#include "platform/engine/ui/Button.h"
 #include "services/characters/SpineParts.h"
 #include "services/sound/ClickSound.h"
 #include "tests/device/SoundFixture.h"
@@ -50,6 +51,19 @@ TEST_F(WidgetClickTest, ATapOnAToggleTogglesItAndARightClickDoesNot) {
     PointerInput::Up(PointerInput::kMousePointerId, {150, 120});
     Frames(1);
     EXPECT_FALSE(toggle->isOn());
+}
+
+TEST_F(WidgetClickTest, ATapOnAButtonFiresItsClickUnlessItIsNotInteractable) {
+    GameObject* object = MakeGraphic(canvas, "Button", 0, 0, 100, 100);
+    auto* button = object->AddComponent<engine::Button>();
+    int clicks = 0;
+    button->onClick().AddListener([&] { ++clicks; });
+
+    Tap({50, 50});
+    EXPECT_EQ(clicks, 1);
+    button->SetInteractable(false);
+    Tap({50, 50});
+    EXPECT_EQ(clicks, 1);
 }
 
 TEST_F(WidgetClickTest, ATapOnAControlWithAClickSoundPlaysIt) {

@@ -28,4 +28,8 @@ void Button::Click() {
     }
 }
 
+void Button::OnPointerClick(PointerEventData& eventData) {
+    if (eventData.button == PointerEventData::InputButton::Left) Click();
+}
+
 }  // namespace engine

@@ -4,11 +4,12 @@
 
 #include "platform/engine/Component.h"
 #include "platform/engine/Delegate.h"
+#include "platform/engine/ui/EventSystems.h"
 
 namespace engine {
 
 // A clickable UI control. Headless nobody taps it: tests and tools call Click().
-class Button : public Behaviour {
+class Button : public Behaviour, public IPointerClickHandler {
 public:
     // The listeners of a click, called in the order they were added.
     class ButtonClickedEvent {
@@ -30,6 +31,8 @@ public:
 
     // A tap: fires onClick when the button is active, enabled and interactable.
     void Click();
+    // A left-button click of the event system is a tap.
+    void OnPointerClick(PointerEventData& eventData) override;
 
 private:
     ButtonClickedEvent m_OnClick;
