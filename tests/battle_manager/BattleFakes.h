@@ -137,9 +137,10 @@ private:
 };
 
 // Every mode: a step draws once from the battle's stream.
-class FakeMode final : public IPVEModeCtrl, public IPVEBattleResultCtrl {
+template <class Interface>
+class FakeModeOf : public Interface {
 public:
-    FakeMode(BattleWorld& world, std::string name) : w(world), m_Name(std::move(name)) {
+    FakeModeOf(BattleWorld& world, std::string name) : w(world), m_Name(std::move(name)) {
         w.modes.push_back(record);
         w.Note(m_Name + ".Init");
     }
@@ -153,17 +154,24 @@ public:
         record->disposed = true;
         w.Note(m_Name + ".Dispose");
     }
+
+    std::shared_ptr<ModeRecord> record = std::make_shared<ModeRecord>();
+
+protected:
+    BattleWorld& w;
+    std::string m_Name;
+};
+
+using FakeMode = FakeModeOf<IModeCtrl>;
+
+class FakePveMode final : public FakeModeOf<IPVEModeCtrl>, public IPVEBattleResultCtrl {
+public:
+    using FakeModeOf::FakeModeOf;
     void Save() override { record->saved = true; }
     void Load() override { record->loaded = true; }
     IPVEBattleResultCtrl* GetPVEBattleResultCtrl() override { return this; }
     void PassVirtualWave() override { w.Note("PassVirtualWave"); }
     void EventCompletion() override { w.Note("EventCompletion"); }
-
-    std::shared_ptr<ModeRecord> record = std::make_shared<ModeRecord>();
-
-private:
-    BattleWorld& w;
-    std::string m_Name;
 };
 
 // No battle of these tests spawns a fighter through the classes.
@@ -212,7 +220,7 @@ public:
     std::unique_ptr<ILootCtrl> CreateLootCtrl() override { return std::make_unique<FakeLoot>(w, "loot"); }
     std::unique_ptr<IEnemyAidCtrl> CreateEnemyAidCtrl() override { return std::make_unique<FakeAid>(w, "aid"); }
     std::unique_ptr<IPVEModeCtrl> CreatePVEModeCtrl(BattleData&, FighterLogicColletion&) override {
-        return std::make_unique<FakeMode>(w, "PVEModeCtrl");
+        return std::make_unique<FakePveMode>(w, "PVEModeCtrl");
     }
     std::unique_ptr<IModeCtrl> CreateModeCtrl(EModeCtrlKind kind, BattleData&, EPVPBattleType pvpType) override {
         static const char* const names[] = {"PVPModeCtrl", "FreedomBattleModeCtrl", "FastFightPVPModelCtrl",

@@ -2,7 +2,6 @@
 
 #include <gmock/gmock.h>
 
-#include "platform/engine/PlayerPrefs.h"
 #include "tests/battle_manager/BattleManagerFixture.h"
 
 namespace game::testing {

@@ -9,6 +9,7 @@
 #include "battle/core/AirShipBattleMgr.h"
 #include "config/tables/CSVLevelDataConfig.h"
 #include "network/PlayerManager.h"
+#include "platform/engine/PlayerPrefs.h"
 #include "tests/battle_manager/BattleFakes.h"
 #include "tests/battle_scene/BattleSceneTest.h"
 
@@ -23,6 +24,7 @@ protected:
 
     void SetUp() override {
         BattleSceneTest::SetUp();
+        engine::PlayerPrefs::DeleteAll();
         SetSpeedList("0;1;2;4");
         Load<CSV::CSVLevelDataConfig>(
             "{ [100] = Row{ BarrierID = 100, BarrierType = 4 }, [101] = Row{ BarrierID = 101, BarrierType = 4 },"
