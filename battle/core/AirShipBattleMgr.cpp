@@ -5,6 +5,7 @@
 #include "config/tables/CSVLevelDataConfig.h"
 #include "core/util/Exceptions.h"
 #include "platform/engine/Debug.h"
+#include "platform/lua/Lua.h"
 
 namespace game {
 
@@ -275,3 +276,54 @@ MultiPlayerInfo* AirShipBattleMgr::GetMultiPlayerInfo(int64_t playerId) const {
 }
 
 }  // namespace game
+
+// The manager's surface as the Lua scripts use it: steering, speeds, waves and the reads of
+// the current battle. Starts that take battle data stay on the compiled side, which builds it.
+LUA_BINDING(AirShipBattleMgr) {
+    using game::AirShipBattleMgr;
+    lua::Class<AirShipBattleMgr, engine::Behaviour>(state, "AirShipBattleMgr")
+        .StaticProperty("Instance", [] { return &AirShipBattleMgr::Instance(); })
+        .Method("DisposeBattle", &AirShipBattleMgr::DisposeBattle)
+        .Method("CommonDisposeBattle", &AirShipBattleMgr::CommonDisposeBattle)
+        .Method("ResetBattle", &AirShipBattleMgr::ResetBattle)
+        .Method("SkipBattle", &AirShipBattleMgr::SkipBattle)
+        .Method("SendAllShipDurability", &AirShipBattleMgr::SendAllShipDurability)
+        .Method("SetAllEntityBarActive", &AirShipBattleMgr::SetAllEntityBarActive)
+        .Method("ChangeBulletIsThumbnail", &AirShipBattleMgr::ChangeBulletIsThumbnail)
+        .Method("DestoryGalaxyRoom", &AirShipBattleMgr::DestoryGalaxyRoom)
+        .Method("SetOnlyLogicFight", &AirShipBattleMgr::SetOnlyLogicFight)
+        .Method("InitReplayBattle", &AirShipBattleMgr::InitReplayBattle)
+        .Method("ChangeTimeScale", &AirShipBattleMgr::ChangeTimeScale)
+        .Method("PauseBattle", &AirShipBattleMgr::PauseBattle)
+        .Method("ResumeBattle", &AirShipBattleMgr::ResumeBattle)
+        .Method("UpdateTimeScale", &AirShipBattleMgr::UpdateTimeScale)
+        .Method("GetTimeScale", &AirShipBattleMgr::GetTimeScale)
+        .Method("GetRealTimeScale", &AirShipBattleMgr::GetRealTimeScale)
+        .Method("SetVirtualWave", &AirShipBattleMgr::SetVirtualWave)
+        .Method("GetVirtualWave", &AirShipBattleMgr::GetVirtualWave)
+        .Method("PassVirtualWave", &AirShipBattleMgr::PassVirtualWave)
+        .Method("EventCompletion", &AirShipBattleMgr::EventCompletion)
+        .Method("GetBattleDurTime", &AirShipBattleMgr::GetBattleDurTime)
+        .Method("GetIsBattleing", &AirShipBattleMgr::GetIsBattleing)
+        .Method("GetIsBattleInit", &AirShipBattleMgr::GetIsBattleInit)
+        .Property("m_TimeScales", [](AirShipBattleMgr& m) { return m.m_TimeScales(); })
+        .Property("OnlyLogicFight", [](const AirShipBattleMgr& m) { return m.OnlyLogicFight(); })
+        .Property("ReplayResult", [](const AirShipBattleMgr& m) { return m.ReplayResult(); })
+        .Property("BattleType", [](const AirShipBattleMgr& m) { return m.BattleType(); })
+        .Property("StartPlayerId", [](const AirShipBattleMgr& m) { return m.StartPlayerId(); })
+        .Property("IsSkipping", [](const AirShipBattleMgr& m) { return m.IsSkipping(); })
+        .Property("FreedomSubType", [](const AirShipBattleMgr& m) { return m.FreedomSubType(); })
+        .Property("DungeonID", [](const AirShipBattleMgr& m) { return m.DungeonID(); })
+        .Property("EnemyPlayerId", [](const AirShipBattleMgr& m) { return m.EnemyPlayerId(); })
+        .Property("MileAge", [](const AirShipBattleMgr& m) { return m.MileAge(); })
+        .Property("SurplusPickNum", [](const AirShipBattleMgr& m) { return m.SurplusPickNum(); },
+                  [](AirShipBattleMgr& m, int32_t value) { m.SetSurplusPickNum(value); })
+        .Property("MyMaxAirShipCnt", [](const AirShipBattleMgr& m) { return m.MyMaxAirShipCnt(); })
+        .Property("MyPVPRank", [](const AirShipBattleMgr& m) { return m.MyPVPRank(); })
+        .Property("PVPFightType", [](const AirShipBattleMgr& m) { return m.PVPFightType(); })
+        .Property("EnemyRoboId", [](const AirShipBattleMgr& m) { return m.EnemyRoboId(); })
+        .Property("BossId", [](const AirShipBattleMgr& m) { return m.BossId(); })
+        .Property("EnemyPlayerName", [](const AirShipBattleMgr& m) { return m.EnemyPlayerName(); })
+        .Field("leftMonsterDropCnt", &AirShipBattleMgr::leftMonsterDropCnt)
+        .ReadOnlyField("BulletIsThumbnail", &AirShipBattleMgr::BulletIsThumbnail);
+}
