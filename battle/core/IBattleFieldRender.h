@@ -1,14 +1,29 @@
 #pragma once
 
-// The view root of a battle as its presenter reaches it. The view implements it.
+// The view root of one battle, as the battle field drives it and its presenter reaches
+// it. The presentation layer implements it; a field makes a new one at every start.
+
+#include <cstdint>
+
+#include "battle/core/EBattleType.h"
+#include "battle/core/ISceneMapSource.h"
+#include "platform/tasks/Task.h"
 
 namespace game {
 
 class IEntityCtrlCenter;
 
-class IBattleFieldRender {
+class IBattleFieldRender : public ISceneMapSource {
 public:
-    virtual ~IBattleFieldRender() = default;
+    // Loads the scene of the battle type and makes the view's centres. The token is the
+    // start's: a disposal cancels it while the scene loads.
+    virtual tasks::Task<> Init(EBattleType battleType, int32_t dungeonId, int32_t freeBattleId,
+                               tasks::CancellationToken token) = 0;
+    // Once per logic step.
+    virtual void Update(int32_t deltaTime) = 0;
+    virtual void DisposeBattle() = 0;
+    // Shows or hides the root of all health bars.
+    virtual void SetBattleBarActive(bool isActive) = 0;
     // Null before the view has created it and after its disposal.
     virtual IEntityCtrlCenter* EntityCtrlCenter() const = 0;
 };

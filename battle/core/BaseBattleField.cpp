@@ -1,0 +1,394 @@
+#include "battle/core/BaseBattleField.h"
+
+#include "battle/core/AirShipBattleMgr.h"
+#include "battle/core/IBattleFieldHooks.h"
+#include "battle/core/RandomUtils.h"
+#include "core/events/GameEventCenter.h"
+#include "network/PlayerManager.h"
+#include "platform/engine/Debug.h"
+#include "platform/engine/PlayerPrefs.h"
+#include "platform/engine/Time.h"
+#include "platform/engine/math/Mathf.h"
+#include "protocol/messages/ship.pb.h"
+
+namespace game {
+
+BaseBattleField::BaseBattleField(AirShipBattleMgr& mgr) : m_Mgr(mgr) {}
+
+BaseBattleField::~BaseBattleField() = default;
+
+IBattleFieldFactory& BaseBattleField::Factory() const { return m_Mgr.BattleFieldFactory(); }
+
+IBattleFieldHooks& BaseBattleField::Hooks() const { return m_Mgr.BattleFieldHooks(); }
+
+int64_t BaseBattleField::OwnPlayerId() { return Player::PlayerManager::Instance().GetPlayerID(); }
+
+void BaseBattleField::InitBattle(std::shared_ptr<BattleData> battleData) {
+    Hooks().StopDeclareBattleSun();
+    if (GetIsBattleInit()) {
+        return;
+    }
+    if (!battleData) {
+        engine::Debug::LogError("InitBattle: no battle data");
+        return;
+    }
+    if (!m_Mgr.HasBattleFieldFactory()) {
+        engine::Debug::LogError("InitBattle: no battle field factory is installed");
+        return;
+    }
+    tasks::Forget(RunInitBattle(std::move(battleData)));
+}
+
+tasks::Task<> BaseBattleField::RunInitBattle(std::shared_ptr<BattleData> battleData) {
+    try {
+        CancelFollow();
+        Hooks().CloseFastFightPops();
+        m_CurFrameTime = 0;
+        m_LogicFrameCount = 0;
+        ++m_BattleNumber;
+        Hooks().SetBusBulletEnable(true);
+        m_Mgr.UpdateTimeScale();
+        BeforeInitBattle(std::move(battleData));
+        Hooks().SendBattleCompareData(*m_BattleData);
+        battleFiledState = BattleFiledState::Initing;
+        m_BattleFieldRender = Factory().CreateBattleFieldRender();
+
+        tasks::CancellationToken token = m_CancellationTokenSource.Token();
+        // The view root stays alive through its load even when a disposal drops it.
+        std::shared_ptr<IBattleFieldRender> render = m_BattleFieldRender;
+        co_await render->Init(m_BattleType, m_BattleData->DungeonID, m_BattleData->FreeBattleId, token);
+        if (token.IsCancellationRequested()) {
+            co_return;
+        }
+        battleFiledState = BattleFiledState::Inited;
+        BuildAfterSceneLoad(*m_BattleData);
+    } catch (const tasks::OperationCanceledException&) {
+    } catch (const std::exception& exception) {
+        engine::Debug::LogException(exception);
+    }
+}
+
+void BaseBattleField::BuildAfterSceneLoad(BattleData& battleData) {
+    IBattleFieldFactory& factory = Factory();
+    InitBattleCamera();
+    m_SceneLogicCtrl = std::make_unique<SceneLogicCtrl>();
+    m_SceneLogicCtrl->Init(*m_BattleFieldRender);
+    m_BattleFieldPresenter = factory.CreateBattleFieldPresenter();
+    m_BattleFieldPresenter->Init(*m_BattleFieldRender);
+    m_TurretATKRangeShowCtrl = factory.CreateTurretATKRangeShowCtrl();
+    m_TurretATKRangeShowCtrl->Init();
+    if (m_PlayerFightDataCtrl) {
+        m_PlayerFightDataCtrl->Dispose();
+    }
+    m_PlayerFightDataCtrl = factory.CreatePlayerFightDataCtrl();
+    m_PlayerFightDataCtrl->Init(battleData);
+    m_SPCtrl = factory.CreateSPCtrl();
+    m_SPCtrl->Init();
+    m_CoinCtrl = std::make_unique<CoinCtrl>([this](uint32_t monsterSrl) -> std::optional<int32_t> {
+        if (!m_FighterCollection) {
+            return std::nullopt;
+        }
+        return Factory().MonsterCoin(*m_FighterCollection, monsterSrl);
+    });
+    m_CoinCtrl->Init();
+    m_LootCtrl = factory.CreateLootCtrl();
+    m_LootCtrl->Init();
+    AfterInitBattle(battleData);
+    if (Hooks().IsBattleGuideOn()) {
+        Hooks().OpenScreen("guide/BattleGuidePanel");
+    } else {
+        CheckShowShipView();
+    }
+}
+
+void BaseBattleField::Update() {
+    if (battleFiledState == BattleFiledState::Initing || battleFiledState == BattleFiledState::DestoryedLogic) {
+        return;
+    }
+    if (m_LootCtrl) {
+        m_LootCtrl->Update();
+    }
+    // A negative factor from the design data feeds nothing rather than winding the clock back.
+    const int32_t frameMs = engine::Mathf::FloorToInt(engine::Time::deltaTime() * m_TimeScale * 1000.0f);
+    if (frameMs > 0) {
+        m_CurFrameTime += frameMs;
+    }
+    while (m_CurFrameTime >= FRAME_TIME) {
+        m_CurFrameTime -= FRAME_TIME;
+        UpdateBattleLogic(FRAME_TIME);
+        GameEventCenter::Instance().Post(GameEventID::UpdateBattleDurTime, m_BattleDurTime);
+    }
+}
+
+void BaseBattleField::UpdateBattleLogic(int32_t deltaTime) {
+    if (m_BattleState == EBattleState::AirshipShow) {
+        m_BattleState = EBattleState::Batting;
+        return;
+    }
+    if (m_BattleState != EBattleState::Batting || m_TimeScaleNum <= 0) {
+        return;
+    }
+    m_LogicFrameCount += 1;
+    m_BattleDurTime += deltaTime;
+    // Each part is held through its own step, so a step that ends the battle cannot free it
+    // under itself; the parts after it are then gone and skipped.
+    if (std::shared_ptr<IModeCtrl> mode = m_ModeCtrlBase) {
+        mode->Update(deltaTime);
+    }
+    if (std::shared_ptr<FighterLogicColletion> fighters = m_FighterCollection) {
+        fighters->Update(deltaTime);
+    }
+    if (std::shared_ptr<IBattleCameraCtrl> camera = m_BattleCameraCtrl) {
+        camera->Update(deltaTime);
+    }
+    if (std::shared_ptr<IBattleFieldRender> render = m_BattleFieldRender) {
+        render->Update(deltaTime);
+    }
+    if (std::shared_ptr<IEnemyAidCtrl> aid = m_EnemyAidCtrl) {
+        aid->Update(deltaTime);
+    }
+}
+
+void BaseBattleField::SkipBattle() {
+    if (m_BattleType != EBattleType::PVP && m_BattleType != EBattleType::Freedom) {
+        return;
+    }
+    DisableBridge();
+    tasks::Forget(RunSkipBattle(m_BattleNumber));
+}
+
+void BaseBattleField::SetSkipping() { IsSkipping_ = true; }
+
+tasks::Task<> BaseBattleField::RunSkipBattle(uint64_t battle) {
+    SetSkipping();
+    int32_t counter = 0;
+    while (StillRunning(battle)) {
+        counter += 1;
+        if (counter == ONE_FRAME_EXE_COUNT) {
+            counter = 0;
+            co_await tasks::Yield();
+            if (battle != m_BattleNumber) {
+                co_return;
+            }
+        }
+        try {
+            UpdateBattleLogic(FRAME_TIME);
+        } catch (const std::exception& exception) {
+            engine::Debug::LogException(exception);
+            IsSkipping_ = false;
+        }
+    }
+    if (battle == m_BattleNumber) {
+        IsSkipping_ = false;
+    }
+}
+
+void BaseBattleField::StartFastRoutine() { tasks::Forget(RunFastRoutine(m_BattleNumber)); }
+
+tasks::Task<> BaseBattleField::RunFastRoutine(uint64_t battle) {
+    IsSkipping_ = true;
+    int32_t counter = 0;
+    while (StillRunning(battle)) {
+        counter += 1;
+        if (counter > 1) {
+            counter = 0;
+            co_await tasks::Yield();
+            if (battle != m_BattleNumber) {
+                co_return;
+            }
+        }
+        UpdateBattleLogic(FRAME_TIME);
+    }
+    if (battle == m_BattleNumber) {
+        IsSkipping_ = false;
+    }
+}
+
+void BaseBattleField::DisposeBattle(bool needSave) {
+    (void)needSave;
+    IsSkipping_ = false;
+    if (!GetIsBattleInit()) {
+        return;
+    }
+    battleFiledState = BattleFiledState::DestoryedRender;
+    Hooks().OnPVEBattleStateChange(false);
+    DisposeRender();
+    DisposeLogic();
+}
+
+void BaseBattleField::DisposeRender() {
+    try {
+        m_CancellationTokenSource.Cancel();
+    } catch (const std::exception& exception) {
+        engine::Debug::LogException(exception);
+    }
+    m_CancellationTokenSource = tasks::CancellationTokenSource();
+    if (m_BattleFieldPresenter) {
+        m_BattleFieldPresenter->Clear();
+    }
+    if (m_BattleFieldRender) {
+        m_BattleFieldRender->DisposeBattle();
+    }
+    if (m_BattleCameraCtrl) {
+        m_BattleCameraCtrl->Dispose();
+    }
+    if (m_EnemyAidCtrl) {
+        m_EnemyAidCtrl->Dispose();
+    }
+    if (m_TurretATKRangeShowCtrl) {
+        m_TurretATKRangeShowCtrl->Dispose();
+    }
+    if (m_SPCtrl) {
+        m_SPCtrl->Dispose();
+    }
+    m_BattleFieldRender.reset();
+    m_BattleCameraCtrl.reset();
+    m_EnemyAidCtrl.reset();
+    m_TurretATKRangeShowCtrl.reset();
+    m_SPCtrl.reset();
+}
+
+void BaseBattleField::DisposeLogic() {
+    battleFiledState = BattleFiledState::DestoryedLogic;
+    ++m_BattleNumber;
+    DisposeFihgtCollection();
+    if (m_CoinCtrl) {
+        m_CoinCtrl->Dispose();
+    }
+    if (m_SceneLogicCtrl) {
+        m_SceneLogicCtrl->Dispose();
+    }
+    if (m_LootCtrl) {
+        m_LootCtrl->Dispose();
+    }
+    m_CoinCtrl.reset();
+    m_SceneLogicCtrl.reset();
+    m_LootCtrl.reset();
+    m_BattleType = EBattleType::None;
+    m_Mgr.ChangeTimeScale(1);
+    m_BattleFieldPresenter.reset();
+    m_BattleDurTime = 0;
+    m_BattleState = EBattleState::BattleEnd;
+}
+
+void BaseBattleField::DisposeFihgtCollection() { DisposeModeAndRegistry(); }
+
+void BaseBattleField::DisposeModeAndRegistry() {
+    if (m_ModeCtrlBase) {
+        m_ModeCtrlBase->Dispose();
+    }
+    if (m_FighterCollection) {
+        m_FighterCollection->Dispose();
+    }
+    m_ModeCtrlBase.reset();
+    m_FighterCollection.reset();
+}
+
+void BaseBattleField::LogOut() { DisposeBattle(false); }
+
+void BaseBattleField::SetTimeScale(float timeScale, int32_t timeScaleNum) {
+    m_TimeScale = timeScale;
+    m_TimeScaleNum = timeScaleNum;
+}
+
+void BaseBattleField::SetOnlyLogicFight(bool onlyLogicFight) {
+    OnlyLogicFight_ = onlyLogicFight;
+    if (onlyLogicFight) {
+        DisableBridge();
+    }
+}
+
+void BaseBattleField::DisableBridge() {
+    if (m_BattleFieldPresenter) {
+        m_BattleFieldPresenter->SetBridgeEnable(false);
+    }
+}
+
+IFighterPresenter* BaseBattleField::GetBridge() const {
+    return m_BattleFieldPresenter ? m_BattleFieldPresenter->GetBridge() : nullptr;
+}
+
+void BaseBattleField::SendAllShipDurability() {
+    if (!needSendPrepare() || !m_BattleData || !m_FighterCollection) {
+        return;
+    }
+    pb::C2SShipDurabilityChange message;
+    for (const std::unique_ptr<AirShipInfo>& ship : m_BattleData->AirShipInfos) {
+        if (!ship || ship->FactionType != EFactionType::Defense) {
+            continue;
+        }
+        pb::Long2Int durability = m_FighterCollection->GetShipDurability(ship->Srl, ship->ShipSeverSrl, ship->ShipID);
+        if (durability.value() > 0) {
+            message.shipDurabiities().push_back(durability);
+        }
+    }
+    if (message.shipDurabiities().empty()) {
+        return;
+    }
+    message.SetOtherEnergyPrepareCostRate(m_BattleData->OtherEnergyPrepareCostRate);
+    Hooks().SendShipDurability(message);
+}
+
+void BaseBattleField::CheckShowShipView() { Hooks().OpenScreen("airship/airShip"); }
+
+void BaseBattleField::CancelFollow() { GameEventCenter::Instance().Post(GameEventID::FollowCancel); }
+
+void BaseBattleField::InitBattleCamera() {
+    m_BattleCameraCtrl = Factory().CreateBattleCameraCtrl();
+    m_BattleCameraCtrl->Init(*m_BattleFieldRender);
+}
+
+void BaseBattleField::Prepare(std::shared_ptr<BattleData> battleData, EBattleType battleType, int64_t startPlayerId) {
+    m_BattleData = std::move(battleData);
+    m_BattleState = EBattleState::AirshipShow;
+    m_BattleType = battleType;
+    StartPlayerId_ = startPlayerId;
+}
+
+void BaseBattleField::MakePveRegistry(BattleData& battleData) {
+    m_FighterCollection = std::make_shared<FighterLogicColletion>(m_Mgr);
+    m_FighterCollection->InitPve(battleData);
+}
+
+void BaseBattleField::MakePvpRegistry(BattleData& battleData) {
+    m_FighterCollection = std::make_shared<FighterLogicColletion>(m_Mgr);
+    m_FighterCollection->InitPvp(battleData);
+}
+
+void BaseBattleField::MakeModeCtrl(EModeCtrlKind kind, BattleData& battleData, EPVPBattleType pvpBattleType) {
+    m_ModeCtrlBase = Factory().CreateModeCtrl(kind, battleData, pvpBattleType);
+}
+
+void BaseBattleField::MakeEnemyAid(BattleData& battleData) {
+    m_EnemyAidCtrl = Factory().CreateEnemyAidCtrl();
+    m_EnemyAidCtrl->Init(battleData.DungeonID, battleData.AidShipInfos);
+}
+
+void BaseBattleField::PrepareFreedom(std::shared_ptr<BattleData> battleData) {
+    const EFreedomSubType subType = battleData->subType;
+    Prepare(std::move(battleData), EBattleType::Freedom, OwnPlayerId());
+    m_FreedomSubType = subType;
+}
+
+void BaseBattleField::PrepareDuel(std::shared_ptr<BattleData> battleData, EBattleType battleType) {
+    const int64_t startPlayer = battleData->startPlayerID;
+    Prepare(std::move(battleData), battleType, startPlayer);
+    RandomUtils::Init(DUEL_RANDOM_SEED);
+}
+
+void BaseBattleField::BuildFreedom(BattleData& battleData) {
+    MakePvpRegistry(battleData);
+    MakeEnemyAid(battleData);
+    MakeModeCtrl(EModeCtrlKind::Freedom, battleData, battleData.pvpBattleType);
+}
+
+void BaseBattleField::BuildFastFight(BattleData& battleData, EModeCtrlKind kind) {
+    DisableBridge();
+    MakePvpRegistry(battleData);
+    MakeModeCtrl(kind, battleData, EPVPBattleType::Friend);
+    m_Mgr.ChangeTimeScale(engine::PlayerPrefs::GetInt("AirShip_TimeScale", 1));
+    Hooks().OpenScreen("fightfast/fightFastMain");
+    StartFastRoutine();
+}
+
+}  // namespace game

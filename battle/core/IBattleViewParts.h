@@ -1,0 +1,41 @@
+#pragma once
+
+// The view-side parts of one battle besides its view root: the camera, the turret range
+// display and the presenter that carries the logic's view commands.
+
+#include <cstdint>
+
+namespace game {
+
+class IBattleFieldRender;
+class IFighterPresenter;
+
+class IBattleCameraCtrl {
+public:
+    virtual ~IBattleCameraCtrl() = default;
+    virtual void Init(IBattleFieldRender& render) = 0;
+    virtual void Update(int32_t deltaTime) = 0;
+    virtual void Dispose() = 0;
+};
+
+class ITurretATKRangeShowCtrl {
+public:
+    virtual ~ITurretATKRangeShowCtrl() = default;
+    virtual void Init() = 0;
+    virtual void Dispose() = 0;
+};
+
+class IBattleFieldPresenter {
+public:
+    virtual ~IBattleFieldPresenter() = default;
+    // Registers the view commands on the bridge.
+    virtual void Init(IBattleFieldRender& render) = 0;
+    // The bridge loses every callback.
+    virtual void Clear() = 0;
+    // The bridge the logic sends its view commands through.
+    virtual IFighterPresenter* GetBridge() = 0;
+    // A disabled bridge delivers nothing.
+    virtual void SetBridgeEnable(bool enable) = 0;
+};
+
+}  // namespace game

@@ -1,0 +1,43 @@
+#pragma once
+
+// The mode controller of a running battle (its win and loss rules and its spawning), as
+// the battle field drives it. The battle modes implement it.
+
+#include <cstdint>
+
+namespace game {
+
+class IModeCtrl {
+public:
+    virtual ~IModeCtrl() = default;
+    // Once per logic step.
+    virtual void Update(int32_t deltaTime) = 0;
+    virtual void Dispose() = 0;
+};
+
+class IPVEBattleResultCtrl {
+public:
+    virtual ~IPVEBattleResultCtrl() = default;
+    virtual void PassVirtualWave() = 0;
+    virtual void EventCompletion() = 0;
+};
+
+// The chapter mode; a kept main-level battle saves and reloads it.
+class IPVEModeCtrl : public IModeCtrl {
+public:
+    virtual void Save() = 0;
+    virtual void Load() = 0;
+    virtual IPVEBattleResultCtrl* GetPVEBattleResultCtrl() = 0;
+};
+
+// The mode controllers other than the chapter mode.
+enum class EModeCtrlKind : int32_t {
+    PVP,
+    Freedom,
+    FastFightPVP,
+    FastFightFreedom,
+    ReplayFree,
+    ReplayPVP,
+};
+
+}  // namespace game
