@@ -300,12 +300,12 @@ void BaseBattleField::SetOnlyLogicFight(bool onlyLogicFight) {
 
 void BaseBattleField::DisableBridge() {
     if (m_BattleFieldPresenter) {
-        m_BattleFieldPresenter->SetBridgeEnable(false);
+        m_BattleFieldPresenter->SetEnable(false);
     }
 }
 
 IFighterPresenter* BaseBattleField::GetBridge() const {
-    return m_BattleFieldPresenter ? m_BattleFieldPresenter->GetBridge() : nullptr;
+    return m_BattleFieldPresenter ? m_BattleFieldPresenter->FighterPresenter() : nullptr;
 }
 
 void BaseBattleField::SendAllShipDurability() {

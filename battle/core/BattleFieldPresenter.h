@@ -9,7 +9,9 @@
 #include <string>
 #include <utility>
 
+#include "battle/core/BridgeFighterPresenter.h"
 #include "battle/core/EFactionType.h"
+#include "battle/core/IBattleViewParts.h"
 #include "battle/core/IBattleFieldRender.h"
 #include "battle/core/IEntityCtrlCenter.h"
 #include "battle/core/PresenterBridge.h"
@@ -17,14 +19,16 @@
 
 namespace game {
 
-class BattleFieldPresenter {
+class BattleFieldPresenter final : public IBattleFieldPresenter {
 public:
     // The view root outlives the presenter or its Clear.
     void Init(IBattleFieldRender* battleFieldRender);
+    void Init(IBattleFieldRender& battleFieldRender) override { Init(&battleFieldRender); }
     // Switches the bridge's delivery; the handlers stay registered.
-    void SetEnable(bool enable);
+    void SetEnable(bool enable) override;
     PresenterBridge& GetBridge() { return m_Bridge; }
-    void Clear();
+    IFighterPresenter* FighterPresenter() override { return &m_FighterPresenter; }
+    void Clear() override;
 
     // Handlers that do more than pass their arguments on.
     void CreateBullet(EFactionType factionType, uint32_t bulletSrl, int32_t modelId, int32_t skillId,
@@ -52,6 +56,7 @@ private:
     IEntityCtrlCenter* EntityCtrlCenter() const;
 
     PresenterBridge m_Bridge;
+    BridgeFighterPresenter m_FighterPresenter{m_Bridge};
     IBattleFieldRender* m_BattleFieldRender = nullptr;
 };
 

@@ -32,10 +32,10 @@ public:
     virtual void Init(IBattleFieldRender& render) = 0;
     // The bridge loses every callback.
     virtual void Clear() = 0;
-    // The bridge the logic sends its view commands through.
-    virtual IFighterPresenter* GetBridge() = 0;
-    // A disabled bridge delivers nothing.
-    virtual void SetBridgeEnable(bool enable) = 0;
+    // What the logic sends its view commands through.
+    virtual IFighterPresenter* FighterPresenter() = 0;
+    // A disabled bridge delivers nothing; its handlers stay registered.
+    virtual void SetEnable(bool enable) = 0;
 };
 
 }  // namespace game

@@ -189,7 +189,8 @@ TEST_F(BattleFieldPresenterTest, AViewRootWithoutItsEntityCentreShowsNothing) {
 }
 
 TEST_F(BattleFieldPresenterTest, TheRegistrysCommandsArriveThroughTheBridgeWithMatchingArguments) {
-    BridgeFighterPresenter registryView(Bridge());
+    // What a battle field hands its registry.
+    IFighterPresenter& registryView = *static_cast<IBattleFieldPresenter&>(presenter).FighterPresenter();
     const Vector2 pos(1.0f, 2.0f);
     const Vector2 dir(0.0f, -1.0f);
     registryView.CreatAirShip(kSide, 1, 101, 7, pos, dir);
@@ -205,6 +206,11 @@ TEST_F(BattleFieldPresenterTest, TheRegistrysCommandsArriveThroughTheBridgeWithM
                      "CreateMonster 1 5001 8 (1,2)", "MonsterSyncDir 5001 (0,-1)", "AirShipDead 1",
                      "BulletDestroy 30001", "MonsterDead 5001", "SummonsDestroy 40001", "CbaDestroy 4001"}));
     EXPECT_TRUE(log->Errors().empty());
+
+    centre.lines.clear();
+    static_cast<IBattleFieldPresenter&>(presenter).SetEnable(false);
+    registryView.AirShipDead(1);
+    EXPECT_TRUE(centre.lines.empty());
 }
 
 }  // namespace

@@ -115,6 +115,11 @@ private:
 
 class FakeBattleFieldRender final : public IBattleFieldRender {
 public:
+    tasks::Task<> Init(EBattleType, int32_t, int32_t, tasks::CancellationToken) override { co_return; }
+    void Update(int32_t) override {}
+    void DisposeBattle() override {}
+    void SetBattleBarActive(bool) override {}
+    std::optional<int32_t> SceneMapID() const override { return std::nullopt; }
     IEntityCtrlCenter* EntityCtrlCenter() const override { return centre; }
     IEntityCtrlCenter* centre = nullptr;
 };

@@ -66,6 +66,7 @@ public:
     void DisposeBattle() override { w.Note("render.DisposeBattle"); }
     void SetBattleBarActive(bool active) override { w.Note(active ? "bars on" : "bars off"); }
     std::optional<int32_t> SceneMapID() const override { return std::nullopt; }
+    IEntityCtrlCenter* EntityCtrlCenter() const override { return nullptr; }
 
 private:
     BattleWorld& w;
@@ -129,8 +130,8 @@ public:
     explicit FakePresenter(BattleWorld& world) : w(world) {}
     void Init(IBattleFieldRender&) override { w.Note("presenter.Init"); }
     void Clear() override { w.Note("presenter.Clear"); }
-    IFighterPresenter* GetBridge() override { return nullptr; }
-    void SetBridgeEnable(bool enable) override { w.Note(enable ? "bridge on" : "bridge off"); }
+    IFighterPresenter* FighterPresenter() override { return nullptr; }
+    void SetEnable(bool enable) override { w.Note(enable ? "bridge on" : "bridge off"); }
 
 private:
     BattleWorld& w;

@@ -2,7 +2,7 @@
 
 #include <gmock/gmock.h>
 
-#include "tests/battle_manager/BattleManagerFixture.h"
+#include "tests/battle/manager/BattleManagerFixture.h"
 
 namespace game::testing {
 namespace {

@@ -10,8 +10,8 @@
 #include "config/tables/CSVLevelDataConfig.h"
 #include "network/PlayerManager.h"
 #include "platform/engine/PlayerPrefs.h"
-#include "tests/battle_manager/BattleFakes.h"
-#include "tests/battle_scene/BattleSceneTest.h"
+#include "tests/battle/manager/BattleFakes.h"
+#include "tests/battle/scene/BattleSceneTest.h"
 
 namespace game::testing {
 
