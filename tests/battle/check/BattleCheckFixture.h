@@ -17,6 +17,7 @@
 #include "core/lua/ILuaScriptLoader.h"
 #include "platform/lua/Lua.h"
 #include "protocol/messages/common.pb.h"
+#include "tests/battle/TableRows.h"
 #include "tests/core/EngineFixture.h"
 
 namespace game::testing {
@@ -26,22 +27,10 @@ protected:
     void SetUp() override;
     void TearDown() override;
 
-    // Replaces table T with the rows of a Lua table expression; Row{...} gives a row with
-    // every number and flag it lacks set to 0 / false.
+    // Replaces table T with the rows of a Lua table expression (see LoadTableRows).
     template <class T>
     void Load(const std::string& rows) {
-        state.SetGlobal("Row", std::function<lua::Table(lua::Table)>([](lua::Table row) {
-            T::Columns().ForEach([&](const auto& column) {
-                using Cell = std::remove_reference_t<decltype(std::declval<T&>().*(column.member))>;
-                if constexpr (std::is_arithmetic_v<Cell>) {
-                    if (!row.template RawGet<lua::Ref>(column.key).Valid()) row.RawSet(column.key, Cell{});
-                }
-            });
-            return row;
-        }));
-        const std::string code = "return " + rows;
-        const std::span<const std::uint8_t> bytes{reinterpret_cast<const std::uint8_t*>(code.data()), code.size()};
-        T::InitConfig(state.Load(bytes, "rows").template Call<lua::Table>());
+        battletest::LoadTableRows<T>(state, rows);
     }
 
     bool Logged(engine::LogType type, const std::string& part) const;

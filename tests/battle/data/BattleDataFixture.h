@@ -23,6 +23,7 @@
 
 #include "platform/lua/Lua.h"
 #include "protocol/messages/common.pb.h"
+#include "tests/battle/TableRows.h"
 
 namespace game::test {
 
@@ -31,12 +32,10 @@ class BattleDataTest : public ::testing::Test {
   BattleDataTest();
   ~BattleDataTest() override;
 
-  // Replaces table T with the rows of a Lua table expression; Row{...} gives a
-  // row with every number and flag it lacks set to 0 / false.
+  // Replaces table T with the rows of a Lua table expression (see LoadTableRows).
   template <class T>
   void Load(const std::string& rows) {
-    DefineRow<T>();
-    T::InitConfig(state.Load(AsBytes("return " + rows), "rows").template Call<lua::Table>());
+    battletest::LoadTableRows<T>(state, rows);
   }
 
   // Whether some captured error line contains `text`.
@@ -54,23 +53,6 @@ class BattleDataTest : public ::testing::Test {
   std::vector<std::string> errors;
 
  private:
-  static std::span<const std::uint8_t> AsBytes(const std::string& code) {
-    return {reinterpret_cast<const std::uint8_t*>(code.data()), code.size()};
-  }
-
-  template <class T>
-  void DefineRow() {
-    state.SetGlobal("Row", std::function<lua::Table(lua::Table)>([](lua::Table row) {
-      T::Columns().ForEach([&](const auto& column) {
-        using Cell = std::remove_reference_t<decltype(std::declval<T&>().*(column.member))>;
-        if constexpr (std::is_arithmetic_v<Cell>) {
-          if (!row.template RawGet<lua::Ref>(column.key).Valid()) row.RawSet(column.key, Cell{});
-        }
-      });
-      return row;
-    }));
-  }
-
   int m_logToken = 0;
 };
 

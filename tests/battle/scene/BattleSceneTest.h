@@ -12,6 +12,7 @@
 #include "config/CSVGlobalParam.h"
 #include "core/events/GameEventCenter.h"
 #include "platform/lua/Lua.h"
+#include "tests/battle/TableRows.h"
 #include "tests/core/EngineFixture.h"
 
 namespace game::testing {
@@ -23,22 +24,10 @@ protected:
         EngineTest::TearDown();
     }
 
-    // Replaces table T with the rows of a Lua table expression; Row{...} gives a row with
-    // every number and flag it lacks set to 0 / false.
+    // Replaces table T with the rows of a Lua table expression (see LoadTableRows).
     template <class T>
     void Load(const std::string& rows) {
-        state.SetGlobal("Row", std::function<lua::Table(lua::Table)>([](lua::Table row) {
-            T::Columns().ForEach([&](const auto& column) {
-                using Cell = std::remove_reference_t<decltype(std::declval<T&>().*(column.member))>;
-                if constexpr (std::is_arithmetic_v<Cell>) {
-                    if (!row.template RawGet<lua::Ref>(column.key).Valid()) row.RawSet(column.key, Cell{});
-                }
-            });
-            return row;
-        }));
-        const std::string code = "return " + rows;
-        std::span<const std::uint8_t> chunk(reinterpret_cast<const std::uint8_t*>(code.data()), code.size());
-        T::InitConfig(state.Load(chunk, "rows").template Call<lua::Table>());
+        battletest::LoadTableRows<T>(state, rows);
     }
 
     // Global number lists, "key = '1;2'" pairs as a Lua list: { {'MainGridNum', '3;4'} }.
