@@ -4,11 +4,16 @@
 // list "0;1;2;4" (index 0 pauses at factor 0) and three levels: 100 and 101 of the main
 // level (barrier type 4) and 200 a plain chapter.
 
+#include <unistd.h>
+
+#include <filesystem>
 #include <memory>
+#include <string>
 
 #include "battle/core/AirShipBattleMgr.h"
 #include "config/tables/CSVLevelDataConfig.h"
 #include "network/PlayerManager.h"
+#include "platform/engine/Application.h"
 #include "platform/engine/PlayerPrefs.h"
 #include "tests/battle/manager/BattleFakes.h"
 #include "tests/battle/scene/BattleSceneTest.h"
@@ -24,6 +29,8 @@ protected:
 
     void SetUp() override {
         BattleSceneTest::SetUp();
+        // The speed indices are preferences: they go to a folder of this test run.
+        engine::Application::SetDataRoot(m_DataRoot.string());
         engine::PlayerPrefs::DeleteAll();
         SetSpeedList("0;1;2;4");
         Load<CSV::CSVLevelDataConfig>(
@@ -33,6 +40,11 @@ protected:
         mgr = &AirShipBattleMgr::Instance();
         mgr->SetBattleFieldFactory(&factory);
         mgr->SetBattleFieldHooks(&hooks);
+    }
+
+    void TearDown() override {
+        BattleSceneTest::TearDown();
+        std::filesystem::remove_all(m_DataRoot);
     }
 
     void SetSpeedList(const std::string& list) { LoadNumberLists("{ {'BattleSpeedScale', '" + list + "'} }"); }
@@ -57,6 +69,10 @@ protected:
     FakeFactory factory{world};
     FakeHooks hooks{world};
     AirShipBattleMgr* mgr = nullptr;
+
+private:
+    const std::filesystem::path m_DataRoot =
+        std::filesystem::temp_directory_path() / ("battle_manager_test_" + std::to_string(::getpid()));
 };
 
 }  // namespace game::testing
