@@ -30,6 +30,23 @@ void BridgeFighterPresenter::MonsterDead(uint32_t monsterSrl) { m_Bridge.Run(F::
 
 void BridgeFighterPresenter::SummonsDestroy(uint32_t summonSrl) { m_Bridge.Run(F::SummonsDestroy, summonSrl); }
 
+void BridgeFighterPresenter::ModifyTowardType(uint32_t entitySrl, int32_t towardType) {
+    m_Bridge.Run(F::ModifyTowardType, entitySrl, towardType);
+}
+
+void BridgeFighterPresenter::CreateCba(EFactionType factionType, uint32_t cbaSrl, uint32_t ownerSrl, int32_t cbaId,
+                                       int32_t hangarId, int32_t cdTimerSrl) {
+    m_Bridge.Run(F::CreateCba, factionType, cbaSrl, ownerSrl, cbaId, hangarId, cdTimerSrl);
+}
+
+void BridgeFighterPresenter::CbaSyncPos(uint32_t cbaSrl, engine::Vector2 nextPosition) {
+    m_Bridge.Run(F::CbaSyncPos, cbaSrl, nextPosition);
+}
+
+void BridgeFighterPresenter::CbaSyncDir(uint32_t cbaSrl, engine::Vector2 dir) { m_Bridge.Run(F::CbaSyncDir, cbaSrl, dir); }
+
+void BridgeFighterPresenter::CbaSyncScale(uint32_t cbaSrl, float scale) { m_Bridge.Run(F::CbaSyncScale, cbaSrl, scale); }
+
 void BridgeFighterPresenter::CbaDestroy(uint32_t cbaSrl) { m_Bridge.Run(F::CbaDestroy, cbaSrl); }
 
 }  // namespace game

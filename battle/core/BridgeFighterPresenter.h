@@ -24,6 +24,12 @@ public:
                        engine::Vector2 dir) override;
     void MonsterDead(uint32_t monsterSrl) override;
     void SummonsDestroy(uint32_t summonSrl) override;
+    void ModifyTowardType(uint32_t entitySrl, int32_t towardType) override;
+    void CreateCba(EFactionType factionType, uint32_t cbaSrl, uint32_t ownerSrl, int32_t cbaId, int32_t hangarId,
+                   int32_t cdTimerSrl) override;
+    void CbaSyncPos(uint32_t cbaSrl, engine::Vector2 nextPosition) override;
+    void CbaSyncDir(uint32_t cbaSrl, engine::Vector2 dir) override;
+    void CbaSyncScale(uint32_t cbaSrl, float scale) override;
     void CbaDestroy(uint32_t cbaSrl) override;
 
 private:

@@ -289,6 +289,7 @@ void FighterLogicColletion::Dispose() {
     m_SummonsLogicList.clear();
     m_SuperWeaponLogicList.clear();
     m_TargetSrlList.clear();
+    tempSrl.clear();
     m_RandomShipList.clear();
     m_GridMgr.Dispose();
     m_SrlGenerator.ResetSrl();

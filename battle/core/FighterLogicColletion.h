@@ -37,6 +37,7 @@ class CannonInitData;
 class IAirShipFighter;
 class ICannonFighter;
 class IFighter;
+class IFighterPresenter;
 class IFighterRegistryHost;
 class ISuperWeaponFighter;
 class PlaneData;
@@ -88,6 +89,12 @@ public:
     void Update(int32_t deltaTime) override;
     // Every fighter back to its pool, every list and the grid emptied, serials reset.
     void Dispose();
+    // A kept battle parks: the views of its fighters go, its bullets are unregistered and
+    // its skills forget their targets; every other fighter stays registered as it is.
+    void Save();
+    // A kept battle resumes: the views of its ships, monsters, live planes and turrets are
+    // made again where the fighters stand. Summons stay without a view.
+    void Load();
 
     bool TryGetFighter(uint32_t srl, IFighter*& fighter) const;
     // The live list of kind Monster, AirShip, Mecha, Bullet or Cannon; an empty list
@@ -159,6 +166,7 @@ private:
     void InitShips(BattleData& battleData, bool keepShipFactions);
     // Fills m_TargetSrlList with the grid's serials around pos.
     void CollectGridCandidates(engine::Vector2 pos, float rangeX, float rangeY);
+    void LoadPlaneView(IFighter& fighter, IFighterPresenter* bridge);
     bool IsStealthed(const IFighter& fighter) const;
     bool IsSelfPlayer(int64_t playerId) const;
 
@@ -173,6 +181,7 @@ private:
     FighterList m_SummonsLogicList;
     std::vector<ISuperWeaponFighter*> m_SuperWeaponLogicList;
     std::vector<uint32_t> m_TargetSrlList;
+    std::vector<uint32_t> tempSrl;
     FighterList m_RandomShipList;
     FighterGridMgr m_GridMgr;
     SrlGenerator m_SrlGenerator;

@@ -25,6 +25,8 @@ public:
     virtual int32_t MaxHp() const = 0;
     // Sets the ship's AI running.
     virtual void StartAI() = 0;
+    // Whether the on-screen joystick steers the ship; a resumed battle starts unsteered.
+    virtual void SetJoystickAIStateIsOn(bool isOn) = 0;
 };
 
 }  // namespace game

@@ -43,10 +43,6 @@ public:
     // The coin value of a monster of the registry; nullopt when the serial names none.
     virtual std::optional<int32_t> MonsterCoin(FighterLogicColletion& fighterLogic, uint32_t monsterSrl) = 0;
 
-    // A kept main-level battle parks and resumes the state of its fighters.
-    virtual void SaveFighters(FighterLogicColletion& fighterLogic) = 0;
-    virtual void LoadFighters(FighterLogicColletion& fighterLogic) = 0;
-
     virtual IFighterClasses& FighterClasses() = 0;
 };
 

@@ -1,8 +1,8 @@
 #pragma once
 
-// The view commands that the fighter registry sends when fighters are created or die,
-// one operation per presenter function of the battle's bridge, with the bridge's
-// arguments. The running battle supplies it; without a view there is none.
+// The view commands that the fighter registry sends when fighters are created or die, or
+// when a kept battle parks and resumes, one operation per presenter function of the
+// battle's bridge, with the bridge's arguments. The running battle supplies it; without a view there is none.
 
 #include <cstdint>
 
@@ -25,6 +25,12 @@ public:
                                engine::Vector2 dir) = 0;
     virtual void MonsterDead(uint32_t monsterSrl) = 0;
     virtual void SummonsDestroy(uint32_t summonSrl) = 0;
+    virtual void ModifyTowardType(uint32_t entitySrl, int32_t towardType) = 0;
+    virtual void CreateCba(EFactionType factionType, uint32_t cbaSrl, uint32_t ownerSrl, int32_t cbaId,
+                           int32_t hangarId, int32_t cdTimerSrl) = 0;
+    virtual void CbaSyncPos(uint32_t cbaSrl, engine::Vector2 nextPosition) = 0;
+    virtual void CbaSyncDir(uint32_t cbaSrl, engine::Vector2 dir) = 0;
+    virtual void CbaSyncScale(uint32_t cbaSrl, float scale) = 0;
     virtual void CbaDestroy(uint32_t cbaSrl) = 0;
 };
 

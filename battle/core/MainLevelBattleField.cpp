@@ -13,16 +13,11 @@ void MainLevelBattleField::DisposeBattle(bool needSave) {
     DisposeRender();
     battleFiledState = wasIniting ? BattleFiledState::DestoryedLogic : BattleFiledState::DestoryedRender;
     if (wasIniting || !needSave) {
-        m_SnapShot.IsAvailable = false;
-        m_SnapShot.needSave = false;
+        m_SnapShot.ClearFlags();
         DisposeLogic();
         return;
     }
-    m_SnapShot.IsAvailable = true;
-    m_SnapShot.battleData = m_BattleData;
-    m_SnapShot.fighterLogic = m_FighterCollection;
-    m_SnapShot.pveModeCtrl = std::dynamic_pointer_cast<IPVEModeCtrl>(m_ModeCtrlBase);
-    m_SnapShot.needSave = true;
+    m_SnapShot.Keep(m_BattleData, m_FighterCollection, std::dynamic_pointer_cast<IPVEModeCtrl>(m_ModeCtrlBase));
 }
 
 void MainLevelBattleField::DisposeFihgtCollection() {
@@ -30,13 +25,7 @@ void MainLevelBattleField::DisposeFihgtCollection() {
         DisposeModeAndRegistry();
         return;
     }
-    if (m_SnapShot.fighterLogic) {
-        Factory().SaveFighters(*m_SnapShot.fighterLogic);
-    }
-    if (m_SnapShot.pveModeCtrl) {
-        m_SnapShot.pveModeCtrl->Save();
-    }
-    m_SnapShot.needSave = false;
+    m_SnapShot.Save();
     // The snapshot holds them until the start's building step takes them back.
     m_ModeCtrlBase.reset();
     m_FighterCollection.reset();
@@ -69,9 +58,7 @@ void MainLevelBattleField::DropKeptLogic() {
     if (m_FighterCollection == m_SnapShot.fighterLogic) {
         m_FighterCollection.reset();
     }
-    m_SnapShot.pveModeCtrl.reset();
-    m_SnapShot.fighterLogic.reset();
-    m_SnapShot.battleData.reset();
+    m_SnapShot.Drop();
 }
 
 void MainLevelBattleField::AfterInitBattle(BattleData& battleData) {
@@ -81,13 +68,12 @@ void MainLevelBattleField::AfterInitBattle(BattleData& battleData) {
     if (m_SnapShot.IsAvailable && m_SnapShot.fighterLogic) {
         m_SnapShot.IsAvailable = false;
         m_FighterCollection = std::move(m_SnapShot.fighterLogic);
-        Factory().LoadFighters(*m_FighterCollection);
+        m_FighterCollection->Load();
         m_ModeCtrlBase = m_SnapShot.pveModeCtrl;
         if (m_SnapShot.pveModeCtrl) {
             m_SnapShot.pveModeCtrl->Load();
         }
-        m_SnapShot.pveModeCtrl.reset();
-        m_SnapShot.battleData.reset();
+        m_SnapShot.Drop();
     } else {
         m_SnapShot.IsAvailable = false;
         PVEBattleField::AfterInitBattle(battleData);
@@ -102,16 +88,13 @@ void MainLevelBattleField::InitBattleCamera() {
 }
 
 void MainLevelBattleField::ResetBattle() {
-    m_SnapShot.IsAvailable = false;
-    m_SnapShot.needSave = false;
+    m_SnapShot.ClearFlags();
     m_Mgr.ResumeBattle();
     ApplyMainLoopTimeScale();
 }
 
 void MainLevelBattleField::LogOut() {
-    m_SnapShot.pveModeCtrl.reset();
-    m_SnapShot.fighterLogic.reset();
-    m_SnapShot.battleData.reset();
+    m_SnapShot.Drop();
     m_SnapShot.IsAvailable = false;
     DisposeBattle(false);
     if (m_SnapShot.needSave) {

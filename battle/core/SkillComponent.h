@@ -9,6 +9,8 @@ public:
     virtual ~SkillComponent() = default;
     // Completes every skill's setup once the battle's cards have changed their records.
     virtual void InitAfterCardModify() = 0;
+    // A kept battle parks: the cached skill targets go back to their pool.
+    virtual void ClearOnSnap() = 0;
 };
 
 }  // namespace game

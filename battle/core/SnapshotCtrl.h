@@ -13,6 +13,19 @@
 namespace game {
 
 struct SnapshotCtrl {
+    // Parks a running battle: it can be resumed and its registry still has to be saved.
+    void Keep(std::shared_ptr<BattleData> data, std::shared_ptr<FighterLogicColletion> registry,
+              std::shared_ptr<IPVEModeCtrl> mode);
+    // The registry and the mode park their state; nothing is disposed.
+    void Save();
+    // Nothing can be resumed; the kept references stay until Drop.
+    void ClearFlags() {
+        IsAvailable = false;
+        needSave = false;
+    }
+    // Lets go of the kept data, registry and mode.
+    void Drop();
+
     bool needSave = false;
     bool IsAvailable = false;
     std::shared_ptr<BattleData> battleData;

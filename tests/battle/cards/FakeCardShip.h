@@ -56,6 +56,7 @@ class FakeSkillComponent final : public SkillComponent {
 public:
     FakeSkillComponent(Journal& journal, int32_t turretId) : m_Journal(journal), m_TurretId(turretId) {}
     void InitAfterCardModify() override { m_Journal.push_back(fmt::format("InitAfterCardModify {0}", m_TurretId)); }
+    void ClearOnSnap() override {}
 
 private:
     Journal& m_Journal;

@@ -230,8 +230,6 @@ public:
             w, std::string(names[static_cast<int>(kind)]) + " " + std::to_string(static_cast<int>(pvpType)));
     }
     std::optional<int32_t> MonsterCoin(FighterLogicColletion&, uint32_t) override { return std::nullopt; }
-    void SaveFighters(FighterLogicColletion&) override { w.Note("fighters.Save"); }
-    void LoadFighters(FighterLogicColletion&) override { w.Note("fighters.Load"); }
     IFighterClasses& FighterClasses() override { return classes; }
 
 private:

@@ -172,8 +172,6 @@ TEST_F(KeptMainLevelTest, TheNextStartOfTheSameLevelResumesTheKeptBattle) {
     EXPECT_TRUE(kept->saved);
     EXPECT_TRUE(kept->loaded);
     EXPECT_FALSE(kept->disposed);
-    EXPECT_THAT(world.journal, Contains("fighters.Save"));
-    EXPECT_THAT(world.journal, Contains("fighters.Load"));
     EXPECT_THAT(world.journal, Not(Contains("PVEModeCtrl.Init")));
     EXPECT_EQ(mgr->GetFighterLogicCollection(), keptFighters);
     Frames(2, 0.12f);
@@ -198,7 +196,6 @@ TEST_F(KeptMainLevelTest, ADisposalWithTheSaveFlagWhileLoadingKeepsNothing) {
     EXPECT_EQ(mgr->CurBattleField().GetBattleFiledState(), State::DestoryedLogic);
     world.holdSceneLoads = false;
     mgr->InitPVEBattle(Data(MAIN_LEVEL));
-    EXPECT_THAT(world.journal, Not(Contains("fighters.Load")));
     EXPECT_THAT(world.journal, Contains("PVEModeCtrl.Init"));
 }
 

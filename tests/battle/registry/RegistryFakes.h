@@ -177,6 +177,7 @@ public:
     int32_t HP() const override { return hp; }
     int32_t MaxHp() const override { return maxHp; }
     void StartAI() override { journal->push_back(fmt::format("StartAI {0}", srl)); }
+    void SetJoystickAIStateIsOn(bool) override {}
 
     bool mainShip = false;
     bool supplyShip = false;
@@ -299,6 +300,12 @@ public:
     void MonsterDead(uint32_t srl) override { Write(fmt::format("MonsterDead {0}", srl)); }
     void SummonsDestroy(uint32_t srl) override { Write(fmt::format("SummonsDestroy {0}", srl)); }
     void CbaDestroy(uint32_t srl) override { Write(fmt::format("CbaDestroy {0}", srl)); }
+    // Sent only when a kept battle resumes.
+    void ModifyTowardType(uint32_t, int32_t) override {}
+    void CreateCba(EFactionType, uint32_t, uint32_t, int32_t, int32_t, int32_t) override {}
+    void CbaSyncPos(uint32_t, engine::Vector2) override {}
+    void CbaSyncDir(uint32_t, engine::Vector2) override {}
+    void CbaSyncScale(uint32_t, float) override {}
 
     EBattleType battleType = EBattleType::PVE;
     const BattleData* battleData = nullptr;
