@@ -81,7 +81,7 @@ void BaseBattleField::BuildAfterSceneLoad(BattleData& battleData) {
         m_PlayerFightDataCtrl->Dispose();
     }
     m_PlayerFightDataCtrl = factory.CreatePlayerFightDataCtrl();
-    m_PlayerFightDataCtrl->Init(battleData);
+    m_PlayerFightDataCtrl->Init(m_BattleData);
     m_SPCtrl = factory.CreateSPCtrl();
     m_SPCtrl->Init();
     m_CoinCtrl = std::make_unique<CoinCtrl>([this](uint32_t monsterSrl) -> std::optional<int32_t> {

@@ -4,6 +4,7 @@
 // fight statistics, skill points, loot and enemy reinforcements.
 
 #include <cstdint>
+#include <memory>
 
 #include "battle/core/AirShipInfo.h"
 
@@ -15,7 +16,7 @@ class IAirShipFightRecorder;
 class IPlayerFightDataCtrl {
 public:
     virtual ~IPlayerFightDataCtrl() = default;
-    virtual void Init(const BattleData& battleData) = 0;
+    virtual void Init(std::shared_ptr<const BattleData> battleData) = 0;
     virtual void Dispose() = 0;
     // Null when the statistics do not know the player.
     virtual IAirShipFightRecorder* GetPlayerFightInfo(int64_t playerId) = 0;

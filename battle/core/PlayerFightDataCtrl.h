@@ -8,6 +8,7 @@
 #include <memory>
 #include <vector>
 
+#include "battle/core/IBattleLogicParts.h"
 #include "battle/core/PlayerFightInfo.h"
 #include "core/util/Dictionary.h"
 
@@ -15,7 +16,7 @@ namespace game {
 
 class BattleData;
 
-class PlayerFightDataCtrl {
+class PlayerFightDataCtrl final : public IPlayerFightDataCtrl {
 public:
     PlayerFightDataCtrl() = default;
     PlayerFightDataCtrl(const PlayerFightDataCtrl&) = delete;
@@ -24,10 +25,11 @@ public:
     ~PlayerFightDataCtrl();
 
     // A record per player of `battleData` not yet known, then the hp and shield events.
-    void Init(std::shared_ptr<const BattleData> battleData);
+    void Init(std::shared_ptr<const BattleData> battleData) override;
 
     // Null when the player has no record.
     PlayerFightInfo* GetPlayer(int64_t playerId) const;
+    IAirShipFightRecorder* GetPlayerFightInfo(int64_t playerId) override { return GetPlayer(playerId); }
     // The signed-in player's record, or null.
     PlayerFightInfo* GetPlayer() const;
     const Dictionary<int64_t, std::unique_ptr<PlayerFightInfo>>& GetPlayers() const { return playerInfos; }
@@ -39,7 +41,7 @@ public:
     void RefreshReloadTime(uint32_t shipSrl, uint32_t cannonSrl, int32_t reloadTime);
 
     // Clears every record, drops them and leaves the events; records handed out are gone.
-    void Dispose();
+    void Dispose() override;
 
     void OnAirShipHpChanged(uint32_t srl, int32_t value);
     void OnAirShipShieldChanged(uint32_t srl, int32_t value);

@@ -101,7 +101,7 @@ public:
 class FakeStats final : public NotingPart<IPlayerFightDataCtrl> {
 public:
     using NotingPart::NotingPart;
-    void Init(const BattleData&) override { NoteInit(); }
+    void Init(std::shared_ptr<const BattleData>) override { NoteInit(); }
     IAirShipFightRecorder* GetPlayerFightInfo(int64_t) override { return nullptr; }
 };
 
