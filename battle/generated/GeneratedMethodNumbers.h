@@ -13,4 +13,12 @@ enum class GenCodeSkillModFuncs : std::int32_t {
     ReviseBullet,
 };
 
+enum class GenCodeBuffFuncs : std::int32_t {
+    Run = 800101,
+};
+
+enum class GenCodeCardFuncs : std::int32_t {
+    Run = 800201,
+};
+
 }  // namespace game::methods
