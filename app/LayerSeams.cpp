@@ -1,6 +1,10 @@
 #include "app/LayerSeams.h"
 
 #include "battle/core/BattlePlayerPrefs.h"
+#include "battle/core/GenCodeFuncs.h"
+#include "battle/generated/GenCodeSkillModFuncs.h"
+#include "battle/weapons/BulletAttrData.h"
+#include "battle/weapons/SkillAttrData.h"
 #include "core/stores/PictureRecordData.h"
 #include "core/ui/DeviceNotch.h"
 #include "services/platform/SdkManager.h"
@@ -10,6 +14,8 @@ namespace app {
 
 void InstallLayerSeams() {
     game::BattlePlayerPrefs::Install();
+    game::GenCodeSkillModFuncs::Install(game::GenCodeFuncs::ReviseSkillFuncDic(),
+                                        game::GenCodeFuncs::ReviseBulletFuncDic());
     game::DeviceNotch::SetSource([] {
         const auto& deviceInfo = game::SdkManager::deviceInfo;
         return deviceInfo ? deviceInfo->liuhaiping_height : 0;
