@@ -19,7 +19,7 @@
 #include "bench/support/FigureReport.h"
 #include "network/CSClientSocket.h"
 #include "platform/engine/Debug.h"
-#include "tests/support/LoopbackGameServer.h"
+#include "tools/loopback/LoopbackGameServer.h"
 #include "tests/support/WaitUntil.h"
 
 namespace {
