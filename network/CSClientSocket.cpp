@@ -79,6 +79,7 @@ void CSClientSocket::Start(const std::string& address, int32_t port) {
   ResetContext();
   m_ipEndPoint = endPoint;
   m_sock = std::make_unique<Socket>(NetIoService::Context());
+  m_AwaitedIo.emplace();
   const uint64_t generation = ++m_Generation;
   std::error_code error;
   m_sock->open(asio::ip::tcp::v4(), error);
@@ -86,6 +87,7 @@ void CSClientSocket::Start(const std::string& address, int32_t port) {
     // asio reports every connect through this completion, one made at once included.
     m_sock->async_connect(endPoint, [self, generation](const std::error_code& result) {
       self->OnConnectCompleted(generation, result);
+      tasks::WakeForIo();
     });
   }
   netlog::Debug("start server ", EndPointText(endPoint));
@@ -120,6 +122,7 @@ void CSClientSocket::ShutdownSocket() {
   m_sock->shutdown(Socket::shutdown_both, ignored);
   m_sock->close(ignored);
   m_sock.reset();
+  m_AwaitedIo.reset();
   ++m_Generation;
 }
 
@@ -163,6 +166,7 @@ int32_t CSClientSocket::StartReadWhenWaiting(MySocketAsyncEventArgs& args, std::
                           [self = shared_from_this(), generation = m_Generation, completion](
                               const std::error_code& result, size_t bytes) {
                             ((*self).*completion)(generation, result, bytes);
+                            tasks::WakeForIo();
                           });
   return 0;
 }
@@ -262,6 +266,7 @@ void CSClientSocket::WriteNextPiece() {
                            [self = shared_from_this(), generation = m_Generation](const std::error_code& error,
                                                                                   size_t bytes) {
                              self->OnPieceWritten(generation, error, bytes);
+                             tasks::WakeForIo();
                            });
 }
 

@@ -10,7 +10,7 @@
 #include <vector>
 
 #include "network/CSClientSocket.h"
-#include "tests/support/LoopbackGameServer.h"
+#include "tools/loopback/LoopbackGameServer.h"
 #include "tests/support/ManualClock.h"
 #include "tests/support/UnresponsiveListener.h"
 #include "tests/support/WaitUntil.h"

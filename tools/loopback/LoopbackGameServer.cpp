@@ -1,4 +1,4 @@
-#include "tests/support/LoopbackGameServer.h"
+#include "tools/loopback/LoopbackGameServer.h"
 
 #include <algorithm>
 
