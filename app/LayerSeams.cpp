@@ -3,8 +3,11 @@
 #include "app/ClientBattleFieldHooks.h"
 #include "battle/core/AirShipBattleMgr.h"
 #include "battle/core/BattlePlayerPrefs.h"
+#include "battle/core/CardModData.h"
 #include "battle/core/GenCodeFuncs.h"
+#include "battle/generated/GenCodeCardFuncs.h"
 #include "battle/generated/GenCodeSkillModFuncs.h"
+#include "battle/units/CannonData.h"
 #include "battle/weapons/BulletAttrData.h"
 #include "battle/weapons/SkillAttrData.h"
 #include "core/lua/LuaGameObjectHelper.h"
@@ -42,6 +45,7 @@ void InstallLayerSeams() {
     game::BattlePlayerPrefs::Install();
     game::GenCodeSkillModFuncs::Install(game::GenCodeFuncs::ReviseSkillFuncDic(),
                                         game::GenCodeFuncs::ReviseBulletFuncDic());
+    game::GenCodeCardFuncs::Install(game::GenCodeFuncs::CardModFuncDic());
     game::DeviceNotch::SetSource([] {
         const auto& deviceInfo = game::SdkManager::deviceInfo;
         return deviceInfo ? deviceInfo->liuhaiping_height : 0;
