@@ -1,9 +1,11 @@
 #include "app/LayerSeams.h"
 
+#include "battle/core/AirShipBattleMgr.h"
 #include "battle/core/BattlePlayerPrefs.h"
 #include "core/stores/PictureRecordData.h"
 #include "core/ui/DeviceNotch.h"
 #include "services/platform/SdkManager.h"
+#include "services/settings/SetBase.h"
 #include "services/sound/FmodManager.h"
 
 namespace app {
@@ -16,6 +18,8 @@ void InstallLayerSeams() {
     });
     game::FmodManager::SetVoicePlayReporter(
         [](const game::CSV::CSVSoundConfig& row) { game::PictureRecordData::Instance().SoundPlayCall(row); });
+    game::QualitySet::SetBulletThumbnailSwitch(
+        [](bool thumbnail) { game::AirShipBattleMgr::Instance().ChangeBulletIsThumbnail(thumbnail); });
 }
 
 }  // namespace app
