@@ -3,6 +3,10 @@
 #include "app/ClientBattleFieldHooks.h"
 #include "battle/core/AirShipBattleMgr.h"
 #include "battle/core/BattlePlayerPrefs.h"
+#include "battle/core/GenCodeFuncs.h"
+#include "battle/generated/GenCodeSkillModFuncs.h"
+#include "battle/weapons/BulletAttrData.h"
+#include "battle/weapons/SkillAttrData.h"
 #include "core/lua/LuaGameObjectHelper.h"
 #include "core/stores/PictureRecordData.h"
 #include "core/ui/DeviceNotch.h"
@@ -36,6 +40,8 @@ void InstallUISeams() {
 void InstallLayerSeams() {
     InstallUISeams();
     game::BattlePlayerPrefs::Install();
+    game::GenCodeSkillModFuncs::Install(game::GenCodeFuncs::ReviseSkillFuncDic(),
+                                        game::GenCodeFuncs::ReviseBulletFuncDic());
     game::DeviceNotch::SetSource([] {
         const auto& deviceInfo = game::SdkManager::deviceInfo;
         return deviceInfo ? deviceInfo->liuhaiping_height : 0;
