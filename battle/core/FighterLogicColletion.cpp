@@ -84,6 +84,11 @@ uint32_t FighterLogicColletion::SpawnAirShip(AirShipInfo& data, EFactionType fac
 
     uint32_t srl = m_SrlGenerator.GenAirShipSrl();
     IAirShipFighter* motherShip = classes.SpawnAirShipLogic(srl, data, factionType, isFriendAid);
+    // A ship the classes could not build (its design rows are missing) has been logged
+    // and spawns nothing: neither the ship nor its sub-ships.
+    if (motherShip == nullptr) {
+        return 0;
+    }
     Register2Pool(motherShip, true);
     IAirShipFightRecorder* playerInfo = m_Host.GetPlayerFightInfo(data.PlayerId);
     RecordShip(playerInfo, srl, motherShip->ConfigID(), data, false);
@@ -93,6 +98,10 @@ uint32_t FighterLogicColletion::SpawnAirShip(AirShipInfo& data, EFactionType fac
         uint32_t subSrl = m_SrlGenerator.GenSubAirShipSrl();
         subShipInfo->Srl = subSrl;
         IAirShipFighter* subShip = classes.SpawnSubAirShipLogic(subSrl, *subShipInfo, motherShip, factionType);
+        if (subShip == nullptr) {
+            subShipInfo->Srl = 0;
+            continue;
+        }
         if (startAI) {
             subShip->StartAI();
         }
