@@ -102,7 +102,9 @@ uint32_t FighterLogicColletion::SpawnAirShip(AirShipInfo& data, EFactionType fac
 
     uint32_t srl = m_SrlGenerator.GenAirShipSrl();
     IAirShipFighter* motherShip = classes.SpawnAirShipLogic(srl, data, factionType, isFriendAid);
-    if (!Register2Pool(motherShip, true)) {
+    // A ship the classes could not build (its design rows are missing) has been logged
+    // and spawns nothing: neither the ship nor its sub-ships.
+    if (motherShip == nullptr || !Register2Pool(motherShip, true)) {
         return 0;
     }
     IAirShipFightRecorder* playerInfo = m_Host.GetPlayerFightInfo(data.PlayerId);
@@ -113,7 +115,8 @@ uint32_t FighterLogicColletion::SpawnAirShip(AirShipInfo& data, EFactionType fac
         uint32_t subSrl = m_SrlGenerator.GenSubAirShipSrl();
         subShipInfo->Srl = subSrl;
         IAirShipFighter* subShip = classes.SpawnSubAirShipLogic(subSrl, *subShipInfo, motherShip, factionType);
-        if (!AdmitSpawned(m_FighterDic, subShip)) {
+        if (subShip == nullptr || !AdmitSpawned(m_FighterDic, subShip)) {
+            subShipInfo->Srl = 0;
             continue;
         }
         if (startAI) {
