@@ -46,4 +46,45 @@ enum class BulletMovementData : std::int32_t {
     Clear,
 };
 
+enum class SkillRuntime : std::int32_t {
+    Init = 700401,
+    InitAfterCardModify,
+    CastAtTarget,
+    CastAtTargets,
+    ResetCD,
+    AmmoReload,
+    Update,
+    GetSeparateAngle,
+    CreateBulletsAtTarget,
+    CreateBulletsAtTargets,
+    Clear,
+};
+
+enum class SkillUtil : std::int32_t {
+    FindRandomTarget = 700501,
+    FindMinDisTarget,
+    FindMinDisHasShieldTarget,
+};
+
+enum class SkillComponent : std::int32_t {
+    InitActiveAndBulletSkills = 700601,
+    InitSkills,
+    InitSkillLevels,
+    InitBySkillAttrId,
+    CreateSkillRuntime,
+    InitAfterCardModify,
+    GetBoomSkillID,
+    TryGetValidSkillInfo,
+    TryGetValidSkillInfoInSkillRange,
+    TryGetSkillTargetInSkillRange,
+    TryGetValidSkillByTarget,
+    TryGetSkillTargetInViewRange,
+    UseSkillByID,
+    UseSkillByIDAutoSelectTarget,
+    SuperWeaponAutoUseSkill,
+    Update,
+    ClearOnSnap,
+    Clear,
+};
+
 }  // namespace game::methods

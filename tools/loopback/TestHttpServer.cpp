@@ -1,4 +1,4 @@
-#include "tests/support/http/TestHttpServer.h"
+#include "tools/loopback/TestHttpServer.h"
 
 #include <httplib.h>
 #include <openssl/evp.h>
@@ -103,7 +103,15 @@ TestHttpServer::TestHttpServer() : m_State(std::make_shared<State>()) {
     state.port = state.server.bind_to_any_port("127.0.0.1");
     if (state.port <= 0) throw std::runtime_error("the test HTTP server cannot bind a loopback port");
     state.thread = std::thread([&state] { state.server.listen_after_bind(); });
-    while (!state.server.is_running()) std::this_thread::yield();
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(10);
+    while (!state.server.is_running()) {
+        if (std::chrono::steady_clock::now() > deadline) {
+            state.server.stop();
+            state.thread.join();
+            throw std::runtime_error("the test HTTP server did not start listening within ten seconds");
+        }
+        std::this_thread::yield();
+    }
 }
 
 TestHttpServer::~TestHttpServer() {

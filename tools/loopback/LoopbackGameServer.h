@@ -62,6 +62,8 @@ class ServerSession : public std::enable_shared_from_this<ServerSession> {
   void Send(int32_t command, std::span<const uint8_t> message);
   // Closes the connection once everything asked for before has been written.
   void Close();
+  // The same, but the client's side sees a reset instead of an orderly end.
+  void Reset();
 
   void StartReading();
 
@@ -70,6 +72,7 @@ class ServerSession : public std::enable_shared_from_this<ServerSession> {
     std::vector<uint8_t> bytes;
     bool pauseBefore = false;
     bool close = false;
+    bool reset = false;
   };
 
   std::vector<uint8_t> EncodeFrameLocked(std::span<const uint8_t> body, uint8_t flag);
@@ -97,7 +100,8 @@ class ServerSession : public std::enable_shared_from_this<ServerSession> {
 // A fake logic, battle or chat server on a loopback port, with its own
 // io thread. On each connect it runs `onAccept` (by default: the greeting in one
 // write), then deciphers the client's frames, records them and answers each
-// through the handler installed for its command id.
+// through the handler installed for its command id. A frame error ends the
+// session: what was asked for before is written, then the connection closes.
 class LoopbackGameServer {
  public:
   using Handler = std::function<void(ServerSession&, const ReceivedFrame&)>;

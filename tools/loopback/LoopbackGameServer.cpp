@@ -1,4 +1,4 @@
-#include "tests/support/LoopbackGameServer.h"
+#include "tools/loopback/LoopbackGameServer.h"
 
 #include <algorithm>
 
@@ -85,6 +85,8 @@ void ServerSession::Send(int32_t command, std::span<const uint8_t> message) {
 
 void ServerSession::Close() { Enqueue({{}, false, true}); }
 
+void ServerSession::Reset() { Enqueue({{}, false, true, true}); }
+
 void ServerSession::Enqueue(Chunk chunk) {
   {
     std::lock_guard lock(m_Lock);
@@ -98,10 +100,13 @@ void ServerSession::WriteNext() {
   std::unique_lock lock(m_Lock);
   if (m_Chunks.empty()) return;
   if (m_Chunks.front().close) {
+    const bool reset = m_Chunks.front().reset;
     m_Chunks.clear();
     lock.unlock();
     std::error_code ignored;
-    m_Socket.shutdown(asio::ip::tcp::socket::shutdown_both, ignored);
+    // A zero linger time makes the close send a reset.
+    if (reset) m_Socket.set_option(asio::socket_base::linger(true, 0), ignored);
+    if (!reset) m_Socket.shutdown(asio::ip::tcp::socket::shutdown_both, ignored);
     m_Socket.close(ignored);
     return;
   }
@@ -153,6 +158,9 @@ void ServerSession::OnRead(const std::error_code& error, size_t bytes) {
   }
   if (code) {
     m_Server.OnReceiveError(code);
+    // A peer whose frames cannot be read any more is told so: it must not wait on
+    // a server that stopped listening.
+    Close();
     return;
   }
   StartReading();
