@@ -88,6 +88,7 @@ void CSClientSocket::Start(const std::string& address, int32_t port) {
   ResetContext();
   m_ipEndPoint = endPoint;
   m_sock = std::make_unique<Socket>(NetIoService::Context());
+  m_AwaitedIo.emplace();
   const uint64_t generation = ++m_Generation;
   std::error_code error;
   m_sock->open(asio::ip::tcp::v4(), error);
@@ -95,6 +96,7 @@ void CSClientSocket::Start(const std::string& address, int32_t port) {
     // asio reports every connect through this completion, one made at once included.
     m_sock->async_connect(endPoint, [self, generation](const std::error_code& result) {
       self->OnConnectCompleted(generation, result);
+      tasks::WakeForIo();
     });
   }
   netlog::Debug("start server ", EndPointText(endPoint));
@@ -129,6 +131,7 @@ void CSClientSocket::ShutdownSocket() {
   m_sock->shutdown(Socket::shutdown_both, ignored);
   m_sock->close(ignored);
   m_sock.reset();
+  m_AwaitedIo.reset();
   ++m_Generation;
 }
 
@@ -170,6 +173,7 @@ void CSClientSocket::StartRead(MySocketAsyncEventArgs& args, std::span<uint8_t> 
                           [self = shared_from_this(), generation = m_Generation, completion](
                               const std::error_code& result, size_t bytes) {
                             ((*self).*completion)(generation, result, bytes);
+                            tasks::WakeForIo();
                           });
 }
 
@@ -277,6 +281,7 @@ void CSClientSocket::WriteNextPiece() {
                            [self = shared_from_this(), generation = m_Generation](const std::error_code& error,
                                                                                   size_t bytes) {
                              self->OnPieceWritten(generation, error, bytes);
+                             tasks::WakeForIo();
                            });
 }
 

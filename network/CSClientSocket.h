@@ -5,6 +5,7 @@
 #include <deque>
 #include <memory>
 #include <mutex>
+#include <optional>
 #include <span>
 #include <string>
 #include <vector>
@@ -21,6 +22,7 @@
 #include "network/MySocketAsyncEventArgs.h"
 #include "network/PacketCipher.h"
 #include "network/SocketClock.h"
+#include "platform/tasks/IoWait.h"
 
 namespace game {
 
@@ -138,6 +140,9 @@ class CSClientSocket : public IPacketSender, public std::enable_shared_from_this
   const EServerType m_ServerType;
   std::atomic<ClientState> m_eSockState{ClientState_None};
   std::unique_ptr<Socket> m_sock;
+  // Held while m_sock is open: a headless frame loop waits for its completions, which
+  // wake it once they are stored.
+  std::optional<tasks::AwaitedIo> m_AwaitedIo;
   CSVerifyPacket mVerifyPacket;
   FrameReceiver m_Receiver;
   std::deque<std::unique_ptr<CSOutPacket>> m_lOutPacket;

@@ -1,13 +1,17 @@
 #include <gtest/gtest.h>
 
+#include "app/ClientBattleFieldHooks.h"
 #include "app/LayerSeams.h"
 #include "battle/core/AirShipBattleMgr.h"
 #include "battle/core/BattlePlayerPrefs.h"
 #include "core/ui/DeviceNotch.h"
 #include "network/PlayerManager.h"
+#include "platform/engine/GameObject.h"
+#include "services/platform/LoginManager.h"
 #include "services/platform/SdkManager.h"
 #include "services/settings/SetBase.h"
 #include "tests/core/EngineFixture.h"
+#include "ui/framework/UISound.h"
 
 namespace {
 
@@ -34,6 +38,9 @@ protected:
         game::QualitySet::SetBulletThumbnailSwitch({});
         game::DeviceNotch::SetSource({});
         game::Player::PlayerManager::SetPlayerPrefsKeyInit({});
+        game::AirShipBattleMgr::InstallBattleFieldHooks(nullptr);
+        game::UISound::SetPlayer({});
+        game::LoginManager::SetCommonPopOpener({});
         EngineTest::TearDown();
     }
 };
@@ -45,6 +52,17 @@ TEST_F(LayerSeamsOnAnEngine, TheQualityLevelSwitchesTheBattlesBulletVisuals) {
         quality.ExcuteSet(0, level);
         EXPECT_EQ(game::AirShipBattleMgr::Instance().BulletIsThumbnail, thumbnail) << level;
     }
+}
+
+TEST(LayerSeamsTest, ABattleManagerStartsWithTheHooksThatReachTheWindowManager) {
+    app::InstallLayerSeams();
+    engine::GameObject* host = engine::GameObject::Create("BattleManagerHost");
+    auto* battleManager = host->AddComponent<game::AirShipBattleMgr>();
+    EXPECT_NE(dynamic_cast<app::ClientBattleFieldHooks*>(&battleManager->BattleFieldHooks()), nullptr);
+    engine::Object::DestroyImmediate(host);
+    game::AirShipBattleMgr::InstallBattleFieldHooks(nullptr);
+    game::UISound::SetPlayer({});
+    game::LoginManager::SetCommonPopOpener({});
 }
 
 }  // namespace

@@ -18,7 +18,7 @@
 
 #include "network/CSClientSocket.h"
 #include "tests/core/LogCapture.h"
-#include "tests/support/LoopbackGameServer.h"
+#include "tools/loopback/LoopbackGameServer.h"
 #include "tests/support/ManualClock.h"
 #include "tests/support/UnresponsiveListener.h"
 #include "tests/support/WaitUntil.h"
