@@ -3,8 +3,11 @@
 #include "app/ClientBattleFieldHooks.h"
 #include "battle/core/AirShipBattleMgr.h"
 #include "battle/core/BattlePlayerPrefs.h"
+#include "battle/core/CardModData.h"
 #include "battle/core/GenCodeFuncs.h"
+#include "battle/generated/GenCodeCardFuncs.h"
 #include "battle/generated/GenCodeSkillModFuncs.h"
+#include "battle/units/CannonData.h"
 #include "battle/weapons/BulletAttrData.h"
 #include "battle/weapons/SkillAttrData.h"
 #include "core/lua/LuaGameObjectHelper.h"
@@ -14,6 +17,7 @@
 #include "services/platform/LoginManager.h"
 #include "services/platform/SdkManager.h"
 #include "services/sound/ClickSound.h"
+#include "services/settings/SetBase.h"
 #include "services/sound/FmodManager.h"
 #include "ui/framework/UICommonPop.h"
 #include "ui/framework/UISound.h"
@@ -42,12 +46,15 @@ void InstallLayerSeams() {
     game::BattlePlayerPrefs::Install();
     game::GenCodeSkillModFuncs::Install(game::GenCodeFuncs::ReviseSkillFuncDic(),
                                         game::GenCodeFuncs::ReviseBulletFuncDic());
+    game::GenCodeCardFuncs::Install(game::GenCodeFuncs::CardModFuncDic());
     game::DeviceNotch::SetSource([] {
         const auto& deviceInfo = game::SdkManager::deviceInfo;
         return deviceInfo ? deviceInfo->liuhaiping_height : 0;
     });
     game::FmodManager::SetVoicePlayReporter(
         [](const game::CSV::CSVSoundConfig& row) { game::PictureRecordData::Instance().SoundPlayCall(row); });
+    game::QualitySet::SetBulletThumbnailSwitch(
+        [](bool thumbnail) { game::AirShipBattleMgr::Instance().ChangeBulletIsThumbnail(thumbnail); });
 }
 
 }  // namespace app

@@ -106,4 +106,92 @@ enum class DamageFlyWord : std::int32_t { ShowFlyWord = 901601 };
 
 enum class IntSeparation : std::int32_t { Init = 901801 };
 
+enum class AttrChangeHandlerBase : std::int32_t { Clear = 902001, ChangeHandler, Init };
+enum class HpAttrChangeHandler : std::int32_t { ChangeHandler = 902101 };
+enum class EntityAttrCom : std::int32_t { Init = 902201, AttrChange, Clear };
+
+enum class EntityBarCom : std::int32_t { OnEntityLoaded = 902301, GetOffset, OnEntityPosChangedHandler, Clear };
+
+enum class EntityBarLogic : std::int32_t { Init = 902401, LoadEntityBar, LoadedCall, SyncEntityPos, Clear };
+
+enum class EntityBarCtrlCenter : std::int32_t {
+    Init = 902501,
+    SetBattleBarActive,
+    CreatInfoBar,
+    DisposeInfoBar,
+    ClearAllEntityBar,
+    Dispose,
+};
+
+enum class EntityRedBoxCom : std::int32_t { OnEntityLoaded = 902601, LoadRedBoxCall, Clear };
+
+enum class AirShipEntity : std::int32_t { Init = 902701, CannonsPlayHitEffectAnim, OnLoaded, Clear };
+
+enum class TurretEntity : std::int32_t { Init = 902801, GetLocalPosition, OnSetParent, OnLoaded, Clear };
+
+enum class MonsterEntity : std::int32_t { Init = 902901, Dead, Update, UsedSkill, OnLoaded, Clear };
+
+enum class BulletEntityBase : std::int32_t { InitBullet = 903001, ChangeAssetID, PlayHitSound, StopSound, Clear };
+enum class BulletEntity : std::int32_t { Init = 903101, OnLoaded };
+
+enum class BulletLREntity : std::int32_t {
+    Init = 903201,
+    OnLoaded,
+    ResetLineRender,
+    SetLineRenderPosition,
+    SetLineRenderPointCount,
+    SetBulletJiGuangPos,
+    Clear,
+};
+
+enum class CbaEntity : std::int32_t { Init = 903301 };
+enum class SummonEntity : std::int32_t { Init = 903401 };
+enum class BuffEffectEntity : std::int32_t { Init = 903501, RemoveFromParentEntity };
+enum class limitedTimeEffectEntity : std::int32_t { Init = 903601, Update };
+enum class ModelEffectEntity : std::int32_t { Init = 903701, OnSetParent };
+enum class SkillEffectEntity : std::int32_t { Update = 903801, OnSetParent };
+
+enum class EntityCtrlCenter : std::int32_t {
+    Init = 903901,
+    AddEntity,
+    RemoveEntity,
+    Update,
+    Dispose,
+    CreateAirShip,
+    AirShipSyncDir,
+    AirShipSyncPos,
+    AirShipDead,
+    CreateTurret,
+    TurretSyncDir,
+    TurretUseSkill,
+    CreateBullet,
+    CreatBullet_LineRender,
+    BulletSyncDir,
+    BulletSyncPos,
+    BulletJiGuangSyncPos,
+    BulletDestroy,
+    BuffAddEffect,
+    BuffRemoveEffect,
+    CreateMonster,
+    MonsterUseSkill,
+    MonsterSyncPos,
+    MonsterSyncDir,
+    MonsterDead,
+    EntityUsedSkill,
+    ModifyTowardType,
+    EntityAmmoRoload,
+    EntityAttrChanged,
+    EntityPauseAnim,
+    CreateSummons,
+    SummonsAddEffect,
+    SummonsDestroy,
+    CreateCba,
+    CbaSyncPos,
+    CbaSyncDir,
+    CbaSyncScale,
+    CbaDestroy,
+    SpinePlayAnimation,
+    SpineAddAnimation,
+};
+
 }  // namespace game::methods

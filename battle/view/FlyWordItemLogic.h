@@ -36,6 +36,9 @@ public:
     void Clear() override;
 
     engine::GameObject* WordObject() const { return m_WordObject.get(); }
+    const CSV::CSVFlyWordConfig::Ptr& FlyWordConfig() const { return m_FlyWordConfig; }
+    engine::Vector2 InitPos() const { return m_InitPos; }
+    int32_t DamageValue() const { return m_DamageValue; }
     float AnimDurationTime() const { return m_AnimDurationTime; }
 
 private:

@@ -13,15 +13,14 @@
 
 #include "battle/core/CardModData.h"
 #include "battle/core/GenCodeFuncs.h"
-#include "battle/core/ICannonCarrier.h"
 #include "battle/core/ModifyCard.h"
-#include "battle/core/SkillRuntime.h"
 #include "battle/generated/GenCodeSkillModFuncs.h"
 #include "battle/weapons/BulletAttrData.h"
 #include "battle/weapons/SkillAttrData.h"
 #include "config/tables/CSVBulletTrackConfig.h"
 #include "config/tables/CSVCardConfig_N.h"
 #include "config/tables/CSVSkillModConfig.h"
+#include "tests/battle/generated/RecordShip.h"
 #include "tests/battle/scene/BattleSceneTest.h"
 
 namespace game::testing {
@@ -261,37 +260,8 @@ TEST_F(SkillModFuncsTest, AnIdOfNeitherOrOfTheOtherDictionaryChangesNothing) {
     }
 }
 
-// One turret's skill with real records, as the card set-up reaches it.
-class RecordSkill final : public SkillRuntime {
-public:
-    game::SkillAttrData& SkillAttrData() const override { return skill; }
-    game::BulletAttrData& BulletAttrData() const override { return bullet; }
-    mutable game::SkillAttrData skill;
-    mutable game::BulletAttrData bullet;
-};
-
-class RecordShip final : public ICannonCarrier {
-public:
-    int32_t SkinConfigID() const override { return 0; }
-    const std::vector<ICarriedCannon*>& CannonLogicList() const override { return m_None; }
-    void SpawnCannon(const CannonInitData&) override {}
-    ICarriedCannon* GetCannonByID(int32_t) const override { return nullptr; }
-    void GetCannonSkillsByCannonID(int32_t, const std::vector<int32_t>& skillIDs,
-                                   ListRecycle<SkillRuntime*>& result) const override {
-        for (int32_t id : skillIDs) {
-            if (id == kSkillId) result.Add(&skill);
-        }
-    }
-
-    static constexpr int32_t kSkillId = 3001;
-    mutable RecordSkill skill;
-
-private:
-    std::vector<ICarriedCannon*> m_None;
-};
-
 TEST_F(SkillModFuncsTest, ACardUsedThreeTimesAppliesItsModificationThreeTimesToTheSkillItNames) {
-    Load<CSV::CSVCardConfig_N>("{ [61] = Row{ ID = 61, SkillChangeId = 22 }, [62] = Row{ ID = 62, SkillChangeId = 81 } }");
+    Load<CSV::CSVCardConfig_N>("{ [71] = Row{ ID = 71, SkillChangeId = 22 }, [72] = Row{ ID = 72, SkillChangeId = 81 } }");
     Load<CSV::CSVSkillModConfig>(
         "{ [22] = Row{ ID = 22, SkillParentParam = 1, SkillId = {3001} },"
         "  [81] = Row{ ID = 81, SkillParentParam = 1, SkillId = {3001} } }");
@@ -301,12 +271,12 @@ TEST_F(SkillModFuncsTest, ACardUsedThreeTimesAppliesItsModificationThreeTimesToT
     CardModData cardData(ship, nullptr, nullptr);
     std::vector<int32_t> speeds;
     for (int use = 0; use < 3; ++use) {
-        ModifyCard(61, 0, 0, CSV::CSVCardConfig_N::Get(61), cardData).Use();
+        ModifyCard(71, 0, 0, CSV::CSVCardConfig_N::Get(71), cardData).Use();
         speeds.push_back(ship.skill.skill.AttackSpeed);
     }
     EXPECT_EQ(speeds, (std::vector<int32_t>{970, 940, 911}));
     EXPECT_EQ(ship.skill.bullet.BulletLife, 1000);
-    ModifyCard(62, 0, 0, CSV::CSVCardConfig_N::Get(62), cardData).Use();
+    ModifyCard(72, 0, 0, CSV::CSVCardConfig_N::Get(72), cardData).Use();
     EXPECT_EQ(ship.skill.bullet.BulletLife, 1020);
     EXPECT_EQ(ship.skill.skill.AttackSpeed, 911);
 }
