@@ -216,6 +216,31 @@ TEST_F(LuaWidgetsTest, ABezierOfOnePointIsThatPointAndOfTwoTheLineBetween) {
     EXPECT_EQ(BezierDynamicTest::BezierMethod({{0, 0, 0}, {10, 10, 0}, {20, 0, 0}}, 0.5f), engine::Vector3(10, 5, 0));
 }
 
+TEST_F(LuaWidgetsTest, TheAimingTestFollowsItsKeysAndMovesItsTargetWithTheHeldPointer) {
+    auto* camera = engine::GameObject::Create("Main Camera")->AddComponent<engine::Camera>();
+    camera->gameObject()->SetTag("MainCamera");
+    camera->SetOrthographic(true);
+    camera->SetOrthographicSize(5.0f);
+    camera->transform()->SetPosition({0, 0, -10});
+    auto* aim = engine::GameObject::Create("Aim")->AddComponent<game::SkeletonAimTargetTest>();
+    aim->AimingTarget = engine::GameObject::Create("Target")->transform();
+    Frame();
+    engine::Input::PressKey(engine::KeyCode::Alpha1);
+    Frame();
+    EXPECT_TRUE(aim->start);
+    engine::Input::PressKey(engine::KeyCode::Alpha2);
+    Frame();
+    EXPECT_FALSE(aim->start);
+    EXPECT_TRUE(aim->end) << "without a skeleton nothing plays, and the flag waits";
+    EXPECT_TRUE(AnyLogHolds("开始瞄准"));
+
+    engine::PointerInput::Down(-1, {10, 10});
+    Frame();
+    const engine::Vector3 world = camera->ScreenToWorldPoint({10, 10, 0});
+    EXPECT_NEAR(aim->AimingTarget->position().x, world.x, 1e-4f);
+    EXPECT_EQ(aim->AimingTarget->position().z, 0.0f);
+}
+
 TEST_F(LuaWidgetsTest, TheBridgeWithoutAPatchAnswersNil) {
     EXPECT_FALSE(game::LuaCallCSHotUpdateBridge::CommonFunction("Any", "x", {}));
     game::LuaCallCSHotUpdateBridge::CommonAction("Any", "x", {});

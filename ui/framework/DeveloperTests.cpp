@@ -3,6 +3,8 @@
 #include "core/log/Log.h"
 #include "platform/engine/ComponentFactory.h"
 #include "platform/engine/GameObject.h"
+#include "platform/engine/Input.h"
+#include "platform/engine/ui/EventSystem.h"
 #include "platform/hotfix/PatchRegistry.h"
 #include "ui/framework/UiFrameworkMethodNumbers.h"
 
@@ -10,6 +12,7 @@ namespace game {
 namespace {
 
 const bool kRegistered = [] {
+    engine::ComponentFactory::Register<SkeletonAimTargetTest>("SkeletonAimTargetTest");
     engine::ComponentFactory::Register<BezierDynamicTest>("BezierDynamicTest");
     engine::ComponentFactory::Register<ChgSkeletonMaterial>("ChgSkeletonMaterial");
     engine::ComponentFactory::Register<MiniGameInputs>("MiniGameInputs");
@@ -19,6 +22,66 @@ const bool kRegistered = [] {
 constexpr float kStep = 0.01f;
 
 }  // namespace
+
+void SkeletonAimTargetTest::Start() {
+    HOTFIX_HOOK(methods::SkeletonAimTargetTest::Start, void, this);
+    cam = engine::Camera::main();
+    skeletonAnimation = GetComponentInChildren<skeleton::SkeletonAnimation>();
+}
+
+void SkeletonAimTargetTest::Update() {
+    HOTFIX_HOOK(methods::SkeletonAimTargetTest::Update, void, this);
+    if (engine::Input::GetKeyDown(engine::KeyCode::Alpha1)) {
+        Print("开始瞄准");
+        start = true;
+    }
+    if (engine::Input::GetKeyDown(engine::KeyCode::Alpha2)) {
+        Print("结束瞄准");
+        start = false;
+        end = true;
+    }
+    if (engine::Input::GetKeyDown(engine::KeyCode::E)) {
+        Print("攻击");
+        attack = true;
+    }
+    if (engine::EventSystem::GetMouseButton() && AimingTarget && cam) {
+        const engine::Vector2 pointer = engine::EventSystem::pointerPosition();
+        engine::Vector3 world = cam->ScreenToWorldPoint({pointer.x, pointer.y, 0.0f});
+        world.z = 0.0f;
+        AimingTarget->SetPosition(world);
+    }
+    skeleton::AnimationState* state = skeletonAnimation ? skeletonAnimation->GetAnimationState() : nullptr;
+    if (state == nullptr) return;
+    if (attack) {
+        attack = false;
+        state->SetAnimation(0, parallelAnimName, false);
+    }
+    if (start) {
+        if (auto entry = state->SetAnimation(2, aimAnimName, false)) entry->mixDuration = 0.0f;
+        AimBone();
+    }
+    if (end) {
+        end = false;
+        if (auto entry = state->SetAnimation(2, aimAnimName, false)) entry->mixDuration = 0.0f;
+        state->AddEmptyAnimation(2, 0.5f, 0.1f);
+    }
+}
+
+void SkeletonAimTargetTest::AimBone() {
+    skeleton::Skeleton* pose = skeletonAnimation->GetSkeleton();
+    if (pose == nullptr || !AimingTarget) return;
+    const int32_t bone = pose->data().FindBoneIndex(boneName);
+    if (bone < 0) return;
+    // The skeleton itself carries no scale here: its x and y scale are 1.
+    const engine::Vector3 local = skeletonAnimation->transform()->InverseTransformPoint(AimingTarget->position());
+    pose->bones()[static_cast<std::size_t>(bone)].x = local.x;
+    pose->bones()[static_cast<std::size_t>(bone)].y = local.y;
+}
+
+void SkeletonAimTargetTest::Print(const std::string& msg) {
+    HOTFIX_HOOK(methods::SkeletonAimTargetTest::Print, void, this, msg);
+    Log::d(msg);
+}
 
 void BezierDynamicTest::Start() {
     HOTFIX_HOOK(methods::BezierDynamicTest::Start, void, this);

@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/engine/Camera.h"
 #include "platform/engine/Component.h"
 #include "platform/engine/LineRenderer.h"
 #include "platform/engine/Ref.h"
@@ -10,8 +11,31 @@
 #include "platform/engine/Transform.h"
 #include "platform/engine/math/Vector3.h"
 #include "platform/lua/Lua.h"
+#include "platform/skeleton/SkeletonComponents.h"
 
 namespace game {
+
+// Aims a skeleton's bone at a target the pointer moves (a test scene's): key 1 starts
+// aiming, 2 ends it, E attacks.
+class SkeletonAimTargetTest : public engine::Behaviour {
+public:
+    engine::Ref<engine::Transform> AimingTarget;
+    std::string aimAnimName = "aim2";
+    std::string parallelAnimName = "aim2";
+    std::string boneName;
+    engine::Ref<skeleton::SkeletonAnimation> skeletonAnimation;
+    engine::Ref<engine::Camera> cam;
+    bool start = false;
+    bool end = false;
+    bool attack = false;
+
+    void Start() override;
+    void Update() override;
+    void Print(const std::string& msg);
+
+private:
+    void AimBone();
+};
 
 // Draws a Bézier curve through the children of a parent object (a test scene's).
 class BezierDynamicTest : public engine::Behaviour {

@@ -294,7 +294,7 @@ void GuidePanel::PlayPointing(bool show) {
     }
 }
 
-void GuidePanel::PlaceDialogue(const CSVGuideConfig& row) {
+void GuidePanel::PlaceDialogue() {
     engine::RectTransform* box = dialogBg();
     engine::RectTransform* area = clickArea();
     if (box == nullptr || area == nullptr) return;
@@ -306,7 +306,6 @@ void GuidePanel::PlaceDialogue(const CSVGuideConfig& row) {
     if (y + boxSize.y + 80 > static_cast<float>(halfHeight)) y = static_cast<float>(halfHeight) - boxSize.y / 2 - 220;
     const float x = at.x - areaSize.x / 2 + boxSize.x / 2;
     box->SetLocalPosition({x, y, 0.0f});
-    (void)row;
 }
 
 void GuidePanel::ShowGuideUI() {
@@ -325,7 +324,7 @@ void GuidePanel::ShowGuideUI() {
     for (GuideMaskBase* mask : {static_cast<GuideMaskBase*>(rectMask()), static_cast<GuideMaskBase*>(circleMask())}) {
         if (mask != nullptr) mask->SetTarget(clickArea());
     }
-    PlaceDialogue(*row);
+    PlaceDialogue();
 
     if (txtDialog() != nullptr) txtDialog()->SetText(Lang(row->iDescription));
     if (txtName() != nullptr) txtName()->SetText(Lang(row->iRoleName));

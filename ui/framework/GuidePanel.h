@@ -126,7 +126,8 @@ private:
     // The click area from a named child of a compiled screen; false (logged) when missing.
     bool FrameScreenChild(const game::CSV::CSVGuideConfig& row);
     void PlayPointing(bool show);
-    void PlaceDialogue(const game::CSV::CSVGuideConfig& row);
+    // Above the click area, its left edge on the area's, kept below the top.
+    void PlaceDialogue();
     // Logs the step and ends the guide.
     void GiveUp(const std::string& why);
 

@@ -353,4 +353,10 @@ enum class LuaCallCSHotUpdateBridge : std::int32_t {
     CommonFunction,
 };
 
+enum class SkeletonAimTargetTest : std::int32_t {
+    Start = 1204301,
+    Update,
+    Print,
+};
+
 }  // namespace game::methods

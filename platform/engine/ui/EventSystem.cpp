@@ -213,6 +213,13 @@ bool EventSystem::GetMouseButtonDown() {
     return false;
 }
 
+bool EventSystem::GetMouseButton() {
+    for (const auto& [pointerId, data] : GetState().pointers) {
+        if (data.m_Pressed && data.button == PointerEventData::InputButton::Left) return true;
+    }
+    return false;
+}
+
 bool EventSystem::GetMouseButtonUp() { return GetState().primaryUpThisFrame; }
 
 int32_t EventSystem::touchCount() {

@@ -49,6 +49,8 @@ public:
     // button or a finger (a touch works the primary button, as on a device).
     static bool GetMouseButtonDown();
     static bool GetMouseButtonUp();
+    // The primary button is held.
+    static bool GetMouseButton();
     static int32_t touchCount();
     // An index outside the fingers is logged and answers an empty touch.
     static Touch GetTouch(int32_t index);
