@@ -24,6 +24,7 @@
 #include "config/tables/CSVMechaConfig.h"
 #include "config/tables/CSVMonsterConfig_N.h"
 #include "config/tables/CSVSkillConfig_N.h"
+#include "tests/battle/geometry/LogContains.h"
 #include "tests/battle/view/ViewBattleFixture.h"
 #include "tests/battle/view/ViewObjects.h"
 
@@ -351,6 +352,18 @@ TEST_F(EntityKindsTest, EveryFighterTheBattleSpawnsGetsAnEntityAndNoneOutlivesTh
     EXPECT_EQ(Parked<MonsterEntity>(), parkedMonsters + 2);
     EXPECT_EQ(Pools().GetObjectPool<engine::GameObject>("Ship")->GetItemCount(), 2);
     EXPECT_EQ(Pools().GetObjectPool<engine::GameObject>("Monster")->GetItemCount(), 2);
+}
+
+TEST_F(EntityKindsTest, ATurretWithoutItsShipIsLoggedAndGoesAtTheNextUpdate) {
+    StartPVE();
+    Bridge().Run(F::CreateCannon, EFactionType::Defense, 20001u, 501, 77, 10001u, engine::Vector2{0.0f, 0.0f},
+                 engine::Vector2{0.0f, 1.0f});
+    EXPECT_TRUE(AnyContains(log->Errors(), "Cannot find entity with id 10001"));
+    EXPECT_NE(Entity(20001), nullptr);
+    EXPECT_TRUE(prefabs.pending.empty());
+    View().Update(120);
+    EXPECT_EQ(Entity(20001), nullptr);
+    EXPECT_TRUE(Entities().Entitys().empty());
 }
 
 TEST_F(EntityKindsTest, DisposalEmptiesTheCentreAndItsRoots) {
