@@ -5,6 +5,7 @@
 #include <deque>
 #include <memory>
 #include <mutex>
+#include <optional>
 #include <span>
 #include <string>
 #include <vector>
@@ -21,6 +22,7 @@
 #include "network/MySocketAsyncEventArgs.h"
 #include "network/PacketCipher.h"
 #include "network/SocketClock.h"
+#include "platform/tasks/IoWait.h"
 
 namespace game {
 
@@ -56,6 +58,8 @@ class CSClientSocket : public IPacketSender, public std::enable_shared_from_this
   struct ThreadExceptionFlag {
     bool bSignaled = false;
     int32_t errorCode = 0;
+    // What went wrong, for the error line of the close; empty for a bare socket error.
+    std::string reason;
   };
 
   explicit CSClientSocket(EServerType serverType, const SocketOptions& options = {});
@@ -94,9 +98,13 @@ class CSClientSocket : public IPacketSender, public std::enable_shared_from_this
 
   void ResetContext();
   void ShutdownSocket();
-  void SetLatch(int32_t code);
-  bool TakeLatchedError(int32_t& code);
+  void SetLatch(int32_t code, std::string reason = {});
+  bool TakeLatchedError(int32_t& code, std::string& reason);
   bool HasSocket() const;
+  uint64_t Generation() const;
+  // A close the pump makes for a failure: an error line naming it, then Close.
+  void CloseOnFailure(int32_t code, const std::string& reason);
+  bool DeadlinePassed() const;
 
   void OnConnectCompleted(uint64_t generation, const std::error_code& error);
   void PollGreeting();
@@ -109,9 +117,10 @@ class CSClientSocket : public IPacketSender, public std::enable_shared_from_this
   void HandleSendError(int32_t code);
 
   using ReadCompletion = void (CSClientSocket::*)(uint64_t, const std::error_code&, size_t);
-  // Starts a read into `target` when the socket has bytes waiting and no read of
-  // this kind is outstanding; returns the close code of a failed socket call, else 0.
-  int32_t StartReadWhenWaiting(MySocketAsyncEventArgs& args, std::span<uint8_t> target, ReadCompletion completion);
+  // Starts a read into `target` when no read of this kind is outstanding. A read
+  // stays outstanding while the connection is up, so the server's end of stream or
+  // reset is seen as soon as it comes, not at the next send.
+  void StartRead(MySocketAsyncEventArgs& args, std::span<uint8_t> target, ReadCompletion completion);
 
   std::unique_ptr<CSOutPacket> BuildPacket(int32_t code, std::span<const uint8_t> body);
   void SocketSend(const CSOutPacket& packet);
@@ -131,6 +140,9 @@ class CSClientSocket : public IPacketSender, public std::enable_shared_from_this
   const EServerType m_ServerType;
   std::atomic<ClientState> m_eSockState{ClientState_None};
   std::unique_ptr<Socket> m_sock;
+  // Held while m_sock is open: a headless frame loop waits for its completions, which
+  // wake it once they are stored.
+  std::optional<tasks::AwaitedIo> m_AwaitedIo;
   CSVerifyPacket mVerifyPacket;
   FrameReceiver m_Receiver;
   std::deque<std::unique_ptr<CSOutPacket>> m_lOutPacket;

@@ -17,7 +17,7 @@
 #include "battle/core/ICannonCarrier.h"
 #include "battle/core/ICarriedCannon.h"
 #include "battle/core/SkillComponent.h"
-#include "battle/core/SkillRuntime.h"
+#include "battle/core/ISkillRuntime.h"
 
 namespace game::testing {
 
@@ -37,7 +37,7 @@ const FakeRecord& Fake(const Record& record) {
     return reinterpret_cast<const FakeRecord&>(record);
 }
 
-class FakeSkill final : public SkillRuntime {
+class FakeSkill final : public ISkillRuntime {
 public:
     FakeSkill(int32_t turretId, int32_t skillId)
         : id(skillId),
@@ -57,7 +57,7 @@ public:
     FakeSkillComponent(Journal& journal, int32_t turretId) : m_Journal(journal), m_TurretId(turretId) {}
     void InitAfterCardModify() override { m_Journal.push_back(fmt::format("InitAfterCardModify {0}", m_TurretId)); }
     void ClearOnSnap() override {}
-    SkillRuntime* GetSkillByID(int32_t) const override { return nullptr; }
+    ISkillRuntime* GetSkillByID(int32_t) const override { return nullptr; }
 
 private:
     Journal& m_Journal;
@@ -113,7 +113,7 @@ public:
     ICarriedCannon* GetCannonByID(int32_t cannonID) const override { return Cannon(cannonID); }
 
     void GetCannonSkillsByCannonID(int32_t cannonID, const std::vector<int32_t>& skillIDs,
-                                   ListRecycle<SkillRuntime*>& result) const override {
+                                   ListRecycle<ISkillRuntime*>& result) const override {
         for (const auto& cannon : m_Cannons) {
             if (cannonID > 0 && cannon->ConfigID() != cannonID) continue;
             for (int32_t skillId : skillIDs) {
