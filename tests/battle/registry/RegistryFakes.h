@@ -151,6 +151,7 @@ class FakeSuperWeapon final : public FakeFighterOf<ISuperWeaponFighter> {
 public:
     int64_t PlayerId() const override { return playerId; }
     const SuperWeaponInfo* GetSuperWeaponInfo() const override { return info; }
+    void SetExistFalse() override { exist = false; }
     int64_t playerId = 0;
     const SuperWeaponInfo* info = nullptr;
 };
