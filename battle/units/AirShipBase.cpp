@@ -14,7 +14,7 @@
 #include "battle/core/PlayerFightInfo.h"
 #include "battle/core/PresenterBridge.h"
 #include "battle/core/ShapeBase.h"
-#include "battle/core/SkillComponent.h"
+#include "battle/core/ISkillComponent.h"
 #include "battle/units/AirShipData.h"
 #include "battle/units/ShieldLayer.h"
 #include "battle/units/ShipBattleAttrData.h"
@@ -263,18 +263,18 @@ ICarriedCannon* AirShipBase::GetCannonByID(int32_t cannonID) const {
 }
 
 void AirShipBase::GetCannonSkillsByCannonID(int32_t cannonID, const std::vector<int32_t>& skillIDs,
-                                            ListRecycle<SkillRuntime*>& result) const {
+                                            ListRecycle<ISkillRuntime*>& result) const {
     HOTFIX_HOOK(Method::GetCannonSkillsByCannonID, void, const_cast<AirShipBase*>(this), cannonID, skillIDs, &result);
     for (ICarriedCannon* cannon : m_CannonLogicList) {
         if (cannonID > 0 && cannon->ConfigID() != cannonID) {
             continue;
         }
-        SkillComponent* skills = cannon->GetSkillCmp();
+        ISkillComponent* skills = cannon->GetSkillCmp();
         if (skills == nullptr) {
             continue;
         }
         for (int32_t skillID : skillIDs) {
-            if (SkillRuntime* skill = skills->GetSkillByID(skillID)) {
+            if (ISkillRuntime* skill = skills->GetSkillByID(skillID)) {
                 result.Add(skill);
             }
         }

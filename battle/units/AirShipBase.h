@@ -78,7 +78,7 @@ public:
     void GetFightersInView(ERelationType relationType, const std::vector<EFighterType>& fighterTypes,
                            ListRecycle<IFighter*>& resultList) override;
     void OnDamage(DamageInfo damageInfo) override;
-    SkillComponent* GetSkillCmp() const override { return nullptr; }
+    ISkillComponent* GetSkillCmp() const override { return nullptr; }
     BuffComponent* GetBuffCmp() const override { return m_BuffComp; }
     uint32_t AttackPriorityTargetSrl() const override { return m_AttackPriorityTargetSrl; }
     uint32_t HealTargetPrioritySrl() const override { return m_HealTargetPrioritySrl; }
@@ -112,7 +112,7 @@ public:
     void SpawnCannon(const CannonInitData& cannonInitData) override;
     ICarriedCannon* GetCannonByID(int32_t cannonID) const override;
     void GetCannonSkillsByCannonID(int32_t cannonID, const std::vector<int32_t>& skillIDs,
-                                   ListRecycle<SkillRuntime*>& result) const override;
+                                   ListRecycle<ISkillRuntime*>& result) const override;
 
     // IShieldedFighter
     void AddShieldShape() override;
