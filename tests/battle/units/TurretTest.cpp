@@ -8,6 +8,7 @@
 #include <string>
 
 #include "battle/core/CannonInitData.h"
+#include "battle/core/CardSelectCtrl.h"
 #include "battle/units/CannonLogic.h"
 #include "config/tables/CSVBulletAttrConfig.h"
 #include "config/tables/CSVEquipConfigNew.h"
@@ -28,7 +29,8 @@ protected:
         BattleKitTest::SetUp();
         factory.fighterClasses = &spy;
         Load<CSV::CSVTurretConfig>("{ [101] = Row{ Id = 101, Pos = { 0, 0 } } }");
-        Load<CSV::CSVEquipConfigNew>("{ [10] = Row{ ID = 10, Skill = 3001 } }");
+        Load<CSV::CSVEquipConfigNew>(
+            "{ [10] = Row{ ID = 10, Skill = 3001, ViewRange = 1000, ViewAngle = {180, 180}, RotateSpeed = 0 } }");
         Load<CSV::CSVSkillConfig_N>("{ [3001] = Row{ SkillID = 3001, SkillType = 1 } }");
         Load<CSV::CSVSkillAttrConfig>(
             "{ [1] = Row{ SkillAttrID = 1, SkillId = 3001, SkillLevel = 0, TargetRelation = 1, TargetType = {2},"
@@ -94,6 +96,24 @@ TEST_F(TurretTest, AShipBarredFromNormalAttackLeavesItsTurretIdleForGood) {
     Step(20);
     EXPECT_EQ(cannon.AIStateMgr().CurStateName(), "CannonNotAllowedAttackFsm");
     EXPECT_THAT(Presenter().LinesOf("EntityUsedSkill"), SizeIs(0));
+}
+
+TEST_F(TurretTest, TheBattleCardsSpawnRealTurretsAndStartTheirAI) {
+    AirShipInfo& own = script.AddShip(EFactionType::Defense, 1, 1000, 0, OWN_PLAYER);
+    script.AddShip(EFactionType::Attacker, 1, 1000, 0, OTHER_PLAYER);
+    pb::ProtoFortInfo fort;
+    fort.SetFortId(101);
+    fort.MutableEquipInfo().SetEquipId(10);
+    own.FortList.emplace_back(fort, 0);
+    StartPvp();
+    AirShipBase& ship = *ShipOf(0);
+    CardSelectCtrl cards([&ship](uint32_t) -> ICannonCarrier* { return &ship; }, nullptr, nullptr);
+    cards.Init(own);
+    auto* cannon = dynamic_cast<CannonLogic*>(ship.GetCannonByID(101));
+    ASSERT_NE(cannon, nullptr);
+    EXPECT_NE(cannon->AIStateMgr().CurStateName(), "") << "its AI runs";
+    IFighter* registered = nullptr;
+    EXPECT_TRUE(Registry().TryGetFighter(cannon->Srl(), registered));
 }
 
 }  // namespace
