@@ -55,6 +55,10 @@ void CannonFindTargetFSM::Enter() {
         IFighter* ship = Registered(cannon.AirShipSrl());
         m_AirShipLogic = dynamic_cast<IAirShipFighter*>(ship) ? ship : nullptr;
     }
+    if (m_SearchFromNextUpdate) {
+        m_SearchFromNextUpdate = false;
+        return;
+    }
     FindTarget();
 }
 
@@ -78,6 +82,7 @@ void CannonFindTargetFSM::FindTarget() {
 void CannonFindTargetFSM::Clear() {
     AIFSMBase::Clear();
     m_AirShipLogic = nullptr;
+    m_SearchFromNextUpdate = false;
 }
 
 void CannonTurnFSM::SetTarget(int32_t skillID, uint32_t targetSrl) {
@@ -155,7 +160,10 @@ engine::Delegate<void(uint32_t, uint32_t)> CannonUseSkillFSM::TargetChangedHandl
 void CannonUseSkillFSM::Enter() {
     HOTFIX_HOOK(methods::CannonUseSkillFSM::Enter, void, this);
     auto& cannon = static_cast<CannonLogic&>(*m_Owner);
-    cannon.GetSkillCmp()->UseSkillByID(m_SkillID, m_SkillTarget ? m_SkillTarget->Srl() : 0);
+    if (!cannon.GetSkillCmp()->UseSkillByID(m_SkillID, m_SkillTarget ? m_SkillTarget->Srl() : 0)) {
+        static_cast<CannonFindTargetFSM*>(m_StateManager->GetState(CannonAIFSMMgr::kFindTarget))
+            ->SearchFromNextUpdate();
+    }
     GameEventCenter::Instance().RegisterEvent(GameEventID::BulletTargetChanged, TargetChangedHandler());
     CheckCasting();
 }

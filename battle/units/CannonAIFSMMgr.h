@@ -36,6 +36,9 @@ protected:
 // targets, on entering and every step.
 class CannonFindTargetFSM final : public AIFSMBase {
 public:
+    // The next Enter leaves the search to the next Update: a refused cast (a silenced
+    // turret without rotate speed) would otherwise find, turn and cast again without end.
+    void SearchFromNextUpdate() { m_SearchFromNextUpdate = true; }
     void Enter() override;
     void Update(int32_t deltaTime) override;
     void Clear() override;
@@ -44,6 +47,7 @@ private:
     void FindTarget();
     // The carrying ship, looked up once; null when it is not an air ship.
     IFighter* m_AirShipLogic = nullptr;
+    bool m_SearchFromNextUpdate = false;
 };
 
 // Turns the barrel from its direction to the target's bearing at entry, by normalised

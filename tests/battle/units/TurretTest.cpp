@@ -5,11 +5,15 @@
 #include <gmock/gmock.h>
 
 #include <cstdint>
+#include <functional>
 #include <string>
 
 #include "battle/core/CannonInitData.h"
 #include "battle/core/CardSelectCtrl.h"
 #include "battle/units/CannonLogic.h"
+#include "battle/weapons/Buff.h"
+#include "battle/weapons/BuffComponent.h"
+#include "config/tables/CSVBuffConfig_N.h"
 #include "config/tables/CSVBulletAttrConfig.h"
 #include "config/tables/CSVEquipConfigNew.h"
 #include "config/tables/CSVSkillAttrConfig.h"
@@ -40,7 +44,8 @@ protected:
     }
 
     // The own ship faces up; its enemy stands 100 units to its right, 90 degrees off the barrel.
-    CannonLogic& StartWithTurret(int32_t rotateSpeed, bool nomalAttack = true) {
+    CannonLogic& StartWithTurret(int32_t rotateSpeed, bool nomalAttack = true,
+                                 const std::function<void(CannonLogic&)>& beforeAI = {}) {
         script.AddShip(EFactionType::Defense, 1, 1000, 0, OWN_PLAYER).nomalAttack = nomalAttack;
         script.AddShip(EFactionType::Attacker, 1, 1000, 0, OTHER_PLAYER);
         StartPvp();
@@ -56,6 +61,7 @@ protected:
         ship.SpawnCannon(init);
         auto* cannon = dynamic_cast<CannonLogic*>(ship.GetCannonByID(101));
         cannon->GetSkillCmp()->InitAfterCardModify();
+        if (beforeAI) beforeAI(*cannon);
         Presenter().Forget();
         cannon->StartAI();
         return *cannon;
@@ -96,6 +102,42 @@ TEST_F(TurretTest, AShipBarredFromNormalAttackLeavesItsTurretIdleForGood) {
     Step(20);
     EXPECT_EQ(cannon.AIStateMgr().CurStateName(), "CannonNotAllowedAttackFsm");
     EXPECT_THAT(Presenter().LinesOf("EntityUsedSkill"), SizeIs(0));
+}
+
+TEST_F(TurretTest, ACastHoldsOtherCastsForItsLimitTimeAndSilenceRefusesCasts) {
+    Load<CSV::CSVBuffConfig_N>(
+        "{ [2] = Row{ BuffID = 2, BuffType = 1, Duration = -1 },"
+        "  [55] = Row{ BuffID = 55, BuffType = 1, Duration = -1, CtrlFlag = { 5 } } }");
+    Load<CSV::CSVSkillAttrConfig>(
+        "{ [1] = Row{ SkillAttrID = 1, SkillId = 3001, SkillLevel = 0, TargetRelation = 1, TargetType = {2},"
+        "             FindTarget = 1, AttackRange = 1000, AmmoCount = 9, AttackSpeed = 0, LimitTime = 2000,"
+        "             IsLimitMove = 1, BulletNum = 1, BulletOffset = {'0#0'}, BulletAngle = {0}, BulletDelay = {0} } }");
+    CannonLogic& cannon = StartWithTurret(0);
+    SkillComponent& skills = *cannon.GetSkillCmp();
+    ASSERT_EQ(skills.CastingSkillID(), 3001);
+    const std::vector<Buff*>& buffs = cannon.GetBuffCmp()->BuffList();
+    ASSERT_EQ(buffs.size(), 1u);
+    EXPECT_EQ(buffs[0]->Id(), 2);
+    EXPECT_EQ(buffs[0]->Duration(), 2000) << "the caster is held still while it casts";
+    int32_t skillID = 0;
+    IFighter* target = nullptr;
+    Step(16);  // 1920 ms
+    EXPECT_TRUE(skills.CheckSkillInCasting());
+    EXPECT_FALSE(skills.TryGetValidSkillInfoInSkillRange(skillID, target, 0, 0));
+    EXPECT_FALSE(skills.UseSkillByID(3001, 0));
+    EXPECT_THAT(Presenter().LinesOf("EntityUsedSkill"), SizeIs(1));
+    Step();  // the cast is over: the turret finds its target again and casts in the same step
+    EXPECT_THAT(Presenter().LinesOf("EntityUsedSkill"), SizeIs(2));
+}
+
+TEST_F(TurretTest, ASilencedTurretWithoutRotateSpeedTriesAgainEachStepWithoutCasting) {
+    Load<CSV::CSVBuffConfig_N>("{ [55] = Row{ BuffID = 55, BuffType = 1, Duration = -1, CtrlFlag = { 5 } } }");
+    CannonLogic& cannon = StartWithTurret(0, true, [](CannonLogic& turret) {
+        turret.GetBuffCmp()->AddBuff(55, nullptr);
+    });
+    Step(3);
+    EXPECT_THAT(Presenter().LinesOf("EntityUsedSkill"), SizeIs(0));
+    EXPECT_EQ(cannon.AIStateMgr().CurStateName(), "CannonFindTarget");
 }
 
 TEST_F(TurretTest, TheBattleCardsSpawnRealTurretsAndStartTheirAI) {
