@@ -232,8 +232,8 @@ EventSystem::Touch EventSystem::GetTouch(int32_t index) {
     int32_t at = 0;
     for (const auto& [pointerId, data] : state.pointers) {
         if (!IsFinger(pointerId) || at++ != index) continue;
-        auto happened = [pointerId](const std::vector<int32_t>& ids) {
-            return std::find(ids.begin(), ids.end(), pointerId) != ids.end();
+        auto happened = [id = pointerId](const std::vector<int32_t>& ids) {
+            return std::find(ids.begin(), ids.end(), id) != ids.end();
         };
         const TouchPhase phase = happened(state.downThisFrame)    ? TouchPhase::Began
                                  : happened(state.movedThisFrame) ? TouchPhase::Moved
