@@ -6,7 +6,7 @@
 
 namespace game {
 
-class SkillRuntime;
+class ISkillRuntime;
 
 class SkillComponent {
 public:
@@ -16,7 +16,7 @@ public:
     // A kept battle parks: the cached skill targets go back to their pool.
     virtual void ClearOnSnap() = 0;
     // The skill of that id, or null.
-    virtual SkillRuntime* GetSkillByID(int32_t skillID) const = 0;
+    virtual ISkillRuntime* GetSkillByID(int32_t skillID) const = 0;
 };
 
 }  // namespace game

@@ -263,7 +263,7 @@ ICarriedCannon* AirShipBase::GetCannonByID(int32_t cannonID) const {
 }
 
 void AirShipBase::GetCannonSkillsByCannonID(int32_t cannonID, const std::vector<int32_t>& skillIDs,
-                                            ListRecycle<SkillRuntime*>& result) const {
+                                            ListRecycle<ISkillRuntime*>& result) const {
     HOTFIX_HOOK(Method::GetCannonSkillsByCannonID, void, const_cast<AirShipBase*>(this), cannonID, skillIDs, &result);
     for (ICarriedCannon* cannon : m_CannonLogicList) {
         if (cannonID > 0 && cannon->ConfigID() != cannonID) {
@@ -274,7 +274,7 @@ void AirShipBase::GetCannonSkillsByCannonID(int32_t cannonID, const std::vector<
             continue;
         }
         for (int32_t skillID : skillIDs) {
-            if (SkillRuntime* skill = skills->GetSkillByID(skillID)) {
+            if (ISkillRuntime* skill = skills->GetSkillByID(skillID)) {
                 result.Add(skill);
             }
         }

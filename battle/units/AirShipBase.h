@@ -112,7 +112,7 @@ public:
     void SpawnCannon(const CannonInitData& cannonInitData) override;
     ICarriedCannon* GetCannonByID(int32_t cannonID) const override;
     void GetCannonSkillsByCannonID(int32_t cannonID, const std::vector<int32_t>& skillIDs,
-                                   ListRecycle<SkillRuntime*>& result) const override;
+                                   ListRecycle<ISkillRuntime*>& result) const override;
 
     // IShieldedFighter
     void AddShieldShape() override;

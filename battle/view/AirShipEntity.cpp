@@ -35,7 +35,7 @@ void AirShipEntity::Init(EFactionType factionType, uint32_t airShipEntitySrl, in
         AddEntityCom<EntityBarCom>();
     }
     if (m_AirShipConfig) {
-        PlayIdleAnim(*this, m_AirShipConfig->sAnim_Idle);
+        PlayIdleAnim(this, m_AirShipConfig->sAnim_Idle.value_or(""));
     }
 }
 

@@ -21,6 +21,7 @@
 #include "battle/view/FlyWordCtrlCenter.h"
 #include "battle/view/FlyWordItemLogic.h"
 #include "battle/view/HitEffectTween.h"
+#include "battle/view/HitEffectTweenList.h"
 #include "battle/view/IntSeparation.h"
 #include "battle/view/MonsterEntity.h"
 #include "battle/view/TurretEntity.h"
@@ -66,6 +67,7 @@ LUA_BINDING(BattleView) {
     lua::Class<EntityPictureAnimCtrl, IEntityAnimCtrl>(state, "EntityPictureAnimCtrl");
     lua::Class<EntitySpineAnimCtrl, IEntityAnimCtrl>(state, "EntitySpineAnimCtrl");
     lua::Class<HitEffectTween, IClear>(state, "HitEffectTween");
+    lua::Class<HitEffectTweenList>(state, "HitEffectTweenList");
     lua::Class<AttrChangeHandlerBase, IClear>(state, "AttrChangeHandlerBase");
     lua::Class<HpAttrChangeHandler, AttrChangeHandlerBase>(state, "HpAttrChangeHandler");
 

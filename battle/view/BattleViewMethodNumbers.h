@@ -194,4 +194,9 @@ enum class EntityCtrlCenter : std::int32_t {
     SpineAddAnimation,
 };
 
+enum class EntityData : std::int32_t { Mark = 904001 };
+enum class CurrentLevel : std::int32_t { CurrentPVEBarrierType = 904101 };
+enum class HitEffectTweenList : std::int32_t { Make = 904201, Update, Play, Release };
+enum class EntityAnims : std::int32_t { PlayIdleAnim = 904301 };
+
 }  // namespace game::methods

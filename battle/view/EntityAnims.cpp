@@ -1,8 +1,10 @@
 #include "battle/view/EntityAnims.h"
 
 #include "battle/core/EAssetResourceType.h"
+#include "battle/view/BattleViewMethodNumbers.h"
 #include "battle/view/EntityAnimCom.h"
 #include "battle/view/EntityBase.h"
+#include "platform/hotfix/PatchRegistry.h"
 
 namespace game {
 namespace {
@@ -21,15 +23,16 @@ bool IsAnimator(const EntityBase& entity) {
     return ResourceType(entity) == static_cast<int32_t>(EAssetResourceType::Animator);
 }
 
-void PlayIdleAnim(EntityBase& entity, const std::optional<std::string>& animName) {
-    EntityAnimCom* anim = entity.GetEntityCom<EntityAnimCom>();
+void PlayIdleAnim(EntityBase* entity, const std::string& animName) {
+    HOTFIX_HOOK(methods::EntityAnims::PlayIdleAnim, void, entity, animName);
+    EntityAnimCom* anim = entity->GetEntityCom<EntityAnimCom>();
     if (anim == nullptr) {
         return;
     }
-    if (IsSkeletal(entity)) {
-        anim->PlaySpineAnim(animName.value_or(""), true, 0, -1.0f);
-    } else if (IsAnimator(entity)) {
-        anim->PlayAnimatorAnim(animName.value_or(""));
+    if (IsSkeletal(*entity)) {
+        anim->PlaySpineAnim(animName, true, 0, -1.0f);
+    } else if (IsAnimator(*entity)) {
+        anim->PlayAnimatorAnim(animName);
     }
 }
 

@@ -4,7 +4,6 @@
 // animator as a state; other kinds play nothing.
 
 #include <cstdint>
-#include <optional>
 #include <string>
 
 namespace game {
@@ -12,7 +11,7 @@ namespace game {
 class EntityBase;
 
 // Looped; only when the object is already there.
-void PlayIdleAnim(EntityBase& entity, const std::optional<std::string>& animName);
+void PlayIdleAnim(EntityBase* entity, const std::string& animName);
 
 // True for a skeletal asset (resource type 4).
 bool IsSkeletal(const EntityBase& entity);

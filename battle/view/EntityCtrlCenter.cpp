@@ -103,7 +103,14 @@ void EntityCtrlCenter::RemoveEntity(EntityBase* entity) {
     if (at != m_Entitys.end()) {
         m_Entitys.erase(at);
     }
-    m_EntityDict.erase(entity->Srl());
+    // By the serial it was registered under: an entity that never initialised (a turret
+    // without its ship) does not bear it.
+    const auto registered = m_EntityDict.find(entity->Srl());
+    if (registered != m_EntityDict.end() && registered->second == entity) {
+        m_EntityDict.erase(registered);
+    } else {
+        std::erase_if(m_EntityDict, [entity](const auto& entry) { return entry.second == entity; });
+    }
     Pools().DespawnClass(entity);
 }
 

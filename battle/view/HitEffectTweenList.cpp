@@ -1,8 +1,10 @@
 #include "battle/view/HitEffectTweenList.h"
 
+#include "battle/view/BattleViewMethodNumbers.h"
 #include "battle/view/EntityBase.h"
 #include "core/pool/GetComponentCache.h"
 #include "core/pool/ObjectPoolManager.h"
+#include "platform/hotfix/PatchRegistry.h"
 
 namespace game {
 namespace {
@@ -11,7 +13,10 @@ BrennoAsset::ObjectPoolManager& Pools() { return BrennoAsset::ObjectPoolManager:
 
 }  // namespace
 
+using Method = methods::HitEffectTweenList;
+
 void HitEffectTweenList::Make(EntityBase* entity) {
+    HOTFIX_HOOK(Method::Make, void, this, entity);
     Release();
     m_HitEffectTweens = Pools().SpawnClass<ListRecycle<HitEffectTween*>>();
     for (const auto& renderer :
@@ -25,18 +30,21 @@ void HitEffectTweenList::Make(EntityBase* entity) {
 }
 
 void HitEffectTweenList::Update(int32_t deltaTime) {
+    HOTFIX_HOOK(Method::Update, void, this, deltaTime);
     for (int32_t i = 0; i < Count(); ++i) {
         (*m_HitEffectTweens)[i]->Update(deltaTime);
     }
 }
 
 void HitEffectTweenList::Play() {
+    HOTFIX_HOOK(Method::Play, void, this);
     for (int32_t i = 0; i < Count(); ++i) {
         (*m_HitEffectTweens)[i]->Play();
     }
 }
 
 void HitEffectTweenList::Release() {
+    HOTFIX_HOOK(Method::Release, void, this);
     if (m_HitEffectTweens == nullptr) {
         return;
     }

@@ -45,7 +45,7 @@ void MonsterEntity::Init(EFactionType factionType, uint32_t monsterSrl, int32_t 
         AddEntityCom<EntityBarCom>();
     }
     if (m_MonsterConfig_N) {
-        PlayIdleAnim(*this, m_MonsterConfig_N->sAnim_Idle);
+        PlayIdleAnim(this, m_MonsterConfig_N->sAnim_Idle.value_or(""));
     }
 }
 

@@ -57,7 +57,7 @@ public:
     FakeSkillComponent(Journal& journal, int32_t turretId) : m_Journal(journal), m_TurretId(turretId) {}
     void InitAfterCardModify() override { m_Journal.push_back(fmt::format("InitAfterCardModify {0}", m_TurretId)); }
     void ClearOnSnap() override {}
-    SkillRuntime* GetSkillByID(int32_t) const override { return nullptr; }
+    ISkillRuntime* GetSkillByID(int32_t) const override { return nullptr; }
 
 private:
     Journal& m_Journal;

@@ -14,6 +14,7 @@
 #include "battle/view/CbaEntity.h"
 #include "battle/view/EntityAnimCom.h"
 #include "battle/view/EntityBarCom.h"
+#include "battle/view/EntityData.h"
 #include "battle/view/EntitySpineAnimCtrl.h"
 #include "battle/view/MonsterEntity.h"
 #include "battle/view/TurretEntity.h"
@@ -23,6 +24,7 @@
 #include "config/tables/CSVMechaConfig.h"
 #include "config/tables/CSVMonsterConfig_N.h"
 #include "config/tables/CSVSkillConfig_N.h"
+#include "tests/battle/geometry/LogContains.h"
 #include "tests/battle/view/ViewBattleFixture.h"
 #include "tests/battle/view/ViewObjects.h"
 
@@ -74,10 +76,12 @@ protected:
                "  [16] = Row{ ConfigID = 16, ResourceType = 5, Path = 'Laser' },"
                "  [17] = Row{ ConfigID = 17, ResourceType = 4, Path = 'Plane', Toward = 3 },"
                "  [77] = Row{ ConfigID = 77, ResourceType = 1, Path = 'Turret', Toward = 1 } }");
-        Load<CSV::CSVAirShipConfig>("{ [1] = Row{ Id = 1, ShipMode = 11, HpBarAxisY = 1.5 } }");
+        Load<CSV::CSVAirShipConfig>("{ [1] = Row{ Id = 1, ShipMode = 11, HpBarAxisY = 1.5 },"
+                                    "  [2] = Row{ Id = 2, ShipMode = 13, Anim_Idle = 'attack' } }");
         Load<CSV::CSVMonsterConfig_N>(
             "{ [1] = Row{ Id = 1, MonsterType = 1, Model = 13 }, [3] = Row{ Id = 3, MonsterType = 3, Model = 13, "
-            "HpBarAxisY = 2, Anim_Idle = 'idle' } }");
+            "HpBarAxisY = 2, Anim_Idle = 'idle' },"
+            "  [4] = Row{ Id = 4, MonsterType = 4, Model = 15, SelfAngleSpeed = 90 } }");
         Load<CSV::CSVSkillConfig_N>(
             "{ [900] = Row{ SkillID = 900, AnimName = 'attack', AnimTime = 360, EffectId = 14, EffectTime = 300, "
             "EffectSkew = {1, 2} } }");
@@ -282,6 +286,41 @@ TEST_F(EntityKindsTest, ABulletsSoundsPlayAndALoopStartingAfterItsEndIsStopped) 
     EXPECT_EQ(sound.stopped, (std::vector<uint32_t>{77u, 78u}));
 }
 
+TEST_F(EntityKindsTest, ADriftingMonsterSpinsAndAPlainOneGoesAtTheFirstUpdateAfterDeath) {
+    StartPVE();
+    ParkOne("Bullet");
+    Bridge().Run(F::CreateMonster, EFactionType::Attacker, 30004u, 4, engine::Vector2{0.0f, 0.0f},
+                 engine::Vector2{0.0f, 1.0f});
+    EntityBase* drifting = Entity(30004);
+    ASSERT_TRUE(drifting->IsLoaded());
+    EXPECT_EQ(drifting->CacheTransform()->GetComponent<EntityData>()->Srl, 30004u);
+    View().Update(120);
+    View().Update(120);
+    EXPECT_NEAR(drifting->CacheTransform()->eulerAngles().z, 21.6f, 1e-3f);
+    Bridge().Run(F::MonsterDead, 30004u);
+    View().Update(120);
+    EXPECT_EQ(Entity(30004), nullptr);
+}
+
+TEST_F(EntityKindsTest, AShipShowsItsSkinsAssetAndPlaysItsIdleOnlyWhenItsObjectWasThere) {
+    StartPVE();
+    Bridge().Run(F::CreatAirShip, EFactionType::Defense, 10001u, 1, 13, engine::Vector2{0.0f, 0.0f},
+                 engine::Vector2{0.0f, 1.0f});
+    EXPECT_EQ(prefabs.pending.back().path, "Monster");
+    Bridge().Run(F::CreatAirShip, EFactionType::Defense, 10003u, 2, 0, engine::Vector2{0.0f, 0.0f},
+                 engine::Vector2{0.0f, 1.0f});
+    prefabs.CompleteAll();
+    auto skinOf = [this](uint32_t srl) {
+        return static_cast<EntitySpineAnimCtrl*>(Entity(srl)->GetEntityCom<EntityAnimCom>()->AnimCtrl())
+            ->SkeletonAnimation();
+    };
+    EXPECT_EQ(skinOf(10003)->AnimationName(), "idle");  // the template's own
+    ParkOne("Monster");
+    Bridge().Run(F::CreatAirShip, EFactionType::Defense, 10002u, 2, 0, engine::Vector2{0.0f, 0.0f},
+                 engine::Vector2{0.0f, 1.0f});
+    EXPECT_EQ(skinOf(10002)->AnimationName(), "attack");
+}
+
 // The battle's own registry spawns and ends its fighters through the bridge.
 TEST_F(EntityKindsTest, EveryFighterTheBattleSpawnsGetsAnEntityAndNoneOutlivesTheBattle) {
     StartPVE();
@@ -313,6 +352,18 @@ TEST_F(EntityKindsTest, EveryFighterTheBattleSpawnsGetsAnEntityAndNoneOutlivesTh
     EXPECT_EQ(Parked<MonsterEntity>(), parkedMonsters + 2);
     EXPECT_EQ(Pools().GetObjectPool<engine::GameObject>("Ship")->GetItemCount(), 2);
     EXPECT_EQ(Pools().GetObjectPool<engine::GameObject>("Monster")->GetItemCount(), 2);
+}
+
+TEST_F(EntityKindsTest, ATurretWithoutItsShipIsLoggedAndGoesAtTheNextUpdate) {
+    StartPVE();
+    Bridge().Run(F::CreateCannon, EFactionType::Defense, 20001u, 501, 77, 10001u, engine::Vector2{0.0f, 0.0f},
+                 engine::Vector2{0.0f, 1.0f});
+    EXPECT_TRUE(AnyContains(log->Errors(), "Cannot find entity with id 10001"));
+    EXPECT_NE(Entity(20001), nullptr);
+    EXPECT_TRUE(prefabs.pending.empty());
+    View().Update(120);
+    EXPECT_EQ(Entity(20001), nullptr);
+    EXPECT_TRUE(Entities().Entitys().empty());
 }
 
 TEST_F(EntityKindsTest, DisposalEmptiesTheCentreAndItsRoots) {
