@@ -14,6 +14,8 @@ public:
     virtual int64_t PlayerId() const = 0;
     // The battle-data record it was spawned from.
     virtual const SuperWeaponInfo* GetSuperWeaponInfo() const = 0;
+    // Its carrying ship is gone: it stops existing.
+    virtual void SetExistFalse() = 0;
 };
 
 }  // namespace game

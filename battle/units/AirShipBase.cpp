@@ -14,7 +14,8 @@
 #include "battle/core/PlayerFightInfo.h"
 #include "battle/core/PresenterBridge.h"
 #include "battle/core/ShapeBase.h"
-#include "battle/core/SkillComponent.h"
+#include "battle/core/ISkillComponent.h"
+#include "battle/units/AirShipAIMgr.h"
 #include "battle/units/AirShipData.h"
 #include "battle/units/ShieldLayer.h"
 #include "battle/units/ShipBattleAttrData.h"
@@ -269,7 +270,7 @@ void AirShipBase::GetCannonSkillsByCannonID(int32_t cannonID, const std::vector<
         if (cannonID > 0 && cannon->ConfigID() != cannonID) {
             continue;
         }
-        SkillComponent* skills = cannon->GetSkillCmp();
+        ISkillComponent* skills = cannon->GetSkillCmp();
         if (skills == nullptr) {
             continue;
         }
@@ -345,10 +346,18 @@ void AirShipBase::AddHpByValue(float value) {
 
 void AirShipBase::ReduceMoveSpeedByPct(int32_t pct) {
     HOTFIX_HOOK(Method::ReduceMoveSpeedByPct, void, this, pct);
-    (void)pct;
+    if (auto* ai = dynamic_cast<AirShipAIMgr*>(m_AIMgr)) {
+        ai->ReduceMoveSpeedByPct(pct);
+    }
 }
 
-void AirShipBase::RecoverMoveSpeed() { HOTFIX_HOOK(Method::RecoverMoveSpeed, void, this); }
+// Only a mother ship's AI takes slows; a sub-ship's machine has no such operation.
+void AirShipBase::RecoverMoveSpeed() {
+    HOTFIX_HOOK(Method::RecoverMoveSpeed, void, this);
+    if (auto* ai = dynamic_cast<AirShipAIMgr*>(m_AIMgr)) {
+        ai->RecoverMoveSpeed();
+    }
+}
 
 void AirShipBase::OnAirShipMaxHpChanged(uint32_t srl, int32_t maxHp) {
     HOTFIX_HOOK(Method::OnAirShipMaxHpChanged, void, this, srl, maxHp);

@@ -10,12 +10,17 @@
 #include "battle/core/MultiPlayerInfo.h"
 #include "battle/core/RelationManager.h"
 #include "battle/core/SceneLogicCtrl.h"
+#include "battle/core/ISuperWeaponFighter.h"
+#include "battle/units/AirShipAIMgr.h"
 #include "battle/units/AirShipData.h"
+#include "battle/units/SubAirShipLogic.h"
 #include "battle/units/UnitsMethodNumbers.h"
 #include "battle/weapons/BuffComponent.h"
 #include "config/tables/CSVAirShipConfig.h"
 #include "config/tables/CSVMapConfig.h"
 #include "config/tables/CSVShipSkinConfig.h"
+#include "config/tables/CSVSubShipConfig.h"
+#include "core/events/GameEventCenter.h"
 #include "core/log/Log.h"
 #include "core/pool/ObjectPoolManager.h"
 #include "network/PlayerManager.h"
@@ -53,6 +58,7 @@ void AirShipLogic::Init(const AirShipInfo& info, EFactionType factionType, bool 
     if (SceneLogicCtrl* scene = Battle().GetSceneLogicCtrl()) {
         m_PlaneActivityRange = scene->PlaneActivityRange();
     }
+    m_SuperWeaponSet.Clear();
     m_IsExist = true;
     m_ServerSrl = info.ShipSeverSrl;
     m_ConfigID = info.ShipID;
@@ -82,6 +88,7 @@ void AirShipLogic::Init(const AirShipInfo& info, EFactionType factionType, bool 
     m_BuffComp = Pools().SpawnClass<BuffComponent>();
     m_BuffComp->Init(this);
     InitTacticsInfo(info);
+    InitAI();
 }
 
 void AirShipLogic::InitPosAndDir(const AirShipInfo& info) {
@@ -181,6 +188,66 @@ void AirShipLogic::InitTacticsInfo(const AirShipInfo& info) {
     SetTactics(EShipTactics::Free);
 }
 
+void AirShipLogic::InitAI() {
+    HOTFIX_HOOK(Method::InitAI, void, this);
+    auto* ai = Pools().SpawnClass<AirShipAIMgr>();
+    m_AIMgr = ai;
+    ai->InitStopped(this, m_AirShipData);
+}
+
+void AirShipLogic::StartAI() {
+    HOTFIX_HOOK(Method::StartAI, void, this);
+    AirShipBase::StartAI();
+    if (m_AIMgr != nullptr) {
+        m_AIMgr->ChangeState("SeparationState");
+    }
+}
+
+void AirShipLogic::SetSubShipsTargetSrl(uint32_t targetSrl, bool useTacticsAttackTargetSrl) {
+    HOTFIX_HOOK(Method::SetSubShipsTargetSrl, void, this, targetSrl, useTacticsAttackTargetSrl);
+    FighterLogicColletion* registry = Battle().GetFighterLogicCollection();
+    if (registry == nullptr) {
+        return;
+    }
+    for (uint32_t srl : m_SubShipList) {
+        auto* sub = dynamic_cast<SubAirShipLogic*>(registry->GetAirShipBySrl(srl));
+        if (sub == nullptr) {
+            continue;
+        }
+        if (useTacticsAttackTargetSrl) {
+            sub->SetAttackPriorityTargetSrl(targetSrl);
+        }
+        sub->SetTarget(targetSrl);
+    }
+}
+
+bool AirShipLogic::CheckBuildupReady() const {
+    HOTFIX_HOOK(Method::CheckBuildupReady, bool, const_cast<AirShipLogic*>(this));
+    FighterLogicColletion* registry = Battle().GetFighterLogicCollection();
+    if (registry == nullptr) {
+        return true;
+    }
+    for (uint32_t srl : m_SubShipList) {
+        auto* sub = dynamic_cast<AirShipBase*>(registry->GetAirShipBySrl(srl));
+        if (sub == nullptr) {
+            continue;
+        }
+        CSV::CSVSubShipConfig::Ptr row = CSV::CSVSubShipConfig::Get(sub->AirShipData()->SubShipID);
+        const float distance = row ? row->fBuildupDis : 0.0f;
+        if ((sub->Pos() - m_Pos).sqrMagnitude() > distance * distance + 1.0f) {
+            return false;
+        }
+    }
+    return true;
+}
+
+void AirShipLogic::RegisterSuperWeapon(uint32_t superWeaponSrl) {
+    HOTFIX_HOOK(Method::RegisterSuperWeapon, void, this, superWeaponSrl);
+    if (!m_SuperWeaponSet.Add(superWeaponSrl)) {
+        Log::err(fmt::format("重复注册超武Srl：{0}", superWeaponSrl));
+    }
+}
+
 void AirShipLogic::SetSubShipSrls(const std::vector<uint32_t>& subShipSrlList) {
     HOTFIX_HOOK(Method::SetSubShipSrls, void, this, subShipSrlList);
     m_SubShipList = subShipSrlList;
@@ -189,6 +256,7 @@ void AirShipLogic::SetSubShipSrls(const std::vector<uint32_t>& subShipSrlList) {
 void AirShipLogic::Clear() {
     HOTFIX_HOOK(Method::Clear, void, this);
     const EFactionType faction = m_FactionType;
+    const uint32_t srl = m_Srl;
     AirShipBase::Clear();
     // The heir of the planes: one draw when the side has a mother ship left.
     if (FighterLogicColletion* registry = Battle().GetFighterLogicCollection()) {
@@ -199,6 +267,20 @@ void AirShipLogic::Clear() {
         m_AirShipData = nullptr;
     }
     m_SubShipList.clear();
+    FighterLogicColletion* registry = Battle().GetFighterLogicCollection();
+    for (uint32_t superWeaponSrl : m_SuperWeaponSet) {
+        IFighter* fighter = nullptr;
+        if (registry != nullptr && registry->TryGetFighter(superWeaponSrl, fighter)) {
+            if (auto* superWeapon = dynamic_cast<ISuperWeaponFighter*>(fighter)) {
+                superWeapon->SetExistFalse();
+            }
+        }
+    }
+    const bool launched = m_SuperWeaponSet.Count() > 0;
+    m_SuperWeaponSet.Clear();
+    if (launched) {
+        GameEventCenter::Instance().Post(GameEventID::SuperWeaponDead, srl, faction);
+    }
 }
 
 }  // namespace game

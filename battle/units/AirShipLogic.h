@@ -10,6 +10,7 @@
 
 #include "battle/core/IMotherShip.h"
 #include "battle/units/AirShipBase.h"
+#include "core/util/HashSet.h"
 
 namespace game {
 
@@ -28,6 +29,17 @@ public:
     // for a side other than Attacker and Defense.
     void CalPosAndDir(EFactionType factionType, int32_t posIndex, engine::Vector2& pos, engine::Vector2& dir) const;
     void InitTacticsInfo(const AirShipInfo& info);
+    // The AI manager, built with its states and stopped until StartAI.
+    void InitAI();
+    // Runs the AI from its separation after the entrance.
+    void StartAI() override;
+    // The sub-ships the registry still knows get the target (and, with the flag, as their
+    // preferred one); 0 takes their target away.
+    void SetSubShipsTargetSrl(uint32_t targetSrl, bool useTacticsAttackTargetSrl);
+    // Every living sub-ship is within its gathering distance (squared, plus 1).
+    bool CheckBuildupReady() const;
+    // A super weapon it launched; a serial registered twice is logged.
+    void RegisterSuperWeapon(uint32_t superWeaponSrl);
 
     void SetSubShipSrls(const std::vector<uint32_t>& subShipSrlList) override;
     const std::vector<uint32_t>& SubShipList() const { return m_SubShipList; }
@@ -40,6 +52,7 @@ private:
     void PlaceOn(EFactionType side, int32_t posIndex, bool showFromClamped);
 
     std::vector<uint32_t> m_SubShipList;
+    HashSet<uint32_t> m_SuperWeaponSet;
 };
 
 }  // namespace game

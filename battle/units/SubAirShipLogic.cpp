@@ -6,9 +6,12 @@
 #include "battle/core/AirShipInfo.h"
 #include "battle/core/ICarriedCannon.h"
 #include "battle/core/SceneLogicCtrl.h"
+#include "battle/units/AirShipAIContext.h"
+#include "battle/units/AirShipAIMgr.h"
 #include "battle/units/AirShipData.h"
 #include "battle/units/AirShipLogic.h"
 #include "battle/units/UnitsMethodNumbers.h"
+#include "battle/units/VectorRotate.h"
 #include "battle/weapons/BuffComponent.h"
 #include "config/tables/CSVAirShipConfig.h"
 #include "config/tables/CSVShipSkinConfig.h"
@@ -81,8 +84,38 @@ void SubAirShipLogic::Init(const AirShipInfo& subShipInfo, AirShipLogic* motherS
                row->fListColliderShape.value_or(std::vector<float>{}));
     RegisterEvent();
     InitBattleAttrData(*m_AirShipData);
+    InitAI();
     m_BuffComp = Pools().SpawnClass<BuffComponent>();
     m_BuffComp->Init(this);
+}
+
+void SubAirShipLogic::InitAI() {
+    HOTFIX_HOOK(Method::InitAI, void, this);
+    auto* ai = Pools().SpawnClass<SubShipAIMgr>();
+    m_AIMgr = ai;
+    ai->InitStopped(this, m_AirShipData);
+}
+
+void SubAirShipLogic::StartAI() {
+    HOTFIX_HOOK(Method::StartAI, void, this);
+    AirShipBase::StartAI();
+    if (m_AIMgr != nullptr) {
+        m_AIMgr->ChangeState("FollowMainShipState");
+    }
+}
+
+void SubAirShipLogic::SetTarget(uint32_t targetSrl) {
+    HOTFIX_HOOK(Method::SetTarget, void, this, targetSrl);
+    if (auto* ai = dynamic_cast<SubShipAIMgr*>(m_AIMgr)) {
+        ai->AIContext()->TargetSrl = targetSrl;
+    }
+}
+
+bool SubAirShipLogic::TryGetMotherShip(IFighter*& motherShip) const {
+    HOTFIX_HOOK(Method::TryGetMotherShip, bool, const_cast<SubAirShipLogic*>(this), motherShip);
+    motherShip = nullptr;
+    FighterLogicColletion* registry = Battle().GetFighterLogicCollection();
+    return registry != nullptr && registry->TryGetFighter(m_MotherShipSrl, motherShip);
 }
 
 void SubAirShipLogic::InitPosAndDir() {
@@ -91,14 +124,11 @@ void SubAirShipLogic::InitPosAndDir() {
     const std::vector<float> place = row ? row->fListPos.value_or(std::vector<float>{}) : std::vector<float>{};
     const float x = At(place, 0);
     const float y = At(place, 1);
-    const float radians = At(place, 2) * 0.017453292f;
     const engine::Vector2 forward = m_MotherShip->Dir();
     const engine::Vector2 right(forward.y, -forward.x);
     m_ShowStartPos = m_MotherShip->ShowStartPos() + right * x + forward * y;
     SetPos(m_MotherShip->Pos() + right * x + forward * y);
-    const float cos = engine::Mathf::Cos(radians);
-    const float sin = engine::Mathf::Sin(radians);
-    SetDir(engine::Vector2(forward.x * cos - forward.y * sin, forward.x * sin + forward.y * cos));
+    SetDir(RotateByDegrees(forward, At(place, 2)));
 }
 
 bool SubAirShipLogic::CheckMotherShipExist() const {

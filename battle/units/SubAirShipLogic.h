@@ -22,6 +22,14 @@ public:
     // The serial is set before.
     void Init(const AirShipInfo& subShipInfo, AirShipLogic* motherShip, EFactionType factionType);
     void InitPosAndDir();
+    // The AI manager, built with its states and stopped until StartAI.
+    void InitAI();
+    // Runs the AI from its place beside the mother ship.
+    void StartAI() override;
+    // The target the mother ship hands over; 0 takes it away.
+    void SetTarget(uint32_t targetSrl);
+    // The registry's mother ship under the serial kept at Init.
+    bool TryGetMotherShip(IFighter*& motherShip) const;
     AirShipLogic* MotherShip() const { return m_MotherShip; }
     uint32_t MotherShipSrl() const { return m_MotherShipSrl; }
     // The mother ship lives and still is the ship this one was built under.

@@ -103,6 +103,118 @@ enum class UnitFighterClasses : std::int32_t {
     SpawnAirShipLogic = 600601,
     SpawnSubAirShipLogic,
     HasStealthFlag,
+    SpawnCannonLogic,
+    SpawnSuperWeaponLogic,
+};
+
+enum class AirShipAIContext : std::int32_t {
+    Clear = 600701,
+};
+
+enum class AirShipAIState : std::int32_t {
+    InitAirShipData = 600801,
+    ReduceMoveSpeedByPct,
+    RecoverMoveSpeed,
+    GetDir,
+    CheckCollideOtherShip,
+    CheckJoystickReady,
+    Clear,
+};
+
+enum class AirShipSeparationState : std::int32_t {
+    Enter = 600901,
+    Update,
+};
+
+enum class AirShipSelectTargetState : std::int32_t {
+    Enter = 601001,
+    Update,
+    GetTacticsAndNearestTarget,
+    Clear,
+};
+
+enum class AirShipApproachTargetState : std::int32_t {
+    Enter = 601101,
+    Update,
+    GetPos,
+};
+
+enum class AirShipRotateTargetState : std::int32_t {
+    OnInit = 601201,
+    Enter,
+    Update,
+    Exit,
+    GetRotateDir,
+    GetDestPos,
+    GetPos,
+    Clear,
+};
+
+enum class AirShipCollideAIState : std::int32_t {
+    Enter = 601301,
+    Update,
+};
+
+enum class AirShipBuildupState : std::int32_t {
+    Enter = 601401,
+    Update,
+};
+
+enum class AirShipJoystickAIState : std::int32_t {
+    Enter = 601501,
+    Update,
+    Clear,
+};
+
+enum class AirShipFollowStateBase : std::int32_t {
+    OnInit = 601601,
+    Exit,
+    Clear,
+};
+
+enum class AirShipFollowTeammateState : std::int32_t {
+    Enter = 601701,
+    Update,
+    GetNewPos,
+    CheckIsInFollowRange,
+};
+
+enum class AirShipFollowTeammateFreeState : std::int32_t {
+    Enter = 601801,
+    Update,
+    GetTargetPos,
+};
+
+enum class SubShipFollowMainShipState : std::int32_t {
+    Enter = 601901,
+    Update,
+    Exit,
+};
+
+enum class SubShipSeparationState : std::int32_t {
+    Enter = 602001,
+    Update,
+};
+
+enum class SubShipBuildupState : std::int32_t {
+    Enter = 602101,
+    Update,
+};
+
+enum class ShipAIMgrBase : std::int32_t {
+    SetExtraDatas = 602201,
+    Clear,
+    InitStopped,
+};
+
+enum class AirShipAIMgr : std::int32_t {
+    RegisterStates = 602301,
+    ReduceMoveSpeedByPct,
+    RecoverMoveSpeed,
+};
+
+enum class SubShipAIMgr : std::int32_t {
+    RegisterStates = 602401,
 };
 
 }  // namespace game::methods

@@ -52,7 +52,7 @@ public:
     bool GetEntityBySrl(uint32_t entitySrl, EntityBase*& entity, bool isShowTip) const;
     void RemoveEntity(uint32_t entitySrl);
     void RemoveEntity(EntityBase* entity);
-    engine::Vector2 GetEndDieMonsterPos() const { return m_EndDieMonsterPos; }
+    engine::Vector2 GetEndDieMonsterPos() const override { return m_EndDieMonsterPos; }
 
     EntityBase* RootEntity(EEntityType type) const;
     EntityBase* CenterRoot() const { return m_EntityCtrlCenterRoot.get(); }

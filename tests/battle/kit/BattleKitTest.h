@@ -16,7 +16,10 @@
 
 #include "battle/core/AirShipBattleMgr.h"
 #include "battle/units/AirShipBase.h"
+#include "battle/units/ShipJoystick.h"
+#include "config/CSVGlobalParam.h"
 #include "config/tables/CSVAirShipConfig.h"
+#include "config/tables/CSVAlarmCheckerConfig.h"
 #include "config/tables/CSVAssetConfig.h"
 #include "config/tables/CSVMapConfig.h"
 #include "config/tables/CSVSubShipConfig.h"
@@ -43,7 +46,8 @@ protected:
         // The battle speed is a preference: it goes to a folder of this test run.
         engine::Application::SetDataRoot(m_DataRoot.string());
         engine::PlayerPrefs::DeleteAll();
-        LoadNumberLists(kGlobalNumberLists);
+        Load<CSV::CSVGlobalParam>(kGlobalParams);
+        Load<CSV::CSVAlarmCheckerConfig>(kAlarmRows);
         Load<CSV::CSVMapConfig>(kMapRows);
         Load<CSV::CSVAirShipConfig>(kShipRows);
         Load<CSV::CSVSubShipConfig>(kSubShipRows);
@@ -55,6 +59,7 @@ protected:
     }
 
     void TearDown() override {
+        ShipJoystick::SetDelta({});
         mgr->DisposeBattle(false);
         mgr->SetBattleFieldFactory(nullptr);
         mgr->SetBattleFieldHooks(nullptr);

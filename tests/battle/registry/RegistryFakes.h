@@ -102,7 +102,7 @@ public:
     engine::Vector2 GetBarrelPos() const override { return pos; }
     void OnDamage(DamageInfo) override {}
     void GetFightersInView(ERelationType, const std::vector<EFighterType>&, ListRecycle<IFighter*>&) override {}
-    SkillComponent* GetSkillCmp() const override { return nullptr; }
+    ISkillComponent* GetSkillCmp() const override { return nullptr; }
     BuffComponent* GetBuffCmp() const override {
         return hasBuffs ? reinterpret_cast<BuffComponent*>(const_cast<FakeBuffs*>(&buffs)) : nullptr;
     }
@@ -151,6 +151,7 @@ class FakeSuperWeapon final : public FakeFighterOf<ISuperWeaponFighter> {
 public:
     int64_t PlayerId() const override { return playerId; }
     const SuperWeaponInfo* GetSuperWeaponInfo() const override { return info; }
+    void SetExistFalse() override { exist = false; }
     int64_t playerId = 0;
     const SuperWeaponInfo* info = nullptr;
 };

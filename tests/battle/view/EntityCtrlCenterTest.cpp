@@ -228,6 +228,9 @@ TEST_F(EntityCtrlCenterTest, ADeadSkeletalBossStaysForItsDeathAnimationAndAnEffe
     Bridge().Run(F::MonsterSyncPos, kMonster, engine::Vector2{4.0f, 7.0f});
     Bridge().Run(F::MonsterDead, kMonster);
     EXPECT_EQ(Entities().GetEndDieMonsterPos(), engine::Vector2(4.0f, 7.0f));
+    // What the chapter result reads through the battle's view root.
+    EXPECT_EQ(Battle().GetBattleFieldRender()->EntityCtrlCenter()->GetEndDieMonsterPos(),
+              engine::Vector2(4.0f, 7.0f));
     EXPECT_EQ(events, (std::vector<std::string>{"born 30001 1", "dead 1"}));
 
     Bridge().Run(F::CreateSummonsEffect, 14, 300, engine::Vector2{1.0f, 1.0f});

@@ -1,0 +1,17 @@
+#pragma once
+
+#include "platform/engine/math/Mathf.h"
+#include "platform/engine/math/Vector2.h"
+
+namespace game {
+
+// The vector turned counter-clockwise by the angle in degrees, in float with the
+// trigonometry through double: (x cos a - y sin a, x sin a + y cos a).
+inline engine::Vector2 RotateByDegrees(engine::Vector2 v, float degrees) {
+    const float radians = degrees * 0.017453292f;
+    const float cos = engine::Mathf::Cos(radians);
+    const float sin = engine::Mathf::Sin(radians);
+    return engine::Vector2(v.x * cos - v.y * sin, v.x * sin + v.y * cos);
+}
+
+}  // namespace game
