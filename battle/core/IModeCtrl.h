@@ -28,6 +28,8 @@ public:
     virtual void Save() = 0;
     virtual void Load() = 0;
     virtual IPVEBattleResultCtrl* GetPVEBattleResultCtrl() = 0;
+    // The id of the round of monsters now running (the monster waves').
+    virtual int32_t RoundId() const = 0;
 };
 
 // The mode controllers other than the chapter mode.

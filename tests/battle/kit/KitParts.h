@@ -49,6 +49,7 @@ class KitSP final : public ISPCtrl {
 public:
     void Init() override {}
     void Dispose() override {}
+    int32_t CurSp() const override { return 0; }
 };
 
 class KitLoot final : public ILootCtrl {
@@ -76,6 +77,7 @@ public:
     void Save() override {}
     void Load() override {}
     IPVEBattleResultCtrl* GetPVEBattleResultCtrl() override { return this; }
+    int32_t RoundId() const override { return 0; }
     void PassVirtualWave() override {}
     void EventCompletion() override {}
 
