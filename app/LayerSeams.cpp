@@ -16,6 +16,7 @@
 #include "platform/tween/UIAnimation.h"
 #include "services/platform/LoginManager.h"
 #include "services/platform/SdkManager.h"
+#include "services/settings/SetBase.h"
 #include "services/sound/ClickSound.h"
 #include "services/sound/FmodManager.h"
 #include "ui/framework/UICommonPop.h"
@@ -52,6 +53,8 @@ void InstallLayerSeams() {
     });
     game::FmodManager::SetVoicePlayReporter(
         [](const game::CSV::CSVSoundConfig& row) { game::PictureRecordData::Instance().SoundPlayCall(row); });
+    game::QualitySet::SetBulletThumbnailSwitch(
+        [](bool thumbnail) { game::AirShipBattleMgr::Instance().ChangeBulletIsThumbnail(thumbnail); });
 }
 
 }  // namespace app

@@ -268,24 +268,30 @@ void CSClientSocket::DirectlySend(int32_t code, std::span<const uint8_t> body) {
 void CSClientSocket::SocketSend(const CSOutPacket& packet) {
   if (!m_sock) return;
   packet.MakeBufferList(m_WriteQueue, mqDataSendArgs, m_uSeqSnd, m_Cipher);
-  WriteNextPiece();
+  WriteQueuedPieces();
 }
 
-void CSClientSocket::WriteNextPiece() {
+void CSClientSocket::WriteQueuedPieces() {
   if (m_bWriting || m_WriteQueue.empty()) return;
   m_bWriting = true;
-  // One write_some at a time, restarted here for a short write: a composed write
-  // would touch the socket from the io thread without the lock.
-  const SendPiece& piece = m_WriteQueue.front();
-  m_sock->async_write_some(asio::buffer(piece.data() + m_WriteOffset, piece.size() - m_WriteOffset),
+  // One write_some of every queued piece (as many as one gather takes), restarted
+  // here for a short write: a composed write would touch the socket from the io
+  // thread without the lock.
+  size_t count = 0;
+  for (const SendPiece& piece : m_WriteQueue) {
+    if (count == m_GatherBuffers.size()) break;
+    const size_t skip = count == 0 ? m_WriteOffset : 0;
+    m_GatherBuffers[count++] = asio::buffer(piece.data() + skip, piece.size() - skip);
+  }
+  m_sock->async_write_some(std::span<const asio::const_buffer>(m_GatherBuffers.data(), count),
                            [self = shared_from_this(), generation = m_Generation](const std::error_code& error,
                                                                                   size_t bytes) {
-                             self->OnPieceWritten(generation, error, bytes);
+                             self->OnPiecesWritten(generation, error, bytes);
                              tasks::WakeForIo();
                            });
 }
 
-void CSClientSocket::OnPieceWritten(uint64_t generation, const std::error_code& error, size_t bytes) {
+void CSClientSocket::OnPiecesWritten(uint64_t generation, const std::error_code& error, size_t bytes) {
   Lock lock(m_Lock);
   if (generation != m_Generation) return;
   m_bWriting = false;
@@ -294,12 +300,12 @@ void CSClientSocket::OnPieceWritten(uint64_t generation, const std::error_code& 
     return;
   }
   m_WriteOffset += bytes;
-  if (m_WriteOffset >= m_WriteQueue.front().size()) {
+  while (!m_WriteQueue.empty() && m_WriteOffset >= m_WriteQueue.front().size()) {
+    m_WriteOffset -= m_WriteQueue.front().size();
     mqDataSendArgs.push_back(std::move(m_WriteQueue.front()));
     m_WriteQueue.pop_front();
-    m_WriteOffset = 0;
   }
-  WriteNextPiece();
+  WriteQueuedPieces();
 }
 
 void CSClientSocket::HandleSendError(int32_t code) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <atomic>
 #include <cstdint>
 #include <deque>
@@ -124,8 +125,8 @@ class CSClientSocket : public IPacketSender, public std::enable_shared_from_this
 
   std::unique_ptr<CSOutPacket> BuildPacket(int32_t code, std::span<const uint8_t> body);
   void SocketSend(const CSOutPacket& packet);
-  void WriteNextPiece();
-  void OnPieceWritten(uint64_t generation, const std::error_code& error, size_t bytes);
+  void WriteQueuedPieces();
+  void OnPiecesWritten(uint64_t generation, const std::error_code& error, size_t bytes);
 
   const PacketCipher m_Cipher;
   const SocketClock& m_Clock;
@@ -150,11 +151,13 @@ class CSClientSocket : public IPacketSender, public std::enable_shared_from_this
   std::atomic<int64_t> mNextSentableTime{0};
   MySocketAsyncEventArgs mVerifyRecvArgs;
   MySocketAsyncEventArgs mDataRecvArgs;
-  // Pieces waiting for the socket, written one at a time in order, and the spent
-  // piece buffers kept for reuse.
+  // Pieces waiting for the socket, handed to it together in one gather write, and
+  // the spent piece buffers kept for reuse.
   std::deque<SendPiece> m_WriteQueue;
   size_t m_WriteOffset = 0;  // bytes of the front piece already written
   bool m_bWriting = false;
+  // The buffers of the write in flight: as many pieces as one system call takes.
+  std::array<asio::const_buffer, 64> m_GatherBuffers;
   std::vector<SendPiece> mqDataSendArgs;
   int64_t mConnectTimeOut = 0;
   ThreadExceptionFlag mThreadExceptionFlag;

@@ -96,6 +96,8 @@ public:
     BaseBattleField& CurBattleField() const { return *m_CurBattleField; }
     FighterLogicColletion* GetFighterLogicCollection() override { return m_CurBattleField->GetFighterLogicCollection(); }
     IFighterPresenter* GetBridge() override { return m_CurBattleField->GetBridge(); }
+    // The current battle's presenter bridge; null without a view.
+    PresenterBridge* GetPresenterBridge() const { return m_CurBattleField->GetPresenterBridge(); }
     IBattleFieldRender* GetBattleFieldRender() const { return m_CurBattleField->GetBattleFieldRender(); }
     IModeCtrl* GetModelCtrl() const { return m_CurBattleField->GetModelCtrl(); }
     IBattleCameraCtrl* GetBattleCameraCtrl() const { return m_CurBattleField->GetBattleCameraCtrl(); }

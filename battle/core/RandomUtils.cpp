@@ -29,6 +29,7 @@ void RandomUtils::Init(int32_t randomSeed) {
 void RandomUtils::Step() {
     int32_t next = WrapAdd(WrapMul(m_RandomSeed, kMultiplier), kIncrement) % kModulus;
     m_RandomSeed = next < 0 ? next + kModulus : next;
+    ++m_DrawCount;
 }
 
 int32_t RandomUtils::RandomRange(int32_t from, int32_t to) {

@@ -1,7 +1,7 @@
 // Loading design tables, two ways, each beside plain Lua doing the same:
 // - the sample content's 97 table files through the script loader and
 //   config_loader.lua (require, then InitConfig) against luaL_dofile of the same
-//   files in a bare state;
+//   files;
 // - every table of the battle group (44 tables) from Lua tables of 1,000 rows
 //   each, against the time Lua itself takes to build those tables.
 
@@ -183,17 +183,18 @@ void BM_LoaderLoadsTheSampleTables(benchmark::State& state) {
     for (auto _ : state) loader.LoadAll();
 }
 
+// In a state with the same bindings, so that both pay the same for collecting garbage.
 void BM_LuaRunsTheSampleTableFiles(benchmark::State& state) {
     const std::vector<std::string> files = SampleTableFiles();
-    lua_State* L = luaL_newstate();
-    luaL_openlibs(L);
+    lua::State bound;
+    lua::Bindings::ApplyAll(bound);
+    lua_State* L = bound.L();
     for (auto _ : state) {
         for (const std::string& file : files) {
             if (luaL_dofile(L, file.c_str()) != LUA_OK) state.SkipWithError(lua_tostring(L, -1));
             lua_settop(L, 0);
         }
     }
-    lua_close(L);
     state.counters["files"] = static_cast<double>(files.size());
 }
 
@@ -206,7 +207,7 @@ BENCHMARK(BM_InitConfigOfEveryTable)->Unit(benchmark::kMillisecond);
 
 int main(int argc, char** argv) {
     return bench::RunPaired(
-        argc, argv, bench::RealTime, "ms",
+        argc, argv, bench::CpuTime, "ms",
         {{"97 sample table files: load", "BM_LoaderLoadsTheSampleTables", "BM_LuaRunsTheSampleTableFiles"},
          {"44 tables x 1,000 rows: InitConfig", "BM_InitConfigOfEveryTable", "BM_LuaBuildsTheTables"}});
 }

@@ -22,14 +22,23 @@ struct Counter {
     int step = 1;
 };
 
+// An int argument read by the binding's rule: a number (no string), a float
+// truncated toward zero.
+int RawInt(lua_State* L, int index) {
+    luaL_checktype(L, index, LUA_TNUMBER);
+    int isInteger = 0;
+    const lua_Integer value = lua_tointegerx(L, index, &isInteger);
+    return static_cast<int>(isInteger ? value : static_cast<lua_Integer>(lua_tonumber(L, index)));
+}
+
 int RawAdd(lua_State* L) {
-    lua_pushinteger(L, static_cast<int>(luaL_checkinteger(L, 1)) + 1);
+    lua_pushinteger(L, Adder::Add(RawInt(L, 1)));
     return 1;
 }
 
 int RawCounterAdd(lua_State* L) {
     auto* counter = static_cast<Counter*>(luaL_checkudata(L, 1, kRawCounter));
-    lua_pushinteger(L, counter->Add(static_cast<int>(luaL_checkinteger(L, 2))));
+    lua_pushinteger(L, counter->Add(RawInt(L, 2)));
     return 1;
 }
 

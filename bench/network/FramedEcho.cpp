@@ -1,5 +1,7 @@
 #include "bench/network/FramedEcho.h"
 
+#include <cstring>
+
 #include <asio/read.hpp>
 #include <asio/write.hpp>
 
@@ -105,16 +107,27 @@ size_t BareFramedClient::Exchange(std::span<const std::vector<uint8_t>> bodies) 
     m_Out.clear();
     for (const auto& body : bodies) AppendFrame(m_Out, body, m_SendSequence, cipher);
     asio::write(m_Socket, asio::buffer(m_Out));
+    // Reads whatever has arrived into one buffer and deciphers the frames it completes.
     size_t received = 0;
-    for (size_t i = 0; i < bodies.size(); ++i) {
-        uint8_t header[LFPacket::s_uHeaderLen];
-        asio::read(m_Socket, asio::buffer(header));
-        const int32_t length = LFPacket::DecodeINT(header, 1);
-        m_In.resize(static_cast<size_t>(length));
-        asio::read(m_Socket, asio::buffer(m_In));
-        m_RecvSequence = cipher.NextEncKey(m_RecvSequence);
-        cipher.Decrypt(m_In, 0, length, m_RecvSequence);
-        received += m_In.size();
+    size_t frames = 0;
+    size_t filled = 0;
+    while (frames < bodies.size()) {
+        if (m_Socket.available() == 0) continue;
+        if (m_In.size() - filled < kReadChunk) m_In.resize(filled + kReadChunk);
+        filled += m_Socket.read_some(asio::buffer(m_In.data() + filled, m_In.size() - filled));
+        size_t at = 0;
+        while (filled - at >= LFPacket::s_uHeaderLen) {
+            const std::span<uint8_t> rest(m_In.data() + at, filled - at);
+            const auto length = static_cast<size_t>(LFPacket::DecodeINT(rest, 1));
+            if (rest.size() < LFPacket::s_uHeaderLen + length) break;
+            m_RecvSequence = cipher.NextEncKey(m_RecvSequence);
+            cipher.Decrypt(rest, LFPacket::s_uHeaderLen, static_cast<int32_t>(length), m_RecvSequence);
+            received += length;
+            ++frames;
+            at += LFPacket::s_uHeaderLen + length;
+        }
+        std::memmove(m_In.data(), m_In.data() + at, filled - at);
+        filled -= at;
     }
     return received;
 }

@@ -3,7 +3,8 @@
 // The two ends the client socket is measured against: an echo server that
 // deciphers every frame and sends it back enciphered (the same work whichever
 // client talks to it), and a bare asio client that frames and enciphers the
-// same bytes itself, one blocking call at a time.
+// same bytes itself: one write of its frames, then reads that spin until the
+// echoes are in, as the client socket's pump does.
 
 #include <cstdint>
 #include <memory>
@@ -53,6 +54,8 @@ public:
     size_t Exchange(std::span<const std::vector<uint8_t>> bodies);
 
 private:
+    static constexpr size_t kReadChunk = 1 << 16;
+
     asio::io_context m_Context;
     asio::ip::tcp::socket m_Socket;
     int32_t m_SendSequence = 0;

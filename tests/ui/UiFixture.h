@@ -59,7 +59,8 @@ protected:
         const std::filesystem::path source = root / "source";
         for (const char* sample : {"UI/Prefabs/fight/GainWorldTips.prefab", "UI/Prefabs/fight/TextWorldTips.prefab",
                                    "UI/Prefabs/fight/MineInfoResidentTips.prefab",
-                                   "UI/Prefabs/common/commonPop1.prefab", "UI/Icons/star.png"}) {
+                                   "UI/Prefabs/common/commonPop1.prefab", "UI/Prefabs/guide/GuidePanel.prefab",
+                                   "UI/Prefabs/touch/touchPanel.prefab", "UI/Icons/star.png"}) {
             std::filesystem::create_directories((source / "assets" / sample).parent_path());
             std::filesystem::copy_file(kSampleAssets / sample, source / "assets" / sample);
         }

@@ -106,6 +106,10 @@ public:
     engine::Transform* PopupLayer();
     engine::Transform* TipsLayer();
 
+    // The template at `path` instantiated under `layer` (its load tied to the layer); null
+    // (logged) when it cannot be loaded or the layer is gone.
+    static tasks::Task<engine::Ref<engine::GameObject>> Instantiate(std::string path, engine::Ref<engine::Transform> layer);
+
     // A screen's template path: AppConst::FightPath with the template name.
     static std::string FightPath(const std::string& templateName) {
         return fmt::format(fmt::runtime(AppConst::FightPath), templateName);
@@ -131,9 +135,6 @@ private:
     // Marks every other panel hidden and makes sure T's object is active.
     template <class T>
     T* HideOtherPanels();
-    // The template at `path` instantiated under `layer`; null (logged) when it cannot be
-    // loaded.
-    static tasks::Task<engine::Ref<engine::GameObject>> Instantiate(std::string path, engine::Ref<engine::Transform> layer);
     template <class T>
     static std::string FullName();
     engine::Transform* Layer(engine::Ref<engine::Transform>& cache, const char* name);

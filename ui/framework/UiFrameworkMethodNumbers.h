@@ -202,4 +202,161 @@ enum class UICommonPop : std::int32_t {
     OnClickConfirm,
 };
 
+enum class GuideMaskBase : std::int32_t {
+    SetTarget = 1202401,
+    WorldToCanvasPos,
+};
+
+enum class GuidePanel : std::int32_t {
+    Awake = 1202501,
+    SetGuideData,
+    Show,
+    Hide,
+    ShowGuideUI,
+    ShowGuide,
+    ClearGuide,
+    NextGuide,
+    FinishCurGuide,
+    ClickAreaBtn,
+    ClickMask,
+    GetPop,
+    GetPanel,
+    GetEdgeOffset,
+    UnLoadRole,
+    Start,
+};
+
+enum class UITouchPanel : std::int32_t {
+    Awake = 1202601,
+    Update,
+    SetHandEffectShow,
+    SetDragEffectPos,
+    PlayEffect,
+    GetCamera,
+};
+
+enum class GuideManager : std::int32_t {
+    SetLuaTable = 1202701,
+    InitGuidePanel,
+    InitTouchPanel,
+    SetContinue,
+    AddGuideId,
+    SetGuideInfo,
+    SetGuideId,
+    ShowGuideUI,
+    HideGuide,
+    ClearGuide,
+    IsGuiding,
+    TouchPanelShowGuide,
+    GetComponentInfo,
+    LuaClickArea,
+    LuaSetGuideId,
+    SendFinish,
+    FinishGuide,
+    Clear,
+};
+
+enum class UIGaussianBlur : std::int32_t {
+    Awake = 1202801,
+    Update,
+    InitImage,
+    Capture,
+    Release,
+    GetGaussianBlurRT,
+};
+
+enum class DPopup : std::int32_t {
+    InitBackGoundBlurBg = 1202901,
+    CaptureBlurBg,
+    PostCaptureBlurBg,
+    SetLayer,
+    Show,
+    Hide,
+    SetLayerOpen,
+};
+
+enum class DTips : std::int32_t {
+    Awake = 1203001,
+    ShowPosInRect,
+};
+
+enum class D3To2Tips : std::int32_t {
+    Awake = 1203101,
+    LateUpdate,
+    Remove,
+    Show,
+    Hide,
+    SetFollowInstanceID,
+    SetFollowSkeleton,
+};
+
+enum class DToast : std::int32_t {
+    Hide = 1203201,
+};
+
+enum class DBusy : std::int32_t {
+    Awake = 1203301,
+    OnDestroy,
+    Update,
+    RetainBusy,
+    ReleaseBusy,
+    SetReConnectionNet,
+    UpdateBusy,
+};
+
+enum class AutoScaleMode : std::int32_t {
+    Awake = 1203401,
+};
+
+enum class RectGuidamceController : std::int32_t {
+    RefreshMask = 1203501,
+    Update,
+};
+
+enum class CircleGuideceController : std::int32_t {
+    RefreshMask = 1203601,
+    Update,
+};
+
+enum class ParticleClipMask : std::int32_t {
+    Awake = 1203701,
+    CalMaskArea,
+    InitParticleMaskArea,
+    Update,
+};
+
+enum class ImageRotator : std::int32_t {
+    Init = 1203801,
+    RotateToAngle,
+    RotateByAngle,
+    OnDestroy,
+};
+
+enum class UIResearch : std::int32_t {
+    Awake = 1203901,
+    Start,
+    Update,
+};
+
+enum class BezierDynamicTest : std::int32_t {
+    Start = 1204001,
+    Update,
+};
+
+enum class ChgSkeletonMaterial : std::int32_t {
+    SkeletonRendererDelegate = 1204101,
+    Print,
+};
+
+enum class LuaCallCSHotUpdateBridge : std::int32_t {
+    CommonAction = 1204201,
+    CommonFunction,
+};
+
+enum class SkeletonAimTargetTest : std::int32_t {
+    Start = 1204301,
+    Update,
+    Print,
+};
+
 }  // namespace game::methods

@@ -18,6 +18,7 @@ struct State {
     // The pointers pressed and moved by the input of the current frame.
     std::vector<int32_t> downThisFrame;
     std::vector<int32_t> movedThisFrame;
+    bool primaryUpThisFrame = false;
     Vector2 lastPosition;
 };
 
@@ -38,6 +39,7 @@ void EventSystem::Process() {
     std::vector<int32_t> moved;
     GetState().downThisFrame.clear();
     GetState().movedThisFrame.clear();
+    GetState().primaryUpThisFrame = false;
     for (const PointerInput::Action& action : PointerInput::TakeQueued()) {
         Apply(action);
         moved.push_back(action.pointerId);
@@ -91,6 +93,7 @@ void EventSystem::Apply(const PointerInput::Action& action) {
             Drag(data);
             break;
         case PointerInput::Phase::Up:
+            if (data.button == PointerEventData::InputButton::Left) GetState().primaryUpThisFrame = true;
             Drag(data);
             Release(data);
             if (IsFinger(action.pointerId)) {
@@ -204,12 +207,20 @@ void EventSystem::SetPixelDragThreshold(int32_t pixels) { GetState().dragThresho
 
 bool EventSystem::GetMouseButtonDown() {
     for (int32_t pointerId : GetState().downThisFrame) {
-        if (IsFinger(pointerId)) continue;
         const PointerEventData* data = PointerData(pointerId);
         if (data != nullptr && data->button == PointerEventData::InputButton::Left) return true;
     }
     return false;
 }
+
+bool EventSystem::GetMouseButton() {
+    for (const auto& [pointerId, data] : GetState().pointers) {
+        if (data.m_Pressed && data.button == PointerEventData::InputButton::Left) return true;
+    }
+    return false;
+}
+
+bool EventSystem::GetMouseButtonUp() { return GetState().primaryUpThisFrame; }
 
 int32_t EventSystem::touchCount() {
     return static_cast<int32_t>(std::count_if(GetState().pointers.begin(), GetState().pointers.end(),
@@ -221,8 +232,8 @@ EventSystem::Touch EventSystem::GetTouch(int32_t index) {
     int32_t at = 0;
     for (const auto& [pointerId, data] : state.pointers) {
         if (!IsFinger(pointerId) || at++ != index) continue;
-        auto happened = [pointerId](const std::vector<int32_t>& ids) {
-            return std::find(ids.begin(), ids.end(), pointerId) != ids.end();
+        auto happened = [id = pointerId](const std::vector<int32_t>& ids) {
+            return std::find(ids.begin(), ids.end(), id) != ids.end();
         };
         const TouchPhase phase = happened(state.downThisFrame)    ? TouchPhase::Began
                                  : happened(state.movedThisFrame) ? TouchPhase::Moved

@@ -45,8 +45,12 @@ public:
         Vector2 position;
         TouchPhase phase = TouchPhase::Stationary;
     };
-    // A mouse pointer's left button went down in this frame.
+    // The primary button went down, or was released, in this frame: a mouse's left
+    // button or a finger (a touch works the primary button, as on a device).
     static bool GetMouseButtonDown();
+    static bool GetMouseButtonUp();
+    // The primary button is held.
+    static bool GetMouseButton();
     static int32_t touchCount();
     // An index outside the fingers is logged and answers an empty touch.
     static Touch GetTouch(int32_t index);

@@ -5,6 +5,7 @@
 #include "platform/engine/ui/Button.h"
 #include "platform/engine/ui/Canvas.h"
 #include "platform/engine/ui/LayoutElement.h"
+#include "platform/engine/ui/RawImage.h"
 #include "platform/engine/ui/Text.h"
 
 namespace engine {
@@ -16,6 +17,7 @@ const bool kRegistered = [] {
     ComponentFactory::Register<Text>("Text");
     ComponentFactory::Register<Button>("Button");
     ComponentFactory::Register<LayoutElement>("LayoutElement");
+    ComponentFactory::Register<RawImage>("RawImage");
     return true;
 }();
 

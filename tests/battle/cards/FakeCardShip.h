@@ -57,6 +57,7 @@ public:
     FakeSkillComponent(Journal& journal, int32_t turretId) : m_Journal(journal), m_TurretId(turretId) {}
     void InitAfterCardModify() override { m_Journal.push_back(fmt::format("InitAfterCardModify {0}", m_TurretId)); }
     void ClearOnSnap() override {}
+    ISkillRuntime* GetSkillByID(int32_t) const override { return nullptr; }
 
 private:
     Journal& m_Journal;
@@ -79,6 +80,8 @@ public:
     SkillComponent* GetSkillCmp() const override { return &m_Skills; }
     game::CannonData* CannonData() const override { return &As<game::CannonData>(data); }
     void StartAI() override { m_Journal.push_back(fmt::format("StartAI {0}", init.TurrentID)); }
+    void OnAirShipPosOrDirChanged(engine::Vector2, engine::Vector2) override {}
+    void OnAirShipDead() override {}
 
     FakeSkill* GetSkillByID(int32_t skillId) const {
         auto found = std::find_if(skills.begin(), skills.end(), [skillId](const auto& s) { return s->id == skillId; });

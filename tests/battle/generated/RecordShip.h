@@ -30,6 +30,8 @@ public:
     SkillComponent* GetSkillCmp() const override { return nullptr; }
     game::CannonData* CannonData() const override { return &view; }
     void StartAI() override {}
+    void OnAirShipPosOrDirChanged(engine::Vector2, engine::Vector2) override {}
+    void OnAirShipDead() override {}
     mutable game::CannonData view;
 };
 
