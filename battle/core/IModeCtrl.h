@@ -28,6 +28,9 @@ public:
     virtual void Save() = 0;
     virtual void Load() = 0;
     virtual IPVEBattleResultCtrl* GetPVEBattleResultCtrl() = 0;
+    // The round of the monster waves now running (the round a picked flotsam belongs to);
+    // 0 for a mode that keeps no waves.
+    virtual int32_t MonsterWaveRoundId() const { return 0; }
 };
 
 // The mode controllers other than the chapter mode.
