@@ -28,7 +28,8 @@ public:
     virtual void Save() = 0;
     virtual void Load() = 0;
     virtual IPVEBattleResultCtrl* GetPVEBattleResultCtrl() = 0;
-    // The id of the round of monsters now running (the monster waves').
+    // The id of the round of monster waves now running (the round a picked flotsam
+    // belongs to); 0 for a mode that keeps no waves.
     virtual int32_t RoundId() const = 0;
 };
 
