@@ -5,10 +5,13 @@
 #include "battle/core/GlobalNumberPair.h"
 #include "battle/core/SceneLogicCtrl.h"
 #include "platform/engine/math/Mathf.h"
+#include "battle/core/BattleCoreMethodNumbers.h"
+#include "platform/hotfix/PatchRegistry.h"
 
 namespace game {
 
 void SceneLogicCtrl::BattleGridInfo::Build(int32_t mapID) {
+    HOTFIX_HOOK(methods::SceneLogicCtrl_BattleGridInfo::Build, void, this, mapID);
     engine::Vector2 mainGrid = GlobalNumberPair("MainGridNum");
     s_MaxRowOrigin = engine::Mathf::ToInt32Truncate(mainGrid.y);
     s_MaxColumnOrigin = engine::Mathf::ToInt32Truncate(mainGrid.x);
@@ -25,6 +28,7 @@ void SceneLogicCtrl::BattleGridInfo::Build(int32_t mapID) {
 }
 
 engine::Vector2 SceneLogicCtrl::BattleGridInfo::GetPosByIndex(int32_t index) const {
+    HOTFIX_HOOK(methods::SceneLogicCtrl_BattleGridInfo::GetPosByIndex, engine::Vector2, const_cast<SceneLogicCtrl::BattleGridInfo*>(this), index);
     // Negative slots are refused too: they lie off the grid, and with a column count of 0
     // (MAX_INDEX -1) the division below would have no divisor.
     if (index > MAX_INDEX || index < 0) {

@@ -61,9 +61,11 @@ NativeScope::NativeScope(lua_State* L)
     : m_core(CoreOf(L)), m_savedCurrent(m_core->current), m_savedEnforce(m_core->enforceLimit) {
     m_core->current = L;
     m_core->enforceLimit = false;
+    ++m_core->nativeDepth;
 }
 
 NativeScope::~NativeScope() {
+    --m_core->nativeDepth;
     m_core->current = m_savedCurrent;
     m_core->enforceLimit = m_savedEnforce;
 }

@@ -29,6 +29,15 @@ struct StateCore : std::enable_shared_from_this<StateCore> {
 
     std::function<void(const std::string&)> print;
 
+    // Native functions of this state now on the C stack: while any runs, Lua
+    // code is running and the state must not close.
+    int nativeDepth = 0;
+
+    // The pieces of the warning being emitted, and whether the scripts turned
+    // their own warnings on ("@on").
+    std::string warning;
+    bool warningsOn = false;
+
     std::mutex releasedMutex;
     std::vector<int> released;
 
