@@ -4,6 +4,7 @@
 #include "app/ClientServices.h"
 #include "app/HeadlessAnswers.h"
 #include "app/LayerSeams.h"
+#include "core/lua/LuaBoot.h"
 #include "network/NetworkBindings.h"
 
 namespace app {
@@ -12,13 +13,13 @@ void Boot(const ClientOptions& options) {
     // Lua bindings register before the boot creates the Lua state.
     game::RegisterNetworkBindings();
     InstallLayerSeams();
+    game::SetContentFolder(options.contentRoot);
     game::Init::SetServices(ClientServices());
     const BootScene scene = CreateBootScene();
-    if (options.acceptUpdate) {
-        auto* answers = scene.bootObject->AddComponent<HeadlessAnswers>();
-        answers->updater = scene.updater;
-        answers->init = scene.init;
-    }
+    auto* answers = scene.bootObject->AddComponent<HeadlessAnswers>();
+    answers->updater = scene.updater;
+    answers->init = scene.init;
+    answers->acceptUpdate = options.acceptUpdate;
 }
 
 }  // namespace app

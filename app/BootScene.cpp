@@ -1,6 +1,8 @@
 #include "app/BootScene.h"
 
+#include "platform/engine/Object.h"
 #include "services/update/UpdaterPanel.h"
+#include "ui/framework/UIHierarchy.h"
 
 namespace app {
 
@@ -20,7 +22,12 @@ BootScene CreateBootScene() {
     game::BuildUpdaterPanel(*updater, *canvasObject->transform());
     boot->SetActive(true);
 
+    // The screens' UI lives as long as the boot object.
+    game::UIRoot* uiRoot = game::CreateUIHierarchy();
+    engine::Object::DontDestroyOnLoad(uiRoot->transform()->root()->gameObject());
+
     scene.bootObject = boot;
+    scene.uiRoot = uiRoot;
     scene.updater = updater;
     scene.init = init;
     return scene;

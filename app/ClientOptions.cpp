@@ -1,10 +1,29 @@
 #include "app/ClientOptions.h"
 
 #include <charconv>
+#include <cmath>
+#include <filesystem>
+#include <system_error>
 
 namespace app {
 
-const char* const kClientUsage = "usage: client [--data DIR] [--frames N] [--fps F] [--realtime] [--accept-update] [--sdk-answer Method=JSON]...";
+// Written at build time from the checkout (cmake/SourceRevision.cmake).
+extern const char* const kSourceRevision;
+
+const char* const kClientUsage =
+    "usage: client [options]\n"
+    "  --data DIR           the data folder: StreamingAssets, Persistent and Resources (default: .)\n"
+    "  --content DIR        the loose content of the Delelop load mode: lua/, tables/, assets/\n"
+    "                       (default: $GAME_CONTENT_DIR, else the checkout's content/)\n"
+    "  --frames N           run N frames, then quit (default 0: until the game quits)\n"
+    "  --fps F              frames a second, of virtual time unless --realtime (default 60)\n"
+    "  --realtime           pace the frames by the wall clock\n"
+    "  --accept-update      answer the content update's question with \"update\"\n"
+    "  --sdk-answer M=JSON  what the phone SDK's stand-in answers to method M (repeatable)\n"
+    "  --version            print the version and the source revision\n"
+    "  -h, --help           print this help";
+
+std::string ClientVersionText() { return std::string("client ") + GAME_VERSION + " (" + kSourceRevision + ")"; }
 
 namespace {
 
@@ -15,21 +34,34 @@ bool ParseNumber(const std::string& text, Number& value) {
     return failure == std::errc() && stop == end;
 }
 
+// A folder, or nothing yet (the client creates it).
+bool UsableFolder(const std::string& path) {
+    std::error_code error;
+    const auto status = std::filesystem::status(path, error);
+    return status.type() == std::filesystem::file_type::not_found || status.type() == std::filesystem::file_type::directory;
+}
+
 }  // namespace
 
 std::optional<ClientOptions> ParseClientOptions(const std::vector<std::string>& arguments, std::string& error) {
     ClientOptions options;
+    const struct {
+        const char* flag;
+        bool ClientOptions::*field;
+    } switches[] = {{"--realtime", &ClientOptions::realtime}, {"--accept-update", &ClientOptions::acceptUpdate},
+                    {"--help", &ClientOptions::help},         {"-h", &ClientOptions::help},
+                    {"--version", &ClientOptions::version}};
     for (std::size_t i = 0; i < arguments.size(); ++i) {
         const std::string& flag = arguments[i];
-        if (flag == "--realtime") {
-            options.realtime = true;
-            continue;
+        bool matched = false;
+        for (const auto& entry : switches) {
+            if (flag == entry.flag) {
+                options.*entry.field = true;
+                matched = true;
+            }
         }
-        if (flag == "--accept-update") {
-            options.acceptUpdate = true;
-            continue;
-        }
-        if (flag != "--data" && flag != "--frames" && flag != "--fps" && flag != "--sdk-answer") {
+        if (matched) continue;
+        if (flag != "--data" && flag != "--content" && flag != "--frames" && flag != "--fps" && flag != "--sdk-answer") {
             error = "unknown argument: " + flag;
             return std::nullopt;
         }
@@ -39,7 +71,18 @@ std::optional<ClientOptions> ParseClientOptions(const std::vector<std::string>& 
         }
         const std::string& value = arguments[++i];
         if (flag == "--data") {
+            if (!UsableFolder(value)) {
+                error = "--data takes a folder, and " + value + " is not one";
+                return std::nullopt;
+            }
             options.dataRoot = value;
+        } else if (flag == "--content") {
+            std::error_code failure;
+            if (!std::filesystem::is_directory(value, failure)) {
+                error = "--content takes a folder, and " + value + " is not one";
+                return std::nullopt;
+            }
+            options.contentRoot = value;
         } else if (flag == "--sdk-answer") {
             if (value.find('=') == std::string::npos || value.front() == '=') {
                 error = "--sdk-answer takes Method=JSON, got " + value;
@@ -51,7 +94,7 @@ std::optional<ClientOptions> ParseClientOptions(const std::vector<std::string>& 
                 error = "--frames takes a count of 0 or more, got " + value;
                 return std::nullopt;
             }
-        } else if (!ParseNumber(value, options.fps) || !(options.fps > 0.0f)) {
+        } else if (!ParseNumber(value, options.fps) || !(options.fps > 0.0f) || !std::isfinite(options.fps)) {
             error = "--fps takes a positive rate, got " + value;
             return std::nullopt;
         }

@@ -6,6 +6,7 @@
 #include "platform/engine/Application.h"
 #include "platform/engine/Debug.h"
 #include "platform/engine/Engine.h"
+#include "platform/tasks/IoWait.h"
 
 namespace app {
 namespace {
@@ -51,6 +52,11 @@ int64_t RunClient(const ClientOptions& options, const std::function<void()>& boo
     int64_t frames = 0;
     while ((options.frames == 0 || frames < options.frames) && !engine::Application::quitRequested()) {
         const float rate = FrameRate(options);
+        if (!options.realtime && frames > 0 && tasks::AnyAwaitedIo()) {
+            // Input or output is awaited: wait for a completion, at most a frame's time,
+            // instead of spinning through virtual time.
+            tasks::WaitForIo(std::chrono::duration_cast<Clock::duration>(std::chrono::duration<double>(1.0 / rate)));
+        }
         engine::Engine::Frame(options.realtime ? pacer.Next(rate) : 1.0f / rate);
         ++frames;
     }

@@ -36,6 +36,7 @@ void HeadlessAnswers::Update() {
     }
     if (!updater) return;
     if (Showing(updater->m_ResUpdateNoticeGo)) {
+        if (!acceptUpdate) return;
         game::Log::d("client", "accepting the content update");
         Press(updater->m_ResUpdateNoticeGo, "UpdateBtn");
     } else if (Showing(updater->m_UpdateFailedGo)) {

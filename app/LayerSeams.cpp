@@ -1,21 +1,60 @@
 #include "app/LayerSeams.h"
 
+#include "app/ClientBattleFieldHooks.h"
+#include "battle/core/AirShipBattleMgr.h"
 #include "battle/core/BattlePlayerPrefs.h"
+#include "battle/core/CardModData.h"
+#include "battle/core/GenCodeFuncs.h"
+#include "battle/generated/GenCodeCardFuncs.h"
+#include "battle/generated/GenCodeSkillModFuncs.h"
+#include "battle/units/CannonData.h"
+#include "battle/weapons/BulletAttrData.h"
+#include "battle/weapons/SkillAttrData.h"
+#include "core/lua/LuaGameObjectHelper.h"
 #include "core/stores/PictureRecordData.h"
 #include "core/ui/DeviceNotch.h"
+#include "platform/tween/UIAnimation.h"
+#include "services/platform/LoginManager.h"
 #include "services/platform/SdkManager.h"
+#include "services/settings/SetBase.h"
+#include "services/sound/ClickSound.h"
 #include "services/sound/FmodManager.h"
+#include "ui/framework/UICommonPop.h"
+#include "ui/framework/UISound.h"
 
 namespace app {
+namespace {
+
+void InstallUISeams() {
+    static ClientBattleFieldHooks battleFieldHooks;
+    game::AirShipBattleMgr::InstallBattleFieldHooks(&battleFieldHooks);
+    game::UISound::SetPlayer(&game::ClickSound::PlayUiSound);
+    game::LoginManager::SetCommonPopOpener([](game::CommonPopRequest pop) {
+        return UI::UICommonPop::Open(std::move(pop.templatePath), std::move(pop.message), std::move(pop.title),
+                                     std::move(pop.cancelLabel), std::move(pop.confirmLabel), std::move(pop.cancelAction),
+                                     std::move(pop.confirmAction), pop.showCancel);
+    });
+    game::LuaGameObjectHelper::SetAnimationStopper([](engine::Component& component) {
+        if (auto* animation = dynamic_cast<tween::UIAnimation*>(&component)) animation->Stop();
+    });
+}
+
+}  // namespace
 
 void InstallLayerSeams() {
+    InstallUISeams();
     game::BattlePlayerPrefs::Install();
+    game::GenCodeSkillModFuncs::Install(game::GenCodeFuncs::ReviseSkillFuncDic(),
+                                        game::GenCodeFuncs::ReviseBulletFuncDic());
+    game::GenCodeCardFuncs::Install(game::GenCodeFuncs::CardModFuncDic());
     game::DeviceNotch::SetSource([] {
         const auto& deviceInfo = game::SdkManager::deviceInfo;
         return deviceInfo ? deviceInfo->liuhaiping_height : 0;
     });
     game::FmodManager::SetVoicePlayReporter(
         [](const game::CSV::CSVSoundConfig& row) { game::PictureRecordData::Instance().SoundPlayCall(row); });
+    game::QualitySet::SetBulletThumbnailSwitch(
+        [](bool thumbnail) { game::AirShipBattleMgr::Instance().ChangeBulletIsThumbnail(thumbnail); });
 }
 
 }  // namespace app

@@ -15,6 +15,10 @@ int main(int argc, char** argv) {
         std::cerr << "client: " << error << "\n" << app::kClientUsage << "\n";
         return 2;
     }
+    if (options->help || options->version) {
+        std::cout << (options->help ? app::kClientUsage : app::ClientVersionText()) << "\n";
+        return 0;
+    }
     for (const std::string& answer : options->sdkAnswers) sdk::DesktopActivity::Use().AddAnswerFlag(answer);
     app::RunClient(*options, [&options] { app::Boot(*options); });
     return app::ExitCode();

@@ -30,6 +30,10 @@ bool IsFrameError(int32_t code) {
   return code >= CSInPacket::PacketErr_Num_Start && code <= CSInPacket::PacketErr_Num_End;
 }
 
+std::string ReadFailure(const char* what, const std::error_code& error) {
+  return fmt::format("reading {0} failed: {1}", what, error.message());
+}
+
 }  // namespace
 
 CSClientSocket::CSClientSocket(EServerType serverType, const SocketOptions& options)
@@ -61,6 +65,11 @@ bool CSClientSocket::HasSocket() const {
   return m_sock != nullptr;
 }
 
+uint64_t CSClientSocket::Generation() const {
+  Lock lock(m_Lock);
+  return m_Generation;
+}
+
 bool CSClientSocket::IsValid() const {
   Lock lock(m_Lock);
   return m_sock != nullptr && m_eSockState.load() > ClientState_None;
@@ -79,6 +88,7 @@ void CSClientSocket::Start(const std::string& address, int32_t port) {
   ResetContext();
   m_ipEndPoint = endPoint;
   m_sock = std::make_unique<Socket>(NetIoService::Context());
+  m_AwaitedIo.emplace();
   const uint64_t generation = ++m_Generation;
   std::error_code error;
   m_sock->open(asio::ip::tcp::v4(), error);
@@ -86,6 +96,7 @@ void CSClientSocket::Start(const std::string& address, int32_t port) {
     // asio reports every connect through this completion, one made at once included.
     m_sock->async_connect(endPoint, [self, generation](const std::error_code& result) {
       self->OnConnectCompleted(generation, result);
+      tasks::WakeForIo();
     });
   }
   netlog::Debug("start server ", EndPointText(endPoint));
@@ -120,19 +131,22 @@ void CSClientSocket::ShutdownSocket() {
   m_sock->shutdown(Socket::shutdown_both, ignored);
   m_sock->close(ignored);
   m_sock.reset();
+  m_AwaitedIo.reset();
   ++m_Generation;
 }
 
-void CSClientSocket::SetLatch(int32_t code) {
+void CSClientSocket::SetLatch(int32_t code, std::string reason) {
   mThreadExceptionFlag.bSignaled = true;
   mThreadExceptionFlag.errorCode = code;
+  mThreadExceptionFlag.reason = std::move(reason);
 }
 
-bool CSClientSocket::TakeLatchedError(int32_t& code) {
+bool CSClientSocket::TakeLatchedError(int32_t& code, std::string& reason) {
   Lock lock(m_Lock);
   // An interrupted call is no error; it stays latched until another replaces it.
   if (!mThreadExceptionFlag.bSignaled || mThreadExceptionFlag.errorCode == SocketError::Interrupted) return false;
   code = mThreadExceptionFlag.errorCode;
+  reason = std::move(mThreadExceptionFlag.reason);
   mThreadExceptionFlag = {};
   return true;
 }
@@ -141,7 +155,8 @@ void CSClientSocket::OnConnectCompleted(uint64_t generation, const std::error_co
   Lock lock(m_Lock);
   if (generation != m_Generation) return;
   if (error) {
-    SetLatch(SocketError::AddressNotAvailable);
+    SetLatch(SocketError::AddressNotAvailable,
+             fmt::format("connecting to {0} failed: {1}", EndPointText(m_ipEndPoint), error.message()));
     return;
   }
   // Pieces of one frame go out back to back; Nagle would hold the second for the peer's delayed ack.
@@ -150,30 +165,23 @@ void CSClientSocket::OnConnectCompleted(uint64_t generation, const std::error_co
   m_eSockState = ClientState_Connected;
 }
 
-int32_t CSClientSocket::StartReadWhenWaiting(MySocketAsyncEventArgs& args, std::span<uint8_t> target,
-                                             ReadCompletion completion) {
-  if (!args.mbRecvDone) return 0;
-  std::error_code error;
-  const size_t waiting = m_sock->available(error);
-  if (error) return SocketErrorCode(error);
-  if (waiting == 0) return 0;
+void CSClientSocket::StartRead(MySocketAsyncEventArgs& args, std::span<uint8_t> target, ReadCompletion completion) {
+  if (!args.mbRecvDone) return;
   args.mbRecvDone = false;
   args.mAsyncArgs = target;
   m_sock->async_read_some(asio::buffer(args.mAsyncArgs.data(), args.mAsyncArgs.size()),
                           [self = shared_from_this(), generation = m_Generation, completion](
                               const std::error_code& result, size_t bytes) {
                             ((*self).*completion)(generation, result, bytes);
+                            tasks::WakeForIo();
                           });
-  return 0;
 }
 
 void CSClientSocket::PollGreeting() {
   Lock lock(m_Lock);
   // The pump read the state without the lock; a greeting completed since then needs no more reads.
   if (!m_sock || m_eSockState.load() != ClientState_Connected) return;
-  const int32_t code = StartReadWhenWaiting(mVerifyRecvArgs, mVerifyPacket.Missing(),
-                                            &CSClientSocket::OnGreetingReceived);
-  if (code) SetLatch(code);
+  StartRead(mVerifyRecvArgs, mVerifyPacket.Missing(), &CSClientSocket::OnGreetingReceived);
 }
 
 void CSClientSocket::OnGreetingReceived(uint64_t generation, const std::error_code& error, size_t bytes) {
@@ -181,14 +189,19 @@ void CSClientSocket::OnGreetingReceived(uint64_t generation, const std::error_co
   if (generation != m_Generation) return;
   mVerifyRecvArgs.mbRecvDone = true;
   if (m_eSockState.load() != ClientState_Connected) return;
+  if (error == asio::error::eof) {
+    SetLatch(SocketError::NotConnected, "the server ended the connection before its greeting was complete");
+    return;
+  }
   if (error) {
-    if (error != asio::error::eof) SetLatch(SocketErrorCode(error));
+    SetLatch(SocketErrorCode(error), ReadFailure("the greeting", error));
     return;
   }
   mVerifyPacket.Received(static_cast<int32_t>(bytes));
   if (!mVerifyPacket.IsComplete()) return;
   if (!mVerifyPacket.IsValid()) {
-    SetLatch(SocketError::BadGreeting);
+    SetLatch(SocketError::BadGreeting, fmt::format("bad greeting: its length field reads {0}, not {1}",
+                                                   mVerifyPacket.LengthField(), CSVerifyPacket::s_nExpectedLength));
     return;
   }
   m_uSeqSnd = mVerifyPacket.SendSeed();
@@ -200,23 +213,29 @@ int32_t CSClientSocket::OnPollRead() {
   Lock lock(m_Lock);
   if (!m_sock) return 0;
   if (m_eSockState.load() < ClientState_ConnectSuccess) return SocketError::NotConnected;
-  return StartReadWhenWaiting(mDataRecvArgs, m_ReceiveBuffer, &CSClientSocket::OnDataReceived);
+  StartRead(mDataRecvArgs, m_ReceiveBuffer, &CSClientSocket::OnDataReceived);
+  return 0;
 }
 
 void CSClientSocket::OnDataReceived(uint64_t generation, const std::error_code& error, size_t bytes) {
   Lock lock(m_Lock);
   if (generation != m_Generation) return;
   mDataRecvArgs.mbRecvDone = true;
-  int32_t code = 0;
-  if (error) {
-    if (error == asio::error::eof) return;
-    code = SocketErrorCode(error);
-  } else {
-    code = m_Receiver.Consume(m_ReceiveBuffer, static_cast<int32_t>(bytes));
+  if (error == asio::error::eof) {
+    // The frames that came before the end stay for delivery.
+    SetLatch(SocketError::NotConnected, "the server ended the connection");
+    return;
   }
-  if (code) {
+  if (error) {
     m_Receiver.Discard();
-    SetLatch(code);
+    SetLatch(SocketErrorCode(error), ReadFailure("frames", error));
+    return;
+  }
+  const int32_t code = m_Receiver.Consume(m_ReceiveBuffer, static_cast<int32_t>(bytes));
+  if (code) {
+    std::string reason = m_Receiver.Describe(code);
+    m_Receiver.Discard();
+    SetLatch(code, std::move(reason));
   }
 }
 
@@ -249,23 +268,30 @@ void CSClientSocket::DirectlySend(int32_t code, std::span<const uint8_t> body) {
 void CSClientSocket::SocketSend(const CSOutPacket& packet) {
   if (!m_sock) return;
   packet.MakeBufferList(m_WriteQueue, mqDataSendArgs, m_uSeqSnd, m_Cipher);
-  WriteNextPiece();
+  WriteQueuedPieces();
 }
 
-void CSClientSocket::WriteNextPiece() {
+void CSClientSocket::WriteQueuedPieces() {
   if (m_bWriting || m_WriteQueue.empty()) return;
   m_bWriting = true;
-  // One write_some at a time, restarted here for a short write: a composed write
-  // would touch the socket from the io thread without the lock.
-  const SendPiece& piece = m_WriteQueue.front();
-  m_sock->async_write_some(asio::buffer(piece.data() + m_WriteOffset, piece.size() - m_WriteOffset),
+  // One write_some of every queued piece (as many as one gather takes), restarted
+  // here for a short write: a composed write would touch the socket from the io
+  // thread without the lock.
+  size_t count = 0;
+  for (const SendPiece& piece : m_WriteQueue) {
+    if (count == m_GatherBuffers.size()) break;
+    const size_t skip = count == 0 ? m_WriteOffset : 0;
+    m_GatherBuffers[count++] = asio::buffer(piece.data() + skip, piece.size() - skip);
+  }
+  m_sock->async_write_some(std::span<const asio::const_buffer>(m_GatherBuffers.data(), count),
                            [self = shared_from_this(), generation = m_Generation](const std::error_code& error,
                                                                                   size_t bytes) {
-                             self->OnPieceWritten(generation, error, bytes);
+                             self->OnPiecesWritten(generation, error, bytes);
+                             tasks::WakeForIo();
                            });
 }
 
-void CSClientSocket::OnPieceWritten(uint64_t generation, const std::error_code& error, size_t bytes) {
+void CSClientSocket::OnPiecesWritten(uint64_t generation, const std::error_code& error, size_t bytes) {
   Lock lock(m_Lock);
   if (generation != m_Generation) return;
   m_bWriting = false;
@@ -274,12 +300,12 @@ void CSClientSocket::OnPieceWritten(uint64_t generation, const std::error_code& 
     return;
   }
   m_WriteOffset += bytes;
-  if (m_WriteOffset >= m_WriteQueue.front().size()) {
+  while (!m_WriteQueue.empty() && m_WriteOffset >= m_WriteQueue.front().size()) {
+    m_WriteOffset -= m_WriteQueue.front().size();
     mqDataSendArgs.push_back(std::move(m_WriteQueue.front()));
     m_WriteQueue.pop_front();
-    m_WriteOffset = 0;
   }
-  WriteNextPiece();
+  WriteQueuedPieces();
 }
 
 void CSClientSocket::HandleSendError(int32_t code) {
@@ -347,25 +373,53 @@ void CSClientSocket::Close(int32_t errorCode) {
   if (mCallback) mCallback->OnClose(errorCode);
 }
 
+void CSClientSocket::CloseOnFailure(int32_t code, const std::string& reason) {
+  netlog::Error(fmt::format("{0} connection closed with {1}: {2}", EServerTypeName(m_ServerType), code,
+                            reason.empty() ? fmt::format("socket error {0}", code) : reason));
+  Close(code);
+}
+
+bool CSClientSocket::DeadlinePassed() const {
+  return mConnectTimeOut != 0 && m_Clock.NowMilliseconds() > mConnectTimeOut;
+}
+
 void CSClientSocket::Update() {
   if (m_eSockState.load() == ClientState_None || !HasSocket()) return;
   int32_t code = 0;
-  if (TakeLatchedError(code)) {
-    Close(code);
+  std::string reason;
+  if (TakeLatchedError(code, reason)) {
+    // Frames that arrived before the server ended the connection still reach the
+    // stubs, unless a handler closes or restarts the connection meanwhile.
+    if (code == SocketError::NotConnected && m_eSockState.load() == ClientState_ConnectSuccess) {
+      const uint64_t generation = Generation();
+      PeekAllPackets();
+      if (generation != Generation()) return;
+    }
+    CloseOnFailure(code, reason);
     return;
   }
   switch (m_eSockState.load()) {
     case ClientState_None:
     case ClientState_Started:
-      if (mConnectTimeOut != 0 && m_Clock.NowMilliseconds() > mConnectTimeOut) {
+      if (DeadlinePassed()) {
         mConnectTimeOut = 0;
-        Close(SocketError::TimedOut);
+        CloseOnFailure(SocketError::TimedOut,
+                       fmt::format("no connection within {0} ms", static_cast<int32_t>(CONNNET_TIME_OUT)));
       }
       return;
     case ClientState_Connected:
+      // The deadline runs on until the greeting is checked: a server that accepts
+      // and never greets is a failed connect.
+      if (DeadlinePassed()) {
+        mConnectTimeOut = 0;
+        CloseOnFailure(SocketError::TimedOut,
+                       fmt::format("no greeting within {0} ms", static_cast<int32_t>(CONNNET_TIME_OUT)));
+        return;
+      }
       PollGreeting();
       return;
     case ClientState_Verified:
+      mConnectTimeOut = 0;
       if (mCallback) mCallback->OnConnectSuccess();
       m_eSockState = ClientState_ConnectSuccess;
       break;
@@ -381,7 +435,7 @@ void CSClientSocket::Update() {
   } else if (code == SocketError::NotConnected) {
     OnErrorDisconnect();
   }
-  Close(code);
+  CloseOnFailure(code, "the connection is not ready for frames");
 }
 
 }  // namespace game

@@ -1,10 +1,12 @@
 #pragma once
 
+#include <array>
 #include <atomic>
 #include <cstdint>
 #include <deque>
 #include <memory>
 #include <mutex>
+#include <optional>
 #include <span>
 #include <string>
 #include <vector>
@@ -21,6 +23,7 @@
 #include "network/MySocketAsyncEventArgs.h"
 #include "network/PacketCipher.h"
 #include "network/SocketClock.h"
+#include "platform/tasks/IoWait.h"
 
 namespace game {
 
@@ -56,6 +59,8 @@ class CSClientSocket : public IPacketSender, public std::enable_shared_from_this
   struct ThreadExceptionFlag {
     bool bSignaled = false;
     int32_t errorCode = 0;
+    // What went wrong, for the error line of the close; empty for a bare socket error.
+    std::string reason;
   };
 
   explicit CSClientSocket(EServerType serverType, const SocketOptions& options = {});
@@ -94,9 +99,13 @@ class CSClientSocket : public IPacketSender, public std::enable_shared_from_this
 
   void ResetContext();
   void ShutdownSocket();
-  void SetLatch(int32_t code);
-  bool TakeLatchedError(int32_t& code);
+  void SetLatch(int32_t code, std::string reason = {});
+  bool TakeLatchedError(int32_t& code, std::string& reason);
   bool HasSocket() const;
+  uint64_t Generation() const;
+  // A close the pump makes for a failure: an error line naming it, then Close.
+  void CloseOnFailure(int32_t code, const std::string& reason);
+  bool DeadlinePassed() const;
 
   void OnConnectCompleted(uint64_t generation, const std::error_code& error);
   void PollGreeting();
@@ -109,14 +118,15 @@ class CSClientSocket : public IPacketSender, public std::enable_shared_from_this
   void HandleSendError(int32_t code);
 
   using ReadCompletion = void (CSClientSocket::*)(uint64_t, const std::error_code&, size_t);
-  // Starts a read into `target` when the socket has bytes waiting and no read of
-  // this kind is outstanding; returns the close code of a failed socket call, else 0.
-  int32_t StartReadWhenWaiting(MySocketAsyncEventArgs& args, std::span<uint8_t> target, ReadCompletion completion);
+  // Starts a read into `target` when no read of this kind is outstanding. A read
+  // stays outstanding while the connection is up, so the server's end of stream or
+  // reset is seen as soon as it comes, not at the next send.
+  void StartRead(MySocketAsyncEventArgs& args, std::span<uint8_t> target, ReadCompletion completion);
 
   std::unique_ptr<CSOutPacket> BuildPacket(int32_t code, std::span<const uint8_t> body);
   void SocketSend(const CSOutPacket& packet);
-  void WriteNextPiece();
-  void OnPieceWritten(uint64_t generation, const std::error_code& error, size_t bytes);
+  void WriteQueuedPieces();
+  void OnPiecesWritten(uint64_t generation, const std::error_code& error, size_t bytes);
 
   const PacketCipher m_Cipher;
   const SocketClock& m_Clock;
@@ -131,6 +141,9 @@ class CSClientSocket : public IPacketSender, public std::enable_shared_from_this
   const EServerType m_ServerType;
   std::atomic<ClientState> m_eSockState{ClientState_None};
   std::unique_ptr<Socket> m_sock;
+  // Held while m_sock is open: a headless frame loop waits for its completions, which
+  // wake it once they are stored.
+  std::optional<tasks::AwaitedIo> m_AwaitedIo;
   CSVerifyPacket mVerifyPacket;
   FrameReceiver m_Receiver;
   std::deque<std::unique_ptr<CSOutPacket>> m_lOutPacket;
@@ -138,11 +151,13 @@ class CSClientSocket : public IPacketSender, public std::enable_shared_from_this
   std::atomic<int64_t> mNextSentableTime{0};
   MySocketAsyncEventArgs mVerifyRecvArgs;
   MySocketAsyncEventArgs mDataRecvArgs;
-  // Pieces waiting for the socket, written one at a time in order, and the spent
-  // piece buffers kept for reuse.
+  // Pieces waiting for the socket, handed to it together in one gather write, and
+  // the spent piece buffers kept for reuse.
   std::deque<SendPiece> m_WriteQueue;
   size_t m_WriteOffset = 0;  // bytes of the front piece already written
   bool m_bWriting = false;
+  // The buffers of the write in flight: as many pieces as one system call takes.
+  std::array<asio::const_buffer, 64> m_GatherBuffers;
   std::vector<SendPiece> mqDataSendArgs;
   int64_t mConnectTimeOut = 0;
   ThreadExceptionFlag mThreadExceptionFlag;

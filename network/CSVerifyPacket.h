@@ -18,6 +18,8 @@ class CSVerifyPacket {
   void Received(int32_t count) { mnRecved += count; }
   bool IsComplete() const { return mnRecved >= s_nVerifyDataLen; }
   bool IsValid() const;
+  // The int32 where a frame's body length stands; 8 in a valid greeting.
+  int32_t LengthField() const;
   int32_t SendSeed() const;
   int32_t RecvSeed() const;
   void Reset() { mnRecved = 0; }

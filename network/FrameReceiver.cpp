@@ -49,6 +49,23 @@ int32_t FrameReceiver::Consume(std::span<const uint8_t> buffer, int32_t received
   return 0;
 }
 
+std::string FrameReceiver::Describe(int32_t code) const {
+  const int32_t length = mRecvPacketBuff.GetDataLen();
+  switch (code) {
+    case CSInPacket::PacketErr_RawOverflow:
+      return fmt::format("oversized frame: {0} body bytes pass the limit of {1} bytes a frame", length,
+                         LFPacket::s_MaxBuffSize);
+    case CSInPacket::PacketErr_Invalid_Start: return "a read that starts outside the receive buffer";
+    case CSInPacket::PacketErr_Invalid_HeaderLen: return "a frame header longer than 5 bytes";
+    case CSInPacket::PacketErr_Invalid_State: return "more bytes for a frame that was complete";
+    case CSInPacket::PacketErr_Invalid_DataLen:
+      return fmt::format("negative length: a frame announces {0} body bytes", length);
+    case CSInPacket::PacketErr_Overflow:
+      return fmt::format("oversized frame: {0} body bytes announced, more than {1}", length, LFPacket::s_MaxBuffSize);
+  }
+  return fmt::format("frame error {0}", code);
+}
+
 std::optional<CSInPacket> FrameReceiver::TakeOldest() {
   if (m_lInPacket.empty()) return std::nullopt;
   std::optional<CSInPacket> frame(std::move(m_lInPacket.front()));

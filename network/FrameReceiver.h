@@ -4,6 +4,7 @@
 #include <deque>
 #include <optional>
 #include <span>
+#include <string>
 
 #include "network/CSInPacket.h"
 #include "network/PacketCipher.h"
@@ -26,6 +27,10 @@ class FrameReceiver {
   // Consumes buffer[0, received). Returns 0, or the frame error that must close
   // the connection (the frames completed before it stay queued).
   int32_t Consume(std::span<const uint8_t> buffer, int32_t received);
+
+  // What went wrong, for the close log, of a frame error Consume returned; call it
+  // before Discard.
+  std::string Describe(int32_t code) const;
 
   std::optional<CSInPacket> TakeOldest();
   size_t Pending() const { return m_lInPacket.size(); }

@@ -6,7 +6,6 @@ namespace game::netlog {
 
 // The connection's two kinds of log line: Log-level lines with a tag through the
 // game logger, errors through the engine log (which the game logger receives).
-// A seam of its own so that the frame fuzz target builds without the core.
 void Debug(std::string_view tag, std::string_view text);
 void Error(std::string_view text);
 

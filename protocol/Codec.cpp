@@ -175,7 +175,7 @@ inline void EncodeRepeated(const FieldInfo& field, const void* message, Writer& 
   for (T value : FieldAt<std::vector<T>>(message, field)) WriteNumber(out, field.tag, value);
 }
 
-inline void WriteText(Writer& out, uint32_t tag, const std::string& text) {
+[[gnu::noinline]] void WriteText(Writer& out, uint32_t tag, const std::string& text) {
   out.Reserve(kMaxScalar + text.size());
   out.Key(tag, kLengthDelimited);
   out.Varint(text.size());
@@ -190,7 +190,7 @@ void EncodeNested(const MessageInfo& info, const void* message, uint32_t tag, Wr
   out.EndLength(at);
 }
 
-void EncodeMessageList(const FieldInfo& field, const void* message, Writer& out) {
+[[gnu::noinline]] void EncodeMessageList(const FieldInfo& field, const void* message, Writer& out) {
   const MessageInfo& sub = *field.message;
   const void* list = static_cast<const char*>(message) + field.offset;
   const size_t count = sub.ops.listSize(list);
@@ -200,7 +200,9 @@ void EncodeMessageList(const FieldInfo& field, const void* message, Writer& out)
   for (size_t i = 0; i < count; ++i, element += sub.ops.size) EncodeNested(sub, element, field.tag, out);
 }
 
-void EncodeField(const FieldInfo& field, const void* message, Writer& out) {
+// Inlined into the field loop: most fields of a message are absent or at their
+// default, and a call per field (with its register saves) cost more than the test.
+[[gnu::always_inline]] inline void EncodeField(const FieldInfo& field, const void* message, Writer& out) {
   // One case per type and label, so each field costs a single dispatch.
   constexpr auto kLabels = 3;
   auto code = [](FieldType type, FieldLabel label) {

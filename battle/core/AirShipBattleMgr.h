@@ -39,6 +39,9 @@ public:
     IBattleFieldFactory& BattleFieldFactory() const;
     // Null restores the default hooks.
     void SetBattleFieldHooks(IBattleFieldHooks* hooks) { m_Hooks = hooks ? hooks : &m_DefaultHooks; }
+    // The hooks every battle manager starts with (the layers above fill them once at
+    // start, before the manager exists); null: the default hooks. Not owned.
+    static void InstallBattleFieldHooks(IBattleFieldHooks* hooks) { s_InstalledHooks = hooks; }
     IBattleFieldHooks& BattleFieldHooks() const { return *m_Hooks; }
 
     void Update() override;
@@ -93,6 +96,8 @@ public:
     BaseBattleField& CurBattleField() const { return *m_CurBattleField; }
     FighterLogicColletion* GetFighterLogicCollection() override { return m_CurBattleField->GetFighterLogicCollection(); }
     IFighterPresenter* GetBridge() override { return m_CurBattleField->GetBridge(); }
+    // The current battle's presenter bridge; null without a view.
+    PresenterBridge* GetPresenterBridge() const { return m_CurBattleField->GetPresenterBridge(); }
     IBattleFieldRender* GetBattleFieldRender() const { return m_CurBattleField->GetBattleFieldRender(); }
     IModeCtrl* GetModelCtrl() const { return m_CurBattleField->GetModelCtrl(); }
     IBattleCameraCtrl* GetBattleCameraCtrl() const { return m_CurBattleField->GetBattleCameraCtrl(); }
@@ -169,7 +174,8 @@ private:
 
     IBattleFieldFactory* m_Factory = nullptr;
     game::BattleFieldHooks m_DefaultHooks;
-    IBattleFieldHooks* m_Hooks = &m_DefaultHooks;
+    static inline IBattleFieldHooks* s_InstalledHooks = nullptr;
+    IBattleFieldHooks* m_Hooks = s_InstalledHooks ? s_InstalledHooks : &m_DefaultHooks;
 };
 
 }  // namespace game

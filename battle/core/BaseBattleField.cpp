@@ -340,6 +340,10 @@ IFighterPresenter* BaseBattleField::GetBridge() const {
     return m_BattleFieldPresenter ? m_BattleFieldPresenter->FighterPresenter() : nullptr;
 }
 
+PresenterBridge* BaseBattleField::GetPresenterBridge() const {
+    return m_BattleFieldPresenter ? m_BattleFieldPresenter->GetPresenterBridge() : nullptr;
+}
+
 void BaseBattleField::SendAllShipDurability() {
     HOTFIX_HOOK(methods::BaseBattleField::SendAllShipDurability, void, this);
     if (!needSendPrepare() || !m_BattleData || !m_FighterCollection) {

@@ -23,6 +23,7 @@ namespace game {
 
 class AirShipBattleMgr;
 class IBattleFieldHooks;
+class PresenterBridge;
 
 class BaseBattleField {
 public:
@@ -66,6 +67,8 @@ public:
     IBattleFieldRender* GetBattleFieldRender() const { return m_BattleFieldRender.get(); }
     // Null without a presenter.
     IFighterPresenter* GetBridge() const;
+    // The presenter's bridge; null without a presenter.
+    PresenterBridge* GetPresenterBridge() const;
     IModeCtrl* GetModelCtrl() const { return m_ModeCtrlBase.get(); }
     IBattleCameraCtrl* GetBattleCameraCtrl() const { return m_BattleCameraCtrl.get(); }
     ITurretATKRangeShowCtrl* GetTurretATKRangeShowCtrl() const { return m_TurretATKRangeShowCtrl.get(); }

@@ -28,6 +28,7 @@ public:
     void SetEnable(bool enable) override;
     PresenterBridge& GetBridge() { return m_Bridge; }
     IFighterPresenter* FighterPresenter() override { return &m_FighterPresenter; }
+    PresenterBridge* GetPresenterBridge() override { return &m_Bridge; }
     void Clear() override;
 
     // Handlers that do more than pass their arguments on.

@@ -10,7 +10,12 @@ namespace game {
 // id) or from the crew (turret 0), used UseNum times.
 class CardInfo {
  public:
-  // The card row may be missing: the card's setup reports that card and skips it.
+  // The most uses of one card a battle applies. The count comes from the server's data
+  // (and the crew rows); every use is one modification object at the battle's start.
+  static constexpr int32_t MaxUseNum = 1000;
+
+  // The card row may be missing: the card's setup reports that card and skips it. A use
+  // count above MaxUseNum is logged and taken as MaxUseNum.
   CardInfo(int32_t turrentId, int32_t cardId, int32_t useNum);
 
   int32_t TurrentID() const { return m_TurrentID; }

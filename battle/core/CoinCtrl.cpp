@@ -1,6 +1,8 @@
 #include "battle/core/CoinCtrl.h"
 
+#include <cstdint>
 #include <exception>
+#include <limits>
 #include <utility>
 
 #include "battle/core/RequireRow.h"
@@ -13,6 +15,14 @@
 #include "platform/hotfix/PatchRegistry.h"
 
 namespace game {
+
+namespace {
+
+bool InInt32Range(int64_t value) {
+    return value >= std::numeric_limits<int32_t>::min() && value <= std::numeric_limits<int32_t>::max();
+}
+
+}  // namespace
 
 CoinCtrl::CoinCtrl(MonsterCoinLookup monsterCoin) : m_MonsterCoin(std::move(monsterCoin)) {}
 
@@ -72,12 +82,26 @@ int32_t CoinCtrl::RoundAmount(int32_t roundId) const {
         return 0;
     }
     float bonus = 1.0f + static_cast<float>(m_CoinCtrlData->CoinEffeciency) * 0.0001f;
-    return engine::Mathf::FloorToInt(bonus * static_cast<float>(m_CoinCtrlData->RoundCoin + extraCoin));
+    const int64_t sum = int64_t{m_CoinCtrlData->RoundCoin} + extraCoin;
+    const float amount = bonus * static_cast<float>(sum);
+    if (!InInt32Range(sum) || !(amount >= -2147483648.0f && amount < 2147483648.0f)) {
+        engine::Debug::LogErrorFormat("CoinCtrl: round {0} pays no coins: {1} extra coins on {2} make {3}, past a 32-bit count",
+                                      roundId, extraCoin, m_CoinCtrlData->RoundCoin, amount);
+        return 0;
+    }
+    return engine::Mathf::FloorToInt(amount);
 }
 
 void CoinCtrl::AddCoin(int32_t amount) {
     HOTFIX_HOOK(methods::CoinCtrl::AddCoin, void, this, amount);
-    m_Coin += amount;
+    const int64_t total = int64_t{m_Coin} + amount;
+    if (InInt32Range(total)) {
+        m_Coin = static_cast<int32_t>(total);
+    } else {
+        m_Coin = total > 0 ? std::numeric_limits<int32_t>::max() : std::numeric_limits<int32_t>::min();
+        engine::Debug::LogErrorFormat("CoinCtrl: {0} coins more pass a 32-bit count; the count stays at {1}", amount,
+                                      m_Coin);
+    }
     GameEventCenter::Instance().Post(GameEventID::BattleCoinChange, m_Coin);
 }
 

@@ -36,7 +36,9 @@ public:
 private:
     void OnMonsterDead(uint32_t monsterSrl);
     void OnRoundStart(int32_t roundId);
+    // 0, with an error, when the design values would pay more than a 32-bit count.
     int32_t RoundAmount(int32_t roundId) const;
+    // The count stops at the 32-bit limits (with an error) rather than wrapping.
     void AddCoin(int32_t amount);
     void UnRegisterEvents();
 

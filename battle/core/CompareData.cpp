@@ -1,5 +1,7 @@
 #include "battle/core/CompareData.h"
 
+#include <exception>
+
 #include <fmt/format.h>
 
 #include "battle/core/AirShipInfo.h"
@@ -21,8 +23,17 @@ void Data::AddShip(const AirShipInfo& airShipInfo, IBattleCheckUnits& units) {
                              airShipInfo.ShipSeverSrl));
         return;
     }
-    auto* ship = BrennoAsset::ObjectPoolManager::Instance().SpawnClass<CompareShipAttr>();
-    ship->Init(airShipInfo, units);
+    auto& pools = BrennoAsset::ObjectPoolManager::Instance();
+    auto* ship = pools.SpawnClass<CompareShipAttr>();
+    try {
+        ship->Init(airShipInfo, units);
+    } catch (const std::exception& error) {
+        // The record goes home with whatever the units handed it before they failed.
+        Log::err(fmt::format("BattleDataCheck: ship {0} is not compared, its values failed: {1}",
+                             airShipInfo.ShipSeverSrl, error.what()));
+        pools.DespawnClass(ship);
+        return;
+    }
     m_AllCompareData.Add(airShipInfo.ShipSeverSrl, ship);
 }
 

@@ -57,6 +57,24 @@ void RecordShip(IAirShipFightRecorder* playerInfo, uint32_t srl, int32_t configI
     playerInfo->UpdateAirShipMaxShield(srl, data.MaxShield);
 }
 
+// Whether a spawned fighter may be registered: its serial is not 0 and not registered
+// yet. A refused fighter is logged and goes back to its pool at once; nothing else
+// changes.
+bool AdmitSpawned(const std::unordered_map<uint32_t, IFighter*>& registered, IFighter* fighter) {
+    const uint32_t srl = fighter->Srl();
+    if (srl != 0 && !registered.contains(srl)) {
+        return true;
+    }
+    if (srl == 0) {
+        Log::err(fmt::format("a fighter of type {0} spawned under serial 0 (its serial range is used up) is refused",
+                             static_cast<int32_t>(fighter->FighterType())));
+    } else {
+        Log::err(fmt::format("重复注册Fighter {0}", srl));
+    }
+    Pools().DespawnClass(fighter);
+    return false;
+}
+
 }  // namespace
 
 FighterLogicColletion::FighterLogicColletion(IFighterRegistryHost& host) : m_Host(host) {}
@@ -84,7 +102,7 @@ void FighterLogicColletion::InitShips(BattleData& battleData, bool keepShipFacti
         info->Srl = SpawnAirShip(*info, factionType, false);
     }
     for (SuperWeaponInfo* info : battleData.SuperWeaponInfos) {
-        m_SuperWeaponLogicList.push_back(SpawnSuperWeapon(info));
+        if (ISuperWeaponFighter* superWeapon = SpawnSuperWeapon(info)) m_SuperWeaponLogicList.push_back(superWeapon);
     }
 }
 
@@ -95,7 +113,11 @@ uint32_t FighterLogicColletion::SpawnAirShip(AirShipInfo& data, EFactionType fac
 
     uint32_t srl = m_SrlGenerator.GenAirShipSrl();
     IAirShipFighter* motherShip = classes.SpawnAirShipLogic(srl, data, factionType, isFriendAid);
-    Register2Pool(motherShip, true);
+    // A ship the classes could not build (its design rows are missing) has been logged
+    // and spawns nothing: neither the ship nor its sub-ships.
+    if (motherShip == nullptr || !Register2Pool(motherShip, true)) {
+        return 0;
+    }
     IAirShipFightRecorder* playerInfo = m_Host.GetPlayerFightInfo(data.PlayerId);
     RecordShip(playerInfo, srl, motherShip->ConfigID(), data, false);
 
@@ -104,6 +126,10 @@ uint32_t FighterLogicColletion::SpawnAirShip(AirShipInfo& data, EFactionType fac
         uint32_t subSrl = m_SrlGenerator.GenSubAirShipSrl();
         subShipInfo->Srl = subSrl;
         IAirShipFighter* subShip = classes.SpawnSubAirShipLogic(subSrl, *subShipInfo, motherShip, factionType);
+        if (subShip == nullptr || !AdmitSpawned(m_FighterDic, subShip)) {
+            subShipInfo->Srl = 0;
+            continue;
+        }
         if (startAI) {
             subShip->StartAI();
         }
@@ -125,15 +151,14 @@ uint32_t FighterLogicColletion::SpawnMonster(int32_t monsterAttrScaleID, int32_t
                                              engine::Vector2 bornPos, engine::Vector2 monDir) {
     HOTFIX_HOOK(methods::FighterLogicColletion::SpawnMonster, uint32_t, this, monsterAttrScaleID, monFormID, roundID, bornPos, monDir);
     uint32_t srl = m_SrlGenerator.GenMonsterSrl();
-    Register2Pool(
+    const bool registered = Register2Pool(
         m_Host.FighterClasses().SpawnMonsterLogic(srl, monsterAttrScaleID, monFormID, roundID, bornPos, monDir), true);
-    return srl;
+    return registered ? srl : 0;
 }
 
 IFighter* FighterLogicColletion::SpawnPlane(PlaneData* planeData, EFactionType factionType) {
     IFighter* plane = m_Host.FighterClasses().SpawnPlaneLogic(m_SrlGenerator.GenCbaSrl(), planeData, factionType);
-    Register2Pool(plane, true);
-    return plane;
+    return Register2Pool(plane, true) ? plane : nullptr;
 }
 
 uint32_t FighterLogicColletion::SpawnBullet(int32_t index, BulletAttrData* bulletAttrdata,
@@ -145,16 +170,15 @@ uint32_t FighterLogicColletion::SpawnBullet(int32_t index, BulletAttrData* bulle
     IFighter* bullet = m_Host.FighterClasses().SpawnBulletLogic(index, bulletAttrdata, skillAttrData, separateAngle,
                                                                 ownerSrl, caster, targetSrl, damageTargetTypes,
                                                                 bulletBlackSrl, delayTime, initPos, initDir);
-    Register2Pool(bullet, true);
-    return bullet->Srl();
+    const uint32_t srl = bullet->Srl();
+    return Register2Pool(bullet, true) ? srl : 0;
 }
 
 ICannonFighter* FighterLogicColletion::SpawnCannon(CannonInitData* initData, AirShipData* airShipData,
                                                    EFactionType factionType, engine::Vector2 pos,
                                                    engine::Vector2 dir) {
     ICannonFighter* cannon = m_Host.FighterClasses().SpawnCannonLogic(initData, airShipData, factionType, pos, dir);
-    Register2Pool(cannon, false);
-    return cannon;
+    return Register2Pool(cannon, false) ? cannon : nullptr;
 }
 
 IFighter* FighterLogicColletion::SpawnGravitySummons(int32_t gravitySummonsID, ESummonsType summonType,
@@ -164,24 +188,21 @@ IFighter* FighterLogicColletion::SpawnGravitySummons(int32_t gravitySummonsID, E
         return nullptr;
     }
     IFighter* summons = m_Host.FighterClasses().SpawnGravitySummonsLogic(gravitySummonsID, pos, factionType);
-    Register2Pool(summons, true);
-    return summons;
+    return Register2Pool(summons, true) ? summons : nullptr;
 }
 
 ISuperWeaponFighter* FighterLogicColletion::SpawnSuperWeapon(SuperWeaponInfo* data) {
     HOTFIX_HOOK(methods::FighterLogicColletion::SpawnSuperWeapon, ISuperWeaponFighter*, this, data);
     ISuperWeaponFighter* superWeapon = m_Host.FighterClasses().SpawnSuperWeaponLogic(data);
-    Register2Pool(superWeapon, true);
-    return superWeapon;
+    return Register2Pool(superWeapon, true) ? superWeapon : nullptr;
 }
 
-void FighterLogicColletion::Register2Pool(IFighter* fighter, bool inGrid) {
-    HOTFIX_HOOK(methods::FighterLogicColletion::Register2Pool, void, this, fighter, inGrid);
-    uint32_t srl = fighter->Srl();
-    if (m_FighterDic.contains(srl)) {
-        Log::err(fmt::format("重复注册Fighter {0}", srl));
-        return;
+bool FighterLogicColletion::Register2Pool(IFighter* fighter, bool inGrid) {
+    HOTFIX_HOOK(methods::FighterLogicColletion::Register2Pool, bool, this, fighter, inGrid);
+    if (!AdmitSpawned(m_FighterDic, fighter)) {
+        return false;
     }
+    uint32_t srl = fighter->Srl();
     if (inGrid) {
         m_GridMgr.RegisterFighter2Grid(fighter);
     }
@@ -217,6 +238,7 @@ void FighterLogicColletion::Register2Pool(IFighter* fighter, bool inGrid) {
         case EFighterType::Summons: m_SummonsLogicList.push_back(fighter); break;
         default: break;
     }
+    return true;
 }
 
 void FighterLogicColletion::UnRegisterFromPool(uint32_t srl) {

@@ -65,6 +65,9 @@ public:
     // Spawns the mother ship and its sub-ships (their serials written into their
     // records), records them in the fight statistics of a known player and, outside PVE
     // battles, starts their AI (sub-ships first). Answers the mother ship's serial.
+    // Every spawn refuses a fighter whose serial is 0 or taken (see Register2Pool) and
+    // then answers 0 or null: a refused mother ship spawns no sub-ships, a refused
+    // sub-ship is left out of its mother's list, and neither starts its AI.
     uint32_t SpawnAirShip(AirShipInfo& data, EFactionType factionType, bool isFriendAid);
     uint32_t SpawnMonster(int32_t monsterAttrScaleID, int32_t monFormID, int32_t roundID, engine::Vector2 bornPos,
                           engine::Vector2 monDir);
@@ -161,7 +164,9 @@ public:
     pb::Long2Int GetShipDurability(uint32_t srl, int64_t severSrl, int32_t shipID) const;
 
 private:
-    void Register2Pool(IFighter* fighter, bool inGrid);
+    // False, and the fighter back in its pool, when its serial is 0 (the answer of a
+    // used-up serial range) or already registered; else the registration.
+    bool Register2Pool(IFighter* fighter, bool inGrid);
     void UnRegisterFromPool(uint32_t srl);
     void InitShips(BattleData& battleData, bool keepShipFactions);
     // Fills m_TargetSrlList with the grid's serials around pos.

@@ -18,6 +18,34 @@ void GenCodeFuncs::RunBulletAttrModFunc(int32_t skillModID, BulletAttrData& bull
     ReviseBulletFuncDic().Run(skillModID, bulletAttrData);
 }
 
+void GenCodeFuncs::RunBuffFirstAddCmd(int32_t buffID, BuffCmd& cmd) { BuffFirstAddFuncDic().Run(buffID, cmd); }
+
+void GenCodeFuncs::RunBuffIntervalTimeCmd(int32_t buffID, BuffCmd& cmd) { BuffIntervalTimeFuncDic().Run(buffID, cmd); }
+
+void GenCodeFuncs::RunBuffMultiAddCmd(int32_t buffID, BuffCmd& cmd) { BuffMultiAddFuncDic().Run(buffID, cmd); }
+
+void GenCodeFuncs::RunBuffRemoveCmd(int32_t buffID, BuffCmd& cmd) { BuffRemoveFuncDic().Run(buffID, cmd); }
+
+GenCodeFuncTable<BuffCmd>& GenCodeFuncs::BuffFirstAddFuncDic() {
+    static GenCodeFuncTable<BuffCmd> funcs;
+    return funcs;
+}
+
+GenCodeFuncTable<BuffCmd>& GenCodeFuncs::BuffIntervalTimeFuncDic() {
+    static GenCodeFuncTable<BuffCmd> funcs;
+    return funcs;
+}
+
+GenCodeFuncTable<BuffCmd>& GenCodeFuncs::BuffMultiAddFuncDic() {
+    static GenCodeFuncTable<BuffCmd> funcs;
+    return funcs;
+}
+
+GenCodeFuncTable<BuffCmd>& GenCodeFuncs::BuffRemoveFuncDic() {
+    static GenCodeFuncTable<BuffCmd> funcs;
+    return funcs;
+}
+
 GenCodeFuncTable<CardModData>& GenCodeFuncs::CardModFuncDic() {
     static GenCodeFuncTable<CardModData> funcs;
     return funcs;

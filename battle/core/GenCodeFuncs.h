@@ -10,6 +10,7 @@
 
 namespace game {
 
+class BuffCmd;
 class BulletAttrData;
 class CardModData;
 class SkillAttrData;
@@ -22,7 +23,18 @@ public:
     static void RunSkillAttrModFunc(int32_t skillModID, SkillAttrData& skillAttrData);
     static void RunBulletAttrModFunc(int32_t skillModID, BulletAttrData& bulletAttrData);
 
+    // By buff id, at the four moments of a buff: first add, each interval of a periodic
+    // buff, each add of a present buff, removal.
+    static void RunBuffFirstAddCmd(int32_t buffID, BuffCmd& cmd);
+    static void RunBuffIntervalTimeCmd(int32_t buffID, BuffCmd& cmd);
+    static void RunBuffMultiAddCmd(int32_t buffID, BuffCmd& cmd);
+    static void RunBuffRemoveCmd(int32_t buffID, BuffCmd& cmd);
+
     static GenCodeFuncTable<CardModData>& CardModFuncDic();
+    static GenCodeFuncTable<BuffCmd>& BuffFirstAddFuncDic();
+    static GenCodeFuncTable<BuffCmd>& BuffIntervalTimeFuncDic();
+    static GenCodeFuncTable<BuffCmd>& BuffMultiAddFuncDic();
+    static GenCodeFuncTable<BuffCmd>& BuffRemoveFuncDic();
     static GenCodeFuncTable<SkillAttrData>& ReviseSkillFuncDic();
     static GenCodeFuncTable<BulletAttrData>& ReviseBulletFuncDic();
 };

@@ -9,6 +9,7 @@ namespace game {
 
 class IBattleFieldRender;
 class IFighterPresenter;
+class PresenterBridge;
 
 class IBattleCameraCtrl {
 public:
@@ -34,6 +35,9 @@ public:
     virtual void Clear() = 0;
     // What the logic sends its view commands through.
     virtual IFighterPresenter* FighterPresenter() = 0;
+    // The bridge itself, for the view commands that fighters, skills and buffs send; null
+    // for a presenter without one.
+    virtual PresenterBridge* GetPresenterBridge() { return nullptr; }
     // A disabled bridge delivers nothing; its handlers stay registered.
     virtual void SetEnable(bool enable) = 0;
 };

@@ -12,7 +12,7 @@ namespace game {
 
 class CannonInitData;
 class ICarriedCannon;
-class SkillRuntime;
+class ISkillRuntime;
 
 class ICannonCarrier {
 public:
@@ -28,7 +28,7 @@ public:
     // Appends, turret by turret (only those of cannonID, every one when it is 0 or less) and
     // id by id, the turrets' skills whose ids are listed; ids a turret lacks are skipped.
     virtual void GetCannonSkillsByCannonID(int32_t cannonID, const std::vector<int32_t>& skillIDs,
-                                           ListRecycle<SkillRuntime*>& result) const = 0;
+                                           ListRecycle<ISkillRuntime*>& result) const = 0;
 };
 
 }  // namespace game

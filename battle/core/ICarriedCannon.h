@@ -1,8 +1,11 @@
 #pragma once
 
-// A turret as the set-up of its ship's cards reaches it. The turret class implements it.
+// A turret as its ship and the set-up of the ship's cards reach it. The turret class
+// implements it.
 
 #include <cstdint>
+
+#include "platform/engine/math/Vector2.h"
 
 namespace game {
 
@@ -19,6 +22,10 @@ public:
     // The view sector and model that card functions change.
     virtual game::CannonData* CannonData() const = 0;
     virtual void StartAI() = 0;
+    // The ship moved or turned: the turret takes its place on the hull.
+    virtual void OnAirShipPosOrDirChanged(engine::Vector2 pos, engine::Vector2 dir) = 0;
+    // The ship died: the turret stops existing.
+    virtual void OnAirShipDead() = 0;
 };
 
 }  // namespace game

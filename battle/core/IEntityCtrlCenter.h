@@ -81,6 +81,10 @@ public:
                                     float trackEndTime) = 0;
     virtual void SpineAddAnimation(uint32_t cbaSrl, const std::string& aniName, bool loop, int32_t trackIndex,
                                    float delay, float trackEndTime) = 0;
+
+    // Where the last monster died, (0, 0) before any did: the chapter result places its
+    // reward display there.
+    virtual engine::Vector2 GetEndDieMonsterPos() const { return {0.0f, 0.0f}; }
 };
 
 }  // namespace game

@@ -8,7 +8,7 @@
 #include "battle/core/CardModData.h"
 #include "battle/core/GenCodeFuncs.h"
 #include "battle/core/ICannonCarrier.h"
-#include "battle/core/SkillRuntime.h"
+#include "battle/core/ISkillRuntime.h"
 #include "core/pool/ListRecycle.h"
 #include "core/pool/ObjectPoolManager.h"
 #include "battle/core/BattleCoreMethodNumbers.h"
@@ -18,7 +18,7 @@ namespace game {
 
 namespace {
 
-using SkillList = ListRecycle<SkillRuntime*>;
+using SkillList = ListRecycle<ISkillRuntime*>;
 
 // Gives the pooled list back however the modification ends.
 struct ReturnToPool {
@@ -66,7 +66,7 @@ void ModifyCard::ModifyCannonSkillAttr(const CSV::CSVSkillModConfig& skillModCon
     static const std::vector<int32_t> noSkillIds;
     m_CardModData->AirShipLogic().GetCannonSkillsByCannonID(
         m_TurrentID, skillModConfig.iListSkillId ? *skillModConfig.iListSkillId : noSkillIds, *skills);
-    for (SkillRuntime* skill : skills->List()) {
+    for (ISkillRuntime* skill : skills->List()) {
         GenCodeFuncs::RunSkillAttrModFunc(skillModConfig.iID, skill->SkillAttrData());
         GenCodeFuncs::RunBulletAttrModFunc(skillModConfig.iID, skill->BulletAttrData());
     }

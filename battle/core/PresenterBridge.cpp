@@ -10,15 +10,15 @@ namespace game {
 
 void PresenterBridge::Clear() {
     HOTFIX_HOOK(methods::PresenterBridge::Clear, void, this);
-    if (m_Dispatching > 0) {
-        m_Retired.push_back(std::move(m_EventDic));
+    if (m_Lists->dispatching > 0) {
+        m_Lists->retired.push_back(std::move(m_Lists->eventDic));
     }
-    m_EventDic.clear();
+    m_Lists->eventDic.clear();
 }
 
 void PresenterBridge::Add(EBattleFieldPresenterFunc funcID, std::unique_ptr<Handler> handler) {
     HOTFIX_HOOK(methods::PresenterBridge::Add, void, this, funcID, handler);
-    HandlerList& handlers = m_EventDic[funcID];
+    HandlerList& handlers = m_Lists->eventDic[funcID];
     const bool registered = std::any_of(handlers.begin(), handlers.end(),
                                         [&handler](const auto& present) { return present->key == handler->key; });
     if (registered) {

@@ -9,7 +9,10 @@
 // A handler whose argument types differ from those run is skipped with an error line.
 // Arguments are matched by their plain types (no const, no reference); every string type
 // counts as std::string. Handlers removed by a Clear inside a Run stay alive until the
-// outermost Run returns, and the handlers left in that Run are still called.
+// outermost Run returns, and the handlers left in that Run are still called. The same
+// holds when a handler destroys the bridge itself (a view handler that disposes the
+// battle and with it the presenter that owns the bridge): each Run holds the handler
+// lists it walks, and touches nothing of the bridge once a handler was called.
 //
 // Main thread only.
 
@@ -48,11 +51,12 @@ public:
         if (!m_Enable) {
             return;
         }
-        auto entry = m_EventDic.find(funcID);
-        if (entry == m_EventDic.end()) {
+        std::shared_ptr<Lists> lists = m_Lists;
+        auto entry = lists->eventDic.find(funcID);
+        if (entry == lists->eventDic.end()) {
             return;
         }
-        RunAs<EventArg<Args>...>(entry->second, AsPlain(args)...);
+        RunAs<EventArg<Args>...>(*lists, entry->second, AsPlain(args)...);
     }
 
     void SetEnable(bool enable) { m_Enable = enable; }
@@ -86,20 +90,28 @@ private:
     using HandlerList = std::vector<std::unique_ptr<Handler>>;
     using EventDic = std::unordered_map<EBattleFieldPresenterFunc, HandlerList>;
 
-    // Keeps the handlers of a Clear made during a Run alive until the outermost Run ends.
+    // The handlers, shared with every running Run so that they outlive the bridge
+    // while one runs. Handler maps of a Clear made during a Run are kept in `retired`
+    // until the outermost Run ends.
+    struct Lists {
+        EventDic eventDic;
+        int dispatching = 0;
+        std::vector<EventDic> retired;
+    };
+
     class DispatchScope {
     public:
-        explicit DispatchScope(PresenterBridge& owner) : m_Owner(owner) { ++m_Owner.m_Dispatching; }
+        explicit DispatchScope(Lists& lists) : m_Lists(lists) { ++m_Lists.dispatching; }
         ~DispatchScope() {
-            if (--m_Owner.m_Dispatching == 0) {
-                m_Owner.m_Retired.clear();
+            if (--m_Lists.dispatching == 0) {
+                m_Lists.retired.clear();
             }
         }
         DispatchScope(const DispatchScope&) = delete;
         DispatchScope& operator=(const DispatchScope&) = delete;
 
     private:
-        PresenterBridge& m_Owner;
+        Lists& m_Lists;
     };
 
     template <class T>
@@ -112,9 +124,9 @@ private:
     }
 
     template <class... Plain>
-    void RunAs(HandlerList& handlers, const Plain&... args) {
+    static void RunAs(Lists& lists, HandlerList& handlers, const Plain&... args) {
         const std::size_t count = handlers.size();
-        DispatchScope scope(*this);
+        DispatchScope scope(lists);
         for (std::size_t i = 0; i < count && i < handlers.size(); ++i) {
             Handler& handler = *handlers[i];
             if (handler.signature == &SignatureTag<Plain...>) {
@@ -128,10 +140,8 @@ private:
     void Add(EBattleFieldPresenterFunc funcID, std::unique_ptr<Handler> handler);
     static void LogSignatureMismatch(const Handler& handler);
 
-    EventDic m_EventDic;
+    std::shared_ptr<Lists> m_Lists = std::make_shared<Lists>();
     bool m_Enable = true;
-    int m_Dispatching = 0;
-    std::vector<EventDic> m_Retired;
 };
 
 }  // namespace game

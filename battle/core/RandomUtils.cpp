@@ -33,6 +33,7 @@ void RandomUtils::Step() {
     HOTFIX_HOOK(methods::RandomUtils::Step, void);
     int32_t next = WrapAdd(WrapMul(m_RandomSeed, kMultiplier), kIncrement) % kModulus;
     m_RandomSeed = next < 0 ? next + kModulus : next;
+    ++m_DrawCount;
 }
 
 int32_t RandomUtils::RandomRange(int32_t from, int32_t to) {

@@ -23,11 +23,15 @@ public:
     static float RandomRange(float from, float to);
     // One draw: the new seed times 2^-16, so 1 comes from seed 65536 only.
     static float Random01();
+    // How many times the stream has advanced in this process: tests compare it to check
+    // that a rule draws exactly as often as it should.
+    static int64_t DrawCount() { return m_DrawCount; }
 
 private:
     static void Step();
 
     static inline int32_t m_RandomSeed = 0;
+    static inline int64_t m_DrawCount = 0;
 };
 
 }  // namespace game

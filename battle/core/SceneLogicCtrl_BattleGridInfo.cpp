@@ -1,9 +1,12 @@
+#include <cstdint>
+#include <limits>
 #include <stdexcept>
 
 #include <fmt/format.h>
 
 #include "battle/core/GlobalNumberPair.h"
 #include "battle/core/SceneLogicCtrl.h"
+#include "platform/engine/Debug.h"
 #include "platform/engine/math/Mathf.h"
 #include "battle/core/BattleCoreMethodNumbers.h"
 #include "platform/hotfix/PatchRegistry.h"
@@ -13,8 +16,20 @@ namespace game {
 void SceneLogicCtrl::BattleGridInfo::Build(int32_t mapID) {
     HOTFIX_HOOK(methods::SceneLogicCtrl_BattleGridInfo::Build, void, this, mapID);
     engine::Vector2 mainGrid = GlobalNumberPair("MainGridNum");
-    s_MaxRowOrigin = engine::Mathf::ToInt32Truncate(mainGrid.y);
-    s_MaxColumnOrigin = engine::Mathf::ToInt32Truncate(mainGrid.x);
+    int32_t rows = engine::Mathf::ToInt32Truncate(mainGrid.y);
+    int32_t columns = engine::Mathf::ToInt32Truncate(mainGrid.x);
+    // The expanded grid's last index must be a 32-bit number; a larger grid is read as
+    // none at all, as a missing value is.
+    const int64_t lastIndex = (int64_t{rows} + EXPAND_SLOTS) * (int64_t{columns} + EXPAND_SLOTS) - 1;
+    if (lastIndex > std::numeric_limits<int32_t>::max() || lastIndex < std::numeric_limits<int32_t>::min()) {
+        engine::Debug::LogErrorFormat(
+            "global parameter \"MainGridNum\" {0};{1} has more slots than a grid index can count; 0;0 is used",
+            mainGrid.x, mainGrid.y);
+        rows = 0;
+        columns = 0;
+    }
+    s_MaxRowOrigin = rows;
+    s_MaxColumnOrigin = columns;
     s_MaxRowExpand = s_MaxRowOrigin + EXPAND_SLOTS;
     s_MaxColumnExpand = s_MaxColumnOrigin + EXPAND_SLOTS;
     s_MaxIndex = s_MaxRowExpand * s_MaxColumnExpand - 1;

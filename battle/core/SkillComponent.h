@@ -1,8 +1,12 @@
 #pragma once
 
+#include <cstdint>
+
 // A fighter's skills as the battle core uses them. The skill classes implement it.
 
 namespace game {
+
+class ISkillRuntime;
 
 class SkillComponent {
 public:
@@ -11,6 +15,8 @@ public:
     virtual void InitAfterCardModify() = 0;
     // A kept battle parks: the cached skill targets go back to their pool.
     virtual void ClearOnSnap() = 0;
+    // The skill of that id, or null.
+    virtual ISkillRuntime* GetSkillByID(int32_t skillID) const = 0;
 };
 
 }  // namespace game

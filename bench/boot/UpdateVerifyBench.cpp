@@ -5,7 +5,6 @@
 #include <benchmark/benchmark.h>
 #include <zlib.h>
 
-#include <cstdio>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
@@ -90,11 +89,8 @@ BENCHMARK(BM_ZlibCrc32)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 
-// The update check's time as a multiple of zlib's.
+// The update check's time against zlib's crc32 of the same files (target <= 1.2).
 int main(int argc, char** argv) {
-    return bench::RunWithSummary(argc, argv, bench::RealTime, [](const bench::Figures& times) {
-        if (const auto update = bench::Compare(times, "BM_UpdateAcceptsDownloads", "BM_ZlibCrc32")) {
-            std::printf("update check time : zlib crc32 time = %.3f (target <= 1.2)\n", update->ratio);
-        }
-    });
+    return bench::RunPaired(argc, argv, bench::RealTime, "ms",
+                            {{"update check of the sample downloads", "BM_UpdateAcceptsDownloads", "BM_ZlibCrc32"}});
 }

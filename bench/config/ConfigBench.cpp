@@ -1,16 +1,22 @@
-// Loading every table of the battle group (44 tables) from Lua tables of 1,000
-// rows each, beside the time Lua itself takes to build those tables.
+// Loading design tables, two ways, each beside plain Lua doing the same:
+// - the sample content's 97 table files through the script loader and
+//   config_loader.lua (require, then InitConfig) against luaL_dofile of the same
+//   files;
+// - every table of the battle group (44 tables) from Lua tables of 1,000 rows
+//   each, against the time Lua itself takes to build those tables.
 
 #include "bench/support/FigureReport.h"
 #include "config/tables/BattleTableList.h"
+#include "core/lua/LooseLuaScriptLoader.h"
 #include "platform/lua/Lua.h"
 
 #include <benchmark/benchmark.h>
 
-#include <cstdio>
+#include <filesystem>
 #include <span>
 #include <string>
 #include <type_traits>
+#include <vector>
 
 namespace {
 
@@ -133,17 +139,75 @@ void BM_InitConfigOfEveryTable(benchmark::State& state) {
     if (CSVBulletAttrConfig::Get(kRows, 1) == nullptr) state.SkipWithError("the last bullet row is missing");
 }
 
+const std::filesystem::path kContent = std::filesystem::path(GAME_SOURCE_DIR) / "content";
+
+// The state as the script manager makes it: every binding, modules from the loose files.
+class SampleLoader {
+public:
+    SampleLoader() : m_scripts(kContent / "lua") {
+        m_scripts.AddRoot("tables", kContent / "tables");
+        lua::Bindings::ApplyAll(m_state);
+        m_state.AddSearcher([this](const std::string& name) -> std::optional<std::string> {
+            const auto bytes = m_scripts.GetLuaByte(name);
+            if (!bytes) return std::nullopt;
+            return std::string(bytes->begin(), bytes->end());
+        });
+        m_state.DoString("loader = require('config_loader')");
+    }
+
+    // Every table file is required afresh, as on a first load.
+    void LoadAll() {
+        m_state.DoString(R"(
+            for name in pairs(package.loaded) do
+                if name:sub(1, 7) == 'tables.' then package.loaded[name] = nil end
+            end
+            loader.LoadAll()
+        )");
+    }
+
+private:
+    lua::State m_state;
+    game::LooseLuaScriptLoader m_scripts;
+};
+
+std::vector<std::string> SampleTableFiles() {
+    std::vector<std::string> files;
+    for (const auto& entry : std::filesystem::directory_iterator(kContent / "tables")) {
+        if (entry.path().extension() == ".lua") files.push_back(entry.path().string());
+    }
+    return files;
+}
+
+void BM_LoaderLoadsTheSampleTables(benchmark::State& state) {
+    SampleLoader loader;
+    for (auto _ : state) loader.LoadAll();
+}
+
+// In a state with the same bindings, so that both pay the same for collecting garbage.
+void BM_LuaRunsTheSampleTableFiles(benchmark::State& state) {
+    const std::vector<std::string> files = SampleTableFiles();
+    lua::State bound;
+    lua::Bindings::ApplyAll(bound);
+    lua_State* L = bound.L();
+    for (auto _ : state) {
+        for (const std::string& file : files) {
+            if (luaL_dofile(L, file.c_str()) != LUA_OK) state.SkipWithError(lua_tostring(L, -1));
+            lua_settop(L, 0);
+        }
+    }
+    state.counters["files"] = static_cast<double>(files.size());
+}
+
+BENCHMARK(BM_LoaderLoadsTheSampleTables)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_LuaRunsTheSampleTableFiles)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_LuaBuildsTheTables)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_InitConfigOfEveryTable)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 
-// The loader's time beside the time Lua takes to build the same tables.
 int main(int argc, char** argv) {
-    return bench::RunWithSummary(argc, argv, bench::RealTime, [](const bench::Figures& milliseconds) {
-        if (const auto load = bench::Compare(milliseconds, "BM_InitConfigOfEveryTable", "BM_LuaBuildsTheTables")) {
-            std::printf("\n44 tables x %d rows: Lua builds them in %.1f ms, InitConfig loads them in %.1f ms (%.2fx)\n",
-                        kRows, load->baseline, load->figure, load->ratio);
-        }
-    });
+    return bench::RunPaired(
+        argc, argv, bench::CpuTime, "ms",
+        {{"97 sample table files: load", "BM_LoaderLoadsTheSampleTables", "BM_LuaRunsTheSampleTableFiles"},
+         {"44 tables x 1,000 rows: InitConfig", "BM_InitConfigOfEveryTable", "BM_LuaBuildsTheTables"}});
 }

@@ -9,6 +9,7 @@
 
 #include <benchmark/benchmark.h>
 
+#include "bench/support/FigureReport.h"
 #include "core/events/GameEventCenter.h"
 #include "core/util/Dictionary.h"
 
@@ -88,4 +89,8 @@ BENCHMARK(BM_SingletonAccess);
 
 }  // namespace
 
-BENCHMARK_MAIN();
+int main(int argc, char** argv) {
+    return bench::RunPaired(argc, argv, bench::RealTime, "ns",
+                            {{"event post to eight handlers", "BM_PostToEightHandlers", "BM_PostToEightHandlers_Baseline"},
+                             {"dictionary lookup", "BM_DictionaryFind", "BM_DictionaryFind_Baseline"}});
+}

@@ -1,36 +1,77 @@
-// Crossing costs of the binding, beside a bare lua_pcall of an empty Lua
-// function measured in the same run. Each figure is nanoseconds per call.
+// Crossing costs of the binding, each beside the raw Lua C API doing the same
+// work in the same run: a bound static function against a lua_register'ed C
+// function, a bound method against a C function found through the object's
+// metatable that checks its userdata, and C++ calling a Lua function against a
+// bare lua_pcall under the same traceback handler. Figures are ns per call.
 #include "bench/support/FigureReport.h"
 #include "platform/lua/Lua.h"
 
 #include <benchmark/benchmark.h>
 
-#include <cstdio>
-#include <string>
-
 namespace {
 
 constexpr int kCallsPerLoop = 1000;
+constexpr const char* kRawCounter = "RawCounter";
 
 struct Adder {
     static int Add(int x) { return x + 1; }
 };
 
+struct Counter {
+    int Add(int x) { return x + step; }
+    int step = 1;
+};
+
+// An int argument read by the binding's rule: a number (no string), a float
+// truncated toward zero.
+int RawInt(lua_State* L, int index) {
+    luaL_checktype(L, index, LUA_TNUMBER);
+    int isInteger = 0;
+    const lua_Integer value = lua_tointegerx(L, index, &isInteger);
+    return static_cast<int>(isInteger ? value : static_cast<lua_Integer>(lua_tonumber(L, index)));
+}
+
 int RawAdd(lua_State* L) {
-    lua_pushinteger(L, lua_tointeger(L, 1) + 1);
+    lua_pushinteger(L, Adder::Add(RawInt(L, 1)));
     return 1;
+}
+
+int RawCounterAdd(lua_State* L) {
+    auto* counter = static_cast<Counter*>(luaL_checkudata(L, 1, kRawCounter));
+    lua_pushinteger(L, counter->Add(RawInt(L, 2)));
+    return 1;
+}
+
+int NewRawCounter(lua_State* L) {
+    new (lua_newuserdatauv(L, sizeof(Counter), 0)) Counter();
+    luaL_setmetatable(L, kRawCounter);
+    return 1;
+}
+
+void RegisterRawCounter(lua_State* L) {
+    luaL_newmetatable(L, kRawCounter);
+    lua_newtable(L);
+    lua_pushcfunction(L, RawCounterAdd);
+    lua_setfield(L, -2, "Add");
+    lua_setfield(L, -2, "__index");
+    lua_pop(L, 1);
+    lua_register(L, "NewRawCounter", NewRawCounter);
 }
 
 lua::State& SharedState() {
     static lua::State* state = [] {
         auto* s = new lua::State();
         lua::Class<Adder>(*s, "Adder").StaticFunction("Add", &Adder::Add);
+        lua::Class<Counter>(*s, "Counter").Constructor<>().Method("Add", &Counter::Add);
         lua_register(s->L(), "rawAdd", RawAdd);
+        RegisterRawCounter(s->L());
         s->DoString(R"(
-            function empty() end
             function identity(x) return x end
             function bound(n) local add = Adder.Add for i = 1, n do add(i) end end
             function raw(n) local add = rawAdd for i = 1, n do add(i) end end
+            local counter, rawCounter = Counter.New(), NewRawCounter()
+            function method(n) local c = counter for i = 1, n do c:Add(i) end end
+            function rawMethod(n) local c = rawCounter for i = 1, n do c:Add(i) end end
         )");
         return s;
     }();
@@ -42,22 +83,29 @@ void PerCall(benchmark::State& state, int callsPerIteration) {
                                                     benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
 }
 
-void BM_BarePcallOfEmptyFunction(benchmark::State& state) {
-    lua_State* L = SharedState().L();
-    lua_getglobal(L, "empty");
-    const int f = lua_gettop(L);
-    for (auto _ : state) {
-        lua_pushvalue(L, f);
-        if (lua_pcall(L, 0, 0, 0) != LUA_OK) state.SkipWithError("pcall failed");
-    }
-    lua_settop(L, f - 1);
-    PerCall(state, 1);
-}
-
 void BM_CppCallsLuaFunction(benchmark::State& state) {
     const auto identity = SharedState().GetGlobal<lua::Function>("identity");
     int i = 0;
     for (auto _ : state) benchmark::DoNotOptimize(identity.Call<int>(++i));
+    PerCall(state, 1);
+}
+
+// The same call as Function::Call makes it: handler, function, argument, pcall, result.
+void BM_RawPcallOfLuaFunction(benchmark::State& state) {
+    lua_State* L = SharedState().L();
+    lua_getglobal(L, "identity");
+    const int function = luaL_ref(L, LUA_REGISTRYINDEX);
+    int i = 0;
+    for (auto _ : state) {
+        lua::detail::PushTraceback(L);
+        const int handler = lua_gettop(L);
+        lua_rawgeti(L, LUA_REGISTRYINDEX, function);
+        lua_pushinteger(L, ++i);
+        if (lua_pcall(L, 1, 1, handler) != LUA_OK) state.SkipWithError("pcall failed");
+        benchmark::DoNotOptimize(lua_tointeger(L, -1));
+        lua_settop(L, handler - 1);
+    }
+    luaL_unref(L, LUA_REGISTRYINDEX, function);
     PerCall(state, 1);
 }
 
@@ -67,22 +115,25 @@ void LuaLoop(benchmark::State& state, const char* name) {
     PerCall(state, kCallsPerLoop);
 }
 
-void BM_LuaCallsBoundFunctionWithInt(benchmark::State& state) { LuaLoop(state, "bound"); }
-void BM_LuaCallsRawCFunctionWithInt(benchmark::State& state) { LuaLoop(state, "raw"); }
+void BM_LuaCallsBoundStaticFunction(benchmark::State& state) { LuaLoop(state, "bound"); }
+void BM_LuaCallsRegisteredCFunction(benchmark::State& state) { LuaLoop(state, "raw"); }
+void BM_LuaCallsBoundMethod(benchmark::State& state) { LuaLoop(state, "method"); }
+void BM_LuaCallsCFunctionThroughMetatable(benchmark::State& state) { LuaLoop(state, "rawMethod"); }
 
-BENCHMARK(BM_BarePcallOfEmptyFunction);
+BENCHMARK(BM_LuaCallsBoundStaticFunction);
+BENCHMARK(BM_LuaCallsRegisteredCFunction);
+BENCHMARK(BM_LuaCallsBoundMethod);
+BENCHMARK(BM_LuaCallsCFunctionThroughMetatable);
 BENCHMARK(BM_CppCallsLuaFunction);
-BENCHMARK(BM_LuaCallsBoundFunctionWithInt);
-BENCHMARK(BM_LuaCallsRawCFunctionWithInt);
+BENCHMARK(BM_RawPcallOfLuaFunction);
 
 }  // namespace
 
-// Per call, and as a multiple of a bare lua_pcall of an empty function.
 int main(int argc, char** argv) {
-    return bench::RunWithSummary(argc, argv, bench::Counter("per_call", 1e9), [](const bench::Figures& perCall) {
-        const auto baseline = bench::Find(perCall, "BM_BarePcallOfEmptyFunction");
-        if (!baseline || *baseline <= 0) return;
-        std::printf("\nper call (ns), and as a multiple of a bare lua_pcall of an empty function:\n");
-        for (const auto& [name, ns] : perCall) std::printf("  %-36s %8.1f ns  %6.2fx\n", name.c_str(), ns, ns / *baseline);
-    });
+    return bench::RunPaired(argc, argv, bench::Counter("per_call", 1e9), "ns",
+                            {{"Lua calls a static function (int)", "BM_LuaCallsBoundStaticFunction",
+                              "BM_LuaCallsRegisteredCFunction"},
+                             {"Lua calls a method on an object (int)", "BM_LuaCallsBoundMethod",
+                              "BM_LuaCallsCFunctionThroughMetatable"},
+                             {"C++ calls a Lua function (int)", "BM_CppCallsLuaFunction", "BM_RawPcallOfLuaFunction"}});
 }

@@ -1,150 +1,106 @@
-// Frames per second through a loopback connection: the client socket enciphers
-// and writes, the loopback game server deciphers and echoes each frame
-// enciphered again, the client assembles and deciphers it. Beside it, a bare asio
-// echo of the same bytes in the same chunks gives the yardstick.
+// Frames through a loopback connection, the client socket against a bare asio
+// client doing the same work: both frame and encipher their frames, and talk to
+// the same echo server, which deciphers each frame and sends it back enciphered.
+// Round trips of one frame (64 B, 1 KiB and 64 KiB bodies), and pipelined
+// batches of 100 frames sent back to back before the echoes are read. Target:
+// the client socket within 1.5x of the bare client at every size.
 #include <benchmark/benchmark.h>
 
-#include <cstdio>
-#include <functional>
 #include <memory>
 #include <string>
-#include <thread>
 #include <vector>
 
-#include <asio/io_context.hpp>
-#include <asio/ip/tcp.hpp>
-#include <asio/read.hpp>
-#include <asio/write.hpp>
-
+#include "bench/network/FramedEcho.h"
 #include "bench/support/FigureReport.h"
 #include "network/CSClientSocket.h"
+#include "network/LFPacket.h"
 #include "platform/engine/Debug.h"
-#include "tests/support/LoopbackGameServer.h"
 #include "tests/support/WaitUntil.h"
 
 namespace {
 
 using game::CSClientSocket;
-using game::testsupport::LoopbackGameServer;
-using game::testsupport::ServerSession;
 
-constexpr int32_t kBodyBytes = 200;  // command id and message
-constexpr int32_t kFramesPerBatch = 1000;
-constexpr int32_t kRequest = 100001;
-constexpr int32_t kReply = 200001;
+constexpr int32_t kCommand = 100001;
+constexpr int64_t kPipelined = 100;
+const std::vector<int64_t> kRoundTripSizes = {64, 1024, 65536};
+const std::vector<int64_t> kPipelinedSizes = {64, 1024};
 
 struct CountingStub : game::IStub {
-  bool CanProcessPacket(int32_t code) override { return code == kReply; }
-  void ProcessPacket(game::IInPacket& packet) override {
-    packet.DecodeINT();
-    bytes += static_cast<int64_t>(packet.DecodeToStream().size());
-    ++frames;
-  }
-  int64_t frames = 0;
-  int64_t bytes = 0;
+    bool CanProcessPacket(int32_t code) override { return code == kCommand; }
+    void ProcessPacket(game::IInPacket& packet) override {
+        packet.DecodeINT();
+        bytes += static_cast<int64_t>(packet.DecodeToStream().size());
+        ++frames;
+    }
+    int64_t frames = 0;
+    int64_t bytes = 0;
 };
 
-void BM_ClientSocketEcho(benchmark::State& state) {
-  LoopbackGameServer server;
-  server.On(kRequest, [](ServerSession& session, const game::testsupport::ReceivedFrame& frame) {
-    session.Send(kReply, frame.body);
-  });
-  auto socket = std::make_shared<CSClientSocket>(game::EServerType::LogicServer);
-  CountingStub stub;
-  socket->Start("127.0.0.1", server.Port());
-  socket->AddStub(&stub);
-  if (!game::testsupport::PumpUntil(*socket, [&] { return socket->State() == CSClientSocket::ClientState_ConnectSuccess; })) {
-    state.SkipWithError("no connection");
-    return;
-  }
-  const std::vector<uint8_t> message(kBodyBytes - 4, 0x5A);
-  for (auto _ : state) {
-    const int64_t target = stub.frames + kFramesPerBatch;
-    for (int32_t i = 0; i < kFramesPerBatch; ++i) socket->DirectlySend(kRequest, message);
-    while (stub.frames < target) socket->Update();
-  }
-  state.SetItemsProcessed(state.iterations() * kFramesPerBatch);
-  state.SetBytesProcessed(state.iterations() * kFramesPerBatch * (kBodyBytes + 5));
+// `frames` frames of `bodyBytes` (command id included) per iteration.
+void ClientSocketExchange(benchmark::State& state, int64_t frames) {
+    const auto bodyBytes = static_cast<size_t>(state.range(0));
+    bench::FramedEchoServer server;
+    auto socket = std::make_shared<CSClientSocket>(game::EServerType::LogicServer);
+    CountingStub stub;
+    socket->Start("127.0.0.1", server.Port());
+    socket->AddStub(&stub);
+    if (!game::testsupport::PumpUntil(*socket, [&] { return socket->State() == CSClientSocket::ClientState_ConnectSuccess; })) {
+        state.SkipWithError("no connection");
+        return;
+    }
+    const std::vector<uint8_t> message(bodyBytes - game::LFPacket::s_nCommandLen, 0x5A);
+    for (auto _ : state) {
+        const int64_t target = stub.frames + frames;
+        for (int64_t i = 0; i < frames; ++i) socket->DirectlySend(kCommand, message);
+        while (stub.frames < target && socket->State() == CSClientSocket::ClientState_ConnectSuccess) socket->Update();
+    }
+    if (stub.bytes != static_cast<int64_t>(state.iterations()) * frames * static_cast<int64_t>(message.size()))
+        state.SkipWithError("echoes went missing");
+    state.SetBytesProcessed(state.iterations() * frames * static_cast<int64_t>(bodyBytes));
 }
-BENCHMARK(BM_ClientSocketEcho)->Unit(benchmark::kMillisecond)->UseRealTime();
 
-// An echo server that writes back whatever it reads.
-class BareEchoServer {
- public:
-  BareEchoServer() : m_Acceptor(m_Context, {asio::ip::address_v4::loopback(), 0}), m_Peer(m_Context) {
-    m_Acceptor.async_accept(m_Peer, [this](const std::error_code& error) {
-      if (!error) {
-        m_Peer.set_option(asio::ip::tcp::no_delay(true));
-        Read();
-      }
-    });
-    m_Thread = std::thread([this] { m_Context.run(); });
-  }
-  ~BareEchoServer() {
-    m_Context.stop();
-    m_Thread.join();
-  }
-  uint16_t Port() const { return m_Acceptor.local_endpoint().port(); }
-
- private:
-  void Read() {
-    m_Peer.async_read_some(asio::buffer(m_Buffer), [this](const std::error_code& error, size_t bytes) {
-      if (error) return;
-      asio::async_write(m_Peer, asio::buffer(m_Buffer.data(), bytes), [this](const std::error_code& e, size_t) {
-        if (!e) Read();
-      });
-    });
-  }
-
-  asio::io_context m_Context;
-  asio::ip::tcp::acceptor m_Acceptor;
-  asio::ip::tcp::socket m_Peer;
-  std::vector<uint8_t> m_Buffer = std::vector<uint8_t>(65536);
-  std::thread m_Thread;
-};
-
-void BM_BareAsioEcho(benchmark::State& state) {
-  BareEchoServer server;
-  asio::io_context context;
-  asio::ip::tcp::socket client(context);
-  client.connect({asio::ip::address_v4::loopback(), server.Port()});
-  client.set_option(asio::ip::tcp::no_delay(true));
-  const std::vector<uint8_t> frame(kBodyBytes + 5, 0x5A);
-  std::vector<uint8_t> received(65536);
-  for (auto _ : state) {
-    int32_t written = 0;
-    size_t echoed = 0;
-    const size_t total = static_cast<size_t>(kFramesPerBatch) * frame.size();
-    std::function<void()> writeNext = [&] {
-      if (written++ == kFramesPerBatch) return;
-      asio::async_write(client, asio::buffer(frame), [&](const std::error_code& e, size_t) {
-        if (!e) writeNext();
-      });
-    };
-    std::function<void()> readNext = [&] {
-      client.async_read_some(asio::buffer(received), [&](const std::error_code& e, size_t bytes) {
-        echoed += bytes;
-        if (!e && echoed < total) readNext();
-      });
-    };
-    writeNext();
-    readNext();
-    context.run();
-    context.restart();
-  }
-  state.SetItemsProcessed(state.iterations() * kFramesPerBatch);
-  state.SetBytesProcessed(state.iterations() * kFramesPerBatch * (kBodyBytes + 5));
+void BareClientExchange(benchmark::State& state, int64_t frames) {
+    const auto bodyBytes = static_cast<size_t>(state.range(0));
+    bench::FramedEchoServer server;
+    bench::BareFramedClient client(server.Port());
+    std::vector<uint8_t> body(bodyBytes, 0x5A);
+    game::LFPacket::EncodeINT(body, 0, kCommand);
+    const std::vector<std::vector<uint8_t>> bodies(static_cast<size_t>(frames), body);
+    for (auto _ : state) benchmark::DoNotOptimize(client.Exchange(bodies));
+    state.SetBytesProcessed(state.iterations() * frames * static_cast<int64_t>(bodyBytes));
 }
-BENCHMARK(BM_BareAsioEcho)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+void BM_ClientSocketRoundTrip(benchmark::State& state) { ClientSocketExchange(state, 1); }
+void BM_BareClientRoundTrip(benchmark::State& state) { BareClientExchange(state, 1); }
+void BM_ClientSocketPipelined(benchmark::State& state) { ClientSocketExchange(state, kPipelined); }
+void BM_BareClientPipelined(benchmark::State& state) { BareClientExchange(state, kPipelined); }
+
+void Sizes(benchmark::internal::Benchmark* benchmark, const std::vector<int64_t>& sizes) {
+    for (int64_t size : sizes) benchmark->Arg(size);
+    benchmark->Unit(benchmark::kMicrosecond)->UseRealTime();
+}
+
+BENCHMARK(BM_ClientSocketRoundTrip)->Apply([](auto* b) { Sizes(b, kRoundTripSizes); });
+BENCHMARK(BM_BareClientRoundTrip)->Apply([](auto* b) { Sizes(b, kRoundTripSizes); });
+BENCHMARK(BM_ClientSocketPipelined)->Apply([](auto* b) { Sizes(b, kPipelinedSizes); });
+BENCHMARK(BM_BareClientPipelined)->Apply([](auto* b) { Sizes(b, kPipelinedSizes); });
+
+std::vector<bench::Pairing> Pairings() {
+    std::vector<bench::Pairing> pairings;
+    auto add = [&](const std::string& what, const std::string& ours, const std::string& bare, int64_t size) {
+        const std::string suffix = "/" + std::to_string(size) + "/real_time";
+        pairings.push_back({what + " " + std::to_string(size) + " B", ours + suffix, bare + suffix});
+    };
+    for (int64_t size : kRoundTripSizes) add("round trip,", "BM_ClientSocketRoundTrip", "BM_BareClientRoundTrip", size);
+    for (int64_t size : kPipelinedSizes)
+        add("100 frames pipelined,", "BM_ClientSocketPipelined", "BM_BareClientPipelined", size);
+    return pairings;
+}
 
 }  // namespace
 
-// The client socket's rate as a share of the bare echo's.
 int main(int argc, char** argv) {
-  engine::Debug::SetConsoleOutput(false);  // connection log lines would split the table
-  return bench::RunWithSummary(argc, argv, bench::Counter("items_per_second"), [](const bench::Figures& rates) {
-    if (const auto socket = bench::Compare(rates, "BM_ClientSocketEcho/real_time", "BM_BareAsioEcho/real_time")) {
-      std::printf("client socket frames/s : bare asio echo frames/s = %.3f\n", socket->ratio);
-    }
-  });
+    engine::Debug::SetConsoleOutput(false);  // connection log lines would split the table
+    return bench::RunPaired(argc, argv, bench::RealTime, "us", Pairings());
 }

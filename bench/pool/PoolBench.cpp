@@ -3,7 +3,6 @@
 // same run. The ratio of the two is printed at the end.
 
 #include <array>
-#include <cstdio>
 #include <string>
 #include <vector>
 
@@ -63,13 +62,9 @@ BENCHMARK(BM_Baseline_NewAndDelete)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
 
-// Pooled spawning and returning against plain new and delete.
 int main(int argc, char** argv) {
     engine::Debug::SetConsoleOutput(false);
-    return bench::RunWithSummary(argc, argv, bench::RealTime, [](const bench::Figures& times) {
-        if (const auto pooled = bench::Compare(times, "BM_PooledSpawnAndReturn", "BM_Baseline_NewAndDelete")) {
-            std::printf("\n%d instances per frame: pooled %.1f us, new/delete %.1f us, pooled/new-delete %.2fx\n",
-                        kPerFrame, pooled->figure, pooled->baseline, pooled->ratio);
-        }
-    });
+    return bench::RunPaired(argc, argv, bench::RealTime, "us",
+                            {{std::to_string(kPerFrame) + " instances spawned and returned", "BM_PooledSpawnAndReturn",
+                              "BM_Baseline_NewAndDelete"}});
 }

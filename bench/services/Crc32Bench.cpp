@@ -1,5 +1,6 @@
 // CRC-32/MPEG-2 throughput beside zlib's (reflected) crc32 over the same
 // buffer: the same work per byte, so zlib is the yardstick.
+#include "bench/support/FigureReport.h"
 #include "services/VerifyHelper.h"
 
 #include <benchmark/benchmark.h>
@@ -37,4 +38,6 @@ BENCHMARK(BM_ZlibCrc32);
 
 }  // namespace
 
-BENCHMARK_MAIN();
+int main(int argc, char** argv) {
+    return bench::RunPaired(argc, argv, bench::RealTime, "us", {{"CRC-32 of 8 MiB", "BM_Crc32Mpeg2", "BM_ZlibCrc32"}});
+}

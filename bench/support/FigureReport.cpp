@@ -1,7 +1,10 @@
 #include "bench/support/FigureReport.h"
 
+#include <cstdio>
+#include <set>
 #include <utility>
-#include <vector>
+
+#include <fmt/format.h>
 
 namespace bench {
 namespace {
@@ -14,7 +17,15 @@ public:
         ConsoleReporter::ReportRuns(runs);
         for (const Run& run : runs) {
             if (run.error_occurred) continue;
-            if (const std::optional<double> figure = m_FigureOf(run)) m_Figures[run.benchmark_name()] = *figure;
+            const bool median = run.run_type == Run::RT_Aggregate && run.aggregate_name == "median";
+            if (run.run_type == Run::RT_Aggregate && !median) continue;
+            const std::string name = run.run_name.str();
+            // A median, once there, stands for all the repetitions of its benchmark.
+            if (!median && m_Medians.contains(name)) continue;
+            if (const std::optional<double> figure = m_FigureOf(run)) {
+                m_Figures[name] = *figure;
+                if (median) m_Medians.insert(name);
+            }
         }
     }
 
@@ -23,6 +34,7 @@ public:
 private:
     const FigureOf& m_FigureOf;
     Figures m_Figures;
+    std::set<std::string> m_Medians;
 };
 
 }  // namespace
@@ -39,26 +51,28 @@ FigureOf Counter(std::string name, double scale) {
     };
 }
 
-std::optional<double> Find(const Figures& figures, const std::string& name) {
-    const auto figure = figures.find(name);
-    if (figure == figures.end()) return std::nullopt;
-    return figure->second;
+std::vector<std::string> SummaryLines(const Figures& figures, const std::vector<Pairing>& pairings,
+                                      const std::string& unit) {
+    std::vector<std::string> lines;
+    for (const Pairing& pairing : pairings) {
+        const auto ours = figures.find(pairing.ours);
+        const auto yardstick = figures.find(pairing.yardstick);
+        if (ours == figures.end() || yardstick == figures.end() || yardstick->second <= 0) continue;
+        lines.push_back(fmt::format("{:<56} ours {:>11.1f} {}  yardstick {:>11.1f} {}  ratio {:.2f}", pairing.what,
+                                    ours->second, unit, yardstick->second, unit, ours->second / yardstick->second));
+    }
+    return lines;
 }
 
-std::optional<Comparison> Compare(const Figures& figures, const std::string& name, const std::string& baseline) {
-    const std::optional<double> figure = Find(figures, name);
-    const std::optional<double> base = Find(figures, baseline);
-    if (!figure || !base || *base <= 0) return std::nullopt;
-    return Comparison{*figure, *base, *figure / *base};
-}
-
-int RunWithSummary(int argc, char** argv, const FigureOf& figureOf,
-                   const std::function<void(const Figures& figures)>& summary) {
+int RunPaired(int argc, char** argv, const FigureOf& figureOf, const std::string& unit,
+              const std::vector<Pairing>& pairings) {
     benchmark::Initialize(&argc, argv);
     if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
     FigureReporter reporter(figureOf);
     benchmark::RunSpecifiedBenchmarks(&reporter);
-    summary(reporter.figures());
+    const std::vector<std::string> lines = SummaryLines(reporter.figures(), pairings, unit);
+    if (!lines.empty()) std::printf("\n");
+    for (const std::string& line : lines) std::printf("%s\n", line.c_str());
     benchmark::Shutdown();
     return 0;
 }

@@ -1,8 +1,8 @@
 #pragma once
 
 // The main of a benchmark program that sets its figures side by side: the console
-// table as usual, then a summary made from one figure per benchmark (a time or a
-// counter), usually as ratios against a baseline measured in the same run.
+// table as usual, then one line per figure: what is measured, our time (or rate),
+// the yardstick's doing the same work in the same run, and their ratio.
 
 #include <benchmark/benchmark.h>
 
@@ -10,11 +10,13 @@
 #include <map>
 #include <optional>
 #include <string>
+#include <vector>
 
 namespace bench {
 
 using Run = benchmark::BenchmarkReporter::Run;
 // By benchmark name, as the table shows it ("BM_Echo/real_time" for a real-time run).
+// With repetitions the figure is the median of the repetitions.
 using Figures = std::map<std::string, double>;
 // The figure a run gives, or none; runs that ended in an error give none.
 using FigureOf = std::function<std::optional<double>(const Run& run)>;
@@ -25,20 +27,21 @@ std::optional<double> CpuTime(const Run& run);
 // A user counter (rates are per second), times `scale`.
 FigureOf Counter(std::string name, double scale = 1.0);
 
-// The figure of that benchmark, when it has one.
-std::optional<double> Find(const Figures& figures, const std::string& name);
-// A figure beside its baseline's, with their ratio.
-struct Comparison {
-    double figure;
-    double baseline;
-    double ratio;
+// One line of the summary: our benchmark beside its yardstick.
+struct Pairing {
+    std::string what;
+    std::string ours;
+    std::string yardstick;
 };
-// Only when both are there and the baseline is above 0.
-std::optional<Comparison> Compare(const Figures& figures, const std::string& name, const std::string& baseline);
+
+// The lines of the pairings whose two figures are there (and the yardstick's
+// above 0): "what  ours <n> <unit>  yardstick <n> <unit>  ratio <r>".
+std::vector<std::string> SummaryLines(const Figures& figures, const std::vector<Pairing>& pairings,
+                                      const std::string& unit);
 
 // Runs the benchmarks the command line selects (an unknown argument ends the program
-// with 1), then hands the figures to `summary`; main's exit code.
-int RunWithSummary(int argc, char** argv, const FigureOf& figureOf,
-                   const std::function<void(const Figures& figures)>& summary);
+// with 1), then prints the summary lines; main's exit code.
+int RunPaired(int argc, char** argv, const FigureOf& figureOf, const std::string& unit,
+              const std::vector<Pairing>& pairings);
 
 }  // namespace bench

@@ -2,8 +2,8 @@
 // ratio to a plain indirect function call measured in the same run.
 #include <benchmark/benchmark.h>
 
-#include <cstdio>
 #include <string>
+#include <vector>
 
 #include "bench/support/FigureReport.h"
 #include "platform/tasks/Task.h"
@@ -81,14 +81,12 @@ BENCHMARK(BM_YieldRoundTrip);
 
 }  // namespace
 
-// Per operation, against an indirect call.
+// Each operation against one plain indirect call.
 int main(int argc, char** argv) {
-  return bench::RunWithSummary(argc, argv, bench::RealTime, [](const bench::Figures& nanoseconds) {
-    const auto baseline = bench::Find(nanoseconds, "BM_Baseline_IndirectCall");
-    if (!baseline || *baseline <= 0) return;
-    std::printf("\nper operation, against an indirect call (%.2f ns):\n", *baseline);
-    for (const auto& [name, ns] : nanoseconds) {
-      std::printf("  %-32s %8.2f ns  %7.1fx\n", name.c_str(), ns, ns / *baseline);
-    }
-  });
+  std::vector<bench::Pairing> pairings;
+  for (const char* name : {"BM_AwaitCompletedTask", "BM_CallAndAwaitCoroutine", "BM_CompletionSourceRoundTrip",
+                           "BM_YieldRoundTrip"}) {
+    pairings.push_back({std::string(name).substr(3) + " vs an indirect call", name, "BM_Baseline_IndirectCall"});
+  }
+  return bench::RunPaired(argc, argv, bench::RealTime, "ns", pairings);
 }

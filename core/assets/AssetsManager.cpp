@@ -46,12 +46,7 @@ std::unique_ptr<IAssetLoader> AssetsManager::CreateLoader(EAssetLoadMode mode) {
         case EAssetLoadMode::Build: return std::make_unique<HotUpdateAssetLoader>(*this, *m_Catalogue);
         case EAssetLoadMode::MiniGame: return std::make_unique<MiniGameAssetLoader>(*this, *m_Catalogue);
         case EAssetLoadMode::Delelop: {
-            std::filesystem::path root;
-            if (m_DevelopContentRoot) {
-                root = *m_DevelopContentRoot;
-            } else if (auto lua = FindContentLuaFolder()) {
-                root = lua->parent_path();
-            }
+            std::filesystem::path root = m_DevelopContentRoot ? *m_DevelopContentRoot : ContentFolder();
             return std::make_unique<LooseFileAssetLoader>(*this, *m_Catalogue, std::move(root));
         }
     }

@@ -6,8 +6,8 @@
 #include <string_view>
 #include <vector>
 
+#include "core/assets/EAssetLoadMode.h"
 #include "platform/tasks/Task.h"
-#include "services/update/EAssetLoadMode.h"
 
 namespace game {
 

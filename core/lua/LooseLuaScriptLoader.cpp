@@ -2,10 +2,13 @@
 
 #include "core/log/Log.h"
 
-#include <fstream>
-#include <iterator>
+#include <cstdio>
 
 namespace game {
+
+namespace {
+constexpr std::size_t kReadBlock = 64 * 1024;
+}  // namespace
 
 LooseLuaScriptLoader::LooseLuaScriptLoader(std::filesystem::path root) { m_roots.push_back({"", std::move(root)}); }
 
@@ -38,9 +41,27 @@ std::optional<std::vector<std::uint8_t>> LooseLuaScriptLoader::GetLuaByte(const 
         Log::err("Lua", "refused module name '" + name + "'");
         return std::nullopt;
     }
-    std::ifstream file(*path, std::ios::binary);
+    // Block reads straight into the result: a byte-wise copy through stream
+    // iterators cost as much as Lua's own parsing of the small table files. As
+    // before, whatever an opened file yields until its end or an error is its text.
+    std::FILE* file = std::fopen(path->c_str(), "rb");
     if (!file) return std::nullopt;
-    return std::vector<std::uint8_t>(std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>());
+    std::error_code sizeError;
+    const auto size = std::filesystem::file_size(*path, sizeError);
+    // One byte past the expected end shows that the whole file was read.
+    std::size_t block = sizeError ? kReadBlock : static_cast<std::size_t>(size) + 1;
+    std::vector<std::uint8_t> bytes;
+    std::size_t filled = 0;
+    for (;;) {
+        bytes.resize(filled + block);
+        const std::size_t read = std::fread(bytes.data() + filled, 1, block, file);
+        filled += read;
+        if (read < block) break;
+        block = kReadBlock;
+    }
+    std::fclose(file);
+    bytes.resize(filled);
+    return bytes;
 }
 
 }  // namespace game

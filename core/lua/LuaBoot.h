@@ -5,14 +5,11 @@
 
 namespace game {
 
-// The content folder's scripts: $GAME_CONTENT_DIR/lua when that is set, else
-// the first "content/lua" holding a main.lua above the working directory or
-// the executable.
-std::optional<std::filesystem::path> FindContentLuaFolder();
-
-// Starts the Lua side on the loose scripts of the content folder: the script
-// manager's Init and StartGame. A failure is logged and the client runs on
-// without its scripts.
-void StartLuaFromContent();
+// The content folder (lua/, tables/, assets/) that the Delelop load mode reads as
+// loose files: the folder SetContentFolder named (the client's --content), else
+// $GAME_CONTENT_DIR, else the checkout's content/ that the build was configured with.
+std::filesystem::path ContentFolder();
+// Nothing: back to the environment and the configured folder.
+void SetContentFolder(std::optional<std::filesystem::path> folder);
 
 }  // namespace game

@@ -5,6 +5,8 @@
 #include "core/pool/IServerClock.h"
 #include "core/pool/PoolMethodNumbers.h"
 #include "core/util/TypeName.h"
+#include "platform/engine/Animator.h"
+#include "platform/engine/ParticleSystem.h"
 #include "platform/hotfix/PatchRegistry.h"
 #include "platform/lua/Lua.h"
 
@@ -15,6 +17,17 @@ using Method = methods::ObjectPoolManager;
 namespace {
 constexpr const char* kStrictCheckWarning =
     "Strict checking is enabled for the Reference Pool. It will drastically affect the performance.";
+
+void StopAndClear(engine::ParticleSystem& particles) {
+    particles.Stop(false, engine::ParticleSystemStopBehavior::StopEmittingAndClear);
+}
+
+// The engine's own animated kinds are switched wherever the pools are.
+const bool kEngineAnimations = [] {
+    AnimatedComponents::RegisterSwitchable<engine::Animator>();
+    AnimatedComponents::RegisterParticles<engine::ParticleSystem, &StopAndClear>();
+    return true;
+}();
 }
 
 AsssetHandler* ObjectPoolManager::SpawnGameObjectSync(const std::string& path, LoadedCallback onLoaded) {

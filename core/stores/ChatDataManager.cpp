@@ -1,9 +1,13 @@
 #include "core/stores/ChatDataManager.h"
 
+#include <fcntl.h>
+#include <unistd.h>
+
 #include <algorithm>
+#include <cerrno>
+#include <cstring>
 #include <filesystem>
 #include <fstream>
-#include <sstream>
 #include <stdexcept>
 #include <utility>
 
@@ -23,14 +27,62 @@ fs::path ChatFolder() { return fs::path(ChatDataManager::FilePath()).parent_path
 
 std::string BrokenFilePath() { return engine::Application::persistentDataPath() + ChatDataManager::ChatBrokenFileURl; }
 
-// The file's bytes; none when it does not exist.
+[[noreturn]] void FileError(const char* what, const std::string& path) {
+    throw std::runtime_error(std::string("cannot ") + what + " the chat file " + path + ": " + std::strerror(errno));
+}
+
+// The file's bytes; none when it does not exist. Any other failure, the path being a
+// folder included, is an error: an unreadable history is not an empty one.
 std::optional<std::string> ReadFileText(const std::string& path) {
-    if (!fs::exists(path)) return std::nullopt;
-    std::ifstream in(path, std::ios::binary);
-    std::ostringstream text;
-    text << in.rdbuf();
-    if (!in.good() && !in.eof()) throw std::runtime_error("cannot read the chat file " + path);
-    return std::move(text).str();
+    const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
+    if (fd < 0) {
+        if (errno == ENOENT) return std::nullopt;
+        FileError("open", path);
+    }
+    std::string text;
+    char buffer[16384];
+    for (;;) {
+        const ssize_t n = ::read(fd, buffer, sizeof buffer);
+        if (n < 0 && errno == EINTR) continue;
+        if (n < 0) {
+            const int error = errno;
+            ::close(fd);
+            errno = error;
+            FileError("read", path);
+        }
+        if (n == 0) break;
+        text.append(buffer, static_cast<size_t>(n));
+    }
+    ::close(fd);
+    return text;
+}
+
+void SyncPath(const std::string& path, int flags) {
+    const int fd = ::open(path.c_str(), flags | O_CLOEXEC);
+    if (fd < 0) FileError("open", path);
+    const bool synced = ::fsync(fd) == 0;
+    const int error = errno;
+    ::close(fd);
+    errno = error;
+    if (!synced) FileError("flush", path);
+}
+
+// Writes `content` beside `path` and renames it over `path`. The new file and the
+// folder entry are on disk before the rename and the rename after it, so a power cut
+// leaves the old history or the new one, never an empty file.
+void ReplaceFileDurably(const std::string& path, const std::string& content) {
+    const std::string temporary = path + ".tmp";
+    const std::string folder = fs::path(path).parent_path().string();
+    {
+        std::ofstream out(temporary, std::ios::binary | std::ios::trunc);
+        out << content;
+        out.flush();
+        if (!out) FileError("write", temporary);
+    }
+    SyncPath(temporary, O_RDONLY);
+    SyncPath(folder, O_RDONLY | O_DIRECTORY);
+    fs::rename(temporary, path);
+    SyncPath(folder, O_RDONLY | O_DIRECTORY);
 }
 
 // Every pair of `table` whose key is a whole number, in ascending key order; the
@@ -125,15 +177,7 @@ void ChatDataManager::CheckData(const std::string& playerId, const PlayerData* p
 void ChatDataManager::SaveJsonData(const std::string& content) {
     HOTFIX_HOOK(Method::SaveJsonData, void, this, content);
     fs::create_directories(ChatFolder());
-    const std::string path = FilePath();
-    const std::string temporary = path + ".tmp";
-    {
-        std::ofstream out(temporary, std::ios::binary | std::ios::trunc);
-        out << content << '\n';
-        out.flush();
-        if (!out) throw std::runtime_error("cannot write the chat file " + temporary);
-    }
-    fs::rename(temporary, path);
+    ReplaceFileDurably(FilePath(), content + '\n');
 }
 
 void ChatDataManager::Clear() { HOTFIX_HOOK(Method::Clear, void, this); }

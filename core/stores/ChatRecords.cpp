@@ -96,7 +96,8 @@ PlayerData Read(const std::string& text) {
     Json root;
     try {
         root = Json::parse(text);
-    } catch (const Json::parse_error& error) {
+    } catch (const Json::exception& error) {
+        // Out-of-range numbers (1e400) raise more than parse errors.
         Malformed(error.what());
     }
     RequireObject(root, "the file");

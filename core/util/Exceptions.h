@@ -33,4 +33,10 @@ public:
     using std::range_error::range_error;
 };
 
+// An operation that a kind deliberately does not offer.
+class NotImplementedException : public std::logic_error {
+public:
+    using std::logic_error::logic_error;
+};
+
 }  // namespace game

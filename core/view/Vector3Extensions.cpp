@@ -1,5 +1,7 @@
 #include "core/view/Vector3Extensions.h"
 
+#include <cmath>
+
 #include "core/view/ViewMethodNumbers.h"
 #include "platform/engine/math/Mathf.h"
 #include "platform/hotfix/PatchRegistry.h"
@@ -21,9 +23,15 @@ Vector3 Vector3Extensions::CustomScale(Vector3 v1, Vector3 v2) {
 
 void Vector3Extensions::CalculateAngle(Vector3 from, float x, float z, float& angle) {
     HOTFIX_HOOK(Method::CalculateAngle, void, from, x, z, angle);
-    const Vector3 d = Vector3(x - from.x, -from.y, z - from.z).normalized();
-    const float dx = d.x;
-    const float dz = d.z;
+    // The heading lies on the ground plane: the source's height takes no part in it.
+    // The length is taken in double, where the squares of large offsets (1e20) do not
+    // overflow.
+    const double ox = static_cast<double>(x) - from.x;
+    const double oz = static_cast<double>(z) - from.z;
+    const double length = std::sqrt(ox * ox + oz * oz);
+    const bool unit = length > 0.00001;
+    const float dx = unit ? static_cast<float>(ox / length) : 0.0f;
+    const float dz = unit ? static_cast<float>(oz / length) : 0.0f;
     if (dx == -1.0f && dz == 0.0f) {
         angle = 180.0f;
     } else if (dx == 1.0f && dz == 0.0f) {

@@ -103,9 +103,14 @@ void Debug::Write(LogType type, std::string_view message, std::string_view stack
     const std::string stack(stackTrace);
     if (console) {
         std::lock_guard lock(state.consoleMutex);
-        std::fwrite(text.data(), 1, text.size(), stdout);
-        std::fputc('\n', stdout);
-        std::fflush(stdout);
+        // Warnings, errors, assertions and exceptions go to stderr as well, so that
+        // a user can keep them apart from the rest.
+        for (std::FILE* stream : {stdout, stderr}) {
+            if (stream == stderr && type == LogType::Log) break;
+            std::fwrite(text.data(), 1, text.size(), stream);
+            std::fputc('\n', stream);
+            std::fflush(stream);
+        }
     }
     for (const auto& listener : listeners) {
         Call(state, *listener, text, stack, type);

@@ -13,7 +13,8 @@ namespace engine {
 enum class LogType { Error = 0, Assert = 1, Warning = 2, Log = 3, Exception = 4 };
 
 // The engine log. Every entry goes to the log-message handlers (message, stack
-// trace, type) and, unless switched off, to stdout. Safe to call from any thread;
+// trace, type) and, unless switched off, to stdout; every entry but a Log entry to
+// stderr as well. Safe to call from any thread;
 // handlers run on the thread that logs.
 class Debug {
 public:
@@ -59,7 +60,7 @@ public:
     static int AddLogMessageReceived(LogHandler handler);
     static void RemoveLogMessageReceived(int token);
 
-    // The stdout copy of every entry (on by default; tests switch it off).
+    // The stdout and stderr copies (on by default; tests switch them off).
     static void SetConsoleOutput(bool enabled);
 
     // Removes every handler and enables the log again (the console setting stays).

@@ -4,7 +4,7 @@
 
 namespace engine {
 
-enum class KeyCode : int32_t { None = 0, Space = 32, K = 107, L = 108 };
+enum class KeyCode : int32_t { None = 0, Escape = 27, Space = 32, E = 101, K = 107, L = 108, Alpha1 = 49, Alpha2 = 50 };
 
 // Keys of a device keyboard. Headless nothing is typed: tests and tools press keys.
 class Input {

@@ -38,6 +38,8 @@ Vector3 LineRenderer::GetPosition(int32_t index) const {
 void LineRenderer::ReadFields(const FieldReader& fields) {
     Renderer::ReadFields(fields);
     fields.Read("useWorldSpace", m_UseWorldSpace);
+    fields.Read("startWidth", m_StartWidth);
+    fields.Read("endWidth", m_EndWidth);
 }
 
 }  // namespace engine

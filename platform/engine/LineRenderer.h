@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "platform/engine/Renderer.h"
+#include "platform/engine/math/Color.h"
 #include "platform/engine/math/Vector3.h"
 
 namespace engine {
@@ -24,11 +25,24 @@ public:
     void SetPositions(const std::vector<Vector3>& positions) { m_Positions = positions; }
     const std::vector<Vector3>& GetPositions() const { return m_Positions; }
 
-    // The renderer's fields and {"useWorldSpace": bool}.
+    float startWidth() const { return m_StartWidth; }
+    void SetStartWidth(float value) { m_StartWidth = value; }
+    float endWidth() const { return m_EndWidth; }
+    void SetEndWidth(float value) { m_EndWidth = value; }
+    Color startColor() const { return m_StartColor; }
+    void SetStartColor(Color value) { m_StartColor = value; }
+    Color endColor() const { return m_EndColor; }
+    void SetEndColor(Color value) { m_EndColor = value; }
+
+    // The renderer's fields and {"useWorldSpace": bool, "startWidth": f, "endWidth": f}.
     void ReadFields(const FieldReader& fields) override;
 
 private:
     bool m_UseWorldSpace = true;
+    float m_StartWidth = 1.0f;
+    float m_EndWidth = 1.0f;
+    Color m_StartColor = Color::white();
+    Color m_EndColor = Color::white();
     std::vector<Vector3> m_Positions;
 };
 

@@ -7,6 +7,7 @@ namespace {
 
 const bool kRegistered = [] {
     ComponentFactory::Register<MeshRenderer>("MeshRenderer");
+    ComponentFactory::Register<SpriteRenderer>("SpriteRenderer");
     return true;
 }();
 
@@ -16,6 +17,12 @@ void Renderer::ReadFields(const FieldReader& fields) {
     fields.Read("enabled", m_Enabled);
     fields.Read("sortingOrder", m_SortingOrder);
     if (fields.Has("material")) SetSharedMaterial(fields.AssetField<Material>("material"));
+}
+
+void SpriteRenderer::ReadFields(const FieldReader& fields) {
+    Renderer::ReadFields(fields);
+    fields.Read("color", m_Color);
+    fields.Read("size", m_Size);
 }
 
 }  // namespace engine

@@ -6,6 +6,8 @@
 #include "platform/engine/MaterialPropertyBlock.h"
 #include "platform/engine/Ref.h"
 #include "platform/engine/bundle/Material.h"
+#include "platform/engine/math/Color.h"
+#include "platform/engine/math/Vector2.h"
 #include "platform/engine/template/SerializedFields.h"
 
 namespace engine {
@@ -46,5 +48,22 @@ private:
 
 // The renderer of a mesh.
 class MeshRenderer : public Renderer {};
+
+// Draws a sprite tinted by a colour (white leaves it as drawn), at a drawn size
+// that a sliced or tiled sprite stretches to.
+class SpriteRenderer final : public Renderer {
+public:
+    Color color() const { return m_Color; }
+    void SetColor(Color value) { m_Color = value; }
+    Vector2 size() const { return m_Size; }
+    void SetSize(Vector2 value) { m_Size = value; }
+
+    // The renderer's fields and {"color": [r, g, b, a], "size": [w, h]}.
+    void ReadFields(const FieldReader& fields) override;
+
+private:
+    Color m_Color = Color::white();
+    Vector2 m_Size{1.0f, 1.0f};
+};
 
 }  // namespace engine

@@ -45,9 +45,13 @@ const char* KeyText(lua_State* L) { return lua_type(L, 2) == LUA_TSTRING ? lua_t
 // These metamethods use only the Lua API and keep no C++ state, so the Lua
 // errors they raise unwind nothing but their own frame.
 
-// Upvalues: methods, getters, class.
+// Upvalues: methods, getters, class. A method of the class itself, the usual
+// case, is one raw lookup; the class is read only when the lookup goes on.
 int IndexObject(lua_State* L) {
     lua_settop(L, 2);
+    lua_pushvalue(L, 2);
+    if (lua_rawget(L, lua_upvalueindex(1)) != LUA_TNIL) return 1;
+    lua_pop(L, 1);
     const ClassInfo* cls = ClassUpvalue(L);
     if (Lookup(L, lua_upvalueindex(1), cls, MemberTable::Methods)) return 1;
     if (Lookup(L, lua_upvalueindex(2), cls, MemberTable::Getters)) {

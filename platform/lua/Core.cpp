@@ -26,8 +26,6 @@ void StateCore::QueueRelease(int ref) {
     if (main) released.push_back(ref);
 }
 
-StateCore* CoreOf(lua_State* L) { return *static_cast<StateCore**>(lua_getextraspace(L)); }
-
 void PushTraceback(lua_State* L) { lua_pushcfunction(L, Traceback); }
 
 void ProtectedCallAt(lua_State* L, int handler, int nargs, int nresults) {
@@ -55,19 +53,6 @@ void ProtectedCall(lua_State* L, int nargs, int nresults) {
         throw;
     }
     lua_remove(L, base);
-}
-
-NativeScope::NativeScope(lua_State* L)
-    : m_core(CoreOf(L)), m_savedCurrent(m_core->current), m_savedEnforce(m_core->enforceLimit) {
-    m_core->current = L;
-    m_core->enforceLimit = false;
-    ++m_core->nativeDepth;
-}
-
-NativeScope::~NativeScope() {
-    --m_core->nativeDepth;
-    m_core->current = m_savedCurrent;
-    m_core->enforceLimit = m_savedEnforce;
 }
 
 std::string TypeNameAt(lua_State* L, int index) {

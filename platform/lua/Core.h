@@ -45,7 +45,7 @@ struct StateCore : std::enable_shared_from_this<StateCore> {
     void QueueRelease(int ref);
 };
 
-StateCore* CoreOf(lua_State* L);
+inline StateCore* CoreOf(lua_State* L) { return *static_cast<StateCore**>(lua_getextraspace(L)); }
 
 // Calls the function below `nargs` arguments on top of the stack under a
 // traceback handler; an error is popped and thrown as LuaException.
@@ -55,11 +55,20 @@ void ProtectedCall(lua_State* L, int nargs, int nresults);
 void PushTraceback(lua_State* L);
 void ProtectedCallAt(lua_State* L, int handler, int nargs, int nresults);
 
-// Entered by every native function called from Lua.
+// Entered by every native function called from Lua (inline: it is on every crossing).
 class NativeScope {
 public:
-    explicit NativeScope(lua_State* L);
-    ~NativeScope();
+    explicit NativeScope(lua_State* L)
+        : m_core(CoreOf(L)), m_savedCurrent(m_core->current), m_savedEnforce(m_core->enforceLimit) {
+        m_core->current = L;
+        m_core->enforceLimit = false;
+        ++m_core->nativeDepth;
+    }
+    ~NativeScope() {
+        --m_core->nativeDepth;
+        m_core->current = m_savedCurrent;
+        m_core->enforceLimit = m_savedEnforce;
+    }
     NativeScope(const NativeScope&) = delete;
     NativeScope& operator=(const NativeScope&) = delete;
 

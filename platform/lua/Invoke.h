@@ -203,7 +203,7 @@ class BoundFunction final : public Callable {
 public:
     BoundFunction(std::string site, F... f) : m_site(std::move(site)), m_f(std::move(f)...) {}
 
-    int Invoke(lua_State* L) override {
+    int Invoke(lua_State* L) {
         if constexpr (sizeof...(F) == 1) {
             using Only = Invoker<Self, F...>;
             // Extra arguments are refused, as an overload set refuses them.

@@ -60,12 +60,14 @@ const ClassInfo* FindDynamic(const std::type_info& type) {
     return it == classes.end() ? nullptr : it->second;
 }
 
+// A light userdata has no metatable of its own, and none of ours carries the
+// class mark, so the mark alone tells a box from every other value.
 Box* ToBox(lua_State* L, int index) {
-    if (lua_type(L, index) != LUA_TUSERDATA || !lua_getmetatable(L, index)) return nullptr;
-    lua_rawgetp(L, -1, &kClassKey);
-    const bool ours = lua_islightuserdata(L, -1);
+    void* memory = lua_touserdata(L, index);
+    if (!memory || !lua_getmetatable(L, index)) return nullptr;
+    const bool ours = lua_rawgetp(L, -1, &kClassKey) == LUA_TLIGHTUSERDATA;
     lua_pop(L, 2);
-    return ours ? static_cast<Box*>(lua_touserdata(L, index)) : nullptr;
+    return ours ? static_cast<Box*>(memory) : nullptr;
 }
 
 bool IsAlive(lua_State* L, int index, const Box& box) {

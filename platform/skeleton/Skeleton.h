@@ -6,6 +6,7 @@
 #include <string_view>
 #include <vector>
 
+#include "platform/engine/math/Color.h"
 #include "platform/skeleton/SkeletonData.h"
 
 namespace skeleton {
@@ -45,6 +46,10 @@ public:
     bool SetSkin(std::string_view name);
     const Skin* skin() const { return m_Skin; }
 
+    // The tint of the whole skeleton; white draws it as made. The setup pose keeps it.
+    engine::Color color() const { return m_Color; }
+    void SetColor(engine::Color value) { m_Color = value; }
+
     void SetToSetupPose();
     void SetBonesToSetupPose();
     void SetSlotsToSetupPose();
@@ -56,6 +61,7 @@ private:
     std::vector<BonePose> m_Bones;
     std::vector<std::optional<std::string>> m_Attachments;
     const Skin* m_Skin = nullptr;
+    engine::Color m_Color = engine::Color::white();
 };
 
 }  // namespace skeleton

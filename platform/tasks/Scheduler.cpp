@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "platform/tasks/Cancellation.h"
+#include "platform/tasks/IoWait.h"
 #include "platform/tasks/detail/Runtime.h"
 
 namespace tasks {
@@ -101,8 +102,11 @@ void RunFrame(float time, float unscaledTime) {
 void Post(std::function<void()> work) {
   if (!work) return;
   State& s = Instance();
-  std::lock_guard lock(s.postMutex);
-  s.posted.push_back(std::move(work));
+  {
+    std::lock_guard lock(s.postMutex);
+    s.posted.push_back(std::move(work));
+  }
+  WakeForIo();
 }
 
 void SetUnhandledExceptionHandler(std::function<void(std::exception_ptr)> handler) {

@@ -18,7 +18,8 @@ void BeginFrame(float time, float unscaledTime);
 // cancelled. Main thread only; not re-entrant.
 void RunFrame(float time, float unscaledTime);
 
-// Thread-safe: runs `work` on the main thread during the next RunFrame.
+// Thread-safe: runs `work` on the main thread during the next RunFrame, and wakes a
+// frame loop waiting for input or output (IoWait.h).
 void Post(std::function<void()> work);
 
 // The one process-wide handler of exceptions that escape a task nobody awaits

@@ -182,16 +182,16 @@ tasks::Task<> LoginManager::CheckNet(NetCallBack luaAction) {
     }
     CommonPopRequest pop;
     pop.templatePath = CommonPopPath;
-    pop.message = Lang("No_Network");
-    pop.title = Lang("hint");
-    pop.cancelLabel = Lang("Cancel");
-    pop.confirmLabel = Lang("Determine");
+    pop.message = "No_Network";
+    pop.title = "hint";
+    pop.cancelLabel = "Cancel";
+    pop.confirmLabel = "Determine";
     pop.confirmAction = [] { engine::Application::Quit(); };
     pop.showCancel = false;
     if (const CommonPopOpener& open = InstalledPopOpener()) {
         co_await open(std::move(pop));
     } else {
-        Log::w("no common pop-up to show: " + pop.message);
+        Log::w("no common pop-up to show: " + Lang(pop.message.c_str()));
     }
     if (luaAction) luaAction(false);
 }

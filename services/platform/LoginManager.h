@@ -24,7 +24,8 @@ enum class ELoginLoadWebType : int32_t {
 
 std::string ToString(ELoginLoadWebType value);
 
-// What a common pop-up shows: the window manager's common pop-up opens it.
+// What a common pop-up shows: the window manager's common pop-up opens it. The four
+// texts are language keys; the pop-up shows their language texts.
 struct CommonPopRequest {
     std::string templatePath;
     std::string message;

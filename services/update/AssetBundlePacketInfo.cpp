@@ -1,5 +1,7 @@
 #include "services/update/AssetBundlePacketInfo.h"
 
+#include <optional>
+
 #include "core/util/StringUtil.h"
 #include "platform/engine/Debug.h"
 #include "services/update/ContentPath.h"
@@ -9,17 +11,22 @@
 namespace game {
 namespace {
 
+// The fields of one record, or nothing (logged) when it is not usable.
+std::optional<std::vector<std::string>> ReadRecord(const std::string& inside, std::string_view logName) {
+    std::vector<std::string> fields = Split(inside, '|');
+    if (fields.size() < 2) {
+        engine::Debug::LogErrorFormat("{0}: record <{1}> has no bundle name", logName, inside);
+        return std::nullopt;
+    }
+    if (!ContentPath::CheckName(fields[1], std::string(logName) + " bundle name")) return std::nullopt;
+    return fields;
+}
+
 // The fields of each usable record of one catalogue; `logName` names it in errors.
 std::vector<std::vector<std::string>> ReadRecords(std::string_view text, std::string_view logName) {
     std::vector<std::vector<std::string>> records;
     for (const std::string& inside : ScanCatalogueRecords(text)) {
-        std::vector<std::string> fields = Split(inside, '|');
-        if (fields.size() < 2) {
-            engine::Debug::LogErrorFormat("{0}: record <{1}> has no bundle name", logName, inside);
-            continue;
-        }
-        if (!ContentPath::CheckName(fields[1], std::string(logName) + " bundle name")) continue;
-        records.push_back(std::move(fields));
+        if (auto fields = ReadRecord(inside, logName)) records.push_back(std::move(*fields));
     }
     return records;
 }
@@ -49,6 +56,18 @@ std::vector<std::string> ScanCatalogueRecords(std::string_view text) {
         pos = close + 1;
     }
     return records;
+}
+
+bool IsWholeCatalogue(std::string_view text, std::string_view logName, bool mayBeEmpty) {
+    const std::vector<std::string> records = ScanCatalogueRecords(text);
+    for (const std::string& inside : records) {
+        if (!ReadRecord(inside, logName)) return false;
+    }
+    if (records.empty() && !mayBeEmpty) {
+        engine::Debug::LogErrorFormat("{0}: no record in {1} bytes", logName, text.size());
+        return false;
+    }
+    return true;
 }
 
 void AssetBundlePacketInfo::AnalysisInfos(std::string abPacketName, std::string_view fileLogTxt,

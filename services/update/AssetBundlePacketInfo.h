@@ -14,6 +14,13 @@ namespace game {
 // character later. Returns the insides in text order.
 std::vector<std::string> ScanCatalogueRecords(std::string_view text);
 
+// Whether a catalogue from the content server reads as a whole: every record has a
+// bundle name that is a safe relative name, and there is at least one record unless
+// `mayBeEmpty`. What is wrong goes to the error log, naming `logName`. A reader skips
+// bad records; an update refuses the whole catalogue instead (an empty answer or a
+// web page in place of a catalogue).
+bool IsWholeCatalogue(std::string_view text, std::string_view logName, bool mayBeEmpty);
+
 // An asset listed in "FileLogs.txt": its bundle and the asset paths it depends on.
 struct FileAssetBundleInfo {
     std::string FilePath;

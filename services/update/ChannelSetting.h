@@ -5,7 +5,7 @@
 #include <string>
 #include <string_view>
 
-#include "services/update/EAssetLoadMode.h"
+#include "core/assets/EAssetLoadMode.h"
 
 namespace game {
 

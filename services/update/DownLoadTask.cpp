@@ -1,5 +1,7 @@
 #include "services/update/DownLoadTask.h"
 
+#include <filesystem>
+
 #include <fmt/format.h>
 
 #include "core/events/GameEventCenter.h"
@@ -70,6 +72,10 @@ tasks::Task<> DownLoadTask::Run(std::shared_ptr<DownLoadTask> self) {
     }
     if (!record.Cancel) {
         const std::string path = ContentPath::Join(self->m_DownLoadPacketPath, self->m_FileName);
+        // A name with sub-folders ("ui/x.ab", already checked to stay inside the
+        // package) gets its folder first.
+        std::error_code ignored;
+        std::filesystem::create_directories(std::filesystem::path(path).parent_path(), ignored);
         auto content = std::make_shared<const std::string>(std::move(*bytes));
         const bool written = co_await ContentFileWriter::Write(path, content);
         if (written) {

@@ -7,11 +7,11 @@
 #include <string_view>
 #include <vector>
 
+#include "core/assets/EAssetLoadMode.h"
 #include "platform/engine/web/HttpClient.h"
 #include "platform/tasks/Task.h"
 #include "services/update/AppVersion.h"
 #include "services/update/AssetBundlePacketInfo.h"
-#include "services/update/EAssetLoadMode.h"
 
 namespace game {
 

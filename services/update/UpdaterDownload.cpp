@@ -5,6 +5,7 @@
 
 #include "core/events/GameEventCenter.h"
 #include "core/log/Log.h"
+#include "services/update/AssetBundlePacketInfo.h"
 #include "services/update/ContentFileWriter.h"
 #include "services/update/ContentPath.h"
 #include "services/update/DownLoadTask.h"
@@ -71,27 +72,38 @@ tasks::Task<bool> Updater::DownLoadUpdate(Record updateBundleDataInfo) {
 }
 
 tasks::Task<bool> Updater::RefreshCatalogues(Record record) {
-    static constexpr std::array<const char*, 3> kRecordCatalogues = {"FileLogs.txt", "DependLogs.txt",
-                                                                     "GroupLogs.txt"};
+    struct Catalogue {
+        const char* name;
+        bool mayBeEmpty;  // a package may hold no asset stored only as a dependency
+    };
+    static constexpr std::array<Catalogue, 3> kRecordCatalogues = {
+        Catalogue{"FileLogs.txt", false}, Catalogue{"DependLogs.txt", true}, Catalogue{"GroupLogs.txt", false}};
+    using Texts = std::array<std::string, kRecordCatalogues.size()>;
+    // Every package's catalogues are fetched and checked before any file on disk is
+    // replaced, so one that fails leaves all of them as they were.
+    Dictionary<std::string, Texts> fetched;
     for (const auto& [package, files] : record->PackageNeedUpdateBundlesInfos) {
         if (record->Cancel) co_return false;
-        std::array<std::string, kRecordCatalogues.size()> texts;
+        Texts& texts = fetched[package];
         for (size_t i = 0; i < kRecordCatalogues.size(); ++i) {
-            const std::string url = HotUpdateAssetHelper::GetServerFileUrl(package, kRecordCatalogues[i]);
+            const Catalogue& catalogue = kRecordCatalogues[i];
+            const std::string url = HotUpdateAssetHelper::GetServerFileUrl(package, catalogue.name);
             std::optional<std::string> text = co_await HotUpdateNet::DownloadBundleHelper::DownloadDataByUrl(url);
-            if (!text) {
+            if (!text || !IsWholeCatalogue(*text, package + "/" + catalogue.name, catalogue.mayBeEmpty)) {
                 record->CancelUpdate();
                 Log::err("获取Log表失败, PackageName: " + package);
                 co_return false;
             }
             texts[i] = std::move(*text);
         }
-        // All four are in hand before any is replaced; "VersionLogs.txt" goes last, so
-        // its presence means the other three are the server's too.
+    }
+    for (const auto& [package, texts] : fetched) {
+        // "VersionLogs.txt" goes last, so its presence means the other three are the
+        // server's too.
         bool written = true;
         for (size_t i = 0; i < kRecordCatalogues.size(); ++i) {
             written = written && CreateUpdateLogFile(
-                                     HotUpdateAssetHelper::BundleFilePersistentPath(package, kRecordCatalogues[i]),
+                                     HotUpdateAssetHelper::BundleFilePersistentPath(package, kRecordCatalogues[i].name),
                                      texts[i]);
         }
         const std::string* versionLogs = record->PackageRemoteVersionLogs.Find(package);

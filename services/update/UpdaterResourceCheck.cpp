@@ -7,7 +7,6 @@
 #include "core/events/GameEventCenter.h"
 #include "core/log/Log.h"
 #include "core/util/DateTime.h"
-#include "core/util/NumberParse.h"
 #include "core/util/StringUtil.h"
 #include "platform/engine/web/WebRequest.h"
 #include "services/VerifyHelper.h"
@@ -39,14 +38,13 @@ bool FileExists(const std::string& path) {
 // first line (0 when there is none).
 int32_t VersionOf(const std::string& text, std::string& bundleTime) {
     const std::string firstLine = Split(text, '\n').front();
-    const std::vector<std::string> fields = Split(firstLine, '|');
-    bundleTime = fields[0];
-    int32_t version = 0;
-    if (fields.size() < 2 || !TryParseInt(fields[1], version)) {
+    bundleTime = Split(firstLine, '|').front();
+    const std::optional<VersionLogs::Header> header = VersionLogs::ParseHeader(text);
+    if (!header) {
         Log::err("VersionLogs: the first line '" + firstLine + "' names no version");
         return 0;
     }
-    return version;
+    return header->version;
 }
 
 void PostCheckProgress(float progress) { GameEventCenter::Instance().Post(GameEventID::CheckResProgress, progress); }
@@ -223,6 +221,12 @@ tasks::Task<std::optional<std::string>> Updater::GetRemoteBundlePackageVersionLo
     std::optional<std::string> bytes = co_await HotUpdateNet::DownloadBundleHelper::DownloadDataByUrl(url);
     if (!bytes) {
         Log::d("获取更新索引列表失败=" + url);
+        co_return std::nullopt;
+    }
+    // An empty answer or a web page in its place (a captive portal) is no catalogue.
+    if (!VersionLogs::ParseHeader(*bytes)) {
+        Log::err("获取更新索引列表失败=" + url + ": the first line '" + Split(*bytes, '\n').front().substr(0, 80) +
+                 "' is no 'time|version' header");
         co_return std::nullopt;
     }
     Log::d("获取远程分包=" + url);

@@ -23,8 +23,9 @@ std::optional<VersionLogEntry> VersionLogs::ParseFileLine(std::string_view line,
     const std::vector<std::string> fields = Split(line, '|');
     VersionLogEntry entry;
     int64_t crc = 0;
-    if (fields.size() < 3 || !TryParseLong(fields[1], entry.size) || !TryParseLong(fields[2], crc) || crc < 0 ||
-        crc > 0xFFFFFFFFLL || fields[2].find('-') != std::string::npos) {
+    if (fields.size() < 3 || !TryParseLong(fields[1], entry.size) || entry.size < 0 ||
+        entry.size > VersionLogEntry::MaxSize || !TryParseLong(fields[2], crc) || crc < 0 || crc > 0xFFFFFFFFLL ||
+        fields[2].find('-') != std::string::npos) {
         engine::Debug::LogErrorFormat("{0}: '{1}' is not 'name|size|crc'", where, line);
         return std::nullopt;
     }
@@ -34,14 +35,23 @@ std::optional<VersionLogEntry> VersionLogs::ParseFileLine(std::string_view line,
     return entry;
 }
 
+std::optional<VersionLogs::Header> VersionLogs::ParseHeader(std::string_view text) {
+    const std::vector<std::string> fields = Split(text.substr(0, text.find('\n')), '|');
+    Header header;
+    header.bundleTime = fields[0];
+    if (fields.size() < 2 || !TryParseInt(fields[1], header.version)) return std::nullopt;
+    return header;
+}
+
 VersionLogs VersionLogs::Parse(std::string_view text) {
     VersionLogs logs;
     const std::vector<std::string> lines = Split(text, '\n');
-    const std::vector<std::string> header = Split(lines.front(), '|');
-    logs.bundleTime = header[0];
-    if (header.size() < 2 || !TryParseInt(header[1], logs.version)) {
+    const std::optional<Header> header = ParseHeader(text);
+    logs.bundleTime = Split(lines.front(), '|')[0];
+    if (header) {
+        logs.version = header->version;
+    } else {
         engine::Debug::LogErrorFormat("VersionLogs: the first line '{0}' names no version", lines.front());
-        logs.version = 0;
     }
     for (size_t i = 1; i < lines.size(); ++i) {
         if (IsBlankLine(lines[i])) continue;

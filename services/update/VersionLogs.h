@@ -10,6 +10,10 @@ namespace game {
 
 // One file of a package's "VersionLogs.txt".
 struct VersionLogEntry {
+    // The largest file the update takes: a download is held in memory whole, and
+    // the notice adds the sizes up.
+    static constexpr int64_t MaxSize = INT32_MAX;
+
     std::string fileName;  // the bundle file's name in the package folder
     int64_t size = 0;      // bytes
     uint32_t crc = 0;      // CRC-32/MPEG-2 of the file's bytes
@@ -22,13 +26,23 @@ struct VersionLogs {
     // The text that stands for a catalogue that could not be read: version 0, no files.
     static constexpr std::string_view Unread = "INIT|0";
 
+    struct Header {
+        std::string bundleTime;
+        int32_t version = 0;
+    };
+
     std::string bundleTime;
     int32_t version = 0;
     std::vector<VersionLogEntry> files;
 
+    // The first line of the text, "bundle time|version" with a 32-bit version;
+    // nothing for a text whose first line is no such header (empty, a web page).
+    static std::optional<Header> ParseHeader(std::string_view text);
+
     // Lines that are empty or white space are skipped. A file line with fewer than
-    // three fields, a size or CRC that is no number of its type, or a file name that
-    // is not a safe relative name is written to the error log and skipped; a version
+    // three fields, a size outside 0..MaxSize, a CRC that is no number of its type,
+    // or a file name that is not a safe relative name is written to the error log and
+    // skipped; a version
     // that is no 32-bit integer is logged and read as 0.
     static VersionLogs Parse(std::string_view text);
 

@@ -1,10 +1,17 @@
 #include <gtest/gtest.h>
 
+#include "app/ClientBattleFieldHooks.h"
 #include "app/LayerSeams.h"
+#include "battle/core/AirShipBattleMgr.h"
 #include "battle/core/BattlePlayerPrefs.h"
 #include "core/ui/DeviceNotch.h"
 #include "network/PlayerManager.h"
+#include "platform/engine/GameObject.h"
+#include "services/platform/LoginManager.h"
 #include "services/platform/SdkManager.h"
+#include "services/settings/SetBase.h"
+#include "tests/core/EngineFixture.h"
+#include "ui/framework/UISound.h"
 
 namespace {
 
@@ -23,6 +30,36 @@ TEST(LayerSeamsTest, TheNotchComesFromTheDeviceInformationAndTheBattleKeysFromTh
 
     game::DeviceNotch::SetSource({});
     game::Player::PlayerManager::SetPlayerPrefsKeyInit({});
+}
+
+TEST(LayerSeamsTest, ABattleManagerStartsWithTheHooksThatReachTheWindowManager) {
+    app::InstallLayerSeams();
+    engine::GameObject* host = engine::GameObject::Create("BattleManagerHost");
+    auto* battleManager = host->AddComponent<game::AirShipBattleMgr>();
+    EXPECT_NE(dynamic_cast<app::ClientBattleFieldHooks*>(&battleManager->BattleFieldHooks()), nullptr);
+    engine::Object::DestroyImmediate(host);
+    game::AirShipBattleMgr::InstallBattleFieldHooks(nullptr);
+    game::UISound::SetPlayer({});
+    game::LoginManager::SetCommonPopOpener({});
+}
+
+class LayerSeamsOnAnEngine : public game::testing::EngineTest {
+protected:
+    void TearDown() override {
+        game::QualitySet::SetBulletThumbnailSwitch({});
+        game::DeviceNotch::SetSource({});
+        game::Player::PlayerManager::SetPlayerPrefsKeyInit({});
+        EngineTest::TearDown();
+    }
+};
+
+TEST_F(LayerSeamsOnAnEngine, TheQualityLevelSwitchesTheBattlesBulletVisuals) {
+    app::InstallLayerSeams();
+    game::QualitySet quality;
+    for (const auto& [level, thumbnail] : {std::pair{1, true}, std::pair{0, false}, std::pair{2, true}}) {
+        quality.ExcuteSet(0, level);
+        EXPECT_EQ(game::AirShipBattleMgr::Instance().BulletIsThumbnail, thumbnail) << level;
+    }
 }
 
 }  // namespace

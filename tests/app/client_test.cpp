@@ -1,10 +1,12 @@
 #include <gmock/gmock.h>
 #include <sys/wait.h>
 
+#include <chrono>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
+#include <thread>
 
 #include "app/ClientOptions.h"
 #include "app/FrameDriver.h"
@@ -13,6 +15,8 @@
 #include "platform/engine/Engine.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Time.h"
+#include "platform/tasks/IoWait.h"
+#include "platform/tasks/Scheduler.h"
 
 namespace {
 
@@ -26,6 +30,7 @@ TEST(ClientOptionsTest, ReadsTheCommandLine) {
     auto options = app::ParseClientOptions({"--data", "/tmp/x", "--frames", "12", "--fps", "30", "--realtime", "--accept-update"},
                                            error);
     ASSERT_TRUE(options);
+    EXPECT_FALSE(options->help || options->version);
     EXPECT_EQ(options->dataRoot, "/tmp/x");
     EXPECT_EQ(options->frames, 12);
     EXPECT_EQ(options->fps, 30.0f);
@@ -35,10 +40,16 @@ TEST(ClientOptionsTest, ReadsTheCommandLine) {
     const ParseCase cases[] = {
         {{}, true},
         {{"--frames", "0"}, true},
+        {{"--data", "/nonexistent/yet"}, true},  // the client makes it
+        {{"--content", GAME_SOURCE_DIR "/content"}, true},
         {{"--frames"}, false},
         {{"--frames", "-1"}, false},
         {{"--frames", "12x"}, false},
         {{"--fps", "0"}, false},
+        {{"--fps", "nan"}, false},
+        {{"--data", GAME_SOURCE_DIR "/CMakeLists.txt"}, false},
+        {{"--content", GAME_SOURCE_DIR "/CMakeLists.txt"}, false},
+        {{"--content", "/nonexistent/yet"}, false},
         {{"--verbose"}, false},
     };
     for (const auto& c : cases) {
@@ -91,11 +102,38 @@ TEST_F(ClientRunTest, StopsWhenTheGameQuits) {
     EXPECT_EQ(app::RunClient(options, [] { engine::GameObject::Create("Q")->AddComponent<Quitter>(); }), 5);
 }
 
+// While input or output is awaited, each headless frame first waits for a completion,
+// at most a frame's time, instead of spinning; a completion ends the wait at once. The
+// frame count stays exact either way.
+TEST_F(ClientRunTest, WaitsBetweenFramesWhileInputOrOutputIsAwaited) {
+    using namespace std::chrono;
+    app::ClientOptions options;
+    options.dataRoot = root.string();
+    options.frames = 11;
+    options.fps = 20.0f;
+    const tasks::AwaitedIo awaited;
+    auto start = steady_clock::now();
+    EXPECT_EQ(app::RunClient(options, [] {}), 11);
+    // Ten waits of 50 ms; one may end at once on a completion posted before the run.
+    EXPECT_GE(steady_clock::now() - start, 9 * milliseconds(50));
+
+    struct Completer : engine::Behaviour {
+        void Update() override {
+            std::thread([] { tasks::Post([] {}); }).join();
+        }
+    };
+    options.frames = 4;
+    options.fps = 0.2f;  // a five-second wait unless a completion ends it
+    start = steady_clock::now();
+    EXPECT_EQ(app::RunClient(options, [] { engine::GameObject::Create("C")->AddComponent<Completer>(); }), 4);
+    EXPECT_LT(steady_clock::now() - start, seconds(5));
+}
+
 TEST_F(ClientRunTest, TheExecutableRunsHeadlessAndExitsCleanly) {
     const std::filesystem::path client = CLIENT_EXECUTABLE;
     const std::filesystem::path output = root.string() + ".out";
     const std::string command =
-        client.string() + " --data " + root.string() + " --frames 10 > " + output.string() + " 2>&1";
+        client.string() + " --data " + root.string() + " --content " GAME_SOURCE_DIR "/content --frames 10 > " + output.string() + " 2>&1";
     int status = std::system(command.c_str());
     ASSERT_TRUE(WIFEXITED(status));
     EXPECT_EQ(WEXITSTATUS(status), 0);

@@ -6,7 +6,7 @@
 #include "tests/assets/AssetsFixture.h"
 
 #include "core/assets/MiniGameAssetLoader.h"
-#include "tests/support/http/TestHttpServer.h"
+#include "tools/loopback/TestHttpServer.h"
 
 namespace assetstest {
 namespace {

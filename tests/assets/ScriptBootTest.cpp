@@ -46,8 +46,6 @@ TEST_F(Scripts, TheMainScreenOpensItsPanelByNumberAndReplacesItWhenOpenedAgain) 
 
 TEST_F(Scripts, TheClientLoadsMainThroughTheAssetManagerFromTheBuiltBundles) {
     UseContent();
-    // No loose scripts to fall back on.
-    setenv("GAME_CONTENT_DIR", (root / "nowhere").c_str(), 1);
     // Frames run as fast as they can while the catalogues are read on the download
     // worker: the run ends when main quits, or after ten seconds of wall time.
     struct Watch : engine::Behaviour {
@@ -66,13 +64,13 @@ TEST_F(Scripts, TheClientLoadsMainThroughTheAssetManagerFromTheBuiltBundles) {
     std::vector<std::string> lines;
     app::ClientOptions options;
     options.dataRoot = root.string();
+    options.contentRoot = (root / "nowhere").string();  // no loose scripts to fall back on
     app::RunClient(options, [&] {
         engine::Debug::AddLogMessageReceived(
             [&](const std::string& message, const std::string&, engine::LogType) { lines.push_back(message); });
         engine::GameObject::Create("Watch")->AddComponent<Watch>()->fromBundles = &fromBundles;
         app::Boot(options);
     });
-    unsetenv("GAME_CONTENT_DIR");
     EXPECT_TRUE(fromBundles);
     EXPECT_THAT(lines, ::testing::Contains(::testing::HasSubstr("[Lua] main.lua: started")));
     EXPECT_THAT(lines, ::testing::Contains(::testing::HasSubstr("[Lua] main.lua: quit")));

@@ -257,6 +257,74 @@ TEST_F(ResourceUpdateTest, AMissingRemoteCatalogueIsAFailureNotAStart) {
     EXPECT_EQ(Logged("无法获取服务器信息"), 2);
 }
 
+TEST_F(ResourceUpdateTest, ACatalogueThatDoesNotParseFailsTheUpdateAndNoCatalogueOnDiskChanges) {
+    const struct {
+        std::string package;
+        const char* catalogue;
+        const char* text;
+    } cases[] = {
+        {"OrginLua", "FileLogs.txt", ""},
+        {"OrginLua", "GroupLogs.txt", "<html><head><title>Sign in</title></head><body>Wi-Fi</body></html>"},
+        {"OrginAsset", "DependLogs.txt", "<!DOCTYPE html>\n<html>"},
+    };
+    const Files remoteLua = {{"l.ab", "L2"}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.package + "/" + c.catalogue);
+        WritePackaged("OrginAsset", {{"a.ab", "A1"}});
+        WritePackaged("OrginLua", {{"l.ab", "L1"}});
+        Serve("OrginAsset", {{"a.ab", "A2"}});
+        Serve("OrginLua", remoteLua);
+        server.SetFile(ServerPath(c.package, c.catalogue), c.text);
+        const int failures = Logged("获取Log表失败, PackageName: " + c.package);
+        Updater& updater = MakeUpdater();
+        Start(updater);
+        EXPECT_EQ(events.hotUpdateFinish, 0);
+        ASSERT_EQ(events.states.back(), EUpdaterState::UpdateFailed);
+        EXPECT_EQ(Logged("获取Log表失败, PackageName: " + c.package), failures + 1);
+        for (const std::string& package : kPackages) {
+            for (const char* catalogue : {"FileLogs.txt", "GroupLogs.txt", "DependLogs.txt", "VersionLogs.txt"}) {
+                EXPECT_FALSE(std::filesystem::exists(Downloaded(package) / catalogue)) << package << "/" << catalogue;
+            }
+        }
+        engine::Object::DestroyImmediate(engine::GameObject::Find("Init"));
+    }
+
+    // A package with no asset stored only as a dependency has an empty "DependLogs.txt".
+    Serve("OrginLua", remoteLua);
+    server.SetFile(ServerPath("OrginAsset", "DependLogs.txt"), "");
+    Updater& updater = MakeUpdater();
+    Start(updater);
+    EXPECT_EQ(events.hotUpdateFinish, 1);
+    EXPECT_EQ(ReadFile(Downloaded("OrginAsset") / "DependLogs.txt"), "\n");
+    EXPECT_EQ(ReadFile(Downloaded("OrginLua") / "VersionLogs.txt"), VersionLogsOf(remoteLua, 2) + "\n");
+}
+
+TEST_F(ResourceUpdateTest, ARemoteVersionFileWithoutItsHeaderIsAFailedFetch) {
+    for (const char* text : {"", "<html><body>Sign in to the network</body></html>", "2024-01-01|v3\nl.ab|1|1\n"}) {
+        SCOPED_TRACE(text);
+        SameEverywhere({{"a.ab", "A"}}, kLua);
+        server.SetFile(ServerPath("OrginLua", "VersionLogs.txt"), text);
+        const int missing = Logged("未找到远程分包: OrginLua");
+        Updater& updater = MakeUpdater();
+        Start(updater);
+        EXPECT_EQ(events.hotUpdateFinish, 0);
+        EXPECT_EQ(events.states.back(), EUpdaterState::UpdateFailed);
+        EXPECT_EQ(Logged("未找到远程分包: OrginLua"), missing + 1);
+        EXPECT_FALSE(std::filesystem::exists(Downloaded("OrginLua") / "VersionLogs.txt"));
+        engine::Object::DestroyImmediate(engine::GameObject::Find("Init"));
+    }
+}
+
+TEST_F(ResourceUpdateTest, AFileInASubFolderIsDownloadedIntoItsFolder) {
+    const Files remote = {{"a.ab", "A1"}, {"ui/main/x.ab", "X2"}};
+    AssetPackageChanges({{"a.ab", "A1"}}, remote);
+    Updater& updater = MakeUpdater();
+    Start(updater);
+    ASSERT_EQ(events.hotUpdateFinish, 1);
+    EXPECT_EQ(ReadFile(Downloaded("OrginAsset") / "ui/main/x.ab"), "X2");
+    EXPECT_FALSE(Check(updater)->NeedUpdate) << "the next start finds it in place";
+}
+
 TEST_F(ResourceUpdateTest, NamesFromTheServerNeverLeaveTheContentFolder) {
     AssetPackageChanges({{"a.ab", "A"}}, {{"a.ab", "A"}});
     server.SetFile(ServerPath("OrginAsset", "VersionLogs.txt"),

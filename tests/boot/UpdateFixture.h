@@ -17,7 +17,7 @@
 #include "services/update/Updater.h"
 #include "services/update/UpdaterPanel.h"
 #include "tests/support/DataRootTest.h"
-#include "tests/support/http/TestHttpServer.h"
+#include "tools/loopback/TestHttpServer.h"
 
 namespace game::boottest {
 

@@ -101,6 +101,53 @@ TEST_F(VersionLogsTest, ParsesHeaderAndFilesSkippingBlankAndBadLines) {
     EXPECT_EQ(Logged("refused"), 1);
 }
 
+TEST_F(VersionLogsTest, SizesOutsideWhatADownloadMayBeMakeTheLineMalformed) {
+    const struct {
+        const char* line;
+        bool taken;
+    } cases[] = {
+        {"a.ab|0|1", true},
+        {"a.ab|2147483647|1", true},
+        {"a.ab|2147483648|1", false},
+        {"a.ab|9223372036854775807|1", false},
+        {"a.ab|-1|1", false},
+    };
+    for (const auto& c : cases) EXPECT_EQ(VersionLogs::ParseFileLine(c.line, "test").has_value(), c.taken) << c.line;
+}
+
+TEST_F(VersionLogsTest, AHeaderIsATimeAndA32BitVersionOnTheFirstLine) {
+    const struct {
+        const char* text;
+        std::optional<int32_t> version;
+    } cases[] = {
+        {"2024-01-02|17\na.ab|1|1", 17}, {"INIT|0", 0}, {"t|-3|x\r\n", -3}, {"", std::nullopt},
+        {"<html><body>Sign in</body></html>", std::nullopt}, {"t|v2\n", std::nullopt}, {"t|4294967296", std::nullopt},
+        {"\nt|1", std::nullopt},
+    };
+    for (const auto& c : cases) {
+        const auto header = VersionLogs::ParseHeader(c.text);
+        EXPECT_EQ(header ? std::optional<int32_t>(header->version) : std::nullopt, c.version) << c.text;
+    }
+}
+
+TEST(WholeCatalogues, EveryRecordNeedsASafeBundleNameAndOnlyAnOptionalOneMayBeEmpty) {
+    const struct {
+        const char* text;
+        bool mayBeEmpty;
+        bool whole;
+    } cases[] = {
+        {"<a.png|a.ab>\n<b.png|b.ab|a.png>\n", false, true},
+        {"text outside <a.png|a.ab> is ignored", false, true},
+        {"", true, true},
+        {"", false, false},
+        {"\r\n  \n", false, false},
+        {"<!DOCTYPE html>\n<html><body>Sign in</body></html>", true, false},
+        {"<a.png|a.ab>\n<lonely>", false, false},
+        {"<a.png|../x.ab>", false, false},
+    };
+    for (const auto& c : cases) EXPECT_EQ(game::IsWholeCatalogue(c.text, "test", c.mayBeEmpty), c.whole) << c.text;
+}
+
 TEST_F(VersionLogsTest, UnreadTextIsVersionZeroWithoutFiles) {
     const VersionLogs logs = VersionLogs::Parse(VersionLogs::Unread);
     EXPECT_EQ(logs.version, 0);

@@ -8,7 +8,7 @@
 #include "services/platform/OssManager.h"
 #include "services/update/HotUpdateAssetHelper.h"
 #include "tests/content/ContentFixture.h"
-#include "tests/support/http/TestHttpServer.h"
+#include "tools/loopback/TestHttpServer.h"
 
 namespace {
 

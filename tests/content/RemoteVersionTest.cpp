@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "tests/content/ContentFixture.h"
-#include "tests/support/http/TestHttpServer.h"
+#include "tools/loopback/TestHttpServer.h"
 
 namespace {
 

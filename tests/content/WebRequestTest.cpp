@@ -1,8 +1,10 @@
 #include <gtest/gtest.h>
 
+#include <cstdlib>
+
 #include "platform/engine/web/WebRequest.h"
 #include "tests/content/ContentFixture.h"
-#include "tests/support/http/TestHttpServer.h"
+#include "tools/loopback/TestHttpServer.h"
 
 namespace {
 
@@ -36,6 +38,18 @@ TEST_F(WebRequestTest, CompletesOnAFrameWithTheBody) {
     EXPECT_EQ(request.error(), "");
     EXPECT_EQ(completions, 1);
     EXPECT_EQ(request.downloadProgress(), 1.0f);
+}
+
+// CTest runs the tests with no_proxy naming the loopback address: a proxy set in the
+// environment (here one that refuses every connection) never carries the traffic.
+TEST_F(WebRequestTest, AProxyInTheEnvironmentDoesNotCarryLoopbackRequests) {
+    ::setenv("http_proxy", "http://127.0.0.1:1", 1);
+    server.SetFile("/a.txt", "hello");
+    WebRequest request(server.BaseUrl() + "/a.txt");
+    Run(request);
+    ::unsetenv("http_proxy");
+    EXPECT_EQ(request.result(), WebRequest::Result::Success) << request.error();
+    EXPECT_EQ(request.text(), "hello");
 }
 
 TEST_F(WebRequestTest, FailuresSayWhatWentWrong) {

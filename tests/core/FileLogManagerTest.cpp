@@ -5,9 +5,13 @@
 #include <unistd.h>
 
 #include <atomic>
+#include <chrono>
 #include <condition_variable>
+#include <cstdio>
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <mutex>
 #include <regex>
 #include <sstream>
@@ -215,6 +219,15 @@ TEST_F(FileLogManagerTest, AManagerDestroyedWhileAnotherThreadDispatchesAnEntryI
     int entered = 0;
     int released = 0;
     int finished = 0;
+    // A handshake that does not come is a fault: the other thread may be waiting on
+    // this one, so the test stops at once instead of hanging.
+    const auto await = [&changed](std::unique_lock<std::mutex>& lock, const std::function<bool()>& ready,
+                                  const char* what) {
+        if (!changed.wait_for(lock, std::chrono::seconds(10), ready)) {
+            std::fprintf(stderr, "the file-log handshake never came: %s\n", what);
+            std::abort();
+        }
+    };
     const int gate = engine::Debug::AddLogMessageReceived(
         [&](const std::string& message, const std::string&, engine::LogType) {
             if (message != "held") {
@@ -223,13 +236,13 @@ TEST_F(FileLogManagerTest, AManagerDestroyedWhileAnotherThreadDispatchesAnEntryI
             std::unique_lock lock(mutex);
             ++entered;
             changed.notify_all();
-            changed.wait(lock, [&] { return released == entered; });
+            await(lock, [&] { return released == entered; }, "the release of the held entry");
         });
     std::thread logger([&] {
         for (int round = 0; round < kRounds; ++round) {
             {
                 std::unique_lock lock(mutex);
-                changed.wait(lock, [&] { return requested > round; });
+                await(lock, [&] { return requested > round; }, "the request of a round");
             }
             engine::Debug::Write(engine::LogType::Error, "held", "at Logger.Run()\n");
             std::lock_guard lock(mutex);
@@ -244,14 +257,14 @@ TEST_F(FileLogManagerTest, AManagerDestroyedWhileAnotherThreadDispatchesAnEntryI
             std::unique_lock lock(mutex);
             ++requested;
             changed.notify_all();
-            changed.wait(lock, [&] { return entered > round; });
+            await(lock, [&] { return entered > round; }, "the dispatch of the held entry");
         }
         engine::Object::DestroyImmediate(object);
         Frames(1, 0.02f);  // frees the destroyed objects
         std::unique_lock lock(mutex);
         ++released;
         changed.notify_all();
-        changed.wait(lock, [&] { return finished > round; });
+        await(lock, [&] { return finished > round; }, "the end of the round's dispatch");
     }
     logger.join();
     engine::Debug::RemoveLogMessageReceived(gate);

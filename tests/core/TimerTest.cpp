@@ -115,15 +115,29 @@ TEST_F(TimerTest, StaleHandleLeavesTheEventThatReusedItsSlot) {
     EXPECT_EQ(calls.size(), 1u);
 }
 
+// Each run is due an interval after the time it ran, not after the time it was due: with
+// 0.1 s frames a 0.25 s interval runs at 0.3, 0.6 and 0.9 s (not 0.3, 0.5 and 0.8).
+TEST_F(TimerTest, AnIntervalTheFrameStepDoesNotDivideReArmsFromTheTimeOfTheRun) {
+    Timer::In(0.25f, Note(), 3);
+    Frames(15, 0.1f);
+    const std::vector<float> expected{0.3f, 0.6f, 0.9f};
+    ASSERT_EQ(calls.size(), expected.size());
+    for (size_t i = 0; i < expected.size(); ++i) EXPECT_NEAR(calls[i], expected[i], 1e-4f) << i;
+}
+
+// Chosen over leaving the event as it was: a failing callback runs no more often than
+// a sound one, and its iterations still run out.
 TEST_F(TimerTest, ThrowingCallbackIsLoggedAndStillAdvances) {
     int runs = 0;
     Timer::In(1.0f, Timer::Callback([&] {
                   ++runs;
+                  calls.push_back(engine::Time::unscaledTime());
                   throw std::runtime_error("tick failed");
               }),
               3);
     Frames(10, 0.5f);
     EXPECT_EQ(runs, 3);
+    EXPECT_EQ(calls, (std::vector<float>{1.0f, 2.0f, 3.0f}));
     EXPECT_EQ(log->Messages(engine::LogType::Exception).size(), 3u);
     EXPECT_EQ(Timer::EditorGetStats().Active, 0);
 }

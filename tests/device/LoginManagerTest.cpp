@@ -12,7 +12,7 @@
 #include "services/platform/SdkManager.h"
 #include "tests/device/ServicesFixture.h"
 #include "tests/support/WaitUntil.h"
-#include "tests/support/http/TestHttpServer.h"
+#include "tools/loopback/TestHttpServer.h"
 
 namespace {
 

@@ -12,7 +12,7 @@
 
 #include <gmock/gmock.h>
 
-#include "tests/support/http/TestHttpServer.h"
+#include "tools/loopback/TestHttpServer.h"
 
 namespace {
 
@@ -29,7 +29,7 @@ TEST(SampleMainTest, FetchesThePreLoginTextsThenLogsIn) {
     const std::filesystem::path output = root.string() + ".out";
 
     const std::string command = "GAME_LOGIN_URL=" + server.BaseUrl() + "/login/ timeout 120 " + CLIENT_EXECUTABLE +
-                                " --data " + root.string() +
+                                " --data " + root.string() + " --content " GAME_SOURCE_DIR "/content" +
                                 R"( --sdk-answer 'Login={"EventID":1,"uid":"77","token":"login-secret"}' > )" +
                                 output.string() + " 2>&1";
     const int status = std::system(command.c_str());

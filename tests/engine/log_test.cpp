@@ -1,6 +1,7 @@
 #include <gmock/gmock.h>
 
 #include <atomic>
+#include <chrono>
 #include <memory>
 #include <thread>
 #include <vector>
@@ -110,10 +111,16 @@ TEST(LogRemovalTest, NoHandlerRunsOnceItsRemovalReturnsWhileOtherThreadsLog) {
             std::this_thread::yield();
             lateCalls += reached->removalReturned ? 1 : 0;
         });
-        while (reached->calls == 0) {
+        // A handler the loggers never reach is a fault; the bound ends the test instead of a hang.
+        const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(10);
+        while (reached->calls == 0 && std::chrono::steady_clock::now() < deadline) {
             std::this_thread::yield();
         }
         Debug::RemoveLogMessageReceived(token);
+        if (reached->calls == 0) {
+            ADD_FAILURE() << "no logging thread reached the handler of round " << round;
+            break;
+        }
         reached->removalReturned = true;
         owner.reset();
     }

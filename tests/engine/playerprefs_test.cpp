@@ -1,3 +1,4 @@
+#include <poll.h>
 #include <signal.h>
 #include <sqlite3.h>
 #include <sys/wait.h>
@@ -49,16 +50,32 @@ protected:
             ::_exit(0);
         }
         ::close(pipeFds[1]);
+        // Every wait is bounded: a child that hangs is killed and the test fails.
+        bool stuck = false;
         if (killAfterSignals > 0) {
-            char byte;
-            for (int i = 0; i < killAfterSignals; ++i) {
-                ASSERT_EQ(::read(pipeFds[0], &byte, 1), 1);
+            for (int i = 0; i < killAfterSignals && !stuck; ++i) {
+                char byte;
+                stuck = !Readable(pipeFds[0]) || ::read(pipeFds[0], &byte, 1) != 1;
             }
-            ::kill(child, SIGKILL);
+        } else {
+            // The pipe reads its end once the child has exited and closed it.
+            for (;;) {
+                char byte;
+                stuck = !Readable(pipeFds[0]);
+                if (stuck || ::read(pipeFds[0], &byte, 1) != 1) break;
+            }
         }
+        if (killAfterSignals > 0 || stuck) ::kill(child, SIGKILL);
         int status = 0;
         ::waitpid(child, &status, 0);
         ::close(pipeFds[0]);
+        EXPECT_FALSE(stuck) << "the child process did not signal or end within ten seconds";
+    }
+
+    // Whether the pipe has a byte or its end within ten seconds.
+    static bool Readable(int fd) {
+        pollfd waiting{fd, POLLIN, 0};
+        return ::poll(&waiting, 1, 10000) == 1;
     }
 
     std::filesystem::path root;

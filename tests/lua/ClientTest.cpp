@@ -1,10 +1,10 @@
 #include "app/Boot.h"
 #include "app/FrameDriver.h"
 #include "tests/lua/ScriptFixture.h"
+#include "tests/support/TempFolder.h"
 
 #include <gmock/gmock.h>
 
-#include <cstdlib>
 #include <string>
 
 namespace {
@@ -12,16 +12,16 @@ namespace {
 class Client : public luatest::EngineTest {};
 
 TEST_F(Client, RunsTheSampleMainScriptLogsItsPrintsAndQuitsWhenAsked) {
-    setenv("GAME_CONTENT_DIR", GAME_SOURCE_DIR "/content", 1);
+    const game::testsupport::TempFolder data("lua_client");
     app::ClientOptions options;
-    options.dataRoot = GAME_BINARY_DIR "/lua-client-test";
+    options.contentRoot = GAME_SOURCE_DIR "/content";
+    options.dataRoot = data.path().string();
     options.frames = 600;  // a bound in case the script never asks
     // The client starts from a fresh engine: the log is captured again once it did.
     const auto frames = app::RunClient(options, [this, &options] {
         CaptureLog();
         app::Boot(options);
     });
-    unsetenv("GAME_CONTENT_DIR");
     EXPECT_EQ(frames, 60);
     EXPECT_TRUE(Logged(engine::LogType::Log, "[Lua] main.lua: started"));
     EXPECT_TRUE(Logged(engine::LogType::Log, "[Lua] main.lua: 确定 ready"));

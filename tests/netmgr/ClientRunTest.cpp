@@ -11,7 +11,7 @@
 
 #include "protocol/Codec.h"
 #include "protocol/messages/login.pb.h"
-#include "tests/support/LoopbackGameServer.h"
+#include "tools/loopback/LoopbackGameServer.h"
 
 namespace game {
 namespace {
@@ -32,7 +32,8 @@ TEST(ClientRunTest, TheSampleConnectsExchangesPingsAndQuitsCleanly) {
   std::filesystem::remove_all(root);
   const std::filesystem::path output = root.string() + ".out";
   const std::string command = "GAME_LOGIC_SERVER=127.0.0.1:" + std::to_string(server.Port()) + " " +
-                              CLIENT_EXECUTABLE + " --data " + root.string() + " > " + output.string() + " 2>&1";
+                              CLIENT_EXECUTABLE + " --data " + root.string() +
+                              " --content " GAME_SOURCE_DIR "/content > " + output.string() + " 2>&1";
 
   const int status = std::system(command.c_str());
   std::ifstream in(output);

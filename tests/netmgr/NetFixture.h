@@ -27,7 +27,7 @@
 #include "platform/engine/Engine.h"
 #include "platform/engine/NetworkReachability.h"
 #include "platform/engine/PlayerPrefs.h"
-#include "tests/support/LoopbackGameServer.h"
+#include "tools/loopback/LoopbackGameServer.h"
 #include "tests/support/WaitUntil.h"
 
 namespace game::nettest {

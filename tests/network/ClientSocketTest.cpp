@@ -1,6 +1,10 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <poll.h>
+#include <sys/socket.h>
+
+#include <algorithm>
 #include <memory>
 #include <numeric>
 #include <set>
@@ -9,8 +13,12 @@
 #include <utility>
 #include <vector>
 
+#include <asio/read.hpp>
+#include <asio/write.hpp>
+
 #include "network/CSClientSocket.h"
-#include "tests/support/LoopbackGameServer.h"
+#include "tests/core/LogCapture.h"
+#include "tools/loopback/LoopbackGameServer.h"
 #include "tests/support/ManualClock.h"
 #include "tests/support/UnresponsiveListener.h"
 #include "tests/support/WaitUntil.h"
@@ -18,7 +26,7 @@
 namespace game {
 namespace {
 
-using testing::ElementsAre;
+using ::testing::ElementsAre;
 using testsupport::LoopbackGameServer;
 using testsupport::ManualClock;
 using testsupport::PumpUntil;
@@ -80,7 +88,7 @@ class ObservedSocket : public CSClientSocket {
   std::vector<int32_t> brokenFrames;
 };
 
-class ClientSocketTest : public testing::Test {
+class ClientSocketTest : public ::testing::Test {
  protected:
   std::shared_ptr<ObservedSocket> NewSocket() {
     SocketOptions options;
@@ -301,7 +309,134 @@ TEST_F(ClientSocketTest, ASendIntoAClosedPeerClosesWithTheSocketError) {
     return owner.Closed();
   }));
   ASSERT_EQ(owner.events.size(), 2u);
-  EXPECT_THAT(owner.events.back(), testing::AnyOf("close 10053", "close 10054", "close 10058"));
+  EXPECT_THAT(owner.events.back(), ::testing::AnyOf("close 10057", "close 10053", "close 10054", "close 10058"));
+}
+
+// How a server fails a connection: what it does on accept, and what it does once
+// the client has reached `thenAt`.
+struct ServerFault {
+  const char* name;
+  std::function<void(ServerSession&)> onAccept;  // empty: the greeting
+  CSClientSocket::ClientState thenAt;
+  std::function<void(ServerSession&)> then;
+  std::vector<std::string> events;  // what the owner hears
+  size_t framesDelivered;
+  const char* logged;  // part of the one error line
+};
+
+TEST_F(ClientSocketTest, EveryServerFaultReachesTheOwnerAsOneCloseAndAnErrorNamingIt) {
+  const auto greetingWithLength = [](ServerSession& s, int32_t length) {
+    Bytes greeting = s.Greeting();
+    LFPacket::EncodeINT(greeting, 1, length);
+    return greeting;
+  };
+  const auto greetingThen = [](Bytes bytes) {
+    return [bytes](ServerSession& s) { s.Write(Concat(s.Greeting(), bytes)); };
+  };
+  const auto nothing = [](ServerSession&) {};
+  constexpr auto connected = CSClientSocket::ClientState_Connected;
+  constexpr auto ready = CSClientSocket::ClientState_ConnectSuccess;
+  const ServerFault faults[] = {
+      {"closed on accept", [](ServerSession& s) { s.Close(); }, connected, nullptr, {"close 10057"}, 0,
+       "ended the connection before its greeting"},
+      {"half a greeting, then closed",
+       [](ServerSession& s) {
+         Bytes half = s.Greeting();
+         half.resize(6);
+         s.Write(half);
+         s.Close();
+       },
+       connected, nullptr, {"close 10057"}, 0, "ended the connection before its greeting"},
+      {"reset before the greeting", nothing, connected, [](ServerSession& s) { s.Reset(); }, {"close 10054"}, 0,
+       "reading the greeting failed"},
+      {"greeted, then closed", nullptr, ready, [](ServerSession& s) { s.Close(); }, {"success", "close 10057"}, 0,
+       "the server ended the connection"},
+      {"a frame, then closed",
+       [](ServerSession& s) {
+         s.Write(Concat(s.Greeting(), s.EncodeFrame(ServerSession::Body(kReply, Message(3)))));
+         s.Close();
+       },
+       connected, nullptr, {"success", "close 10057"}, 1, "the server ended the connection"},
+      {"greeted, then reset", nullptr, ready, [](ServerSession& s) { s.Reset(); }, {"success", "close 10054"}, 0,
+       "reading frames failed"},
+      {"bad greeting", [&](ServerSession& s) { s.Write(greetingWithLength(s, 7)); }, connected, nullptr,
+       {"close 10093"}, 0, "bad greeting: its length field reads 7, not 8"},
+      {"negative length", greetingThen(ServerSession::Header(-5)), connected, nullptr, {"success", "close 20004"}, 0,
+       "negative length: a frame announces -5 body bytes"},
+      {"frame past the limit",
+       greetingThen(Concat(ServerSession::Header(LFPacket::s_MaxBuffSize), Bytes(LFPacket::s_MaxBuffSize))),
+       connected, nullptr, {"success", "close 20000"}, 0, "oversized frame: 524288 body bytes pass the limit"},
+      {"announcement past the limit", greetingThen(ServerSession::Header(LFPacket::s_MaxBuffSize + 1)), connected,
+       nullptr, {"success", "close 20006"}, 0, "oversized frame: 524289 body bytes announced"},
+  };
+  for (const ServerFault& fault : faults) {
+    SCOPED_TRACE(fault.name);
+    game::testing::LogCapture log;
+    owner.events.clear();
+    stub.bodies.clear();
+    socket = NewSocket();
+    LoopbackGameServer server(AcceptWith(fault.onAccept));
+    Connect(server);
+    if (fault.then) {
+      ASSERT_TRUE(PumpUntil(*socket, [&] { return socket->State() >= fault.thenAt; }));
+      const std::shared_ptr<ServerSession> session = server.WaitForSession(0);
+      ASSERT_TRUE(session);
+      fault.then(*session);
+    }
+    ASSERT_TRUE(PumpUntil(*socket, [&] { return owner.Closed(); }));
+    for (int i = 0; i < 10; ++i) socket->Update();
+    EXPECT_EQ(owner.events, fault.events);
+    EXPECT_EQ(stub.bodies.size(), fault.framesDelivered);
+    const std::vector<std::string> errors = log.Errors();
+    EXPECT_EQ(std::count_if(errors.begin(), errors.end(),
+                            [&](const std::string& line) {
+                              return line.starts_with("LogicServer connection closed with") &&
+                                     line.find(fault.logged) != std::string::npos;
+                            }),
+              1)
+        << ::testing::PrintToString(errors);
+  }
+}
+
+TEST_F(ClientSocketTest, AServerThatAcceptsAndNeverGreetsClosesWith10060AtTheDeadline) {
+  LoopbackGameServer server(AcceptWith([](ServerSession&) {}));
+  game::testing::LogCapture log;
+  Connect(server);
+  ASSERT_TRUE(PumpUntil(*socket, [&] { return socket->State() == CSClientSocket::ClientState_Connected; }));
+  clock.AdvanceMilliseconds(CSClientSocket::CONNNET_TIME_OUT - 1);
+  for (int i = 0; i < 10; ++i) socket->Update();
+  EXPECT_TRUE(owner.events.empty());
+  clock.AdvanceMilliseconds(2);
+  socket->Update();
+  clock.AdvanceMilliseconds(CSClientSocket::CONNNET_TIME_OUT * 2);
+  for (int i = 0; i < 10; ++i) socket->Update();
+  EXPECT_THAT(owner.events, ElementsAre("close 10060"));
+  EXPECT_THAT(log.Errors(), ElementsAre(::testing::HasSubstr("no greeting within 15000 ms")));
+}
+
+TEST_F(ClientSocketTest, AGreetedConnectionOutlivesTheConnectDeadline) {
+  LoopbackGameServer server;
+  Connect(server);
+  ASSERT_TRUE(PumpUntilConnected());
+  clock.AdvanceMilliseconds(CSClientSocket::CONNNET_TIME_OUT * 2);
+  for (int i = 0; i < 10; ++i) socket->Update();
+  EXPECT_THAT(owner.events, ElementsAre("success"));
+}
+
+TEST(LoopbackGameServerTest, AFrameErrorClosesTheConnection) {
+  LoopbackGameServer server;
+  asio::io_context io;
+  asio::ip::tcp::socket raw(io);
+  raw.connect({asio::ip::address_v4::loopback(), server.Port()});
+  Bytes greeting(CSVerifyPacket::s_nVerifyDataLen);
+  asio::read(raw, asio::buffer(greeting));
+  asio::write(raw, asio::buffer(ServerSession::Header(-5)));
+  // Bounded: a server that kept the connection open fails the wait instead of hanging it.
+  pollfd readable{raw.native_handle(), POLLIN, 0};
+  ASSERT_EQ(::poll(&readable, 1, static_cast<int>(testsupport::kLoopbackWait.count())), 1);
+  uint8_t rest[16];
+  EXPECT_EQ(::recv(raw.native_handle(), rest, sizeof rest, 0), 0) << "end of stream";
+  EXPECT_EQ(server.ReceiveError(), CSInPacket::PacketErr_Invalid_DataLen);
 }
 
 TEST_F(ClientSocketTest, AReconnectStartsBothKeySequencesFromTheNewSeeds) {
@@ -327,7 +462,7 @@ TEST_F(ClientSocketTest, AReconnectStartsBothKeySequencesFromTheNewSeeds) {
 
 TEST_F(ClientSocketTest, StartResolvesHostNamesAndRefusesBadAddresses) {
   EXPECT_THAT([&] { socket->Start("", 1); },
-              testing::ThrowsMessage<std::runtime_error>(testing::StrEq("IP Address Error")));
+              ::testing::ThrowsMessage<std::runtime_error>(::testing::StrEq("IP Address Error")));
   EXPECT_THROW(socket->Start("127.0.0.1", 70000), std::out_of_range);
   EXPECT_EQ(socket->State(), CSClientSocket::ClientState_None);
   socket->Update();

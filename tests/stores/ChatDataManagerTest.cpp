@@ -1,6 +1,13 @@
 // The chat history file: what the scripts hand over, how it is written, and what
 // happens to another account's history and to a file that is no history.
 
+#include <sys/stat.h>
+#include <sys/syscall.h>
+#include <unistd.h>
+
+#include <cstdio>
+#include <vector>
+
 #include "core/stores/ChatDataManager.h"
 #include "tests/stores/StoresFixture.h"
 
@@ -8,6 +15,39 @@ namespace storestest {
 namespace {
 
 using game::ChatDataManager;
+
+// Every fsync of this program, with what the chat file held at that moment.
+struct Sync {
+    std::string path;
+    int64_t size = 0;
+    bool fileHoldsNewHistory = false;
+};
+std::vector<Sync> syncs;
+
+}  // namespace
+}  // namespace storestest
+
+// Stands in for the C library's fsync in this test program, records the call and syncs.
+extern "C" int fsync(int fd) {
+    char link[64];
+    char target[4096];
+    std::snprintf(link, sizeof link, "/proc/self/fd/%d", fd);
+    const ssize_t length = ::readlink(link, target, sizeof target - 1);
+    struct stat info {};
+    ::fstat(fd, &info);
+    storestest::Sync sync;
+    sync.path = length > 0 ? std::string(target, static_cast<size_t>(length)) : std::string();
+    sync.size = info.st_size;
+    std::ifstream chat(game::ChatDataManager::FilePath(), std::ios::binary);
+    std::ostringstream text;
+    text << chat.rdbuf();
+    sync.fileHoldsNewHistory = text.str().find("\"new\"") != std::string::npos;
+    storestest::syncs.push_back(std::move(sync));
+    return static_cast<int>(::syscall(SYS_fsync, fd));
+}
+
+namespace storestest {
+namespace {
 
 class ChatHistory : public StoresTest {
 protected:
@@ -91,7 +131,8 @@ TEST_F(ChatHistory, CheckDataDeletesTheFileOnlyForAnotherAccountsHistory) {
 
 TEST_F(ChatHistory, AFileThatIsNoHistoryIsKeptAsideAndTheHistoryStartsAgain) {
     const std::string broken = engine::Application::persistentDataPath() + ChatDataManager::ChatBrokenFileURl;
-    for (const char* text : {"{\"data\":", R"({"data":{"1001":[{"friendId":"six"}]}})", "[1,2]"}) {
+    for (const char* text : {"{\"data\":", R"({"data":{"1001":[{"friendId":"six"}]}})", "[1,2]",
+                             R"({"data":{"1001":[{"friendId":6,"chatList":[{"sendTime":1e400}]}]}})"}) {
         WriteFile(ChatFile(), text);
         Run("text = chat:ReadJsonData()");
         EXPECT_EQ(lua.GetGlobal<std::string>("text"), "") << text;
@@ -101,7 +142,33 @@ TEST_F(ChatHistory, AFileThatIsNoHistoryIsKeptAsideAndTheHistoryStartsAgain) {
     WriteFile(ChatFile(), R"({"data":{"1002":[{"friendId":3,"chatList":[{"msg":7}]}]}})");
     Run(R"(chat:AddChatData("1001", { [4] = { { msg = "new" } } }))");
     EXPECT_NE(Chat().value_or("").find("\"friendId\":4"), std::string::npos);
-    EXPECT_EQ(log->Errors().size(), 4u);
+    EXPECT_EQ(log->Errors().size(), 5u);
+}
+
+TEST_F(ChatHistory, AHistoryThatCannotBeReadIsAnErrorNotAnEmptyHistory) {
+    std::filesystem::create_directories(ChatFile());
+    for (const char* code : {"chat:ReadJsonData()", R"(chat:AddChatData("1001", {}))", R"(chat:RemoveChatData("1001", 6))"}) {
+        EXPECT_THROW(Run(code), lua::LuaException) << code;
+        EXPECT_TRUE(std::filesystem::is_directory(ChatFile())) << code;
+    }
+}
+
+TEST_F(ChatHistory, TheNewHistoryAndItsFolderReachTheDiskBeforeTheRename) {
+    Run(R"(chat:AddChatData("1001", { [6] = { { msg = "old" } } }))");
+    syncs.clear();
+    Run(R"(chat:AddChatData("1001", { [6] = { { msg = "new" } } }))");
+    const std::string temporary = ChatFile().string() + ".tmp";
+    const std::string folder = ChatFile().parent_path().string();
+    std::vector<Sync> ours;
+    for (const Sync& sync : syncs) if (sync.path.rfind(root.string(), 0) == 0) ours.push_back(sync);
+    ASSERT_GE(ours.size(), 2u);
+    EXPECT_EQ(ours[0].path, temporary);
+    EXPECT_EQ(ours[0].size, static_cast<int64_t>(Chat().value_or("").size()));
+    EXPECT_FALSE(ours[0].fileHoldsNewHistory);
+    EXPECT_EQ(ours[1].path, folder);
+    EXPECT_FALSE(ours[1].fileHoldsNewHistory);
+    EXPECT_EQ(ours.back().path, folder);
+    EXPECT_TRUE(ours.back().fileHoldsNewHistory);
 }
 
 TEST_F(ChatHistory, AScriptHandingNoMessageTablesGetsAnErrorAndTheFileStays) {

@@ -229,7 +229,10 @@ TEST(GroundHeadings, AreMeasuredFromPlusXTowardsPlusZ) {
         float x, z, angle;
     } cases[] = {{{0, 0, 0}, 1, 1, 45},   {{0, 0, 0}, -1, 1, 135}, {{0, 0, 0}, -1, -1, 225}, {{0, 0, 0}, 1, -1, 315},
                  {{0, 0, 0}, 0, 0, 0},    {{0, 0, 0}, 2, 0, 0},    {{0, 0, 0}, -3, 0, 180},  {{0, 0, 0}, 0, 5, 90},
-                 {{0, 0, 0}, 0, -5, 270}, {{1, 0, 1}, 1, 3, 90},   {{0, 1, 0}, 1, 0, 0}};
+                 {{0, 0, 0}, 0, -5, 270}, {{1, 0, 1}, 1, 3, 90},   {{0, 1, 0}, 1, 0, 0},
+                 // The source's height leaves the heading alone; large offsets do not overflow.
+                 {{0, 1, 0}, -1, 0, 180}, {{2, -7, 0}, 2, 1, 90},  {{0, 3, 0}, 0, -1, 270},
+                 {{0, 0, 0}, 1e20f, 1e20f, 45}, {{0, 0, 0}, -1e20f, 0, 180}};
     for (const auto& c : cases) {
         float angle = -1;
         game::Vector3Extensions::CalculateAngle(c.from, c.x, c.z, angle);

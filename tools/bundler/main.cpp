@@ -4,10 +4,10 @@
 //   bundler --out DIR [--assets DIR] [--lua DIR[=PREFIX]]... [--settings FILE]
 //           [--version N] [--time TEXT]
 
-#include <cstdlib>
 #include <iostream>
 #include <string>
 
+#include "core/util/NumberParse.h"
 #include "tools/bundler/ContentBuilder.h"
 
 int main(int argc, char** argv) {
@@ -25,7 +25,10 @@ int main(int argc, char** argv) {
         } else if (flag == "--settings") {
             options.settings = value;
         } else if (flag == "--version") {
-            options.version = std::atoi(value.c_str());
+            if (!game::TryParseInt(value, options.version) || options.version < 0) {
+                std::cerr << "bundler: --version takes a build number of 0 or more, got " << value << "\n";
+                return 2;
+            }
         } else if (flag == "--time") {
             options.bundleTime = value;
         } else {

@@ -10,11 +10,17 @@
 #include <filesystem>
 #include <string>
 
-#include "tests/support/http/TestHttpServer.h"
+#include "tools/loopback/TestHttpServer.h"
 
 int main(int argc, char** argv) {
-    if (argc != 3 || std::string(argv[1]) != "--root" || !std::filesystem::is_directory(argv[2])) {
+    if (argc != 3 || std::string(argv[1]) != "--root") {
         std::fprintf(stderr, "usage: contentserver --root DIR\n");
+        return 2;
+    }
+    std::error_code error;
+    if (!std::filesystem::is_directory(argv[2], error)) {
+        const char* reason = std::filesystem::exists(argv[2], error) ? "it is not a folder" : "there is no such folder";
+        std::fprintf(stderr, "contentserver: cannot serve %s: %s\n", argv[2], reason);
         return 2;
     }
     // Block the stop signals before the server threads start, so that only sigwait sees them.

@@ -9,7 +9,6 @@
 #include <algorithm>
 #include <chrono>
 #include <cstdio>
-#include <cstdlib>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -17,11 +16,12 @@
 
 #include <fmt/format.h>
 
+#include "core/util/NumberParse.h"
 #include "protocol/Codec.h"
 #include "protocol/messages/chat_room.pb.h"
 #include "protocol/messages/fight_room.pb.h"
 #include "protocol/messages/login.pb.h"
-#include "tests/support/LoopbackGameServer.h"
+#include "tools/loopback/LoopbackGameServer.h"
 
 namespace {
 
@@ -69,8 +69,17 @@ int main(int argc, char** argv) {
   };
   for (int i = 1; i < argc; i += 2) {
     auto plan = std::find_if(plans.begin(), plans.end(), [&](const ServerPlan& p) { return p.flag == argv[i]; });
-    if (plan == plans.end() || i + 1 >= argc) return Usage();
-    plan->port = static_cast<uint16_t>(std::strtoul(argv[i + 1], nullptr, 10));
+    if (plan == plans.end()) {
+      std::fprintf(stderr, "devserver: unknown argument: %s\n", argv[i]);
+      return Usage();
+    }
+    int32_t port = 0;
+    if (i + 1 >= argc || !game::TryParseInt(argv[i + 1], port) || port < 0 || port > 65535) {
+      std::fprintf(stderr, "devserver: %s takes a port from 0 (any free one) to 65535, got %s\n", argv[i],
+                   i + 1 < argc ? argv[i + 1] : "nothing");
+      return Usage();
+    }
+    plan->port = static_cast<uint16_t>(port);
   }
 
   // Block the stop signals before the server threads start, so that only sigwait sees them.

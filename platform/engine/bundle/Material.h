@@ -10,6 +10,7 @@
 #include "platform/engine/Ref.h"
 #include "platform/engine/bundle/Texture2D.h"
 #include "platform/engine/math/Color.h"
+#include "platform/engine/math/Vector4.h"
 
 namespace engine {
 
@@ -32,6 +33,12 @@ public:
     bool HasProperty(std::string_view name) const;
     Color GetColor(std::string_view name) const;  // Color() when unset
     void SetColor(std::string name, Color value) { m_Colors[std::move(name)] = value; }
+    // Vectors share the colour slots, as a shader's four-float properties do.
+    Vector4 GetVector(std::string_view name) const {
+        const Color value = GetColor(name);
+        return {value.r, value.g, value.b, value.a};
+    }
+    void SetVector(std::string name, Vector4 value) { SetColor(std::move(name), Color(value.x, value.y, value.z, value.w)); }
     float GetFloat(std::string_view name) const;  // 0 when unset
     void SetFloat(std::string name, float value) { m_Floats[std::move(name)] = value; }
     Texture2D* GetTexture(std::string_view name) const;  // null when unset or gone

@@ -32,4 +32,16 @@ void Button::OnPointerClick(PointerEventData& eventData) {
     if (eventData.button == PointerEventData::InputButton::Left) Click();
 }
 
+void Button::OnPointerDown(PointerEventData& eventData) {
+    if (eventData.button == PointerEventData::InputButton::Left) m_IsPointerDown = true;
+}
+
+void Button::OnPointerUp(PointerEventData& eventData) {
+    if (eventData.button == PointerEventData::InputButton::Left) m_IsPointerDown = false;
+}
+
+void Button::OnPointerEnter(PointerEventData&) { m_IsPointerInside = true; }
+
+void Button::OnPointerExit(PointerEventData&) { m_IsPointerInside = false; }
+
 }  // namespace engine

@@ -8,8 +8,15 @@
 
 namespace engine {
 
-// A clickable UI control. Headless nobody taps it: tests and tools call Click().
-class Button : public Behaviour, public IPointerClickHandler {
+// A clickable UI control. Headless nobody taps it: tests and tools call Click(), or
+// inject pointers. Its press, release, enter and exit handling only tracks whether
+// the pointer is down on it and inside it; subclasses extend those steps.
+class Button : public Behaviour,
+               public IPointerClickHandler,
+               public IPointerDownHandler,
+               public IPointerUpHandler,
+               public IPointerEnterHandler,
+               public IPointerExitHandler {
 public:
     // The listeners of a click, called in the order they were added.
     class ButtonClickedEvent {
@@ -25,6 +32,8 @@ public:
     };
 
     ButtonClickedEvent& onClick() { return m_OnClick; }
+    // Replaces the click event (its listeners with it).
+    void SetOnClick(ButtonClickedEvent event) { m_OnClick = std::move(event); }
 
     bool interactable() const { return m_Interactable; }
     void SetInteractable(bool value) { m_Interactable = value; }
@@ -33,10 +42,19 @@ public:
     void Click();
     // A left-button click of the event system is a tap.
     void OnPointerClick(PointerEventData& eventData) override;
+    void OnPointerDown(PointerEventData& eventData) override;
+    void OnPointerUp(PointerEventData& eventData) override;
+    void OnPointerEnter(PointerEventData& eventData) override;
+    void OnPointerExit(PointerEventData& eventData) override;
+
+    bool isPointerDown() const { return m_IsPointerDown; }
+    bool isPointerInside() const { return m_IsPointerInside; }
 
 private:
     ButtonClickedEvent m_OnClick;
     bool m_Interactable = true;
+    bool m_IsPointerDown = false;
+    bool m_IsPointerInside = false;
 };
 
 }  // namespace engine

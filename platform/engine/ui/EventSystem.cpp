@@ -15,6 +15,11 @@ constexpr int32_t kDefaultDragThreshold = 10;
 struct State {
     std::map<int32_t, PointerEventData> pointers;
     int32_t dragThreshold = kDefaultDragThreshold;
+    // The pointers pressed and moved by the input of the current frame.
+    std::vector<int32_t> downThisFrame;
+    std::vector<int32_t> movedThisFrame;
+    bool primaryUpThisFrame = false;
+    Vector2 lastPosition;
 };
 
 State& GetState() {
@@ -32,6 +37,9 @@ bool Contains(const std::vector<Ref<GameObject>>& objects, const Ref<GameObject>
 
 void EventSystem::Process() {
     std::vector<int32_t> moved;
+    GetState().downThisFrame.clear();
+    GetState().movedThisFrame.clear();
+    GetState().primaryUpThisFrame = false;
     for (const PointerInput::Action& action : PointerInput::TakeQueued()) {
         Apply(action);
         moved.push_back(action.pointerId);
@@ -74,14 +82,18 @@ void EventSystem::Apply(const PointerInput::Action& action) {
     }
     PointerEventData& data = found->second;
     MoveTo(data, action.position);
+    GetState().lastPosition = action.position;
     switch (action.phase) {
         case PointerInput::Phase::Down:
+            GetState().downThisFrame.push_back(action.pointerId);
             Press(data, action.button);
             break;
         case PointerInput::Phase::Move:
+            GetState().movedThisFrame.push_back(action.pointerId);
             Drag(data);
             break;
         case PointerInput::Phase::Up:
+            if (data.button == PointerEventData::InputButton::Left) GetState().primaryUpThisFrame = true;
             Drag(data);
             Release(data);
             if (IsFinger(action.pointerId)) {
@@ -192,6 +204,47 @@ const PointerEventData* EventSystem::PointerData(int32_t pointerId) {
 int32_t EventSystem::pixelDragThreshold() { return GetState().dragThreshold; }
 
 void EventSystem::SetPixelDragThreshold(int32_t pixels) { GetState().dragThreshold = pixels; }
+
+bool EventSystem::GetMouseButtonDown() {
+    for (int32_t pointerId : GetState().downThisFrame) {
+        const PointerEventData* data = PointerData(pointerId);
+        if (data != nullptr && data->button == PointerEventData::InputButton::Left) return true;
+    }
+    return false;
+}
+
+bool EventSystem::GetMouseButton() {
+    for (const auto& [pointerId, data] : GetState().pointers) {
+        if (data.m_Pressed && data.button == PointerEventData::InputButton::Left) return true;
+    }
+    return false;
+}
+
+bool EventSystem::GetMouseButtonUp() { return GetState().primaryUpThisFrame; }
+
+int32_t EventSystem::touchCount() {
+    return static_cast<int32_t>(std::count_if(GetState().pointers.begin(), GetState().pointers.end(),
+                                              [](const auto& entry) { return IsFinger(entry.first); }));
+}
+
+EventSystem::Touch EventSystem::GetTouch(int32_t index) {
+    const State& state = GetState();
+    int32_t at = 0;
+    for (const auto& [pointerId, data] : state.pointers) {
+        if (!IsFinger(pointerId) || at++ != index) continue;
+        auto happened = [id = pointerId](const std::vector<int32_t>& ids) {
+            return std::find(ids.begin(), ids.end(), id) != ids.end();
+        };
+        const TouchPhase phase = happened(state.downThisFrame)    ? TouchPhase::Began
+                                 : happened(state.movedThisFrame) ? TouchPhase::Moved
+                                                                  : TouchPhase::Stationary;
+        return {pointerId, data.m_Position, phase};
+    }
+    Debug::LogErrorFormat("Touch index {0} is out of bounds.", index);
+    return {};
+}
+
+Vector2 EventSystem::pointerPosition() { return GetState().lastPosition; }
 
 void EventSystem::ResetForTests() {
     GetState() = {};

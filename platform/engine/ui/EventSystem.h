@@ -37,6 +37,26 @@ public:
     // The data of a pointer the system tracks; null for one it does not know.
     static const PointerEventData* PointerData(int32_t pointerId);
 
+    // The pointer input of the current frame as a device's input reads it. Fingers are
+    // the pointers of id 0 and up, in id order; a lifted finger is gone.
+    enum class TouchPhase : int32_t { Began = 0, Moved = 1, Stationary = 2 };
+    struct Touch {
+        int32_t fingerId = 0;
+        Vector2 position;
+        TouchPhase phase = TouchPhase::Stationary;
+    };
+    // The primary button went down, or was released, in this frame: a mouse's left
+    // button or a finger (a touch works the primary button, as on a device).
+    static bool GetMouseButtonDown();
+    static bool GetMouseButtonUp();
+    // The primary button is held.
+    static bool GetMouseButton();
+    static int32_t touchCount();
+    // An index outside the fingers is logged and answers an empty touch.
+    static Touch GetTouch(int32_t index);
+    // Where the latest pointer action happened.
+    static Vector2 pointerPosition();
+
     // In pixels, 10 at start.
     static int32_t pixelDragThreshold();
     static void SetPixelDragThreshold(int32_t pixels);

@@ -12,6 +12,20 @@ const bool kRegistered = [] {
 
 }  // namespace
 
+void Image::SetSprite(Sprite* value) {
+    if (value == m_Sprite.get()) return;
+    if (ISpriteChangeRecorder* recorder = Recorder()) recorder->RecordSpriteChange(GetInstanceID(), value);
+    m_Sprite = value;
+}
+
+ISpriteChangeRecorder* Image::Recorder() {
+    if (!m_Recorder) {
+        auto* found = GetComponentInParent<ISpriteChangeRecorder>(true);
+        m_Recorder = dynamic_cast<Component*>(found);
+    }
+    return dynamic_cast<ISpriteChangeRecorder*>(m_Recorder.get());
+}
+
 void Image::ReadFields(const FieldReader& fields) {
     Graphic::ReadFields(fields);
     if (fields.Has("sprite")) SetSprite(fields.AssetField<Sprite>("sprite"));

@@ -1,22 +1,38 @@
 #pragma once
 
+#include <cstdint>
+
 #include "platform/engine/Ref.h"
 #include "platform/engine/bundle/Sprite.h"
 #include "platform/engine/ui/Graphic.h"
 
 namespace engine {
 
+// Told of every sprite change of the images on its object and below it: a screen
+// keeps one to know which sprites its images stopped showing.
+class ISpriteChangeRecorder {
+public:
+    virtual ~ISpriteChangeRecorder() = default;
+    // Before the image shows `sprite` in place of the one it showed.
+    virtual void RecordSpriteChange(int32_t imageInstanceId, Sprite* sprite) = 0;
+};
+
 // A UI picture: a graphic showing a sprite (or a plain rectangle without one).
 class Image : public Graphic {
 public:
     Sprite* sprite() const { return m_Sprite.get(); }
-    void SetSprite(Sprite* value) { m_Sprite = value; }
+    // A different sprite is first reported to the nearest recorder on this object or
+    // an ancestor (found once, again only when it was destroyed).
+    void SetSprite(Sprite* value);
 
     // The graphic's fields and {"sprite": {"asset": path}}.
     void ReadFields(const FieldReader& fields) override;
 
 private:
+    ISpriteChangeRecorder* Recorder();
+
     Ref<Sprite> m_Sprite;
+    Ref<Component> m_Recorder;
 };
 
 }  // namespace engine

@@ -12,6 +12,9 @@ public:
     const std::string& text() const { return m_Text; }
     void SetText(std::string value) { m_Text = std::move(value); }
 
+    // The graphic's fields and {"text": string}.
+    void ReadFields(const FieldReader& fields) override;
+
 private:
     std::string m_Text;
 };

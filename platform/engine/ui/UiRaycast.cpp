@@ -9,11 +9,14 @@
 namespace engine {
 namespace {
 
-// The outermost canvas above the object (itself included); null when there is none
-// or a canvas on the way is disabled.
+// The outermost canvas above the object (itself included); null when there is none,
+// a canvas on the way is disabled or a canvas group on the way lets rays through.
 const Canvas* DrawingCanvas(const GameObject& object) {
     const Canvas* outermost = nullptr;
     for (const Transform* at = object.transform(); at != nullptr; at = at->parent()) {
+        for (const CanvasGroup* group : at->gameObject()->GetComponents<CanvasGroup>()) {
+            if (group->enabled() && !group->blocksRaycasts()) return nullptr;
+        }
         for (const Canvas* canvas : at->gameObject()->GetComponents<Canvas>()) {
             if (!canvas->enabled()) return nullptr;
             outermost = canvas;

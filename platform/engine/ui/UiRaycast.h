@@ -11,8 +11,8 @@ namespace engine {
 //
 // A graphic is hit when it is active and enabled, is a raycast target, sits on a
 // RectTransform whose rectangle contains the point, and lies below a canvas with no
-// disabled canvas between. Canvases are screen-space overlays: a rectangle's world
-// x and y are screen pixels.
+// disabled canvas between and no enabled canvas group that lets rays through.
+// Canvases are screen-space overlays: a rectangle's world x and y are screen pixels.
 //
 // Front-most first: a higher sorting order of the graphic's outermost canvas is in
 // front; within the same order, what comes later in the hierarchy (roots in scene

@@ -91,6 +91,7 @@ void WebTransfer::DeliverProgress() {
 }
 
 void WebTransfer::DeliverCompletion() {
+    awaitedIo.reset();
     if (owner == nullptr) return;
     done = true;
     auto handlers = std::move(completed);
@@ -121,6 +122,7 @@ WebWorker::WebWorker() : m_Impl(new Impl) {
 }
 
 void WebWorker::Submit(std::shared_ptr<WebTransfer> transfer) {
+    transfer->awaitedIo.emplace();
     {
         std::lock_guard lock(m_Impl->mutex);
         m_Impl->incoming.push_back(std::move(transfer));

@@ -6,11 +6,13 @@
 #include <functional>
 #include <memory>
 #include <mutex>
+#include <optional>
 #include <string>
 #include <vector>
 
 #include "platform/engine/web/HttpClient.h"
 #include "platform/engine/web/WebRequest.h"
+#include "platform/tasks/IoWait.h"
 
 namespace engine::detail {
 
@@ -36,6 +38,8 @@ struct WebTransfer : std::enable_shared_from_this<WebTransfer> {
     WebRequest* owner = nullptr;  // null once the request is gone
     bool started = false;
     bool done = false;
+    // From submission to delivery: a headless frame loop waits for the completion.
+    std::optional<tasks::AwaitedIo> awaitedIo;
     std::function<void(const WebRequest::Progress&)> progressHandler;
     std::vector<std::function<void(WebRequest&)>> completed;
     std::vector<std::coroutine_handle<>> awaiters;

@@ -154,6 +154,20 @@ TEST_F(CardSelectCtrlTest, CardsApplyBySortValueThenCardIdOncePerUseAndTheTurret
     EXPECT_EQ(lastCard->CoinCtrlData(), &coinData);
 }
 
+TEST_F(CardSelectCtrlTest, UseCountsAboveTheCeilingAreClampedWithAnError) {
+    const struct {
+        int32_t given;
+        int32_t used;
+    } cases[] = {{0, 0}, {3, 3}, {1000, 1000}, {1001, 1000}, {20000000, 1000}, {2147483647, 1000}};
+    for (const auto& c : cases) {
+        log->Reset();
+        EXPECT_EQ(CardInfo(101, 1, c.given).UseNum(), c.used) << c.given;
+        EXPECT_EQ(AnyContains(log->Errors(), "card 1: " + std::to_string(c.given) + " uses are more than the 1000"),
+                  c.given != c.used)
+            << c.given;
+    }
+}
+
 TEST_F(CardSelectCtrlTest, ACardWithoutItsRowIsLoggedAndChangesNothing) {
     AddFort(101, 10);
     AddCard(101, 77, 2);

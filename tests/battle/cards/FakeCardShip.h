@@ -17,7 +17,7 @@
 #include "battle/core/ICannonCarrier.h"
 #include "battle/core/ICarriedCannon.h"
 #include "battle/core/SkillComponent.h"
-#include "battle/core/SkillRuntime.h"
+#include "battle/core/ISkillRuntime.h"
 
 namespace game::testing {
 
@@ -37,7 +37,7 @@ const FakeRecord& Fake(const Record& record) {
     return reinterpret_cast<const FakeRecord&>(record);
 }
 
-class FakeSkill final : public SkillRuntime {
+class FakeSkill final : public ISkillRuntime {
 public:
     FakeSkill(int32_t turretId, int32_t skillId)
         : id(skillId),
@@ -57,6 +57,7 @@ public:
     FakeSkillComponent(Journal& journal, int32_t turretId) : m_Journal(journal), m_TurretId(turretId) {}
     void InitAfterCardModify() override { m_Journal.push_back(fmt::format("InitAfterCardModify {0}", m_TurretId)); }
     void ClearOnSnap() override {}
+    ISkillRuntime* GetSkillByID(int32_t) const override { return nullptr; }
 
 private:
     Journal& m_Journal;
@@ -79,6 +80,8 @@ public:
     SkillComponent* GetSkillCmp() const override { return &m_Skills; }
     game::CannonData* CannonData() const override { return &As<game::CannonData>(data); }
     void StartAI() override { m_Journal.push_back(fmt::format("StartAI {0}", init.TurrentID)); }
+    void OnAirShipPosOrDirChanged(engine::Vector2, engine::Vector2) override {}
+    void OnAirShipDead() override {}
 
     FakeSkill* GetSkillByID(int32_t skillId) const {
         auto found = std::find_if(skills.begin(), skills.end(), [skillId](const auto& s) { return s->id == skillId; });
@@ -110,7 +113,7 @@ public:
     ICarriedCannon* GetCannonByID(int32_t cannonID) const override { return Cannon(cannonID); }
 
     void GetCannonSkillsByCannonID(int32_t cannonID, const std::vector<int32_t>& skillIDs,
-                                   ListRecycle<SkillRuntime*>& result) const override {
+                                   ListRecycle<ISkillRuntime*>& result) const override {
         for (const auto& cannon : m_Cannons) {
             if (cannonID > 0 && cannon->ConfigID() != cannonID) continue;
             for (int32_t skillId : skillIDs) {

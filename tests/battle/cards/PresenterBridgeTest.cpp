@@ -135,5 +135,17 @@ TEST_F(PresenterBridgeTest, ClearInsideARunFinishesThatRunAndLeavesTheBridgeEmpt
     EXPECT_TRUE(calls.empty());
 }
 
+TEST_F(PresenterBridgeTest, AHandlerThatDestroysTheBridgeFinishesItsRun) {
+    auto owned = std::make_unique<PresenterBridge>();
+    owned->Register(F::AirShipDead, Named("disposer", [&](uint32_t) {
+                        calls.push_back("disposer");
+                        owned.reset();
+                    }));
+    owned->Register(F::AirShipDead, Recorder("behind"));
+    owned->Run(F::AirShipDead, uint32_t{7});
+    EXPECT_EQ(owned, nullptr);
+    EXPECT_EQ(calls, (std::vector<std::string>{"disposer", "behind 7"}));
+}
+
 }  // namespace
 }  // namespace game::testing

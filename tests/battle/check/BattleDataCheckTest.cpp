@@ -5,6 +5,7 @@
 
 #include <array>
 #include <memory>
+#include <stdexcept>
 #include <string_view>
 #include <utility>
 #include <vector>
@@ -94,6 +95,7 @@ struct FakeUnits final : IBattleCheckUnits {
         return ship;
     }
     BattleAttrDataBase* SpawnShipBattleAttrData(const ICompareShipData&) override {
+        if (attrsCalls++ == failingAttrsCall) throw std::runtime_error("no attributes for this ship");
         auto* attrs = Take<FakeShipAttrs>();
         attrs->m_AntiDamageDeepen = {1, 2, 3, 4};
         attrs->m_DamageDeepen = {5, 6, 7, 8};
@@ -106,6 +108,9 @@ struct FakeUnits final : IBattleCheckUnits {
     }
     Live live;
     std::vector<std::pair<uint32_t, int32_t>> spawnedShips;
+    // The call of SpawnShipBattleAttrData (counted from 0) that throws; -1 for none.
+    int failingAttrsCall = -1;
+    int attrsCalls = 0;
 };
 
 struct CapturingSender final : IPacketSender {
@@ -305,6 +310,21 @@ TEST_F(BattleDataCheck, RepeatedSerialsAreComparedOnce) {
     EXPECT_TRUE(Logged(engine::LogType::Error, "server serial 5001"));
     EXPECT_TRUE(Logged(engine::LogType::Error, "plane 9001 twice"));
     EXPECT_EQ(units.live.count, 2);
+}
+
+TEST_F(BattleDataCheck, AShipWhoseValuesFailIsLeftOutAndItsRecordsGoBackToTheirPools) {
+    BattleData data;
+    data.AirShipInfos.push_back(FullShip(5001));
+    data.AirShipInfos.push_back(FullShip(5002));
+    units.failingAttrsCall = 0;
+    const pb::C2SBeginCompareData sent = Check(data);
+
+    ASSERT_EQ(sent.compareShips().size(), 1u);
+    EXPECT_EQ(sent.compareShips()[0].shipSrl(), 5002);
+    EXPECT_TRUE(Logged(engine::LogType::Error, "ship 5001 is not compared, its values failed: no attributes"));
+    EXPECT_EQ(units.live.count, 2) << "only the compared ship's data and attributes are out";
+    Manager().Clear();
+    EXPECT_EQ(units.live.count, 0);
 }
 
 TEST_F(BattleDataCheck, AShipWithoutPlanesOrRowsSendsEmptyListsAndZeros) {

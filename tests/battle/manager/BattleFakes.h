@@ -200,7 +200,8 @@ public:
     bool HasStealthFlag(BuffComponent&) const override { return false; }
 };
 
-class FakeFactory final : public IBattleFieldFactory {
+// Tests of other layers derive from it to put their own parts in.
+class FakeFactory : public IBattleFieldFactory {
 public:
     explicit FakeFactory(BattleWorld& world) : w(world) {}
 

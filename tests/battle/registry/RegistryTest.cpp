@@ -69,15 +69,48 @@ TEST_F(RegistryTest, InitPvpKeepsEachShipsSideAndStartsTheSubShipsAIBeforeTheMot
                                 "CreatAirShip 2 2 201 2010", "SubShips 2: ", "StartAI 2"}));
 }
 
-TEST_F(RegistryTest, RegisteringATakenSerialLogsOnceAndKeepsTheFirstFighter) {
+TEST_F(RegistryTest, ASpawnUnderATakenSerialOrSerialZeroIsRefusedAndGoesBackToItsPool) {
     battle.forcedBulletSrl = 20000001;
-    registry.SpawnBullet(0, nullptr, nullptr, 0.0f, 0, nullptr, 0, {}, 0, 0, {}, kUp);
-    registry.SpawnBullet(0, nullptr, nullptr, 0.0f, 0, nullptr, 0, {}, 0, 0, {}, kUp);
-    BrennoAsset::ObjectPoolManager::Instance().DespawnClass(battle.spawned.back());
+    EXPECT_EQ(registry.SpawnBullet(0, nullptr, nullptr, 0.0f, 0, nullptr, 0, {}, 0, 0, {}, kUp), 20000001u);
+    const struct {
+        uint32_t srl;
+        const char* error;
+    } refused[] = {
+        {20000001, "重复注册Fighter 20000001"},
+        {0, "a fighter of type 4 spawned under serial 0 (its serial range is used up) is refused"},
+    };
+    for (const auto& c : refused) {
+        log->Reset();
+        Forget();
+        battle.forcedBulletSrl = c.srl;
+        EXPECT_EQ(registry.SpawnBullet(0, nullptr, nullptr, 0.0f, 0, nullptr, 0, {}, 0, 0, {}, kUp), 0u);
+        EXPECT_EQ(Logged(engine::LogType::Error), (Lines_t{c.error}));
+        EXPECT_EQ(Lines(), (Lines_t{fmt::format("Clear {0}", c.srl)})) << "back to its pool, nothing sent";
+        EXPECT_EQ(Srls(registry.GetFightersByType(EFighterType::Bullet)), (std::vector<uint32_t>{20000001}));
+        EXPECT_EQ(Get<FakeFighter>(20000001).Srl(), battle.spawned.front()->Srl());
+    }
+    IFighter* none = nullptr;
+    EXPECT_FALSE(registry.TryGetFighter(0, none));
+}
 
-    EXPECT_EQ(Logged(engine::LogType::Error), (Lines_t{"重复注册Fighter 20000001"}));
-    EXPECT_EQ(Srls(registry.GetFightersByType(EFighterType::Bullet)), (std::vector<uint32_t>{20000001}));
-    EXPECT_EQ(Get<FakeFighter>(20000001).Srl(), battle.spawned.front()->Srl());
+TEST_F(RegistryTest, ShipsBeyondTheirSerialRangesAreRefusedAndStartNoAI) {
+    battle.battleType = EBattleType::PVP;
+    // 500 ships with two sub-ships each use up the sub-ships' 1000 serials.
+    AirShipInfo& ship = AddShip(101, EFactionType::Attacker, 0, true, 2);
+    for (int32_t i = 0; i < 500; ++i) registry.SpawnAirShip(ship, EFactionType::Attacker, false);
+    Forget();
+    EXPECT_EQ(registry.SpawnAirShip(ship, EFactionType::Attacker, false), 501u);
+    EXPECT_EQ(WithoutClears(Lines()), (Lines_t{"CreatAirShip 1 501 101 1010", "SubShips 501: ", "StartAI 501"}));
+    EXPECT_EQ(Lines("Clear"), (Lines_t{"Clear 0", "Clear 0"}));
+
+    // The mother ships' 1000 serials used up too.
+    for (int32_t i = 0; i < 499; ++i) registry.SpawnAirShip(ship, EFactionType::Attacker, false);
+    Forget();
+    EXPECT_EQ(registry.SpawnAirShip(ship, EFactionType::Attacker, false), 0u);
+    EXPECT_EQ(Lines(), (Lines_t{"Clear 0"})) << "no sub-ship, no view, no AI";
+    EXPECT_EQ(registry.GetAirShips().size(), 2000u);
+    IFighter* none = nullptr;
+    EXPECT_FALSE(registry.TryGetFighter(0, none));
 }
 
 TEST_F(RegistryTest, StepRemovesVanishedFightersBackToFrontAndStepsNewcomersNextTime) {

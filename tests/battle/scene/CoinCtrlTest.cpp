@@ -22,7 +22,8 @@ protected:
     void SetUp() override {
         BattleSceneTest::SetUp();
         Load<CSV::CSVRoundConfig>("{ [1] = Row{ RoundID = 1, ExtraCoin = 7 }, [2] = Row{ RoundID = 2, ExtraCoin = 5 },"
-                                  "  [3] = Row{ RoundID = 3, ExtraCoin = 20 }, [4] = Row{ RoundID = 4 } }");
+                                  "  [3] = Row{ RoundID = 3, ExtraCoin = 20 }, [4] = Row{ RoundID = 4 },"
+                                  "  [5] = Row{ RoundID = 5, ExtraCoin = 2000000000 } }");
         GameEventCenter::Instance().RegisterEvent(GameEventID::BattleCoinChange, onCoinChange);
         coins = MakeCoins();
         coins->Init();
@@ -68,6 +69,39 @@ TEST_F(CoinCtrlTest, RoundAmountIsTheBonusTimesTheSumRoundedDown) {
         StartRound(c.roundId);
         EXPECT_EQ(coins->CurCoin(), c.amount);
     }
+}
+
+TEST_F(CoinCtrlTest, AmountsPastA32BitCountPayNothingAndTheCountNeverWraps) {
+    struct Case {
+        int32_t efficiency;
+        int32_t roundCoin;
+        int32_t amount;
+        bool refused;
+    };
+    const Case cases[] = {
+        {0, 0, 2000000000, false},
+        {1000, 0, 0, true},          // 2.2e9 with the bonus
+        {0, 200000000, 0, true},     // the sum passes 2^31
+        {0, -2000000000, 0, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.roundCoin);
+        log->Reset();
+        coins->Dispose();
+        coins->Init();
+        coins->CoinCtrlData()->CoinEffeciency = c.efficiency;
+        coins->CoinCtrlData()->RoundCoin = c.roundCoin;
+        StartRound(5);
+        EXPECT_EQ(coins->CurCoin(), c.amount);
+        EXPECT_EQ(AnyContains(log->Errors(), "round 5 pays no coins"), c.refused);
+    }
+
+    coins->Dispose();
+    coins->Init();
+    StartRound(5);
+    StartRound(5);
+    EXPECT_EQ(coins->CurCoin(), 2147483647);
+    EXPECT_TRUE(AnyContains(log->Errors(), "pass a 32-bit count"));
 }
 
 TEST_F(CoinCtrlTest, EveryKillAndRoundStartPostsTheCount) {

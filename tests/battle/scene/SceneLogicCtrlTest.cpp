@@ -62,6 +62,22 @@ TEST_F(SceneLogicCtrlTest, MainGridNumSetsTheExpandedGridForEveryGrid) {
     EXPECT_EQ(Grid::MAX_INDEX, 271);
 }
 
+TEST_F(SceneLogicCtrlTest, AMainGridWhoseLastIndexPassesA32BitNumberIsNoGrid) {
+    for (const char* size : {"60000;60000", "2147483647;1", "1;-200000000", "1e10;1"}) {
+        SCOPED_TRACE(size);
+        log->Reset();
+        LoadNumberLists(std::string("{ {'MainGridNum', '") + size + "'} }");
+        Init();
+        EXPECT_EQ(Grid::MAX_COLUMN_ORIGIN, 0);
+        EXPECT_EQ(Grid::MAX_ROW_ORIGIN, 0);
+        EXPECT_EQ(Grid::MAX_INDEX, 13 * 13 - 1);
+        EXPECT_TRUE(Logged("\"MainGridNum\""));
+    }
+    LoadNumberLists("{ {'MainGridNum', '46000;46000'} }");
+    Init();
+    EXPECT_EQ(Grid::MAX_INDEX, 46013 * 46013 - 1);
+}
+
 TEST_F(SceneLogicCtrlTest, EachGridPlacesSlotsFromItsOwnColumn) {
     Init();
     struct Case {

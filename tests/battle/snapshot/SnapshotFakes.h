@@ -26,6 +26,7 @@ class FakeSkills final : public SkillComponent {
 public:
     void InitAfterCardModify() override {}
     void ClearOnSnap() override { journal->push_back(fmt::format("ClearOnSnap {0}", owner)); }
+    ISkillRuntime* GetSkillByID(int32_t) const override { return nullptr; }
     Journal* journal = nullptr;
     uint32_t owner = 0;
 };

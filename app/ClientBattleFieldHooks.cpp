@@ -1,0 +1,20 @@
+#include "app/ClientBattleFieldHooks.h"
+
+#include "services/sound/FmodManager.h"
+#include "ui/framework/UIBatteManager.h"
+#include "ui/framework/UIScreenTable.h"
+
+namespace app {
+
+void ClientBattleFieldHooks::CloseFastFightPops() {
+    game::UIScreenTable::Close("fightfast/fightFastMain");
+    game::UIScreenTable::Close("fightfast/fightFastResultPanel");
+}
+
+void ClientBattleFieldHooks::SetBusBulletEnable(bool enable) { game::FmodManager::Instance().SetBusBulletEnable(enable); }
+
+void ClientBattleFieldHooks::OpenScreen(const std::string& screenPath) { game::UIScreenTable::Open(screenPath); }
+
+void ClientBattleFieldHooks::CloseAllScreens() { game::UIBatteManager::Instance().CloseAll(); }
+
+}  // namespace app

@@ -1,0 +1,18 @@
+#pragma once
+
+#include "battle/core/BattleFieldHooks.h"
+
+namespace app {
+
+// The battle fields' hooks with the layers above the battle in place: screens open and
+// close through the window manager (by template name), the bullet sound bus through
+// the sound manager. The rest stays as the battle's defaults until its layers exist.
+class ClientBattleFieldHooks : public game::BattleFieldHooks {
+public:
+    void CloseFastFightPops() override;
+    void SetBusBulletEnable(bool enable) override;
+    void OpenScreen(const std::string& screenPath) override;
+    void CloseAllScreens() override;
+};
+
+}  // namespace app

@@ -1,0 +1,20 @@
+#include "battle/units/ShieldLayer.h"
+
+#include "platform/engine/LayerMask.h"
+
+namespace game {
+
+namespace {
+constexpr int32_t kDefaultShieldLayer = 8;
+}
+
+int32_t ShieldLayer() {
+    int32_t layer = engine::LayerMask::NameToLayer("Shield");
+    if (layer < 0) {
+        engine::LayerMask::SetLayerName(kDefaultShieldLayer, "Shield");
+        layer = kDefaultShieldLayer;
+    }
+    return layer;
+}
+
+}  // namespace game

@@ -1,0 +1,89 @@
+#include "battle/units/UnitFighterClasses.h"
+
+#include "battle/core/AirShipInfo.h"
+#include "battle/units/AirShipLogic.h"
+#include "battle/units/SubAirShipLogic.h"
+#include "battle/units/UnitsMethodNumbers.h"
+#include "battle/weapons/BuffComponent.h"
+#include "core/log/Log.h"
+#include "core/pool/ObjectPoolManager.h"
+#include "platform/hotfix/PatchRegistry.h"
+
+namespace game {
+
+namespace {
+
+using Method = methods::UnitFighterClasses;
+
+// ECtrlFlag Stealth.
+constexpr int32_t kStealth = 1;
+
+BrennoAsset::ObjectPoolManager& Pools() { return BrennoAsset::ObjectPoolManager::Instance(); }
+
+template <class Result>
+Result* NotBuilt(const char* kind) {
+    Log::err(std::string("no fighter class for ") + kind + " yet");
+    return nullptr;
+}
+
+}  // namespace
+
+IAirShipFighter* UnitFighterClasses::SpawnAirShipLogic(uint32_t srl, AirShipInfo& data, EFactionType factionType,
+                                                       bool isFriendAid) {
+    HOTFIX_HOOK(Method::SpawnAirShipLogic, IAirShipFighter*, this, srl, &data, factionType, isFriendAid);
+    if (!AirShipLogic::HasDesignRows(data)) {
+        return nullptr;
+    }
+    auto* ship = Pools().SpawnClass<AirShipLogic>();
+    ship->SetSrl(srl);
+    ship->Init(data, factionType, isFriendAid);
+    return ship;
+}
+
+IAirShipFighter* UnitFighterClasses::SpawnSubAirShipLogic(uint32_t srl, AirShipInfo& subShipInfo,
+                                                          IAirShipFighter* motherShip, EFactionType factionType) {
+    HOTFIX_HOOK(Method::SpawnSubAirShipLogic, IAirShipFighter*, this, srl, &subShipInfo, motherShip, factionType);
+    auto* mother = dynamic_cast<AirShipLogic*>(motherShip);
+    if (mother == nullptr || !SubAirShipLogic::HasDesignRows(subShipInfo, *mother)) {
+        return nullptr;
+    }
+    auto* ship = Pools().SpawnClass<SubAirShipLogic>();
+    ship->SetSrl(srl);
+    ship->Init(subShipInfo, mother, factionType);
+    return ship;
+}
+
+IMonsterFighter* UnitFighterClasses::SpawnMonsterLogic(uint32_t, int32_t, int32_t, int32_t, engine::Vector2,
+                                                       engine::Vector2) {
+    return NotBuilt<IMonsterFighter>("monsters");
+}
+
+IFighter* UnitFighterClasses::SpawnPlaneLogic(uint32_t, PlaneData*, EFactionType) {
+    return NotBuilt<IFighter>("planes");
+}
+
+IFighter* UnitFighterClasses::SpawnBulletLogic(int32_t, BulletAttrData*, SkillAttrData*, float, uint32_t, IFighter*,
+                                               uint32_t, const std::vector<EFighterType>&, uint32_t, int32_t,
+                                               engine::Vector2, engine::Vector2) {
+    return NotBuilt<IFighter>("bullets");
+}
+
+ICannonFighter* UnitFighterClasses::SpawnCannonLogic(CannonInitData*, AirShipData*, EFactionType, engine::Vector2,
+                                                     engine::Vector2) {
+    return NotBuilt<ICannonFighter>("turrets");
+}
+
+IFighter* UnitFighterClasses::SpawnGravitySummonsLogic(int32_t, engine::Vector2, EFactionType) {
+    return NotBuilt<IFighter>("summons");
+}
+
+ISuperWeaponFighter* UnitFighterClasses::SpawnSuperWeaponLogic(SuperWeaponInfo*) {
+    return NotBuilt<ISuperWeaponFighter>("super weapons");
+}
+
+bool UnitFighterClasses::HasStealthFlag(BuffComponent& buffCmp) const {
+    HOTFIX_HOOK(Method::HasStealthFlag, bool, const_cast<UnitFighterClasses*>(this), &buffCmp);
+    return buffCmp.HasCtrlFlag(kStealth);
+}
+
+}  // namespace game

@@ -1,0 +1,30 @@
+#include "battle/view/BattleViewServices.h"
+
+namespace game {
+namespace {
+
+class SilentSound final : public IBattleViewSound {
+public:
+    void PlaySound(int32_t) override {}
+    tasks::Task<uint32_t> PlayLoopSound(int32_t) override { co_return 0u; }
+    void StopSoundBySrl(uint32_t) override {}
+};
+
+SilentSound g_Silent;
+IBattleViewSound* g_Sound = &g_Silent;
+std::function<IBarProgressItem*()>& BarItems() {
+    static std::function<IBarProgressItem*()> spawn;
+    return spawn;
+}
+
+}  // namespace
+
+void BattleViewServices::InstallSound(IBattleViewSound* sound) { g_Sound = sound != nullptr ? sound : &g_Silent; }
+
+IBattleViewSound& BattleViewServices::Sound() { return *g_Sound; }
+
+void BattleViewServices::InstallBarItems(std::function<IBarProgressItem*()> spawn) { BarItems() = std::move(spawn); }
+
+IBarProgressItem* BattleViewServices::SpawnBarItem() { return BarItems() ? BarItems()() : nullptr; }
+
+}  // namespace game

@@ -1,0 +1,341 @@
+#include "battle/view/EntityBase.h"
+
+#include <algorithm>
+
+#include <fmt/format.h>
+
+#include "battle/view/BattleViewMethodNumbers.h"
+#include "battle/view/EntityAnimCom.h"
+#include "battle/view/WaitingTasks.h"
+#include "core/log/Log.h"
+#include "platform/engine/GameObject.h"
+#include "platform/hotfix/PatchRegistry.h"
+
+namespace game {
+namespace {
+
+using Method = methods::EntityBase;
+
+BrennoAsset::ObjectPoolManager& Pools() { return BrennoAsset::ObjectPoolManager::Instance(); }
+
+// Gives a container back and forgets it.
+template <class Container>
+void GiveBack(Container*& container) {
+    if (container != nullptr) {
+        Pools().DespawnClass(container);
+        container = nullptr;
+    }
+}
+
+}  // namespace
+
+EntityBase::~EntityBase() = default;
+
+void EntityBase::InitEnity(EFactionType factionType, uint32_t entitySrl, int32_t assetId) {
+    HOTFIX_HOOK(Method::InitEnity, void, this, factionType, entitySrl, assetId);
+    m_Srl = entitySrl;
+    m_FactionType = factionType;
+    // A new life is not marked for removal, even when it never loads.
+    if (m_BattleEntityState == EBattleEntityState::WaitingRecycle) {
+        m_BattleEntityState = EBattleEntityState::None;
+    }
+    m_ChildEntitys = Pools().SpawnClass<ListRecycle<EntityBase*>>();
+    m_WaitingTasksList = Pools().SpawnClass<ListRecycle<WaitingTaskBase*>>();
+    m_EntityComList = Pools().SpawnClass<ListRecycle<EntityComBase*>>();
+    m_EntityComDict = Pools().SpawnClass<DictionaryRecycle<std::type_index, EntityComBase*>>();
+    ChangeAssetID(assetId);
+    if (assetId <= 0) {
+        return;
+    }
+    m_AssetConfig = CSV::CSVAssetConfig::Get(assetId);
+    if (!m_AssetConfig) {
+        Log::err(fmt::format("实体资源配置不存在 AssetConfig {0}  Srl {1}", assetId, entitySrl));
+        return;
+    }
+    m_TowardType = m_AssetConfig->iToward;
+    LoadEntity();
+}
+
+void EntityBase::LoadEntity() {
+    HOTFIX_HOOK(Method::LoadEntity, void, this);
+    m_BattleEntityState = EBattleEntityState::LoadingEntity;
+    BrennoAsset::AsssetHandler* handler = Pools().SpawnGameObjectSync(
+        m_AssetConfig->sPath.value_or(""), [this](engine::GameObject* obj) { LoadedCall(obj); });
+    // Delivered at once, the entity keeps the handle until its Clear.
+    m_AssetHandler = handler;
+}
+
+void EntityBase::LoadedCall(engine::GameObject* obj) {
+    HOTFIX_HOOK(Method::LoadedCall, void, this, obj);
+    DeSpawnAssetHandler();
+    m_BattleEntityState = EBattleEntityState::LoadedEntity;
+    m_CacheTransform = obj->transform();
+    if (EntityBase* parent = ParentEntity()) {
+        SetParentEntity(parent);
+    }
+    engine::Transform* transform = m_CacheTransform.get();
+    transform->SetPosition({m_Position.x, m_Position.y, 0.0f});
+    transform->SetRotation(m_Rotation);
+    transform->SetLocalScale(m_LocalScale);
+    OnLoaded();
+    if (m_EntityComList != nullptr) {
+        for (int32_t i = 0; i < m_EntityComList->Count(); ++i) {
+            (*m_EntityComList)[i]->OnEntityLoaded();
+        }
+    }
+    ExecuteAllTasks();
+}
+
+void EntityBase::ExecuteAllTasks() {
+    if (m_WaitingTasksList == nullptr) {
+        return;
+    }
+    // A task may queue more: the count is read again before each one.
+    for (int32_t i = 0; m_WaitingTasksList != nullptr && i < m_WaitingTasksList->Count(); ++i) {
+        (*m_WaitingTasksList)[i]->Execute(this);
+    }
+    if (m_WaitingTasksList != nullptr) {
+        m_WaitingTasksList->Clear();
+    }
+}
+
+void EntityBase::SetRootEntityInfo(engine::Transform* transform) {
+    HOTFIX_HOOK(Method::SetRootEntityInfo, void, this, transform);
+    m_CacheTransform = transform;
+    m_BattleEntityState = EBattleEntityState::LoadedEntity;
+}
+
+void EntityBase::AddWaitingTask(WaitingTaskBase* task) {
+    HOTFIX_HOOK(Method::AddWaitingTask, void, this, task);
+    if (IsLoaded()) {
+        task->Execute(this);
+    } else if (m_WaitingTasksList != nullptr) {
+        m_WaitingTasksList->Add(task);
+    } else {
+        task->RecycleSelf();
+    }
+}
+
+void EntityBase::SetParentEntity(EntityBase* parentEntity) {
+    HOTFIX_HOOK(Method::SetParentEntity, void, this, parentEntity);
+    if (parentEntity == nullptr) {
+        return;
+    }
+    EntityBase* recorded = ParentEntity();
+    if (recorded == nullptr) {
+        m_ParentEntity = parentEntity;
+        m_ParentLife = parentEntity->Life();
+        parentEntity->AddChildEntity(this);
+        recorded = parentEntity;
+    }
+    if (parentEntity != recorded) {
+        Log::err("当前逻辑有问题!!!");
+    }
+    if (!IsLoaded()) {
+        WaitingTaskFactory::CreatSetParentTask(this, recorded);
+        return;
+    }
+    if (!recorded->IsLoaded()) {
+        WaitingTaskFactory::CreatAddChildTask(recorded, this);
+        return;
+    }
+    m_CacheTransform->SetParent(recorded->CacheTransform(), true);
+    OnSetParent();
+}
+
+void EntityBase::AddChildEntity(EntityBase* childEntity) {
+    HOTFIX_HOOK(Method::AddChildEntity, void, this, childEntity);
+    if (m_ChildEntitys != nullptr) {
+        m_ChildEntitys->Add(childEntity);
+    }
+}
+
+void EntityBase::RemoveChildEntity(EntityBase* childEntity) {
+    HOTFIX_HOOK(Method::RemoveChildEntity, void, this, childEntity);
+    if (m_ChildEntitys != nullptr) {
+        m_ChildEntitys->Remove(childEntity);
+    }
+}
+
+void EntityBase::SyncPosition(float x, float y) {
+    HOTFIX_HOOK(Method::SyncPosition, void, this, x, y);
+    m_Position = {x, y};
+    RaisePositionChanged(m_Position);
+    if (IsLoaded()) {
+        m_CacheTransform->SetPosition({x, y, 0.0f});
+    }
+}
+
+void EntityBase::SyncLocalPosition(float x, float y) {
+    HOTFIX_HOOK(Method::SyncLocalPosition, void, this, x, y);
+    m_LocalPosition = {x, y};
+    if (!IsLoaded()) {
+        WaitingTaskFactory::CreatSetLocalPositionTask(this, x, y);
+        return;
+    }
+    m_CacheTransform->SetLocalPosition({x, y, 0.0f});
+    const engine::Vector3 world = m_CacheTransform->position();
+    m_Position = {world.x, world.y};
+    RaisePositionChanged(m_Position);
+}
+
+void EntityBase::SyncRotation(float x, float y, float z, float w) {
+    HOTFIX_HOOK(Method::SyncRotation, void, this, x, y, z, w);
+    m_Rotation = engine::Quaternion(x, y, z, w);
+    if (IsLoaded()) {
+        m_CacheTransform->SetRotation(m_Rotation);
+    }
+}
+
+void EntityBase::SyncLocalScale(float x, float y, float z) {
+    HOTFIX_HOOK(Method::SyncLocalScale, void, this, x, y, z);
+    m_LocalScale = {x, y, z};
+    if (IsLoaded()) {
+        m_CacheTransform->SetLocalScale(m_LocalScale);
+    }
+}
+
+void EntityBase::SetActiveSelf(bool active) {
+    HOTFIX_HOOK(Method::SetActiveSelf, void, this, active);
+    if (IsLoaded()) {
+        m_CacheTransform->gameObject()->SetActive(active);
+    } else {
+        WaitingTaskFactory::CreatSetActiveTask(this, active);
+    }
+}
+
+bool EntityBase::Update(int32_t detalTime) {
+    HOTFIX_HOOK(Method::Update, bool, this, detalTime);
+    if (m_EntityComList != nullptr) {
+        for (int32_t i = 0; i < m_EntityComList->Count(); ++i) {
+            (*m_EntityComList)[i]->Update(detalTime);
+        }
+    }
+    return m_BattleEntityState != EBattleEntityState::WaitingRecycle;
+}
+
+void EntityBase::PauseAnim(bool isPause) {
+    HOTFIX_HOOK(Method::PauseAnim, void, this, isPause);
+    if (EntityAnimCom* anim = GetEntityCom<EntityAnimCom>()) {
+        anim->PauseAnim(isPause);
+    }
+}
+
+void EntityBase::ModifyTowardType(int32_t towardType) {
+    HOTFIX_HOOK(Method::ModifyTowardType, void, this, towardType);
+    m_TowardType = towardType;
+}
+
+void EntityBase::RecycleSelf() {
+    HOTFIX_HOOK(Method::RecycleSelf, void, this);
+    if (IsLoaded()) {
+        m_CacheTransform->SetParent(nullptr, true);
+    }
+    m_BattleEntityState = EBattleEntityState::WaitingRecycle;
+}
+
+void EntityBase::AddPositionChanged(const PositionHandler& handler) { m_PositionChanged.push_back(handler); }
+
+void EntityBase::RemovePositionChanged(const PositionHandler& handler) {
+    // The last added of equal handlers goes, as an event's removal does.
+    for (auto at = m_PositionChanged.rbegin(); at != m_PositionChanged.rend(); ++at) {
+        if (*at == handler) {
+            m_PositionChanged.erase(std::next(at).base());
+            return;
+        }
+    }
+}
+
+void EntityBase::RaisePositionChanged(engine::Vector2 pos) {
+    if (m_PositionChanged.empty()) {
+        return;
+    }
+    // A handler may add or remove handlers: the raise reaches those present when it began.
+    const std::vector<PositionHandler> handlers = m_PositionChanged;
+    for (const PositionHandler& handler : handlers) {
+        handler(pos);
+    }
+}
+
+void EntityBase::Clear() {
+    HOTFIX_HOOK(Method::Clear, void, this);
+    m_Position = kStartPosition;
+    m_Rotation = engine::Quaternion::identity();
+    m_LocalScale = engine::Vector3::one();
+    m_LocalPosition = {0.0f, 0.0f};
+    DeSpawnAssetHandler();
+    ClearWaitingTasksList();
+    ClearEntityComDict();
+    ClearAllChildEntity();
+    DisposeEntity();
+    if (EntityBase* parent = ParentEntity()) {
+        parent->RemoveChildEntity(this);
+    }
+    m_Srl = kClearedSrl;
+    m_AssetConfig.reset();
+    m_ParentEntity = nullptr;
+    m_ParentLife.reset();
+    m_PositionChanged.clear();
+}
+
+void EntityBase::DeSpawnAssetHandler() {
+    if (m_AssetHandler != nullptr) {
+        BrennoAsset::AsssetHandler* handler = m_AssetHandler;
+        m_AssetHandler = nullptr;
+        Pools().DespawnClass(handler);
+    }
+}
+
+void EntityBase::ClearWaitingTasksList() {
+    if (m_WaitingTasksList == nullptr) {
+        return;
+    }
+    for (int32_t i = 0; i < m_WaitingTasksList->Count(); ++i) {
+        (*m_WaitingTasksList)[i]->RecycleSelf();
+    }
+    m_WaitingTasksList->Clear();
+    GiveBack(m_WaitingTasksList);
+}
+
+void EntityBase::ClearEntityComDict() {
+    if (m_EntityComList != nullptr) {
+        for (int32_t i = 0; i < m_EntityComList->Count(); ++i) {
+            Pools().DespawnClass((*m_EntityComList)[i]);
+        }
+        m_EntityComList->Clear();
+    }
+    GiveBack(m_EntityComList);
+    GiveBack(m_EntityComDict);
+}
+
+void EntityBase::ClearAllChildEntity() {
+    if (m_ChildEntitys == nullptr) {
+        return;
+    }
+    // A child's RecycleSelf does not touch this list; its own Clear comes later.
+    ListRecycle<EntityBase*>* children = m_ChildEntitys;
+    m_ChildEntitys = nullptr;
+    for (int32_t i = 0; i < children->Count(); ++i) {
+        (*children)[i]->RecycleSelf();
+    }
+    children->Clear();
+    Pools().DespawnClass(children);
+}
+
+void EntityBase::DisposeEntity() {
+    if (!IsLoaded()) {
+        return;
+    }
+    if (m_AssetConfig) {
+        Pools().DespawnObject(m_AssetConfig->sPath.value_or(""),
+                              engine::Ref<engine::Object>(m_CacheTransform->gameObject()));
+    }
+    m_BattleEntityState = EBattleEntityState::Recycle;
+    m_CacheTransform = nullptr;
+}
+
+void EntityBase::ReportDuplicateCom(const char* typeName) {
+    Log::err(fmt::format("实体组件重复添加 {0}", typeName));
+}
+
+}  // namespace game

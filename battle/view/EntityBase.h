@@ -1,0 +1,202 @@
+#pragma once
+
+// What the battle view shows of one fighter, bullet or effect: a plain pooled object that
+// owns one scene object (from the object pool, by the asset table's path), its
+// components and its child entities. The object may arrive several logic steps after the
+// entity was created and driven, so every transform value is kept as data and applied at
+// arrival, and the operations that need the scene graph (attaching, local placement,
+// showing, hiding) become waiting tasks that run oldest first once the object is there.
+// Root entities wrap a scene object of their own and never run InitEnity.
+//
+// Ownership: the entity centre owns the entity while it is registered and gives it back
+// to the class pool; the entity owns its containers, components, queued tasks and load
+// handle. ParentEntity and the children are borrowed: each is registered on its own. The
+// life token lets a waiting task or a child tell whether an entity it names still exists
+// (the class pool deletes idle instances).
+
+#include <cstdint>
+#include <memory>
+#include <typeindex>
+#include <vector>
+
+#include "battle/core/EFactionType.h"
+#include "battle/view/EEntityType.h"
+#include "battle/view/EntityComBase.h"
+#include "config/tables/CSVAssetConfig.h"
+#include "core/boot/IClear.h"
+#include "core/pool/DictionaryRecycle.h"
+#include "core/pool/ListRecycle.h"
+#include "core/pool/ObjectPoolManager.h"
+#include "platform/engine/Delegate.h"
+#include "platform/engine/Ref.h"
+#include "platform/engine/Transform.h"
+#include "platform/engine/math/Quaternion.h"
+#include "platform/engine/math/Vector2.h"
+#include "platform/engine/math/Vector3.h"
+
+namespace game {
+
+class WaitingTaskBase;
+
+class EntityBase : public IClear {
+public:
+    using PositionHandler = engine::Delegate<void(engine::Vector2)>;
+
+    // The serial of a cleared entity, which no recorded serial equals.
+    static constexpr uint32_t kClearedSrl = 4294967295u;
+
+    EntityBase() = default;
+    EntityBase(const EntityBase&) = delete;
+    EntityBase& operator=(const EntityBase&) = delete;
+    ~EntityBase() override;
+
+    // Each kind answers its own constant.
+    virtual EEntityType EntityType() const { return EEntityType::Base; }
+    // A kind may replace the asset before it is resolved.
+    virtual void ChangeAssetID(int32_t& assetId) { (void)assetId; }
+    // Run by the class pool when the entity is given back.
+    void Clear() override;
+    // False asks the entity centre to remove the entity.
+    virtual bool Update(int32_t detalTime);
+    virtual void UsedSkill(int32_t skillId) { (void)skillId; }
+    // Detaches the object and marks the entity for removal.
+    virtual void RecycleSelf();
+    // After each attach under the parent's object; must be repeatable.
+    virtual void OnSetParent() {}
+    // After the object arrived and the stored pose was applied.
+    virtual void OnLoaded() {}
+
+    void InitEnity(EFactionType factionType, uint32_t entitySrl, int32_t assetId);
+    // Makes an existing scene transform the object of a root entity.
+    void SetRootEntityInfo(engine::Transform* transform);
+
+    void SyncPosition(float x, float y);
+    void SyncPosition(engine::Vector2 pos) { SyncPosition(pos.x, pos.y); }
+    void SyncLocalPosition(float x, float y);
+    void SyncLocalPosition(engine::Vector2 pos) { SyncLocalPosition(pos.x, pos.y); }
+    void SyncRotation(float x, float y, float z, float w);
+    void SyncRotation(engine::Quaternion q) { SyncRotation(q.x, q.y, q.z, q.w); }
+    void SyncLocalScale(float x, float y, float z);
+    // The ActiveSelf setter.
+    void SetActiveSelf(bool active);
+
+    // An entity keeps its first parent.
+    void SetParentEntity(EntityBase* parentEntity);
+    void AddChildEntity(EntityBase* childEntity);
+    void RemoveChildEntity(EntityBase* childEntity);
+
+    // Null on an entity without containers. A second component of one class is refused
+    // with an error and the first is returned.
+    template <class T>
+    T* AddEntityCom();
+    // The component registered under exactly T, or null.
+    template <class T>
+    T* GetEntityCom() const;
+
+    // Runs the task at once when loaded, else queues it; without a queue it goes back
+    // to its pool unrun.
+    void AddWaitingTask(WaitingTaskBase* task);
+
+    void PauseAnim(bool isPause);
+    void ModifyTowardType(int32_t towardType);
+
+    // PositionChanged: raised with the new world position.
+    void AddPositionChanged(const PositionHandler& handler);
+    void RemovePositionChanged(const PositionHandler& handler);
+
+    bool IsLoaded() const { return static_cast<bool>(m_CacheTransform); }
+
+    EFactionType FactionType() const { return m_FactionType; }
+    void SetFactionType(EFactionType value) { m_FactionType = value; }
+    const CSV::CSVAssetConfig::Ptr& AssetConfig() const { return m_AssetConfig; }
+    void SetAssetConfig(CSV::CSVAssetConfig::Ptr value) { m_AssetConfig = std::move(value); }
+    int32_t TowardType() const { return m_TowardType; }
+    void SetTowardType(int32_t value) { m_TowardType = value; }
+    uint32_t Srl() const { return m_Srl; }
+    void SetSrl(uint32_t value) { m_Srl = value; }
+    EBattleEntityState BattleEntityState() const { return m_BattleEntityState; }
+    void SetBattleEntityState(EBattleEntityState value) { m_BattleEntityState = value; }
+    EntityBase* ParentEntity() const { return m_ParentLife.expired() ? nullptr : m_ParentEntity; }
+    engine::Transform* CacheTransform() const { return m_CacheTransform.get(); }
+    engine::Vector2 Position() const { return m_Position; }
+    void SetPosition(engine::Vector2 value) { m_Position = value; }
+    engine::Vector2 LocalPosition() const { return m_LocalPosition; }
+    void SetLocalPosition(engine::Vector2 value) { m_LocalPosition = value; }
+    engine::Quaternion Rotation() const { return m_Rotation; }
+    void SetRotation(engine::Quaternion value) { m_Rotation = value; }
+    engine::Vector3 LocalScale() const { return m_LocalScale; }
+    void SetLocalScale(engine::Vector3 value) { m_LocalScale = value; }
+    // Null outside InitEnity..Clear and in root entities.
+    const ListRecycle<EntityBase*>* ChildEntitys() const { return m_ChildEntitys; }
+    int32_t WaitingTaskCount() const { return m_WaitingTasksList ? m_WaitingTasksList->Count() : 0; }
+
+    // Expires when this object is deleted.
+    std::weak_ptr<const void> Life() const { return m_Life; }
+
+protected:
+    void LoadEntity();
+    void LoadedCall(engine::GameObject* obj);
+
+private:
+    void DeSpawnAssetHandler();
+    void ExecuteAllTasks();
+    void ClearWaitingTasksList();
+    void ClearEntityComDict();
+    void ClearAllChildEntity();
+    void DisposeEntity();
+    void RaisePositionChanged(engine::Vector2 pos);
+    static void ReportDuplicateCom(const char* typeName);
+
+    static constexpr engine::Vector2 kStartPosition{9999.0f, 9999.0f};
+
+    EFactionType m_FactionType = EFactionType::None;
+    CSV::CSVAssetConfig::Ptr m_AssetConfig;
+    int32_t m_TowardType = 0;
+    uint32_t m_Srl = kClearedSrl;
+    EBattleEntityState m_BattleEntityState = EBattleEntityState::None;
+    EntityBase* m_ParentEntity = nullptr;
+    std::weak_ptr<const void> m_ParentLife;
+    engine::Ref<engine::Transform> m_CacheTransform;
+    engine::Vector2 m_Position = kStartPosition;
+    engine::Vector2 m_LocalPosition{0.0f, 0.0f};
+    engine::Quaternion m_Rotation = engine::Quaternion::identity();
+    engine::Vector3 m_LocalScale = engine::Vector3::one();
+    std::vector<PositionHandler> m_PositionChanged;
+    BrennoAsset::AsssetHandler* m_AssetHandler = nullptr;
+    ListRecycle<EntityBase*>* m_ChildEntitys = nullptr;
+    ListRecycle<WaitingTaskBase*>* m_WaitingTasksList = nullptr;
+    ListRecycle<EntityComBase*>* m_EntityComList = nullptr;
+    DictionaryRecycle<std::type_index, EntityComBase*>* m_EntityComDict = nullptr;
+    std::shared_ptr<const void> m_Life = std::make_shared<char>();
+};
+
+template <class T>
+T* EntityBase::AddEntityCom() {
+    if (m_EntityComList == nullptr || m_EntityComDict == nullptr) {
+        return nullptr;
+    }
+    EntityComBase* existing = nullptr;
+    if (m_EntityComDict->TryGetValue(std::type_index(typeid(T)), existing)) {
+        ReportDuplicateCom(typeid(T).name());
+        return static_cast<T*>(existing);
+    }
+    T* com = BrennoAsset::ObjectPoolManager::Instance().SpawnClass<T>();
+    com->Init(this);
+    if (IsLoaded()) {
+        com->OnEntityLoaded();
+    }
+    m_EntityComList->Add(com);
+    m_EntityComDict->Add(std::type_index(typeid(T)), com);
+    return com;
+}
+
+template <class T>
+T* EntityBase::GetEntityCom() const {
+    EntityComBase* com = nullptr;
+    if (m_EntityComDict == nullptr || !m_EntityComDict->TryGetValue(std::type_index(typeid(T)), com)) {
+        return nullptr;
+    }
+    return static_cast<T*>(com);
+}
+
+}  // namespace game

@@ -1,0 +1,571 @@
+#include "battle/view/EntityCtrlCenter.h"
+
+#include <algorithm>
+#include <string>
+
+#include "battle/core/AirShipBattleMgr.h"
+#include "battle/core/EAssetResourceType.h"
+#include "battle/core/FighterLogicColletion.h"
+#include "battle/core/PlayerFightDataCtrl.h"
+#include "battle/view/AirShipEntity.h"
+#include "battle/view/BattleViewMethodNumbers.h"
+#include "battle/view/BulletEntities.h"
+#include "battle/view/CbaEntity.h"
+#include "battle/view/EffectEntities.h"
+#include "battle/view/EntityAnimCom.h"
+#include "battle/view/EntityAttrCom.h"
+#include "battle/view/FlyWordCtrlCenter.h"
+#include "battle/view/IBattleViewCentres.h"
+#include "battle/view/MonsterEntity.h"
+#include "battle/view/TurretEntity.h"
+#include "config/tables/CSVSkillAttrConfig.h"
+#include "config/tables/CSVSkillConfig_N.h"
+#include "core/events/GameEventCenter.h"
+#include "platform/engine/GameObject.h"
+#include "platform/engine/math/Quaternion.h"
+#include "platform/hotfix/PatchRegistry.h"
+
+namespace game {
+namespace {
+
+using Method = methods::EntityCtrlCenter;
+
+BrennoAsset::ObjectPoolManager& Pools() { return BrennoAsset::ObjectPoolManager::Instance(); }
+
+constexpr int32_t kHpFlyWord = 1;
+constexpr int32_t kShieldFlyWord = 2;
+constexpr int32_t kLineRender = static_cast<int32_t>(EAssetResourceType::LineRender);
+
+bool ShowsAttributes(EEntityType type) {
+    return type == EEntityType::AirShip || type == EEntityType::Monster || type == EEntityType::CarrierBaseAircraft;
+}
+
+bool IsLineRender(const EntityBase& entity) {
+    return entity.AssetConfig() && entity.AssetConfig()->iResourceType == kLineRender;
+}
+
+}  // namespace
+
+EntityCtrlCenter::~EntityCtrlCenter() { Dispose(); }
+
+void EntityCtrlCenter::Init() {
+    HOTFIX_HOOK(Method::Init, void, this);
+    InitRootEntity();
+}
+
+void EntityCtrlCenter::InitRootEntity() {
+    m_EntityCtrlCenterRoot = std::make_unique<EntityBase>();
+    m_EntityCtrlCenterRoot->SetRootEntityInfo(engine::GameObject::Create("EntityCtrlCenter")->transform());
+    m_EntityRootDict.clear();
+    for (const EEntityType type : kEntityTypes) {
+        auto root = std::make_unique<EntityBase>();
+        root->SetRootEntityInfo(engine::GameObject::Create(std::string(EEntityTypeName(type)))->transform());
+        root->SetParentEntity(m_EntityCtrlCenterRoot.get());
+        m_EntityRootDict.push_back(std::move(root));
+    }
+}
+
+EntityBase* EntityCtrlCenter::RootEntity(EEntityType type) const {
+    const auto index = static_cast<size_t>(type);
+    return index < m_EntityRootDict.size() ? m_EntityRootDict[index].get() : nullptr;
+}
+
+void EntityCtrlCenter::AddEntity(uint32_t entitySrl, EntityBase* entity) {
+    HOTFIX_HOOK(Method::AddEntity, void, this, entitySrl, entity);
+    if (m_EntityDict.contains(entitySrl)) {
+        m_Strays.push_back(entity);
+        return;
+    }
+    m_Entitys.push_back(entity);
+    m_EntityDict.emplace(entitySrl, entity);
+}
+
+bool EntityCtrlCenter::GetEntityBySrl(uint32_t entitySrl, EntityBase*& entity, bool isShowTip) const {
+    (void)isShowTip;
+    entity = Find(entitySrl);
+    return entity != nullptr;
+}
+
+EntityBase* EntityCtrlCenter::Find(uint32_t srl) const {
+    const auto found = m_EntityDict.find(srl);
+    return found != m_EntityDict.end() ? found->second : nullptr;
+}
+
+void EntityCtrlCenter::RemoveEntity(uint32_t entitySrl) {
+    HOTFIX_HOOK(Method::RemoveEntity, void, this, entitySrl);
+    if (EntityBase* entity = Find(entitySrl)) {
+        RemoveEntity(entity);
+    }
+}
+
+void EntityCtrlCenter::RemoveEntity(EntityBase* entity) {
+    const auto at = std::find(m_Entitys.begin(), m_Entitys.end(), entity);
+    if (at != m_Entitys.end()) {
+        m_Entitys.erase(at);
+    }
+    // By the serial it was registered under: an entity that never initialised (a turret
+    // without its ship) does not bear it.
+    const auto registered = m_EntityDict.find(entity->Srl());
+    if (registered != m_EntityDict.end() && registered->second == entity) {
+        m_EntityDict.erase(registered);
+    } else {
+        std::erase_if(m_EntityDict, [entity](const auto& entry) { return entry.second == entity; });
+    }
+    Pools().DespawnClass(entity);
+}
+
+void EntityCtrlCenter::Update(int32_t detalTime) {
+    HOTFIX_HOOK(Method::Update, void, this, detalTime);
+    ReleaseStrays();
+    for (auto i = static_cast<int32_t>(m_Entitys.size()) - 1; i >= 0; --i) {
+        // An update may remove other entities: the index is checked again.
+        if (i >= static_cast<int32_t>(m_Entitys.size())) {
+            continue;
+        }
+        EntityBase* entity = m_Entitys[static_cast<size_t>(i)];
+        if (!entity->Update(detalTime)) {
+            RemoveEntity(entity);
+        }
+    }
+}
+
+void EntityCtrlCenter::ReleaseStrays() {
+    std::vector<EntityBase*> strays;
+    strays.swap(m_Strays);
+    for (EntityBase* stray : strays) {
+        Pools().DespawnClass(stray);
+    }
+}
+
+void EntityCtrlCenter::Dispose() {
+    HOTFIX_HOOK(Method::Dispose, void, this);
+    ReleaseStrays();
+    std::vector<EntityBase*> entities;
+    entities.swap(m_Entitys);
+    m_EntityDict.clear();
+    for (EntityBase* entity : entities) {
+        Pools().DespawnClass(entity);
+    }
+    if (m_EntityCtrlCenterRoot) {
+        if (engine::Transform* root = m_EntityCtrlCenterRoot->CacheTransform()) {
+            engine::Object::Destroy(root->gameObject());
+        }
+    }
+    m_EntityRootDict.clear();
+    m_EntityCtrlCenterRoot.reset();
+}
+
+uint32_t EntityCtrlCenter::GenEffectSrl() {
+    FighterLogicColletion* fighters = AirShipBattleMgr::Instance().GetFighterLogicCollection();
+    return fighters != nullptr ? fighters->srlGenerator().GenEffectSrl() : 0;
+}
+
+void EntityCtrlCenter::EntitySyncRotation(EntityBase* entity, engine::Vector2 dir) {
+    switch (entity->TowardType()) {
+        case 1:
+            entity->SyncRotation(engine::Quaternion::FromToRotation(engine::Vector3::up(), {dir.x, dir.y, 0.0f}));
+            break;
+        case 3:
+            if (dir.x > 0.0f) {
+                entity->SyncRotation(engine::Quaternion::AngleAxis(-180.0f, engine::Vector3::up()));
+            } else if (dir.x < 0.0f) {
+                entity->SyncRotation(engine::Quaternion::identity());
+            }
+            break;
+        default: break;
+    }
+}
+
+void EntityCtrlCenter::EntitySyncPosition(uint32_t srl, engine::Vector2 pos) {
+    if (EntityBase* entity = Find(srl)) {
+        entity->SyncPosition(pos);
+    }
+}
+
+void EntityCtrlCenter::EntitySyncRotation(uint32_t srl, engine::Vector2 dir) {
+    if (EntityBase* entity = Find(srl)) {
+        EntitySyncRotation(entity, dir);
+    }
+}
+
+void EntityCtrlCenter::CreateEffect(int32_t assetId, int32_t effectLifeTime, engine::Vector2 position) {
+    const uint32_t srl = GenEffectSrl();
+    if (srl == 0) {
+        return;
+    }
+    auto* effect = SpawnEntityClass<limitedTimeEffectEntity>(srl);
+    effect->Init(srl, assetId, effectLifeTime, position.x, position.y);
+    effect->SetParentEntity(RootEntity(EEntityType::Effect));
+}
+
+void EntityCtrlCenter::AddShipModelEffect(AirShipEntity* shipEntity) {
+    const CSV::CSVAirShipConfig::Ptr& row = shipEntity->AirShipConfig();
+    if (!row || row->iModeEffect <= 0) {
+        return;
+    }
+    const uint32_t srl = GenEffectSrl();
+    if (srl == 0) {
+        return;
+    }
+    auto* effect = SpawnEntityClass<ModelEffectEntity>(srl);
+    effect->Init(srl, row->iModeEffect);
+    effect->SetParentEntity(shipEntity);
+}
+
+void EntityCtrlCenter::CreatSkillEffect(EntityBase* ownerEntity, int32_t skillId) {
+    const CSV::CSVSkillConfig_N::Ptr skill = CSV::CSVSkillConfig_N::Get(skillId);
+    if (!skill || skill->iEffectId <= 0) {
+        return;
+    }
+    const uint32_t srl = GenEffectSrl();
+    if (srl == 0) {
+        return;
+    }
+    SpawnEntityClass<SkillEffectEntity>(srl)->Init(srl, *skill, ownerEntity);
+}
+
+void EntityCtrlCenter::CreatBuffEffect(EntityBase* ownerEntity, uint32_t buffEffectSrl, int32_t assetID, bool isScale,
+                                       engine::Vector2 offsetPos) {
+    const CSV::CSVAssetConfig::Ptr& ownerAsset = ownerEntity->AssetConfig();
+    const float scale = isScale && ownerAsset ? ownerAsset->fBuffEffectScale : 1.0f;
+    auto* effect = SpawnEntityClass<BuffEffectEntity>(buffEffectSrl);
+    effect->Init(buffEffectSrl, assetID);
+    effect->SetParentEntity(ownerEntity);
+    effect->SyncLocalPosition(offsetPos);
+    effect->SyncLocalScale(scale, scale, scale);
+}
+
+void EntityCtrlCenter::CheckSkillCameraImpulse(int32_t skillId, int32_t skillLevel) {
+    const CSV::CSVSkillAttrConfig::Ptr attr = CSV::CSVSkillAttrConfig::Get(skillId, skillLevel);
+    if (!attr || attr->iShockId <= 0) {
+        return;
+    }
+    if (auto* camera = dynamic_cast<IBattleCameraImpulse*>(AirShipBattleMgr::Instance().GetBattleCameraCtrl())) {
+        camera->TriggerCameraImpulseById(attr->iShockId);
+    }
+}
+
+void EntityCtrlCenter::CreateAirShip(EFactionType factionType, uint32_t airShipSrl, int32_t airShipId,
+                                     int32_t skinModeId, engine::Vector2 pos, engine::Vector2 dir) {
+    HOTFIX_HOOK(Method::CreateAirShip, void, this, factionType, airShipSrl, airShipId, skinModeId, pos, dir);
+    auto* ship = SpawnEntityClass<AirShipEntity>(airShipSrl);
+    ship->Init(factionType, airShipSrl, airShipId, skinModeId);
+    ship->SetParentEntity(RootEntity(EEntityType::AirShip));
+    ship->SyncPosition(pos);
+    EntitySyncRotation(ship, dir);
+    AddShipModelEffect(ship);
+    GameEventCenter::Instance().Post(GameEventID::AirShipBirth, airShipSrl, factionType);
+}
+
+void EntityCtrlCenter::AirShipSyncDir(uint32_t airShipSrl, engine::Vector2 dir) {
+    HOTFIX_HOOK(Method::AirShipSyncDir, void, this, airShipSrl, dir);
+    EntitySyncRotation(airShipSrl, dir);
+}
+
+void EntityCtrlCenter::AirShipSyncPos(uint32_t airShipSrl, engine::Vector2 pos) {
+    HOTFIX_HOOK(Method::AirShipSyncPos, void, this, airShipSrl, pos);
+    EntitySyncPosition(airShipSrl, pos);
+}
+
+void EntityCtrlCenter::AirShipDead(uint32_t airshipSrl) {
+    HOTFIX_HOOK(Method::AirShipDead, void, this, airshipSrl);
+    auto* ship = dynamic_cast<AirShipEntity*>(Find(airshipSrl));
+    if (ship == nullptr) {
+        return;
+    }
+    GameEventCenter::Instance().Post(GameEventID::AirShipDead, airshipSrl, ship->FactionType());
+    const CSV::CSVAirShipConfig::Ptr& row = ship->AirShipConfig();
+    if (row && row->iDieEffect > 0) {
+        CreateEffect(row->iDieEffect, row->iDieEffectTime, ship->Position());
+    }
+    RemoveEntity(airshipSrl);
+}
+
+void EntityCtrlCenter::CreateTurret(EFactionType factionType, uint32_t turretSrl, int32_t turretId, int32_t modelID,
+                                    uint32_t airshipSrl, engine::Vector2 pos, engine::Vector2 dir) {
+    HOTFIX_HOOK(Method::CreateTurret, void, this, factionType, turretSrl, turretId, modelID, airshipSrl, pos, dir);
+    auto* turret = SpawnEntityClass<TurretEntity>(turretSrl);
+    turret->Init(factionType, turretSrl, turretId, modelID, airshipSrl, pos.x, pos.y);
+    EntitySyncRotation(turret, dir);
+}
+
+void EntityCtrlCenter::TurretSyncDir(uint32_t turretSrl, engine::Vector2 dir) {
+    HOTFIX_HOOK(Method::TurretSyncDir, void, this, turretSrl, dir);
+    EntitySyncRotation(turretSrl, dir);
+}
+
+void EntityCtrlCenter::TurretUseSkill(uint32_t turretSrl, int32_t skillId) {
+    HOTFIX_HOOK(Method::TurretUseSkill, void, this, turretSrl, skillId);
+}
+
+void EntityCtrlCenter::CreateBullet(EFactionType factionType, uint32_t bulletSrl, int32_t modelId, int32_t skillId,
+                                    int32_t skillLevel, engine::Vector2 pos, engine::Vector2 dir, float scale) {
+    HOTFIX_HOOK(Method::CreateBullet, void, this, factionType, bulletSrl, modelId, skillId, skillLevel, pos, dir,
+                scale);
+    auto* bullet = SpawnEntityClass<BulletEntity>(bulletSrl);
+    bullet->Init(factionType, bulletSrl, modelId, skillId, skillLevel);
+    bullet->SyncPosition(pos);
+    bullet->SyncLocalScale(scale, scale, 1.0f);
+    EntitySyncRotation(bullet, dir);
+    bullet->SetParentEntity(RootEntity(EEntityType::Bullet));
+}
+
+void EntityCtrlCenter::CreatBullet_LineRender(EFactionType factionType, uint32_t bulletSrl, int32_t modelId,
+                                              int32_t skillId, int32_t skillLevel, engine::Vector2 pos, float scale) {
+    HOTFIX_HOOK(Method::CreatBullet_LineRender, void, this, factionType, bulletSrl, modelId, skillId, skillLevel, pos,
+                scale);
+    auto* laser = SpawnEntityClass<BulletLREntity>(bulletSrl);
+    laser->Init(factionType, bulletSrl, modelId, skillId, skillLevel, pos.x, pos.y);
+    laser->SyncLocalScale(scale, scale, 1.0f);
+    laser->SetParentEntity(RootEntity(EEntityType::Bullet));
+}
+
+void EntityCtrlCenter::BulletSyncDir(uint32_t bulletSrl, engine::Vector2 dir) {
+    HOTFIX_HOOK(Method::BulletSyncDir, void, this, bulletSrl, dir);
+    EntitySyncRotation(bulletSrl, dir);
+}
+
+void EntityCtrlCenter::BulletSyncPos(uint32_t bulletSrl, engine::Vector2 nextPosition) {
+    HOTFIX_HOOK(Method::BulletSyncPos, void, this, bulletSrl, nextPosition);
+    EntitySyncPosition(bulletSrl, nextPosition);
+}
+
+void EntityCtrlCenter::BulletJiGuangSyncPos(uint32_t bulletSrl, engine::Vector2 startPos, engine::Vector2 endPos) {
+    HOTFIX_HOOK(Method::BulletJiGuangSyncPos, void, this, bulletSrl, startPos, endPos);
+    EntityBase* entity = Find(bulletSrl);
+    if (entity != nullptr && IsLineRender(*entity)) {
+        if (auto* laser = dynamic_cast<BulletLREntity*>(entity)) {
+            laser->SetBulletJiGuangPos(startPos, endPos);
+        }
+    }
+}
+
+void EntityCtrlCenter::BulletJiGuangSyncPos(uint32_t bulletSrl, const std::vector<engine::Vector2>& points) {
+    EntityBase* entity = Find(bulletSrl);
+    if (entity != nullptr && IsLineRender(*entity)) {
+        if (auto* laser = dynamic_cast<BulletLREntity*>(entity)) {
+            laser->SetBulletJiGuangPos(points);
+        }
+    }
+}
+
+void EntityCtrlCenter::BulletHitTarget(EFactionType factionType, uint32_t bulletSrl, uint32_t ownerSrl,
+                                       uint32_t targetSrl, DamageInfo damageInfo) {
+    (void)factionType;
+    auto* bullet = dynamic_cast<BulletEntityBase*>(Find(bulletSrl));
+    EntityBase* target = Find(targetSrl);
+    if (bullet == nullptr || target == nullptr) {
+        return;
+    }
+    bullet->PlayHitSound();
+    const CSV::CSVBulletAttrConfig::Ptr& attr = bullet->BulletAttrConfig();
+    EntityBase* anchor = attr && attr->iHitEffectPos == 1 ? static_cast<EntityBase*>(bullet) : target;
+    const engine::Vector2 at = anchor->Position();
+    if (attr && attr->iHitEffectId > 0) {
+        CreateEffect(attr->iHitEffectId, attr->iHitEffectTime, at);
+    }
+    if (ownerSrl != targetSrl && target->EntityType() != EEntityType::Bullet) {
+        IBattleViewCentres* view = IBattleViewCentres::Current();
+        if (FlyWordCtrlCenter* words = view != nullptr ? view->GetFlyWordCtrlCenter() : nullptr) {
+            if (damageInfo.HpDamage > 0) {
+                words->ShowFlyWord(kHpFlyWord, at, damageInfo.HpDamage);
+            }
+            if (damageInfo.ShieldDamage > 0) {
+                words->ShowFlyWord(kShieldFlyWord, at, damageInfo.ShieldDamage);
+            }
+        }
+    }
+    if (ShowsAttributes(target->EntityType())) {
+        if (EntityAnimCom* anim = target->GetEntityCom<EntityAnimCom>()) {
+            anim->ShowHitEffectAnim();
+        }
+        if (auto* ship = dynamic_cast<AirShipEntity*>(target)) {
+            ship->CannonsPlayHitEffectAnim();
+        }
+    }
+}
+
+void EntityCtrlCenter::BulletDestroy(uint32_t bulletSrl) {
+    HOTFIX_HOOK(Method::BulletDestroy, void, this, bulletSrl);
+    RemoveEntity(bulletSrl);
+}
+
+void EntityCtrlCenter::BuffAddEffect(uint32_t ownerSrl, uint32_t buffEffectSrl, int32_t assetID, bool isScale,
+                                     engine::Vector2 offsetPos) {
+    HOTFIX_HOOK(Method::BuffAddEffect, void, this, ownerSrl, buffEffectSrl, assetID, isScale, offsetPos);
+    if (EntityBase* owner = Find(ownerSrl)) {
+        CreatBuffEffect(owner, buffEffectSrl, assetID, isScale, offsetPos);
+    }
+}
+
+void EntityCtrlCenter::BuffRemoveEffect(uint32_t ownerSrl, uint32_t buffEffectSrl) {
+    HOTFIX_HOOK(Method::BuffRemoveEffect, void, this, ownerSrl, buffEffectSrl);
+    EntityBase* effect = Find(buffEffectSrl);
+    if (effect == nullptr) {
+        return;
+    }
+    if (auto* buffEffect = dynamic_cast<BuffEffectEntity*>(effect)) {
+        buffEffect->RemoveFromParentEntity();
+    }
+    RemoveEntity(effect);
+}
+
+void EntityCtrlCenter::CreateMonster(EFactionType factionType, uint32_t monsterSrl, int32_t monsterId,
+                                     engine::Vector2 pos) {
+    HOTFIX_HOOK(Method::CreateMonster, void, this, factionType, monsterSrl, monsterId, pos);
+    auto* monster = SpawnEntityClass<MonsterEntity>(monsterSrl);
+    monster->Init(factionType, monsterSrl, monsterId);
+    monster->SyncPosition(pos);
+    monster->SetParentEntity(RootEntity(EEntityType::Monster));
+}
+
+void EntityCtrlCenter::MonsterUseSkill(uint32_t monsterSrl, int32_t skillId) {
+    HOTFIX_HOOK(Method::MonsterUseSkill, void, this, monsterSrl, skillId);
+}
+
+void EntityCtrlCenter::MonsterSyncPos(uint32_t monsterSrl, engine::Vector2 nextPosition) {
+    HOTFIX_HOOK(Method::MonsterSyncPos, void, this, monsterSrl, nextPosition);
+    EntityBase* monster = Find(monsterSrl);
+    if (monster == nullptr) {
+        return;
+    }
+    const engine::Vector2 move = nextPosition - monster->Position();
+    if (move.sqrMagnitude() >= 1e-10f) {
+        MonsterSyncDir(monsterSrl, move);
+    }
+    monster->SyncPosition(nextPosition);
+}
+
+void EntityCtrlCenter::MonsterSyncDir(uint32_t monsterSrl, engine::Vector2 dir) {
+    HOTFIX_HOOK(Method::MonsterSyncDir, void, this, monsterSrl, dir);
+    EntitySyncRotation(monsterSrl, dir);
+}
+
+void EntityCtrlCenter::MonsterDead(uint32_t monsterSrl) {
+    HOTFIX_HOOK(Method::MonsterDead, void, this, monsterSrl);
+    auto* monster = dynamic_cast<MonsterEntity*>(Find(monsterSrl));
+    if (monster == nullptr) {
+        return;
+    }
+    m_EndDieMonsterPos = monster->Position();
+    monster->Dead();
+    const CSV::CSVMonsterConfig_N::Ptr& row = monster->MonsterConfig_N();
+    if (row && row->iEffect_Die > 0) {
+        CreateEffect(row->iEffect_Die, row->iEffect_time, monster->Position());
+    }
+}
+
+void EntityCtrlCenter::EntityUsedSkill(uint32_t ownerSrl, int32_t skillId, int32_t skillLevel) {
+    HOTFIX_HOOK(Method::EntityUsedSkill, void, this, ownerSrl, skillId, skillLevel);
+    CheckSkillCameraImpulse(skillId, skillLevel);
+    EntityBase* owner = Find(ownerSrl);
+    CreatSkillEffect(owner, skillId);
+    if (owner != nullptr) {
+        owner->UsedSkill(skillId);
+    }
+}
+
+void EntityCtrlCenter::ModifyTowardType(uint32_t entitySrl, int32_t towardType) {
+    HOTFIX_HOOK(Method::ModifyTowardType, void, this, entitySrl, towardType);
+    if (EntityBase* entity = Find(entitySrl)) {
+        entity->ModifyTowardType(towardType);
+    }
+}
+
+void EntityCtrlCenter::EntityAmmoRoload(uint32_t entitySrl, ESkillType skillType, int32_t reloadTime) {
+    HOTFIX_HOOK(Method::EntityAmmoRoload, void, this, entitySrl, skillType, reloadTime);
+    auto* turret = dynamic_cast<TurretEntity*>(Find(entitySrl));
+    if (skillType != ESkillType::ActiveSkill || turret == nullptr) {
+        return;
+    }
+    if (auto* stats = dynamic_cast<PlayerFightDataCtrl*>(AirShipBattleMgr::Instance().GetPlayerFightDataCtrl())) {
+        stats->RefreshReloadTime(turret->OwnerSrl(), entitySrl, reloadTime);
+    }
+}
+
+void EntityCtrlCenter::EntityAttrChanged(EFactionType factionType, uint32_t srl, int32_t oldValue, int32_t newValue,
+                                         EFighterAttrType attrType, EFighterAttrChangeCause changeCause) {
+    HOTFIX_HOOK(Method::EntityAttrChanged, void, this, factionType, srl, oldValue, newValue, attrType, changeCause);
+    EntityBase* entity = Find(srl);
+    if (entity == nullptr || !ShowsAttributes(entity->EntityType())) {
+        return;
+    }
+    if (EntityAttrCom* attr = entity->GetEntityCom<EntityAttrCom>()) {
+        attr->AttrChange(attrType, changeCause, static_cast<float>(oldValue), static_cast<float>(newValue));
+    }
+}
+
+void EntityCtrlCenter::EntityPauseAnim(uint32_t srl, bool isPause) {
+    HOTFIX_HOOK(Method::EntityPauseAnim, void, this, srl, isPause);
+    if (EntityBase* entity = Find(srl)) {
+        entity->PauseAnim(isPause);
+    }
+}
+
+void EntityCtrlCenter::CreateSummons(uint32_t summonSrl, ESummonsType summonsType, int32_t configID,
+                                     engine::Vector2 pos) {
+    HOTFIX_HOOK(Method::CreateSummons, void, this, summonSrl, summonsType, configID, pos);
+    auto* summon = SpawnEntityClass<SummonEntity>(summonSrl);
+    summon->Init(summonSrl, static_cast<int32_t>(summonsType), configID, pos.x, pos.y);
+    summon->SetParentEntity(RootEntity(EEntityType::Summon));
+}
+
+void EntityCtrlCenter::SummonsAddEffect(int32_t assetId, int32_t effectLifeTime, engine::Vector2 position) {
+    HOTFIX_HOOK(Method::SummonsAddEffect, void, this, assetId, effectLifeTime, position);
+    CreateEffect(assetId, effectLifeTime, position);
+}
+
+void EntityCtrlCenter::SummonsDestroy(uint32_t summonSrl) {
+    HOTFIX_HOOK(Method::SummonsDestroy, void, this, summonSrl);
+    RemoveEntity(summonSrl);
+}
+
+void EntityCtrlCenter::CreateCba(EFactionType factionType, uint32_t cbaSrl, uint32_t ownerSrl, int32_t cbaId,
+                                 int32_t hangarId, int32_t cdTimerSrl) {
+    HOTFIX_HOOK(Method::CreateCba, void, this, factionType, cbaSrl, ownerSrl, cbaId, hangarId, cdTimerSrl);
+    auto* plane = SpawnEntityClass<CbaEntity>(cbaSrl);
+    plane->Init(factionType, cbaSrl, ownerSrl, cbaId, hangarId, cdTimerSrl);
+    plane->SetParentEntity(RootEntity(EEntityType::CarrierBaseAircraft));
+}
+
+void EntityCtrlCenter::CbaSyncPos(uint32_t cbaSrl, engine::Vector2 nextPosition) {
+    HOTFIX_HOOK(Method::CbaSyncPos, void, this, cbaSrl, nextPosition);
+    EntitySyncPosition(cbaSrl, nextPosition);
+}
+
+void EntityCtrlCenter::CbaSyncDir(uint32_t cbaSrl, engine::Vector2 dir) {
+    HOTFIX_HOOK(Method::CbaSyncDir, void, this, cbaSrl, dir);
+    EntitySyncRotation(cbaSrl, dir);
+}
+
+void EntityCtrlCenter::CbaSyncScale(uint32_t cbaSrl, float scale) {
+    HOTFIX_HOOK(Method::CbaSyncScale, void, this, cbaSrl, scale);
+    if (EntityBase* plane = Find(cbaSrl)) {
+        plane->SyncLocalScale(scale, scale, scale);
+    }
+}
+
+void EntityCtrlCenter::CbaDestroy(uint32_t cbaSrl) {
+    HOTFIX_HOOK(Method::CbaDestroy, void, this, cbaSrl);
+    RemoveEntity(cbaSrl);
+}
+
+void EntityCtrlCenter::SpinePlayAnimation(uint32_t cbaSrl, const std::string& animationName, bool loop,
+                                          int32_t trackIndex, float trackEndTime) {
+    HOTFIX_HOOK(Method::SpinePlayAnimation, void, this, cbaSrl, animationName, loop, trackIndex, trackEndTime);
+    auto* plane = dynamic_cast<CbaEntity*>(Find(cbaSrl));
+    if (EntityAnimCom* anim = plane != nullptr ? plane->GetEntityCom<EntityAnimCom>() : nullptr) {
+        anim->PlaySpineAnim(animationName, loop, trackIndex, trackEndTime);
+    }
+}
+
+void EntityCtrlCenter::SpineAddAnimation(uint32_t cbaSrl, const std::string& aniName, bool loop, int32_t trackIndex,
+                                         float delay, float trackEndTime) {
+    HOTFIX_HOOK(Method::SpineAddAnimation, void, this, cbaSrl, aniName, loop, trackIndex, delay, trackEndTime);
+    auto* plane = dynamic_cast<CbaEntity*>(Find(cbaSrl));
+    if (EntityAnimCom* anim = plane != nullptr ? plane->GetEntityCom<EntityAnimCom>() : nullptr) {
+        anim->SpinAddAnim(aniName, loop, trackIndex, delay, trackEndTime);
+    }
+}
+
+}  // namespace game

@@ -1,0 +1,47 @@
+#pragma once
+
+// An entity drawn by particle systems (or a line with particles): their simulation
+// speeds follow the battle speed, and they restart from time 0 one rendered frame
+// after set-up. Clearing stops them and puts back the speeds found at set-up, so the
+// pooled object starts unscaled.
+
+#include <cstdint>
+#include <memory>
+#include <utility>
+#include <vector>
+
+#include "battle/view/IEntityAnimCtrl.h"
+#include "platform/engine/Delegate.h"
+#include "platform/engine/ParticleSystem.h"
+#include "platform/engine/Ref.h"
+#include "platform/tasks/Task.h"
+
+namespace game {
+
+class EntityParticleSystemCtrl final : public IEntityAnimCtrl {
+public:
+    EntityParticleSystemCtrl();
+
+    void Init(EntityBase* entity) override;
+    void Clear() override;
+    void Update(int32_t deltaTime) override;
+    void OnTimeSclaeChanged(float timeScale);
+    void StopParticleSystems();
+
+    int32_t ParticleSystemCount() const { return static_cast<int32_t>(m_ParticleSystems.size()); }
+
+private:
+    using SpeedRecord = std::pair<engine::Ref<engine::ParticleSystem>, float>;
+
+    // The deferred restart; it ends quietly when this set-up was cleared meanwhile.
+    tasks::Task<> PlayParticleSystems(uint32_t setUp);
+
+    // The particle systems with the simulation speed each had at set-up.
+    std::vector<SpeedRecord> m_ParticleSystems;
+    bool m_HoldsParticleSystems = false;
+    engine::Delegate<void(float)> m_OnTimeSclaeChanged;
+    uint32_t m_SetUp = 0;
+    std::shared_ptr<const void> m_Life = std::make_shared<char>();
+};
+
+}  // namespace game

@@ -1,0 +1,31 @@
+#include "battle/view/EntityPictureAnimCtrl.h"
+
+#include "battle/view/BattleViewMethodNumbers.h"
+#include "battle/view/EntityBase.h"
+#include "platform/hotfix/PatchRegistry.h"
+
+namespace game {
+
+using Method = methods::EntityPictureAnimCtrl;
+
+void EntityPictureAnimCtrl::Init(EntityBase* entity) {
+    HOTFIX_HOOK(Method::Init, void, this, entity);
+    m_HitEffectTweens.Make(entity);
+}
+
+void EntityPictureAnimCtrl::Clear() {
+    HOTFIX_HOOK(Method::Clear, void, this);
+    m_HitEffectTweens.Release();
+}
+
+void EntityPictureAnimCtrl::Update(int32_t deltaTime) {
+    HOTFIX_HOOK(Method::Update, void, this, deltaTime);
+    m_HitEffectTweens.Update(deltaTime);
+}
+
+void EntityPictureAnimCtrl::ShowHitEffectAnim() {
+    HOTFIX_HOOK(Method::ShowHitEffectAnim, void, this);
+    m_HitEffectTweens.Play();
+}
+
+}  // namespace game

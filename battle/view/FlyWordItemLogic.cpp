@@ -1,0 +1,106 @@
+#include "battle/view/FlyWordItemLogic.h"
+
+#include <string>
+
+#include <fmt/format.h>
+
+#include "battle/core/AirShipBattleMgr.h"
+#include "battle/view/BattleViewMethodNumbers.h"
+#include "battle/view/DamageFlyWord.h"
+#include "core/log/Log.h"
+#include "core/pool/GetComponentCache.h"
+#include "core/pool/ObjectPoolManager.h"
+#include "platform/engine/Random.h"
+#include "platform/hotfix/PatchRegistry.h"
+
+namespace game {
+namespace {
+
+using Method = methods::FlyWordItemLogic;
+
+BrennoAsset::ObjectPoolManager& Pools() { return BrennoAsset::ObjectPoolManager::Instance(); }
+
+}  // namespace
+
+void FlyWordItemLogic::Init(int32_t flyWordCfgId, engine::Vector2 initPos, int32_t damageValue,
+                            engine::Transform* flyWordRoot) {
+    HOTFIX_HOOK(Method::Init, void, this, flyWordCfgId, initPos, damageValue, flyWordRoot);
+    m_FlyWordRoot = flyWordRoot;
+    m_InitPos = initPos;
+    m_DamageValue = damageValue;
+    m_FlyWordConfig = CSV::CSVFlyWordConfig::Get(flyWordCfgId);
+    if (!m_FlyWordConfig) {
+        Log::err(fmt::format("FlyWordConfig {0} 不存在", flyWordCfgId));
+        return;
+    }
+    BrennoAsset::AsssetHandler* handler =
+        Pools().SpawnGameObjectSync(std::string(kPath), [this](engine::GameObject* obj) { LoadedCall(obj); });
+    m_AsssetHandler = handler;
+}
+
+void FlyWordItemLogic::LoadedCall(engine::GameObject* obj) {
+    HOTFIX_HOOK(Method::LoadedCall, void, this, obj);
+    m_WordObject = obj;
+    obj->transform()->SetParent(m_FlyWordRoot.get(), false);
+    obj->transform()->SetPosition(GetRandomPos());
+    if (auto* word = GetComponentCache::GetComponentInCache<DamageFlyWord>(obj)) {
+        word->ShowFlyWord(m_DamageValue, m_FlyWordConfig->iType, m_FlyWordConfig->bIsAdd);
+    }
+    m_Animator = GetComponentCache::GetComponentInCache<engine::Animator>(obj);
+    if (engine::Animator* animator = m_Animator.get()) {
+        animator->SetEnabled(true);
+        animator->Play(m_FlyWordConfig->sAniName.value_or(""), 0, 0.0f);
+    }
+    AdjustAnimatorByTimeScale();
+}
+
+engine::Vector3 FlyWordItemLogic::GetRandomPos() {
+    HOTFIX_HOOK(Method::GetRandomPos, engine::Vector3, this);
+    const engine::Vector2 offset = m_FlyWordConfig->RandomOffset;
+    const float rx = engine::Random::Range(-offset.x, offset.x);
+    const float ry = engine::Random::Range(-offset.y, offset.y);
+    return {m_InitPos.x + rx, m_InitPos.y + ry, -0.2f};
+}
+
+void FlyWordItemLogic::AdjustAnimatorByTimeScale() {
+    HOTFIX_HOOK(Method::AdjustAnimatorByTimeScale, void, this);
+    const float speed = AirShipBattleMgr::Instance().GetRealTimeScale();
+    if (engine::Animator* animator = m_Animator.get()) {
+        animator->SetSpeed(speed);
+    }
+    const auto duration = static_cast<float>(m_FlyWordConfig->iAnimationDuration);
+    // A speed of 0 in the tables would make the word immortal: it lives its plain duration.
+    m_AnimDurationTime = speed > 0.0f ? duration / speed : duration;
+}
+
+bool FlyWordItemLogic::Update(int32_t detalTime) {
+    HOTFIX_HOOK(Method::Update, bool, this, detalTime);
+    if (!m_FlyWordConfig) {
+        return false;
+    }
+    m_CurShowTime += detalTime;
+    return !(m_WordObject && m_AnimDurationTime <= static_cast<float>(m_CurShowTime));
+}
+
+void FlyWordItemLogic::Clear() {
+    HOTFIX_HOOK(Method::Clear, void, this);
+    if (m_AsssetHandler != nullptr) {
+        BrennoAsset::AsssetHandler* handler = m_AsssetHandler;
+        m_AsssetHandler = nullptr;
+        Pools().DespawnClass(handler);
+    }
+    if (engine::GameObject* word = m_WordObject.get()) {
+        Pools().DespawnObject(std::string(kPath), engine::Ref<engine::Object>(word));
+        if (engine::Animator* animator = m_Animator.get()) {
+            animator->SetEnabled(false);
+        }
+    }
+    m_WordObject = nullptr;
+    m_Animator = nullptr;
+    m_FlyWordConfig.reset();
+    m_FlyWordRoot = nullptr;
+    m_CurShowTime = 0;
+    m_AnimDurationTime = 0.0f;
+}
+
+}  // namespace game

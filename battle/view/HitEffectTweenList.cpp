@@ -1,0 +1,59 @@
+#include "battle/view/HitEffectTweenList.h"
+
+#include "battle/view/BattleViewMethodNumbers.h"
+#include "battle/view/EntityBase.h"
+#include "core/pool/GetComponentCache.h"
+#include "core/pool/ObjectPoolManager.h"
+#include "platform/hotfix/PatchRegistry.h"
+
+namespace game {
+namespace {
+
+BrennoAsset::ObjectPoolManager& Pools() { return BrennoAsset::ObjectPoolManager::Instance(); }
+
+}  // namespace
+
+using Method = methods::HitEffectTweenList;
+
+void HitEffectTweenList::Make(EntityBase* entity) {
+    HOTFIX_HOOK(Method::Make, void, this, entity);
+    Release();
+    m_HitEffectTweens = Pools().SpawnClass<ListRecycle<HitEffectTween*>>();
+    for (const auto& renderer :
+         GetComponentCache::GetComponentsInChildrenInCache<engine::SpriteRenderer>(entity->CacheTransform())) {
+        if (engine::SpriteRenderer* live = renderer.get()) {
+            auto* tween = Pools().SpawnClass<HitEffectTween>();
+            tween->Init(live);
+            m_HitEffectTweens->Add(tween);
+        }
+    }
+}
+
+void HitEffectTweenList::Update(int32_t deltaTime) {
+    HOTFIX_HOOK(Method::Update, void, this, deltaTime);
+    for (int32_t i = 0; i < Count(); ++i) {
+        (*m_HitEffectTweens)[i]->Update(deltaTime);
+    }
+}
+
+void HitEffectTweenList::Play() {
+    HOTFIX_HOOK(Method::Play, void, this);
+    for (int32_t i = 0; i < Count(); ++i) {
+        (*m_HitEffectTweens)[i]->Play();
+    }
+}
+
+void HitEffectTweenList::Release() {
+    HOTFIX_HOOK(Method::Release, void, this);
+    if (m_HitEffectTweens == nullptr) {
+        return;
+    }
+    for (int32_t i = 0; i < m_HitEffectTweens->Count(); ++i) {
+        Pools().DespawnClass((*m_HitEffectTweens)[i]);
+    }
+    m_HitEffectTweens->Clear();
+    Pools().DespawnClass(m_HitEffectTweens);
+    m_HitEffectTweens = nullptr;
+}
+
+}  // namespace game

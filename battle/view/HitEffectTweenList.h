@@ -1,0 +1,30 @@
+#pragma once
+
+// The hit tweens of every sprite renderer under an entity's object, shared by the
+// animator and the picture controllers. The list and its tweens come from the class
+// pools and go back in Release.
+
+#include <cstdint>
+
+#include "battle/view/HitEffectTween.h"
+#include "core/pool/ListRecycle.h"
+
+namespace game {
+
+class EntityBase;
+
+class HitEffectTweenList {
+public:
+    void Make(EntityBase* entity);
+    void Update(int32_t deltaTime);
+    void Play();
+    // Every tween back to its pool (leaving its sprite white), then the list.
+    void Release();
+
+    int32_t Count() const { return m_HitEffectTweens ? m_HitEffectTweens->Count() : 0; }
+
+private:
+    ListRecycle<HitEffectTween*>* m_HitEffectTweens = nullptr;
+};
+
+}  // namespace game

@@ -1,0 +1,143 @@
+#pragma once
+
+// The layers above the battle units as the kit's battles meet them: a view root on one
+// map that loads at once, a recording presenter, real fight statistics, a mode that does
+// nothing but can be told what to do each step, the units' real fighter classes, and
+// hooks that do nothing. Later battle issues replace parts with real ones as they land.
+
+#include <functional>
+#include <memory>
+#include <optional>
+#include <string>
+
+#include "battle/core/IBattleFieldFactory.h"
+#include "battle/core/IBattleFieldHooks.h"
+#include "battle/core/PlayerFightDataCtrl.h"
+#include "battle/units/UnitFighterClasses.h"
+#include "tests/battle/kit/RecordingPresenter.h"
+
+namespace game::battletest {
+
+class KitRender final : public IBattleFieldRender {
+public:
+    explicit KitRender(int32_t mapId) : m_MapId(mapId) {}
+    tasks::Task<> Init(EBattleType, int32_t, int32_t, tasks::CancellationToken) override { co_return; }
+    void Update(int32_t) override {}
+    void DisposeBattle() override {}
+    void SetBattleBarActive(bool) override {}
+    std::optional<int32_t> SceneMapID() const override { return m_MapId; }
+    IEntityCtrlCenter* EntityCtrlCenter() const override { return nullptr; }
+
+private:
+    int32_t m_MapId;
+};
+
+class KitCamera final : public IBattleCameraCtrl {
+public:
+    void Init(IBattleFieldRender&) override {}
+    void Update(int32_t) override {}
+    void Dispose() override {}
+};
+
+class KitRange final : public ITurretATKRangeShowCtrl {
+public:
+    void Init() override {}
+    void Dispose() override {}
+};
+
+class KitSP final : public ISPCtrl {
+public:
+    void Init() override {}
+    void Dispose() override {}
+};
+
+class KitLoot final : public ILootCtrl {
+public:
+    void Init() override {}
+    void Update() override {}
+    void Dispose() override {}
+};
+
+class KitAid final : public IEnemyAidCtrl {
+public:
+    void Init(int32_t, AirShipInfoList&) override {}
+    void Update(int32_t) override {}
+    void Dispose() override {}
+};
+
+// A mode controller that runs the kit's step action, if any.
+class KitMode final : public IPVEModeCtrl, public IPVEBattleResultCtrl {
+public:
+    explicit KitMode(std::function<void(int32_t)>& onStep) : m_OnStep(onStep) {}
+    void Update(int32_t deltaTime) override {
+        if (m_OnStep) m_OnStep(deltaTime);
+    }
+    void Dispose() override {}
+    void Save() override {}
+    void Load() override {}
+    IPVEBattleResultCtrl* GetPVEBattleResultCtrl() override { return this; }
+    void PassVirtualWave() override {}
+    void EventCompletion() override {}
+
+private:
+    std::function<void(int32_t)>& m_OnStep;
+};
+
+class KitFactory final : public IBattleFieldFactory {
+public:
+    std::unique_ptr<IBattleFieldRender> CreateBattleFieldRender() override {
+        return std::make_unique<KitRender>(mapId);
+    }
+    std::unique_ptr<IBattleCameraCtrl> CreateBattleCameraCtrl() override { return std::make_unique<KitCamera>(); }
+    std::unique_ptr<IBattleFieldPresenter> CreateBattleFieldPresenter() override {
+        auto made = std::make_unique<RecordingPresenter>();
+        presenter = made.get();
+        return made;
+    }
+    std::unique_ptr<ITurretATKRangeShowCtrl> CreateTurretATKRangeShowCtrl() override {
+        return std::make_unique<KitRange>();
+    }
+    std::unique_ptr<IPlayerFightDataCtrl> CreatePlayerFightDataCtrl() override {
+        auto made = std::make_unique<PlayerFightDataCtrl>();
+        statistics = made.get();
+        return made;
+    }
+    std::unique_ptr<ISPCtrl> CreateSPCtrl() override { return std::make_unique<KitSP>(); }
+    std::unique_ptr<ILootCtrl> CreateLootCtrl() override { return std::make_unique<KitLoot>(); }
+    std::unique_ptr<IEnemyAidCtrl> CreateEnemyAidCtrl() override { return std::make_unique<KitAid>(); }
+    std::unique_ptr<IPVEModeCtrl> CreatePVEModeCtrl(BattleData&, FighterLogicColletion&) override {
+        return std::make_unique<KitMode>(onStep);
+    }
+    std::unique_ptr<IModeCtrl> CreateModeCtrl(EModeCtrlKind, BattleData&, EPVPBattleType) override {
+        return std::make_unique<KitMode>(onStep);
+    }
+    std::optional<int32_t> MonsterCoin(FighterLogicColletion&, uint32_t) override { return std::nullopt; }
+    IFighterClasses& FighterClasses() override { return classes; }
+
+    int32_t mapId = 1;
+    // Run by the mode at the start of every logic step.
+    std::function<void(int32_t)> onStep;
+    // The current battle's, valid while it runs.
+    RecordingPresenter* presenter = nullptr;
+    PlayerFightDataCtrl* statistics = nullptr;
+    UnitFighterClasses classes;
+};
+
+class KitHooks final : public IBattleFieldHooks {
+public:
+    void StopDeclareBattleSun() override {}
+    void CloseFastFightPops() override {}
+    void SetBusBulletEnable(bool) override {}
+    void SendBattleCompareData(const BattleData&) override {}
+    bool IsBattleGuideOn() override { return false; }
+    void OpenScreen(const std::string&) override {}
+    void CloseAllScreens() override {}
+    void OnPVEBattleStateChange(bool) override {}
+    void HideCurLuaScreen() override {}
+    void PauseGalaxy() override {}
+    void DisposeGalaxySceneBattle() override {}
+    void ExitGalaxyRoom(bool) override {}
+    void SendShipDurability(const pb::C2SShipDurabilityChange&) override {}
+};
+
+}  // namespace game::battletest

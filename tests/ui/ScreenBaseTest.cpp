@@ -1,0 +1,91 @@
+// The compiled screen bases on their own: show and close guards, dispose of a closed
+// screen, the frame hooks, and where a named child lies.
+
+#include <gmock/gmock.h>
+
+#include "tests/ui/TestScreens.h"
+#include "tests/ui/UiFixture.h"
+
+namespace uitest {
+namespace {
+
+using ::testing::ElementsAre;
+
+class ScreenBaseTest : public UiTest {
+protected:
+    void SetUp() override {
+        UiTest::SetUp();
+        StartUi();
+        Journal().clear();
+    }
+
+    // A closed panel, as the window manager leaves a new instance before Init.
+    PanelA* NewPanel() {
+        engine::GameObject* object = engine::GameObject::Create<engine::RectTransform>("Panel");
+        object->SetActive(false);
+        return object->AddComponent<PanelA>();
+    }
+};
+
+TEST_F(ScreenBaseTest, ShowTwiceRunsTheShowHookOnceAndCloseOfAClosedScreenDoesNothing) {
+    PanelA* panel = NewPanel();
+    panel->Close();
+    panel->Show();
+    panel->Show();
+    EXPECT_TRUE(panel->Active());
+    EXPECT_TRUE(panel->gameObject()->activeSelf());
+    panel->Close();
+    panel->Close();
+    EXPECT_FALSE(panel->gameObject()->activeSelf());
+    EXPECT_THAT(Journal(), ElementsAre("A.OnShow", "A.OnClose"));
+}
+
+TEST_F(ScreenBaseTest, DisposingAClosedScreenSkipsTheCloseHook) {
+    engine::Ref<PanelA> panel = NewPanel();
+    panel->Dispose();
+    EXPECT_THAT(Journal(), ElementsAre("A.OnDispose"));
+    Frame();
+    EXPECT_FALSE(panel);
+}
+
+TEST_F(ScreenBaseTest, ANamedChildIsFramedByItsOwnAndItsAncestorsLocalPositionsUpToTheScreen) {
+    PanelA* panel = NewPanel();
+    panel->transform()->SetLocalPosition({1000.0f, 0.0f, 0.0f});
+    engine::Transform* parent = panel->transform();
+    std::string path;
+    for (int depth = 1; depth <= 12; ++depth) {
+        engine::GameObject* child = engine::GameObject::Create<engine::RectTransform>("n" + std::to_string(depth));
+        child->transform()->SetParent(parent, false);
+        child->transform()->SetLocalPosition({static_cast<float>(depth), 0.0f, 0.0f});
+        child->transform()->SetLocalScale({2.0f, 2.0f, 2.0f});
+        static_cast<engine::RectTransform*>(child->transform())->SetSizeDelta({10.0f * depth, 5.0f});
+        parent = child->transform();
+        path += (path.empty() ? "" : "/") + child->name();
+    }
+    engine::Vector3 position;
+    engine::Vector2 size;
+    ASSERT_TRUE(panel->GetComponentByName("n1", position, size));
+    EXPECT_EQ(position.x, 1001.0f) << "a direct child adds the screen root only, scales not applied";
+    EXPECT_EQ(size.x, 10.0f);
+
+    ASSERT_TRUE(panel->GetComponentByName(path, position, size));
+    EXPECT_EQ(position.x, 12.0f + 11 + 10 + 9 + 8 + 7 + 6 + 5 + 4 + 3 + 2) << "its ten nearest ancestors";
+    EXPECT_EQ(size, engine::Vector2(120.0f, 5.0f));
+
+    EXPECT_FALSE(panel->GetComponentByName("nowhere", position, size));
+}
+
+TEST_F(ScreenBaseTest, APanelIsSizedAndGetsTheBlackMaskUnlessTheDeviceIsATabletInTheGalaxy) {
+    engine::GameObject* blackMask = uiRoot->transform()->Find("blackMask")->gameObject();
+    for (bool tablet : {false, true}) {
+        game::UIBattleBase::SetDeviceLandscapeCheck([tablet] { return tablet; });
+        blackMask->SetActive(tablet);
+        PanelA* panel = NewPanel();
+        panel->Init();
+        EXPECT_EQ(blackMask->activeSelf(), !tablet) << tablet;
+    }
+    game::UIBattleBase::SetDeviceLandscapeCheck({});
+}
+
+}  // namespace
+}  // namespace uitest

@@ -1,0 +1,133 @@
+#include "ui/framework/UIScreenBase.h"
+
+#include "core/ui/GameTools.h"
+#include "platform/engine/GameObject.h"
+#include "platform/engine/Object.h"
+#include "platform/engine/RectTransform.h"
+#include "platform/engine/Transform.h"
+#include "platform/hotfix/PatchRegistry.h"
+#include "platform/lua/Lua.h"
+#include "ui/framework/UiFrameworkMethodNumbers.h"
+
+namespace game {
+namespace {
+
+using Method = methods::UIScreenBase;
+using Tools = GameTools::GameTools;
+
+constexpr int kMaxAncestors = 10;
+
+}  // namespace
+
+void UIScreenBase::Init() {
+    HOTFIX_HOOK(Method::Init, void, this);
+    OnInit();
+    AdaptDisplay();
+}
+
+void UIScreenBase::Show() {
+    HOTFIX_HOOK(Method::Show, void, this);
+    if (m_Active) return;
+    m_Active = true;
+    gameObject()->SetActive(true);
+    OnShow();
+}
+
+void UIScreenBase::Close() {
+    HOTFIX_HOOK(Method::Close, void, this);
+    if (!m_Active) return;
+    m_Active = false;
+    gameObject()->SetActive(false);
+    OnClose();
+}
+
+void UIScreenBase::Dispose() {
+    HOTFIX_HOOK(Method::Dispose, void, this);
+    if (m_Active) Close();
+    OnDispose();
+    engine::Object::Destroy(gameObject());
+}
+
+void UIScreenBase::Update() {
+    HOTFIX_HOOK(Method::Update, void, this);
+    OnUpdate();
+}
+
+void UIScreenBase::FixedUpdate() {
+    HOTFIX_HOOK(Method::FixedUpdate, void, this);
+    OnFixedUpdate();
+}
+
+bool UIScreenBase::GetComponentByName(const std::string& componentName, engine::Vector3& position,
+                                      engine::Vector2& size) {
+    HOTFIX_HOOK(Method::GetComponentByName, bool, this, componentName);
+    engine::Transform* root = transform();
+    engine::Transform* found = root->Find(componentName);
+    if (found == nullptr) return false;
+    const auto* rect = dynamic_cast<const engine::RectTransform*>(found);
+    size = rect != nullptr ? rect->rect().size() : engine::Vector2::zero();
+    position = found->localPosition();
+    engine::Transform* at = found->parent();
+    for (int i = 0; i < kMaxAncestors && at != nullptr; ++i) {
+        position = position + at->localPosition();
+        if (at == root) break;
+        at = at->parent();
+    }
+    return true;
+}
+
+void UIBattleBase::SetGameActive(bool isActive) {
+    HOTFIX_HOOK(Method::SetGameActive, void, this, isActive);
+    SetActive(isActive);
+}
+
+void UIBattleBase::AdaptDisplay() {
+    HOTFIX_HOOK(Method::AdaptDisplay, void, this);
+    const bool fullScreen = IsAdaptiveFullScreen();
+    if (!fullScreen) Tools::SetPanelSizeDelta(dynamic_cast<engine::RectTransform*>(transform()));
+    const bool tabletInGalaxy = s_DeviceLandscape && s_DeviceLandscape();
+    Tools::SetBlackMaskEnable(!tabletInGalaxy && !fullScreen);
+    Tools::AdaptivePanel(transform(), fullScreen);
+}
+
+void UIPopupBase::AdaptDisplay() { Tools::AdaptivePanel(transform(), true); }
+
+void UIResidentBase::AdaptDisplay() { Tools::AdaptivePanel(transform(), true); }
+
+void UITipsBase::Init(const ScreenParams& data) {
+    HOTFIX_HOOK(methods::UITipsBase::Init, void, this);
+    OnInit(data);
+}
+
+void UITipsBase::Update() {
+    HOTFIX_HOOK(methods::UITipsBase::Update, void, this);
+    OnUpdate();
+}
+
+void UITipsBase::FixedUpdate() {
+    HOTFIX_HOOK(methods::UITipsBase::FixedUpdate, void, this);
+    OnFixedUpdate();
+}
+
+}  // namespace game
+
+LUA_BINDING(UIScreenBases) {
+    using game::UIScreenBase;
+    lua::Class<UIScreenBase, engine::Behaviour>(state, "UIScreenBase")
+        .Property("Active", &UIScreenBase::Active, &UIScreenBase::SetActive)
+        .Method("Show", &UIScreenBase::Show)
+        .Method("Close", &UIScreenBase::Close)
+        .Method("Dispose", &UIScreenBase::Dispose)
+        .Method("GetComponentByName", [](UIScreenBase& screen, const std::string& name) {
+            engine::Vector3 position;
+            engine::Vector2 size;
+            screen.GetComponentByName(name, position, size);
+            return std::make_tuple(position, size);
+        });
+    lua::Class<game::UIBattleBase, UIScreenBase>(state, "UIBattleBase")
+        .Property("IsAdaptiveFullScreen", &game::UIBattleBase::IsAdaptiveFullScreen)
+        .Method("SetGameActive", &game::UIBattleBase::SetGameActive);
+    lua::Class<game::UIPopupBase, UIScreenBase>(state, "UIPopupBase");
+    lua::Class<game::UIResidentBase, UIScreenBase>(state, "UIResidentBase");
+    lua::Class<game::UITipsBase, engine::Behaviour>(state, "UITipsBase");
+}
