@@ -4,27 +4,18 @@
 
 #include <exception>
 #include <new>
-#include <stdexcept>
 
 namespace lua::detail {
 namespace {
 
 const char kCallableMetatableKey = 0;
 
-// What a callable's userdata holds once finalised. The finaliser can be run
-// by hand through the debug library while the function is still reachable:
-// a later call then fails cleanly instead of using the destroyed object.
-class GoneCallable final : public Callable {
-public:
-    int Invoke(lua_State*) override { throw std::runtime_error("attempt to call a bound function that is gone"); }
-};
-static_assert(sizeof(GoneCallable) == sizeof(Callable), "every callable's userdata can hold a gone one");
-
-// Callable sits at the start of its userdata (constructed in place).
+// Callable sits at the start of its userdata (constructed in place); once
+// finalised the userdata holds a gone Callable.
 int CollectCallable(lua_State* L) {
     void* memory = lua_touserdata(L, 1);
     static_cast<Callable*>(memory)->~Callable();
-    new (memory) GoneCallable();
+    new (memory) Callable(Callable::GoneTag{});
     return 0;
 }
 
@@ -39,6 +30,8 @@ void PushMessage(lua_State* L, const char* text, bool withPosition) {
 }
 
 }  // namespace
+
+int RaiseGone(lua_State* L) { return luaL_error(L, "attempt to call a bound function that is gone"); }
 
 int PushCurrentException(lua_State* L) noexcept {
     try {

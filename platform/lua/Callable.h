@@ -18,8 +18,23 @@ namespace lua::detail {
 // stack, pushes its results and returns their count.
 class Callable {
 public:
+    Callable() = default;
     virtual ~Callable() = default;
+
+    // What a callable's userdata holds once finalised. The finaliser can be
+    // run by hand through the debug library while the function is still
+    // reachable: a later call then fails cleanly instead of using the
+    // destroyed object.
+    struct GoneTag {};
+    explicit Callable(GoneTag) : m_gone(true) {}
+    bool Gone() const { return m_gone; }
+
+private:
+    bool m_gone = false;
 };
+
+// Raises "attempt to call a bound function that is gone".
+int RaiseGone(lua_State* L);
 
 // Pushes the message of the exception being handled; returns -1.
 int PushCurrentException(lua_State* L) noexcept;
@@ -28,7 +43,10 @@ void PushCallableMetatable(lua_State* L);
 
 template <class C>
 int Trampoline(lua_State* L) {
-    auto* callable = static_cast<C*>(lua_touserdata(L, lua_upvalueindex(1)));
+    void* memory = lua_touserdata(L, lua_upvalueindex(1));
+    if (static_cast<Callable*>(memory)->Gone()) [[unlikely]]
+        return RaiseGone(L);
+    auto* callable = static_cast<C*>(memory);
     int results;
     {
         NativeScope scope(L);
