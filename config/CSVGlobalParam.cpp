@@ -4,25 +4,31 @@
 #include "core/util/NumberParse.h"
 #include "core/util/StringUtil.h"
 #include "platform/engine/Debug.h"
+#include "config/ConfigMethodNumbers.h"
+#include "platform/hotfix/PatchRegistry.h"
 
 namespace game::CSV {
 
 float CSVGlobalParam::GetNumberByKey(const std::string& key) {
+    HOTFIX_HOOK(methods::CSVGlobalParam::GetNumberByKey, float, key);
     const float* value = m_NumberDic.Find(key);
     return value ? *value : 0.0f;
 }
 
 std::optional<std::string> CSVGlobalParam::GetStringByKey(const std::string& key) {
+    HOTFIX_HOOK(methods::CSVGlobalParam::GetStringByKey, std::optional<std::string>, key);
     const auto* value = m_StringDic.Find(key);
     return value ? *value : std::nullopt;
 }
 
 CSVGlobalParam::NumberList CSVGlobalParam::GetNumberListByKey(const std::string& key) {
+    HOTFIX_HOOK(methods::CSVGlobalParam::GetNumberListByKey, CSVGlobalParam::NumberList, key);
     const NumberList* value = m_NumberListDic.Find(key);
     return value ? *value : nullptr;
 }
 
 CSVGlobalParam::StringList CSVGlobalParam::GetStringListByKey(const std::string& key) {
+    HOTFIX_HOOK(methods::CSVGlobalParam::GetStringListByKey, CSVGlobalParam::StringList, key);
     const StringList* value = m_StringListDic.Find(key);
     return value ? *value : nullptr;
 }
@@ -43,6 +49,7 @@ void CSVGlobalParam::CustomProcess(int32_t key, const Ptr& row) {
 }
 
 void CSVGlobalParam::Store(const CSVGlobalParam& row) {
+    HOTFIX_HOOK(methods::CSVGlobalParam::Store, void, row);
     const std::string& name = Need(row.sKey, "Key");
     switch (static_cast<EGlobleValueType>(row.iType)) {
         case EGlobleValueType::Number:

@@ -48,6 +48,10 @@ void ForEachRow(const lua::Table& table, const std::function<void(int32_t key, l
     }
 }
 
+std::string RowSuffix(const char* table, int32_t key) {
+    return " in row " + std::to_string(key) + " of " + table;
+}
+
 void EnsureVector2Class(lua::State& state) {
     lua_State* L = state.L();
     if (lua::detail::PushMetatable(L, lua::detail::ClassOf<engine::Vector2>())) {

@@ -23,6 +23,9 @@
 // LoadRow.
 
 #include "core/util/Dictionary.h"
+#include "config/ConfigMethodNumbers.h"
+#include "core/util/Exceptions.h"
+#include "platform/hotfix/PatchRegistry.h"
 #include "platform/lua/Lua.h"
 
 #include <cstdint>
@@ -89,6 +92,23 @@ constexpr auto ColumnList(std::nullptr_t, C... columns) {
 // table raises lua::TypeError.
 void ForEachRow(const lua::Table& table, const std::function<void(int32_t key, lua_State* L, int value)>& visit);
 
+// " in row <key> of <table>", which the errors of a bad cell end with.
+std::string RowSuffix(const char* table, int32_t key);
+
+// Runs the load of one row; an error of a bad cell (a cell of the wrong kind,
+// an absent cell or part that the row walks) is raised again naming the table
+// and the row key after the column it names.
+template <class Load>
+void NamingTheRow(const char* table, int32_t key, Load&& load) {
+    try {
+        load();
+    } catch (const lua::TypeError& e) {
+        throw lua::TypeError(e.Expected(), e.Got() + RowSuffix(table, key));
+    } catch (const ArgumentException& e) {
+        throw ArgumentException(e.what() + RowSuffix(table, key));
+    }
+}
+
 // The Lua class of engine::Vector2, for the tables whose rows hold points,
 // unless the engine's binding gave it already.
 void EnsureVector2Class(lua::State& state);
@@ -116,26 +136,34 @@ public:
     // Replaces the whole content with the rows of `table` (see docs/config.md).
     // Errors end the load at the row that raised them and propagate.
     static void InitConfig(const lua::Table& table) {
+        HOTFIX_HOOK(Scheme(methods::SchemeMethod::InitConfig), void, table);
         m_ConfigDic.Clear();
-        T::CustomClear();
+        RunCustomClear();
         detail::ForEachRow(table, [](int32_t key, lua_State* L, int value) {
-            auto row = std::make_shared<T>();
-            T::LoadRow(L, value, *row);
-            m_ConfigDic.Add(key, row);
-            T::CustomProcess(key, row);
+            detail::NamingTheRow(T::TypeName(), key, [&] {
+                auto row = std::make_shared<T>();
+                T::LoadRow(L, value, *row);
+                m_ConfigDic.Add(key, row);
+                RunCustomProcess(key, row);
+            });
         });
     }
 
     // The row stored under `id`, or null.
     static Ptr Get(int32_t id) {
+        HOTFIX_HOOK(Scheme(methods::SchemeMethod::Get), Ptr, id);
         const Ptr* row = m_ConfigDic.Find(id);
         return row ? *row : nullptr;
     }
 
-    static bool Contains(int32_t id) { return m_ConfigDic.ContainsKey(id); }
+    static bool Contains(int32_t id) {
+        HOTFIX_HOOK(Scheme(methods::SchemeMethod::Contains), bool, id);
+        return m_ConfigDic.ContainsKey(id);
+    }
 
     // A row read from one Lua row table, as the loader reads it.
     static Ptr New(const lua::Table& row) {
+        HOTFIX_HOOK(Scheme(methods::SchemeMethod::New), Ptr, row);
         lua_State* L = row.Thread();
         lua::detail::StackGuard guard(L);
         lua::detail::PushTableOf(L, row);
@@ -151,6 +179,20 @@ protected:
     static void CustomProcess(int32_t, const Ptr&) {}
 
     static inline Dictionary<int32_t, Ptr> m_ConfigDic;
+
+private:
+    static consteval std::int32_t Scheme(methods::SchemeMethod method) { return methods::TableMethod(T::TypeName(), method); }
+
+    // The hooks of a table's CustomClear and CustomProcess, which each table
+    // may hide with its own: one entry for all of them, ahead of the body.
+    static void RunCustomClear() {
+        HOTFIX_HOOK(Scheme(methods::SchemeMethod::CustomClear), void);
+        T::CustomClear();
+    }
+    static void RunCustomProcess(int32_t key, const Ptr& row) {
+        HOTFIX_HOOK(Scheme(methods::SchemeMethod::CustomProcess), void, key, row);
+        T::CustomProcess(key, row);
+    }
 };
 
 // Binds the scheme's members of table T at "CSV.<Name>" and returns the class

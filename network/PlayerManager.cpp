@@ -19,7 +19,7 @@ void PlayerManager::CacheAccount(const std::string& account, const std::string& 
 
 void PlayerManager::GetAccountFromCache(std::string& account, std::string& password) const {
   // A patch answers both out values, as the scripts receive them.
-  if (const hotfix::Patch* patch = hotfix::Find(static_cast<int32_t>(Method::GetAccountFromCache))) [[unlikely]] {
+  if (const hotfix::Patch* patch = HOTFIX_PATCH_OF(Method::GetAccountFromCache)) [[unlikely]] {
     auto* self = const_cast<PlayerManager*>(this);
     std::tie(account, password) = patch->Run<std::tuple<std::string, std::string>>(self);
     return;

@@ -25,6 +25,9 @@ enum WireType : uint32_t {
 };
 
 constexpr uint32_t kMaxTag = (1u << 29) - 1;
+// A key is a 32-bit varint: a longer one is refused, so no key that a standard
+// decoder would reject is read, or kept and written back.
+constexpr std::ptrdiff_t kMaxKeyBytes = 5;
 
 WireType WireTypeOf(FieldType type) {
   switch (type) {
@@ -285,7 +288,7 @@ class Decoder {
     while (p < end) {
       const uint8_t* keyStart = p;
       uint64_t key;
-      if (!ReadVarint(p, end, key)) return Fail(info, nullptr, 0, 0);
+      if (!ReadKey(p, end, key)) return Fail(info, nullptr, 0, 0);
       const uint32_t wireType = static_cast<uint32_t>(key & 7);
       const uint64_t tag = key >> 3;
       if (tag == 0 || tag > kMaxTag) {
@@ -330,6 +333,12 @@ class Decoder {
       }
     }
     return Failed(DecodeFailure::VarintTooLong);
+  }
+
+  bool ReadKey(const uint8_t*& p, const uint8_t* end, uint64_t& key) {
+    const uint8_t* start = p;
+    if (!ReadVarint(p, end, key)) return false;
+    return p - start <= kMaxKeyBytes || Failed(DecodeFailure::InvalidKey);
   }
 
   bool ReadLength(const uint8_t*& p, const uint8_t* end, const uint8_t*& valueEnd) {
@@ -463,7 +472,7 @@ class Decoder {
         if (depth >= kMaxNesting) return Failed(DecodeFailure::TooDeep);
         for (;;) {
           uint64_t key;
-          if (!ReadVarint(p, end, key)) return false;
+          if (!ReadKey(p, end, key)) return false;
           const uint32_t innerType = static_cast<uint32_t>(key & 7);
           const uint64_t innerTag = key >> 3;
           if (innerTag == 0 || innerTag > kMaxTag) return Failed(DecodeFailure::InvalidKey);

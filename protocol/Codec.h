@@ -23,7 +23,7 @@ enum class DecodeFailure : uint8_t {
   Truncated,         // the bytes end inside a key or a value
   VarintTooLong,     // more than ten bytes
   WireTypeMismatch,  // the wire type cannot carry the declared type
-  InvalidKey,        // field number 0, or a wire type that does not exist
+  InvalidKey,        // field number 0, a wire type that does not exist, or a key longer than 5 bytes
   TooDeep,           // nested messages beyond the nesting limit
 };
 

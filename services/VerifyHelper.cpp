@@ -4,6 +4,8 @@
 #include <cstring>
 
 #include "platform/engine/web/WebRequest.h"
+#include "platform/hotfix/PatchRegistry.h"
+#include "services/update/UpdateMethodNumbers.h"
 
 namespace game::BM {
 namespace {
@@ -79,6 +81,7 @@ const std::array<uint32_t, 256>& VerifyHelper::CRCTable() { return kTables[0]; }
 // the CRC is linear, so the streams combine as crc(A|B) = crc(A)*x^(8|B|) ^ crc0(B)
 // where crc0 starts from a zero register.
 uint32_t VerifyHelper::Update(uint32_t crc, std::span<const uint8_t> bytes) {
+    HOTFIX_HOOK(methods::VerifyHelper::Update, uint32_t, crc, std::vector<uint8_t>(bytes.begin(), bytes.end()));
     constexpr size_t kStreams = 4;
     constexpr size_t kMinInterleaved = 4096;
     const uint8_t* p = bytes.data();
@@ -96,9 +99,13 @@ uint32_t VerifyHelper::Update(uint32_t crc, std::span<const uint8_t> bytes) {
     return Slice8(combined, p + kStreams * lane, n - kStreams * lane);
 }
 
-uint32_t VerifyHelper::GetCRC32(std::span<const uint8_t> bytes) { return Update(Initial, bytes); }
+uint32_t VerifyHelper::GetCRC32(std::span<const uint8_t> bytes) {
+    HOTFIX_HOOK(methods::VerifyHelper::GetCRC32, uint32_t, std::vector<uint8_t>(bytes.begin(), bytes.end()));
+    return Update(Initial, bytes);
+}
 
 uint32_t VerifyHelper::GetCRC32(std::string_view bytes) {
+    HOTFIX_HOOK(methods::VerifyHelper::GetCRC32Text, uint32_t, std::string(bytes));
     return GetCRC32(std::span(reinterpret_cast<const uint8_t*>(bytes.data()), bytes.size()));
 }
 

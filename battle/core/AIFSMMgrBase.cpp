@@ -3,6 +3,9 @@
 #include <utility>
 
 #include "core/log/Log.h"
+#include "battle/core/BattleCoreMethodNumbers.h"
+#include "battle/core/IFighter.h"
+#include "platform/hotfix/PatchRegistry.h"
 
 namespace game {
 
@@ -13,15 +16,18 @@ AIFSMMgrBase::~AIFSMMgrBase() {
 }
 
 void AIFSMMgrBase::Init(IFighter* owner) {
+    HOTFIX_HOOK(methods::AIFSMMgrBase::Init, void, this, owner);
     RegisterStates(owner);
     m_IsRunning = true;
 }
 
 bool AIFSMMgrBase::AddState(AIFSMBase* state) {
+    HOTFIX_HOOK(methods::AIFSMMgrBase::AddState, bool, this, state);
     return m_StateDic.TryAdd(state->StateName, state);
 }
 
 AIFSMBase* AIFSMMgrBase::GetState(const std::string& name) const {
+    HOTFIX_HOOK(methods::AIFSMMgrBase::GetState, AIFSMBase*, const_cast<AIFSMMgrBase*>(this), name);
     if (AIFSMBase* const* state = m_StateDic.Find(name)) {
         return *state;
     }
@@ -30,6 +36,7 @@ AIFSMBase* AIFSMMgrBase::GetState(const std::string& name) const {
 }
 
 void AIFSMMgrBase::ChangeState(const std::string& stateName) {
+    HOTFIX_HOOK(methods::AIFSMMgrBase::ChangeState, void, this, stateName);
     AIFSMBase* const* next = m_StateDic.Find(stateName);
     if (next == nullptr) {
         Log::err("AI状态机错误 不存在状态" + stateName);
@@ -44,12 +51,14 @@ void AIFSMMgrBase::ChangeState(const std::string& stateName) {
 }
 
 void AIFSMMgrBase::Update(int32_t deltaTime) {
+    HOTFIX_HOOK(methods::AIFSMMgrBase::Update, void, this, deltaTime);
     if (m_IsRunning && m_CurState != nullptr) {
         m_CurState->Update(deltaTime);
     }
 }
 
 void AIFSMMgrBase::Stop() {
+    HOTFIX_HOOK(methods::AIFSMMgrBase::Stop, void, this);
     if (m_CurState != nullptr) {
         m_CurState->Exit();
     }
@@ -57,10 +66,12 @@ void AIFSMMgrBase::Stop() {
 }
 
 void AIFSMMgrBase::SetRunningState(bool isRunning) {
+    HOTFIX_HOOK(methods::AIFSMMgrBase::SetRunningState, void, this, isRunning);
     m_IsRunning = isRunning;
 }
 
 void AIFSMMgrBase::Clear() {
+    HOTFIX_HOOK(methods::AIFSMMgrBase::Clear, void, this);
     Dictionary<std::string, AIFSMBase*> states = std::move(m_StateDic);
     m_StateDic.Clear();
     m_CurState = nullptr;

@@ -6,6 +6,10 @@
 #include "core/util/Exceptions.h"
 #include "platform/engine/Debug.h"
 #include "platform/lua/Lua.h"
+#include "battle/core/BattleCoreMethodNumbers.h"
+#include "battle/core/IAirShipFightRecorder.h"
+#include "battle/core/BattleData.h"
+#include "platform/hotfix/PatchRegistry.h"
 
 namespace game {
 
@@ -35,14 +39,19 @@ IBattleFieldFactory& AirShipBattleMgr::BattleFieldFactory() const {
     return *m_Factory;
 }
 
-void AirShipBattleMgr::Update() { m_CurBattleField->Update(); }
+void AirShipBattleMgr::Update() {
+    HOTFIX_HOOK(methods::AirShipBattleMgr::Update, void, this);
+    m_CurBattleField->Update();
+}
 
 void AirShipBattleMgr::Clear() {
+    HOTFIX_HOOK(methods::AirShipBattleMgr::Clear, void, this);
     waveState = WaveState::clear;
     m_CurBattleField->LogOut();
 }
 
 void AirShipBattleMgr::InitPVEBattle(std::shared_ptr<game::BattleData> battleData) {
+    HOTFIX_HOOK(methods::AirShipBattleMgr::InitPVEBattle, void, this, battleData);
     if (!battleData) {
         engine::Debug::LogError("InitPVEBattle: no battle data");
         return;
@@ -66,6 +75,7 @@ void AirShipBattleMgr::InitPVEBattle(std::shared_ptr<game::BattleData> battleDat
 
 void AirShipBattleMgr::InitPVPBattle(std::shared_ptr<game::BattleData> battleData, int64_t startPlayerId,
                                      EBattleType battleType, EPVPBattleType pvpBattleType, bool isGalaxy) {
+    HOTFIX_HOOK(methods::AirShipBattleMgr::InitPVPBattle, void, this, battleData, startPlayerId, battleType, pvpBattleType, isGalaxy);
     MakeCurrent(isGalaxy ? static_cast<BaseBattleField&>(m_GalaxyPVP) : m_PVPBattleField);
     if (battleData) {
         battleData->battleType = battleType;
@@ -76,6 +86,7 @@ void AirShipBattleMgr::InitPVPBattle(std::shared_ptr<game::BattleData> battleDat
 }
 
 void AirShipBattleMgr::InitGalaxyEnemyBattle(std::shared_ptr<game::BattleData> battleData) {
+    HOTFIX_HOOK(methods::AirShipBattleMgr::InitGalaxyEnemyBattle, void, this, battleData);
     MakeCurrent(m_GalaxyFastBattleField);
     if (battleData) {
         battleData->battleType = EBattleType::PVP;
@@ -84,6 +95,7 @@ void AirShipBattleMgr::InitGalaxyEnemyBattle(std::shared_ptr<game::BattleData> b
 }
 
 void AirShipBattleMgr::InitGalaxyFreeFast(std::shared_ptr<game::BattleData> battleData, EFreedomSubType subType) {
+    HOTFIX_HOOK(methods::AirShipBattleMgr::InitGalaxyFreeFast, void, this, battleData, subType);
     MakeCurrent(m_GalaxyFreeFastBattle);
     if (battleData) {
         battleData->battleType = EBattleType::Freedom;
@@ -93,6 +105,7 @@ void AirShipBattleMgr::InitGalaxyFreeFast(std::shared_ptr<game::BattleData> batt
 }
 
 void AirShipBattleMgr::InitReplayBattle() {
+    HOTFIX_HOOK(methods::AirShipBattleMgr::InitReplayBattle, void, this);
     std::shared_ptr<game::BattleData> replay = m_BackFightLogic.replayData();
     if (!replay) {
         return;
@@ -107,6 +120,7 @@ void AirShipBattleMgr::InitReplayBattle() {
 
 void AirShipBattleMgr::InitFreedomBattle(std::shared_ptr<game::BattleData> battleData, bool isGalaxy,
                                          EFreedomSubType subType) {
+    HOTFIX_HOOK(methods::AirShipBattleMgr::InitFreedomBattle, void, this, battleData, isGalaxy, subType);
     MakeCurrent(isGalaxy ? static_cast<BaseBattleField&>(m_GalaxyFreedom) : m_FreedomBattleField);
     if (battleData) {
         battleData->subType = subType;
@@ -115,6 +129,7 @@ void AirShipBattleMgr::InitFreedomBattle(std::shared_ptr<game::BattleData> battl
 }
 
 void AirShipBattleMgr::InitMultiPersonBattle(std::shared_ptr<game::BattleData> battleData, EFreedomSubType subType) {
+    HOTFIX_HOOK(methods::AirShipBattleMgr::InitMultiPersonBattle, void, this, battleData, subType);
     MakeCurrent(m_MultiPersonBattleFiled);
     if (battleData) {
         battleData->subType = subType;
@@ -123,6 +138,7 @@ void AirShipBattleMgr::InitMultiPersonBattle(std::shared_ptr<game::BattleData> b
 }
 
 void AirShipBattleMgr::SkipBattle() {
+    HOTFIX_HOOK(methods::AirShipBattleMgr::SkipBattle, void, this);
     const EBattleType battleType = BattleType();
     if (battleType != EBattleType::Freedom && battleType != EBattleType::PVP) {
         return;
@@ -132,12 +148,14 @@ void AirShipBattleMgr::SkipBattle() {
 }
 
 void AirShipBattleMgr::SetAllEntityBarActive(bool isActive) {
+    HOTFIX_HOOK(methods::AirShipBattleMgr::SetAllEntityBarActive, void, this, isActive);
     if (IBattleFieldRender* render = GetBattleFieldRender()) {
         render->SetBattleBarActive(isActive);
     }
 }
 
 void AirShipBattleMgr::ChangeBulletIsThumbnail(bool state) {
+    HOTFIX_HOOK(methods::AirShipBattleMgr::ChangeBulletIsThumbnail, void, this, state);
     if (BulletIsThumbnail != state) {
         BulletIsThumbnail = state;
     }
@@ -152,6 +170,7 @@ const std::vector<float>& AirShipBattleMgr::m_TimeScales() {
 }
 
 void AirShipBattleMgr::ChangeTimeScale(int32_t index) {
+    HOTFIX_HOOK(methods::AirShipBattleMgr::ChangeTimeScale, void, this, index);
     const std::vector<float>& scales = m_TimeScales();
     if (index < 0 || static_cast<size_t>(index) >= scales.size()) {
         return;
@@ -163,6 +182,7 @@ void AirShipBattleMgr::ChangeTimeScale(int32_t index) {
 }
 
 void AirShipBattleMgr::PauseBattle() {
+    HOTFIX_HOOK(methods::AirShipBattleMgr::PauseBattle, void, this);
     if (m_TimeScaleNum != 0) {
         m_LastTimeScaleNum = m_TimeScaleNum;
         ChangeTimeScale(0);
@@ -170,14 +190,19 @@ void AirShipBattleMgr::PauseBattle() {
 }
 
 void AirShipBattleMgr::ResumeBattle() {
+    HOTFIX_HOOK(methods::AirShipBattleMgr::ResumeBattle, void, this);
     if (m_TimeScaleNum != m_LastTimeScaleNum) {
         ChangeTimeScale(m_LastTimeScaleNum);
     }
 }
 
-void AirShipBattleMgr::UpdateTimeScale() { m_CurBattleField->SetTimeScale(m_TimeScale, m_TimeScaleNum); }
+void AirShipBattleMgr::UpdateTimeScale() {
+    HOTFIX_HOOK(methods::AirShipBattleMgr::UpdateTimeScale, void, this);
+    m_CurBattleField->SetTimeScale(m_TimeScale, m_TimeScaleNum);
+}
 
 float AirShipBattleMgr::GetRealTimeScale() {
+    HOTFIX_HOOK(methods::AirShipBattleMgr::GetRealTimeScale, float, this);
     const int32_t index = m_TimeScaleNum > 0 ? m_TimeScaleNum : m_LastTimeScaleNum;
     const std::vector<float>& scales = m_TimeScales();
     if (index < 0 || static_cast<size_t>(index) >= scales.size()) {
@@ -187,6 +212,7 @@ float AirShipBattleMgr::GetRealTimeScale() {
 }
 
 void AirShipBattleMgr::SetVirtualWave(bool isVirtual, int32_t levelId, bool isResult) {
+    HOTFIX_HOOK(methods::AirShipBattleMgr::SetVirtualWave, void, this, isVirtual, levelId, isResult);
     if (isVirtual) {
         waveState = WaveState::nomalWave;
         return;
@@ -197,6 +223,7 @@ void AirShipBattleMgr::SetVirtualWave(bool isVirtual, int32_t levelId, bool isRe
 }
 
 void AirShipBattleMgr::PassVirtualWave() {
+    HOTFIX_HOOK(methods::AirShipBattleMgr::PassVirtualWave, void, this);
     if (auto* pve = dynamic_cast<IPVEModeCtrl*>(GetModelCtrl())) {
         if (IPVEBattleResultCtrl* result = pve->GetPVEBattleResultCtrl()) {
             result->PassVirtualWave();
@@ -205,6 +232,7 @@ void AirShipBattleMgr::PassVirtualWave() {
 }
 
 void AirShipBattleMgr::EventCompletion() {
+    HOTFIX_HOOK(methods::AirShipBattleMgr::EventCompletion, void, this);
     if (auto* pve = dynamic_cast<IPVEModeCtrl*>(GetModelCtrl())) {
         if (IPVEBattleResultCtrl* result = pve->GetPVEBattleResultCtrl()) {
             result->EventCompletion();
@@ -213,12 +241,14 @@ void AirShipBattleMgr::EventCompletion() {
 }
 
 IAirShipFightRecorder* AirShipBattleMgr::GetPlayerFightInfo(int64_t playerId) {
+    HOTFIX_HOOK(methods::AirShipBattleMgr::GetPlayerFightInfo, IAirShipFightRecorder*, this, playerId);
     IPlayerFightDataCtrl* statistics = GetPlayerFightDataCtrl();
     return statistics ? statistics->GetPlayerFightInfo(playerId) : nullptr;
 }
 
-#define GAME_BATTLE_DATA_READ(Type, Name, Neutral)         \
-    Type AirShipBattleMgr::Name() const {                  \
+#define GAME_BATTLE_DATA_READ(Type, Name, Neutral)                                                     \
+    Type AirShipBattleMgr::Name() const {                                                              \
+        HOTFIX_HOOK(methods::AirShipBattleMgr::Name, Type, const_cast<AirShipBattleMgr*>(this));      \
         const game::BattleData* data = GetBattleData();    \
         return data ? data->Name : Neutral;                \
     }
@@ -235,27 +265,32 @@ GAME_BATTLE_DATA_READ(std::string, EnemyPlayerName, std::string())
 #undef GAME_BATTLE_DATA_READ
 
 void AirShipBattleMgr::SetSurplusPickNum(int32_t value) {
+    HOTFIX_HOOK(methods::AirShipBattleMgr::SetSurplusPickNum, void, this, value);
     if (game::BattleData* data = BattleData()) {
         data->SurplusPickNum = value;
     }
 }
 
 AirShipInfo* AirShipBattleMgr::SelfAirShipInfo() const {
+    HOTFIX_HOOK(methods::AirShipBattleMgr::SelfAirShipInfo, AirShipInfo*, const_cast<AirShipBattleMgr*>(this));
     const game::BattleData* data = GetBattleData();
     return data ? data->SelfMainAirShipInfo : nullptr;
 }
 
 AirShipInfoList* AirShipBattleMgr::AirshipInfos() const {
+    HOTFIX_HOOK(methods::AirShipBattleMgr::AirshipInfos, AirShipInfoList*, const_cast<AirShipBattleMgr*>(this));
     game::BattleData* data = BattleData();
     return data ? &data->AirShipInfos : nullptr;
 }
 
 AirShipInfoList* AirShipBattleMgr::AidshipInfos() const {
+    HOTFIX_HOOK(methods::AirShipBattleMgr::AidshipInfos, AirShipInfoList*, const_cast<AirShipBattleMgr*>(this));
     game::BattleData* data = BattleData();
     return data ? &data->AidShipInfos : nullptr;
 }
 
 game::VirtualPlayerInfo* AirShipBattleMgr::VirtualPlayerInfo() const {
+    HOTFIX_HOOK(methods::AirShipBattleMgr::VirtualPlayerInfo, game::VirtualPlayerInfo*, const_cast<AirShipBattleMgr*>(this));
     if (game::BattleData* data = BattleData()) {
         for (const std::unique_ptr<game::VirtualPlayerInfo>& info : data->VirtualPlayerInfos) {
             if (info && info->FactionType == EFactionType::Defense) {
@@ -267,6 +302,7 @@ game::VirtualPlayerInfo* AirShipBattleMgr::VirtualPlayerInfo() const {
 }
 
 MultiPlayerInfo* AirShipBattleMgr::GetMultiPlayerInfo(int64_t playerId) const {
+    HOTFIX_HOOK(methods::AirShipBattleMgr::GetMultiPlayerInfo, MultiPlayerInfo*, const_cast<AirShipBattleMgr*>(this), playerId);
     if (game::BattleData* data = BattleData()) {
         if (std::unique_ptr<MultiPlayerInfo>* info = data->multiPlayerInfos.Find(playerId)) {
             return info->get();

@@ -1,6 +1,9 @@
 #include "battle/core/AirShipFightData.h"
 
 #include "network/PlayerManager.h"
+#include "battle/core/BattleCoreMethodNumbers.h"
+#include "battle/core/BattleData.h"
+#include "platform/hotfix/PatchRegistry.h"
 
 namespace game {
 
@@ -10,11 +13,18 @@ AirShipFightData::AirShipFightData(uint32_t shipSrl, int32_t shipConfigId, int32
       subShip(isSubShip),
       beforePrepare(Player::PlayerManager::Instance().GetPrepare(airShipId)) {}
 
-void AirShipFightData::SetEntityName(const BattleData&) { m_entityName = FightDataNames::ShipName(srl); }
+void AirShipFightData::SetEntityName(const BattleData& battleData) {
+    HOTFIX_HOOK(methods::AirShipFightData::SetEntityName, void, this, battleData);
+    m_entityName = FightDataNames::ShipName(srl);
+}
 
-int32_t AirShipFightData::curPrepare() const { return Player::PlayerManager::Instance().GetPrepare(shipId); }
+int32_t AirShipFightData::curPrepare() const {
+    HOTFIX_HOOK(methods::AirShipFightData::curPrepare, int32_t, const_cast<AirShipFightData*>(this));
+    return Player::PlayerManager::Instance().GetPrepare(shipId);
+}
 
 void AirShipFightData::AddWeapon(std::unique_ptr<CannonFightData> weapon) {
+    HOTFIX_HOOK(methods::AirShipFightData::AddWeapon, void, this, weapon);
     cannonFightDatas.Add(weapon->srl, weapon.get());
     m_cannonFightDataLst.push_back(weapon.get());
     m_weapons.push_back(std::move(weapon));

@@ -10,6 +10,10 @@
 #include "platform/engine/Time.h"
 #include "platform/engine/math/Mathf.h"
 #include "protocol/messages/ship.pb.h"
+#include "battle/core/BattleCoreMethodNumbers.h"
+#include "battle/core/IFighterPresenter.h"
+#include "battle/core/BattleData.h"
+#include "platform/hotfix/PatchRegistry.h"
 
 namespace game {
 
@@ -21,9 +25,13 @@ IBattleFieldFactory& BaseBattleField::Factory() const { return m_Mgr.BattleField
 
 IBattleFieldHooks& BaseBattleField::Hooks() const { return m_Mgr.BattleFieldHooks(); }
 
-int64_t BaseBattleField::OwnPlayerId() { return Player::PlayerManager::Instance().GetPlayerID(); }
+int64_t BaseBattleField::OwnPlayerId() {
+    HOTFIX_HOOK(methods::BaseBattleField::OwnPlayerId, int64_t);
+    return Player::PlayerManager::Instance().GetPlayerID();
+}
 
 void BaseBattleField::InitBattle(std::shared_ptr<BattleData> battleData) {
+    HOTFIX_HOOK(methods::BaseBattleField::InitBattle, void, this, battleData);
     Hooks().StopDeclareBattleSun();
     if (GetIsBattleInit()) {
         return;
@@ -69,6 +77,7 @@ tasks::Task<> BaseBattleField::RunInitBattle(std::shared_ptr<BattleData> battleD
 }
 
 void BaseBattleField::BuildAfterSceneLoad(BattleData& battleData) {
+    HOTFIX_HOOK(methods::BaseBattleField::BuildAfterSceneLoad, void, this, battleData);
     IBattleFieldFactory& factory = Factory();
     InitBattleCamera();
     m_SceneLogicCtrl = std::make_unique<SceneLogicCtrl>();
@@ -102,6 +111,7 @@ void BaseBattleField::BuildAfterSceneLoad(BattleData& battleData) {
 }
 
 void BaseBattleField::Update() {
+    HOTFIX_HOOK(methods::BaseBattleField::Update, void, this);
     if (battleFiledState == BattleFiledState::Initing || battleFiledState == BattleFiledState::DestoryedLogic) {
         return;
     }
@@ -121,6 +131,7 @@ void BaseBattleField::Update() {
 }
 
 void BaseBattleField::UpdateBattleLogic(int32_t deltaTime) {
+    HOTFIX_HOOK(methods::BaseBattleField::UpdateBattleLogic, void, this, deltaTime);
     if (m_BattleState == EBattleState::AirshipShow) {
         m_BattleState = EBattleState::Batting;
         return;
@@ -150,6 +161,7 @@ void BaseBattleField::UpdateBattleLogic(int32_t deltaTime) {
 }
 
 void BaseBattleField::SkipBattle() {
+    HOTFIX_HOOK(methods::BaseBattleField::SkipBattle, void, this);
     if (m_BattleType != EBattleType::PVP && m_BattleType != EBattleType::Freedom) {
         return;
     }
@@ -157,7 +169,10 @@ void BaseBattleField::SkipBattle() {
     tasks::Forget(RunSkipBattle(m_BattleNumber));
 }
 
-void BaseBattleField::SetSkipping() { IsSkipping_ = true; }
+void BaseBattleField::SetSkipping() {
+    HOTFIX_HOOK(methods::BaseBattleField::SetSkipping, void, this);
+    IsSkipping_ = true;
+}
 
 tasks::Task<> BaseBattleField::RunSkipBattle(uint64_t battle) {
     SetSkipping();
@@ -183,7 +198,10 @@ tasks::Task<> BaseBattleField::RunSkipBattle(uint64_t battle) {
     }
 }
 
-void BaseBattleField::StartFastRoutine() { tasks::Forget(RunFastRoutine(m_BattleNumber)); }
+void BaseBattleField::StartFastRoutine() {
+    HOTFIX_HOOK(methods::BaseBattleField::StartFastRoutine, void, this);
+    tasks::Forget(RunFastRoutine(m_BattleNumber));
+}
 
 tasks::Task<> BaseBattleField::RunFastRoutine(uint64_t battle) {
     IsSkipping_ = true;
@@ -205,6 +223,7 @@ tasks::Task<> BaseBattleField::RunFastRoutine(uint64_t battle) {
 }
 
 void BaseBattleField::DisposeBattle(bool needSave) {
+    HOTFIX_HOOK(methods::BaseBattleField::DisposeBattle, void, this, needSave);
     (void)needSave;
     IsSkipping_ = false;
     if (!GetIsBattleInit()) {
@@ -217,6 +236,7 @@ void BaseBattleField::DisposeBattle(bool needSave) {
 }
 
 void BaseBattleField::DisposeRender() {
+    HOTFIX_HOOK(methods::BaseBattleField::DisposeRender, void, this);
     try {
         m_CancellationTokenSource.Cancel();
     } catch (const std::exception& exception) {
@@ -249,6 +269,7 @@ void BaseBattleField::DisposeRender() {
 }
 
 void BaseBattleField::DisposeLogic() {
+    HOTFIX_HOOK(methods::BaseBattleField::DisposeLogic, void, this);
     battleFiledState = BattleFiledState::DestoryedLogic;
     ++m_BattleNumber;
     DisposeFihgtCollection();
@@ -271,9 +292,13 @@ void BaseBattleField::DisposeLogic() {
     m_BattleState = EBattleState::BattleEnd;
 }
 
-void BaseBattleField::DisposeFihgtCollection() { DisposeModeAndRegistry(); }
+void BaseBattleField::DisposeFihgtCollection() {
+    HOTFIX_HOOK(methods::BaseBattleField::DisposeFihgtCollection, void, this);
+    DisposeModeAndRegistry();
+}
 
 void BaseBattleField::DisposeModeAndRegistry() {
+    HOTFIX_HOOK(methods::BaseBattleField::DisposeModeAndRegistry, void, this);
     if (m_ModeCtrlBase) {
         m_ModeCtrlBase->Dispose();
     }
@@ -284,14 +309,19 @@ void BaseBattleField::DisposeModeAndRegistry() {
     m_FighterCollection.reset();
 }
 
-void BaseBattleField::LogOut() { DisposeBattle(false); }
+void BaseBattleField::LogOut() {
+    HOTFIX_HOOK(methods::BaseBattleField::LogOut, void, this);
+    DisposeBattle(false);
+}
 
 void BaseBattleField::SetTimeScale(float timeScale, int32_t timeScaleNum) {
+    HOTFIX_HOOK(methods::BaseBattleField::SetTimeScale, void, this, timeScale, timeScaleNum);
     m_TimeScale = timeScale;
     m_TimeScaleNum = timeScaleNum;
 }
 
 void BaseBattleField::SetOnlyLogicFight(bool onlyLogicFight) {
+    HOTFIX_HOOK(methods::BaseBattleField::SetOnlyLogicFight, void, this, onlyLogicFight);
     OnlyLogicFight_ = onlyLogicFight;
     if (onlyLogicFight) {
         DisableBridge();
@@ -299,12 +329,14 @@ void BaseBattleField::SetOnlyLogicFight(bool onlyLogicFight) {
 }
 
 void BaseBattleField::DisableBridge() {
+    HOTFIX_HOOK(methods::BaseBattleField::DisableBridge, void, this);
     if (m_BattleFieldPresenter) {
         m_BattleFieldPresenter->SetEnable(false);
     }
 }
 
 IFighterPresenter* BaseBattleField::GetBridge() const {
+    HOTFIX_HOOK(methods::BaseBattleField::GetBridge, IFighterPresenter*, const_cast<BaseBattleField*>(this));
     return m_BattleFieldPresenter ? m_BattleFieldPresenter->FighterPresenter() : nullptr;
 }
 
@@ -313,6 +345,7 @@ PresenterBridge* BaseBattleField::GetPresenterBridge() const {
 }
 
 void BaseBattleField::SendAllShipDurability() {
+    HOTFIX_HOOK(methods::BaseBattleField::SendAllShipDurability, void, this);
     if (!needSendPrepare() || !m_BattleData || !m_FighterCollection) {
         return;
     }
@@ -333,16 +366,24 @@ void BaseBattleField::SendAllShipDurability() {
     Hooks().SendShipDurability(message);
 }
 
-void BaseBattleField::CheckShowShipView() { Hooks().OpenScreen("airship/airShip"); }
+void BaseBattleField::CheckShowShipView() {
+    HOTFIX_HOOK(methods::BaseBattleField::CheckShowShipView, void, this);
+    Hooks().OpenScreen("airship/airShip");
+}
 
-void BaseBattleField::CancelFollow() { GameEventCenter::Instance().Post(GameEventID::FollowCancel); }
+void BaseBattleField::CancelFollow() {
+    HOTFIX_HOOK(methods::BaseBattleField::CancelFollow, void, this);
+    GameEventCenter::Instance().Post(GameEventID::FollowCancel);
+}
 
 void BaseBattleField::InitBattleCamera() {
+    HOTFIX_HOOK(methods::BaseBattleField::InitBattleCamera, void, this);
     m_BattleCameraCtrl = Factory().CreateBattleCameraCtrl();
     m_BattleCameraCtrl->Init(*m_BattleFieldRender);
 }
 
 void BaseBattleField::Prepare(std::shared_ptr<BattleData> battleData, EBattleType battleType, int64_t startPlayerId) {
+    HOTFIX_HOOK(methods::BaseBattleField::Prepare, void, this, battleData, battleType, startPlayerId);
     m_BattleData = std::move(battleData);
     m_BattleState = EBattleState::AirshipShow;
     m_BattleType = battleType;
@@ -350,43 +391,51 @@ void BaseBattleField::Prepare(std::shared_ptr<BattleData> battleData, EBattleTyp
 }
 
 void BaseBattleField::MakePveRegistry(BattleData& battleData) {
+    HOTFIX_HOOK(methods::BaseBattleField::MakePveRegistry, void, this, battleData);
     m_FighterCollection = std::make_shared<FighterLogicColletion>(m_Mgr);
     m_FighterCollection->InitPve(battleData);
 }
 
 void BaseBattleField::MakePvpRegistry(BattleData& battleData) {
+    HOTFIX_HOOK(methods::BaseBattleField::MakePvpRegistry, void, this, battleData);
     m_FighterCollection = std::make_shared<FighterLogicColletion>(m_Mgr);
     m_FighterCollection->InitPvp(battleData);
 }
 
 void BaseBattleField::MakeModeCtrl(EModeCtrlKind kind, BattleData& battleData, EPVPBattleType pvpBattleType) {
+    HOTFIX_HOOK(methods::BaseBattleField::MakeModeCtrl, void, this, kind, battleData, pvpBattleType);
     m_ModeCtrlBase = Factory().CreateModeCtrl(kind, battleData, pvpBattleType);
 }
 
 void BaseBattleField::MakeEnemyAid(BattleData& battleData) {
+    HOTFIX_HOOK(methods::BaseBattleField::MakeEnemyAid, void, this, battleData);
     m_EnemyAidCtrl = Factory().CreateEnemyAidCtrl();
     m_EnemyAidCtrl->Init(battleData.DungeonID, battleData.AidShipInfos);
 }
 
 void BaseBattleField::PrepareFreedom(std::shared_ptr<BattleData> battleData) {
+    HOTFIX_HOOK(methods::BaseBattleField::PrepareFreedom, void, this, battleData);
     const EFreedomSubType subType = battleData->subType;
     Prepare(std::move(battleData), EBattleType::Freedom, OwnPlayerId());
     m_FreedomSubType = subType;
 }
 
 void BaseBattleField::PrepareDuel(std::shared_ptr<BattleData> battleData, EBattleType battleType) {
+    HOTFIX_HOOK(methods::BaseBattleField::PrepareDuel, void, this, battleData, battleType);
     const int64_t startPlayer = battleData->startPlayerID;
     Prepare(std::move(battleData), battleType, startPlayer);
     RandomUtils::Init(DUEL_RANDOM_SEED);
 }
 
 void BaseBattleField::BuildFreedom(BattleData& battleData) {
+    HOTFIX_HOOK(methods::BaseBattleField::BuildFreedom, void, this, battleData);
     MakePvpRegistry(battleData);
     MakeEnemyAid(battleData);
     MakeModeCtrl(EModeCtrlKind::Freedom, battleData, battleData.pvpBattleType);
 }
 
 void BaseBattleField::BuildFastFight(BattleData& battleData, EModeCtrlKind kind) {
+    HOTFIX_HOOK(methods::BaseBattleField::BuildFastFight, void, this, battleData, kind);
     DisableBridge();
     MakePvpRegistry(battleData);
     MakeModeCtrl(kind, battleData, EPVPBattleType::Friend);

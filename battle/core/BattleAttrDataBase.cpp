@@ -3,6 +3,8 @@
 #include <stdexcept>
 
 #include "core/pool/ObjectPoolManager.h"
+#include "battle/core/BattleCoreMethodNumbers.h"
+#include "platform/hotfix/PatchRegistry.h"
 
 namespace game {
 
@@ -19,6 +21,7 @@ int32_t ReadByKind(const BattleAttrDataBase::DeepenArray& values, ESkillDamageTy
 }  // namespace
 
 void BattleAttrDataBase::InitDefault() {
+    HOTFIX_HOOK(methods::BattleAttrDataBase::InitDefault, void, this);
     m_CritChance = 0;
     m_AntiCritChance = 0;
     m_AntiCritDamage = 0;
@@ -27,20 +30,24 @@ void BattleAttrDataBase::InitDefault() {
 }
 
 int32_t BattleAttrDataBase::GetAntiDamageDeepen(ESkillDamageType damageType) const {
+    HOTFIX_HOOK(methods::BattleAttrDataBase::GetAntiDamageDeepen, int32_t, const_cast<BattleAttrDataBase*>(this), damageType);
     return ReadByKind(m_AntiDamageDeepen, damageType);
 }
 
 int32_t BattleAttrDataBase::GetDamageDeepen(ESkillDamageType damageType) const {
+    HOTFIX_HOOK(methods::BattleAttrDataBase::GetDamageDeepen, int32_t, const_cast<BattleAttrDataBase*>(this), damageType);
     return ReadByKind(m_DamageDeepen, damageType);
 }
 
 BattleAttrDataBase* BattleAttrDataBase::Clone() const {
+    HOTFIX_HOOK(methods::BattleAttrDataBase::Clone, BattleAttrDataBase*, const_cast<BattleAttrDataBase*>(this));
     auto* copy = BrennoAsset::ObjectPoolManager::Instance().SpawnClass<BattleAttrDataBase>();
     *copy = *this;
     return copy;
 }
 
 void BattleAttrDataBase::Clear() {
+    HOTFIX_HOOK(methods::BattleAttrDataBase::Clear, void, this);
     m_AntiCritChance = 0;
     m_CritChance = 0;
     m_AntiCritDamage = 0;

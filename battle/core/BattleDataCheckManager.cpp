@@ -10,6 +10,8 @@
 #include "core/pool/ObjectPoolManager.h"
 #include "network/NetworkManager.h"
 #include "protocol/messages/chapter.pb.h"
+#include "battle/core/BattleCoreMethodNumbers.h"
+#include "platform/hotfix/PatchRegistry.h"
 
 namespace game {
 
@@ -32,6 +34,7 @@ bool IsGalaxyBattleField(std::string_view fieldTypeName) {
 }  // namespace
 
 void BattleDataCheckManager::InitBattleCheck(const IBattleCheckField& baseBattleField, const BattleData& battleData) {
+    HOTFIX_HOOK(methods::BattleDataCheckManager::InitBattleCheck, void, this, baseBattleField, battleData);
     if (CSV::CSVGlobalParam::GetNumberByKey("IsDataCheck") == 0) return;
     if (!m_Units) {
         Log::err("BattleDataCheck: no battle units installed to compute the ships; nothing is compared");
@@ -54,6 +57,7 @@ void BattleDataCheckManager::InitBattleCheck(const IBattleCheckField& baseBattle
 }
 
 void BattleDataCheckManager::Send(const pb::C2SBeginCompareData& request) const {
+    HOTFIX_HOOK(methods::BattleDataCheckManager::Send, void, const_cast<BattleDataCheckManager*>(this), request);
     LogicServerProxy* proxy = m_LogicServerProxy ? m_LogicServerProxy : NetworkManager::Instance().LogicServerProxy();
     if (!proxy) {
         Log::w("BattleDataCheck: C2SBeginCompareData dropped, the logic server was never connected");
@@ -63,6 +67,7 @@ void BattleDataCheckManager::Send(const pb::C2SBeginCompareData& request) const 
 }
 
 void BattleDataCheckManager::Clear() {
+    HOTFIX_HOOK(methods::BattleDataCheckManager::Clear, void, this);
     if (m_InitCompareData) {
         BrennoAsset::ObjectPoolManager::Instance().DespawnClass(m_InitCompareData);
         m_InitCompareData = nullptr;

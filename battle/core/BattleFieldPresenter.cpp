@@ -4,26 +4,35 @@
 
 #include "battle/core/EAssetResourceType.h"
 #include "config/tables/CSVAssetConfig.h"
+#include "battle/core/BattleCoreMethodNumbers.h"
+#include "platform/hotfix/PatchRegistry.h"
 
 namespace game {
 
 void BattleFieldPresenter::Init(IBattleFieldRender* battleFieldRender) {
+    HOTFIX_HOOK(methods::BattleFieldPresenter::Init, void, this, battleFieldRender);
     m_BattleFieldRender = battleFieldRender;
     InitBridge();
 }
 
-void BattleFieldPresenter::SetEnable(bool enable) { m_Bridge.SetEnable(enable); }
+void BattleFieldPresenter::SetEnable(bool enable) {
+    HOTFIX_HOOK(methods::BattleFieldPresenter::SetEnable, void, this, enable);
+    m_Bridge.SetEnable(enable);
+}
 
 void BattleFieldPresenter::Clear() {
+    HOTFIX_HOOK(methods::BattleFieldPresenter::Clear, void, this);
     m_Bridge.Clear();
     m_BattleFieldRender = nullptr;
 }
 
 IEntityCtrlCenter* BattleFieldPresenter::EntityCtrlCenter() const {
+    HOTFIX_HOOK(methods::BattleFieldPresenter::EntityCtrlCenter, IEntityCtrlCenter*, const_cast<BattleFieldPresenter*>(this));
     return m_BattleFieldRender != nullptr ? m_BattleFieldRender->EntityCtrlCenter() : nullptr;
 }
 
 void BattleFieldPresenter::InitBridge() {
+    HOTFIX_HOOK(methods::BattleFieldPresenter::InitBridge, void, this);
     using F = EBattleFieldPresenterFunc;
     using C = IEntityCtrlCenter;
     using PointList = const std::vector<engine::Vector2>&;
@@ -69,6 +78,7 @@ void BattleFieldPresenter::InitBridge() {
 
 void BattleFieldPresenter::CreateBullet(EFactionType factionType, uint32_t bulletSrl, int32_t modelId, int32_t skillId,
                                         int32_t skillLevel, engine::Vector2 pos, engine::Vector2 dir, float scale) {
+    HOTFIX_HOOK(methods::BattleFieldPresenter::CreateBullet, void, this, factionType, bulletSrl, modelId, skillId, skillLevel, pos, dir, scale);
     IEntityCtrlCenter* centre = EntityCtrlCenter();
     if (centre == nullptr) {
         return;
@@ -83,6 +93,7 @@ void BattleFieldPresenter::CreateBullet(EFactionType factionType, uint32_t bulle
 
 void BattleFieldPresenter::CreateMonster(EFactionType factionType, uint32_t monsterSrl, int32_t monsterId,
                                          engine::Vector2 pos, engine::Vector2 dir) {
+    HOTFIX_HOOK(methods::BattleFieldPresenter::CreateMonster, void, this, factionType, monsterSrl, monsterId, pos, dir);
     IEntityCtrlCenter* centre = EntityCtrlCenter();
     if (centre == nullptr) {
         return;

@@ -5,6 +5,8 @@
 #include <fmt/format.h>
 
 #include "platform/engine/math/Mathf.h"
+#include "battle/core/BattleCoreMethodNumbers.h"
+#include "platform/hotfix/PatchRegistry.h"
 
 namespace game {
 
@@ -65,6 +67,7 @@ std::string TwoDigits(int32_t value) {
 }  // namespace
 
 bool BattleUtils::CheckAABB(const AABB& a, const AABB& b) {
+    HOTFIX_HOOK(methods::BattleUtils::CheckAABB, bool, a, b);
     if (a.YMin > b.YMax || a.XMax < b.XMin || a.XMin > b.XMax) {
         return false;
     }
@@ -72,6 +75,7 @@ bool BattleUtils::CheckAABB(const AABB& a, const AABB& b) {
 }
 
 bool BattleUtils::CheckCircleInCircle(const Circle& c1, const Circle& c2) {
+    HOTFIX_HOOK(methods::BattleUtils::CheckCircleInCircle, bool, c1, c2);
     if (!CheckAABB(c1.GetAABB(), c2.GetAABB())) {
         return false;
     }
@@ -80,6 +84,7 @@ bool BattleUtils::CheckCircleInCircle(const Circle& c1, const Circle& c2) {
 }
 
 bool BattleUtils::CheckCircleInRect(const Circle& circle, const Rectangle& rect) {
+    HOTFIX_HOOK(methods::BattleUtils::CheckCircleInRect, bool, circle, rect);
     if (circle.Radius <= kPointRadius) {
         return IsPointInPolygon(circle.Center, rect.VertexArr());
     }
@@ -93,6 +98,7 @@ bool BattleUtils::CheckCircleInRect(const Circle& circle, const Rectangle& rect)
 }
 
 bool BattleUtils::CheckRectInRect(const Rectangle& r1, const Rectangle& r2) {
+    HOTFIX_HOOK(methods::BattleUtils::CheckRectInRect, bool, r1, r2);
     if (!CheckAABB(r1.GetAABB(), r2.GetAABB())) {
         return false;
     }
@@ -100,6 +106,7 @@ bool BattleUtils::CheckRectInRect(const Rectangle& r1, const Rectangle& r2) {
 }
 
 bool BattleUtils::IsPointInPolygon(Vector2 point, std::span<const Vector2> polygon) {
+    HOTFIX_HOOK(methods::BattleUtils::IsPointInPolygon, bool, point, std::vector<engine::Vector2>(polygon.begin(), polygon.end()));
     int32_t winding = 0;
     for (std::size_t i = 0; i < polygon.size(); ++i) {
         Vector2 a = polygon[i];
@@ -116,6 +123,7 @@ bool BattleUtils::IsPointInPolygon(Vector2 point, std::span<const Vector2> polyg
 }
 
 bool BattleUtils::CheckPointInSector(const Sector& sector, Vector2 point) {
+    HOTFIX_HOOK(methods::BattleUtils::CheckPointInSector, bool, sector, point);
     Vector2 d = point - sector.Pos;
     if (d.sqrMagnitude() > sector.Radius * sector.Radius) {
         return false;
@@ -128,6 +136,7 @@ bool BattleUtils::CheckPointInSector(const Sector& sector, Vector2 point) {
 }
 
 bool BattleUtils::CalRayCircleContactor(const Ray& ray, const Circle& circle, Vector2& point) {
+    HOTFIX_HOOK(methods::BattleUtils::CalRayCircleContactor, bool, ray, circle, point);
     point = Vector2::zero();
     Vector2 fromCenter = ray.StartPos - circle.Center;
     float a = 2.0f * Vector2::Dot(fromCenter, ray.Dir);
@@ -151,6 +160,7 @@ bool BattleUtils::CalRayCircleContactor(const Ray& ray, const Circle& circle, Ve
 }
 
 bool BattleUtils::CalRayRectContactor(const Ray& ray, const Rectangle& rect, Vector2& point) {
+    HOTFIX_HOOK(methods::BattleUtils::CalRayRectContactor, bool, ray, rect, point);
     point = Vector2::zero();
     float tMin = 0.0f;
     float tMax = 0.0f;
@@ -167,19 +177,28 @@ bool BattleUtils::CalRayRectContactor(const Ray& ray, const Rectangle& rect, Vec
 }
 
 Vector2 BattleUtils::World2LocalPos(Vector2 v, Vector2 lcoalOrigin, Vector2 localAxisX, Vector2 localAxisY) {
+    HOTFIX_HOOK(methods::BattleUtils::World2LocalPos, Vector2, v, lcoalOrigin, localAxisX, localAxisY);
     Vector2 offset = v - lcoalOrigin;
     return {Vector2::Dot(offset, localAxisX), Vector2::Dot(offset, localAxisY)};
 }
 
 Vector2 BattleUtils::Local2WorldPos(Vector2 v, Vector2 lcoalOrigin, Vector2 localAxisX, Vector2 localAxisY) {
+    HOTFIX_HOOK(methods::BattleUtils::Local2WorldPos, Vector2, v, lcoalOrigin, localAxisX, localAxisY);
     return lcoalOrigin + v.x * localAxisX + v.y * localAxisY;
 }
 
-float BattleUtils::Max(float a, float b, float c, float d) { return Mathf::Max(Mathf::Max(a, b), Mathf::Max(c, d)); }
+float BattleUtils::Max(float a, float b, float c, float d) {
+    HOTFIX_HOOK(methods::BattleUtils::Max, float, a, b, c, d);
+    return Mathf::Max(Mathf::Max(a, b), Mathf::Max(c, d));
+}
 
-float BattleUtils::Min(float a, float b, float c, float d) { return Mathf::Min(Mathf::Min(a, b), Mathf::Min(c, d)); }
+float BattleUtils::Min(float a, float b, float c, float d) {
+    HOTFIX_HOOK(methods::BattleUtils::Min, float, a, b, c, d);
+    return Mathf::Min(Mathf::Min(a, b), Mathf::Min(c, d));
+}
 
 std::string BattleUtils::MillisecondsToMinutesSeconds(int64_t ms, int32_t timeScale) {
+    HOTFIX_HOOK(methods::BattleUtils::MillisecondsToMinutesSeconds, std::string, ms, timeScale);
     int32_t seconds = 0;
     if (timeScale != 0) {
         seconds = static_cast<int32_t>(ms) / 1000 / timeScale;

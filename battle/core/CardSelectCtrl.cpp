@@ -13,6 +13,8 @@
 #include "core/util/NumberParse.h"
 #include "core/util/StringUtil.h"
 #include "platform/engine/Debug.h"
+#include "battle/core/BattleCoreMethodNumbers.h"
+#include "platform/hotfix/PatchRegistry.h"
 
 namespace game {
 
@@ -20,6 +22,7 @@ CardSelectCtrl::CardSelectCtrl(AirShipLookup findAirShip, SPCtrlData* spCtrlData
     : m_FindAirShip(std::move(findAirShip)), m_SPCtrlData(spCtrlData), m_CoinCtrlData(coinCtrlData) {}
 
 void CardSelectCtrl::Init(const AirShipInfo& airShipInfo) {
+    HOTFIX_HOOK(methods::CardSelectCtrl::Init, void, this, airShipInfo);
     m_AirshipSrl = airShipInfo.Srl;
     m_AirShip = m_FindAirShip ? m_FindAirShip(m_AirshipSrl) : nullptr;
     if (m_AirShip == nullptr) {
@@ -35,6 +38,7 @@ void CardSelectCtrl::Init(const AirShipInfo& airShipInfo) {
 // Entries "turret id#model id". A malformed entry is logged and skipped; a turret named
 // twice keeps its first model, so the rest of the ship is still set up.
 void CardSelectCtrl::InitTowerModDict(int32_t skinConfigID) {
+    HOTFIX_HOOK(methods::CardSelectCtrl::InitTowerModDict, void, this, skinConfigID);
     if (skinConfigID == 0) {
         return;
     }
@@ -64,6 +68,7 @@ void CardSelectCtrl::InitTowerModDict(int32_t skinConfigID) {
 }
 
 void CardSelectCtrl::InitCards(const std::vector<FortInfo>& fortInfos, const std::vector<CardInfo>& cardInfos) {
+    HOTFIX_HOOK(methods::CardSelectCtrl::InitCards, void, this, fortInfos, cardInfos);
     if (m_AirShip == nullptr || m_CardModData == nullptr) {
         return;
     }
@@ -104,8 +109,11 @@ void CardSelectCtrl::InitCards(const std::vector<FortInfo>& fortInfos, const std
     }
 }
 
-void CardSelectCtrl::UseCardForce(int32_t) {}
+void CardSelectCtrl::UseCardForce(int32_t cardId) { HOTFIX_HOOK(methods::CardSelectCtrl::UseCardForce, void, this, cardId); }
 
-void CardSelectCtrl::Dispose() { m_TowerModDict.clear(); }
+void CardSelectCtrl::Dispose() {
+    HOTFIX_HOOK(methods::CardSelectCtrl::Dispose, void, this);
+    m_TowerModDict.clear();
+}
 
 }  // namespace game

@@ -11,6 +11,8 @@
 #include "core/pool/ObjectPoolManager.h"
 #include "platform/engine/Debug.h"
 #include "platform/engine/math/Mathf.h"
+#include "battle/core/BattleCoreMethodNumbers.h"
+#include "platform/hotfix/PatchRegistry.h"
 
 namespace game {
 
@@ -32,6 +34,7 @@ CoinCtrl::~CoinCtrl() {
 }
 
 void CoinCtrl::Init() {
+    HOTFIX_HOOK(methods::CoinCtrl::Init, void, this);
     if (m_CoinCtrlData == nullptr) {
         m_CoinCtrlData = BrennoAsset::ObjectPoolManager::Instance().SpawnClass<game::CoinCtrlData>();
     }
@@ -42,6 +45,7 @@ void CoinCtrl::Init() {
 }
 
 void CoinCtrl::Dispose() {
+    HOTFIX_HOOK(methods::CoinCtrl::Dispose, void, this);
     m_Coin = 0;
     UnRegisterEvents();
     if (m_CoinCtrlData != nullptr) {
@@ -51,19 +55,25 @@ void CoinCtrl::Dispose() {
 }
 
 void CoinCtrl::UnRegisterEvents() {
+    HOTFIX_HOOK(methods::CoinCtrl::UnRegisterEvents, void, this);
     GameEventCenter& events = GameEventCenter::Instance();
     events.UnRegisterEvent(GameEventID::MonsterDead, ENGINE_DELEGATE(this, &CoinCtrl::OnMonsterDead));
     events.UnRegisterEvent(GameEventID::RoundStart, ENGINE_DELEGATE(this, &CoinCtrl::OnRoundStart));
 }
 
 void CoinCtrl::OnMonsterDead(uint32_t monsterSrl) {
+    HOTFIX_HOOK(methods::CoinCtrl::OnMonsterDead, void, this, monsterSrl);
     std::optional<int32_t> coin = m_MonsterCoin ? m_MonsterCoin(monsterSrl) : std::nullopt;
     AddCoin(coin.value_or(0));
 }
 
-void CoinCtrl::OnRoundStart(int32_t roundId) { AddCoin(RoundAmount(roundId)); }
+void CoinCtrl::OnRoundStart(int32_t roundId) {
+    HOTFIX_HOOK(methods::CoinCtrl::OnRoundStart, void, this, roundId);
+    AddCoin(RoundAmount(roundId));
+}
 
 int32_t CoinCtrl::RoundAmount(int32_t roundId) const {
+    HOTFIX_HOOK(methods::CoinCtrl::RoundAmount, int32_t, const_cast<CoinCtrl*>(this), roundId);
     int32_t extraCoin = 0;
     try {
         extraCoin = RequireRow<CSV::CSVRoundConfig>(roundId)->iExtraCoin;
@@ -83,6 +93,7 @@ int32_t CoinCtrl::RoundAmount(int32_t roundId) const {
 }
 
 void CoinCtrl::AddCoin(int32_t amount) {
+    HOTFIX_HOOK(methods::CoinCtrl::AddCoin, void, this, amount);
     const int64_t total = int64_t{m_Coin} + amount;
     if (InInt32Range(total)) {
         m_Coin = static_cast<int32_t>(total);

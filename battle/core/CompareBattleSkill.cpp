@@ -6,18 +6,22 @@
 #include "config/tables/CSVSkillConfig_N.h"
 #include "core/log/Log.h"
 #include "core/pool/ObjectPoolManager.h"
+#include "battle/core/BattleCoreMethodNumbers.h"
+#include "platform/hotfix/PatchRegistry.h"
 
 namespace game {
 
 using Skill = BattleDataCheckManager::CompareBattleSkill;
 
 Skill* Skill::Spawn(int32_t skillId, int32_t skillLevel) {
+    HOTFIX_HOOK(methods::CompareBattleSkill::Spawn, Skill*, skillId, skillLevel);
     auto* skill = BrennoAsset::ObjectPoolManager::Instance().SpawnClass<CompareBattleSkill>();
     skill->Init(skillId, skillLevel);
     return skill;
 }
 
 void Skill::Init(int32_t skillId, int32_t skillLevel) {
+    HOTFIX_HOOK(methods::CompareBattleSkill::Init, void, this, skillId, skillLevel);
     SkillId = skillId;
     SkillLv = skillLevel;
     if (const auto skill = CSV::CSVSkillConfig_N::Get(skillId)) {
@@ -38,6 +42,7 @@ void Skill::Init(int32_t skillId, int32_t skillLevel) {
 }
 
 pb::ProtoCompareBattleSkill Skill::ToProto() const {
+    HOTFIX_HOOK(methods::CompareBattleSkill::ToProto, pb::ProtoCompareBattleSkill, const_cast<Skill*>(this));
     pb::ProtoCompareBattleSkill proto;
     proto.SetSkillId(SkillId);
     proto.SetSkillLv(SkillLv);
@@ -50,7 +55,10 @@ pb::ProtoCompareBattleSkill Skill::ToProto() const {
     return proto;
 }
 
-void Skill::Clear() { *this = CompareBattleSkill{}; }
+void Skill::Clear() {
+    HOTFIX_HOOK(methods::CompareBattleSkill::Clear, void, this);
+    *this = CompareBattleSkill{};
+}
 
 void DespawnSkills(CompareSkillList& skills) {
     auto& pools = BrennoAsset::ObjectPoolManager::Instance();

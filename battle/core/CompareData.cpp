@@ -8,12 +8,16 @@
 #include "battle/core/CompareShipAttr.h"
 #include "core/log/Log.h"
 #include "core/pool/ObjectPoolManager.h"
+#include "battle/core/BattleCoreMethodNumbers.h"
+#include "battle/core/IBattleCheckUnits.h"
+#include "platform/hotfix/PatchRegistry.h"
 
 namespace game {
 
 using Data = BattleDataCheckManager::CompareData;
 
 void Data::AddShip(const AirShipInfo& airShipInfo, IBattleCheckUnits& units) {
+    HOTFIX_HOOK(methods::CompareData::AddShip, void, this, airShipInfo, units);
     if (m_AllCompareData.ContainsKey(airShipInfo.ShipSeverSrl)) {
         Log::err(fmt::format("BattleDataCheck: two Defense ships have the server serial {0}; the second is not compared",
                              airShipInfo.ShipSeverSrl));
@@ -34,6 +38,7 @@ void Data::AddShip(const AirShipInfo& airShipInfo, IBattleCheckUnits& units) {
 }
 
 std::vector<pb::ProtoCompareShipAttr> Data::ToProto() const {
+    HOTFIX_HOOK(methods::CompareData::ToProto, std::vector<pb::ProtoCompareShipAttr>, const_cast<Data*>(this));
     std::vector<pb::ProtoCompareShipAttr> ships;
     ships.reserve(static_cast<size_t>(m_AllCompareData.Count()));
     for (const CompareShipAttr* ship : m_AllCompareData.Values()) {
@@ -43,6 +48,7 @@ std::vector<pb::ProtoCompareShipAttr> Data::ToProto() const {
 }
 
 void Data::Clear() {
+    HOTFIX_HOOK(methods::CompareData::Clear, void, this);
     auto& pools = BrennoAsset::ObjectPoolManager::Instance();
     for (CompareShipAttr* ship : m_AllCompareData.Values()) {
         pools.DespawnClass(ship);

@@ -6,12 +6,15 @@
 #include "battle/core/IBattleCheckUnits.h"
 #include "battle/core/MechaInfo.h"
 #include "config/tables/CSVMechaConfig.h"
+#include "battle/core/BattleCoreMethodNumbers.h"
+#include "platform/hotfix/PatchRegistry.h"
 
 namespace game {
 
 using Plane = BattleDataCheckManager::ComparePlane;
 
 void Plane::Init(const MechaInfo& mechaInfo, const IComparePlaneAttrData& planeAttrData) {
+    HOTFIX_HOOK(methods::ComparePlane::Init, void, this, mechaInfo, planeAttrData);
     m_PlaneSrl = mechaInfo.PlaneSrl();
     m_Hp = static_cast<float>(planeAttrData.MaxHp());
     m_Attack = static_cast<float>(planeAttrData.Attack());
@@ -24,6 +27,7 @@ void Plane::Init(const MechaInfo& mechaInfo, const IComparePlaneAttrData& planeA
 }
 
 pb::ProtoComparePlane Plane::ToProto() const {
+    HOTFIX_HOOK(methods::ComparePlane::ToProto, pb::ProtoComparePlane, const_cast<Plane*>(this));
     pb::ProtoComparePlane proto;
     proto.SetPlaneSrl(m_PlaneSrl);
     proto.SetHp(m_Hp);
@@ -34,6 +38,7 @@ pb::ProtoComparePlane Plane::ToProto() const {
 }
 
 void Plane::Clear() {
+    HOTFIX_HOOK(methods::ComparePlane::Clear, void, this);
     m_PlaneSrl = 0;
     m_Hp = 0;
     m_Attack = 0;
@@ -47,6 +52,7 @@ bool operator==(const Plane& a, const Plane& b) {
 }
 
 std::size_t Plane::GetHashCode() const {
+    HOTFIX_HOOK(methods::ComparePlane::GetHashCode, std::size_t, const_cast<Plane*>(this));
     std::size_t hash = std::hash<int64_t>{}(m_PlaneSrl);
     for (const float value : {m_Hp, m_Attack, m_ReviveTime}) {
         // 0 and -0 compare equal, so they must hash alike.

@@ -12,6 +12,8 @@
 #include "config/tables/CSVSkillAttrConfig.h"
 #include "core/log/Log.h"
 #include "core/pool/ObjectPoolManager.h"
+#include "battle/core/BattleCoreMethodNumbers.h"
+#include "platform/hotfix/PatchRegistry.h"
 
 namespace game {
 
@@ -70,6 +72,7 @@ std::optional<int32_t> SkillOfAttrRow(int32_t skillAttrId) {
 }  // namespace
 
 void ShipAttr::Init(const AirShipInfo& airShipInfo, IBattleCheckUnits& units) {
+    HOTFIX_HOOK(methods::CompareShipAttr::Init, void, this, airShipInfo, units);
     m_AirShipData = units.SpawnMotherShipData(0, airShipInfo.ShipID, airShipInfo);
     m_ShipBattleAttrData = units.SpawnShipBattleAttrData(*m_AirShipData);
     ShipSrl = airShipInfo.ShipSeverSrl;
@@ -85,6 +88,7 @@ void ShipAttr::Init(const AirShipInfo& airShipInfo, IBattleCheckUnits& units) {
 }
 
 void ShipAttr::AddAttrs(const AirShipInfo& airShipInfo) {
+    HOTFIX_HOOK(methods::CompareShipAttr::AddAttrs, void, this, airShipInfo);
     const ShipSources sources{*m_AirShipData, *m_ShipBattleAttrData, airShipInfo};
     for (const ShipAttrRule& rule : kShipAttrs) {
         Attrs.Add(rule.type, rule.value(sources));
@@ -92,6 +96,7 @@ void ShipAttr::AddAttrs(const AirShipInfo& airShipInfo) {
 }
 
 void ShipAttr::AddPlanes(const AirShipInfo& airShipInfo, IBattleCheckUnits& units) {
+    HOTFIX_HOOK(methods::CompareShipAttr::AddPlanes, void, this, airShipInfo, units);
     auto& pools = BrennoAsset::ObjectPoolManager::Instance();
     for (const MechaInfo& mecha : airShipInfo.MechaInfos) {
         if (Planes.ContainsKey(mecha.PlaneSrl())) {
@@ -108,6 +113,7 @@ void ShipAttr::AddPlanes(const AirShipInfo& airShipInfo, IBattleCheckUnits& unit
 }
 
 void ShipAttr::AddFortSkills(const FortInfo& fort) {
+    HOTFIX_HOOK(methods::CompareShipAttr::AddFortSkills, void, this, fort);
     const auto equip = CSV::CSVEquipConfigNew::Get(fort.EquipData.EquipId);
     if (!equip) {
         Log::err(fmt::format("BattleDataCheck: CSVEquipConfigNew has no row {0}", fort.EquipData.EquipId));
@@ -120,6 +126,7 @@ void ShipAttr::AddFortSkills(const FortInfo& fort) {
 }
 
 void ShipAttr::AddSuperWeaponSkills(const SuperWeaponInfo& superWeapon) {
+    HOTFIX_HOOK(methods::CompareShipAttr::AddSuperWeaponSkills, void, this, superWeapon);
     if (!superWeapon.IsOwnSkill()) return;
     if (const std::optional<int32_t> skill = SkillOfAttrRow(superWeapon.SkillAttrId)) {
         SuperWeaponSkills.Add(CompareBattleSkill::Spawn(*skill, superWeapon.SkillLevel));
@@ -134,6 +141,7 @@ void ShipAttr::AddSuperWeaponSkills(const SuperWeaponInfo& superWeapon) {
 }
 
 pb::ProtoCompareShipAttr ShipAttr::ToProto() const {
+    HOTFIX_HOOK(methods::CompareShipAttr::ToProto, pb::ProtoCompareShipAttr, const_cast<ShipAttr*>(this));
     pb::ProtoCompareShipAttr proto;
     proto.SetShipSrl(ShipSrl);
     for (const auto& [type, value] : Attrs) {
@@ -151,6 +159,7 @@ pb::ProtoCompareShipAttr ShipAttr::ToProto() const {
 }
 
 void ShipAttr::Clear() {
+    HOTFIX_HOOK(methods::CompareShipAttr::Clear, void, this);
     auto& pools = BrennoAsset::ObjectPoolManager::Instance();
     ShipSrl = 0;
     Attrs.Clear();

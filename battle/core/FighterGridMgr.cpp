@@ -7,6 +7,8 @@
 #include "core/pool/ObjectPoolManager.h"
 #include "core/util/Arithmetic.h"
 #include "platform/engine/math/Mathf.h"
+#include "battle/core/BattleCoreMethodNumbers.h"
+#include "platform/hotfix/PatchRegistry.h"
 
 namespace game {
 
@@ -22,12 +24,14 @@ AABB Union(const AABB& a, const AABB& b) {
 }  // namespace
 
 void FighterGridMgr::Grid::Add(uint32_t srl) {
+    HOTFIX_HOOK(methods::FighterGridMgr_Grid::Add, void, this, srl);
     if (m_HashSet.emplace(srl, static_cast<int32_t>(m_List.size())).second) {
         m_List.push_back(srl);
     }
 }
 
 void FighterGridMgr::Grid::Remove(uint32_t srl) {
+    HOTFIX_HOOK(methods::FighterGridMgr_Grid::Remove, void, this, srl);
     auto found = m_HashSet.find(srl);
     if (found == m_HashSet.end()) {
         return;
@@ -42,6 +46,7 @@ void FighterGridMgr::Grid::Remove(uint32_t srl) {
 }
 
 void FighterGridMgr::Grid::Clear() {
+    HOTFIX_HOOK(methods::FighterGridMgr_Grid::Clear, void, this);
     m_List.clear();
     m_HashSet.clear();
 }
@@ -56,6 +61,7 @@ FighterGridMgr::~FighterGridMgr() {
 }
 
 void FighterGridMgr::RegisterFighter2Grid(IFighter* fighter) {
+    HOTFIX_HOOK(methods::FighterGridMgr::RegisterFighter2Grid, void, this, fighter);
     AABB box;
     if (fighter == nullptr || !TryGetFighterAABB(fighter, box)) {
         return;
@@ -90,6 +96,7 @@ void FighterGridMgr::RegisterFighter2Grid(IFighter* fighter) {
 }
 
 void FighterGridMgr::UnRegisterFighterFromGrid(uint32_t fighterSrl) {
+    HOTFIX_HOOK(methods::FighterGridMgr::UnRegisterFighterFromGrid, void, this, fighterSrl);
     FighterGridInfo* info = nullptr;
     if (!m_FighterDic.Remove(fighterSrl, info)) {
         return;
@@ -99,6 +106,7 @@ void FighterGridMgr::UnRegisterFighterFromGrid(uint32_t fighterSrl) {
 }
 
 void FighterGridMgr::RemoveFromOccupiedGrids(uint32_t srl, FighterGridInfo& info) {
+    HOTFIX_HOOK(methods::FighterGridMgr::RemoveFromOccupiedGrids, void, this, srl, info);
     for (int32_t key : info.OccupyGrids) {
         Grid* grid = nullptr;
         if (!m_GridDic.TryGetValue(key, grid)) {
@@ -115,6 +123,7 @@ void FighterGridMgr::RemoveFromOccupiedGrids(uint32_t srl, FighterGridInfo& info
 
 void FighterGridMgr::GetFightersInRange(engine::Vector2 pos, float rangeX, float rangeY,
                                         std::vector<uint32_t>& targetSrls) {
+    HOTFIX_HOOK(methods::FighterGridMgr::GetFightersInRange, void, this, pos, rangeX, rangeY, targetSrls);
     m_TempHashSet.clear();
     int32_t xMin = 0;
     int32_t yMin = 0;
@@ -138,6 +147,7 @@ void FighterGridMgr::GetFightersInRange(engine::Vector2 pos, float rangeX, float
 }
 
 bool FighterGridMgr::TryGetFighterAABB(IFighter* fighter, AABB& aabb) {
+    HOTFIX_HOOK(methods::FighterGridMgr::TryGetFighterAABB, bool, this, fighter, aabb);
     aabb = AABB{};
     ShapeBase* shape = fighter != nullptr ? fighter->Shape() : nullptr;
     if (shape == nullptr) {
@@ -161,14 +171,19 @@ bool FighterGridMgr::TryGetFighterAABB(IFighter* fighter, AABB& aabb) {
 }
 
 int32_t FighterGridMgr::CalGridIndex(engine::Vector2 pos, int32_t& x, int32_t& y) {
+    HOTFIX_HOOK(methods::FighterGridMgr::CalGridIndex, int32_t, pos, x, y);
     x = engine::Mathf::FloorToInt(pos.x) / GRID_SIZE;
     y = engine::Mathf::FloorToInt(pos.y) / GRID_SIZE;
     return FormatGridIndex(x, y);
 }
 
-int32_t FighterGridMgr::FormatGridIndex(int32_t x, int32_t y) { return WrapAdd(ShiftLeft(x, 16), y); }
+int32_t FighterGridMgr::FormatGridIndex(int32_t x, int32_t y) {
+    HOTFIX_HOOK(methods::FighterGridMgr::FormatGridIndex, int32_t, x, y);
+    return WrapAdd(ShiftLeft(x, 16), y);
+}
 
 void FighterGridMgr::Dispose() {
+    HOTFIX_HOOK(methods::FighterGridMgr::Dispose, void, this);
     for (auto& [key, grid] : m_GridDic) {
         Pools().DespawnClass(grid);
     }

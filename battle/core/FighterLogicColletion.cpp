@@ -17,6 +17,9 @@
 #include "battle/core/ISuperWeaponFighter.h"
 #include "core/log/Log.h"
 #include "core/pool/ObjectPoolManager.h"
+#include "battle/core/BattleCoreMethodNumbers.h"
+#include "battle/core/IFighter.h"
+#include "platform/hotfix/PatchRegistry.h"
 
 namespace game {
 
@@ -82,11 +85,18 @@ FighterLogicColletion::~FighterLogicColletion() {
     }
 }
 
-void FighterLogicColletion::InitPve(BattleData& battleData) { InitShips(battleData, false); }
+void FighterLogicColletion::InitPve(BattleData& battleData) {
+    HOTFIX_HOOK(methods::FighterLogicColletion::InitPve, void, this, battleData);
+    InitShips(battleData, false);
+}
 
-void FighterLogicColletion::InitPvp(BattleData& battleData) { InitShips(battleData, true); }
+void FighterLogicColletion::InitPvp(BattleData& battleData) {
+    HOTFIX_HOOK(methods::FighterLogicColletion::InitPvp, void, this, battleData);
+    InitShips(battleData, true);
+}
 
 void FighterLogicColletion::InitShips(BattleData& battleData, bool keepShipFactions) {
+    HOTFIX_HOOK(methods::FighterLogicColletion::InitShips, void, this, battleData, keepShipFactions);
     for (auto& info : battleData.AirShipInfos) {
         EFactionType factionType = keepShipFactions ? info->FactionType : EFactionType::Defense;
         info->Srl = SpawnAirShip(*info, factionType, false);
@@ -97,6 +107,7 @@ void FighterLogicColletion::InitShips(BattleData& battleData, bool keepShipFacti
 }
 
 uint32_t FighterLogicColletion::SpawnAirShip(AirShipInfo& data, EFactionType factionType, bool isFriendAid) {
+    HOTFIX_HOOK(methods::FighterLogicColletion::SpawnAirShip, uint32_t, this, data, factionType, isFriendAid);
     IFighterClasses& classes = m_Host.FighterClasses();
     bool startAI = m_Host.BattleType() != EBattleType::PVE;
 
@@ -138,6 +149,7 @@ uint32_t FighterLogicColletion::SpawnAirShip(AirShipInfo& data, EFactionType fac
 
 uint32_t FighterLogicColletion::SpawnMonster(int32_t monsterAttrScaleID, int32_t monFormID, int32_t roundID,
                                              engine::Vector2 bornPos, engine::Vector2 monDir) {
+    HOTFIX_HOOK(methods::FighterLogicColletion::SpawnMonster, uint32_t, this, monsterAttrScaleID, monFormID, roundID, bornPos, monDir);
     uint32_t srl = m_SrlGenerator.GenMonsterSrl();
     const bool registered = Register2Pool(
         m_Host.FighterClasses().SpawnMonsterLogic(srl, monsterAttrScaleID, monFormID, roundID, bornPos, monDir), true);
@@ -171,6 +183,7 @@ ICannonFighter* FighterLogicColletion::SpawnCannon(CannonInitData* initData, Air
 
 IFighter* FighterLogicColletion::SpawnGravitySummons(int32_t gravitySummonsID, ESummonsType summonType,
                                                      engine::Vector2 pos, EFactionType factionType) {
+    HOTFIX_HOOK(methods::FighterLogicColletion::SpawnGravitySummons, IFighter*, this, gravitySummonsID, summonType, pos, factionType);
     if (summonType != ESummonsType::Gravity) {
         return nullptr;
     }
@@ -179,11 +192,13 @@ IFighter* FighterLogicColletion::SpawnGravitySummons(int32_t gravitySummonsID, E
 }
 
 ISuperWeaponFighter* FighterLogicColletion::SpawnSuperWeapon(SuperWeaponInfo* data) {
+    HOTFIX_HOOK(methods::FighterLogicColletion::SpawnSuperWeapon, ISuperWeaponFighter*, this, data);
     ISuperWeaponFighter* superWeapon = m_Host.FighterClasses().SpawnSuperWeaponLogic(data);
     return Register2Pool(superWeapon, true) ? superWeapon : nullptr;
 }
 
 bool FighterLogicColletion::Register2Pool(IFighter* fighter, bool inGrid) {
+    HOTFIX_HOOK(methods::FighterLogicColletion::Register2Pool, bool, this, fighter, inGrid);
     // A kind the classes cannot build yet has been logged by them; nothing is registered.
     if (fighter == nullptr || !AdmitSpawned(m_FighterDic, fighter)) {
         return false;
@@ -228,6 +243,7 @@ bool FighterLogicColletion::Register2Pool(IFighter* fighter, bool inGrid) {
 }
 
 void FighterLogicColletion::UnRegisterFromPool(uint32_t srl) {
+    HOTFIX_HOOK(methods::FighterLogicColletion::UnRegisterFromPool, void, this, srl);
     auto found = m_FighterDic.find(srl);
     if (found == m_FighterDic.end()) {
         Log::err(fmt::format("Fighter不存在 {0}", srl));
@@ -266,6 +282,7 @@ void FighterLogicColletion::UnRegisterFromPool(uint32_t srl) {
 }
 
 void FighterLogicColletion::DeSpawnFighter(uint32_t fighterSrl, EFighterType fighterType) {
+    HOTFIX_HOOK(methods::FighterLogicColletion::DeSpawnFighter, void, this, fighterSrl, fighterType);
     auto found = m_FighterDic.find(fighterSrl);
     if (found == m_FighterDic.end()) {
         return;
@@ -279,6 +296,7 @@ void FighterLogicColletion::DeSpawnFighter(uint32_t fighterSrl, EFighterType fig
 }
 
 void FighterLogicColletion::Update(int32_t deltaTime) {
+    HOTFIX_HOOK(methods::FighterLogicColletion::Update, void, this, deltaTime);
     for (auto i = static_cast<int32_t>(m_FighterList.size()) - 1; i >= 0; --i) {
         // A fighter's step may remove others; the walk never reads past the end.
         i = std::min(i, static_cast<int32_t>(m_FighterList.size()) - 1);
@@ -296,6 +314,7 @@ void FighterLogicColletion::Update(int32_t deltaTime) {
 }
 
 void FighterLogicColletion::Dispose() {
+    HOTFIX_HOOK(methods::FighterLogicColletion::Dispose, void, this);
     // Clearing a fighter may ask the registry about the others; it must not move this walk.
     FighterList fighters;
     fighters.swap(m_FighterList);
@@ -319,6 +338,7 @@ void FighterLogicColletion::Dispose() {
 }
 
 bool FighterLogicColletion::TryGetFighter(uint32_t srl, IFighter*& fighter) const {
+    HOTFIX_HOOK(methods::FighterLogicColletion::TryGetFighter, bool, const_cast<FighterLogicColletion*>(this), srl, fighter);
     auto found = m_FighterDic.find(srl);
     bool registered = found != m_FighterDic.end();
     fighter = registered ? found->second : nullptr;
@@ -337,6 +357,9 @@ const FighterLogicColletion::FighterList& FighterLogicColletion::GetFightersByTy
     }
 }
 
-void FighterLogicColletion::OnFighterMoveOrRotate(IFighter* fighter) { m_GridMgr.RegisterFighter2Grid(fighter); }
+void FighterLogicColletion::OnFighterMoveOrRotate(IFighter* fighter) {
+    HOTFIX_HOOK(methods::FighterLogicColletion::OnFighterMoveOrRotate, void, this, fighter);
+    m_GridMgr.RegisterFighter2Grid(fighter);
+}
 
 }  // namespace game

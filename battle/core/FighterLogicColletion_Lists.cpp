@@ -16,6 +16,9 @@
 #include "core/log/Log.h"
 #include "network/PlayerManager.h"
 #include "platform/engine/math/Mathf.h"
+#include "battle/core/BattleCoreMethodNumbers.h"
+#include "battle/core/IFighter.h"
+#include "platform/hotfix/PatchRegistry.h"
 
 namespace game {
 
@@ -42,6 +45,7 @@ constexpr int32_t kDurabilityScale = 10000;
 
 void FighterLogicColletion::GetFightersByTypes(EFactionType factionType, const std::vector<EFighterType>& fighterTypes,
                                                ListRecycle<IFighter*>& list) const {
+    HOTFIX_HOOK(methods::FighterLogicColletion::GetFightersByTypes, void, const_cast<FighterLogicColletion*>(this), factionType, fighterTypes, list);
     for (EFighterType fighterType : fighterTypes) {
         for (IFighter* fighter : GetFightersByType(fighterType)) {
             if (fighter->IsExist() && fighter->FactionType() == factionType && !IsStealthed(*fighter)) {
@@ -53,6 +57,7 @@ void FighterLogicColletion::GetFightersByTypes(EFactionType factionType, const s
 
 void FighterLogicColletion::GetFightersByTypes(EFactionType factionType, EFighterType fighterType,
                                                ListRecycle<IFighter*>& list) const {
+    HOTFIX_HOOK(methods::FighterLogicColletion::GetFightersByTypes2, void, const_cast<FighterLogicColletion*>(this), factionType, fighterType, list);
     for (IFighter* fighter : GetFightersByType(fighterType)) {
         if (fighter->IsExist() && fighter->FactionType() == factionType) {
             list.Add(fighter);
@@ -60,14 +65,19 @@ void FighterLogicColletion::GetFightersByTypes(EFactionType factionType, EFighte
     }
 }
 
-void FighterLogicColletion::GetMonsters(ListRecycle<IFighter*>& list) const { list.AddRange(m_MonsterLogicList); }
+void FighterLogicColletion::GetMonsters(ListRecycle<IFighter*>& list) const {
+    HOTFIX_HOOK(methods::FighterLogicColletion::GetMonsters, void, const_cast<FighterLogicColletion*>(this), list);
+    list.AddRange(m_MonsterLogicList);
+}
 
 void FighterLogicColletion::GetAirShipByFaction(EFactionType factionType, ListRecycle<IFighter*>& list) const {
+    HOTFIX_HOOK(methods::FighterLogicColletion::GetAirShipByFaction, void, const_cast<FighterLogicColletion*>(this), factionType, list);
     AddOfFaction(m_AirShipList, factionType, list);
 }
 
 void FighterLogicColletion::GetAirShipByFaction(EFactionType factionType, EShipTactics tactics,
                                                 ListRecycle<IFighter*>& list) const {
+    HOTFIX_HOOK(methods::FighterLogicColletion::GetAirShipByFaction2, void, const_cast<FighterLogicColletion*>(this), factionType, tactics, list);
     for (IFighter* fighter : m_AirShipList) {
         IAirShipFighter* ship = AsAirShip(fighter);
         if (ship == nullptr || ship->FactionType() != factionType) {
@@ -89,6 +99,7 @@ void FighterLogicColletion::GetAirShipByFaction(EFactionType factionType, EShipT
 }
 
 void FighterLogicColletion::GetMontherAirShipByFaction(EFactionType factionType, ListRecycle<IFighter*>& list) const {
+    HOTFIX_HOOK(methods::FighterLogicColletion::GetMontherAirShipByFaction, void, const_cast<FighterLogicColletion*>(this), factionType, list);
     for (IFighter* fighter : m_AirShipList) {
         if (AsMotherShip(fighter) != nullptr && fighter->FactionType() == factionType) {
             list.Add(fighter);
@@ -97,6 +108,7 @@ void FighterLogicColletion::GetMontherAirShipByFaction(EFactionType factionType,
 }
 
 bool FighterLogicColletion::IsSelfPlayer(int64_t playerId) const {
+    HOTFIX_HOOK(methods::FighterLogicColletion::IsSelfPlayer, bool, const_cast<FighterLogicColletion*>(this), playerId);
     const BattleData* battleData = m_Host.GetBattleData();
     if (battleData == nullptr) {
         return false;
@@ -106,6 +118,7 @@ bool FighterLogicColletion::IsSelfPlayer(int64_t playerId) const {
 }
 
 void FighterLogicColletion::GetSelfAirShip(ListRecycle<IFighter*>& list) const {
+    HOTFIX_HOOK(methods::FighterLogicColletion::GetSelfAirShip, void, const_cast<FighterLogicColletion*>(this), list);
     for (IFighter* fighter : m_AirShipList) {
         if (CheckAirshipIsSelf(fighter)) {
             list.Add(fighter);
@@ -114,11 +127,13 @@ void FighterLogicColletion::GetSelfAirShip(ListRecycle<IFighter*>& list) const {
 }
 
 bool FighterLogicColletion::CheckAirshipIsSelf(IFighter* fighter) const {
+    HOTFIX_HOOK(methods::FighterLogicColletion::CheckAirshipIsSelf, bool, const_cast<FighterLogicColletion*>(this), fighter);
     IAirShipFighter* ship = AsAirShip(fighter);
     return ship != nullptr && IsSelfPlayer(ship->PlayerId());
 }
 
 bool FighterLogicColletion::CheckPlayerDeath(int64_t playerId) const {
+    HOTFIX_HOOK(methods::FighterLogicColletion::CheckPlayerDeath, bool, const_cast<FighterLogicColletion*>(this), playerId);
     for (IFighter* fighter : m_AirShipList) {
         IAirShipFighter* ship = AsAirShip(fighter);
         if (ship != nullptr && ship->PlayerId() == playerId) {
@@ -129,6 +144,7 @@ bool FighterLogicColletion::CheckPlayerDeath(int64_t playerId) const {
 }
 
 IAirShipFighter* FighterLogicColletion::GetSelfMainAirShip() const {
+    HOTFIX_HOOK(methods::FighterLogicColletion::GetSelfMainAirShip, IAirShipFighter*, const_cast<FighterLogicColletion*>(this));
     for (IFighter* fighter : m_AirShipList) {
         IAirShipFighter* ship = AsAirShip(fighter);
         if (ship != nullptr && ship->IsMainShip() && ship->FactionType() == EFactionType::Defense) {
@@ -139,6 +155,7 @@ IAirShipFighter* FighterLogicColletion::GetSelfMainAirShip() const {
 }
 
 IAirShipFighter* FighterLogicColletion::GetEnemyMainAirShip() const {
+    HOTFIX_HOOK(methods::FighterLogicColletion::GetEnemyMainAirShip, IAirShipFighter*, const_cast<FighterLogicColletion*>(this));
     for (IFighter* fighter : m_AirShipList) {
         IAirShipFighter* ship = AsAirShip(fighter);
         if (ship != nullptr && ship->IsMainShip() && ship->FactionType() == EFactionType::Attacker) {
@@ -149,6 +166,7 @@ IAirShipFighter* FighterLogicColletion::GetEnemyMainAirShip() const {
 }
 
 IAirShipFighter* FighterLogicColletion::GetAirShipBySrl(uint32_t srl) const {
+    HOTFIX_HOOK(methods::FighterLogicColletion::GetAirShipBySrl, IAirShipFighter*, const_cast<FighterLogicColletion*>(this), srl);
     for (IFighter* fighter : m_AirShipList) {
         if (fighter->Srl() == srl) {
             return AsAirShip(fighter);
@@ -158,6 +176,7 @@ IAirShipFighter* FighterLogicColletion::GetAirShipBySrl(uint32_t srl) const {
 }
 
 bool FighterLogicColletion::TryGetAirShipByPosIndex(int32_t posIndex, IAirShipFighter*& airShip) const {
+    HOTFIX_HOOK(methods::FighterLogicColletion::TryGetAirShipByPosIndex, bool, const_cast<FighterLogicColletion*>(this), posIndex, airShip);
     for (IFighter* fighter : m_AirShipList) {
         IAirShipFighter* ship = AsMotherShip(fighter);
         if (ship != nullptr && ship->PosIndex() == posIndex) {
@@ -170,6 +189,7 @@ bool FighterLogicColletion::TryGetAirShipByPosIndex(int32_t posIndex, IAirShipFi
 }
 
 IAirShipFighter* FighterLogicColletion::GetMinDisAirShip(engine::Vector2 pos) const {
+    HOTFIX_HOOK(methods::FighterLogicColletion::GetMinDisAirShip, IAirShipFighter*, const_cast<FighterLogicColletion*>(this), pos);
     IAirShipFighter* nearest = nullptr;
     float nearestSqr = 0.0f;
     for (IFighter* fighter : m_AirShipList) {
@@ -187,6 +207,7 @@ IAirShipFighter* FighterLogicColletion::GetMinDisAirShip(engine::Vector2 pos) co
 }
 
 bool FighterLogicColletion::IsExistAirShipInViewRange(engine::Vector2 pos, float rangeSqr) const {
+    HOTFIX_HOOK(methods::FighterLogicColletion::IsExistAirShipInViewRange, bool, const_cast<FighterLogicColletion*>(this), pos, rangeSqr);
     for (IFighter* fighter : m_AirShipList) {
         if ((fighter->Pos() - pos).sqrMagnitude() < rangeSqr) {
             return true;
@@ -196,6 +217,7 @@ bool FighterLogicColletion::IsExistAirShipInViewRange(engine::Vector2 pos, float
 }
 
 IAirShipFighter* FighterLogicColletion::GetRandomAirShip(EFactionType faction) {
+    HOTFIX_HOOK(methods::FighterLogicColletion::GetRandomAirShip, IAirShipFighter*, this, faction);
     m_RandomShipList.clear();
     for (IFighter* fighter : m_AirShipList) {
         if (AsMotherShip(fighter) != nullptr && fighter->FactionType() == faction) {
@@ -212,10 +234,12 @@ IAirShipFighter* FighterLogicColletion::GetRandomAirShip(EFactionType faction) {
 }
 
 void FighterLogicColletion::GetPlaneLogicByFaction(EFactionType faction, ListRecycle<IFighter*>& list) const {
+    HOTFIX_HOOK(methods::FighterLogicColletion::GetPlaneLogicByFaction, void, const_cast<FighterLogicColletion*>(this), faction, list);
     AddOfFaction(m_PlaneLogicList, faction, list);
 }
 
 IFighter* FighterLogicColletion::GetPlaneLogicBySrl(uint32_t srl) const {
+    HOTFIX_HOOK(methods::FighterLogicColletion::GetPlaneLogicBySrl, IFighter*, const_cast<FighterLogicColletion*>(this), srl);
     for (IFighter* plane : m_PlaneLogicList) {
         if (plane->Srl() == srl) {
             return plane;
@@ -226,6 +250,7 @@ IFighter* FighterLogicColletion::GetPlaneLogicBySrl(uint32_t srl) const {
 }
 
 void FighterLogicColletion::GetSuperWeapon(EFactionType factionType, ListRecycle<IFighter*>& list) const {
+    HOTFIX_HOOK(methods::FighterLogicColletion::GetSuperWeapon, void, const_cast<FighterLogicColletion*>(this), factionType, list);
     list.Clear();
     int64_t playerId = Player::PlayerManager::Instance().GetPlayerID();
     for (ISuperWeaponFighter* superWeapon : m_SuperWeaponLogicList) {
@@ -238,6 +263,7 @@ void FighterLogicColletion::GetSuperWeapon(EFactionType factionType, ListRecycle
 }
 
 bool FighterLogicColletion::CheckRoundMonsterExist(int32_t roundId) const {
+    HOTFIX_HOOK(methods::FighterLogicColletion::CheckRoundMonsterExist, bool, const_cast<FighterLogicColletion*>(this), roundId);
     for (IFighter* fighter : m_MonsterLogicList) {
         auto* monster = dynamic_cast<IMonsterFighter*>(fighter);
         if (monster != nullptr && monster->BronRoundId() == roundId) {
@@ -248,6 +274,7 @@ bool FighterLogicColletion::CheckRoundMonsterExist(int32_t roundId) const {
 }
 
 bool FighterLogicColletion::GetNomalAttack(uint32_t AirShipSrl) const {
+    HOTFIX_HOOK(methods::FighterLogicColletion::GetNomalAttack, bool, const_cast<FighterLogicColletion*>(this), AirShipSrl);
     FighterLogicColletion* current = m_Host.GetFighterLogicCollection();
     IFighter* fighter = nullptr;
     if (current == nullptr || !current->TryGetFighter(AirShipSrl, fighter)) {
@@ -257,7 +284,8 @@ bool FighterLogicColletion::GetNomalAttack(uint32_t AirShipSrl) const {
     return motherShip == nullptr || motherShip->nomalAttack();
 }
 
-pb::Long2Int FighterLogicColletion::GetShipDurability(uint32_t srl, int64_t severSrl, int32_t /*shipID*/) const {
+pb::Long2Int FighterLogicColletion::GetShipDurability(uint32_t srl, int64_t severSrl, int32_t shipID) const {
+    HOTFIX_HOOK(methods::FighterLogicColletion::GetShipDurability, pb::Long2Int, const_cast<FighterLogicColletion*>(this), srl, severSrl, shipID);
     pb::Long2Int durability;
     durability.SetKey(severSrl);
     durability.SetValue(kDurabilityScale);

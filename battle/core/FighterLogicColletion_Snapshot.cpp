@@ -16,6 +16,8 @@
 #include "battle/core/MechaInfo.h"
 #include "battle/core/ISkillComponent.h"
 #include "core/log/Log.h"
+#include "battle/core/BattleCoreMethodNumbers.h"
+#include "platform/hotfix/PatchRegistry.h"
 
 namespace game {
 
@@ -45,6 +47,7 @@ std::string ShownOrEmpty(bool present, const Value& value) {
 }  // namespace
 
 void FighterLogicColletion::Save() {
+    HOTFIX_HOOK(methods::FighterLogicColletion::Save, void, this);
     IFighterPresenter* bridge = m_Host.GetBridge();
     for (IFighter* airShip : m_AirShipList) {
         SnapSave(airShip);
@@ -83,6 +86,7 @@ void FighterLogicColletion::Save() {
 }
 
 void FighterLogicColletion::Load() {
+    HOTFIX_HOOK(methods::FighterLogicColletion::Load, void, this);
     IFighterPresenter* bridge = m_Host.GetBridge();
     for (IFighter* fighter : m_AirShipList) {
         if (auto* airShip = dynamic_cast<IAirShipFighter*>(fighter)) {
@@ -116,6 +120,7 @@ void FighterLogicColletion::Load() {
 }
 
 void FighterLogicColletion::LoadPlaneView(IFighter& fighter, IFighterPresenter* bridge) {
+    HOTFIX_HOOK(methods::FighterLogicColletion::LoadPlaneView, void, this, fighter, bridge);
     auto* plane = dynamic_cast<IPlaneFighter*>(&fighter);
     if (plane != nullptr && !plane->IsAlive()) {
         return;

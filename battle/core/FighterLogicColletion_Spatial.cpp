@@ -9,6 +9,8 @@
 #include "battle/core/IFighterClasses.h"
 #include "battle/core/IFighterRegistryHost.h"
 #include "battle/core/Sector.h"
+#include "battle/core/BattleCoreMethodNumbers.h"
+#include "platform/hotfix/PatchRegistry.h"
 
 namespace game {
 
@@ -32,11 +34,13 @@ constexpr float kColliderRangeScale = 0.6f;
 }  // namespace
 
 void FighterLogicColletion::CollectGridCandidates(engine::Vector2 pos, float rangeX, float rangeY) {
+    HOTFIX_HOOK(methods::FighterLogicColletion::CollectGridCandidates, void, this, pos, rangeX, rangeY);
     m_TargetSrlList.clear();
     m_GridMgr.GetFightersInRange(pos, rangeX, rangeY, m_TargetSrlList);
 }
 
 bool FighterLogicColletion::IsStealthed(const IFighter& fighter) const {
+    HOTFIX_HOOK(methods::FighterLogicColletion::IsStealthed, bool, const_cast<FighterLogicColletion*>(this), fighter);
     BuffComponent* buffCmp = fighter.GetBuffCmp();
     return buffCmp != nullptr && m_Host.FighterClasses().HasStealthFlag(*buffCmp);
 }
@@ -44,6 +48,7 @@ bool FighterLogicColletion::IsStealthed(const IFighter& fighter) const {
 void FighterLogicColletion::GetFightersInRangeByType(engine::Vector2 pos, float distance, EFactionType factionType,
                                                      const std::vector<EFighterType>& fighterTypes,
                                                      ListRecycle<IFighter*>& list, bool isCheckSteath) {
+    HOTFIX_HOOK(methods::FighterLogicColletion::GetFightersInRangeByType, void, this, pos, distance, factionType, fighterTypes, list, isCheckSteath);
     CollectGridCandidates(pos, distance, distance);
     uint32_t mask = KindMask(fighterTypes);
     for (uint32_t srl : m_TargetSrlList) {
@@ -66,6 +71,7 @@ void FighterLogicColletion::GetFightersInRangeByType(engine::Vector2 pos, float 
 void FighterLogicColletion::GetFightersInSectorByTypes(const Sector& sector,
                                                        const std::vector<EFighterType>& fighterTypes,
                                                        EFactionType factionType, ListRecycle<IFighter*>& list) {
+    HOTFIX_HOOK(methods::FighterLogicColletion::GetFightersInSectorByTypes, void, this, sector, fighterTypes, factionType, list);
     CollectGridCandidates(sector.Pos, sector.Radius, sector.Radius);
     uint32_t mask = KindMask(fighterTypes);
     for (uint32_t srl : m_TargetSrlList) {
@@ -79,6 +85,7 @@ void FighterLogicColletion::GetFightersInSectorByTypes(const Sector& sector,
 
 bool FighterLogicColletion::IsHasFighterInSectorByType(const Sector& sector, EFactionType factionType,
                                                        const std::vector<EFighterType>& fighterTypes) {
+    HOTFIX_HOOK(methods::FighterLogicColletion::IsHasFighterInSectorByType, bool, this, sector, factionType, fighterTypes);
     CollectGridCandidates(sector.Pos, sector.Radius, sector.Radius);
     uint32_t mask = KindMask(fighterTypes);
     for (uint32_t srl : m_TargetSrlList) {
@@ -94,6 +101,7 @@ bool FighterLogicColletion::IsHasFighterInSectorByType(const Sector& sector, EFa
 void FighterLogicColletion::GetBulletColliderTarget(IFighter* bullet, EFactionType factionType,
                                                     const std::vector<EFighterType>& fighterTypes,
                                                     ListRecycle<IFighter*>& list) {
+    HOTFIX_HOOK(methods::FighterLogicColletion::GetBulletColliderTarget, void, this, bullet, factionType, fighterTypes, list);
     m_TargetSrlList.clear();
     AABB box;
     if (!m_GridMgr.TryGetFighterAABB(bullet, box)) {
@@ -112,6 +120,7 @@ void FighterLogicColletion::GetBulletColliderTarget(IFighter* bullet, EFactionTy
 }
 
 void FighterLogicColletion::GetAirShipColliderTarget(IFighter* airShip, ListRecycle<IFighter*>& list) {
+    HOTFIX_HOOK(methods::FighterLogicColletion::GetAirShipColliderTarget, void, this, airShip, list);
     AABB box;
     if (!m_GridMgr.TryGetFighterAABB(airShip, box)) {
         return;

@@ -1,8 +1,12 @@
 #include "battle/core/GenCodeFuncs.h"
+#include "battle/core/BattleCoreMethodNumbers.h"
+#include "battle/core/CardModData.h"
+#include "platform/hotfix/PatchRegistry.h"
 
 namespace game {
 
 void GenCodeFuncs::RunCardModFunc(int32_t cardID, CardModData& cardModData) {
+    HOTFIX_HOOK(methods::GenCodeFuncs::RunCardModFunc, void, cardID, cardModData);
     CardModFuncDic().Run(cardID, cardModData);
 }
 

@@ -2,10 +2,14 @@
 
 #include "battle/core/AirShipBattleMgr.h"
 #include "platform/engine/PlayerPrefs.h"
+#include "battle/core/BattleCoreMethodNumbers.h"
+#include "battle/core/BattleData.h"
+#include "platform/hotfix/PatchRegistry.h"
 
 namespace game {
 
 void MainLevelBattleField::DisposeBattle(bool needSave) {
+    HOTFIX_HOOK(methods::MainLevelBattleField::DisposeBattle, void, this, needSave);
     if (!GetIsBattleInit()) {
         return;
     }
@@ -21,6 +25,7 @@ void MainLevelBattleField::DisposeBattle(bool needSave) {
 }
 
 void MainLevelBattleField::DisposeFihgtCollection() {
+    HOTFIX_HOOK(methods::MainLevelBattleField::DisposeFihgtCollection, void, this);
     if (!m_SnapShot.needSave) {
         DisposeModeAndRegistry();
         return;
@@ -32,6 +37,7 @@ void MainLevelBattleField::DisposeFihgtCollection() {
 }
 
 void MainLevelBattleField::BeforeInitBattle(std::shared_ptr<BattleData> battleData) {
+    HOTFIX_HOOK(methods::MainLevelBattleField::BeforeInitBattle, void, this, battleData);
     if (m_SnapShot.needSave) {
         DisposeLogic();
     }
@@ -46,6 +52,7 @@ void MainLevelBattleField::BeforeInitBattle(std::shared_ptr<BattleData> battleDa
 }
 
 void MainLevelBattleField::DropKeptLogic() {
+    HOTFIX_HOOK(methods::MainLevelBattleField::DropKeptLogic, void, this);
     if (m_SnapShot.pveModeCtrl) {
         m_SnapShot.pveModeCtrl->Dispose();
     }
@@ -62,6 +69,7 @@ void MainLevelBattleField::DropKeptLogic() {
 }
 
 void MainLevelBattleField::AfterInitBattle(BattleData& battleData) {
+    HOTFIX_HOOK(methods::MainLevelBattleField::AfterInitBattle, void, this, battleData);
     if (OnlyLogicFight()) {
         DisableBridge();
     }
@@ -82,18 +90,21 @@ void MainLevelBattleField::AfterInitBattle(BattleData& battleData) {
 }
 
 void MainLevelBattleField::InitBattleCamera() {
+    HOTFIX_HOOK(methods::MainLevelBattleField::InitBattleCamera, void, this);
     if (!OnlyLogicFight()) {
         PVEBattleField::InitBattleCamera();
     }
 }
 
 void MainLevelBattleField::ResetBattle() {
+    HOTFIX_HOOK(methods::MainLevelBattleField::ResetBattle, void, this);
     m_SnapShot.ClearFlags();
     m_Mgr.ResumeBattle();
     ApplyMainLoopTimeScale();
 }
 
 void MainLevelBattleField::LogOut() {
+    HOTFIX_HOOK(methods::MainLevelBattleField::LogOut, void, this);
     m_SnapShot.Drop();
     m_SnapShot.IsAvailable = false;
     DisposeBattle(false);
@@ -104,6 +115,7 @@ void MainLevelBattleField::LogOut() {
 }
 
 void MainLevelBattleField::ApplyMainLoopTimeScale() {
+    HOTFIX_HOOK(methods::MainLevelBattleField::ApplyMainLoopTimeScale, void, this);
     m_Mgr.ChangeTimeScale(engine::PlayerPrefs::GetInt("MainLoop_TimeScale", 1));
 }
 

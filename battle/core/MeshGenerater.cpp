@@ -4,6 +4,8 @@
 
 #include "core/log/Log.h"
 #include "platform/engine/math/Mathf.h"
+#include "battle/core/BattleCoreMethodNumbers.h"
+#include "platform/hotfix/PatchRegistry.h"
 
 namespace game {
 
@@ -12,6 +14,7 @@ using engine::Vector2;
 using engine::Vector3;
 
 FlatMesh MeshGenerater::GenLine2DMesh(const Line2DMeshData& lineData) {
+    HOTFIX_HOOK(methods::MeshGenerater::GenLine2DMesh, FlatMesh, lineData);
     Vector2 d = (lineData.EndPos - lineData.StartPos).normalized();
     Vector2 n = Vector2(-d.y, d.x) * lineData.Width / 2.0f;
     FlatMesh mesh;
@@ -23,6 +26,7 @@ FlatMesh MeshGenerater::GenLine2DMesh(const Line2DMeshData& lineData) {
 }
 
 FlatMesh MeshGenerater::GenAnnulusMesh(const AnnulusMeshData& annulusData) {
+    HOTFIX_HOOK(methods::MeshGenerater::GenAnnulusMesh, FlatMesh, annulusData);
     FlatMesh mesh;
     int32_t steps = annulusData.Mul * (annulusData.LeftAngle + annulusData.RightAngle);
     if (steps < 0) {

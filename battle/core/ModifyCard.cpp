@@ -11,6 +11,8 @@
 #include "battle/core/ISkillRuntime.h"
 #include "core/pool/ListRecycle.h"
 #include "core/pool/ObjectPoolManager.h"
+#include "battle/core/BattleCoreMethodNumbers.h"
+#include "platform/hotfix/PatchRegistry.h"
 
 namespace game {
 
@@ -36,22 +38,26 @@ ModifyCard::ModifyCard(int32_t cardID, int32_t turrentID, int32_t sortValue, CSV
       m_CardModData(&cardModData) {}
 
 void ModifyCard::Use() const {
+    HOTFIX_HOOK(methods::ModifyCard::Use, void, const_cast<ModifyCard*>(this));
     AttrModify();
     SkillModify();
 }
 
 void ModifyCard::AttrModify() const {
+    HOTFIX_HOOK(methods::ModifyCard::AttrModify, void, const_cast<ModifyCard*>(this));
     m_CardModData->SetTempTurrentID(m_TurrentID);
     GenCodeFuncs::RunCardModFunc(m_CardID, *m_CardModData);
 }
 
 void ModifyCard::SkillModify() const {
+    HOTFIX_HOOK(methods::ModifyCard::SkillModify, void, const_cast<ModifyCard*>(this));
     if (CSV::CSVSkillModConfig::Ptr skillModConfig = CSV::CSVSkillModConfig::Get(m_CardConfig->iSkillChangeId)) {
         ModifyCannonSkillAttr(*skillModConfig);
     }
 }
 
 void ModifyCard::ModifyCannonSkillAttr(const CSV::CSVSkillModConfig& skillModConfig) const {
+    HOTFIX_HOOK(methods::ModifyCard::ModifyCannonSkillAttr, void, const_cast<ModifyCard*>(this), skillModConfig);
     if (skillModConfig.iSkillParentParam != 1 ||
         (IsEmpty(skillModConfig.iListSkillType) && IsEmpty(skillModConfig.iListSkillId))) {
         return;

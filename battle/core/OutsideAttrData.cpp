@@ -5,6 +5,8 @@
 #include "battle/core/EAttrTypeName.h"
 #include "platform/engine/Debug.h"
 #include "platform/engine/math/Mathf.h"
+#include "battle/core/BattleCoreMethodNumbers.h"
+#include "platform/hotfix/PatchRegistry.h"
 
 namespace game {
 
@@ -46,6 +48,7 @@ EAttrType Offset(EAttrType kind, int32_t by) { return static_cast<EAttrType>(sta
 
 void OutsideAttrData::Init(const std::vector<pb::PBAttrValue>& serverAttrValues,
                            const std::optional<std::vector<int32_t>>& clientAttrValues, int32_t levelGroup, int32_t level) {
+    HOTFIX_HOOK(methods::OutsideAttrData::Init, void, this, serverAttrValues, clientAttrValues, levelGroup, level);
   try {
     m_LevelConfig = LevelRow::Get(levelGroup, level);
   } catch (const KeyNotFoundException&) {
@@ -56,10 +59,12 @@ void OutsideAttrData::Init(const std::vector<pb::PBAttrValue>& serverAttrValues,
 }
 
 void OutsideAttrData::InitServerAttr(const std::vector<pb::PBAttrValue>& serverAttrValues) {
+    HOTFIX_HOOK(methods::OutsideAttrData::InitServerAttr, void, this, serverAttrValues);
   for (const pb::PBAttrValue& attr : serverAttrValues) m_AttrDic.Add(static_cast<EAttrType>(attr.type()), attr.value());
 }
 
 void OutsideAttrData::InitClientAttr(const std::vector<int32_t>& clientAttrValues) {
+    HOTFIX_HOOK(methods::OutsideAttrData::InitClientAttr, void, this, clientAttrValues);
   const size_t count = clientAttrValues.size();
   if (count % 2 != 0) engine::Debug::LogError(fmt::format("InitClientAttr 参数数量错误 {0}", count));
   for (size_t i = 0; i + 1 < count; i += 2) {
@@ -68,19 +73,25 @@ void OutsideAttrData::InitClientAttr(const std::vector<int32_t>& clientAttrValue
   }
 }
 
-void OutsideAttrData::AddAttr(EAttrType attrType, float attrValue) { m_AttrDic[attrType] += attrValue; }
+void OutsideAttrData::AddAttr(EAttrType attrType, float attrValue) {
+    HOTFIX_HOOK(methods::OutsideAttrData::AddAttr, void, this, attrType, attrValue);
+    m_AttrDic[attrType] += attrValue;
+}
 
 float OutsideAttrData::GetAttrValue(EAttrType attrType) const {
+    HOTFIX_HOOK(methods::OutsideAttrData::GetAttrValue, float, const_cast<OutsideAttrData*>(this), attrType);
   const float* value = m_AttrDic.Find(attrType);
   return value ? *value : 0.0f;
 }
 
 float OutsideAttrData::GetSpecialAttrValue(EAttrType attrType) const {
+    HOTFIX_HOOK(methods::OutsideAttrData::GetSpecialAttrValue, float, const_cast<OutsideAttrData*>(this), attrType);
   if (attrType != EAttrType::MoveAccelerate) return 0.0f;
   return 1.0f + (GetAttrValue(EAttrType::MoveAccelerate) + GetAttrValue(EAttrType::MoveAccelerate_Pct)) * 0.0001f;
 }
 
 int32_t OutsideAttrData::GetAttrTotalValue(EAttrType attrType) const {
+    HOTFIX_HOOK(methods::OutsideAttrData::GetAttrTotalValue, int32_t, const_cast<OutsideAttrData*>(this), attrType);
   if (static_cast<int32_t>(attrType) % 10 != 0) {
     engine::Debug::LogError(fmt::format("GetAttrTotalValue错误:属性不为基础属性{0}", EAttrTypeName(attrType)));
     return 0;

@@ -3,10 +3,13 @@
 #include <algorithm>
 
 #include "platform/engine/Debug.h"
+#include "battle/core/BattleCoreMethodNumbers.h"
+#include "platform/hotfix/PatchRegistry.h"
 
 namespace game {
 
 void PresenterBridge::Clear() {
+    HOTFIX_HOOK(methods::PresenterBridge::Clear, void, this);
     if (m_Lists->dispatching > 0) {
         m_Lists->retired.push_back(std::move(m_Lists->eventDic));
     }
@@ -14,6 +17,7 @@ void PresenterBridge::Clear() {
 }
 
 void PresenterBridge::Add(EBattleFieldPresenterFunc funcID, std::unique_ptr<Handler> handler) {
+    HOTFIX_HOOK(methods::PresenterBridge::Add, void, this, funcID, handler);
     HandlerList& handlers = m_Lists->eventDic[funcID];
     const bool registered = std::any_of(handlers.begin(), handlers.end(),
                                         [&handler](const auto& present) { return present->key == handler->key; });
@@ -24,6 +28,7 @@ void PresenterBridge::Add(EBattleFieldPresenterFunc funcID, std::unique_ptr<Hand
 }
 
 void PresenterBridge::LogSignatureMismatch(const Handler& handler) {
+    HOTFIX_HOOK(methods::PresenterBridge::LogSignatureMismatch, void, handler);
     engine::Debug::LogError(handler.name + " Invoke参数错误");
 }
 

@@ -23,6 +23,8 @@
 #include "protocol/messages/galaxy_objects.pb.h"
 #include "protocol/messages/gens_activity.pb.h"
 #include "protocol/messages/shared_records.pb.h"
+#include "battle/core/BattleCoreMethodNumbers.h"
+#include "platform/hotfix/PatchRegistry.h"
 
 namespace game {
 
@@ -175,6 +177,7 @@ MultiPlayerInfo& ProtoData2ClientData::CreateMultiPlayerInfo(BattleData& battleD
 }
 
 Result ProtoData2ClientData::ProtoPVEBattleData2BattleData(const pb::S2CChallengeChapter& message) {
+    HOTFIX_HOOK(methods::ProtoData2ClientData::ProtoPVEBattleData2BattleData, Result, message);
   return Convert<pb::S2CChallengeChapter>([&](BattleData& data) {
     const auto& player = Need(message.battlePlayerInfo(), "battlePlayerInfo");
     data.DungeonID = message.chapterId();
@@ -188,6 +191,7 @@ Result ProtoData2ClientData::ProtoPVEBattleData2BattleData(const pb::S2CChalleng
 }
 
 Result ProtoData2ClientData::ProtoPVPBattleData2BattleData(const pb::S2CJJCFight& message, bool isGalaxyFight) {
+    HOTFIX_HOOK(methods::ProtoData2ClientData::ProtoPVPBattleData2BattleData, Result, message, isGalaxyFight);
   return Convert<pb::S2CJJCFight>([&](BattleData& data) {
     const auto& own = Need(message.battleInfo(), "battleInfo");
     const auto& other = Need(message.otherBattleInfo(), "otherBattleInfo");
@@ -204,6 +208,7 @@ Result ProtoData2ClientData::ProtoPVPBattleData2BattleData(const pb::S2CJJCFight
 }
 
 Result ProtoData2ClientData::ProtoPVPBattleData2BattleData(const pb::S2CChallangeGalaxyEnemy& message) {
+    HOTFIX_HOOK(methods::ProtoData2ClientData::ProtoPVPBattleData2BattleData2, Result, message);
   return Convert<pb::S2CChallangeGalaxyEnemy>([&](BattleData& data) {
     const auto& own = Need(message.battleInfo(), "battleInfo");
     const auto& other = Need(message.otherBattleInfo(), "otherBattleInfo");
@@ -221,14 +226,17 @@ Result ProtoData2ClientData::ProtoPVPBattleData2BattleData(const pb::S2CChallang
 }
 
 Result ProtoData2ClientData::ProtoPVPBattleData2BattleData(const pb::S2CStarPortChallenge& message) {
+    HOTFIX_HOOK(methods::ProtoData2ClientData::ProtoPVPBattleData2BattleData3, Result, message);
   return GalaxyDuel(message, 2);
 }
 
 Result ProtoData2ClientData::ProtoPVPBattleData2BattleData(const pb::S2CGalaxyPlanetChallenge& message) {
+    HOTFIX_HOOK(methods::ProtoData2ClientData::ProtoPVPBattleData2BattleData4, Result, message);
   return GalaxyDuel(message, 3);
 }
 
 Result ProtoData2ClientData::ProtoFriendBattleData2BattleData(const pb::S2CFriendBattle& message) {
+    HOTFIX_HOOK(methods::ProtoData2ClientData::ProtoFriendBattleData2BattleData, Result, message);
   return Convert<pb::S2CFriendBattle>([&](BattleData& data) {
     const auto& self = Need(message.selfBattleInfo(), "selfBattleInfo");
     const auto& friendInfo = Need(message.friendBattleInfo(), "friendBattleInfo");
@@ -249,21 +257,33 @@ Result ProtoData2ClientData::ProtoFriendBattleData2BattleData(const pb::S2CFrien
 }
 
 Result ProtoData2ClientData::ProtoFreedomBattleData2BattleData(const pb::S2CChallengeFreeBattleChapter& message) {
+    HOTFIX_HOOK(methods::ProtoData2ClientData::ProtoFreedomBattleData2BattleData, Result, message);
   return Freedom(message);
 }
 
-Result ProtoData2ClientData::ProtoFreedomBattleData2BattleData(const pb::S2CGalaxyNPCChallenge& message) { return Freedom(message); }
+Result ProtoData2ClientData::ProtoFreedomBattleData2BattleData(const pb::S2CGalaxyNPCChallenge& message) {
+    HOTFIX_HOOK(methods::ProtoData2ClientData::ProtoFreedomBattleData2BattleData2, Result, message);
+    return Freedom(message);
+}
 
-Result ProtoData2ClientData::ProtoFreedomBattleData2BattleData(const pb::S2CChallengeMonsterMine& message) { return Freedom(message); }
+Result ProtoData2ClientData::ProtoFreedomBattleData2BattleData(const pb::S2CChallengeMonsterMine& message) {
+    HOTFIX_HOOK(methods::ProtoData2ClientData::ProtoFreedomBattleData2BattleData3, Result, message);
+    return Freedom(message);
+}
 
 Result ProtoData2ClientData::ProtoFreedomBattleData2BattleData(const pb::S2CChallengeEntrustChapter& message) {
+    HOTFIX_HOOK(methods::ProtoData2ClientData::ProtoFreedomBattleData2BattleData4, Result, message);
   return Convert<pb::S2CChallengeEntrustChapter>(
       [&](BattleData& data) { FreedomLayout(data, message.battleInfo(), message.otherBattleInfo(), message.chapaterId()); });
 }
 
-Result ProtoData2ClientData::ProtoFreedomBattleData2BattleData(const pb::S2CStarPortChallenge& message) { return Freedom(message); }
+Result ProtoData2ClientData::ProtoFreedomBattleData2BattleData(const pb::S2CStarPortChallenge& message) {
+    HOTFIX_HOOK(methods::ProtoData2ClientData::ProtoFreedomBattleData2BattleData5, Result, message);
+    return Freedom(message);
+}
 
 Result ProtoData2ClientData::ProtoFreedomBattleData2BattleData(const pb::S2CStarPortGensChallenge& message) {
+    HOTFIX_HOOK(methods::ProtoData2ClientData::ProtoFreedomBattleData2BattleData6, Result, message);
   return Convert<pb::S2CStarPortGensChallenge>([&](BattleData& data) {
     FreedomLayout(data, message.battleInfo(), message.otherBattleInfo(), message.chapterId(), false);
     SetEnemyMainShipState(data, message.bossHp(), message.bossShield());
@@ -271,6 +291,7 @@ Result ProtoData2ClientData::ProtoFreedomBattleData2BattleData(const pb::S2CStar
 }
 
 Result ProtoData2ClientData::ProtoFreedomBattleData2BattleData(const pb::S2CChallengeBattleSunMonster& message) {
+    HOTFIX_HOOK(methods::ProtoData2ClientData::ProtoFreedomBattleData2BattleData7, Result, message);
   return Convert<pb::S2CChallengeBattleSunMonster>([&](BattleData& data) {
     const auto& monster = Need(message.monsterInfo(), "monsterInfo");
     FreedomLayout(data, message.battleInfo(), message.otherBattleInfo(), message.chapterId());
@@ -282,9 +303,13 @@ Result ProtoData2ClientData::ProtoFreedomBattleData2BattleData(const pb::S2CChal
   });
 }
 
-Result ProtoData2ClientData::ProtoFreedomBattleData2BattleData(const pb::S2CGalaxyPlanetChallenge& message) { return Freedom(message); }
+Result ProtoData2ClientData::ProtoFreedomBattleData2BattleData(const pb::S2CGalaxyPlanetChallenge& message) {
+    HOTFIX_HOOK(methods::ProtoData2ClientData::ProtoFreedomBattleData2BattleData8, Result, message);
+    return Freedom(message);
+}
 
 Result ProtoData2ClientData::ProtoChallengeGensBossData(const pb::S2CChallengeGensBoss& message) {
+    HOTFIX_HOOK(methods::ProtoData2ClientData::ProtoChallengeGensBossData, Result, message);
   return Convert<pb::S2CChallengeGensBoss>([&](BattleData& data) {
     data.BossId = message.bossId();
     const int32_t barrierId = RequireRow<CSV::CSVUnionBoss>(message.bossId())->iBarrierID;
@@ -294,6 +319,7 @@ Result ProtoData2ClientData::ProtoChallengeGensBossData(const pb::S2CChallengeGe
 }
 
 Result ProtoData2ClientData::ProtoMultiPersonData2BattleData(const pb::S2CRoomStart& message) {
+    HOTFIX_HOOK(methods::ProtoData2ClientData::ProtoMultiPersonData2BattleData, Result, message);
   return Convert<pb::S2CRoomStart>([&](BattleData& data) {
     const auto& room = Need(message.roomInfo(), "roomInfo");
     const auto& monsters = Need(message.monsterInfo(), "monsterInfo");

@@ -4,6 +4,8 @@
 
 #include "core/log/Log.h"
 #include "platform/engine/math/Vector3.h"
+#include "battle/core/BattleCoreMethodNumbers.h"
+#include "platform/hotfix/PatchRegistry.h"
 
 namespace game {
 
@@ -15,6 +17,7 @@ constexpr std::size_t kGroupSize = 4;
 
 void RectListShape::Init(engine::Vector2 pos, engine::Vector2 dir, const std::vector<float>& rectListInfo,
                          bool isCenterExpand) {
+    HOTFIX_HOOK(methods::RectListShape::Init, void, this, pos, dir, rectListInfo, isCenterExpand);
     if (!rectListInfo.empty() && rectListInfo.size() % kGroupSize != 0) {
         Log::err(fmt::format("RectListShape参数数量不正确 Count={0}", rectListInfo.size()));
         return;
@@ -27,6 +30,7 @@ void RectListShape::Init(engine::Vector2 pos, engine::Vector2 dir, const std::ve
 }
 
 void RectListShape::Clear() {
+    HOTFIX_HOOK(methods::RectListShape::Clear, void, this);
     ShapeBase::Clear();
     m_RectList.clear();
     m_RectListInfo.clear();
@@ -34,6 +38,7 @@ void RectListShape::Clear() {
 }
 
 void RectListShape::GetGraphic(ListRecycle<Rectangle>& list) {
+    HOTFIX_HOOK(methods::RectListShape::GetGraphic, void, this, list);
     if (IsNeedRecalGraphic) {
         Rebuild();
         IsNeedRecalGraphic = false;
@@ -42,6 +47,7 @@ void RectListShape::GetGraphic(ListRecycle<Rectangle>& list) {
 }
 
 void RectListShape::Rebuild() {
+    HOTFIX_HOOK(methods::RectListShape::Rebuild, void, this);
     m_RectList.clear();
     for (std::size_t i = 0; i + kGroupSize <= m_RectListInfo.size(); i += kGroupSize) {
         engine::Vector3 offset(m_RectListInfo[i], m_RectListInfo[i + 1], 0.0f);

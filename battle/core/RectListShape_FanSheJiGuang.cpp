@@ -3,6 +3,8 @@
 #include <fmt/format.h>
 
 #include "core/log/Log.h"
+#include "battle/core/BattleCoreMethodNumbers.h"
+#include "platform/hotfix/PatchRegistry.h"
 
 namespace game {
 
@@ -13,12 +15,14 @@ constexpr float kSegmentOverlap = 0.1f;
 }  // namespace
 
 void RectListShape_FanSheJiGuang::Init(float sizeX, float sizeY) {
+    HOTFIX_HOOK(methods::RectListShape_FanSheJiGuang::Init, void, this, sizeX, sizeY);
     m_Width = sizeX;
     m_Height = sizeY;
     IsNeedRecalGraphic = true;
 }
 
 void RectListShape_FanSheJiGuang::Change(const std::vector<engine::Vector2>& points) {
+    HOTFIX_HOOK(methods::RectListShape_FanSheJiGuang::Change, void, this, points);
     m_RectListInfo.clear();
     IsNeedRecalGraphic = true;
     if (points.size() < 2) {
@@ -32,12 +36,14 @@ void RectListShape_FanSheJiGuang::Change(const std::vector<engine::Vector2>& poi
 }
 
 void RectListShape_FanSheJiGuang::Clear() {
+    HOTFIX_HOOK(methods::RectListShape_FanSheJiGuang::Clear, void, this);
     ShapeBase::Clear();
     m_RectList.clear();
     m_RectListInfo.clear();
 }
 
 void RectListShape_FanSheJiGuang::GetGraphic(ListRecycle<Rectangle>& list) {
+    HOTFIX_HOOK(methods::RectListShape_FanSheJiGuang::GetGraphic, void, this, list);
     if (IsNeedRecalGraphic) {
         m_RectList.clear();
         for (const FanSheJiGuangRect& segment : m_RectListInfo) {

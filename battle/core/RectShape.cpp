@@ -1,4 +1,6 @@
 #include "battle/core/RectShape.h"
+#include "battle/core/BattleCoreMethodNumbers.h"
+#include "platform/hotfix/PatchRegistry.h"
 
 namespace game {
 
@@ -9,6 +11,7 @@ constexpr float kHeightAllowance = 0.5f;
 }  // namespace
 
 void RectShape::Init(engine::Vector2 pos, engine::Vector2 dir, float width, float height, bool isCenterExpand) {
+    HOTFIX_HOOK(methods::RectShape::Init, void, this, pos, dir, width, height, isCenterExpand);
     SetPos(pos);
     SetDir(dir);
     m_Width = width;
@@ -18,11 +21,13 @@ void RectShape::Init(engine::Vector2 pos, engine::Vector2 dir, float width, floa
 }
 
 void RectShape::SetHeight(float height) {
+    HOTFIX_HOOK(methods::RectShape::SetHeight, void, this, height);
     m_Height = height + kHeightAllowance;
     IsNeedRecalGraphic = true;
 }
 
 void RectShape::Clear() {
+    HOTFIX_HOOK(methods::RectShape::Clear, void, this);
     ShapeBase::Clear();
     m_IsCenterExpand = false;
     m_Height = 0.0f;

@@ -1,6 +1,8 @@
 #include "battle/core/Rectangle.h"
 
 #include "battle/core/BattleUtils.h"
+#include "battle/core/BattleCoreMethodNumbers.h"
+#include "platform/hotfix/PatchRegistry.h"
 
 namespace game {
 
@@ -28,6 +30,7 @@ Rectangle::Rectangle(float width, float height, engine::Vector2 center, engine::
 
 void Rectangle::SetCorners(engine::Vector2 leftBottom, engine::Vector2 rightBottom, engine::Vector2 leftTop,
                            engine::Vector2 rightTop) {
+    HOTFIX_HOOK(methods::Rectangle::SetCorners, void, this, leftBottom, rightBottom, leftTop, rightTop);
     m_LeftBottom = leftBottom;
     m_RightBottom = rightBottom;
     m_LeftTop = leftTop;
@@ -36,6 +39,7 @@ void Rectangle::SetCorners(engine::Vector2 leftBottom, engine::Vector2 rightBott
 }
 
 AABB Rectangle::GetAABB() const {
+    HOTFIX_HOOK(methods::Rectangle::GetAABB, AABB, const_cast<Rectangle*>(this));
     return {BattleUtils::Min(m_LeftBottom.x, m_RightBottom.x, m_LeftTop.x, m_RightTop.x),
             BattleUtils::Min(m_LeftBottom.y, m_RightBottom.y, m_LeftTop.y, m_RightTop.y),
             BattleUtils::Max(m_LeftBottom.x, m_RightBottom.x, m_LeftTop.x, m_RightTop.x),

@@ -10,6 +10,8 @@
 #include "core/util/NumberParse.h"
 #include "core/util/StringUtil.h"
 #include "platform/engine/Debug.h"
+#include "battle/core/BattleCoreMethodNumbers.h"
+#include "platform/hotfix/PatchRegistry.h"
 
 namespace game {
 
@@ -24,6 +26,7 @@ engine::Vector2 ParseCorner(const std::string& text) {
 }  // namespace
 
 void SceneLogicCtrl::Init(const ISceneMapSource& battleFieldRender) {
+    HOTFIX_HOOK(methods::SceneLogicCtrl::Init, void, this, battleFieldRender);
     std::optional<int32_t> mapID = battleFieldRender.SceneMapID();
     m_MapID = mapID.value_or(0);
     m_BottomLeft = engine::Vector2::zero();
@@ -40,6 +43,7 @@ void SceneLogicCtrl::Init(const ISceneMapSource& battleFieldRender) {
 }
 
 void SceneLogicCtrl::InitMapRange() {
+    HOTFIX_HOOK(methods::SceneLogicCtrl::InitMapRange, void, this);
     try {
         CSV::CSVMapConfig::Ptr row = RequireRow<CSV::CSVMapConfig>(m_MapID);
         const std::string& fieldRange = CSV::Need(row->sFieldRange, "FieldRange");
@@ -54,29 +58,35 @@ void SceneLogicCtrl::InitMapRange() {
 }
 
 void SceneLogicCtrl::InitBattleGrid() {
+    HOTFIX_HOOK(methods::SceneLogicCtrl::InitBattleGrid, void, this);
     m_DefencerGridInfo = std::make_unique<DefenseBattleGridInfo>(m_MapID);
     m_AttackerGridInfo = std::make_unique<AttackBattleGridInfo>(m_MapID);
     m_TeammateGridInfo = std::make_unique<TeamPlayerBattleGridInfo>(m_MapID);
 }
 
 engine::Vector2 SceneLogicCtrl::DefenseBattleGridPos(int32_t posIndex) const {
+    HOTFIX_HOOK(methods::SceneLogicCtrl::DefenseBattleGridPos, engine::Vector2, const_cast<SceneLogicCtrl*>(this), posIndex);
     return GridPos(m_DefencerGridInfo, posIndex);
 }
 
 engine::Vector2 SceneLogicCtrl::AttackBattleGridPos(int32_t posIndex) const {
+    HOTFIX_HOOK(methods::SceneLogicCtrl::AttackBattleGridPos, engine::Vector2, const_cast<SceneLogicCtrl*>(this), posIndex);
     return GridPos(m_AttackerGridInfo, posIndex);
 }
 
 engine::Vector2 SceneLogicCtrl::GetTeamPlayerBattleGridPos(int32_t posIndex) const {
+    HOTFIX_HOOK(methods::SceneLogicCtrl::GetTeamPlayerBattleGridPos, engine::Vector2, const_cast<SceneLogicCtrl*>(this), posIndex);
     return GridPos(m_TeammateGridInfo, posIndex);
 }
 
 engine::Vector2 SceneLogicCtrl::GridPos(const std::unique_ptr<BattleGridInfo>& grid, int32_t posIndex) {
+    HOTFIX_HOOK(methods::SceneLogicCtrl::GridPos, engine::Vector2, grid, posIndex);
     if (!grid) throw InvalidOperationException("SceneLogicCtrl: no formation grid before Init or after Dispose");
     return grid->GetPosByIndex(posIndex);
 }
 
 void SceneLogicCtrl::Dispose() {
+    HOTFIX_HOOK(methods::SceneLogicCtrl::Dispose, void, this);
     m_DefencerGridInfo.reset();
     m_AttackerGridInfo.reset();
     m_TeammateGridInfo.reset();

@@ -8,10 +8,13 @@
 #include "battle/core/SceneLogicCtrl.h"
 #include "platform/engine/Debug.h"
 #include "platform/engine/math/Mathf.h"
+#include "battle/core/BattleCoreMethodNumbers.h"
+#include "platform/hotfix/PatchRegistry.h"
 
 namespace game {
 
 void SceneLogicCtrl::BattleGridInfo::Build(int32_t mapID) {
+    HOTFIX_HOOK(methods::SceneLogicCtrl_BattleGridInfo::Build, void, this, mapID);
     engine::Vector2 mainGrid = GlobalNumberPair("MainGridNum");
     int32_t rows = engine::Mathf::ToInt32Truncate(mainGrid.y);
     int32_t columns = engine::Mathf::ToInt32Truncate(mainGrid.x);
@@ -40,6 +43,7 @@ void SceneLogicCtrl::BattleGridInfo::Build(int32_t mapID) {
 }
 
 engine::Vector2 SceneLogicCtrl::BattleGridInfo::GetPosByIndex(int32_t index) const {
+    HOTFIX_HOOK(methods::SceneLogicCtrl_BattleGridInfo::GetPosByIndex, engine::Vector2, const_cast<SceneLogicCtrl::BattleGridInfo*>(this), index);
     // Negative slots are refused too: they lie off the grid, and with a column count of 0
     // (MAX_INDEX -1) the division below would have no divisor.
     if (index > MAX_INDEX || index < 0) {

@@ -10,6 +10,8 @@
 #include "core/log/Log.h"
 #include "core/pool/ObjectPoolManager.h"
 #include "platform/engine/math/Vector3.h"
+#include "battle/core/BattleCoreMethodNumbers.h"
+#include "platform/hotfix/PatchRegistry.h"
 
 namespace game {
 
@@ -57,6 +59,7 @@ ShapeBase::ShapeBase() {
 
 ShapeBase* ShapeBase::Create(EShapeType shapeType, Vector2 pos, Vector2 dir, const std::vector<float>& shapeParam,
                              bool isCenterExpand) {
+    HOTFIX_HOOK(methods::ShapeBase::Create, ShapeBase*, shapeType, pos, dir, shapeParam, isCenterExpand);
     bool known = shapeType == EShapeType::Circle || shapeType == EShapeType::Rect ||
                  shapeType == EShapeType::RectList || shapeType == EShapeType::RectList_FanSheJiGuang;
     if (!known) {
@@ -93,12 +96,14 @@ ShapeBase* ShapeBase::Create(EShapeType shapeType, Vector2 pos, Vector2 dir, con
 }
 
 void ShapeBase::Clear() {
+    HOTFIX_HOOK(methods::ShapeBase::Clear, void, this);
     IsNeedRecalGraphic = true;
     tempRectList1.Clear();
     tempRectList2.Clear();
 }
 
 void ShapeBase::SetPos(Vector2 pos) {
+    HOTFIX_HOOK(methods::ShapeBase::SetPos, void, this, pos);
     if (pos == m_Pos) {
         return;
     }
@@ -107,6 +112,7 @@ void ShapeBase::SetPos(Vector2 pos) {
 }
 
 void ShapeBase::SetDir(Vector2 dir) {
+    HOTFIX_HOOK(methods::ShapeBase::SetDir, void, this, dir);
     if (dir == m_Dir) {
         return;
     }
@@ -116,6 +122,7 @@ void ShapeBase::SetDir(Vector2 dir) {
 }
 
 bool ShapeBase::RayCast(const Ray& ray, Vector2& point) {
+    HOTFIX_HOOK(methods::ShapeBase::RayCast, bool, this, ray, point);
     point = Vector2::zero();
     switch (ShapeType()) {
         case EShapeType::Circle: return BattleUtils::CalRayCircleContactor(ray, CircleOf(*this), point);
@@ -144,6 +151,7 @@ bool ShapeBase::RayCast(const Ray& ray, Vector2& point) {
 }
 
 bool ShapeBase::CheckCollider(ShapeBase* otherShape) {
+    HOTFIX_HOOK(methods::ShapeBase::CheckCollider, bool, this, otherShape);
     if (otherShape == nullptr) {
         return false;
     }

@@ -3,6 +3,8 @@
 #include <string_view>
 
 #include "core/log/Log.h"
+#include "battle/core/BattleCoreMethodNumbers.h"
+#include "platform/hotfix/PatchRegistry.h"
 
 namespace game {
 
@@ -41,42 +43,52 @@ uint32_t NextSrl(uint32_t& counter, uint32_t cap, std::string_view message, CapL
 SrlGenerator::SrlGenerator() { SrlGenerator::ResetSrl(); }
 
 uint32_t SrlGenerator::GenAirShipSrl() {
+    HOTFIX_HOOK(methods::SrlGenerator::GenAirShipSrl, uint32_t, this);
     return NextSrl(m_AirShipSrl, kSubAirShipStart, "GenAirShipSrl Err 超上限了", CapLevel::Error);
 }
 
 uint32_t SrlGenerator::GenSubAirShipSrl() {
+    HOTFIX_HOOK(methods::SrlGenerator::GenSubAirShipSrl, uint32_t, this);
     return NextSrl(m_SubAirShipSrl, kCannonStart, "GenSubAirShipSrl Err 超上限了", CapLevel::Error);
 }
 
 uint32_t SrlGenerator::GenConnonSrl() {
+    HOTFIX_HOOK(methods::SrlGenerator::GenConnonSrl, uint32_t, this);
     return NextSrl(m_CannonSrl, kHangarStart, "GenConnonSrl Err 超上限了", CapLevel::Error);
 }
 
 uint32_t SrlGenerator::GenCbaSrl() {
+    HOTFIX_HOOK(methods::SrlGenerator::GenCbaSrl, uint32_t, this);
     return NextSrl(m_CbaSrl, kMonsterStart, "GenFollowShipSrl Err 超上限了", CapLevel::Error);
 }
 
 uint32_t SrlGenerator::GenMonsterSrl() {
+    HOTFIX_HOOK(methods::SrlGenerator::GenMonsterSrl, uint32_t, this);
     return NextSrl(m_MonsterSrl, kEffectStart, "GenMonsterSrl Err 超上限了", CapLevel::Error);
 }
 
 uint32_t SrlGenerator::GenEffectSrl() {
+    HOTFIX_HOOK(methods::SrlGenerator::GenEffectSrl, uint32_t, this);
     return NextSrl(m_EffectSrl, kBulletStart, "GenEffectSrl Err 超上限了", CapLevel::Error);
 }
 
 uint32_t SrlGenerator::GenBulletSrl() {
+    HOTFIX_HOOK(methods::SrlGenerator::GenBulletSrl, uint32_t, this);
     return NextSrl(m_BulletSrl, kBuffEffectStart, "GenBulletSrl Err 超上限了", CapLevel::Error);
 }
 
 uint32_t SrlGenerator::GenBuffEffectSrl() {
+    HOTFIX_HOOK(methods::SrlGenerator::GenBuffEffectSrl, uint32_t, this);
     return NextSrl(m_BuffEffectSrl, kSummonsStart, "GenBuffEffectSrl Err 超上限了", CapLevel::Plain);
 }
 
 uint32_t SrlGenerator::GenSummonsSrl() {
+    HOTFIX_HOOK(methods::SrlGenerator::GenSummonsSrl, uint32_t, this);
     return NextSrl(m_SummonsSrl, kSummonsCap, "GenSummonsSrl Err 超上限了", CapLevel::Plain);
 }
 
 void SrlGenerator::ResetSrl() {
+    HOTFIX_HOOK(methods::SrlGenerator::ResetSrl, void, this);
     m_AirShipSrl = kAirShipStart;
     m_SubAirShipSrl = kSubAirShipStart;
     m_CannonSrl = kCannonStart;

@@ -3,6 +3,8 @@
 #include "battle/core/AirShipInfo.h"
 #include "battle/core/RequireRow.h"
 #include "config/tables/CSVSkillAttrConfig.h"
+#include "battle/core/BattleCoreMethodNumbers.h"
+#include "platform/hotfix/PatchRegistry.h"
 
 namespace game {
 
@@ -21,6 +23,9 @@ SuperWeaponInfo::SuperWeaponInfo(const pb::ProtoSingGirlInfo& singGirlInfo, cons
   }
 }
 
-uint32_t SuperWeaponInfo::FollowShipClientSrl() const { return ShipInfo->Srl; }
+uint32_t SuperWeaponInfo::FollowShipClientSrl() const {
+    HOTFIX_HOOK(methods::SuperWeaponInfo::FollowShipClientSrl, uint32_t, const_cast<SuperWeaponInfo*>(this));
+    return ShipInfo->Srl;
+}
 
 }  // namespace game

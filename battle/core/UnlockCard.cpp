@@ -9,6 +9,8 @@
 #include "config/tables/CSVEquipConfigNew.h"
 #include "config/tables/CSVTurretConfig.h"
 #include "platform/engine/Debug.h"
+#include "battle/core/BattleCoreMethodNumbers.h"
+#include "platform/hotfix/PatchRegistry.h"
 
 namespace game {
 
@@ -19,6 +21,7 @@ std::size_t CountOf(const std::optional<std::vector<int32_t>>& list) { return li
 }  // namespace
 
 void UnlockCard::Use(ICannonCarrier& airShip, const TowerModDict& towerModDict) const {
+    HOTFIX_HOOK(methods::UnlockCard::Use, void, const_cast<UnlockCard*>(this), airShip, towerModDict);
     CannonInitData initData;
     if (FillInitData(towerModDict, initData)) {
         airShip.SpawnCannon(initData);
@@ -26,6 +29,7 @@ void UnlockCard::Use(ICannonCarrier& airShip, const TowerModDict& towerModDict) 
 }
 
 bool UnlockCard::FillInitData(const TowerModDict& towerModDict, CannonInitData& initData) const {
+    HOTFIX_HOOK(methods::UnlockCard::FillInitData, bool, const_cast<UnlockCard*>(this), towerModDict, initData);
     CSV::CSVEquipConfigNew::Ptr equip = CSV::CSVEquipConfigNew::Get(m_EquipID);
     if (!equip) {
         engine::Debug::LogErrorFormat("UnlockCard: the equipment {0} of turret {1} has no row", m_EquipID, m_TurrentID);

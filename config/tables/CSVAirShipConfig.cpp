@@ -4,6 +4,8 @@
 #include "core/util/Arithmetic.h"
 #include "core/util/NumberParse.h"
 #include "core/util/StringUtil.h"
+#include "config/ConfigMethodNumbers.h"
+#include "platform/hotfix/PatchRegistry.h"
 
 namespace game::CSV {
 
@@ -11,6 +13,7 @@ void CSVAirShipConfig::CustomProcess(int32_t, const Ptr& row) { row->Parse(); }
 
 // A size piece that does not parse counts 0; a single piece leaves the width 0.
 void CSVAirShipConfig::Parse() {
+    HOTFIX_HOOK(methods::CSVAirShipConfig::Parse, void, this);
     if (sLogicSize && !IsBlank(*sLogicSize)) {
         const auto pieces = Split(*sLogicSize, ';');
         m_SizeH = 0;

@@ -5,6 +5,8 @@
 #include "core/util/Arithmetic.h"
 #include "core/util/NumberParse.h"
 #include "core/util/StringUtil.h"
+#include "config/ConfigMethodNumbers.h"
+#include "platform/hotfix/PatchRegistry.h"
 
 namespace game::CSV {
 
@@ -29,27 +31,33 @@ BulletBuffAddRateInfo::BulletBuffAddRateInfo(const std::vector<std::string>& par
 }
 
 int32_t CSVBulletAttrConfig::FormatKey(int32_t skillID, int32_t skillLevel) {
+    HOTFIX_HOOK(methods::CSVBulletAttrConfig::FormatKey, int32_t, skillID, skillLevel);
     return WrapAdd(WrapMul(skillID, 256), skillLevel);
 }
 
 int32_t CSVBulletAttrConfig::FormatEventKey(int32_t bulletID, int32_t condition) {
+    HOTFIX_HOOK(methods::CSVBulletAttrConfig::FormatEventKey, int32_t, bulletID, condition);
     return WrapAdd(WrapMul(bulletID, 256), condition);
 }
 
 int32_t CSVBulletAttrConfig::FormatBuffKey(int32_t bulletID, int32_t fighterType) {
+    HOTFIX_HOOK(methods::CSVBulletAttrConfig::FormatBuffKey, int32_t, bulletID, fighterType);
     return WrapAdd(WrapMul(bulletID, 256), fighterType);
 }
 
 CSVBulletAttrConfig::Ptr CSVBulletAttrConfig::Get(int32_t skillID, int32_t skillLevel) {
+    HOTFIX_HOOK(methods::CSVBulletAttrConfig::Get, CSVBulletAttrConfig::Ptr, skillID, skillLevel);
     return Lookup(m_LevelConfig, FormatKey(skillID, skillLevel));
 }
 
 bool CSVBulletAttrConfig::TryGetBulletEvents(int32_t bulletID, EBulletEventCondition condition, EventList& list) {
+    HOTFIX_HOOK(methods::CSVBulletAttrConfig::TryGetBulletEvents, bool, bulletID, condition, list);
     list = Lookup(m_BulletEventDic, FormatEventKey(bulletID, static_cast<int32_t>(condition)));
     return list != nullptr;
 }
 
 bool CSVBulletAttrConfig::TryGetBulletBuff(int32_t bulletID, int32_t fighterType, BuffList& list) {
+    HOTFIX_HOOK(methods::CSVBulletAttrConfig::TryGetBulletBuff, bool, bulletID, fighterType, list);
     list = Lookup(m_BulletBuffDic, FormatBuffKey(bulletID, fighterType));
     return list != nullptr;
 }
@@ -67,9 +75,13 @@ void CSVBulletAttrConfig::CustomProcess(int32_t, const Ptr& row) {
 }
 
 // A repeated skill level ends the load (unlike the skill-attribute table).
-void CSVBulletAttrConfig::AddLevelConfig(const Ptr& row) { m_LevelConfig.Add(FormatKey(row->iSkillId, row->iSkillLevel), row); }
+void CSVBulletAttrConfig::AddLevelConfig(const Ptr& row) {
+    HOTFIX_HOOK(methods::CSVBulletAttrConfig::AddLevelConfig, void, row);
+    m_LevelConfig.Add(FormatKey(row->iSkillId, row->iSkillLevel), row);
+}
 
 void CSVBulletAttrConfig::AddBulletEventDic(const CSVBulletAttrConfig& row) {
+    HOTFIX_HOOK(methods::CSVBulletAttrConfig::AddBulletEventDic, void, row);
     for (const std::string& entry : Need(row.sListEvent, "Event")) {
         BulletEventCfg event;
         event.Init(entry);
@@ -78,6 +90,7 @@ void CSVBulletAttrConfig::AddBulletEventDic(const CSVBulletAttrConfig& row) {
 }
 
 void CSVBulletAttrConfig::AddBuffDic(const CSVBulletAttrConfig& row) {
+    HOTFIX_HOOK(methods::CSVBulletAttrConfig::AddBuffDic, void, row);
     for (const std::string& entry : Need(row.sListBuff, "Buff")) {
         const auto parts = Split(entry, '#');
         BulletBuffAddRateInfo info(parts);

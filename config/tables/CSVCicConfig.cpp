@@ -5,6 +5,8 @@
 #include "core/lua/DictionaryTraits.h"
 #include "core/util/NumberParse.h"
 #include "core/util/StringUtil.h"
+#include "config/ConfigMethodNumbers.h"
+#include "platform/hotfix/PatchRegistry.h"
 
 #include <algorithm>
 
@@ -18,15 +20,26 @@ int32_t IdUnder(const Dictionary<int32_t, CSVCicConfig::Ptr>& index, int32_t key
 
 }  // namespace
 
-int32_t CSVCicConfig::GetConfigIdByType1(int32_t plantId) { return IdUnder(m_CicConfigDicType1, plantId); }
+int32_t CSVCicConfig::GetConfigIdByType1(int32_t plantId) {
+    HOTFIX_HOOK(methods::CSVCicConfig::GetConfigIdByType1, int32_t, plantId);
+    return IdUnder(m_CicConfigDicType1, plantId);
+}
 
-int32_t CSVCicConfig::GetConfigIdByType2(int32_t plantId) { return IdUnder(m_CicConfigDicType2, plantId); }
+int32_t CSVCicConfig::GetConfigIdByType2(int32_t plantId) {
+    HOTFIX_HOOK(methods::CSVCicConfig::GetConfigIdByType2, int32_t, plantId);
+    return IdUnder(m_CicConfigDicType2, plantId);
+}
 
-CSVCicConfig::Ptr CSVCicConfig::GetConfigIdByType3() { return m_CicConfigType3; }
+CSVCicConfig::Ptr CSVCicConfig::GetConfigIdByType3() {
+    HOTFIX_HOOK(methods::CSVCicConfig::GetConfigIdByType3, CSVCicConfig::Ptr);
+    return m_CicConfigType3;
+}
 
 // Sorts the dungeon's list by ID on every call; cells "dungeon;distance" are
 // candidates, cells of another number of pieces are passed over.
 std::tuple<CSVCicConfig::Ptr, float> CSVCicConfig::GetConfigIdByType4(int32_t guanQiaId, float length) {
+    using RowAndLength = std::tuple<Ptr, float>;
+    HOTFIX_HOOK(methods::CSVCicConfig::GetConfigIdByType4, RowAndLength, guanQiaId, length);
     const ListPtr* rows = m_CicConfigDicType4.Find(guanQiaId);
     if (!rows) return {nullptr, 0.0f};
     std::stable_sort((*rows)->begin(), (*rows)->end(), [](const Ptr& a, const Ptr& b) { return a->iID < b->iID; });

@@ -1,10 +1,15 @@
 #include "config/tables/CSVConstellationConfig.h"
 
 #include "core/lua/DictionaryTraits.h"
+#include "config/ConfigMethodNumbers.h"
+#include "platform/hotfix/PatchRegistry.h"
 
 namespace game::CSV {
 
-void CSVConstellationConfig::SetLv(int32_t id, int32_t lv) { Id2LvDic[id] = lv; }
+void CSVConstellationConfig::SetLv(int32_t id, int32_t lv) {
+    HOTFIX_HOOK(methods::CSVConstellationConfig::SetLv, void, id, lv);
+    Id2LvDic[id] = lv;
+}
 
 void CSVConstellationConfig::CustomClear() { DataList.clear(); }
 

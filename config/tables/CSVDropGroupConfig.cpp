@@ -1,10 +1,15 @@
 #include "config/tables/CSVDropGroupConfig.h"
 
 #include "config/RowLists.h"
+#include "config/ConfigMethodNumbers.h"
+#include "platform/hotfix/PatchRegistry.h"
 
 namespace game::CSV {
 
-CSVDropGroupConfig::ListPtr CSVDropGroupConfig::GetCfgByGroupID(int32_t groupID) { return Lookup(groupDic, groupID); }
+CSVDropGroupConfig::ListPtr CSVDropGroupConfig::GetCfgByGroupID(int32_t groupID) {
+    HOTFIX_HOOK(methods::CSVDropGroupConfig::GetCfgByGroupID, CSVDropGroupConfig::ListPtr, groupID);
+    return Lookup(groupDic, groupID);
+}
 
 void CSVDropGroupConfig::CustomClear() { groupDic.Clear(); }
 

@@ -4,14 +4,18 @@
 #include "config/RowLists.h"
 #include "core/util/NumberParse.h"
 #include "core/util/StringUtil.h"
+#include "config/ConfigMethodNumbers.h"
+#include "platform/hotfix/PatchRegistry.h"
 
 namespace game::CSV {
 
 CSVEquipChangeConfig::ListPtr CSVEquipChangeConfig::GetConfigsByReformGroupId(int32_t reformGroupId) {
+    HOTFIX_HOOK(methods::CSVEquipChangeConfig::GetConfigsByReformGroupId, CSVEquipChangeConfig::ListPtr, reformGroupId);
     return Lookup(m_EquipChangeGroupDict, reformGroupId);
 }
 
 CSVEquipChangeConfig::ModelCardInfoList CSVEquipChangeConfig::GetModelCardInfosByModelId(int32_t modelId) {
+    HOTFIX_HOOK(methods::CSVEquipChangeConfig::GetModelCardInfosByModelId, CSVEquipChangeConfig::ModelCardInfoList, modelId);
     return Lookup(m_ModelCardInfoDict, modelId);
 }
 
@@ -25,6 +29,7 @@ void CSVEquipChangeConfig::CustomProcess(int32_t, const Ptr& row) { Add2Dict(row
 // The row joins its group first, so a bad "CardId" still leaves it there.
 // Bands "first#last#card;...": parts after the third are ignored.
 void CSVEquipChangeConfig::Add2Dict(const Ptr& row) {
+    HOTFIX_HOOK(methods::CSVEquipChangeConfig::Add2Dict, void, row);
     AppendTo(m_EquipChangeGroupDict, row->iReformGroup, row);
     auto bands = std::make_shared<std::vector<ModelCardInfo>>();
     for (const std::string& entry : Split(Need(row->sCardId, "CardId"), ';')) {

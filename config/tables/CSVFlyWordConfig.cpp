@@ -3,6 +3,8 @@
 #include "config/CellText.h"
 #include "core/util/NumberParse.h"
 #include "core/util/StringUtil.h"
+#include "config/ConfigMethodNumbers.h"
+#include "platform/hotfix/PatchRegistry.h"
 
 namespace game::CSV {
 
@@ -15,6 +17,7 @@ void CSVFlyWordConfig::CustomProcess(int32_t, const Ptr& row) {
 }
 
 void CSVFlyWordConfig::ParseRandomOffset() {
+    HOTFIX_HOOK(methods::CSVFlyWordConfig::ParseRandomOffset, void, this);
     const std::string& cell = Need(sRandomOffset, "RandomOffset");
     const auto parts = Split(cell, '#');
     RandomOffset = engine::Vector2(ParseFloat(PartAt(parts, 0, cell)), ParseFloat(PartAt(parts, 1, cell)));

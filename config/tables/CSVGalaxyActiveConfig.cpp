@@ -1,8 +1,11 @@
 #include "config/tables/CSVGalaxyActiveConfig.h"
+#include "config/ConfigMethodNumbers.h"
+#include "platform/hotfix/PatchRegistry.h"
 
 namespace game::CSV {
 
 CSVGalaxyActiveConfig::Ptr CSVGalaxyActiveConfig::GetActiveCfgByLevel(int32_t skillId, int32_t level) {
+    HOTFIX_HOOK(methods::CSVGalaxyActiveConfig::GetActiveCfgByLevel, CSVGalaxyActiveConfig::Ptr, skillId, level);
     const auto* levels = m_ActiveSkillDict.Find(skillId);
     const Ptr* row = levels ? levels->Find(level) : nullptr;
     return row ? *row : nullptr;

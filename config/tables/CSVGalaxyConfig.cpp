@@ -3,6 +3,8 @@
 #include "config/tables/CSVConstellationConfig.h"
 #include "config/tables/CSVGalaxyPortConfig.h"
 #include "core/util/Exceptions.h"
+#include "config/ConfigMethodNumbers.h"
+#include "platform/hotfix/PatchRegistry.h"
 
 namespace game::CSV {
 namespace {
@@ -15,7 +17,10 @@ struct PortListOps : lua::detail::VectorOps<CSVGalaxyConfig::PortList> {
 
 const CSVGalaxyConfig::List& CSVGalaxyConfig::GetCanFindPathGalaxyCfgList() { return FindPathGalaxyList; }
 
-void CSVGalaxyConfig::AddPort(std::shared_ptr<CSVGalaxyPortConfig> port) { ports_list.push_back(std::move(port)); }
+void CSVGalaxyConfig::AddPort(std::shared_ptr<CSVGalaxyPortConfig> port) {
+    HOTFIX_HOOK(methods::CSVGalaxyConfig::AddPort, void, this, port);
+    ports_list.push_back(std::move(port));
+}
 
 void CSVGalaxyConfig::CustomClear() {
     DataList.clear();
@@ -29,6 +34,7 @@ void CSVGalaxyConfig::CustomProcess(int32_t, const Ptr& row) {
 }
 
 void CSVGalaxyConfig::ClearPorts() {
+    HOTFIX_HOOK(methods::CSVGalaxyConfig::ClearPorts, void);
     for (auto& entry : m_ConfigDic) entry.second->ports_list.clear();
 }
 

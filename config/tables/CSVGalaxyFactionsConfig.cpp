@@ -4,10 +4,13 @@
 #include "config/tables/CSVItemNewConfig.h"
 #include "core/util/NumberParse.h"
 #include "core/util/StringUtil.h"
+#include "config/ConfigMethodNumbers.h"
+#include "platform/hotfix/PatchRegistry.h"
 
 namespace game::CSV {
 
 bool CSVGalaxyFactionsConfig::IsLifeShipByShipID(int32_t shipId) {
+    HOTFIX_HOOK(methods::CSVGalaxyFactionsConfig::IsLifeShipByShipID, bool, shipId);
     for (const int32_t itemId : mRewardDic.Keys()) {
         const auto item = CSVItemNewConfig::Get(itemId);
         if (item && ParseInt(Need(item->sParameter, "Parameter")) == shipId) return true;

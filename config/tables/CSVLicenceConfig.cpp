@@ -2,10 +2,15 @@
 
 #include "config/RowLists.h"
 #include "core/lua/DictionaryTraits.h"
+#include "config/ConfigMethodNumbers.h"
+#include "platform/hotfix/PatchRegistry.h"
 
 namespace game::CSV {
 
-CSVLicenceConfig::ListPtr CSVLicenceConfig::GetCfgsByType(int32_t typeID) { return Lookup(typeDic, typeID); }
+CSVLicenceConfig::ListPtr CSVLicenceConfig::GetCfgsByType(int32_t typeID) {
+    HOTFIX_HOOK(methods::CSVLicenceConfig::GetCfgsByType, CSVLicenceConfig::ListPtr, typeID);
+    return Lookup(typeDic, typeID);
+}
 
 void CSVLicenceConfig::CustomClear() { typeDic.Clear(); }
 

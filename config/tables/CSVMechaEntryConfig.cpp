@@ -1,8 +1,11 @@
 #include "config/tables/CSVMechaEntryConfig.h"
+#include "config/ConfigMethodNumbers.h"
+#include "platform/hotfix/PatchRegistry.h"
 
 namespace game::CSV {
 
 CSVMechaEntryConfig::Ptr CSVMechaEntryConfig::GetByQuality(int32_t quality) {
+    HOTFIX_HOOK(methods::CSVMechaEntryConfig::GetByQuality, CSVMechaEntryConfig::Ptr, quality);
     const Ptr* row = m_QualityDic.Find(quality);
     return row ? *row : nullptr;
 }

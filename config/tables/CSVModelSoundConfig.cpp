@@ -3,6 +3,8 @@
 #include "config/CellText.h"
 #include "core/util/NumberParse.h"
 #include "core/util/StringUtil.h"
+#include "config/ConfigMethodNumbers.h"
+#include "platform/hotfix/PatchRegistry.h"
 
 namespace game::CSV {
 
@@ -10,6 +12,7 @@ void CSVModelSoundConfig::CustomProcess(int32_t, const Ptr& row) { row->ParseBat
 
 // Entries "number#voice&voice;...": a bad number counts 0, a bad voice stops the load.
 void CSVModelSoundConfig::ParseBattleStartData() {
+    HOTFIX_HOOK(methods::CSVModelSoundConfig::ParseBattleStartData, void, this);
     if (!sBattleStartSoundID || sBattleStartSoundID->empty()) return;
     for (const std::string& entry : Split(*sBattleStartSoundID, ';')) {
         const auto parts = Split(entry, '#');

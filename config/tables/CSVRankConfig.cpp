@@ -1,12 +1,18 @@
 #include "config/tables/CSVRankConfig.h"
 
 #include "config/RowLists.h"
+#include "config/ConfigMethodNumbers.h"
+#include "platform/hotfix/PatchRegistry.h"
 
 namespace game::CSV {
 
-void CSVRankConfig::Add2Dict() { AppendTo(m_TypeDataDict, iGameType, shared_from_this()); }
+void CSVRankConfig::Add2Dict() {
+    HOTFIX_HOOK(methods::CSVRankConfig::Add2Dict, void, this);
+    AppendTo(m_TypeDataDict, iGameType, shared_from_this());
+}
 
 CSVRankConfig::Ptr CSVRankConfig::GetConfigByTypeAndRank(int32_t type, int32_t rank) {
+    HOTFIX_HOOK(methods::CSVRankConfig::GetConfigByTypeAndRank, CSVRankConfig::Ptr, type, rank);
     const ListPtr tiers = Lookup(m_TypeDataDict, type);
     if (!tiers) return nullptr;
     for (const Ptr& tier : *tiers) {

@@ -6,18 +6,23 @@
 #include "core/util/NumberParse.h"
 #include "core/util/StringUtil.h"
 #include "platform/engine/Debug.h"
+#include "config/ConfigMethodNumbers.h"
+#include "platform/hotfix/PatchRegistry.h"
 
 namespace game::CSV {
 
 int32_t CSVSkillAttrConfig::FormatKey(int32_t skillID, int32_t skillLevel) {
+    HOTFIX_HOOK(methods::CSVSkillAttrConfig::FormatKey, int32_t, skillID, skillLevel);
     return WrapAdd(WrapMul(skillID, 256), skillLevel);
 }
 
 CSVSkillAttrConfig::Ptr CSVSkillAttrConfig::Get(int32_t skillID, int32_t skillLevel) {
+    HOTFIX_HOOK(methods::CSVSkillAttrConfig::Get, CSVSkillAttrConfig::Ptr, skillID, skillLevel);
     return Lookup(m_LevelDic, FormatKey(skillID, skillLevel));
 }
 
 CSVSkillAttrConfig::Points CSVSkillAttrConfig::GetBulletOffests(int32_t skillID, int32_t skillLevel) {
+    HOTFIX_HOOK(methods::CSVSkillAttrConfig::GetBulletOffests, CSVSkillAttrConfig::Points, skillID, skillLevel);
     return Lookup(m_BulletOffsetDic, FormatKey(skillID, skillLevel));
 }
 
@@ -33,6 +38,7 @@ void CSVSkillAttrConfig::CustomProcess(int32_t, const Ptr& row) {
 
 // A repeated skill level is reported and ignored; the load goes on.
 void CSVSkillAttrConfig::Add2LevelDic(const Ptr& row) {
+    HOTFIX_HOOK(methods::CSVSkillAttrConfig::Add2LevelDic, void, row);
     const int32_t key = FormatKey(row->iSkillId, row->iSkillLevel);
     if (!m_LevelDic.TryAdd(key, row)) {
         engine::Debug::LogErrorFormat("添加相同key:{0} 技能属性表CSVSkillAttrConfig中SkillId是{1} SkillLevel是{2}", key,
@@ -41,6 +47,7 @@ void CSVSkillAttrConfig::Add2LevelDic(const Ptr& row) {
 }
 
 void CSVSkillAttrConfig::Add2BulletOffsetDic(const CSVSkillAttrConfig& row) {
+    HOTFIX_HOOK(methods::CSVSkillAttrConfig::Add2BulletOffsetDic, void, row);
     auto points = std::make_shared<std::vector<engine::Vector2>>();
     for (const std::string& entry : Need(row.sListBulletOffset, "BulletOffset")) {
         const auto parts = Split(entry, '#');

@@ -1,10 +1,15 @@
 #include "config/tables/CSVSpawnMonsterFormConfig.h"
 
 #include "config/RowLists.h"
+#include "config/ConfigMethodNumbers.h"
+#include "platform/hotfix/PatchRegistry.h"
 
 namespace game::CSV {
 
-CSVSpawnMonsterFormConfig::ListPtr CSVSpawnMonsterFormConfig::GetFormList(int32_t formID) { return m_FormDic.At(formID); }
+CSVSpawnMonsterFormConfig::ListPtr CSVSpawnMonsterFormConfig::GetFormList(int32_t formID) {
+    HOTFIX_HOOK(methods::CSVSpawnMonsterFormConfig::GetFormList, CSVSpawnMonsterFormConfig::ListPtr, formID);
+    return m_FormDic.At(formID);
+}
 
 void CSVSpawnMonsterFormConfig::CustomClear() { m_FormDic.Clear(); }
 

@@ -2,10 +2,13 @@
 
 #include "config/RowLists.h"
 #include "platform/engine/Debug.h"
+#include "config/ConfigMethodNumbers.h"
+#include "platform/hotfix/PatchRegistry.h"
 
 namespace game::CSV {
 
 int32_t CSVTurretConfig::GetAirShipTurretMaxGroup(int32_t airShipId) {
+    HOTFIX_HOOK(methods::CSVTurretConfig::GetAirShipTurretMaxGroup, int32_t, airShipId);
     int32_t maxGroup = 0;
     if (const ListPtr* turrets = m_AirShipTurretDict.Find(airShipId)) {
         for (const Ptr& turret : **turrets) maxGroup = std::max(maxGroup, turret->iBatteryGroup);
@@ -14,6 +17,7 @@ int32_t CSVTurretConfig::GetAirShipTurretMaxGroup(int32_t airShipId) {
 }
 
 CSVTurretConfig::ListPtr CSVTurretConfig::GetTurretConfigsByGroupId(int32_t airShipId, int32_t groupId) {
+    HOTFIX_HOOK(methods::CSVTurretConfig::GetTurretConfigsByGroupId, CSVTurretConfig::ListPtr, airShipId, groupId);
     if (const auto* groups = m_GroupTurretDict.Find(airShipId)) {
         if (const ListPtr* turrets = groups->Find(groupId)) return *turrets;
     }
@@ -31,9 +35,15 @@ void CSVTurretConfig::CustomProcess(int32_t, const Ptr& row) {
     AddGroupTurretDict(row);
 }
 
-void CSVTurretConfig::AddAirShipTurretDict(const Ptr& row) { AppendTo(m_AirShipTurretDict, row->iShipId, row); }
+void CSVTurretConfig::AddAirShipTurretDict(const Ptr& row) {
+    HOTFIX_HOOK(methods::CSVTurretConfig::AddAirShipTurretDict, void, row);
+    AppendTo(m_AirShipTurretDict, row->iShipId, row);
+}
 
-void CSVTurretConfig::AddGroupTurretDict(const Ptr& row) { AppendTo(m_GroupTurretDict[row->iShipId], row->iBatteryGroup, row); }
+void CSVTurretConfig::AddGroupTurretDict(const Ptr& row) {
+    HOTFIX_HOOK(methods::CSVTurretConfig::AddGroupTurretDict, void, row);
+    AppendTo(m_GroupTurretDict[row->iShipId], row->iBatteryGroup, row);
+}
 
 CSV_TABLE_BINDING(CSVTurretConfig) {
     cls.StaticFunction("GetAirShipTurretMaxGroup", &CSVTurretConfig::GetAirShipTurretMaxGroup)

@@ -109,14 +109,33 @@ M.RowFiles = {
     CSVSpecialEquipConfig = "EquipSlotUnlockTable",
 }
 
+-- The rows alone: `require` also returns where it found the module.
 function M.RowsOf(name)
-    return require("tables." .. (M.RowFiles[name] or name))
+    return (require("tables." .. (M.RowFiles[name] or name)))
 end
 
-function M.LoadAll()
-    for _, name in ipairs(M.Tables) do
-        CSV[name].InitConfig(M.RowsOf(name))
+-- Where a table that fails to load is reported; the error log by default.
+function M.ReportFailure(name, message)
+    local text = "design table " .. name .. " failed to load: " .. tostring(message)
+    if Gameplay and Gameplay.CLog then
+        Gameplay.CLog.ErrorFormat((text:gsub("{", "{{"):gsub("}", "}}")))
+    else
+        print(text)
     end
+end
+
+-- Loads every table on its own: one that fails (bad rows, a missing row file)
+-- is reported and the others still load. Returns the names that failed.
+function M.LoadAll()
+    local failed = {}
+    for _, name in ipairs(M.Tables) do
+        local ok, message = pcall(function() CSV[name].InitConfig(M.RowsOf(name)) end)
+        if not ok then
+            failed[#failed + 1] = name
+            M.ReportFailure(name, message)
+        end
+    end
+    return failed
 end
 
 return M

@@ -22,7 +22,9 @@
 #include <unordered_set>
 #include <vector>
 
+#include "core/events/EventsMethodNumbers.h"
 #include "platform/engine/Delegate.h"
+#include "platform/hotfix/PatchRegistry.h"
 
 namespace game {
 
@@ -41,6 +43,9 @@ public:
     template <class... Args>
         requires SupportedArity<sizeof...(Args)>
     ActionDelegate& operator+(const engine::Delegate<void(Args...)>& handler) {
+        if constexpr (sizeof...(Args) == 0) {
+            HOTFIX_HOOK_RETURNING(methods::ActionDelegate::Add, *this, this, handler);
+        }
         Add(handler.Key(), handler.Name(), std::any(Invoker<EventArg<Args>...>([handler](const EventArg<Args>&... args) {
                 handler(args...);
             })));
@@ -49,6 +54,9 @@ public:
 
     template <class... Args>
     ActionDelegate& operator-(const engine::Delegate<void(Args...)>& handler) {
+        if constexpr (sizeof...(Args) == 0) {
+            HOTFIX_HOOK_RETURNING(methods::ActionDelegate::Remove, *this, this, handler);
+        }
         Remove(handler.Key());
         return *this;
     }
@@ -66,6 +74,9 @@ public:
     template <class... Args>
         requires SupportedArity<sizeof...(Args)>
     void Invoke(const Args&... args) {
+        if constexpr (sizeof...(Args) == 0) {
+            HOTFIX_HOOK(methods::ActionDelegate::Invoke, void, this);
+        }
         InvokeAs<EventArg<Args>...>(AsEventArg(args)...);
     }
 

@@ -10,6 +10,7 @@
 #include "core/boot/IClear.h"
 #include "core/boot/TSingleton.h"
 #include "core/events/ActionDelegate.h"
+#include "core/events/EventsMethodNumbers.h"
 #include "core/events/GameEventID.h"
 #include "core/util/Dictionary.h"
 #include "platform/engine/Delegate.h"
@@ -26,6 +27,9 @@ public:
     template <class... Args>
         requires HandlerArity<sizeof...(Args)>
     void RegisterEvent(GameEventID eventID, const engine::Delegate<void(Args...)>& callBack) {
+        if constexpr (sizeof...(Args) == 0) {
+            HOTFIX_HOOK(methods::GameEventCenter::RegisterEvent, void, this, eventID, callBack);
+        }
         std::shared_ptr<ActionDelegate>& handlers = m_EventDic[eventID];
         if (!handlers) {
             handlers = std::make_shared<ActionDelegate>();
@@ -36,6 +40,9 @@ public:
     template <class... Args>
         requires HandlerArity<sizeof...(Args)>
     void UnRegisterEvent(GameEventID eventID, const engine::Delegate<void(Args...)>& callBack) {
+        if constexpr (sizeof...(Args) == 0) {
+            HOTFIX_HOOK(methods::GameEventCenter::UnRegisterEvent, void, this, eventID, callBack);
+        }
         if (std::shared_ptr<ActionDelegate>* handlers = m_EventDic.Find(eventID)) {
             **handlers - callBack;
         }
@@ -44,6 +51,9 @@ public:
     template <class... Args>
         requires PostArity<sizeof...(Args)>
     void Post(GameEventID eventID, const Args&... args) {
+        if constexpr (sizeof...(Args) == 0) {
+            HOTFIX_HOOK(methods::GameEventCenter::Post, void, this, eventID);
+        }
         if (std::shared_ptr<ActionDelegate>* found = m_EventDic.Find(eventID)) {
             std::shared_ptr<ActionDelegate> handlers = *found;  // stays alive if a handler clears the center
             handlers->Invoke(args...);
@@ -57,7 +67,10 @@ public:
     }
 
     // Drops every registration of every event.
-    void Clear() override { m_EventDic.Clear(); }
+    void Clear() override {
+        HOTFIX_HOOK(methods::GameEventCenter::Clear, void, this);
+        m_EventDic.Clear();
+    }
 
 private:
     Dictionary<GameEventID, std::shared_ptr<ActionDelegate>> m_EventDic;

@@ -48,6 +48,14 @@ namespace {
 
 using Method = methods::LuaScriptManager;
 
+// Init and Destroy close the state they replace: a script calling them would
+// have its own interpreter freed under it, so such a call is refused.
+void RefuseCloseFromScript(const lua::State* state, const char* operation) {
+    if (state && state->IsRunning())
+        throw std::logic_error(fmt::format("LuaScriptManager.{0} cannot close the Lua state that is running the call",
+                                           operation));
+}
+
 void RegisterCoreBindings() {
     lua::Bindings::Add("EngineClasses", &LuaBind_EngineClasses);
     lua::Bindings::Add("LuaScriptManager", &LuaBind_LuaScriptManager);
@@ -115,6 +123,7 @@ void LuaScriptManager::Clear() { HOTFIX_HOOK(Method::Clear, void, this); }
 
 void LuaScriptManager::Init() {
     HOTFIX_HOOK(Method::Init, void, this);
+    RefuseCloseFromScript(m_luaenv.get(), "Init");
     RegisterCoreBindings();
     auto state = std::make_unique<lua::State>();
     state->SetPrintHandler([](const std::string& line) { Log::d("Lua", line); });
@@ -219,6 +228,7 @@ std::optional<std::vector<std::uint8_t>> LuaScriptManager::CustomLoaderMethod(st
 
 void LuaScriptManager::Destroy() {
     HOTFIX_HOOK(Method::Destroy, void, this);
+    RefuseCloseFromScript(m_luaenv.get(), "Destroy");
     levelLoaded.Reset();
     func_lang.Reset();
     if (!m_luaenv) return;

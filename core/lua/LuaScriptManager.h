@@ -35,6 +35,8 @@ public:
     // Where the module loader takes scripts from (not owned); set before Init.
     void SetScriptLoader(ILuaScriptLoader* loader) { m_loader = loader; }
 
+    // Init (again) and Destroy close the current state; called by a script of
+    // that state they raise a Lua error instead.
     void Init();
     void StartGame();
     // require(scriptName), the name passed as an argument.

@@ -1,6 +1,24 @@
 #include "platform/hotfix/PatchRegistry.h"
 
+#include <set>
+
 namespace hotfix {
+namespace {
+
+// Filled during static initialisation, read afterwards: no lock needed.
+std::set<std::int32_t>& KnownMethods() {
+    static std::set<std::int32_t> known;
+    return known;
+}
+
+}  // namespace
+
+bool detail::RegisterHook(std::int32_t method) {
+    KnownMethods().insert(method);
+    return true;
+}
+
+bool IsKnownMethod(std::int32_t method) { return KnownMethods().contains(method); }
 
 PatchRegistry& PatchRegistry::Instance() {
     static PatchRegistry registry;

@@ -71,8 +71,15 @@ LoadReport PatchRuntime::Load(std::span<const std::uint8_t> chunk, bool checkNew
         engine::Debug::LogError(fmt::format("method patch {} refused: {} error(s)", name, report.errors.size()));
         return report;
     }
-    for (auto& entry : entries) m_registry.Install(entry.method, std::move(entry.body));
-    report.installed = static_cast<int>(entries.size());
+    for (auto& entry : entries) {
+        if (!IsKnownMethod(entry.method)) {
+            engine::Debug::LogError(fmt::format("method patch {}: no method has the number {}", name, entry.method));
+            report.unknown.push_back(entry.method);
+            continue;
+        }
+        m_registry.Install(entry.method, std::move(entry.body));
+        ++report.installed;
+    }
     return report;
 }
 

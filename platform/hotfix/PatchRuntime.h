@@ -18,6 +18,9 @@ namespace hotfix {
 struct LoadReport {
     int installed = 0;
     std::vector<std::string> errors;
+    // Entries for numbers that no hook of this program names: logged and not
+    // installed, without refusing the file.
+    std::vector<std::int32_t> unknown;
 };
 
 class PatchRuntime {
@@ -35,8 +38,9 @@ public:
 
     // Runs the chunk and installs its entries. An entry whose key is not a
     // 32-bit integer or whose value is not a function is an error: it is
-    // skipped, or, with `checkNew`, the whole file is refused. Errors are
-    // logged and reported; nothing is thrown.
+    // skipped, or, with `checkNew`, the whole file is refused. An entry for a
+    // number that no method has is logged and skipped. Errors are logged and
+    // reported; nothing is thrown.
     LoadReport Load(std::span<const std::uint8_t> chunk, bool checkNew, const std::string& name = "patch");
 
 private:

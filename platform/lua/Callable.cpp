@@ -4,15 +4,27 @@
 
 #include <exception>
 #include <new>
+#include <stdexcept>
 
 namespace lua::detail {
 namespace {
 
 const char kCallableMetatableKey = 0;
 
+// What a callable's userdata holds once finalised. The finaliser can be run
+// by hand through the debug library while the function is still reachable:
+// a later call then fails cleanly instead of using the destroyed object.
+class GoneCallable final : public Callable {
+public:
+    int Invoke(lua_State*) override { throw std::runtime_error("attempt to call a bound function that is gone"); }
+};
+static_assert(sizeof(GoneCallable) == sizeof(Callable), "every callable's userdata can hold a gone one");
+
 // Callable sits at the start of its userdata (constructed in place).
 int CollectCallable(lua_State* L) {
-    static_cast<Callable*>(lua_touserdata(L, 1))->~Callable();
+    void* memory = lua_touserdata(L, 1);
+    static_cast<Callable*>(memory)->~Callable();
+    new (memory) GoneCallable();
     return 0;
 }
 

@@ -29,6 +29,15 @@ struct StateCore : std::enable_shared_from_this<StateCore> {
 
     std::function<void(const std::string&)> print;
 
+    // Native functions of this state now on the C stack: while any runs, Lua
+    // code is running and the state must not close.
+    int nativeDepth = 0;
+
+    // The pieces of the warning being emitted, and whether the scripts turned
+    // their own warnings on ("@on").
+    std::string warning;
+    bool warningsOn = false;
+
     std::mutex releasedMutex;
     std::vector<int> released;
 
@@ -53,8 +62,10 @@ public:
         : m_core(CoreOf(L)), m_savedCurrent(m_core->current), m_savedEnforce(m_core->enforceLimit) {
         m_core->current = L;
         m_core->enforceLimit = false;
+        ++m_core->nativeDepth;
     }
     ~NativeScope() {
+        --m_core->nativeDepth;
         m_core->current = m_savedCurrent;
         m_core->enforceLimit = m_savedEnforce;
     }

@@ -16,4 +16,10 @@ void ThrowNoOverload(lua_State* L, const std::string& site, int first) {
     throw std::runtime_error("bad arguments to '" + site + "' (no overload takes (" + types + "))");
 }
 
+void ThrowTooManyArguments(lua_State* L, const std::string& site, int first, std::size_t takes) {
+    const int given = lua_gettop(L) - first + 1;
+    throw std::runtime_error("bad arguments to '" + site + "' (takes " + std::to_string(takes) +
+                             (takes == 1 ? " argument" : " arguments") + ", got " + std::to_string(given) + ")");
+}
+
 }  // namespace lua::detail

@@ -7,6 +7,7 @@
 // first Lua argument is `self`. Errors name the call site:
 //   bad self to 'Class.Method' (Class expected, got number)
 //   bad argument #2 to 'Class.Method' (int expected, got string)
+//   bad arguments to 'Class.Method' (takes 1 argument, got 3)
 // where arguments are counted without `self`, as Lua counts them for methods.
 
 #include "platform/lua/Stack.h"
@@ -81,6 +82,7 @@ struct Arg {
 [[noreturn]] void ThrowBadArgument(const std::string& site, int position, const TypeError& error);
 [[noreturn]] void ThrowBadSelf(const std::string& site, const TypeError& error);
 [[noreturn]] void ThrowNoOverload(lua_State* L, const std::string& site, int first);
+[[noreturn]] void ThrowTooManyArguments(lua_State* L, const std::string& site, int first, std::size_t takes);
 
 template <class P>
 typename Arg<P>::Stored ReadArg(lua_State* L, int index, int position, const std::string& site) {
@@ -203,7 +205,11 @@ public:
 
     int Invoke(lua_State* L) override {
         if constexpr (sizeof...(F) == 1) {
-            return Invoker<Self, F...>::Call(L, std::get<0>(m_f), m_site);
+            using Only = Invoker<Self, F...>;
+            // Extra arguments are refused, as an overload set refuses them.
+            if (lua_gettop(L) - (Only::kFirst - 1) > static_cast<int>(Only::kArgs))
+                ThrowTooManyArguments(L, m_site, Only::kFirst, Only::kArgs);
+            return Only::Call(L, std::get<0>(m_f), m_site);
         } else {
             int results = 0;
             if (TryExact(L, results, std::index_sequence_for<F...>{})) return results;

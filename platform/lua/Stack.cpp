@@ -15,9 +15,19 @@ int SetField(lua_State* L) {
 
 }  // namespace
 
-std::int64_t FloatToInteger(double value, std::int64_t min, std::int64_t max) {
-    if (!(value >= static_cast<double>(min) && value <= static_cast<double>(max))) return min;
-    return static_cast<std::int64_t>(value);
+// The bounds are min - 1 and max + 1, exclusive: exact in double for the
+// narrow types; for 64 bits they round to -2^63 and 2^63, so -2^63 itself is
+// tested apart and 2^63 is excluded.
+bool FloatInRange(double value, std::int64_t min, std::int64_t max) {
+    const double lo = static_cast<double>(min);
+    return (value > lo - 1.0 || value == lo) && value < static_cast<double>(max) + 1.0;
+}
+
+void ThrowOutOfRange(lua_State* L, int index, const char* name) {
+    lua_pushvalue(L, index);
+    const std::string shown = lua_tostring(L, -1);
+    lua_pop(L, 1);
+    throw TypeError(name, "out-of-range number " + shown);
 }
 
 std::string CheckString(lua_State* L, int index) {

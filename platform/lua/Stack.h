@@ -48,21 +48,30 @@ constexpr bool IsBoundClass() {
     else return false;
 }
 
-std::int64_t FloatToInteger(double value, std::int64_t min, std::int64_t max);
+// Whether a float, truncated toward zero, lies in [min, max]; NaN does not.
+bool FloatInRange(double value, std::int64_t min, std::int64_t max);
+[[noreturn]] void ThrowOutOfRange(lua_State* L, int index, const char* name);
 
+// A Lua number as the integer type T: a float is truncated toward zero; a
+// value outside T's range is a TypeError, never a wrapped or undefined value.
+// A 64-bit unsigned type takes a Lua integer's bits as they are, as Lua's own
+// unsigned operations read them.
 template <class T>
 T CheckInteger(lua_State* L, int index, const char* name) {
+    if (lua_type(L, index) != LUA_TNUMBER) throw TypeError(name, TypeNameAt(L, index));
+    using Limits = std::numeric_limits<T>;
+    constexpr bool kUnsigned64 = !Limits::is_signed && sizeof(T) == sizeof(lua_Integer);
+    constexpr auto lo = static_cast<std::int64_t>(Limits::min());
+    constexpr auto hi = kUnsigned64 ? INT64_MAX : static_cast<std::int64_t>(Limits::max());
     int isInteger = 0;
-    if (lua_type(L, index) == LUA_TNUMBER) {
-        const lua_Integer v = lua_tointegerx(L, index, &isInteger);
-        if (isInteger) return static_cast<T>(v);
-        constexpr auto lo = static_cast<std::int64_t>(std::numeric_limits<T>::min());
-        constexpr auto hi = std::numeric_limits<T>::max() > static_cast<std::uint64_t>(INT64_MAX)
-                                ? INT64_MAX
-                                : static_cast<std::int64_t>(std::numeric_limits<T>::max());
-        return static_cast<T>(FloatToInteger(lua_tonumber(L, index), lo, hi));
+    const lua_Integer v = lua_tointegerx(L, index, &isInteger);
+    if (isInteger) {
+        if (kUnsigned64 || (v >= lo && v <= hi)) return static_cast<T>(v);
+    } else {
+        const lua_Number number = lua_tonumber(L, index);
+        if (FloatInRange(number, lo, hi)) return static_cast<T>(static_cast<std::int64_t>(number));
     }
-    throw TypeError(name, TypeNameAt(L, index));
+    ThrowOutOfRange(L, index, name);
 }
 
 std::string CheckString(lua_State* L, int index);

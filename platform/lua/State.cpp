@@ -3,10 +3,13 @@
 #include "platform/lua/Callable.h"
 #include "platform/lua/LuaException.h"
 #include "platform/lua/Object.h"
+#include "platform/lua/TextOnlyLoaders.h"
+#include "platform/lua/Warnings.h"
 
 #include <cstdio>
 #include <cstdlib>
 #include <new>
+#include <stdexcept>
 
 namespace lua {
 namespace {
@@ -65,7 +68,7 @@ int Print(lua_State* L) {
 
 // Binary chunks are refused: the interpreter does not verify bytecode.
 void LoadText(lua_State* L, const char* data, std::size_t size, const std::string& chunkName) {
-    if (luaL_loadbufferx(L, data, size, chunkName.c_str(), "t") != LUA_OK) {
+    if (luaL_loadbufferx(L, data, size, chunkName.c_str(), detail::kTextOnly) != LUA_OK) {
         std::string message = lua_tostring(L, -1);
         lua_pop(L, 1);
         throw LuaException(message, "");
@@ -83,7 +86,9 @@ State::State(std::size_t memoryLimit) : m_core(std::make_shared<detail::StateCor
     m_core->main = L;
     *static_cast<detail::StateCore**>(lua_getextraspace(L)) = m_core.get();
     lua_atpanic(L, Panic);
+    detail::InstallWarnings(L);
     luaL_openlibs(L);
+    detail::InstallTextOnlyLoaders(L);
     detail::InitObjects(L);
     lua_pushcfunction(L, Print);
     lua_setglobal(L, "print");
@@ -98,9 +103,12 @@ lua_State* State::L() const {
 
 bool State::IsOpen() const { return m_core->main != nullptr; }
 
+bool State::IsRunning() const { return m_core->nativeDepth > 0; }
+
 void State::Close() {
     lua_State* L = m_core->main;
     if (!L) return;
+    if (IsRunning()) throw std::logic_error("the Lua state cannot be closed by a call that its scripts are running");
     {
         std::lock_guard lock(m_core->releasedMutex);
         m_core->main = nullptr;

@@ -13,8 +13,9 @@
 
 namespace lua {
 
-// One Lua 5.4 state with the standard libraries, a memory cap and the
-// binding's bookkeeping. Main thread only, except that references may be
+// One Lua 5.4 state with the standard libraries (whose loaders take text
+// only), a memory cap, a warning function that logs errors of finalisers, and
+// the binding's bookkeeping. Main thread only, except that references may be
 // dropped from any thread.
 class State {
 public:
@@ -26,7 +27,11 @@ public:
 
     lua_State* L() const;
     bool IsOpen() const;
-    // Closes the state; references still held become inert.
+    // True while Lua code of this state runs a call into compiled code.
+    bool IsRunning() const;
+    // Closes the state; references still held become inert. A call that Lua
+    // code is running cannot close it (std::logic_error): the interpreter
+    // would return into freed memory.
     void Close();
 
     // Runs `code` as a chunk in the global environment; errors throw LuaException.

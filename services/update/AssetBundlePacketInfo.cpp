@@ -5,6 +5,8 @@
 #include "core/util/StringUtil.h"
 #include "platform/engine/Debug.h"
 #include "services/update/ContentPath.h"
+#include "platform/hotfix/PatchRegistry.h"
+#include "services/update/UpdateMethodNumbers.h"
 
 namespace game {
 namespace {
@@ -70,6 +72,7 @@ bool IsWholeCatalogue(std::string_view text, std::string_view logName, bool mayB
 
 void AssetBundlePacketInfo::AnalysisInfos(std::string abPacketName, std::string_view fileLogTxt,
                                           std::string_view groupLogTxt, std::string_view dependLogTxt) {
+    HOTFIX_HOOK(methods::AssetBundlePacketInfo::AnalysisInfos, void, this, abPacketName, std::string(fileLogTxt), std::string(groupLogTxt), std::string(dependLogTxt));
     m_ABPacketName = std::move(abPacketName);
     for (auto& fields : ReadRecords(fileLogTxt, "FileLogs.txt")) {
         FileAssetBundleInfo info{fields[0], fields[1], {fields.begin() + 2, fields.end()}};
@@ -84,6 +87,7 @@ void AssetBundlePacketInfo::AnalysisInfos(std::string abPacketName, std::string_
 }
 
 std::string AssetBundlePacketInfo::GetABName(std::string_view filePath) const {
+    HOTFIX_HOOK(methods::AssetBundlePacketInfo::GetABName, std::string, const_cast<AssetBundlePacketInfo*>(this), std::string(filePath));
     if (auto file = m_FileABInfoDic.find(std::string(filePath)); file != m_FileABInfoDic.end()) {
         return file->second.AssetBundleName;
     }
@@ -97,6 +101,7 @@ std::string AssetBundlePacketInfo::GetABName(std::string_view filePath) const {
 }
 
 std::string AssetBundlePacketInfo::GetABNameAndDepends(const std::string& filePath, DependList& dependList) {
+    HOTFIX_HOOK(methods::AssetBundlePacketInfo::GetABNameAndDepends, std::string, this, filePath, dependList);
     if (auto known = m_BundleInfoDic.find(filePath); known != m_BundleInfoDic.end()) {
         dependList = known->second.depences;
         return known->second.abName;

@@ -11,6 +11,8 @@
 #include "platform/engine/Application.h"
 #include "platform/engine/bundle/Resources.h"
 #include "platform/lua/Lua.h"
+#include "platform/hotfix/PatchRegistry.h"
+#include "services/update/UpdateMethodNumbers.h"
 
 namespace game {
 namespace {
@@ -105,6 +107,7 @@ std::string ToString(EPlatformChannel value) { return EnumText(value); }
 std::string ToString(EAssetLoadMode value) { return EnumText(value); }
 
 std::optional<ChannelSetting> ChannelSetting::FromJson(std::string_view text) {
+    HOTFIX_HOOK(methods::ChannelSetting::FromJson, std::optional<ChannelSetting>, std::string(text));
     const nlohmann::json settings = nlohmann::json::parse(text, nullptr, false);
     if (!settings.is_object()) {
         Log::err("ChannelSetting: the settings file is no JSON object");
@@ -122,6 +125,7 @@ std::optional<ChannelSetting> ChannelSetting::FromJson(std::string_view text) {
 }
 
 ChannelSetting& ChannelSetting::Instance() {
+    HOTFIX_HOOK_REF(methods::ChannelSetting::Instance, ChannelSetting);
     std::unique_ptr<ChannelSetting>& instance = Loaded();
     if (instance) return *instance;
     if (engine::Application::isPlaying()) {

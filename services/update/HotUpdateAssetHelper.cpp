@@ -17,6 +17,8 @@
 #include "services/platform/OssManager.h"
 #include "services/update/ChannelSetting.h"
 #include "services/update/ContentPath.h"
+#include "platform/hotfix/PatchRegistry.h"
+#include "services/update/UpdateMethodNumbers.h"
 
 namespace game {
 namespace {
@@ -52,10 +54,17 @@ std::string PackageFile(const std::string& root, std::string_view package, std::
 
 }  // namespace
 
-EAssetLoadMode HotUpdateAssetHelper::AssetLoadMode() { return State().assetLoadMode; }
-void HotUpdateAssetHelper::SetAssetLoadMode(EAssetLoadMode mode) { State().assetLoadMode = mode; }
+EAssetLoadMode HotUpdateAssetHelper::AssetLoadMode() {
+    HOTFIX_HOOK(methods::HotUpdateAssetHelper::AssetLoadMode, EAssetLoadMode);
+    return State().assetLoadMode;
+}
+void HotUpdateAssetHelper::SetAssetLoadMode(EAssetLoadMode mode) {
+    HOTFIX_HOOK(methods::HotUpdateAssetHelper::SetAssetLoadMode, void, mode);
+    State().assetLoadMode = mode;
+}
 const std::optional<AppVersion>& HotUpdateAssetHelper::RemoteAppVersion() { return State().remoteAppVersion; }
 void HotUpdateAssetHelper::SetRemoteAppVersion(std::optional<AppVersion> version) {
+    HOTFIX_HOOK(methods::HotUpdateAssetHelper::SetRemoteAppVersion, void, version);
     State().remoteAppVersion = std::move(version);
 }
 const std::string& HotUpdateAssetHelper::LocalBundlePath() { return State().localBundlePath; }
@@ -63,6 +72,7 @@ const std::string& HotUpdateAssetHelper::HotfixPath() { return State().hotfixPat
 const std::optional<std::string>& HotUpdateAssetHelper::HotUpdateResSubDir() { return State().hotUpdateResSubDir; }
 
 void HotUpdateAssetHelper::Init() {
+    HOTFIX_HOOK(methods::HotUpdateAssetHelper::Init, void);
     State().assetLoadMode = ChannelSetting::Instance().assetLoadMode;
     State().localBundlePath = engine::Application::streamingAssetsPath();
     State().hotfixPath = engine::Application::persistentDataPath();
@@ -88,6 +98,7 @@ tasks::Task<std::optional<std::string>> HotUpdateAssetHelper::GetHotUpdateResSub
 }
 
 std::optional<AppVersion> HotUpdateAssetHelper::ParseAppVersion() {
+    HOTFIX_HOOK(methods::HotUpdateAssetHelper::ParseAppVersion, std::optional<AppVersion>);
     const std::optional<std::string>& folder = State().hotUpdateResSubDir;
     if (!folder || folder->empty()) {
         Log::err("未获取到版本文件");
@@ -103,26 +114,31 @@ std::optional<AppVersion> HotUpdateAssetHelper::ParseAppVersion() {
 }
 
 std::string HotUpdateAssetHelper::GetAssetBundleOssSubDir() {
+    HOTFIX_HOOK(methods::HotUpdateAssetHelper::GetAssetBundleOssSubDir, std::string);
     const std::optional<std::string>& folder = State().hotUpdateResSubDir;
     return "Android/" + (folder && !folder->empty() ? *folder : ChannelSetting::Instance().ossPath);
 }
 
 std::string HotUpdateAssetHelper::GetServerFileUrl(std::string_view bundlePackageName, std::string_view file_name) {
+    HOTFIX_HOOK(methods::HotUpdateAssetHelper::GetServerFileUrl, std::string, std::string(bundlePackageName), std::string(file_name));
     const std::string path = ContentPath::Join(ContentPath::Join(GetAssetBundleOssSubDir(), bundlePackageName), file_name);
     return OssManager::Instance().GetAliyunCDNUrl(path);
 }
 
 std::string HotUpdateAssetHelper::BundleFileSteamingPath(std::string_view bundlePackageName, std::string_view fileName) {
+    HOTFIX_HOOK(methods::HotUpdateAssetHelper::BundleFileSteamingPath, std::string, std::string(bundlePackageName), std::string(fileName));
     return PackageFile(State().localBundlePath, bundlePackageName, fileName);
 }
 
 std::string HotUpdateAssetHelper::BundleFilePersistentPath(std::string_view bundlePackageName,
                                                            std::string_view fileName) {
+    HOTFIX_HOOK(methods::HotUpdateAssetHelper::BundleFilePersistentPath, std::string, std::string(bundlePackageName), std::string(fileName));
     return PackageFile(State().hotfixPath, bundlePackageName, fileName);
 }
 
 std::string HotUpdateAssetHelper::BundleFileExistPath(std::string_view bundlePackageName, std::string_view fileName,
                                                       bool isWebRequstURL) {
+    HOTFIX_HOOK(methods::HotUpdateAssetHelper::BundleFileExistPath, std::string, std::string(bundlePackageName), std::string(fileName), isWebRequstURL);
     if (!ContentPath::CheckName(bundlePackageName, "Package name") ||
         !ContentPath::CheckName(fileName, "Package file name")) {
         return {};
@@ -138,6 +154,7 @@ std::string HotUpdateAssetHelper::BundleFileExistPath(std::string_view bundlePac
 }
 
 std::string HotUpdateAssetHelper::GetAssetPath(const std::string& gamePath, EAssetType assetType) {
+    HOTFIX_HOOK(methods::HotUpdateAssetHelper::GetAssetPath, std::string, gamePath, assetType);
     auto& cache = State().gamePath2AssetPath;
     if (auto known = cache.find(gamePath); known != cache.end()) return known->second;
     std::string path;
@@ -188,6 +205,7 @@ tasks::Task<std::string> HotUpdateAssetHelper::GetLogs(std::string packetName, s
 
 std::string HotUpdateAssetHelper::GetABNameAndDepends(std::string_view packetName, const std::string& filePath,
                                                       AssetBundlePacketInfo::DependList& depends) {
+    HOTFIX_HOOK(methods::HotUpdateAssetHelper::GetABNameAndDepends, std::string, std::string(packetName), filePath, depends);
     auto found = State().packetInfoDic.find(packetName);
     if (found == State().packetInfoDic.end()) {
         engine::Debug::LogError("错误 没有对应的包名" + std::string(packetName));
@@ -198,11 +216,15 @@ std::string HotUpdateAssetHelper::GetABNameAndDepends(std::string_view packetNam
 }
 
 const AssetBundlePacketInfo* HotUpdateAssetHelper::PacketInfo(std::string_view packetName) {
+    HOTFIX_HOOK(methods::HotUpdateAssetHelper::PacketInfo, const AssetBundlePacketInfo*, std::string(packetName));
     auto found = State().packetInfoDic.find(packetName);
     return found == State().packetInfoDic.end() ? nullptr : found->second.get();
 }
 
-void HotUpdateAssetHelper::Clear() { State().packetInfoDic.clear(); }
+void HotUpdateAssetHelper::Clear() {
+    HOTFIX_HOOK(methods::HotUpdateAssetHelper::Clear, void);
+    State().packetInfoDic.clear();
+}
 
 void HotUpdateAssetHelper::ResetForTests() {
     State() = HelperState();

@@ -21,6 +21,8 @@
 #include "services/update/ContentPath.h"
 #include "services/update/HotUpdateAssetHelper.h"
 #include "services/update/VersionLogs.h"
+#include "platform/hotfix/PatchRegistry.h"
+#include "services/update/UpdateMethodNumbers.h"
 
 namespace game {
 namespace {
@@ -76,6 +78,7 @@ void PostState(EUpdaterState state) { GameEventCenter::Instance().Post(GameEvent
 void Updater::SetDeveloperKeys(bool enabled) { g_DeveloperKeys = enabled; }
 
 void Updater::Awake() {
+    HOTFIX_HOOK(methods::Updater::Awake, void, this);
     SetActive(m_AppUpdateNoticeGo, false);
     SetActive(m_ResUpdateNoticeGo, false);
     SetActive(m_RepairGo, false);
@@ -84,6 +87,7 @@ void Updater::Awake() {
 }
 
 void Updater::Update() {
+    HOTFIX_HOOK(methods::Updater::Update, void, this);
     if (!g_DeveloperKeys) return;
     if (engine::Input::GetKeyDown(engine::KeyCode::Space)) OnClickRepairBtn();
     if (engine::Input::GetKeyDown(engine::KeyCode::K)) {
@@ -94,7 +98,10 @@ void Updater::Update() {
 }
 
 // The event center outlives every scene: a destroyed updater must not stay registered.
-void Updater::OnDestroy() { UnRegisterEvent(); }
+void Updater::OnDestroy() {
+    HOTFIX_HOOK(methods::Updater::OnDestroy, void, this);
+    UnRegisterEvent();
+}
 
 tasks::Task<> Updater::Init() {
     HotUpdateAssetHelper::Init();
@@ -113,6 +120,7 @@ tasks::Task<> Updater::HotUpdateInit() {
 }
 
 bool Updater::CheckAppNewVersion() {
+    HOTFIX_HOOK(methods::Updater::CheckAppNewVersion, bool, this);
     const std::optional<AppVersion>& remote = HotUpdateAssetHelper::RemoteAppVersion();
     const std::optional<AppVersion> own = AppVersion::Parse(engine::Application::version());
     const bool newer = remote && own && *remote > *own;
@@ -122,6 +130,7 @@ bool Updater::CheckAppNewVersion() {
 }
 
 bool Updater::CheckGameVersion() {
+    HOTFIX_HOOK(methods::Updater::CheckGameVersion, bool, this);
     std::string recorded = engine::PlayerPrefs::GetString(std::string(GAMEVERSION_KEY), "");
     if (recorded.empty()) recorded = "0.0";
     const std::string& application = engine::Application::version();
@@ -190,6 +199,7 @@ tasks::Task<std::vector<std::string>> Updater::GetLocalVersionLogsFileList(std::
 }
 
 bool Updater::AllPackagesCompared(const UpdateBundleDataInfo& record) const {
+    HOTFIX_HOOK(methods::Updater::AllPackagesCompared, bool, const_cast<Updater*>(this), record);
     for (std::string_view package : Packages) {
         if (!record.PackageToVersion.ContainsKey(std::string(package))) {
             Log::err(kTag, "无法获取服务器信息: " + std::string(package));
@@ -250,6 +260,7 @@ tasks::Task<> Updater::StartRepair() {
 }
 
 std::string Updater::GetSizeStr(int64_t size) {
+    HOTFIX_HOOK(methods::Updater::GetSizeStr, std::string, size);
     static constexpr std::array<const char*, 4> kUnits = {"B", "KB", "MB", "GB"};
     float value = static_cast<float>(size);
     size_t unit = 0;
@@ -264,21 +275,30 @@ std::string Updater::GetSizeStr(int64_t size) {
 }
 
 void Updater::OnClickUpdateBtn() {
+    HOTFIX_HOOK(methods::Updater::OnClickUpdateBtn, void, this);
     SetActive(m_ResUpdateNoticeGo, false);
     tasks::Forget(StartUpdate());
 }
 
-void Updater::OnClickCancelBtn() { engine::Application::Quit(); }
+void Updater::OnClickCancelBtn() {
+    HOTFIX_HOOK(methods::Updater::OnClickCancelBtn, void, this);
+    engine::Application::Quit();
+}
 
 void Updater::OnClickGoStoreBtn() {
+    HOTFIX_HOOK(methods::Updater::OnClickGoStoreBtn, void, this);
     const std::string address = StorePage(ChannelSetting::Instance().platfromChannel);
     if (!address.empty()) engine::Application::OpenURL(address);
     Log::d(kTag, "跳转商店=" + address);
 }
 
-void Updater::OnClickCancelAppUpdateBtn() { engine::Application::Quit(); }
+void Updater::OnClickCancelAppUpdateBtn() {
+    HOTFIX_HOOK(methods::Updater::OnClickCancelAppUpdateBtn, void, this);
+    engine::Application::Quit();
+}
 
 void Updater::OnClickRepairBtn() {
+    HOTFIX_HOOK(methods::Updater::OnClickRepairBtn, void, this);
     if (HotUpdateAssetHelper::AssetLoadMode() != EAssetLoadMode::Build) return;
     SetActive(m_Root, true);
     SetActive(m_AppUpdateNoticeGo, false);
@@ -288,14 +308,19 @@ void Updater::OnClickRepairBtn() {
     tasks::Forget(StartRepair());
 }
 
-void Updater::OnClickRepairSuccessConfirmBtn() { engine::Application::Quit(); }
+void Updater::OnClickRepairSuccessConfirmBtn() {
+    HOTFIX_HOOK(methods::Updater::OnClickRepairSuccessConfirmBtn, void, this);
+    engine::Application::Quit();
+}
 
 void Updater::OnClickRetryBtn() {
+    HOTFIX_HOOK(methods::Updater::OnClickRetryBtn, void, this);
     SetActive(m_UpdateFailedGo, false);
     tasks::Forget(m_RetryRepair ? StartRepair() : CheckResHotUpdate());
 }
 
 void Updater::OnUpdaterStateChanged(EUpdaterState state) {
+    HOTFIX_HOOK(methods::Updater::OnUpdaterStateChanged, void, this, state);
     switch (state) {
         case EUpdaterState::CopyStreaming2Persistent:
             ShowProgress(UNZIP_RES_CONTENT, 0.0f);
@@ -324,12 +349,25 @@ void Updater::OnUpdaterStateChanged(EUpdaterState state) {
     }
 }
 
-void Updater::OnCopySteaming2PersistentProgress(float progress) { ShowProgress(UNZIP_RES_CONTENT, progress); }
-void Updater::OnCheckResProgress(float progress) { ShowProgress(CHECK_RES_CONTENT, progress); }
-void Updater::OnDownLoadResProgress(float progress) { ShowProgress(DOWNLOAD_RES_CONTENT, progress); }
-void Updater::OnRepairFinish() { SetActive(m_RepairGo, true); }
+void Updater::OnCopySteaming2PersistentProgress(float progress) {
+    HOTFIX_HOOK(methods::Updater::OnCopySteaming2PersistentProgress, void, this, progress);
+    ShowProgress(UNZIP_RES_CONTENT, progress);
+}
+void Updater::OnCheckResProgress(float progress) {
+    HOTFIX_HOOK(methods::Updater::OnCheckResProgress, void, this, progress);
+    ShowProgress(CHECK_RES_CONTENT, progress);
+}
+void Updater::OnDownLoadResProgress(float progress) {
+    HOTFIX_HOOK(methods::Updater::OnDownLoadResProgress, void, this, progress);
+    ShowProgress(DOWNLOAD_RES_CONTENT, progress);
+}
+void Updater::OnRepairFinish() {
+    HOTFIX_HOOK(methods::Updater::OnRepairFinish, void, this);
+    SetActive(m_RepairGo, true);
+}
 
 void Updater::RegisterEvent() {
+    HOTFIX_HOOK(methods::Updater::RegisterEvent, void, this);
     auto& center = GameEventCenter::Instance();
     center.RegisterEvent(GameEventID::DownLoadResProgress, ENGINE_DELEGATE(this, &Updater::OnDownLoadResProgress));
     center.RegisterEvent(GameEventID::RepairFinish, ENGINE_DELEGATE(this, &Updater::OnRepairFinish));
@@ -340,6 +378,7 @@ void Updater::RegisterEvent() {
 }
 
 void Updater::UnRegisterEvent() {
+    HOTFIX_HOOK(methods::Updater::UnRegisterEvent, void, this);
     auto& center = GameEventCenter::Instance();
     center.UnRegisterEvent(GameEventID::DownLoadResProgress, ENGINE_DELEGATE(this, &Updater::OnDownLoadResProgress));
     center.UnRegisterEvent(GameEventID::RepairFinish, ENGINE_DELEGATE(this, &Updater::OnRepairFinish));
@@ -350,22 +389,26 @@ void Updater::UnRegisterEvent() {
 }
 
 void Updater::ShowProgress(std::string_view format, float progress) {
+    HOTFIX_HOOK(methods::Updater::ShowProgress, void, this, std::string(format), progress);
     if (m_ProgressSlider) m_ProgressSlider->SetValue(progress);
     SetPanelText(fmt::format(fmt::runtime(format), static_cast<int32_t>(std::floor(progress * 100.0f))));
 }
 
 // Headless nothing is drawn, so each new panel text is also a log line.
 void Updater::SetPanelText(std::string text) {
+    HOTFIX_HOOK(methods::Updater::SetPanelText, void, this, text);
     if (m_UpdaterPanelContent) m_UpdaterPanelContent->SetText(text);
     if (!text.empty() && text != m_LastPanelText) Log::d(kTag, text);
     m_LastPanelText = std::move(text);
 }
 
 void Updater::SetActive(const engine::Ref<engine::GameObject>& object, bool active) {
+    HOTFIX_HOOK(methods::Updater::SetActive, void, this, object, active);
     if (object) object->SetActive(active);
 }
 
 void Updater::ShowUpdateFailed(bool duringRepair) {
+    HOTFIX_HOOK(methods::Updater::ShowUpdateFailed, void, this, duringRepair);
     m_RetryRepair = duringRepair;
     Log::err(kTag, "资源更新失败");
     PostState(EUpdaterState::UpdateFailed);

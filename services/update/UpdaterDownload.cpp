@@ -12,6 +12,8 @@
 #include "services/update/DownloadBundleHelper.h"
 #include "services/update/HotUpdateAssetHelper.h"
 #include "services/update/Updater.h"
+#include "platform/hotfix/PatchRegistry.h"
+#include "services/update/UpdateMethodNumbers.h"
 
 namespace game {
 
@@ -34,6 +36,7 @@ tasks::Task<bool> Updater::UpdatePacket(Record package) {
 
 void Updater::GetPacketVersion(const std::string& bundlePacketName, const UpdateBundleDataInfo& packetInfo,
                                int32_t& localVersion, int32_t& remoteVersion) {
+    HOTFIX_HOOK(methods::Updater::GetPacketVersion, void, bundlePacketName, packetInfo, localVersion, remoteVersion);
     localVersion = -1;
     remoteVersion = -1;
     if (auto pair = packetInfo.GetVersion(bundlePacketName)) {
@@ -117,10 +120,12 @@ tasks::Task<bool> Updater::RefreshCatalogues(Record record) {
 }
 
 bool Updater::CreateUpdatLogFile(const std::string& filePath, const std::optional<std::string>& fileData) {
+    HOTFIX_HOOK(methods::Updater::CreateUpdatLogFile, bool, filePath, fileData);
     return ContentFileWriter::WriteNow(filePath, fileData.value_or(std::string()) + "\n");
 }
 
 bool Updater::CreateUpdateLogFile(const std::string& filePath, const std::optional<std::string>& fileData) {
+    HOTFIX_HOOK(methods::Updater::CreateUpdateLogFile, bool, filePath, fileData);
     return CreateUpdatLogFile(filePath, fileData);
 }
 

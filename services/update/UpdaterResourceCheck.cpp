@@ -15,6 +15,8 @@
 #include "services/update/DownloadBundleHelper.h"
 #include "services/update/HotUpdateAssetHelper.h"
 #include "services/update/Updater.h"
+#include "platform/hotfix/PatchRegistry.h"
+#include "services/update/UpdateMethodNumbers.h"
 
 namespace game {
 namespace {
@@ -101,6 +103,7 @@ tasks::Task<Updater::Record> Updater::CheckAllBundlePackageUpdate(std::vector<st
 
 void Updater::CompareVersionLine(UpdateBundleDataInfo& record, const std::string& package,
                                  const std::string& remoteVersionLog, const std::string& localVersionLog) {
+    HOTFIX_HOOK(methods::Updater::CompareVersionLine, void, record, package, remoteVersionLog, localVersionLog);
     std::string remoteBundleTime;
     std::string localBundleTime;
     const int32_t remoteVersion = VersionOf(remoteVersionLog, remoteBundleTime);
@@ -114,6 +117,7 @@ void Updater::CompareVersionLine(UpdateBundleDataInfo& record, const std::string
 }
 
 void Updater::StoreDownloadList(UpdateBundleDataInfo& record, const std::string& package, DownloadList list) {
+    HOTFIX_HOOK(methods::Updater::StoreDownloadList, void, record, package, list);
     for (const auto& [file, info] : list) {
         record.NeedUpdateSize += info.size;
         ++record.NeedDownLoadBundleCount;

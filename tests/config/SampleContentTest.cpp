@@ -78,7 +78,7 @@ protected:
             if (name.starts_with("tables.")) return ReadFile(content / "tables" / (name.substr(7) + ".lua"));
             return std::nullopt;
         });
-        Run("loader = require('config_loader') loader.LoadAll()");
+        Run("loader = require('config_loader') failed = loader.LoadAll()");
     }
 
     // Every skill a fighter casts needs its definition, its level-1 attributes and bullets.
@@ -93,8 +93,40 @@ protected:
     }
 };
 
+// Each table loads on its own: a bad one is reported, and the tables after
+// it still load.
+TEST_F(SampleContent, ABadTableStopsOnlyItself) {
+    Run(R"(
+        reported = {}
+        function loader.ReportFailure(name, message) reported[#reported + 1] = name .. ': ' .. message end
+        rowsOf = loader.RowsOf
+        function loader.RowsOf(name)
+            if name == 'CSVArmourConfig' then return { [5] = { ID = 5 } } end
+            if name == 'CSVHangarConfig' then error('no rows for ' .. name) end
+            return rowsOf(name)
+        end
+        failures = table.concat(loader.LoadAll(), ', ')
+        first = reported[1]
+        second = reported[2])");
+    EXPECT_EQ(Global<std::string>("failures"), "CSVArmourConfig, CSVHangarConfig");
+    EXPECT_NE(Global<std::string>("first").find("int expected, got nil in column 'UnlockCard'"),
+              std::string::npos)
+        << Global<std::string>("first");
+    EXPECT_NE(Global<std::string>("first").find("in row 5 of CSVArmourConfig"), std::string::npos);
+    EXPECT_NE(Global<std::string>("second").find("no rows for CSVHangarConfig"), std::string::npos);
+    Run(R"(
+        loadedAround = true
+        for _, name in ipairs({ 'CSVAirShipConfig', 'CSVMechaConfig', loader.Tables[#loader.Tables] }) do
+            local id = next(rowsOf(name))
+            loadedAround = loadedAround and CSV[name].Contains(id)
+        end)");
+    EXPECT_TRUE(Global<bool>("loadedAround")) << "the tables before and after the bad ones loaded";
+}
+
 TEST_F(SampleContent, EveryTableLoadsWithoutErrors) {
     EXPECT_TRUE(errors.empty()) << errors.front();
+    Run("failures = table.concat(failed, ', ')");
+    EXPECT_EQ(Global<std::string>("failures"), "");
     Run(R"(
         local empty = {}
         for _, name in ipairs(loader.Tables) do

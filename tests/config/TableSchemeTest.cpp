@@ -77,6 +77,32 @@ TEST_F(TableScheme, AbsentNumberStopsTheLoadInAscendingKeyOrder) {
     EXPECT_FALSE(Level::Contains(3));
 }
 
+// A bad cell's error names the table, the row key and the column, whatever
+// went wrong with it.
+TEST_F(TableScheme, ABadCellNamesTheTableTheRowAndTheColumn) {
+    struct Case {
+        const char* rows;
+        const char* message;
+    };
+    const Case cases[] = {
+        {"{ [7] = Without(LevelRow(1, 1, 1), 'LevelMax') }",
+         "int expected, got nil in column 'LevelMax' of field 'iLevelMax' in row 7 of CSVAirShipLevelConfig"},
+        {"{ [3] = LevelRow(1, 'one', 1) }",
+         "int expected, got string in column 'LevelGroup' of field 'iLevelGroup' in row 3 of CSVAirShipLevelConfig"},
+        {"{ [-4] = LevelRow(1, 2^40, 1) }",
+         "int expected, got out-of-range number 1099511627776.0 in column 'LevelGroup' of field 'iLevelGroup' in "
+         "row -4 of CSVAirShipLevelConfig"},
+    };
+    for (const Case& c : cases) {
+        try {
+            Level::InitConfig(Lua(c.rows));
+            ADD_FAILURE() << c.rows << " loaded";
+        } catch (const lua::TypeError& e) {
+            EXPECT_STREQ(e.what(), c.message);
+        }
+    }
+}
+
 TEST_F(TableScheme, DuplicateIndexKeyStopsAfterStoringTheRow) {
     EXPECT_THROW(Level::InitConfig(Lua("{ LevelRow(1, 2, 7), LevelRow(2, 2, 7), LevelRow(3, 2, 8) }")), ArgumentException);
     EXPECT_EQ(Level::Get(2, 7)->iID, 1);

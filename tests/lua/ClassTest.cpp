@@ -164,11 +164,28 @@ TEST_F(Binding, WrongSelfOrArgumentIsALuaErrorNamingTheMethod) {
         {"Game.Ship.Total = 1", "property 'Total' of 'Ship' is read-only"},
         {"Game.Ship.extra = 1", "class table 'Ship' is read-only"},
         {"getmetatable(ship).__index = nil", "attempt to index a boolean value"},
+        {"ship:Damage(1, 2)", "bad arguments to 'Unit.Damage' (takes 1 argument, got 2)"},
+        {"Game.Ship.Count(nil)", "bad arguments to 'Ship.Count' (takes 0 arguments, got 1)"},
+        {"ship:Damage(4294968296)", "bad argument #1 to 'Unit.Damage' (int expected, got out-of-range number 4294968296)"},
+        {"ship:Damage(2^63)", "bad argument #1 to 'Unit.Damage' (int expected, got out-of-range number"},
     };
     for (const auto& c : cases) {
         EXPECT_NE(ErrorOf(c.code).find(c.message), std::string::npos) << c.code << " -> " << ErrorOf(c.code);
     }
     EXPECT_EQ(ship.hp, 10);
+}
+
+TEST_F(Binding, ACallableFinalisedByHandStaysGone) {
+    const std::string finalise = R"(
+        local f = Game.Ship.Count
+        local _, box = debug.getupvalue(f, 1)
+        local gc = debug.getmetatable(box).__gc
+        gc(box)
+        gc(box)
+        return f)";
+    state.DoString("f = (function() " + finalise + " end)()");
+    EXPECT_NE(ErrorOf("f()").find("attempt to call a bound function that is gone"), std::string::npos);
+    EXPECT_NE(ErrorOf("Game.Ship.Count()").find("gone"), std::string::npos) << "the class holds the same function";
 }
 
 TEST_F(Binding, PooledHandleFailsOnceTheObjectWentBack) {

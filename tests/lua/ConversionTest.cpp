@@ -57,6 +57,57 @@ TEST_F(Conversion, ReadsCoerceAsLuaDoesAndRejectOtherKinds) {
     EXPECT_FALSE(t.RawGet<lua::Function>("absent").Valid());
 }
 
+// Every integer read is range-checked: a value outside the type is a TypeError
+// (a Lua error at a bound call), never a wrapped or undefined value.
+TEST_F(Conversion, IntegerReadsAreRangeChecked) {
+    struct Case {
+        const char* lua;
+        std::optional<std::int64_t> asInt32;
+        std::optional<std::int64_t> asInt64;
+        std::optional<std::uint64_t> asUint32;
+    };
+    const Case cases[] = {
+        {"2147483647", 2147483647, 2147483647, 2147483647u},
+        {"2147483648", std::nullopt, 2147483648LL, 2147483648u},
+        {"-2147483648", INT32_MIN, INT32_MIN, std::nullopt},
+        {"-2147483649", std::nullopt, -2147483649LL, std::nullopt},
+        {"4294968296", std::nullopt, 4294968296LL, std::nullopt},
+        {"4294967295", std::nullopt, 4294967295LL, 4294967295u},
+        {"-1", -1, -1, std::nullopt},
+        {"2^31", std::nullopt, 2147483648LL, 2147483648u},
+        {"-2147483648.5", INT32_MIN, INT32_MIN, std::nullopt},
+        {"-0.5", 0, 0, 0u},
+        {"2^63", std::nullopt, std::nullopt, std::nullopt},
+        {"-2^63", std::nullopt, INT64_MIN, std::nullopt},
+        {"math.maxinteger", std::nullopt, INT64_MAX, std::nullopt},
+        {"2^64", std::nullopt, std::nullopt, std::nullopt},
+        {"math.huge", std::nullopt, std::nullopt, std::nullopt},
+        {"-math.huge", std::nullopt, std::nullopt, std::nullopt},
+        {"0/0", std::nullopt, std::nullopt, std::nullopt},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.lua);
+        state.DoString(std::string("v = ") + c.lua);
+        const lua::Table globals = state.Globals();
+        auto check = [&](auto read, const auto& expected) {
+            if (expected) EXPECT_EQ(static_cast<std::int64_t>(read()), static_cast<std::int64_t>(*expected));
+            else EXPECT_THROW(read(), lua::TypeError);
+        };
+        check([&] { return globals.RawGet<std::int32_t>("v"); }, c.asInt32);
+        check([&] { return globals.RawGet<std::int64_t>("v"); }, c.asInt64);
+        check([&] { return globals.RawGet<std::uint32_t>("v"); }, c.asUint32);
+    }
+    // Unsigned 64-bit values keep their bits through a Lua integer.
+    EXPECT_EQ(Echo<std::uint64_t>(state, UINT64_MAX), UINT64_MAX);
+    state.DoString("v = 2^40");
+    EXPECT_THROW(state.Globals().RawGet<Colour>("v"), lua::TypeError);
+    try {
+        state.Globals().RawGet<std::int32_t>("v");
+    } catch (const lua::TypeError& e) {
+        EXPECT_STREQ(e.what(), "int expected, got out-of-range number 1099511627776.0");
+    }
+}
+
 TEST_F(Conversion, MissingResultsReadAsNeutralValues) {
     state.DoString("function nothing() end");
     const auto f = state.GetGlobal<lua::Function>("nothing");

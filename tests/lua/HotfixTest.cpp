@@ -1,8 +1,11 @@
+#include "platform/engine/Debug.h"
 #include "platform/hotfix/PatchRuntime.h"
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
+#include <vector>
 
 namespace {
 
@@ -98,6 +101,32 @@ TEST_F(Hotfix, BadEntriesAreSkippedOrRefuseTheFileWhenChecked) {
     EXPECT_EQ(lenient.installed, 1);
     EXPECT_EQ(lenient.errors.size(), 2u);
     EXPECT_EQ(Counter::Name(0), "x");
+}
+
+// A number that no hook of the program names is logged and skipped; the
+// file's other entries still install, even when checked.
+TEST_F(Hotfix, UnknownMethodNumbersAreLoggedAndSkipped) {
+    std::vector<std::string> errors;
+    const int token = engine::Debug::AddLogMessageReceived(
+        [&](const std::string& message, const std::string&, engine::LogType type) {
+            if (type == engine::LogType::Error) errors.push_back(message);
+        });
+    EXPECT_TRUE(hotfix::IsKnownMethod(kNameNumber));
+    EXPECT_FALSE(hotfix::IsKnownMethod(900003));
+    const auto report = runtime.Load(
+        Bytes("return { [900002] = function() return 'known' end, [900003] = function() end, [-7] = function() end }"),
+        true, "numbers");
+    engine::Debug::RemoveLogMessageReceived(token);
+    EXPECT_TRUE(report.errors.empty());
+    EXPECT_EQ(report.installed, 1);
+    std::vector<std::int32_t> unknown = report.unknown;
+    std::sort(unknown.begin(), unknown.end());
+    std::sort(errors.begin(), errors.end());
+    EXPECT_EQ(unknown, (std::vector<std::int32_t>{-7, 900003}));
+    EXPECT_EQ(registry.Count(), 1u);
+    EXPECT_EQ(Counter::Name(0), "known");
+    EXPECT_EQ(errors, (std::vector<std::string>{"method patch numbers: no method has the number -7",
+                                                "method patch numbers: no method has the number 900003"}));
 }
 
 }  // namespace

@@ -178,6 +178,30 @@ TEST_F(ScriptTest, LooperWithoutBeatTablesRemovesItself) {
     EXPECT_EQ(State().GetGlobal<int>("updates"), 0);
 }
 
+// A script that calls Destroy or Init would have its own state freed under
+// it: the call is a Lua error, and the state runs on.
+TEST_F(ScriptTest, AScriptCannotCloseTheStateItRunsOn) {
+    auto& m = Start(R"(
+        function Close(operation)
+            local ok, message = pcall(function() LuaScriptManager.Instance[operation](LuaScriptManager.Instance) end)
+            return tostring(ok) .. ' ' .. message
+        end)");
+    const lua::Function close = State().GetGlobal<lua::Function>("Close");
+    for (const char* operation : {"Destroy", "Init"}) {
+        const std::string result = close.Call<std::string>(std::string(operation));
+        EXPECT_TRUE(result.starts_with("false ")) << result;
+        EXPECT_NE(result.find(std::string("LuaScriptManager.") + operation +
+                              " cannot close the Lua state that is running the call"),
+                  std::string::npos)
+            << result;
+    }
+    ASSERT_NE(m.Luaenv(), nullptr);
+    m.DoString("still = 'running'");
+    EXPECT_EQ(State().GetGlobal<std::string>("still"), "running");
+    m.Destroy();
+    EXPECT_EQ(m.Luaenv(), nullptr) << "compiled code still closes it";
+}
+
 TEST_F(ScriptTest, PatchReplacesAManagerMethod) {
     auto& m = Start("function GetCrewDressID(id) return id end");
     hotfix::PatchRuntime runtime(hotfix::PatchRegistry::Instance());

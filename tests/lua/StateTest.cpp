@@ -1,8 +1,12 @@
+#include "platform/engine/Debug.h"
 #include "platform/lua/Lua.h"
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
+#include <functional>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace {
@@ -34,6 +38,93 @@ TEST(LuaState, LoadFailuresAreExceptions) {
     } catch (const lua::LuaException& e) {
         EXPECT_NE(e.Message().find("binary"), std::string::npos);
     }
+}
+
+// Every door of the standard library takes text only: load, loadfile,
+// dofile and require's search of package.path.
+TEST(LuaState, StandardLoadersRefuseBytecode) {
+    lua::State state;
+    const std::filesystem::path folder = std::filesystem::temp_directory_path() / "lua_state_text_only";
+    std::filesystem::create_directories(folder);
+    state.SetGlobal("folder", folder.string());
+    state.DoString(R"(
+        local file = io.open(folder .. '/dumped.lua', 'wb')
+        file:write(string.dump(function() return 'ran' end))
+        file:close()
+        file = io.open(folder .. '/plain.lua', 'w')
+        file:write("return 'text ran'")
+        file:close()
+        package.path = folder .. '/?.lua'
+        dumped = string.dump(function() return 'ran' end)
+    )");
+    struct Case {
+        const char* code;
+        const char* expected;  // the value, or the start of the error
+    };
+    const Case cases[] = {
+        {"return select(2, load(dumped))", "attempt to load a binary chunk (mode is 't')"},
+        {"return select(2, load(dumped, 'x', 'b'))", "attempt to load a binary chunk (mode is 't')"},
+        {"return select(2, load(dumped, 'x', 'bt', {}))", "attempt to load a binary chunk (mode is 't')"},
+        {"return select(2, loadfile(folder .. '/dumped.lua', 'b'))", "attempt to load a binary chunk"},
+        {"return select(2, pcall(dofile, folder .. '/dumped.lua'))", "attempt to load a binary chunk"},
+        {"return select(2, pcall(require, 'dumped'))", "error loading module 'dumped' from file"},
+        {"return load('return 1 + 1')()", "2"},
+        {"return load('return x', 'x', 'bt', { x = 'env' })()", "env"},
+        {"return loadfile(folder .. '/plain.lua')()", "text ran"},
+        {"return dofile(folder .. '/plain.lua')", "text ran"},
+        {"return require('plain')", "text ran"},
+    };
+    for (const Case& c : cases) {
+        state.DoString(std::string("result = tostring((function() ") + c.code + " end)())");
+        const std::string result = state.GetGlobal<std::string>("result");
+        EXPECT_NE(result.find(c.expected), std::string::npos) << c.code << " -> " << result;
+    }
+    std::filesystem::remove_all(folder);
+}
+
+// Lua reports an error inside a finaliser only as a warning: it reaches the
+// engine's error log with a traceback. The scripts' own warnings stay silent
+// until they turn them on.
+TEST(LuaState, FinaliserErrorsAndWarningsAreLogged) {
+    std::vector<std::pair<engine::LogType, std::string>> logged;
+    const int token = engine::Debug::AddLogMessageReceived(
+        [&](const std::string& message, const std::string&, engine::LogType type) { logged.emplace_back(type, message); });
+    {
+        lua::State state;
+        state.DoString(R"(
+            function drop()
+                setmetatable({}, { __gc = function() error('finaliser broke') end })
+                collectgarbage()
+            end
+            drop()
+            warn('quiet')
+            warn('@on')
+            warn('heard ', 'in pieces')
+        )");
+    }
+    engine::Debug::RemoveLogMessageReceived(token);
+    ASSERT_EQ(logged.size(), 2u);
+    EXPECT_EQ(logged[0].first, engine::LogType::Error);
+    EXPECT_NE(logged[0].second.find("Lua error in __gc ("), std::string::npos) << logged[0].second;
+    EXPECT_NE(logged[0].second.find("finaliser broke"), std::string::npos) << logged[0].second;
+    EXPECT_NE(logged[0].second.find("stack traceback:"), std::string::npos) << logged[0].second;
+    EXPECT_NE(logged[0].second.find("[string \"chunk\"]:4: in function"), std::string::npos) << logged[0].second;
+    EXPECT_EQ(logged[1].first, engine::LogType::Warning);
+    EXPECT_EQ(logged[1].second, "Lua warning: heard in pieces");
+}
+
+// Closing the state under a call its scripts run would return into freed
+// memory: it is refused, and the state works on.
+TEST(LuaState, ACallFromTheScriptsCannotCloseTheirState) {
+    lua::State state;
+    std::function<void()> close = [&] { state.Close(); };
+    state.SetGlobal("close", close);
+    state.DoString("ok, message = pcall(close)");
+    EXPECT_FALSE(state.GetGlobal<bool>("ok"));
+    EXPECT_NE(state.GetGlobal<std::string>("message").find("cannot be closed by a call"), std::string::npos);
+    EXPECT_FALSE(state.IsRunning());
+    state.Close();
+    EXPECT_FALSE(state.IsOpen());
 }
 
 TEST(LuaState, ChunkRunsInTheGivenEnvironment) {

@@ -49,6 +49,22 @@ class RoutingTest : public NetTest {
   bool connected = false;
 };
 
+// A port that does not fit the parameter is refused, never wrapped (4294968296
+// would connect to port 1000).
+TEST_F(RoutingTest, AScriptPortOutsideTheParameterIsALuaErrorNamingIt) {
+  StartLua("");
+  try {
+    LuaScriptManager::Instance().DoString("NetworkManager.Instance:Connect('127.0.0.1', 4294968296)");
+    ADD_FAILURE() << "the connect went through";
+  } catch (const lua::LuaException& e) {
+    EXPECT_NE(e.Message().find("bad argument #2 to 'NetworkManager.Connect' (int expected, got out-of-range number "
+                               "4294968296)"),
+              std::string::npos)
+        << e.Message();
+  }
+  EXPECT_EQ(Network().MainClientSocket(), nullptr) << "no connection was started";
+}
+
 TEST_F(RoutingTest, PingReachesTheCompiledHandlerBeforeLuaAndSetsTheServerClock) {
   ConnectRecording();
   pb::S2CPing ping;

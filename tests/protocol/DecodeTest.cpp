@@ -94,6 +94,12 @@ TEST(Decode, UnknownFieldsAreKeptInArrivalOrderAndWrittenBackLast) {
   EXPECT_EQ(Bytes(reencoded.end() - static_cast<long>(unknown.size()), reencoded.end()), unknown);
 }
 
+TEST(Decode, AKeyWrittenInFiveBytesIsStillAKey) {
+  const auto m = Decode<FixtureScalars>(Bytes{0x88, 0x80, 0x80, 0x80, 0x00, 0x07});
+  ASSERT_TRUE(m);
+  EXPECT_EQ(m->optInt(), 7);
+}
+
 TEST(Decode, ClientOnlyFieldIsNotReadFromTheWire) {
   const Bytes withIndexTag = {0x08, 0x01, 0x10, 0x02, 0xC8, 0x3E, 0x07};  // 1001: 7
   const auto door = Decode<ProtoGalaxyDoorInfo>(withIndexTag);
@@ -144,6 +150,12 @@ TEST(Decode, FailuresYieldNoMessage) {
       {"field number 0", FixtureScalars::Info(), {0x00, 0x00}, DecodeFailure::InvalidKey},
       {"wire type 7", FixtureScalars::Info(), {0x97, 0x03, 0x00}, DecodeFailure::InvalidKey},
       {"stray end of group", FixtureScalars::Info(), {0x94, 0x03}, DecodeFailure::InvalidKey},
+      {"declared key in 6 bytes", FixtureScalars::Info(), {0x88, 0x80, 0x80, 0x80, 0x80, 0x00, 0x01},
+       DecodeFailure::InvalidKey},
+      {"undeclared key in 10 bytes", FixtureScalars::Info(), Concat({{0x90}, Repeat(0x80, 8), {0x00, 0x01}}),
+       DecodeFailure::InvalidKey},
+      {"key in 6 bytes inside a skipped group", FixtureScalars::Info(),
+       {0x93, 0x03, 0x88, 0x80, 0x80, 0x80, 0x80, 0x00, 0x01, 0x94, 0x03}, DecodeFailure::InvalidKey},
       {"unclosed group", FixtureScalars::Info(), {0x93, 0x03, 0x08, 0x01}, DecodeFailure::Truncated},
       {"group 50 closed by the end of group 51", FixtureScalars::Info(), {0x93, 0x03, 0x08, 0x01, 0x9C, 0x03},
        DecodeFailure::InvalidKey},
