@@ -168,4 +168,11 @@ enum class SuperWeaponLogic : std::int32_t {
     Clear,
 };
 
+enum class BulletDamage : std::int32_t {
+    GetSkillDamageType2SurvivabilityTypeDamageScale = 760001,
+    GetCritDamageScale,
+    GetDamageDeepenScale,
+    CalDamageValue,
+};
+
 }  // namespace game::methods
