@@ -2,6 +2,7 @@
 #include <gmock/gmock.h>
 
 #include "tests/netmgr/NetFixture.h"
+#include "tests/support/RefusingPort.h"
 
 namespace game::nettest {
 namespace {
@@ -125,11 +126,8 @@ TEST_F(ConnectionTest, AnAddressThatDoesNotResolveThrowsAndAFailedConnectReaches
   EXPECT_EQ(Network().LogicServerProxy() != nullptr, true);
 
   // A port nobody listens on: the connect fails and the socket closes with 10049.
-  const uint16_t unused = [] {
-    LoopbackGameServer probe;
-    return probe.Port();
-  }();
-  Network().ConnetChatServer("127.0.0.1", unused);
+  const testsupport::RefusingPort refusing;
+  Network().ConnetChatServer("127.0.0.1", refusing.Port());
   ASSERT_TRUE(FramesUntil([&] { return Heard("chat closed 10049 after 0 exits"); }));
   EXPECT_NE(Network().ChatSocket(), nullptr);  // kept, dead, until replaced or closed
   EXPECT_FALSE(Network().ChatSocket()->IsValid());

@@ -20,6 +20,7 @@
 #include "tests/core/LogCapture.h"
 #include "tools/loopback/LoopbackGameServer.h"
 #include "tests/support/ManualClock.h"
+#include "tests/support/RefusingPort.h"
 #include "tests/support/UnresponsiveListener.h"
 #include "tests/support/WaitUntil.h"
 
@@ -275,12 +276,8 @@ TEST_F(ClientSocketTest, NoConnectionWithin15000MillisecondsClosesWith10060) {
 }
 
 TEST_F(ClientSocketTest, ARefusedConnectClosesWith10049) {
-  uint16_t closedPort = 0;
-  {
-    LoopbackGameServer gone;
-    closedPort = gone.Port();
-  }
-  socket->Start("127.0.0.1", closedPort);
+  const testsupport::RefusingPort refusing;
+  socket->Start("127.0.0.1", refusing.Port());
   ASSERT_TRUE(PumpUntil(*socket, [&] { return owner.Closed(); }));
   EXPECT_THAT(owner.events, ElementsAre("close 10049"));
 }
