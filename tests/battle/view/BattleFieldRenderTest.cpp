@@ -10,9 +10,14 @@
 
 #include "battle/view/BattleFieldRender.h"
 #include "battle/view/BattleViewServices.h"
+#include "battle/view/EntityData.h"
 #include "battle/view/TurretATKRangeShowCtrl.h"
 #include "config/tables/CSVFreedomBattleDungeon.h"
 #include "config/tables/CSVMapConfig.h"
+#include "config/tables/CSVMonsterConfig_N.h"
+#include "platform/engine/physics/Physics2D.h"
+#include "platform/engine/ui/EventSystem.h"
+#include "platform/engine/ui/PointerInput.h"
 #include "core/assets/AssetsManager.h"
 #include "platform/engine/Mesh.h"
 #include "platform/engine/Renderer.h"
@@ -248,6 +253,60 @@ TEST_F(BattleFieldRenderTest, AChapterPlaysTheMapsMusicThenTheLevelsAndABarrierO
         EXPECT_NE(BattleFieldRender::Current()->GetEntityCtrlCenter(), nullptr);
         Battle().DisposeBattle(false);
     }
+    Battle().SetBattleFieldFactory(&factory);
+}
+
+TEST_F(BattleFieldRenderTest, ATapOnAFlotsamPicksItUpOnceWhenTheTouchBegins) {
+    RenderFactory renders{world};
+    Battle().SetBattleFieldFactory(&renders);
+    engine::GameObject* eye = engine::GameObject::Create("SceneCamera");
+    auto* camera = eye->AddComponent<engine::Camera>();
+    camera->SetOrthographic(true);
+    BattleViewServices::InstallSceneCamera([camera] { return camera; });
+    Load<CSV::CSVMonsterConfig_N>("{ [44] = Row{ Id = 44, MonsterType = 4 } }");
+    auto data = std::make_shared<BattleData>();
+    data->DungeonID = 200;
+    Battle().InitPVEBattle(data);
+    assets->Complete(ROOT);
+    assets->Complete("Bg5");
+    engine::Engine::Frame(0.02f);
+    BattleFieldRender* render = BattleFieldRender::Current();
+    ASSERT_NE(render, nullptr);
+    ASSERT_NE(render->GetEntityCtrlCenter(), nullptr);
+    render->GetEntityCtrlCenter()->CreateMonster(EFactionType::Attacker, 30001u, 44, {3.0f, 4.0f});
+
+    const engine::Vector2 screen(200, 150);
+    const engine::Vector3 world = camera->ScreenToWorldPoint({screen.x, screen.y, 0.0f});
+    engine::GameObject* flotsam = engine::GameObject::Create("Flotsam");
+    flotsam->SetTag(EntityClickEventCenter::FLOTSAM_TAG);
+    flotsam->AddComponent<engine::BoxCollider2D>()->SetSize({1.0f, 1.0f});
+    flotsam->transform()->SetPosition({world.x, world.y, 0.0f});
+    EntityData::Mark(flotsam, 30001u);
+
+    EntityClickEventCenter& taps = *render->GetEntityClickEventCenter();
+    engine::PointerInput::Down(0, screen);
+    engine::Engine::Frame(0.02f);
+    taps.Update(120);
+    EXPECT_EQ(taps.ClickPos, engine::Vector2(3.0f, 4.0f));
+    EXPECT_EQ(sound.sounds, std::vector<int32_t>{EntityClickEventCenter::PICK_SOUND});
+    // The finger stays down: no second pick.
+    engine::Engine::Frame(0.02f);
+    taps.Update(120);
+    EXPECT_EQ(sound.sounds.size(), 1u);
+    engine::PointerInput::Up(0, screen);
+    engine::Engine::Frame(0.02f);
+
+    // Without a tag the engine knows, a tap does nothing.
+    flotsam->SetTag("Untagged");
+    engine::PointerInput::Down(0, screen);
+    engine::Engine::Frame(0.02f);
+    taps.Update(120);
+    EXPECT_EQ(sound.sounds.size(), 1u);
+    engine::PointerInput::Up(0, screen);
+    engine::Engine::Frame(0.02f);
+
+    Battle().DisposeBattle(false);
+    BattleViewServices::InstallSceneCamera({});
     Battle().SetBattleFieldFactory(&factory);
 }
 
