@@ -1,5 +1,6 @@
 #include "battle/core/BattleFieldHooks.h"
 
+#include "battle/core/BattleGuideMgr.h"
 #include "core/lua/LuaScriptManager.h"
 #include "network/LogicServerProxy.h"
 #include "network/NetworkManager.h"
@@ -9,6 +10,8 @@ namespace game {
 void BattleFieldHooks::OnPVEBattleStateChange(bool isEnter) {
     LuaScriptManager::Instance().OnPVEBattleStateChange(isEnter);
 }
+
+bool BattleFieldHooks::IsBattleGuideOn() { return BattleGuideMgr::Instance().IsBattleGuide; }
 
 void BattleFieldHooks::HideCurLuaScreen() { LuaScriptManager::Instance().OnHideCurUI(); }
 
