@@ -38,7 +38,8 @@ bool ParseNumber(const std::string& text, Number& value) {
 bool UsableFolder(const std::string& path) {
     std::error_code error;
     const auto status = std::filesystem::status(path, error);
-    return status.type() == std::filesystem::file_type::not_found || status.type() == std::filesystem::file_type::directory;
+    return status.type() == std::filesystem::file_type::not_found ||
+           status.type() == std::filesystem::file_type::directory;
 }
 
 }  // namespace
@@ -48,8 +49,10 @@ std::optional<ClientOptions> ParseClientOptions(const std::vector<std::string>& 
     const struct {
         const char* flag;
         bool ClientOptions::*field;
-    } switches[] = {{"--realtime", &ClientOptions::realtime}, {"--accept-update", &ClientOptions::acceptUpdate},
-                    {"--help", &ClientOptions::help},         {"-h", &ClientOptions::help},
+    } switches[] = {{"--realtime", &ClientOptions::realtime},
+                    {"--accept-update", &ClientOptions::acceptUpdate},
+                    {"--help", &ClientOptions::help},
+                    {"-h", &ClientOptions::help},
                     {"--version", &ClientOptions::version}};
     for (std::size_t i = 0; i < arguments.size(); ++i) {
         const std::string& flag = arguments[i];
@@ -61,7 +64,8 @@ std::optional<ClientOptions> ParseClientOptions(const std::vector<std::string>& 
             }
         }
         if (matched) continue;
-        if (flag != "--data" && flag != "--content" && flag != "--frames" && flag != "--fps" && flag != "--sdk-answer") {
+        if (flag != "--data" && flag != "--content" && flag != "--frames" && flag != "--fps" &&
+            flag != "--sdk-answer") {
             error = "unknown argument: " + flag;
             return std::nullopt;
         }

@@ -6,9 +6,12 @@
 #include "battle/core/CardModData.h"
 #include "battle/core/GenCodeFuncs.h"
 #include "battle/core/LogicBattleHandlers.h"
+#include "battle/generated/GenCodeBuffFuncs.h"
 #include "battle/generated/GenCodeCardFuncs.h"
 #include "battle/generated/GenCodeSkillModFuncs.h"
 #include "battle/units/CannonData.h"
+#include "battle/weapons/BlackBoard.h"
+#include "battle/weapons/BuffCmd.h"
 #include "battle/weapons/BulletAttrData.h"
 #include "battle/weapons/SkillAttrData.h"
 #include "core/lua/LuaGameObjectHelper.h"
@@ -49,6 +52,9 @@ void InstallLayerSeams() {
     game::GenCodeSkillModFuncs::Install(game::GenCodeFuncs::ReviseSkillFuncDic(),
                                         game::GenCodeFuncs::ReviseBulletFuncDic());
     game::GenCodeCardFuncs::Install(game::GenCodeFuncs::CardModFuncDic());
+    game::GenCodeBuffFuncs::Install(game::GenCodeFuncs::BuffFirstAddFuncDic(),
+                                    game::GenCodeFuncs::BuffIntervalTimeFuncDic(),
+                                    game::GenCodeFuncs::BuffRemoveFuncDic(), game::GenCodeFuncs::BuffMultiAddFuncDic());
     game::DeviceNotch::SetSource([] {
         const auto& deviceInfo = game::SdkManager::deviceInfo;
         return deviceInfo ? deviceInfo->liuhaiping_height : 0;

@@ -8,7 +8,7 @@
 #include "battle/core/ICannonCarrier.h"
 #include "battle/core/ICarriedCannon.h"
 #include "battle/core/ModifyCard.h"
-#include "battle/core/SkillComponent.h"
+#include "battle/core/ISkillComponent.h"
 #include "config/tables/CSVShipSkinConfig.h"
 #include "core/util/NumberParse.h"
 #include "core/util/StringUtil.h"
@@ -97,7 +97,7 @@ void CardSelectCtrl::InitCards(const std::vector<FortInfo>& fortInfos, const std
     const std::vector<ICarriedCannon*>& cannons = m_AirShip->CannonLogicList();
     for (std::size_t i = 0; i < cannons.size(); ++i) {
         ICarriedCannon* cannon = cannons[i];
-        if (SkillComponent* skills = cannon->GetSkillCmp()) {
+        if (ISkillComponent* skills = cannon->GetSkillCmp()) {
             skills->InitAfterCardModify();
         }
         cannon->StartAI();

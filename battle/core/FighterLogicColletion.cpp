@@ -158,7 +158,7 @@ uint32_t FighterLogicColletion::SpawnBullet(int32_t index, BulletAttrData* bulle
     IFighter* bullet = m_Host.FighterClasses().SpawnBulletLogic(index, bulletAttrdata, skillAttrData, separateAngle,
                                                                 ownerSrl, caster, targetSrl, damageTargetTypes,
                                                                 bulletBlackSrl, delayTime, initPos, initDir);
-    const uint32_t srl = bullet->Srl();
+    const uint32_t srl = bullet != nullptr ? bullet->Srl() : 0;
     return Register2Pool(bullet, true) ? srl : 0;
 }
 
@@ -184,7 +184,8 @@ ISuperWeaponFighter* FighterLogicColletion::SpawnSuperWeapon(SuperWeaponInfo* da
 }
 
 bool FighterLogicColletion::Register2Pool(IFighter* fighter, bool inGrid) {
-    if (!AdmitSpawned(m_FighterDic, fighter)) {
+    // A kind the classes cannot build yet has been logged by them; nothing is registered.
+    if (fighter == nullptr || !AdmitSpawned(m_FighterDic, fighter)) {
         return false;
     }
     uint32_t srl = fighter->Srl();

@@ -14,7 +14,7 @@
 #include "battle/core/IPlaneFighter.h"
 #include "battle/core/ISnapable.h"
 #include "battle/core/MechaInfo.h"
-#include "battle/core/SkillComponent.h"
+#include "battle/core/ISkillComponent.h"
 #include "core/log/Log.h"
 
 namespace game {
@@ -63,7 +63,7 @@ void FighterLogicColletion::Save() {
         }
     }
     for (IFighter* fighter : m_FighterList) {
-        if (SkillComponent* skills = fighter->GetSkillCmp()) {
+        if (ISkillComponent* skills = fighter->GetSkillCmp()) {
             skills->ClearOnSnap();
         }
     }

@@ -27,6 +27,8 @@ public:
     virtual ~ISPCtrl() = default;
     virtual void Init() = 0;
     virtual void Dispose() = 0;
+    // The skill points the battle holds now (the screens show them as oil).
+    virtual int32_t CurSp() const = 0;
 };
 
 class ILootCtrl {

@@ -10,7 +10,7 @@
 namespace game {
 
 class CannonData;
-class SkillComponent;
+class ISkillComponent;
 
 class ICarriedCannon {
 public:
@@ -18,7 +18,7 @@ public:
     // The turret row's id.
     virtual int32_t ConfigID() const = 0;
     // Null for a turret without skills.
-    virtual SkillComponent* GetSkillCmp() const = 0;
+    virtual ISkillComponent* GetSkillCmp() const = 0;
     // The view sector and model that card functions change.
     virtual game::CannonData* CannonData() const = 0;
     virtual void StartAI() = 0;

@@ -27,7 +27,7 @@ namespace game {
 class BattleAttrDataBase;
 class BuffComponent;
 class ShapeBase;
-class SkillComponent;
+class ISkillComponent;
 
 class IFighter : public IUpdate, public IClear {
 public:
@@ -53,7 +53,7 @@ public:
     virtual void GetFightersInView(ERelationType relationType, const std::vector<EFighterType>& fighterTypes,
                                    ListRecycle<IFighter*>& resultList) = 0;
     // Null for a fighter without skills, or without buffs (never stealthed then).
-    virtual SkillComponent* GetSkillCmp() const = 0;
+    virtual ISkillComponent* GetSkillCmp() const = 0;
     virtual BuffComponent* GetBuffCmp() const = 0;
     // Targets to prefer; 0 for none.
     virtual uint32_t AttackPriorityTargetSrl() const = 0;

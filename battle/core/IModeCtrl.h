@@ -28,6 +28,9 @@ public:
     virtual void Save() = 0;
     virtual void Load() = 0;
     virtual IPVEBattleResultCtrl* GetPVEBattleResultCtrl() = 0;
+    // The id of the round of monster waves now running (the round a picked flotsam
+    // belongs to); 0 for a mode that keeps no waves.
+    virtual int32_t RoundId() const = 0;
 };
 
 // The mode controllers other than the chapter mode.

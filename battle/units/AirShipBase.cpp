@@ -14,7 +14,7 @@
 #include "battle/core/PlayerFightInfo.h"
 #include "battle/core/PresenterBridge.h"
 #include "battle/core/ShapeBase.h"
-#include "battle/core/SkillComponent.h"
+#include "battle/core/ISkillComponent.h"
 #include "battle/units/AirShipAIMgr.h"
 #include "battle/units/AirShipData.h"
 #include "battle/units/ShieldLayer.h"
@@ -270,7 +270,7 @@ void AirShipBase::GetCannonSkillsByCannonID(int32_t cannonID, const std::vector<
         if (cannonID > 0 && cannon->ConfigID() != cannonID) {
             continue;
         }
-        SkillComponent* skills = cannon->GetSkillCmp();
+        ISkillComponent* skills = cannon->GetSkillCmp();
         if (skills == nullptr) {
             continue;
         }

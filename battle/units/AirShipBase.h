@@ -78,7 +78,7 @@ public:
     void GetFightersInView(ERelationType relationType, const std::vector<EFighterType>& fighterTypes,
                            ListRecycle<IFighter*>& resultList) override;
     void OnDamage(DamageInfo damageInfo) override;
-    SkillComponent* GetSkillCmp() const override { return nullptr; }
+    ISkillComponent* GetSkillCmp() const override { return nullptr; }
     BuffComponent* GetBuffCmp() const override { return m_BuffComp; }
     uint32_t AttackPriorityTargetSrl() const override { return m_AttackPriorityTargetSrl; }
     uint32_t HealTargetPrioritySrl() const override { return m_HealTargetPrioritySrl; }

@@ -1,10 +1,15 @@
 #include "battle/units/UnitFighterClasses.h"
 
 #include "battle/core/AirShipInfo.h"
+#include "battle/core/CannonInitData.h"
+#include "battle/core/SuperWeaponInfo.h"
+#include "battle/units/AirShipData.h"
 #include "battle/units/AirShipLogic.h"
+#include "battle/units/CannonLogic.h"
 #include "battle/units/SubAirShipLogic.h"
 #include "battle/units/UnitsMethodNumbers.h"
 #include "battle/weapons/BuffComponent.h"
+#include "battle/weapons/SuperWeaponLogic.h"
 #include "core/log/Log.h"
 #include "core/pool/ObjectPoolManager.h"
 #include "platform/hotfix/PatchRegistry.h"
@@ -68,17 +73,24 @@ IFighter* UnitFighterClasses::SpawnBulletLogic(int32_t, BulletAttrData*, SkillAt
     return NotBuilt<IFighter>("bullets");
 }
 
-ICannonFighter* UnitFighterClasses::SpawnCannonLogic(CannonInitData*, AirShipData*, EFactionType, engine::Vector2,
-                                                     engine::Vector2) {
-    return NotBuilt<ICannonFighter>("turrets");
+ICannonFighter* UnitFighterClasses::SpawnCannonLogic(CannonInitData* initData, AirShipData* airShipData,
+                                                     EFactionType factionType, engine::Vector2 pos,
+                                                     engine::Vector2 dir) {
+    HOTFIX_HOOK(Method::SpawnCannonLogic, ICannonFighter*, this, initData, airShipData, factionType, pos, dir);
+    auto* cannon = Pools().SpawnClass<CannonLogic>();
+    cannon->Init(*initData, airShipData, factionType, pos, dir);
+    return cannon;
 }
 
 IFighter* UnitFighterClasses::SpawnGravitySummonsLogic(int32_t, engine::Vector2, EFactionType) {
     return NotBuilt<IFighter>("summons");
 }
 
-ISuperWeaponFighter* UnitFighterClasses::SpawnSuperWeaponLogic(SuperWeaponInfo*) {
-    return NotBuilt<ISuperWeaponFighter>("super weapons");
+ISuperWeaponFighter* UnitFighterClasses::SpawnSuperWeaponLogic(SuperWeaponInfo* data) {
+    HOTFIX_HOOK(Method::SpawnSuperWeaponLogic, ISuperWeaponFighter*, this, data);
+    auto* superWeapon = Pools().SpawnClass<SuperWeaponLogic>();
+    superWeapon->Init(*data);
+    return superWeapon;
 }
 
 bool UnitFighterClasses::HasStealthFlag(BuffComponent& buffCmp) const {

@@ -103,6 +103,8 @@ enum class UnitFighterClasses : std::int32_t {
     SpawnAirShipLogic = 600601,
     SpawnSubAirShipLogic,
     HasStealthFlag,
+    SpawnCannonLogic,
+    SpawnSuperWeaponLogic,
 };
 
 enum class AirShipAIContext : std::int32_t {

@@ -8,6 +8,7 @@ public:
     void PlaySound(int32_t) override {}
     tasks::Task<uint32_t> PlayLoopSound(int32_t) override { co_return 0u; }
     void StopSoundBySrl(uint32_t) override {}
+    void PlayBGM(int32_t) override {}
 };
 
 SilentSound g_Silent;
@@ -15,6 +16,11 @@ IBattleViewSound* g_Sound = &g_Silent;
 std::function<IBarProgressItem*()>& BarItems() {
     static std::function<IBarProgressItem*()> spawn;
     return spawn;
+}
+
+std::function<engine::Camera*()>& SceneCameraGetter() {
+    static std::function<engine::Camera*()> camera;
+    return camera;
 }
 
 }  // namespace
@@ -26,5 +32,11 @@ IBattleViewSound& BattleViewServices::Sound() { return *g_Sound; }
 void BattleViewServices::InstallBarItems(std::function<IBarProgressItem*()> spawn) { BarItems() = std::move(spawn); }
 
 IBarProgressItem* BattleViewServices::SpawnBarItem() { return BarItems() ? BarItems()() : nullptr; }
+
+void BattleViewServices::InstallSceneCamera(std::function<engine::Camera*()> camera) {
+    SceneCameraGetter() = std::move(camera);
+}
+
+engine::Camera* BattleViewServices::SceneCamera() { return SceneCameraGetter() ? SceneCameraGetter()() : nullptr; }
 
 }  // namespace game

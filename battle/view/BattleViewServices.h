@@ -9,6 +9,7 @@
 
 #include "battle/view/EEntityType.h"
 #include "core/boot/IClear.h"
+#include "platform/engine/Camera.h"
 #include "platform/engine/Transform.h"
 #include "platform/tasks/Task.h"
 
@@ -21,6 +22,8 @@ public:
     // The serial of the started loop, 0 when refused.
     virtual tasks::Task<uint32_t> PlayLoopSound(int32_t soundId) = 0;
     virtual void StopSoundBySrl(uint32_t soundSrl) = 0;
+    // Started and never awaited: the music of a battle scene.
+    virtual void PlayBGM(int32_t soundId) = 0;
 };
 
 // The content of one bar: taken from a class pool, shown for an entity, given back to
@@ -40,6 +43,11 @@ public:
     static void InstallBarItems(std::function<IBarProgressItem*()> spawn);
     // Null when nothing is installed.
     static IBarProgressItem* SpawnBarItem();
+
+    // The camera the battle scenes are seen through; empty restores "no camera".
+    static void InstallSceneCamera(std::function<engine::Camera*()> camera);
+    // Null when nothing is installed.
+    static engine::Camera* SceneCamera();
 };
 
 }  // namespace game

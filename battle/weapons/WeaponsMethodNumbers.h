@@ -159,4 +159,13 @@ enum class BlackBoard : std::int32_t {
     Clear,
 };
 
+enum class SuperWeaponLogic : std::int32_t {
+    Init = 740001,
+    SetFollow,
+    UseSkillByID,
+    GetFightersInView,
+    Update,
+    Clear,
+};
+
 }  // namespace game::methods

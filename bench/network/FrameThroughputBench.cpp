@@ -8,6 +8,7 @@
 
 #include <memory>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "bench/network/FramedEcho.h"
@@ -53,7 +54,11 @@ void ClientSocketExchange(benchmark::State& state, int64_t frames) {
     for (auto _ : state) {
         const int64_t target = stub.frames + frames;
         for (int64_t i = 0; i < frames; ++i) socket->DirectlySend(kCommand, message);
-        while (stub.frames < target && socket->State() == CSClientSocket::ClientState_ConnectSuccess) socket->Update();
+        while (stub.frames < target && socket->State() == CSClientSocket::ClientState_ConnectSuccess) {
+            socket->Update();
+            // A pump in a tight loop would keep the connection's lock from the io thread.
+            std::this_thread::yield();
+        }
     }
     if (stub.bytes != static_cast<int64_t>(state.iterations()) * frames * static_cast<int64_t>(message.size()))
         state.SkipWithError("echoes went missing");

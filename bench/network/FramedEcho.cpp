@@ -112,7 +112,10 @@ size_t BareFramedClient::Exchange(std::span<const std::vector<uint8_t>> bodies) 
     size_t frames = 0;
     size_t filled = 0;
     while (frames < bodies.size()) {
-        if (m_Socket.available() == 0) continue;
+        if (m_Socket.available() == 0) {
+            std::this_thread::yield();
+            continue;
+        }
         if (m_In.size() - filled < kReadChunk) m_In.resize(filled + kReadChunk);
         filled += m_Socket.read_some(asio::buffer(m_In.data() + filled, m_In.size() - filled));
         size_t at = 0;

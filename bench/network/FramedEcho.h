@@ -3,8 +3,9 @@
 // The two ends the client socket is measured against: an echo server that
 // deciphers every frame and sends it back enciphered (the same work whichever
 // client talks to it), and a bare asio client that frames and enciphers the
-// same bytes itself: one write of its frames, then reads that spin until the
-// echoes are in, as the client socket's pump does.
+// same bytes itself: one write of its frames, then reads that spin (yielding
+// the processor each turn) until the echoes are in, as the benchmark's pump of
+// the client socket does.
 
 #include <cstdint>
 #include <memory>

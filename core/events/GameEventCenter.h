@@ -50,6 +50,12 @@ public:
         }
     }
 
+    // The handlers registered now for the event.
+    int HandlerCount(GameEventID eventID) const {
+        const std::shared_ptr<ActionDelegate>* handlers = m_EventDic.Find(eventID);
+        return handlers != nullptr && *handlers ? (*handlers)->Count() : 0;
+    }
+
     // Drops every registration of every event.
     void Clear() override { m_EventDic.Clear(); }
 

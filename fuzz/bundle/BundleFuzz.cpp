@@ -38,8 +38,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
             const auto payload = image->Payload(entry);
             for (uint8_t byte : payload) sum ^= byte;
             writer.AddAsset(entry.kind, entry.name,
-                            std::string_view(reinterpret_cast<const char*>(payload.data()), payload.size()), entry.width,
-                            entry.height);
+                            std::string_view(reinterpret_cast<const char*>(payload.data()), payload.size()),
+                            entry.width, entry.height);
         }
     } catch (const std::invalid_argument&) {
         return sum;  // a name twice for one kind: readable, but no bundle the writer makes

@@ -10,8 +10,8 @@
 
 namespace engine {
 
-// Vertices, triangles (three vertex indices each) and texture coordinates. The
-// setters copy the arrays.
+// Vertices, triangles (three vertex indices each) and two channels of texture
+// coordinates. The setters copy the arrays.
 class Mesh {
 public:
     const std::vector<Vector3>& vertices() const { return m_Vertices; }
@@ -20,8 +20,11 @@ public:
     void SetTriangles(const std::vector<int32_t>& triangles) { m_Triangles = triangles; }
     const std::vector<Vector2>& uv() const { return m_UV; }
     void SetUV(const std::vector<Vector2>& uv) { m_UV = uv; }
+    // The second texture coordinates (channel 1).
+    const std::vector<Vector2>& uv2() const { return m_UV2; }
+    void SetUV2(const std::vector<Vector2>& uv) { m_UV2 = uv; }
 
-    // Empties the three arrays.
+    // Empties the vertices, triangles and first texture coordinates.
     void Clear();
     // Marks the mesh as one rewritten often.
     void MarkDynamic() { m_Dynamic = true; }
@@ -31,6 +34,7 @@ private:
     std::vector<Vector3> m_Vertices;
     std::vector<int32_t> m_Triangles;
     std::vector<Vector2> m_UV;
+    std::vector<Vector2> m_UV2;
     bool m_Dynamic = false;
 };
 

@@ -26,11 +26,11 @@ void PushMessage(lua_State* L, const char* text, bool withPosition) {
     }
 }
 
-}  // namespace
-
-int PushCurrentException(lua_State* L) noexcept {
+// Returns the result count, or -1 with the error message pushed.
+int RunGuarded(Callable& callable, lua_State* L) noexcept {
+    NativeScope scope(L);
     try {
-        throw;
+        return callable.Invoke(L);
     } catch (const LuaException& e) {
         PushMessage(L, e.Message().c_str(), false);
     } catch (const std::bad_alloc&) {
@@ -41,6 +41,15 @@ int PushCurrentException(lua_State* L) noexcept {
         PushMessage(L, "unknown C++ exception", true);
     }
     return -1;
+}
+
+}  // namespace
+
+int Trampoline(lua_State* L) {
+    auto* callable = static_cast<Callable*>(lua_touserdata(L, lua_upvalueindex(1)));
+    const int results = RunGuarded(*callable, L);
+    if (results < 0) return lua_error(L);
+    return results;
 }
 
 void PushCallableMetatable(lua_State* L) {

@@ -1,11 +1,9 @@
 #pragma once
 
-// Every C function that the binding gives to Lua is the trampoline below with a
-// Callable as its upvalue. The trampoline runs the callable in a native scope,
-// turns a C++ exception into a message, and raises the Lua error only once every
-// C++ frame of the call has returned. There is one trampoline per kind of
-// callable, so the call to its Invoke is direct: the crossing is the hot path of
-// every script.
+// Every C function that the binding gives to Lua is the one trampoline below
+// with a Callable as its upvalue. The trampoline runs the callable in a native
+// scope, turns a C++ exception into a message, and raises the Lua error only
+// once every C++ frame of the call has returned.
 
 #include "platform/lua/Core.h"
 
@@ -14,38 +12,21 @@
 
 namespace lua::detail {
 
-// A callable C has `int Invoke(lua_State* L)`: it reads its arguments from the
-// stack, pushes its results and returns their count.
 class Callable {
 public:
     virtual ~Callable() = default;
+    // Reads its arguments from the stack, pushes its results, returns their count.
+    virtual int Invoke(lua_State* L) = 0;
 };
 
-// Pushes the message of the exception being handled; returns -1.
-int PushCurrentException(lua_State* L) noexcept;
+int Trampoline(lua_State* L);
 // Pushes the metatable that finalises callables held by Lua.
 void PushCallableMetatable(lua_State* L);
-
-template <class C>
-int Trampoline(lua_State* L) {
-    auto* callable = static_cast<C*>(lua_touserdata(L, lua_upvalueindex(1)));
-    int results;
-    {
-        NativeScope scope(L);
-        try {
-            results = callable->Invoke(L);
-        } catch (...) {
-            results = PushCurrentException(L);
-        }
-    }
-    if (results < 0) return lua_error(L);
-    return results;
-}
 
 // Pushes a Lua function that runs a C (constructed in place, owned by Lua).
 template <class C, class... A>
 void PushCallable(lua_State* L, A&&... args) {
-    static_assert(std::is_base_of_v<Callable, C> && std::is_final_v<C>);
+    static_assert(std::is_base_of_v<Callable, C>);
     static_assert(alignof(C) <= 8, "Lua aligns userdata to 8 bytes");
     void* memory = lua_newuserdatauv(L, sizeof(C), 0);
     // Constructed before the metatable is set so that a throwing constructor
@@ -54,7 +35,7 @@ void PushCallable(lua_State* L, A&&... args) {
     static_cast<void>(callable);
     PushCallableMetatable(L);
     lua_setmetatable(L, -2);
-    lua_pushcclosure(L, Trampoline<C>, 1);
+    lua_pushcclosure(L, Trampoline, 1);
 }
 
 // A callable over a function object taking the Lua state.
@@ -62,7 +43,7 @@ template <class F>
 class NativeFunction final : public Callable {
 public:
     explicit NativeFunction(F f) : m_f(std::move(f)) {}
-    int Invoke(lua_State* L) { return m_f(L); }
+    int Invoke(lua_State* L) override { return m_f(L); }
 
 private:
     F m_f;

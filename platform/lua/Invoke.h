@@ -201,7 +201,7 @@ class BoundFunction final : public Callable {
 public:
     BoundFunction(std::string site, F... f) : m_site(std::move(site)), m_f(std::move(f)...) {}
 
-    int Invoke(lua_State* L) {
+    int Invoke(lua_State* L) override {
         if constexpr (sizeof...(F) == 1) {
             return Invoker<Self, F...>::Call(L, std::get<0>(m_f), m_site);
         } else {

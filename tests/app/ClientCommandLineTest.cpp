@@ -34,8 +34,8 @@ std::string Read(const std::filesystem::path& path) {
 class ClientCommandLineTest : public ::testing::Test {
 protected:
     Outcome Client(const std::string& arguments) {
-        const std::string command = std::string(CLIENT_EXECUTABLE) + " " + arguments + " > " + (folder / "out").string() +
-                                    " 2> " + (folder / "err").string();
+        const std::string command = std::string(CLIENT_EXECUTABLE) + " " + arguments + " > " +
+                                    (folder / "out").string() + " 2> " + (folder / "err").string();
         const int status = std::system(command.c_str());
         Outcome run;
         if (WIFEXITED(status)) run.exitCode = WEXITSTATUS(status);
@@ -53,8 +53,8 @@ TEST_F(ClientCommandLineTest, HelpAndVersionPrintOnStdoutAndExitZero) {
         EXPECT_EQ(run.exitCode, 0) << flag;
         EXPECT_EQ(run.err, "") << flag;
         EXPECT_THAT(run.out, HasSubstr("usage: client [options]\n")) << flag;
-        for (const char* option : {"--data DIR", "--content DIR", "--frames N", "--fps F", "--realtime", "--accept-update",
-                                   "--sdk-answer M=JSON", "--version", "-h, --help"}) {
+        for (const char* option : {"--data DIR", "--content DIR", "--frames N", "--fps F", "--realtime",
+                                   "--accept-update", "--sdk-answer M=JSON", "--version", "-h, --help"}) {
             EXPECT_THAT(run.out, HasSubstr("\n  " + std::string(option) + " ")) << flag;
         }
     }
@@ -103,7 +103,8 @@ TEST_F(ClientCommandLineTest, AStartThatFailsEndsTheRunWithExitCodeOne) {
                 std::ofstream(content / "lua/main.lua") << c.mainScript;
             }
             const TempFolder data("client_data");
-            const Outcome run = Client("--data " + data.path().string() + " --content " + content.path().string() + accept);
+            const Outcome run =
+                Client("--data " + data.path().string() + " --content " + content.path().string() + accept);
             EXPECT_EQ(run.exitCode, 1) << label << "\n" << run.out;
             EXPECT_THAT(run.err, HasSubstr("the game could not start")) << label;
             EXPECT_THAT(run.out, HasSubstr("the game could not start")) << label;

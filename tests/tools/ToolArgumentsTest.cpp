@@ -23,10 +23,12 @@ TEST(ToolArgumentsTest, ArgumentsThatCannotBeUsedExitTwoWithTheReason) {
         std::string arguments;
         const char* reason;
     } cases[] = {
-        {DEVSERVER_EXECUTABLE, "--logic-port 70000", "--logic-port takes a port from 0 (any free one) to 65535, got 70000"},
+        {DEVSERVER_EXECUTABLE, "--logic-port 70000",
+         "--logic-port takes a port from 0 (any free one) to 65535, got 70000"},
         {DEVSERVER_EXECUTABLE, "--chat-port abc", "--chat-port takes a port"},
         {DEVSERVER_EXECUTABLE, "--battle-port -1", "--battle-port takes a port"},
-        {DEVSERVER_EXECUTABLE, "--battle-port", "--battle-port takes a port from 0 (any free one) to 65535, got nothing"},
+        {DEVSERVER_EXECUTABLE, "--battle-port",
+         "--battle-port takes a port from 0 (any free one) to 65535, got nothing"},
         {DEVSERVER_EXECUTABLE, "--web-port 1", "unknown argument: --web-port"},
         {BUNDLER_EXECUTABLE, "--out " + out + " --version abc", "--version takes a build number of 0 or more, got abc"},
         {BUNDLER_EXECUTABLE, "--out " + out + " --version -3", "--version takes a build number"},

@@ -6,7 +6,10 @@
 #include "network/BusyMask.h"
 #include "platform/engine/ui/PointerInput.h"
 #include "platform/engine/ui/Image.h"
+#include "platform/lua/Lua.h"
 #include "tests/ui/UiFixture.h"
+#include "ui/framework/GuideManager.h"
+#include "ui/framework/VInt2.h"
 
 namespace uitest {
 namespace {
@@ -155,6 +158,23 @@ TEST_F(BusyMaskTest, ThePointerTestsCastOnlyInTheFramesTheyAreMeantFor) {
     engine::PointerInput::Down(engine::PointerInput::kMousePointerId, {500.0f, 500.0f});
     Frame();
     EXPECT_FALSE(game::UIRoot::IsOverGameObjectUI()) << "a press over nothing";
+}
+
+TEST_F(BusyMaskTest, TheScriptsReachTheRootTheMaskAndTheManagersThroughTheBinding) {
+    lua::State lua;
+    lua::Bindings::ApplyAll(lua);
+    lua.DoString(R"(
+        UIRoot.SetShowBusy()
+        canShow = UIBatteManager.Instance:GetIsCanShow()
+        UI.GuideManager.Instance:SetContinue(true)
+        continued = UI.GuideManager.Instance.ContinueGuide
+        hash = VInt2(3, 4):GetHashCode())");
+    EXPECT_EQ(mask->_busyCount, 1);
+    EXPECT_TRUE(Shown());
+    EXPECT_TRUE(lua.GetGlobal<bool>("canShow"));
+    EXPECT_TRUE(lua.GetGlobal<bool>("continued"));
+    EXPECT_EQ(lua.GetGlobal<int32_t>("hash"), game::VInt2(3, 4).GetHashCode());
+    UI::GuideManager::Instance().SetContinue(false);
 }
 
 }  // namespace

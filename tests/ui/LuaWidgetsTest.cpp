@@ -155,6 +155,19 @@ TEST_F(LuaWidgetsTest, TheBackdropIsTheFirstChildAndItsSnapshotIsAQuarterOfTheSc
     EXPECT_FALSE(popup->m_GaussianBlur->m_CommandBuffer);
 }
 
+TEST_F(LuaWidgetsTest, AQuadsCornersGetTheirIndexPatternAsSecondCoordinates) {
+    auto* modifier = Widget<game::VertIndexAsUV1>("Quad");
+    engine::Mesh quad;
+    quad.SetVertices({{0, 0, 0}, {0, 1, 0}, {1, 1, 0}, {1, 0, 0}});
+    modifier->ModifyMesh(quad);
+    EXPECT_EQ(quad.uv2(), (std::vector<engine::Vector2>{{0, 0}, {0, 1}, {1, 1}, {1, 0}}));
+    modifier->SetEnabled(false);
+    engine::Mesh untouched;
+    untouched.SetVertices({{0, 0, 0}});
+    modifier->ModifyMesh(untouched);
+    EXPECT_TRUE(untouched.uv2().empty());
+}
+
 TEST_F(LuaWidgetsTest, ARotationStartedDuringAnotherTurnsOnFromTheAngleReached) {
     auto* rotator = Widget<UI::ImageRotator>("Rotator");
     rotator->_targetImage = static_cast<engine::RectTransform*>(rotator->transform());

@@ -2,6 +2,7 @@
 
 #include "config/CSVGlobalParam.h"
 #include "core/assets/AssetsManager.h"
+#include "platform/engine/ComponentFactory.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Input.h"
 #include "platform/engine/Screen.h"
@@ -16,6 +17,12 @@ namespace game {
 namespace {
 
 using Method = methods::UIGaussianBlur;
+
+const bool kRegistered = [] {
+    engine::ComponentFactory::Register<UIGaussianBlur>("UIGaussianBlur");
+    engine::ComponentFactory::Register<VertIndexAsUV1>("VertIndexAsUV1");
+    return true;
+}();
 
 }  // namespace
 
@@ -100,6 +107,17 @@ engine::RenderTexture* UIGaussianBlur::GetGaussianBlurRT() {
     m_CommandBuffer->blurPasses += 2 * m_Itorations;
     m_CommandBuffer->attached = true;
     return m_RenderTexture.get();
+}
+
+void VertIndexAsUV1::ModifyMesh(engine::Mesh& mesh) {
+    HOTFIX_HOOK(methods::VertIndexAsUV1::ModifyMesh, void, this, &mesh);
+    if (!isActiveAndEnabled()) return;
+    std::vector<engine::Vector2> corners(mesh.vertices().size());
+    for (std::size_t i = 0; i < corners.size(); ++i) {
+        const auto index = static_cast<uint32_t>(i);
+        corners[i] = {static_cast<float>(index >> 1), static_cast<float>((index & 1u) ^ (index >> 1))};
+    }
+    mesh.SetUV2(corners);
 }
 
 }  // namespace game

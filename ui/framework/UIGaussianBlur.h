@@ -7,6 +7,7 @@
 
 #include "platform/engine/Camera.h"
 #include "platform/engine/Component.h"
+#include "platform/engine/Mesh.h"
 #include "platform/engine/RenderTexture.h"
 #include "platform/engine/Ref.h"
 #include "platform/engine/bundle/Material.h"
@@ -56,6 +57,15 @@ public:
 
 private:
     tasks::Task<> RunCapture(std::function<void()> postCallBack);
+};
+
+// Writes each vertex's index pattern into the second texture coordinates of a UI
+// graphic's mesh, for shaders that need the corner of a quad: x = i >> 1,
+// y = (i & 1) ^ (i >> 1); a quad's corners get (0, 0), (0, 1), (1, 1), (1, 0).
+class VertIndexAsUV1 : public engine::Behaviour {
+public:
+    // Nothing while the component is not active.
+    void ModifyMesh(engine::Mesh& mesh);
 };
 
 }  // namespace game

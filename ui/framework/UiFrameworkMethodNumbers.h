@@ -359,4 +359,8 @@ enum class SkeletonAimTargetTest : std::int32_t {
     Print,
 };
 
+enum class VertIndexAsUV1 : std::int32_t {
+    ModifyMesh = 1204401,
+};
+
 }  // namespace game::methods

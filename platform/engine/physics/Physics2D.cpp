@@ -129,7 +129,6 @@ void CircleCollider2D::BuildShape(b2Body& body, Vector2 scale) const {
 
 RaycastHit2D Physics2D::Raycast(Vector2 origin, Vector2 direction, float distance, int32_t layerMask) {
     const Vector2 unit = direction.normalized();
-    if (unit.x == 0.0f && unit.y == 0.0f) return {};
     std::vector<Collider2D*> candidates;
     for (Collider2D* collider : EnabledColliders()) {
         if (!InMask(*collider, layerMask)) continue;
@@ -142,6 +141,7 @@ RaycastHit2D Physics2D::Raycast(Vector2 origin, Vector2 direction, float distanc
             if (fixture->TestPoint(start)) return {collider, origin, -unit, 0.0f, 0.0f};
         }
     }
+    if (unit.x == 0.0f && unit.y == 0.0f) return {};
     const float length = std::min(distance, kLongestCast);
     if (!(length > 0.0f)) return {};
     NearestHit nearest(layerMask, length);

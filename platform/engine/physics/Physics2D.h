@@ -93,7 +93,8 @@ public:
 
     // The nearest collider of the layers in `layerMask` along the ray, up to `distance`.
     // A ray that starts inside a collider hits it at distance 0 (the engine's default
-    // for queries that start in colliders). A zero direction hits nothing.
+    // for queries that start in colliders). A zero direction finds only the collider
+    // under the origin.
     static RaycastHit2D Raycast(Vector2 origin, Vector2 direction, float distance = Mathf::Infinity,
                                 int32_t layerMask = DefaultRaycastLayers);
 };

@@ -1,5 +1,7 @@
 #include "platform/engine/ui/Image.h"
 
+#include <algorithm>
+
 #include "platform/engine/ComponentFactory.h"
 
 namespace engine {
@@ -18,6 +20,8 @@ void Image::SetSprite(Sprite* value) {
     m_Sprite = value;
 }
 
+void Image::SetFillAmount(float value) { m_FillAmount = std::clamp(value, 0.0f, 1.0f); }
+
 ISpriteChangeRecorder* Image::Recorder() {
     if (!m_Recorder) {
         auto* found = GetComponentInParent<ISpriteChangeRecorder>(true);
@@ -29,6 +33,7 @@ ISpriteChangeRecorder* Image::Recorder() {
 void Image::ReadFields(const FieldReader& fields) {
     Graphic::ReadFields(fields);
     if (fields.Has("sprite")) SetSprite(fields.AssetField<Sprite>("sprite"));
+    if (float fill = m_FillAmount; fields.Read("fillAmount", fill)) SetFillAmount(fill);
 }
 
 }  // namespace engine

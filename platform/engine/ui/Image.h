@@ -24,8 +24,11 @@ public:
     // A different sprite is first reported to the nearest recorder on this object or
     // an ancestor (found once, again only when it was destroyed).
     void SetSprite(Sprite* value);
+    // The filled share of a filled image, kept within [0, 1] as the engine keeps it.
+    float fillAmount() const { return m_FillAmount; }
+    void SetFillAmount(float value);
 
-    // The graphic's fields and {"sprite": {"asset": path}}.
+    // The graphic's fields, {"sprite": {"asset": path}} and {"fillAmount": float}.
     void ReadFields(const FieldReader& fields) override;
 
 private:
@@ -33,6 +36,7 @@ private:
 
     Ref<Sprite> m_Sprite;
     Ref<Component> m_Recorder;
+    float m_FillAmount = 1.0f;
 };
 
 }  // namespace engine

@@ -6,6 +6,7 @@
 #include "platform/engine/ui/Canvas.h"
 #include "platform/engine/ui/LayoutElement.h"
 #include "platform/engine/ui/RawImage.h"
+#include "platform/engine/ui/Slider.h"
 #include "platform/engine/ui/Text.h"
 
 namespace engine {
@@ -18,6 +19,7 @@ const bool kRegistered = [] {
     ComponentFactory::Register<Button>("Button");
     ComponentFactory::Register<LayoutElement>("LayoutElement");
     ComponentFactory::Register<RawImage>("RawImage");
+    ComponentFactory::Register<Slider>("Slider");
     return true;
 }();
 

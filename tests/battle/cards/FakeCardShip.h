@@ -16,7 +16,7 @@
 #include "battle/core/CannonInitData.h"
 #include "battle/core/ICannonCarrier.h"
 #include "battle/core/ICarriedCannon.h"
-#include "battle/core/SkillComponent.h"
+#include "battle/core/ISkillComponent.h"
 #include "battle/core/ISkillRuntime.h"
 
 namespace game::testing {
@@ -52,7 +52,7 @@ public:
     mutable FakeRecord bulletRecord;
 };
 
-class FakeSkillComponent final : public SkillComponent {
+class FakeSkillComponent final : public ISkillComponent {
 public:
     FakeSkillComponent(Journal& journal, int32_t turretId) : m_Journal(journal), m_TurretId(turretId) {}
     void InitAfterCardModify() override { m_Journal.push_back(fmt::format("InitAfterCardModify {0}", m_TurretId)); }
@@ -77,7 +77,7 @@ public:
     }
 
     int32_t ConfigID() const override { return init.TurrentID; }
-    SkillComponent* GetSkillCmp() const override { return &m_Skills; }
+    ISkillComponent* GetSkillCmp() const override { return &m_Skills; }
     game::CannonData* CannonData() const override { return &As<game::CannonData>(data); }
     void StartAI() override { m_Journal.push_back(fmt::format("StartAI {0}", init.TurrentID)); }
     void OnAirShipPosOrDirChanged(engine::Vector2, engine::Vector2) override {}

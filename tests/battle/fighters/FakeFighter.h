@@ -29,7 +29,7 @@ public:
     engine::Vector2 GetBarrelPos() const override { return {}; }
     void OnDamage(DamageInfo damageInfo) override { hpTaken += damageInfo.HpDamage; }
     void GetFightersInView(ERelationType, const std::vector<EFighterType>&, ListRecycle<IFighter*>&) override {}
-    SkillComponent* GetSkillCmp() const override { return nullptr; }
+    ISkillComponent* GetSkillCmp() const override { return nullptr; }
     BuffComponent* GetBuffCmp() const override { return nullptr; }
     uint32_t AttackPriorityTargetSrl() const override { return 0; }
     uint32_t HealTargetPrioritySrl() const override { return 0; }

@@ -27,7 +27,7 @@ class RecordTurret final : public ICarriedCannon {
 public:
     static constexpr int32_t kTurretId = 101;
     int32_t ConfigID() const override { return kTurretId; }
-    SkillComponent* GetSkillCmp() const override { return nullptr; }
+    ISkillComponent* GetSkillCmp() const override { return nullptr; }
     game::CannonData* CannonData() const override { return &view; }
     void StartAI() override {}
     void OnAirShipPosOrDirChanged(engine::Vector2, engine::Vector2) override {}

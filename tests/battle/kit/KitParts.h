@@ -49,6 +49,7 @@ class KitSP final : public ISPCtrl {
 public:
     void Init() override {}
     void Dispose() override {}
+    int32_t CurSp() const override { return 0; }
 };
 
 class KitLoot final : public ILootCtrl {
@@ -76,6 +77,7 @@ public:
     void Save() override {}
     void Load() override {}
     IPVEBattleResultCtrl* GetPVEBattleResultCtrl() override { return this; }
+    int32_t RoundId() const override { return 0; }
     void PassVirtualWave() override {}
     void EventCompletion() override {}
 
@@ -112,7 +114,7 @@ public:
         return std::make_unique<KitMode>(onStep);
     }
     std::optional<int32_t> MonsterCoin(FighterLogicColletion&, uint32_t) override { return std::nullopt; }
-    IFighterClasses& FighterClasses() override { return classes; }
+    IFighterClasses& FighterClasses() override { return fighterClasses != nullptr ? *fighterClasses : classes; }
 
     int32_t mapId = 1;
     // Run by the mode at the start of every logic step.
@@ -121,6 +123,8 @@ public:
     RecordingPresenter* presenter = nullptr;
     PlayerFightDataCtrl* statistics = nullptr;
     UnitFighterClasses classes;
+    // Classes a test puts in front of the units' own, to watch what a battle spawns.
+    IFighterClasses* fighterClasses = nullptr;
 };
 
 class KitHooks final : public IBattleFieldHooks {

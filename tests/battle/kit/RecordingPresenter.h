@@ -18,6 +18,7 @@
 #include "battle/core/EFactionType.h"
 #include "battle/core/EFighterAttrChangeCause.h"
 #include "battle/core/EFighterAttrType.h"
+#include "battle/core/ESkillType.h"
 #include "battle/core/IBattleViewParts.h"
 #include "battle/core/PresenterBridge.h"
 #include "platform/engine/Delegate.h"
@@ -66,6 +67,9 @@ public:
         Record<uint32_t, uint32_t, int32_t, bool, engine::Vector2>(F::BuffAddEffect, "BuffAddEffect");
         Record<uint32_t, uint32_t>(F::BuffRemoveEffect, "BuffRemoveEffect");
         Record<uint32_t, bool>(F::EntityPauseAnim, "EntityPauseAnim");
+        Record<uint32_t, int32_t, int32_t>(F::EntityUsedSkill, "EntityUsedSkill");
+        Record<uint32_t, ESkillType, int32_t>(F::EntityAmmoRoload, "EntityAmmoRoload");
+        Record<uint32_t, engine::Vector2>(F::CannonSyncDir, "CannonSyncDir");
         Record<EFactionType, uint32_t, int32_t, int32_t, EFighterAttrType, EFighterAttrChangeCause>(
             F::FighterAttrChange, "FighterAttrChange");
     }

@@ -109,6 +109,7 @@ class FakeSP final : public NotingPart<ISPCtrl> {
 public:
     using NotingPart::NotingPart;
     void Init() override { NoteInit(); }
+    int32_t CurSp() const override { return 0; }
 };
 
 class FakeLoot final : public NotingPart<ILootCtrl> {
@@ -171,6 +172,7 @@ public:
     void Save() override { record->saved = true; }
     void Load() override { record->loaded = true; }
     IPVEBattleResultCtrl* GetPVEBattleResultCtrl() override { return this; }
+    int32_t RoundId() const override { return 0; }
     void PassVirtualWave() override { w.Note("PassVirtualWave"); }
     void EventCompletion() override { w.Note("EventCompletion"); }
 };

@@ -102,7 +102,7 @@ public:
     engine::Vector2 GetBarrelPos() const override { return pos; }
     void OnDamage(DamageInfo) override {}
     void GetFightersInView(ERelationType, const std::vector<EFighterType>&, ListRecycle<IFighter*>&) override {}
-    SkillComponent* GetSkillCmp() const override { return nullptr; }
+    ISkillComponent* GetSkillCmp() const override { return nullptr; }
     BuffComponent* GetBuffCmp() const override {
         return hasBuffs ? reinterpret_cast<BuffComponent*>(const_cast<FakeBuffs*>(&buffs)) : nullptr;
     }

@@ -17,12 +17,12 @@
 #include "battle/core/IPlaneFighter.h"
 #include "battle/core/ISnapable.h"
 #include "battle/core/MechaInfo.h"
-#include "battle/core/SkillComponent.h"
+#include "battle/core/ISkillComponent.h"
 #include "tests/battle/registry/RegistryFakes.h"
 
 namespace game::testing {
 
-class FakeSkills final : public SkillComponent {
+class FakeSkills final : public ISkillComponent {
 public:
     void InitAfterCardModify() override {}
     void ClearOnSnap() override { journal->push_back(fmt::format("ClearOnSnap {0}", owner)); }
@@ -35,7 +35,7 @@ public:
 template <class Contract>
 class SkilledFighter : public FakeFighterOf<Contract> {
 public:
-    SkillComponent* GetSkillCmp() const override { return hasSkills ? &skills : nullptr; }
+    ISkillComponent* GetSkillCmp() const override { return hasSkills ? &skills : nullptr; }
     void GiveSkills() {
         hasSkills = true;
         skills.journal = this->journal;

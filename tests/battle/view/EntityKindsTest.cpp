@@ -59,6 +59,7 @@ public:
         return loop.Task();
     }
     void StopSoundBySrl(uint32_t soundSrl) override { stopped.push_back(soundSrl); }
+    void PlayBGM(int32_t) override {}
 
     std::vector<int32_t> played;
     std::vector<uint32_t> stopped;

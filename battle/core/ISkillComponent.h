@@ -1,16 +1,17 @@
 #pragma once
 
-#include <cstdint>
+// A fighter's skills as the battle core uses them. The weapons layer's ISkillComponent
+// implements it.
 
-// A fighter's skills as the battle core uses them. The skill classes implement it.
+#include <cstdint>
 
 namespace game {
 
 class ISkillRuntime;
 
-class SkillComponent {
+class ISkillComponent {
 public:
-    virtual ~SkillComponent() = default;
+    virtual ~ISkillComponent() = default;
     // Completes every skill's setup once the battle's cards have changed their records.
     virtual void InitAfterCardModify() = 0;
     // A kept battle parks: the cached skill targets go back to their pool.

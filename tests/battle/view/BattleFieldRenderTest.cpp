@@ -1,0 +1,318 @@
+// The view root of a battle with its scene controllers: loads that the tests complete,
+// cancellation in the middle of them, the shared scene root, the music of each battle
+// type, and the turret range meshes.
+#include <gmock/gmock.h>
+
+#include <map>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "battle/view/BattleFieldRender.h"
+#include "battle/view/BattleViewServices.h"
+#include "battle/view/TurretATKRangeShowCtrl.h"
+#include "config/tables/CSVFreedomBattleDungeon.h"
+#include "config/tables/CSVMapConfig.h"
+#include "core/assets/AssetsManager.h"
+#include "platform/engine/Mesh.h"
+#include "platform/engine/Renderer.h"
+#include "platform/engine/template/ObjectTemplate.h"
+#include "platform/tasks/CompletionSource.h"
+#include "tests/battle/geometry/LogContains.h"
+#include "tests/battle/view/ViewBattleFixture.h"
+
+namespace game::testing {
+namespace {
+
+// Loads that wait until the test completes them: templates are objects named by their
+// path, materials plain materials.
+class HeldAssets final : public IAssetLoader {
+public:
+    tasks::Task<> Init() override { co_return; }
+    void LoadAssetAsync(const std::string&, AssetType, AssetAction action) override { action(nullptr); }
+    tasks::Task<engine::Ref<engine::Object>> LoadAsset(std::string path, AssetType) override {
+        pending.push_back({path, tasks::CompletionSource<engine::Ref<engine::Object>>::Rent()});
+        return pending.back().source.Task();
+    }
+    tasks::Task<> LoadFmodBank(std::string) override { co_return; }
+    std::optional<std::vector<uint8_t>> GetLuaBytes(const std::string&) override { return std::nullopt; }
+    std::optional<std::vector<uint8_t>> GetCompiledHotFixPatch(const std::string&) override { return std::nullopt; }
+    void UnloadAssetByPath(const std::string&) override {}
+    bool TryGetBundleCache(const std::string&, ABInfo*&) override { return false; }
+    bool TryGetAssetRefInfo(const std::string&, const std::string&, AssetRefInfo*&) override { return false; }
+    void Update() override {}
+    void UnloadUnusedAssetAndGC() override {}
+
+    int32_t Requests(const std::string& path) const { return requests.count(path) ? requests.at(path) : 0; }
+
+    // Completes the oldest pending load of `path`.
+    void Complete(const std::string& path) {
+        for (auto at = pending.begin(); at != pending.end(); ++at) {
+            if (at->path != path) continue;
+            Load load = *at;
+            pending.erase(at);
+            ++requests[path];
+            engine::Object* asset = nullptr;
+            if (path.ends_with(".mat")) {
+                asset = engine::NewObject<engine::Material>();
+            } else {
+                std::string error;
+                asset = engine::ObjectTemplate::FromJson(R"({"name": ")" + path + R"("})", error);
+            }
+            load.source.TrySetResult(engine::Ref<engine::Object>(asset));
+            return;
+        }
+        ADD_FAILURE() << "no pending load of " << path;
+    }
+    bool IsPending(const std::string& path) const {
+        for (const Load& load : pending) {
+            if (load.path == path) return true;
+        }
+        return false;
+    }
+
+    struct Load {
+        std::string path;
+        tasks::CompletionSource<engine::Ref<engine::Object>> source;
+    };
+    std::vector<Load> pending;
+    std::map<std::string, int32_t> requests;
+};
+
+class HeardSound final : public IBattleViewSound {
+public:
+    void PlaySound(int32_t soundId) override { sounds.push_back(soundId); }
+    tasks::Task<uint32_t> PlayLoopSound(int32_t) override { co_return 0u; }
+    void StopSoundBySrl(uint32_t) override {}
+    void PlayBGM(int32_t soundId) override { music.push_back(soundId); }
+
+    std::vector<int32_t> sounds;
+    std::vector<int32_t> music;
+};
+
+constexpr const char* ROOT = SceneCtrlBase::SCENE_ROOT_PATH;
+
+class BattleFieldRenderTest : public ViewBattleTest {
+protected:
+    void SetUp() override {
+        ViewBattleTest::SetUp();
+        auto owned = std::make_unique<HeldAssets>();
+        assets = owned.get();
+        AssetsManager::Instance().SetLoader(std::move(owned));
+        BattleViewServices::InstallSound(&sound);
+        // The shared root of an earlier test is gone with that test's engine.
+        if (engine::GameObject* root = SceneCtrlBase::GetSceneGo()) engine::Object::DestroyImmediate(root);
+        Load<CSV::CSVMapConfig>(
+            "{ [5] = Row{ MapID = 5, Background = 'Bg5', BgmID = 50 }, [6] = Row{ MapID = 6, BgmID = 60 } }");
+        Load<CSV::CSVLevelDataConfig>(
+            "{ [100] = Row{ BarrierID = 100, BarrierType = 4, RoomId = 5, BgmID = 70 },"
+            "  [200] = Row{ BarrierID = 200, BarrierType = 1, RoomId = 5, BgmID = 70 },"
+            "  [300] = Row{ BarrierID = 300, BarrierType = 3, RoomId = 5, BgmID = 80, FreeBattleId = 9 } }");
+        Load<CSV::CSVFreedomBattleDungeon>("{ [9] = Row{ BarrierID = 9, RoomId = 6, EnemySquad = {}, ReinforceShip = {} } }");
+    }
+    void TearDown() override {
+        BattleViewServices::InstallSound(nullptr);
+        ViewBattleTest::TearDown();
+        AssetsManager::Instance().SetLoader(nullptr);
+    }
+
+    HeldAssets* assets = nullptr;
+    HeardSound sound;
+};
+
+TEST_F(BattleFieldRenderTest, AStartCancelledWhileTheSceneLoadsLeavesNoCentresAndKeepsTheSharedRoot) {
+    BattleFieldRender render;
+    tasks::CancellationTokenSource cancel;
+    tasks::Task<> start = render.Init(EBattleType::PVE, 200, 0, cancel.Token());
+    ASSERT_TRUE(assets->IsPending(ROOT));
+    render.Update(120);
+    EXPECT_EQ(render.GetSceneCtrl(), nullptr);
+    cancel.Cancel();
+    render.DisposeBattle();
+    assets->Complete(ROOT);
+    engine::Engine::Frame(0.02f);
+    ASSERT_TRUE(start.IsCompleted());
+    start.Result();
+    EXPECT_EQ(render.GetSceneCtrl(), nullptr);
+    EXPECT_EQ(render.GetEntityCtrlCenter(), nullptr);
+    EXPECT_EQ(render.GetFlyWordCtrlCenter(), nullptr);
+    EXPECT_EQ(render.GetEntityBarCtrlCenter(), nullptr);
+    EXPECT_EQ(render.GetEntityClickEventCenter(), nullptr);
+    EXPECT_FALSE(assets->IsPending("Bg5"));
+    EXPECT_TRUE(sound.music.empty());
+    ASSERT_NE(SceneCtrlBase::GetSceneGo(), nullptr);
+
+    // The next start loads its background only, under the root that stayed.
+    BattleFieldRender next;
+    tasks::Task<> second = next.Init(EBattleType::PVE, 200, 0, tasks::CancellationToken::None());
+    EXPECT_FALSE(assets->IsPending(ROOT));
+    assets->Complete("Bg5");
+    engine::Engine::Frame(0.02f);
+    ASSERT_TRUE(second.IsCompleted());
+    second.Result();
+    EXPECT_EQ(assets->Requests(ROOT), 1);
+    ASSERT_NE(next.GetSceneCtrl(), nullptr);
+    EXPECT_EQ(next.SceneMapID(), 5);
+    ASSERT_NE(next.GetSceneCtrl()->GetScenrGoBg(), nullptr);
+    EXPECT_EQ(next.GetSceneCtrl()->GetScenrGoBg()->transform()->parent(), SceneCtrlBase::GetSceneGo()->transform());
+    EXPECT_NE(next.GetEntityCtrlCenter(), nullptr);
+    EXPECT_NE(next.GetEntityClickEventCenter(), nullptr);
+
+    engine::GameObject* background = next.GetSceneCtrl()->GetScenrGoBg();
+    const engine::Ref<engine::GameObject> backgroundRef(background);
+    next.DisposeBattle();
+    engine::Engine::Frame(0.02f);
+    EXPECT_FALSE(backgroundRef);
+    EXPECT_EQ(next.GetSceneCtrl(), nullptr);
+    EXPECT_EQ(next.GetEntityCtrlCenter(), nullptr);
+    EXPECT_NE(SceneCtrlBase::GetSceneGo(), nullptr);
+}
+
+TEST_F(BattleFieldRenderTest, AnUnknownTypeIsLoggedByNameAndStillGetsItsCentres) {
+    BattleFieldRender render;
+    tasks::Task<> start = render.Init(EBattleType::None, 200, 0, tasks::CancellationToken::None());
+    ASSERT_TRUE(start.IsCompleted());
+    EXPECT_TRUE(AnyContains(log->Errors(), "没有处理的类型!!! 请检查!!!  battleType  None"));
+    EXPECT_EQ(render.GetSceneCtrl(), nullptr);
+    EXPECT_EQ(render.SceneMapID(), std::nullopt);
+    EXPECT_NE(render.GetEntityCtrlCenter(), nullptr);
+    EXPECT_NE(render.GetFlyWordCtrlCenter(), nullptr);
+    EXPECT_NE(render.GetEntityBarCtrlCenter(), nullptr);
+    EXPECT_NE(render.GetEntityClickEventCenter(), nullptr);
+    render.DisposeBattle();
+    log->Reset();
+}
+
+TEST_F(BattleFieldRenderTest, AMissingLevelFailsTheStartWithoutCentres) {
+    BattleFieldRender render;
+    tasks::Task<> start = render.Init(EBattleType::PVE, 999, 0, tasks::CancellationToken::None());
+    ASSERT_TRUE(start.IsCompleted());
+    EXPECT_THROW(start.Result(), KeyNotFoundException);
+    EXPECT_EQ(render.GetEntityCtrlCenter(), nullptr);
+    EXPECT_EQ(render.GetSceneCtrl(), nullptr);
+}
+
+TEST_F(BattleFieldRenderTest, FreedomTakesTheLevelsFreeBattleAndPlaysItsMusicEvenWhenCancelled) {
+    {
+        BattleFieldRender render;
+        tasks::Task<> start = render.Init(EBattleType::Freedom, 300, 0, tasks::CancellationToken::None());
+        assets->Complete(ROOT);
+        engine::Engine::Frame(0.02f);
+        ASSERT_TRUE(start.IsCompleted());
+        EXPECT_EQ(render.SceneMapID(), 6);
+        EXPECT_EQ(sound.music, std::vector<int32_t>{80}) << "barrier type 3: the level's music, not the map's";
+        render.DisposeBattle();
+    }
+    sound.music.clear();
+    engine::Object::DestroyImmediate(SceneCtrlBase::GetSceneGo());
+    BattleFieldRender render;
+    tasks::CancellationTokenSource cancel;
+    tasks::Task<> start = render.Init(EBattleType::Freedom, 300, 0, cancel.Token());
+    cancel.Cancel();
+    assets->Complete(ROOT);
+    engine::Engine::Frame(0.02f);
+    ASSERT_TRUE(start.IsCompleted());
+    EXPECT_EQ(render.GetSceneCtrl(), nullptr);
+    EXPECT_EQ(sound.music, std::vector<int32_t>{80});
+}
+
+// The battle's own starts: the render is the battle field's view root.
+class RenderFactory final : public FakeFactory {
+public:
+    using FakeFactory::FakeFactory;
+    std::unique_ptr<IBattleFieldRender> CreateBattleFieldRender() override {
+        return std::make_unique<BattleFieldRender>();
+    }
+    IFighterClasses& FighterClasses() override { return classes; }
+    FakeBattle classes;
+};
+
+TEST_F(BattleFieldRenderTest, AChapterPlaysTheMapsMusicThenTheLevelsAndABarrierOfTypeFourNone) {
+    RenderFactory renders{world};
+    Battle().SetBattleFieldFactory(&renders);
+    const struct {
+        int32_t level;
+        std::vector<int32_t> music;
+    } cases[] = {{200, {50, 70}}, {100, {}}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.level);
+        sound.music.clear();
+        auto data = std::make_shared<BattleData>();
+        data->DungeonID = c.level;
+        Battle().InitPVEBattle(data);
+        if (assets->IsPending(ROOT)) assets->Complete(ROOT);
+        assets->Complete("Bg5");
+        engine::Engine::Frame(0.02f);
+        EXPECT_EQ(sound.music, c.music);
+        ASSERT_NE(BattleFieldRender::Current(), nullptr);
+        EXPECT_NE(BattleFieldRender::Current()->GetEntityCtrlCenter(), nullptr);
+        Battle().DisposeBattle(false);
+    }
+    Battle().SetBattleFieldFactory(&factory);
+}
+
+// The arc of a turret that watches 30 degrees left and 45 right, 10 far.
+TEST_F(BattleFieldRenderTest, TheRangeBandAndEdgeLinesOfATurret) {
+    TurretATKRangeShowCtrl ranges([](const ICarriedCannon&) { return TurretArc{}; });
+    engine::GameObject* band = ranges.GenAnnulus(45, 30, 10);
+    const engine::Mesh* mesh = band->GetComponent<engine::MeshFilter>()->mesh();
+    ASSERT_NE(mesh, nullptr);
+    EXPECT_EQ(mesh->vertices().size(), 152u);
+    EXPECT_EQ(mesh->triangles().size(), 150u * 3);
+    EXPECT_EQ(band->name(), "Annulus");
+
+    const struct {
+        int32_t angle;
+        float x, y;
+    } edges[] = {{-45, 7.071f, 7.071f}, {30, -5.0f, 8.660f}};
+    for (const auto& edge : edges) {
+        engine::GameObject* line = ranges.GenEdgeLine(0, edge.angle, 10, "Edge");
+        const std::vector<engine::Vector3>& points = line->GetComponent<engine::MeshFilter>()->mesh()->vertices();
+        ASSERT_EQ(points.size(), 4u);
+        // The strip runs start left, start right, end right, end left: its end is the
+        // midpoint of the last two.
+        EXPECT_NEAR((points[2].x + points[3].x) / 2, edge.x, 1e-3f) << edge.angle;
+        EXPECT_NEAR((points[2].y + points[3].y) / 2, edge.y, 1e-3f) << edge.angle;
+    }
+}
+
+TEST_F(BattleFieldRenderTest, AFullCircleHasNoEdgeLines) {
+    TurretATKRangeShowCtrl ranges([](const ICarriedCannon&) { return TurretArc{}; });
+    CSV::CSVTurretConfig row;
+    row.iId = 77;
+    row.iInitialAngle = 90;
+    const struct {
+        int32_t left, right;
+        int32_t children;
+    } cases[] = {{180, 180, 1}, {179, 180, 3}, {30, 45, 3}};
+    for (const auto& c : cases) {
+        tasks::Task<engine::Ref<engine::GameObject>> made =
+            ranges.GenTurretAtkRange_Mesh(row, TurretArc{c.left, c.right, 10.0f});
+        if (assets->IsPending(TurretATKRangeShowCtrl::ANNULUS_MATERIAL)) {
+            assets->Complete(TurretATKRangeShowCtrl::ANNULUS_MATERIAL);
+        }
+        engine::Engine::Frame(0.02f);
+        if (assets->IsPending(TurretATKRangeShowCtrl::EDGE_LINE_MATERIAL)) {
+            assets->Complete(TurretATKRangeShowCtrl::EDGE_LINE_MATERIAL);
+        }
+        engine::Engine::Frame(0.02f);
+        ASSERT_TRUE(made.IsCompleted());
+        engine::GameObject* go = made.Result().get();
+        ASSERT_NE(go, nullptr);
+        EXPECT_EQ(go->name(), "77");
+        EXPECT_EQ(go->transform()->childCount(), c.children) << c.left << " + " << c.right;
+        engine::Transform* annulus = go->transform()->Find("Annulus");
+        ASSERT_NE(annulus, nullptr);
+        EXPECT_NE(annulus->GetComponent<engine::MeshRenderer>()->sharedMaterial(), nullptr);
+        EXPECT_NEAR(annulus->localEulerAngles().z, 90, 1e-3f);
+        if (c.children == 3) {
+            EXPECT_NE(go->transform()->Find("RightEdgeLine"), nullptr);
+            EXPECT_NE(go->transform()->Find("LeftEdgeLine"), nullptr);
+        }
+    }
+    EXPECT_EQ(assets->Requests(TurretATKRangeShowCtrl::ANNULUS_MATERIAL), 1);
+    EXPECT_EQ(assets->Requests(TurretATKRangeShowCtrl::EDGE_LINE_MATERIAL), 1);
+}
+
+}  // namespace
+}  // namespace game::testing

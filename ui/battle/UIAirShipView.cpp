@@ -1,0 +1,77 @@
+#include "ui/battle/UIAirShipView.h"
+
+#include "battle/core/AirShipBattleMgr.h"
+#include "platform/engine/ComponentFactory.h"
+#include "platform/hotfix/PatchRegistry.h"
+#include "platform/lua/Lua.h"
+#include "ui/battle/UITopDamageTestPanel.h"
+#include "ui/battle/UITopPanel.h"
+#include "ui/battle/UiBattleMethodNumbers.h"
+#include "ui/framework/UIBatteManager.h"
+#include "ui/framework/UIScreenTable.h"
+
+namespace UI {
+namespace {
+
+using Method = game::methods::UIAirShipView;
+using game::AirShipBattleMgr;
+
+constexpr const char* kMultiplayerInfo = "multiplayerBattle/UIMultiplayerBattle";
+
+const bool kRegistered = [] {
+    engine::ComponentFactory::Register<UIAirShipView>("UIAirShipView");
+    game::UIScreenTable::Register<UIAirShipView>(UIAirShipView::kTemplateName);
+    return true;
+}();
+
+}  // namespace
+
+void UIAirShipView::OnInit() {
+    HOTFIX_HOOK(Method::OnInit, void, this);
+    engine::Transform* root = transform();
+    if (engine::Transform* mask = root->Find("panel/PlayMask")) btn_PlayMaks = mask->GetComponent<engine::Button>();
+    if (AirShipBattleMgr::Instance().FreedomSubType() == game::EFreedomSubType::DamageTest) {
+        com_TopPanel = std::make_unique<UITopDamageTestPanel>();
+        com_TopPanel->Init(root->Find("panel/topDamagePanel"));
+    } else {
+        com_TopPanel = std::make_unique<UITopPanel>();
+        com_TopPanel->Init(root->Find("panel/topPanel"));
+    }
+}
+
+void UIAirShipView::OnShow() {
+    HOTFIX_HOOK(Method::OnShow, void, this);
+    if (btn_PlayMaks) btn_PlayMaks->onClick().AddListener(ENGINE_DELEGATE(this, &UIAirShipView::PlayMaskBtnClick));
+}
+
+void UIAirShipView::OnClose() {
+    HOTFIX_HOOK(Method::OnClose, void, this);
+    if (btn_PlayMaks) btn_PlayMaks->onClick().RemoveAllListeners();
+}
+
+void UIAirShipView::OnDispose() {
+    HOTFIX_HOOK(Method::OnDispose, void, this);
+    if (com_TopPanel) com_TopPanel->Dispose();
+    com_TopPanel.reset();
+    game::UIScreenTable::Close(kMultiplayerInfo);
+}
+
+void UIAirShipView::SetPlayMaskActive(bool isActive) {
+    HOTFIX_HOOK(Method::SetPlayMaskActive, void, this, isActive);
+    AirShipBattleMgr::Instance().PauseBattle();
+    if (btn_PlayMaks) btn_PlayMaks->gameObject()->SetActive(isActive);
+}
+
+void UIAirShipView::PlayMaskBtnClick() {
+    HOTFIX_HOOK(Method::PlayMaskBtnClick, void, this);
+    AirShipBattleMgr::Instance().ResumeBattle();
+    if (btn_PlayMaks) btn_PlayMaks->gameObject()->SetActive(false);
+}
+
+}  // namespace UI
+
+LUA_BINDING(UIAirShipView) {
+    using UI::UIAirShipView;
+    lua::Class<UIAirShipView, game::UIBattleBase>(state, "UI.UIAirShipView")
+        .Method("SetPlayMaskActive", &UIAirShipView::SetPlayMaskActive);
+}

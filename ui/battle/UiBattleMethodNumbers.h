@@ -1,0 +1,143 @@
+#pragma once
+
+// Method numbers of the patch hooks of the battle screens (docs/hotfix.md): block
+// 1300000-1319999, 100 per class, appended, never reused.
+
+#include <cstdint>
+
+namespace game::methods {
+
+enum class UICICItem : std::int32_t {
+    Init = 1300001,
+    SetActive,
+    Active,
+    Refresh,
+    Dispose,
+    Show,
+    ShowCrewPortrait,
+    PlaceModel,
+    ShowSlot,
+};
+
+enum class UICICPart : std::int32_t {
+    Init = 1300101,
+    Dispose,
+    SetActive,
+    Register,
+    Unregister,
+    UpdateBattleDurTime,
+    PlaneSortie,
+    OnPlaneDead,
+    OnAirShipDeadCic,
+    CheckShowCIC,
+    Enqueue,
+};
+
+enum class UITopBasePanel : std::int32_t {
+    BindCommon = 1300201,
+    InitRoundShow,
+    RegisterCommon,
+    UnRegisterCommon,
+    RoundChanged,
+    BattleSPChange,
+    BattleCoinChange,
+    ShowDurTime,
+    DisposeCommon,
+    InitTopHudCom,
+    ShowCurrentSpAndCoins,
+    ShowRoundText,
+};
+
+enum class UITopPanel : std::int32_t {
+    Init = 1300301,
+    InitCom,
+    TimScaleChange,
+    SpeedBtnClickHandler,
+    ShowSkipBtn,
+    OnSkipDelayEnd,
+    ShowStopBtn,
+    InitShow,
+    UpdateBattleDurTime,
+    OnDungeonTimeChange,
+    StopBtnClickHandler,
+    SkipBtnClickHandler,
+    StopBtnClickTest,
+    Register,
+    UnRegister,
+    Dispose,
+    OnTestTick,
+    OnTestFreeze,
+};
+
+enum class UITopDamageTestPanel : std::int32_t {
+    Init = 1300401,
+    UpdateBattleDurTime,
+    Dispose,
+};
+
+enum class UITargetHudPart : std::int32_t {
+    Init = 1300501,
+    Dispose,
+    ShowTargetInfo,
+    HpChanged,
+    ShieldChanged,
+    ShowEnemyMainShip,
+    InitCom,
+    BindBars,
+    ShowBars,
+};
+
+enum class UIPVETopHudPart : std::int32_t {
+    InitShow = 1300601,
+    RefreshTargetInfo,
+    BossBron,
+    Register,
+    Unregister,
+};
+
+enum class UIFreedomTopHudPart : std::int32_t {
+    InitShow = 1300701,
+    RefreshTargetInfo,
+    BuffShieldChanged,
+    InitCom,
+    ShowBuffShield,
+    Register,
+    Unregister,
+};
+
+enum class UIDamageTestTopHudPart : std::int32_t {
+    InitShow = 1300801,
+    RefreshTargetInfo,
+    OnDungeonTimeChange,
+    InitCom,
+    Register,
+    Unregister,
+};
+
+enum class UIAirShipView : std::int32_t {
+    OnInit = 1300901,
+    OnShow,
+    OnClose,
+    OnDispose,
+    SetPlayMaskActive,
+    PlayMaskBtnClick,
+};
+
+enum class UIPausePop : std::int32_t {
+    OnShow = 1301001,
+    OnClose,
+    ContinueClickHandler,
+    BackBtnClickHandler,
+    GetMaxRoundConfig,
+    RewardText,
+    InitRewardItem,
+};
+
+enum class UIRewardItem : std::int32_t {
+    SetData = 1301101,
+    OnItemClickHandler,
+    Awake,
+    OnDestroy,
+};
+
+}  // namespace game::methods
