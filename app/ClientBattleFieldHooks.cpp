@@ -15,6 +15,8 @@ void ClientBattleFieldHooks::SetBusBulletEnable(bool enable) { game::FmodManager
 
 void ClientBattleFieldHooks::OpenScreen(const std::string& screenPath) { game::UIScreenTable::Open(screenPath); }
 
+void ClientBattleFieldHooks::DisposeScreen(const std::string& screenPath) { game::UIScreenTable::Dispose(screenPath); }
+
 void ClientBattleFieldHooks::CloseAllScreens() { game::UIBatteManager::Instance().CloseAll(); }
 
 }  // namespace app

@@ -13,6 +13,7 @@ public:
     void SetBusBulletEnable(bool enable) override;
     void OpenScreen(const std::string& screenPath) override;
     void CloseAllScreens() override;
+    void DisposeScreen(const std::string& screenPath) override;
 };
 
 }  // namespace app

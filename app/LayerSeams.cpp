@@ -5,6 +5,7 @@
 #include "battle/core/BattlePlayerPrefs.h"
 #include "battle/core/CardModData.h"
 #include "battle/core/GenCodeFuncs.h"
+#include "battle/core/LogicBattleHandlers.h"
 #include "battle/generated/GenCodeBuffFuncs.h"
 #include "battle/generated/GenCodeCardFuncs.h"
 #include "battle/generated/GenCodeSkillModFuncs.h"
@@ -47,6 +48,7 @@ void InstallUISeams() {
 void InstallLayerSeams() {
     InstallUISeams();
     game::BattlePlayerPrefs::Install();
+    game::LogicBattleHandlers::Install();
     game::GenCodeSkillModFuncs::Install(game::GenCodeFuncs::ReviseSkillFuncDic(),
                                         game::GenCodeFuncs::ReviseBulletFuncDic());
     game::GenCodeCardFuncs::Install(game::GenCodeFuncs::CardModFuncDic());

@@ -122,6 +122,7 @@ enum class BattleFieldHooks : std::int32_t {
     OnPVEBattleStateChange = 500701,
     HideCurLuaScreen,
     SendShipDurability,
+    IsBattleGuideOn,
 };
 
 enum class BattleFieldPresenter : std::int32_t {
@@ -523,6 +524,20 @@ enum class SuperWeaponInfo : std::int32_t {
 enum class UnlockCard : std::int32_t {
     Use = 505601,
     FillInitData,
+};
+
+enum class BattleGuideMgr : std::int32_t {
+    PrepareGuideBattle = 520001,
+    StartGuide,
+    Clear,
+    IsCanSelectedMecha,
+    GetPrefsByKey,
+    SetPrefsData,
+    RefreshGuideData,
+    TriggerGuide,
+    CurrentGuideComplete,
+    LevelProgressChanged,
+    BattleGuideEnableMecha,
 };
 
 }  // namespace game::methods

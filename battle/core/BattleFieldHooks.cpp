@@ -1,5 +1,6 @@
 #include "battle/core/BattleFieldHooks.h"
 
+#include "battle/core/BattleGuideMgr.h"
 #include "core/lua/LuaScriptManager.h"
 #include "network/LogicServerProxy.h"
 #include "network/NetworkManager.h"
@@ -16,6 +17,11 @@ void BattleFieldHooks::OnPVEBattleStateChange(bool isEnter) {
 void BattleFieldHooks::HideCurLuaScreen() {
     HOTFIX_HOOK(methods::BattleFieldHooks::HideCurLuaScreen, void, this);
     LuaScriptManager::Instance().OnHideCurUI();
+}
+
+bool BattleFieldHooks::IsBattleGuideOn() {
+    HOTFIX_HOOK(methods::BattleFieldHooks::IsBattleGuideOn, bool, this);
+    return BattleGuideMgr::Instance().IsBattleGuide;
 }
 
 void BattleFieldHooks::SendShipDurability(const pb::C2SShipDurabilityChange& message) {

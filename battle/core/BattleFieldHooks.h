@@ -12,9 +12,10 @@ public:
     void CloseFastFightPops() override {}
     void SetBusBulletEnable(bool) override {}
     void SendBattleCompareData(const BattleData&) override {}
-    bool IsBattleGuideOn() override { return false; }
+    bool IsBattleGuideOn() override;
     void OpenScreen(const std::string&) override {}
     void CloseAllScreens() override {}
+    void DisposeScreen(const std::string&) override {}
     void OnPVEBattleStateChange(bool isEnter) override;
     void HideCurLuaScreen() override;
     void PauseGalaxy() override {}

@@ -30,6 +30,8 @@ public:
     // Opens a battle screen or pop-up by its screen path ("airship/airShip", ...).
     virtual void OpenScreen(const std::string& screenPath) = 0;
     virtual void CloseAllScreens() = 0;
+    // Disposes a battle screen by its screen path when it is open.
+    virtual void DisposeScreen(const std::string& screenPath) = 0;
     virtual void OnPVEBattleStateChange(bool isEnter) = 0;
     virtual void HideCurLuaScreen() = 0;
     virtual void PauseGalaxy() = 0;

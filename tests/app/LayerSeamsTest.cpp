@@ -4,7 +4,9 @@
 #include "app/LayerSeams.h"
 #include "battle/core/AirShipBattleMgr.h"
 #include "battle/core/BattlePlayerPrefs.h"
+#include "battle/core/LogicBattleHandlers.h"
 #include "core/ui/DeviceNotch.h"
+#include "network/LogicServerStub.h"
 #include "network/PlayerManager.h"
 #include "platform/engine/GameObject.h"
 #include "services/platform/LoginManager.h"
@@ -41,6 +43,12 @@ TEST(LayerSeamsTest, ABattleManagerStartsWithTheHooksThatReachTheWindowManager) 
     game::AirShipBattleMgr::InstallBattleFieldHooks(nullptr);
     game::UISound::SetPlayer({});
     game::LoginManager::SetCommonPopOpener({});
+}
+
+TEST(LayerSeamsTest, TheLogicServersBattleMessagesReachTheBattleCore) {
+    app::InstallLayerSeams();
+    EXPECT_NE(dynamic_cast<game::LogicBattleHandlers*>(game::LogicServerStub::BattleHandlers()), nullptr);
+    game::LogicServerStub::InstallBattleHandlers(nullptr);
 }
 
 class LayerSeamsOnAnEngine : public game::testing::EngineTest {

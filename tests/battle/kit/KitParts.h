@@ -136,6 +136,7 @@ public:
     bool IsBattleGuideOn() override { return false; }
     void OpenScreen(const std::string&) override {}
     void CloseAllScreens() override {}
+    void DisposeScreen(const std::string&) override {}
     void OnPVEBattleStateChange(bool) override {}
     void HideCurLuaScreen() override {}
     void PauseGalaxy() override {}

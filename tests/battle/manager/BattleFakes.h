@@ -253,6 +253,7 @@ public:
         w.Note("open " + path);
     }
     void CloseAllScreens() override { w.Note("CloseAllScreens"); }
+    void DisposeScreen(const std::string& path) override { w.Note("dispose " + path); }
     void OnPVEBattleStateChange(bool isEnter) override { w.Note(isEnter ? "PVE state on" : "PVE state off"); }
     void HideCurLuaScreen() override { w.Note("HideCurLuaScreen"); }
     void PauseGalaxy() override { w.Note("PauseGalaxy"); }
