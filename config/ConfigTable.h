@@ -124,6 +124,9 @@ void EnsureListClass(lua::State& state) {
 
 template <class T>
 class ConfigTable {
+    // Defined before the hooks that name it: clang reads a consteval call only after its definition.
+    static consteval std::int32_t Scheme(methods::SchemeMethod method) { return methods::TableMethod(T::TypeName(), method); }
+
 public:
     using Ptr = std::shared_ptr<T>;
     using List = std::vector<Ptr>;
@@ -181,8 +184,6 @@ protected:
     static inline Dictionary<int32_t, Ptr> m_ConfigDic;
 
 private:
-    static consteval std::int32_t Scheme(methods::SchemeMethod method) { return methods::TableMethod(T::TypeName(), method); }
-
     // The hooks of a table's CustomClear and CustomProcess, which each table
     // may hide with its own: one entry for all of them, ahead of the body.
     static void RunCustomClear() {
