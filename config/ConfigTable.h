@@ -124,8 +124,10 @@ void EnsureListClass(lua::State& state) {
 
 template <class T>
 class ConfigTable {
-    // Defined before the hooks that name it: clang reads a consteval call only after its definition.
-    static consteval std::int32_t Scheme(methods::SchemeMethod method) { return methods::TableMethod(T::TypeName(), method); }
+    // A constant of its own per operation: clang takes the numbers of a class
+    // template's hooks only from a constant, not from a consteval call in a body.
+    template <methods::SchemeMethod method>
+    static constexpr std::int32_t kScheme = methods::TableMethod(T::TypeName(), method);
 
 public:
     using Ptr = std::shared_ptr<T>;
@@ -139,7 +141,7 @@ public:
     // Replaces the whole content with the rows of `table` (see docs/config.md).
     // Errors end the load at the row that raised them and propagate.
     static void InitConfig(const lua::Table& table) {
-        HOTFIX_HOOK(Scheme(methods::SchemeMethod::InitConfig), void, table);
+        HOTFIX_HOOK(kScheme<methods::SchemeMethod::InitConfig>, void, table);
         m_ConfigDic.Clear();
         RunCustomClear();
         detail::ForEachRow(table, [](int32_t key, lua_State* L, int value) {
@@ -154,19 +156,19 @@ public:
 
     // The row stored under `id`, or null.
     static Ptr Get(int32_t id) {
-        HOTFIX_HOOK(Scheme(methods::SchemeMethod::Get), Ptr, id);
+        HOTFIX_HOOK(kScheme<methods::SchemeMethod::Get>, Ptr, id);
         const Ptr* row = m_ConfigDic.Find(id);
         return row ? *row : nullptr;
     }
 
     static bool Contains(int32_t id) {
-        HOTFIX_HOOK(Scheme(methods::SchemeMethod::Contains), bool, id);
+        HOTFIX_HOOK(kScheme<methods::SchemeMethod::Contains>, bool, id);
         return m_ConfigDic.ContainsKey(id);
     }
 
     // A row read from one Lua row table, as the loader reads it.
     static Ptr New(const lua::Table& row) {
-        HOTFIX_HOOK(Scheme(methods::SchemeMethod::New), Ptr, row);
+        HOTFIX_HOOK(kScheme<methods::SchemeMethod::New>, Ptr, row);
         lua_State* L = row.Thread();
         lua::detail::StackGuard guard(L);
         lua::detail::PushTableOf(L, row);
@@ -187,11 +189,11 @@ private:
     // The hooks of a table's CustomClear and CustomProcess, which each table
     // may hide with its own: one entry for all of them, ahead of the body.
     static void RunCustomClear() {
-        HOTFIX_HOOK(Scheme(methods::SchemeMethod::CustomClear), void);
+        HOTFIX_HOOK(kScheme<methods::SchemeMethod::CustomClear>, void);
         T::CustomClear();
     }
     static void RunCustomProcess(int32_t key, const Ptr& row) {
-        HOTFIX_HOOK(Scheme(methods::SchemeMethod::CustomProcess), void, key, row);
+        HOTFIX_HOOK(kScheme<methods::SchemeMethod::CustomProcess>, void, key, row);
         T::CustomProcess(key, row);
     }
 };
