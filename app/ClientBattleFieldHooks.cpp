@@ -11,7 +11,9 @@ void ClientBattleFieldHooks::CloseFastFightPops() {
     game::UIScreenTable::Close("fightfast/fightFastResultPanel");
 }
 
-void ClientBattleFieldHooks::SetBusBulletEnable(bool enable) { game::FmodManager::Instance().SetBusBulletEnable(enable); }
+void ClientBattleFieldHooks::SetBusBulletEnable(bool enable) {
+    game::FmodManager::Instance().SetBusBulletEnable(enable);
+}
 
 void ClientBattleFieldHooks::OpenScreen(const std::string& screenPath) { game::UIScreenTable::Open(screenPath); }
 

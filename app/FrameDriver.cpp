@@ -22,7 +22,8 @@ float FrameRate(const ClientOptions& options) {
 class RealtimePacer {
 public:
     float Next(float framesPerSecond) {
-        const auto interval = std::chrono::duration_cast<Clock::duration>(std::chrono::duration<double>(1.0 / framesPerSecond));
+        const auto interval =
+            std::chrono::duration_cast<Clock::duration>(std::chrono::duration<double>(1.0 / framesPerSecond));
         m_Due += interval;
         const auto now = Clock::now();
         if (m_Due > now) {

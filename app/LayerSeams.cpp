@@ -35,8 +35,8 @@ void InstallUISeams() {
     game::UISound::SetPlayer(&game::ClickSound::PlayUiSound);
     game::LoginManager::SetCommonPopOpener([](game::CommonPopRequest pop) {
         return UI::UICommonPop::Open(std::move(pop.templatePath), std::move(pop.message), std::move(pop.title),
-                                     std::move(pop.cancelLabel), std::move(pop.confirmLabel), std::move(pop.cancelAction),
-                                     std::move(pop.confirmAction), pop.showCancel);
+                                     std::move(pop.cancelLabel), std::move(pop.confirmLabel),
+                                     std::move(pop.cancelAction), std::move(pop.confirmAction), pop.showCancel);
     });
     game::LuaGameObjectHelper::SetAnimationStopper([](engine::Component& component) {
         if (auto* animation = dynamic_cast<tween::UIAnimation*>(&component)) animation->Stop();

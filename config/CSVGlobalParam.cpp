@@ -52,9 +52,7 @@ void CSVGlobalParam::Store(const CSVGlobalParam& row) {
     HOTFIX_HOOK(methods::CSVGlobalParam::Store, void, row);
     const std::string& name = Need(row.sKey, "Key");
     switch (static_cast<EGlobleValueType>(row.iType)) {
-        case EGlobleValueType::Number:
-            m_NumberDic.Add(name, ParseFloat(Need(row.sValue, "Value")));
-            break;
+        case EGlobleValueType::Number: m_NumberDic.Add(name, ParseFloat(Need(row.sValue, "Value"))); break;
         case EGlobleValueType::NumberList: {
             auto list = std::make_shared<std::vector<float>>();
             for (const std::string& piece : Split(Need(row.sValue, "Value"), ';')) list->push_back(ParseFloat(piece));
@@ -62,11 +60,10 @@ void CSVGlobalParam::Store(const CSVGlobalParam& row) {
             break;
         }
         case EGlobleValueType::StringList:
-            m_StringListDic.Add(name, std::make_shared<std::vector<std::string>>(Split(Need(row.sValue, "Value"), ';')));
+            m_StringListDic.Add(name,
+                                std::make_shared<std::vector<std::string>>(Split(Need(row.sValue, "Value"), ';')));
             break;
-        default:
-            m_StringDic.Add(name, row.sValue);
-            break;
+        default: m_StringDic.Add(name, row.sValue); break;
     }
 }
 

@@ -14,7 +14,9 @@ struct RowKey {
     lua_Number number;
 
     // Exact for every 64-bit integer and every double.
-    long double Value() const { return isInteger ? static_cast<long double>(integer) : static_cast<long double>(number); }
+    long double Value() const {
+        return isInteger ? static_cast<long double>(integer) : static_cast<long double>(number);
+    }
 };
 
 }  // namespace
@@ -37,20 +39,21 @@ void ForEachRow(const lua::Table& table, const std::function<void(int32_t key, l
     std::stable_sort(keys.begin(), keys.end(), [](const RowKey& a, const RowKey& b) { return a.Value() < b.Value(); });
 
     for (const RowKey& key : keys) {
-        if (key.isInteger) lua_pushinteger(L, key.integer);
-        else lua_pushnumber(L, key.number);
+        if (key.isInteger)
+            lua_pushinteger(L, key.integer);
+        else
+            lua_pushnumber(L, key.number);
         lua_rawget(L, tableIndex);
         const int value = lua_gettop(L);
-        if (lua_type(L, value) != LUA_TTABLE) throw lua::TypeError("table", lua::detail::TypeNameAt(L, value) + " as a row");
+        if (lua_type(L, value) != LUA_TTABLE)
+            throw lua::TypeError("table", lua::detail::TypeNameAt(L, value) + " as a row");
         const double number = key.isInteger ? static_cast<double>(key.integer) : key.number;
         visit(engine::Mathf::ToInt32Truncate(number), L, value);
         lua_settop(L, tableIndex);
     }
 }
 
-std::string RowSuffix(const char* table, int32_t key) {
-    return " in row " + std::to_string(key) + " of " + table;
-}
+std::string RowSuffix(const char* table, int32_t key) { return " in row " + std::to_string(key) + " of " + table; }
 
 void EnsureVector2Class(lua::State& state) {
     lua_State* L = state.L();

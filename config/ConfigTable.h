@@ -52,29 +52,28 @@
 
 // Inside the class body of table Name: its column fields, its column list,
 // its type name and access for the scheme. Leaves the access at private.
-#define CSV_TABLE(Name)                                                                        \
-public:                                                                                        \
-    Name##_COLUMNS(CSV_FIELD_DECL_, CSV_KEYED_FIELD_DECL_)                                     \
-    static const auto& Columns() {                                                             \
-        using Self = Name;                                                                     \
-        static constexpr auto columns =                                                        \
+#define CSV_TABLE(Name)                                                                              \
+public:                                                                                              \
+    Name##_COLUMNS(CSV_FIELD_DECL_, CSV_KEYED_FIELD_DECL_) static const auto& Columns() {            \
+        using Self = Name;                                                                           \
+        static constexpr auto columns =                                                              \
             ::game::CSV::detail::ColumnList(nullptr Name##_COLUMNS(CSV_COLUMN_, CSV_KEYED_COLUMN_)); \
-        return columns;                                                                        \
-    }                                                                                          \
-    static constexpr const char* TypeName() { return #Name; }                                  \
-                                                                                               \
-private:                                                                                       \
+        return columns;                                                                              \
+    }                                                                                                \
+    static constexpr const char* TypeName() { return #Name; }                                        \
+                                                                                                     \
+private:                                                                                             \
     friend class ::game::CSV::ConfigTable<Name>;
 
 // In the table's .cpp: registers its Lua binding. The block receives `state`
 // and `cls`, the lua::Class<Name> with the scheme's members bound, to add the
 // table's own.
-#define CSV_TABLE_BINDING(Name)                                                                \
-    static void CsvBindExtra_##Name(::lua::State& state, ::lua::Class<Name>& cls);             \
-    LUA_BINDING(Name) {                                                                        \
-        auto cls = ::game::CSV::BindTable<Name>(state);                                        \
-        CsvBindExtra_##Name(state, cls);                                                       \
-    }                                                                                          \
+#define CSV_TABLE_BINDING(Name)                                                    \
+    static void CsvBindExtra_##Name(::lua::State& state, ::lua::Class<Name>& cls); \
+    LUA_BINDING(Name) {                                                            \
+        auto cls = ::game::CSV::BindTable<Name>(state);                            \
+        CsvBindExtra_##Name(state, cls);                                           \
+    }                                                                              \
     static void CsvBindExtra_##Name([[maybe_unused]] ::lua::State& state, [[maybe_unused]] ::lua::Class<Name>& cls)
 
 namespace game::CSV {

@@ -26,7 +26,8 @@ std::size_t ItemsOf(const GlobalParamKey& key) {
 std::vector<std::string> MissingGlobalParams() {
     std::vector<std::string> missing;
     for (const GlobalParamKey& key : kGlobalParamKeys) {
-        if (key.requiredItems > 0 && ItemsOf(key) < static_cast<std::size_t>(key.requiredItems)) missing.push_back(key.name);
+        if (key.requiredItems > 0 && ItemsOf(key) < static_cast<std::size_t>(key.requiredItems))
+            missing.push_back(key.name);
     }
     return missing;
 }

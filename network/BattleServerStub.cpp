@@ -6,8 +6,8 @@
 namespace game {
 
 void BattleServerStub::OnS2CFightPing(int32_t, pb::S2CFightPing& message) {
-  ServerTimeUtil::Instance().SyncBattleServerIntervalTime(message.timeStapm());
-  PingMgr::Instance().OnS2CFightPing();
+    ServerTimeUtil::Instance().SyncBattleServerIntervalTime(message.timeStapm());
+    PingMgr::Instance().OnS2CFightPing();
 }
 
 }  // namespace game

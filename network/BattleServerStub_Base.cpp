@@ -6,14 +6,14 @@ namespace game {
 namespace {
 
 const StubDispatch<BattleServerStub_Base>& Dispatch() {
-  static const StubDispatch<BattleServerStub_Base> dispatch = [] {
-    StubDispatch<BattleServerStub_Base> table;
+    static const StubDispatch<BattleServerStub_Base> dispatch = [] {
+        StubDispatch<BattleServerStub_Base> table;
 #define GAME_STUB_ENTRY(Name) table.Add<pb::Name, &BattleServerStub_Base::On##Name>();
-    BATTLE_SERVER_MESSAGES(GAME_STUB_ENTRY)
+        BATTLE_SERVER_MESSAGES(GAME_STUB_ENTRY)
 #undef GAME_STUB_ENTRY
-    return table;
-  }();
-  return dispatch;
+        return table;
+    }();
+    return dispatch;
 }
 
 }  // namespace

@@ -13,25 +13,25 @@ namespace game {
 namespace {
 
 asio::ip::address ResolveAddress(const std::string& address) {
-  std::error_code error;
-  const asio::ip::address literal = asio::ip::make_address(address, error);
-  if (!error) return literal;
-  asio::ip::tcp::resolver resolver(NetIoService::Context());
-  const auto answer = resolver.resolve(asio::ip::tcp::v4(), address, "", error);
-  if (error || answer.empty()) throw std::runtime_error("IP Address Error");
-  return answer.begin()->endpoint().address();
+    std::error_code error;
+    const asio::ip::address literal = asio::ip::make_address(address, error);
+    if (!error) return literal;
+    asio::ip::tcp::resolver resolver(NetIoService::Context());
+    const auto answer = resolver.resolve(asio::ip::tcp::v4(), address, "", error);
+    if (error || answer.empty()) throw std::runtime_error("IP Address Error");
+    return answer.begin()->endpoint().address();
 }
 
 std::string EndPointText(const asio::ip::tcp::endpoint& endPoint) {
-  return fmt::format("{0}:{1}", endPoint.address().to_string(), endPoint.port());
+    return fmt::format("{0}:{1}", endPoint.address().to_string(), endPoint.port());
 }
 
 bool IsFrameError(int32_t code) {
-  return code >= CSInPacket::PacketErr_Num_Start && code <= CSInPacket::PacketErr_Num_End;
+    return code >= CSInPacket::PacketErr_Num_Start && code <= CSInPacket::PacketErr_Num_End;
 }
 
 std::string ReadFailure(const char* what, const std::error_code& error) {
-  return fmt::format("reading {0} failed: {1}", what, error.message());
+    return fmt::format("reading {0} failed: {1}", what, error.message());
 }
 
 }  // namespace
@@ -46,396 +46,394 @@ CSClientSocket::CSClientSocket(EServerType serverType, const SocketOptions& opti
 CSClientSocket::~CSClientSocket() = default;
 
 void CSClientSocket::SetCallback(IClientSocketCallback* callback) {
-  Lock lock(m_Lock);
-  mCallback = callback;
+    Lock lock(m_Lock);
+    mCallback = callback;
 }
 
 void CSClientSocket::AddStub(IStub* stub) {
-  Lock lock(m_Lock);
-  m_lStub.push_back(stub);
+    Lock lock(m_Lock);
+    m_lStub.push_back(stub);
 }
 
 void CSClientSocket::ClearStubs() {
-  Lock lock(m_Lock);
-  m_lStub.clear();
+    Lock lock(m_Lock);
+    m_lStub.clear();
 }
 
 bool CSClientSocket::HasSocket() const {
-  Lock lock(m_Lock);
-  return m_sock != nullptr;
+    Lock lock(m_Lock);
+    return m_sock != nullptr;
 }
 
 uint64_t CSClientSocket::Generation() const {
-  Lock lock(m_Lock);
-  return m_Generation;
+    Lock lock(m_Lock);
+    return m_Generation;
 }
 
 bool CSClientSocket::IsValid() const {
-  Lock lock(m_Lock);
-  return m_sock != nullptr && m_eSockState.load() > ClientState_None;
+    Lock lock(m_Lock);
+    return m_sock != nullptr && m_eSockState.load() > ClientState_None;
 }
 
 void CSClientSocket::Start(const std::string& address, int32_t port) {
-  const std::shared_ptr<CSClientSocket> self = shared_from_this();
-  if (port < 0 || port > 65535) throw std::out_of_range(fmt::format("port {0} out of range", port));
-  const asio::ip::tcp::endpoint endPoint(ResolveAddress(address), static_cast<uint16_t>(port));
+    const std::shared_ptr<CSClientSocket> self = shared_from_this();
+    if (port < 0 || port > 65535) throw std::out_of_range(fmt::format("port {0} out of range", port));
+    const asio::ip::tcp::endpoint endPoint(ResolveAddress(address), static_cast<uint16_t>(port));
 
-  Lock lock(m_Lock);
-  if (m_sock) {
-    netlog::Debug("stop server ", EndPointText(m_ipEndPoint));
-    ShutdownSocket();
-  }
-  ResetContext();
-  m_ipEndPoint = endPoint;
-  m_sock = std::make_unique<Socket>(NetIoService::Context());
-  m_AwaitedIo.emplace();
-  const uint64_t generation = ++m_Generation;
-  std::error_code error;
-  m_sock->open(asio::ip::tcp::v4(), error);
-  if (!error) {
-    // asio reports every connect through this completion, one made at once included.
-    m_sock->async_connect(endPoint, [self, generation](const std::error_code& result) {
-      self->OnConnectCompleted(generation, result);
-      tasks::WakeForIo();
-    });
-  }
-  netlog::Debug("start server ", EndPointText(endPoint));
-  // A socket that cannot even be opened has failed at once; the deadline closes it.
-  if (error && mCallback) mCallback->OnConnectError();
-  mConnectTimeOut = m_Clock.NowMilliseconds() + CONNNET_TIME_OUT;
-  m_eSockState = ClientState_Started;
+    Lock lock(m_Lock);
+    if (m_sock) {
+        netlog::Debug("stop server ", EndPointText(m_ipEndPoint));
+        ShutdownSocket();
+    }
+    ResetContext();
+    m_ipEndPoint = endPoint;
+    m_sock = std::make_unique<Socket>(NetIoService::Context());
+    m_AwaitedIo.emplace();
+    const uint64_t generation = ++m_Generation;
+    std::error_code error;
+    m_sock->open(asio::ip::tcp::v4(), error);
+    if (!error) {
+        // asio reports every connect through this completion, one made at once included.
+        m_sock->async_connect(endPoint, [self, generation](const std::error_code& result) {
+            self->OnConnectCompleted(generation, result);
+            tasks::WakeForIo();
+        });
+    }
+    netlog::Debug("start server ", EndPointText(endPoint));
+    // A socket that cannot even be opened has failed at once; the deadline closes it.
+    if (error && mCallback) mCallback->OnConnectError();
+    mConnectTimeOut = m_Clock.NowMilliseconds() + CONNNET_TIME_OUT;
+    m_eSockState = ClientState_Started;
 }
 
 void CSClientSocket::ResetContext() {
-  m_eSockState = ClientState_None;
-  m_lStub.clear();
-  mVerifyPacket.Reset();
-  mVerifyRecvArgs = {};
-  mDataRecvArgs = {};
-  m_Receiver.Reset(0);
-  for (auto& packet : m_lOutPacket) m_qOutPacketPool.push_back(std::move(packet));
-  m_lOutPacket.clear();
-  for (auto& piece : m_WriteQueue) mqDataSendArgs.push_back(std::move(piece));
-  m_WriteQueue.clear();
-  m_WriteOffset = 0;
-  m_bWriting = false;
-  mConnectTimeOut = 0;
-  mThreadExceptionFlag = {};
-  m_uSeqSnd = 0;
-  mNextSentableTime = 0;
+    m_eSockState = ClientState_None;
+    m_lStub.clear();
+    mVerifyPacket.Reset();
+    mVerifyRecvArgs = {};
+    mDataRecvArgs = {};
+    m_Receiver.Reset(0);
+    for (auto& packet : m_lOutPacket) m_qOutPacketPool.push_back(std::move(packet));
+    m_lOutPacket.clear();
+    for (auto& piece : m_WriteQueue) mqDataSendArgs.push_back(std::move(piece));
+    m_WriteQueue.clear();
+    m_WriteOffset = 0;
+    m_bWriting = false;
+    mConnectTimeOut = 0;
+    mThreadExceptionFlag = {};
+    m_uSeqSnd = 0;
+    mNextSentableTime = 0;
 }
 
 void CSClientSocket::ShutdownSocket() {
-  if (!m_sock) return;
-  std::error_code ignored;
-  m_sock->shutdown(Socket::shutdown_both, ignored);
-  m_sock->close(ignored);
-  m_sock.reset();
-  m_AwaitedIo.reset();
-  ++m_Generation;
+    if (!m_sock) return;
+    std::error_code ignored;
+    m_sock->shutdown(Socket::shutdown_both, ignored);
+    m_sock->close(ignored);
+    m_sock.reset();
+    m_AwaitedIo.reset();
+    ++m_Generation;
 }
 
 void CSClientSocket::SetLatch(int32_t code, std::string reason) {
-  mThreadExceptionFlag.bSignaled = true;
-  mThreadExceptionFlag.errorCode = code;
-  mThreadExceptionFlag.reason = std::move(reason);
+    mThreadExceptionFlag.bSignaled = true;
+    mThreadExceptionFlag.errorCode = code;
+    mThreadExceptionFlag.reason = std::move(reason);
 }
 
 bool CSClientSocket::TakeLatchedError(int32_t& code, std::string& reason) {
-  Lock lock(m_Lock);
-  // An interrupted call is no error; it stays latched until another replaces it.
-  if (!mThreadExceptionFlag.bSignaled || mThreadExceptionFlag.errorCode == SocketError::Interrupted) return false;
-  code = mThreadExceptionFlag.errorCode;
-  reason = std::move(mThreadExceptionFlag.reason);
-  mThreadExceptionFlag = {};
-  return true;
+    Lock lock(m_Lock);
+    // An interrupted call is no error; it stays latched until another replaces it.
+    if (!mThreadExceptionFlag.bSignaled || mThreadExceptionFlag.errorCode == SocketError::Interrupted) return false;
+    code = mThreadExceptionFlag.errorCode;
+    reason = std::move(mThreadExceptionFlag.reason);
+    mThreadExceptionFlag = {};
+    return true;
 }
 
 void CSClientSocket::OnConnectCompleted(uint64_t generation, const std::error_code& error) {
-  Lock lock(m_Lock);
-  if (generation != m_Generation) return;
-  if (error) {
-    SetLatch(SocketError::AddressNotAvailable,
-             fmt::format("connecting to {0} failed: {1}", EndPointText(m_ipEndPoint), error.message()));
-    return;
-  }
-  // Pieces of one frame go out back to back; Nagle would hold the second for the peer's delayed ack.
-  std::error_code ignored;
-  m_sock->set_option(asio::ip::tcp::no_delay(true), ignored);
-  m_eSockState = ClientState_Connected;
+    Lock lock(m_Lock);
+    if (generation != m_Generation) return;
+    if (error) {
+        SetLatch(SocketError::AddressNotAvailable,
+                 fmt::format("connecting to {0} failed: {1}", EndPointText(m_ipEndPoint), error.message()));
+        return;
+    }
+    // Pieces of one frame go out back to back; Nagle would hold the second for the peer's delayed ack.
+    std::error_code ignored;
+    m_sock->set_option(asio::ip::tcp::no_delay(true), ignored);
+    m_eSockState = ClientState_Connected;
 }
 
 void CSClientSocket::StartRead(MySocketAsyncEventArgs& args, std::span<uint8_t> target, ReadCompletion completion) {
-  if (!args.mbRecvDone) return;
-  args.mbRecvDone = false;
-  args.mAsyncArgs = target;
-  m_sock->async_read_some(asio::buffer(args.mAsyncArgs.data(), args.mAsyncArgs.size()),
-                          [self = shared_from_this(), generation = m_Generation, completion](
-                              const std::error_code& result, size_t bytes) {
-                            ((*self).*completion)(generation, result, bytes);
-                            tasks::WakeForIo();
-                          });
+    if (!args.mbRecvDone) return;
+    args.mbRecvDone = false;
+    args.mAsyncArgs = target;
+    m_sock->async_read_some(asio::buffer(args.mAsyncArgs.data(), args.mAsyncArgs.size()),
+                            [self = shared_from_this(), generation = m_Generation, completion](
+                                const std::error_code& result, size_t bytes) {
+                                ((*self).*completion)(generation, result, bytes);
+                                tasks::WakeForIo();
+                            });
 }
 
 void CSClientSocket::PollGreeting() {
-  Lock lock(m_Lock);
-  // The pump read the state without the lock; a greeting completed since then needs no more reads.
-  if (!m_sock || m_eSockState.load() != ClientState_Connected) return;
-  StartRead(mVerifyRecvArgs, mVerifyPacket.Missing(), &CSClientSocket::OnGreetingReceived);
+    Lock lock(m_Lock);
+    // The pump read the state without the lock; a greeting completed since then needs no more reads.
+    if (!m_sock || m_eSockState.load() != ClientState_Connected) return;
+    StartRead(mVerifyRecvArgs, mVerifyPacket.Missing(), &CSClientSocket::OnGreetingReceived);
 }
 
 void CSClientSocket::OnGreetingReceived(uint64_t generation, const std::error_code& error, size_t bytes) {
-  Lock lock(m_Lock);
-  if (generation != m_Generation) return;
-  mVerifyRecvArgs.mbRecvDone = true;
-  if (m_eSockState.load() != ClientState_Connected) return;
-  if (error == asio::error::eof) {
-    SetLatch(SocketError::NotConnected, "the server ended the connection before its greeting was complete");
-    return;
-  }
-  if (error) {
-    SetLatch(SocketErrorCode(error), ReadFailure("the greeting", error));
-    return;
-  }
-  mVerifyPacket.Received(static_cast<int32_t>(bytes));
-  if (!mVerifyPacket.IsComplete()) return;
-  if (!mVerifyPacket.IsValid()) {
-    SetLatch(SocketError::BadGreeting, fmt::format("bad greeting: its length field reads {0}, not {1}",
-                                                   mVerifyPacket.LengthField(), CSVerifyPacket::s_nExpectedLength));
-    return;
-  }
-  m_uSeqSnd = mVerifyPacket.SendSeed();
-  m_Receiver.SetSequence(mVerifyPacket.RecvSeed());
-  m_eSockState = ClientState_Verified;
+    Lock lock(m_Lock);
+    if (generation != m_Generation) return;
+    mVerifyRecvArgs.mbRecvDone = true;
+    if (m_eSockState.load() != ClientState_Connected) return;
+    if (error == asio::error::eof) {
+        SetLatch(SocketError::NotConnected, "the server ended the connection before its greeting was complete");
+        return;
+    }
+    if (error) {
+        SetLatch(SocketErrorCode(error), ReadFailure("the greeting", error));
+        return;
+    }
+    mVerifyPacket.Received(static_cast<int32_t>(bytes));
+    if (!mVerifyPacket.IsComplete()) return;
+    if (!mVerifyPacket.IsValid()) {
+        SetLatch(SocketError::BadGreeting, fmt::format("bad greeting: its length field reads {0}, not {1}",
+                                                       mVerifyPacket.LengthField(), CSVerifyPacket::s_nExpectedLength));
+        return;
+    }
+    m_uSeqSnd = mVerifyPacket.SendSeed();
+    m_Receiver.SetSequence(mVerifyPacket.RecvSeed());
+    m_eSockState = ClientState_Verified;
 }
 
 int32_t CSClientSocket::OnPollRead() {
-  Lock lock(m_Lock);
-  if (!m_sock) return 0;
-  if (m_eSockState.load() < ClientState_ConnectSuccess) return SocketError::NotConnected;
-  StartRead(mDataRecvArgs, m_ReceiveBuffer, &CSClientSocket::OnDataReceived);
-  return 0;
+    Lock lock(m_Lock);
+    if (!m_sock) return 0;
+    if (m_eSockState.load() < ClientState_ConnectSuccess) return SocketError::NotConnected;
+    StartRead(mDataRecvArgs, m_ReceiveBuffer, &CSClientSocket::OnDataReceived);
+    return 0;
 }
 
 void CSClientSocket::OnDataReceived(uint64_t generation, const std::error_code& error, size_t bytes) {
-  Lock lock(m_Lock);
-  if (generation != m_Generation) return;
-  mDataRecvArgs.mbRecvDone = true;
-  if (error == asio::error::eof) {
-    // The frames that came before the end stay for delivery.
-    SetLatch(SocketError::NotConnected, "the server ended the connection");
-    return;
-  }
-  if (error) {
-    m_Receiver.Discard();
-    SetLatch(SocketErrorCode(error), ReadFailure("frames", error));
-    return;
-  }
-  const int32_t code = m_Receiver.Consume(m_ReceiveBuffer, static_cast<int32_t>(bytes));
-  if (code) {
-    std::string reason = m_Receiver.Describe(code);
-    m_Receiver.Discard();
-    SetLatch(code, std::move(reason));
-  }
+    Lock lock(m_Lock);
+    if (generation != m_Generation) return;
+    mDataRecvArgs.mbRecvDone = true;
+    if (error == asio::error::eof) {
+        // The frames that came before the end stay for delivery.
+        SetLatch(SocketError::NotConnected, "the server ended the connection");
+        return;
+    }
+    if (error) {
+        m_Receiver.Discard();
+        SetLatch(SocketErrorCode(error), ReadFailure("frames", error));
+        return;
+    }
+    const int32_t code = m_Receiver.Consume(m_ReceiveBuffer, static_cast<int32_t>(bytes));
+    if (code) {
+        std::string reason = m_Receiver.Describe(code);
+        m_Receiver.Discard();
+        SetLatch(code, std::move(reason));
+    }
 }
 
 std::unique_ptr<CSOutPacket> CSClientSocket::BuildPacket(int32_t code, std::span<const uint8_t> body) {
-  std::unique_ptr<CSOutPacket> packet;
-  if (m_qOutPacketPool.empty()) {
-    packet = std::make_unique<CSOutPacket>();
-  } else {
-    packet = std::move(m_qOutPacketPool.back());
-    m_qOutPacketPool.pop_back();
-  }
-  packet->Reset();
-  packet->EncodeINT(code);
-  packet->EncodeBuffer(body);
-  return packet;
+    std::unique_ptr<CSOutPacket> packet;
+    if (m_qOutPacketPool.empty()) {
+        packet = std::make_unique<CSOutPacket>();
+    } else {
+        packet = std::move(m_qOutPacketPool.back());
+        m_qOutPacketPool.pop_back();
+    }
+    packet->Reset();
+    packet->EncodeINT(code);
+    packet->EncodeBuffer(body);
+    return packet;
 }
 
 void CSClientSocket::Send(int32_t code, std::span<const uint8_t> body) {
-  Lock lock(m_Lock);
-  m_lOutPacket.push_front(BuildPacket(code, body));
+    Lock lock(m_Lock);
+    m_lOutPacket.push_front(BuildPacket(code, body));
 }
 
 void CSClientSocket::DirectlySend(int32_t code, std::span<const uint8_t> body) {
-  Lock lock(m_Lock);
-  std::unique_ptr<CSOutPacket> packet = BuildPacket(code, body);
-  SocketSend(*packet);
-  m_qOutPacketPool.push_back(std::move(packet));
+    Lock lock(m_Lock);
+    std::unique_ptr<CSOutPacket> packet = BuildPacket(code, body);
+    SocketSend(*packet);
+    m_qOutPacketPool.push_back(std::move(packet));
 }
 
 void CSClientSocket::SocketSend(const CSOutPacket& packet) {
-  if (!m_sock) return;
-  packet.MakeBufferList(m_WriteQueue, mqDataSendArgs, m_uSeqSnd, m_Cipher);
-  WriteQueuedPieces();
+    if (!m_sock) return;
+    packet.MakeBufferList(m_WriteQueue, mqDataSendArgs, m_uSeqSnd, m_Cipher);
+    WriteQueuedPieces();
 }
 
 void CSClientSocket::WriteQueuedPieces() {
-  if (m_bWriting || m_WriteQueue.empty()) return;
-  m_bWriting = true;
-  // One write_some of every queued piece (as many as one gather takes), restarted
-  // here for a short write: a composed write would touch the socket from the io
-  // thread without the lock.
-  size_t count = 0;
-  for (const SendPiece& piece : m_WriteQueue) {
-    if (count == m_GatherBuffers.size()) break;
-    const size_t skip = count == 0 ? m_WriteOffset : 0;
-    m_GatherBuffers[count++] = asio::buffer(piece.data() + skip, piece.size() - skip);
-  }
-  m_sock->async_write_some(std::span<const asio::const_buffer>(m_GatherBuffers.data(), count),
-                           [self = shared_from_this(), generation = m_Generation](const std::error_code& error,
-                                                                                  size_t bytes) {
-                             self->OnPiecesWritten(generation, error, bytes);
-                             tasks::WakeForIo();
-                           });
+    if (m_bWriting || m_WriteQueue.empty()) return;
+    m_bWriting = true;
+    // One write_some of every queued piece (as many as one gather takes), restarted
+    // here for a short write: a composed write would touch the socket from the io
+    // thread without the lock.
+    size_t count = 0;
+    for (const SendPiece& piece : m_WriteQueue) {
+        if (count == m_GatherBuffers.size()) break;
+        const size_t skip = count == 0 ? m_WriteOffset : 0;
+        m_GatherBuffers[count++] = asio::buffer(piece.data() + skip, piece.size() - skip);
+    }
+    m_sock->async_write_some(
+        std::span<const asio::const_buffer>(m_GatherBuffers.data(), count),
+        [self = shared_from_this(), generation = m_Generation](const std::error_code& error, size_t bytes) {
+            self->OnPiecesWritten(generation, error, bytes);
+            tasks::WakeForIo();
+        });
 }
 
 void CSClientSocket::OnPiecesWritten(uint64_t generation, const std::error_code& error, size_t bytes) {
-  Lock lock(m_Lock);
-  if (generation != m_Generation) return;
-  m_bWriting = false;
-  if (error) {
-    HandleSendError(SocketErrorCode(error));
-    return;
-  }
-  m_WriteOffset += bytes;
-  while (!m_WriteQueue.empty() && m_WriteOffset >= m_WriteQueue.front().size()) {
-    m_WriteOffset -= m_WriteQueue.front().size();
-    mqDataSendArgs.push_back(std::move(m_WriteQueue.front()));
-    m_WriteQueue.pop_front();
-  }
-  WriteQueuedPieces();
+    Lock lock(m_Lock);
+    if (generation != m_Generation) return;
+    m_bWriting = false;
+    if (error) {
+        HandleSendError(SocketErrorCode(error));
+        return;
+    }
+    m_WriteOffset += bytes;
+    while (!m_WriteQueue.empty() && m_WriteOffset >= m_WriteQueue.front().size()) {
+        m_WriteOffset -= m_WriteQueue.front().size();
+        mqDataSendArgs.push_back(std::move(m_WriteQueue.front()));
+        m_WriteQueue.pop_front();
+    }
+    WriteQueuedPieces();
 }
 
 void CSClientSocket::HandleSendError(int32_t code) {
-  for (auto& packet : m_lOutPacket) m_qOutPacketPool.push_back(std::move(packet));
-  m_lOutPacket.clear();
-  SetLatch(code);
+    for (auto& packet : m_lOutPacket) m_qOutPacketPool.push_back(std::move(packet));
+    m_lOutPacket.clear();
+    SetLatch(code);
 }
 
 int32_t CSClientSocket::OnPollWrite() {
-  Lock lock(m_Lock);
-  if (m_eSockState.load() < ClientState_ConnectSuccess) return SocketError::NotConnected;
-  if (m_lOutPacket.empty()) return 0;
-  const int64_t now = m_Clock.NowTicks();
-  if (now <= mNextSentableTime.load()) return 0;
-  mNextSentableTime = now + s_nSendInterval;
-  std::unique_ptr<CSOutPacket> packet = std::move(m_lOutPacket.back());
-  m_lOutPacket.pop_back();
-  SocketSend(*packet);
-  m_qOutPacketPool.push_back(std::move(packet));
-  return 0;
+    Lock lock(m_Lock);
+    if (m_eSockState.load() < ClientState_ConnectSuccess) return SocketError::NotConnected;
+    if (m_lOutPacket.empty()) return 0;
+    const int64_t now = m_Clock.NowTicks();
+    if (now <= mNextSentableTime.load()) return 0;
+    mNextSentableTime = now + s_nSendInterval;
+    std::unique_ptr<CSOutPacket> packet = std::move(m_lOutPacket.back());
+    m_lOutPacket.pop_back();
+    SocketSend(*packet);
+    m_qOutPacketPool.push_back(std::move(packet));
+    return 0;
 }
 
 bool CSClientSocket::PeekOnePacket() {
-  std::optional<CSInPacket> frame;
-  {
-    Lock lock(m_Lock);
-    if (m_eSockState.load() < ClientState_ConnectSuccess) return false;
-    frame = m_Receiver.TakeOldest();
-    if (!frame) return false;
-  }
-  if (frame->GetDataLen() == 0 || m_lStub.empty()) return true;
-  if (frame->GetDataLen() < LFPacket::s_nCommandLen) {
-    netlog::Error(fmt::format("frame of {0} bytes is too short for a command id; dropped", frame->GetDataLen()));
-    OnErrorPacketBroken(CSInPacket::PacketErr_Empty_Packet);
-    return true;
-  }
-  const int32_t code = frame->DecodeINT();
-  // Handlers may add or clear stubs; the index walk stays inside the list.
-  for (size_t i = 0; i < m_lStub.size(); ++i) {
-    IStub* stub = m_lStub[i];
-    if (!stub->CanProcessPacket(code)) continue;
-    frame->SetOffset(LFPacket::s_uHeaderLen);
-    try {
-      stub->ProcessPacket(*frame);
-    } catch (const std::exception& e) {
-      netlog::Error(fmt::format("frame {0} failed in its handler and is dropped: {1}", code, e.what()));
-      return true;
+    std::optional<CSInPacket> frame;
+    {
+        Lock lock(m_Lock);
+        if (m_eSockState.load() < ClientState_ConnectSuccess) return false;
+        frame = m_Receiver.TakeOldest();
+        if (!frame) return false;
     }
-  }
-  return true;
+    if (frame->GetDataLen() == 0 || m_lStub.empty()) return true;
+    if (frame->GetDataLen() < LFPacket::s_nCommandLen) {
+        netlog::Error(fmt::format("frame of {0} bytes is too short for a command id; dropped", frame->GetDataLen()));
+        OnErrorPacketBroken(CSInPacket::PacketErr_Empty_Packet);
+        return true;
+    }
+    const int32_t code = frame->DecodeINT();
+    // Handlers may add or clear stubs; the index walk stays inside the list.
+    for (size_t i = 0; i < m_lStub.size(); ++i) {
+        IStub* stub = m_lStub[i];
+        if (!stub->CanProcessPacket(code)) continue;
+        frame->SetOffset(LFPacket::s_uHeaderLen);
+        try {
+            stub->ProcessPacket(*frame);
+        } catch (const std::exception& e) {
+            netlog::Error(fmt::format("frame {0} failed in its handler and is dropped: {1}", code, e.what()));
+            return true;
+        }
+    }
+    return true;
 }
 
 void CSClientSocket::PeekAllPackets() {
-  while (PeekOnePacket()) {
-  }
+    while (PeekOnePacket()) {}
 }
 
 void CSClientSocket::Close(int32_t errorCode) {
-  netlog::Debug("Sorket Close",
-                fmt::format(" errorCode : {0}   m_ServerType : {1}", errorCode, EServerTypeName(m_ServerType)));
-  {
-    Lock lock(m_Lock);
-    ShutdownSocket();
-  }
-  if (mCallback) mCallback->OnClose(errorCode);
+    netlog::Debug("Sorket Close",
+                  fmt::format(" errorCode : {0}   m_ServerType : {1}", errorCode, EServerTypeName(m_ServerType)));
+    {
+        Lock lock(m_Lock);
+        ShutdownSocket();
+    }
+    if (mCallback) mCallback->OnClose(errorCode);
 }
 
 void CSClientSocket::CloseOnFailure(int32_t code, const std::string& reason) {
-  netlog::Error(fmt::format("{0} connection closed with {1}: {2}", EServerTypeName(m_ServerType), code,
-                            reason.empty() ? fmt::format("socket error {0}", code) : reason));
-  Close(code);
+    netlog::Error(fmt::format("{0} connection closed with {1}: {2}", EServerTypeName(m_ServerType), code,
+                              reason.empty() ? fmt::format("socket error {0}", code) : reason));
+    Close(code);
 }
 
 bool CSClientSocket::DeadlinePassed() const {
-  return mConnectTimeOut != 0 && m_Clock.NowMilliseconds() > mConnectTimeOut;
+    return mConnectTimeOut != 0 && m_Clock.NowMilliseconds() > mConnectTimeOut;
 }
 
 void CSClientSocket::Update() {
-  if (m_eSockState.load() == ClientState_None || !HasSocket()) return;
-  int32_t code = 0;
-  std::string reason;
-  if (TakeLatchedError(code, reason)) {
-    // Frames that arrived before the server ended the connection still reach the
-    // stubs, unless a handler closes or restarts the connection meanwhile.
-    if (code == SocketError::NotConnected && m_eSockState.load() == ClientState_ConnectSuccess) {
-      const uint64_t generation = Generation();
-      PeekAllPackets();
-      if (generation != Generation()) return;
-    }
-    CloseOnFailure(code, reason);
-    return;
-  }
-  switch (m_eSockState.load()) {
-    case ClientState_None:
-    case ClientState_Started:
-      if (DeadlinePassed()) {
-        mConnectTimeOut = 0;
-        CloseOnFailure(SocketError::TimedOut,
-                       fmt::format("no connection within {0} ms", static_cast<int32_t>(CONNNET_TIME_OUT)));
-      }
-      return;
-    case ClientState_Connected:
-      // The deadline runs on until the greeting is checked: a server that accepts
-      // and never greets is a failed connect.
-      if (DeadlinePassed()) {
-        mConnectTimeOut = 0;
-        CloseOnFailure(SocketError::TimedOut,
-                       fmt::format("no greeting within {0} ms", static_cast<int32_t>(CONNNET_TIME_OUT)));
+    if (m_eSockState.load() == ClientState_None || !HasSocket()) return;
+    int32_t code = 0;
+    std::string reason;
+    if (TakeLatchedError(code, reason)) {
+        // Frames that arrived before the server ended the connection still reach the
+        // stubs, unless a handler closes or restarts the connection meanwhile.
+        if (code == SocketError::NotConnected && m_eSockState.load() == ClientState_ConnectSuccess) {
+            const uint64_t generation = Generation();
+            PeekAllPackets();
+            if (generation != Generation()) return;
+        }
+        CloseOnFailure(code, reason);
         return;
-      }
-      PollGreeting();
-      return;
-    case ClientState_Verified:
-      mConnectTimeOut = 0;
-      if (mCallback) mCallback->OnConnectSuccess();
-      m_eSockState = ClientState_ConnectSuccess;
-      break;
-    case ClientState_ConnectSuccess:
-      break;
-  }
-  PeekAllPackets();
-  code = OnPollWrite();
-  if (code == 0) code = OnPollRead();
-  if (code == 0) return;
-  if (IsFrameError(code)) {
-    OnErrorPacketBroken(code);
-  } else if (code == SocketError::NotConnected) {
-    OnErrorDisconnect();
-  }
-  CloseOnFailure(code, "the connection is not ready for frames");
+    }
+    switch (m_eSockState.load()) {
+        case ClientState_None:
+        case ClientState_Started:
+            if (DeadlinePassed()) {
+                mConnectTimeOut = 0;
+                CloseOnFailure(SocketError::TimedOut,
+                               fmt::format("no connection within {0} ms", static_cast<int32_t>(CONNNET_TIME_OUT)));
+            }
+            return;
+        case ClientState_Connected:
+            // The deadline runs on until the greeting is checked: a server that accepts
+            // and never greets is a failed connect.
+            if (DeadlinePassed()) {
+                mConnectTimeOut = 0;
+                CloseOnFailure(SocketError::TimedOut,
+                               fmt::format("no greeting within {0} ms", static_cast<int32_t>(CONNNET_TIME_OUT)));
+                return;
+            }
+            PollGreeting();
+            return;
+        case ClientState_Verified:
+            mConnectTimeOut = 0;
+            if (mCallback) mCallback->OnConnectSuccess();
+            m_eSockState = ClientState_ConnectSuccess;
+            break;
+        case ClientState_ConnectSuccess: break;
+    }
+    PeekAllPackets();
+    code = OnPollWrite();
+    if (code == 0) code = OnPollRead();
+    if (code == 0) return;
+    if (IsFrameError(code)) {
+        OnErrorPacketBroken(code);
+    } else if (code == SocketError::NotConnected) {
+        OnErrorDisconnect();
+    }
+    CloseOnFailure(code, "the connection is not ready for frames");
 }
 
 }  // namespace game

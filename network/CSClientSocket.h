@@ -29,9 +29,9 @@ namespace game {
 
 // What a connection is made with besides its server type.
 struct SocketOptions {
-  // Deadline and pacing clock; must outlive the socket.
-  const SocketClock* clock = &SocketClock::Steady();
-  PacketCipherSettings cipher;
+    // Deadline and pacing clock; must outlive the socket.
+    const SocketClock* clock = &SocketClock::Steady();
+    PacketCipherSettings cipher;
 };
 
 // One TCP connection to a server: connect with a deadline, the greeting that
@@ -43,127 +43,127 @@ struct SocketOptions {
 // pending completions hold a reference, so the object lives until they are done.
 // Stubs and the callback are not owned and must outlive their registration.
 class CSClientSocket : public IPacketSender, public std::enable_shared_from_this<CSClientSocket> {
- public:
-  enum ClientState : int32_t {
-    ClientState_None = 0,
-    ClientState_Started = 1,
-    ClientState_Connected = 2,
-    ClientState_Verified = 3,
-    ClientState_ConnectSuccess = 4,
-  };
+public:
+    enum ClientState : int32_t {
+        ClientState_None = 0,
+        ClientState_Started = 1,
+        ClientState_Connected = 2,
+        ClientState_Verified = 3,
+        ClientState_ConnectSuccess = 4,
+    };
 
-  static constexpr int32_t CONNNET_TIME_OUT = 15000;
-  // Least gap between two queued packets, in clock ticks (0.5 ms).
-  static constexpr int64_t s_nSendInterval = 5000;
+    static constexpr int32_t CONNNET_TIME_OUT = 15000;
+    // Least gap between two queued packets, in clock ticks (0.5 ms).
+    static constexpr int64_t s_nSendInterval = 5000;
 
-  struct ThreadExceptionFlag {
-    bool bSignaled = false;
-    int32_t errorCode = 0;
-    // What went wrong, for the error line of the close; empty for a bare socket error.
-    std::string reason;
-  };
+    struct ThreadExceptionFlag {
+        bool bSignaled = false;
+        int32_t errorCode = 0;
+        // What went wrong, for the error line of the close; empty for a bare socket error.
+        std::string reason;
+    };
 
-  explicit CSClientSocket(EServerType serverType, const SocketOptions& options = {});
-  ~CSClientSocket() override;
-  CSClientSocket(const CSClientSocket&) = delete;
-  CSClientSocket& operator=(const CSClientSocket&) = delete;
+    explicit CSClientSocket(EServerType serverType, const SocketOptions& options = {});
+    ~CSClientSocket() override;
+    CSClientSocket(const CSClientSocket&) = delete;
+    CSClientSocket& operator=(const CSClientSocket&) = delete;
 
-  void SetCallback(IClientSocketCallback* callback);
-  void AddStub(IStub* stub);
-  void ClearStubs();
+    void SetCallback(IClientSocketCallback* callback);
+    void AddStub(IStub* stub);
+    void ClearStubs();
 
-  // Resolves `address` (a literal IPv4 address or a host name, first answer) and
-  // starts connecting over IPv4. Throws std::runtime_error("IP Address Error")
-  // when the address cannot be resolved and std::out_of_range for a port outside
-  // 0..65535; nothing changes then. Resets the connection context, stubs included.
-  void Start(const std::string& address, int32_t port);
+    // Resolves `address` (a literal IPv4 address or a host name, first answer) and
+    // starts connecting over IPv4. Throws std::runtime_error("IP Address Error")
+    // when the address cannot be resolved and std::out_of_range for a port outside
+    // 0..65535; nothing changes then. Resets the connection context, stubs included.
+    void Start(const std::string& address, int32_t port);
 
-  // Queues the frame; it leaves from a later pump once the connection is ready.
-  void Send(int32_t code, std::span<const uint8_t> body) override;
-  // Writes the frame at once, whatever the state and the pacing. Any thread.
-  void DirectlySend(int32_t code, std::span<const uint8_t> body);
-  // Drops the socket and reports OnClose(errorCode), every time it is called.
-  void Close(int32_t errorCode);
+    // Queues the frame; it leaves from a later pump once the connection is ready.
+    void Send(int32_t code, std::span<const uint8_t> body) override;
+    // Writes the frame at once, whatever the state and the pacing. Any thread.
+    void DirectlySend(int32_t code, std::span<const uint8_t> body);
+    // Drops the socket and reports OnClose(errorCode), every time it is called.
+    void Close(int32_t errorCode);
 
-  // The pump: once per rendered frame on the main thread.
-  virtual void Update();
-  virtual void OnErrorDisconnect() {}
-  virtual void OnErrorPacketBroken(int32_t /*code*/) {}
+    // The pump: once per rendered frame on the main thread.
+    virtual void Update();
+    virtual void OnErrorDisconnect() {}
+    virtual void OnErrorPacketBroken(int32_t /*code*/) {}
 
-  bool IsValid() const;
-  ClientState State() const { return m_eSockState.load(); }
+    bool IsValid() const;
+    ClientState State() const { return m_eSockState.load(); }
 
- private:
-  using Lock = std::lock_guard<std::recursive_mutex>;
-  using Socket = asio::ip::tcp::socket;
+private:
+    using Lock = std::lock_guard<std::recursive_mutex>;
+    using Socket = asio::ip::tcp::socket;
 
-  void ResetContext();
-  void ShutdownSocket();
-  void SetLatch(int32_t code, std::string reason = {});
-  bool TakeLatchedError(int32_t& code, std::string& reason);
-  bool HasSocket() const;
-  uint64_t Generation() const;
-  // A close the pump makes for a failure: an error line naming it, then Close.
-  void CloseOnFailure(int32_t code, const std::string& reason);
-  bool DeadlinePassed() const;
+    void ResetContext();
+    void ShutdownSocket();
+    void SetLatch(int32_t code, std::string reason = {});
+    bool TakeLatchedError(int32_t& code, std::string& reason);
+    bool HasSocket() const;
+    uint64_t Generation() const;
+    // A close the pump makes for a failure: an error line naming it, then Close.
+    void CloseOnFailure(int32_t code, const std::string& reason);
+    bool DeadlinePassed() const;
 
-  void OnConnectCompleted(uint64_t generation, const std::error_code& error);
-  void PollGreeting();
-  void OnGreetingReceived(uint64_t generation, const std::error_code& error, size_t bytes);
-  int32_t OnPollRead();
-  void OnDataReceived(uint64_t generation, const std::error_code& error, size_t bytes);
-  int32_t OnPollWrite();
-  void PeekAllPackets();
-  bool PeekOnePacket();
-  void HandleSendError(int32_t code);
+    void OnConnectCompleted(uint64_t generation, const std::error_code& error);
+    void PollGreeting();
+    void OnGreetingReceived(uint64_t generation, const std::error_code& error, size_t bytes);
+    int32_t OnPollRead();
+    void OnDataReceived(uint64_t generation, const std::error_code& error, size_t bytes);
+    int32_t OnPollWrite();
+    void PeekAllPackets();
+    bool PeekOnePacket();
+    void HandleSendError(int32_t code);
 
-  using ReadCompletion = void (CSClientSocket::*)(uint64_t, const std::error_code&, size_t);
-  // Starts a read into `target` when no read of this kind is outstanding. A read
-  // stays outstanding while the connection is up, so the server's end of stream or
-  // reset is seen as soon as it comes, not at the next send.
-  void StartRead(MySocketAsyncEventArgs& args, std::span<uint8_t> target, ReadCompletion completion);
+    using ReadCompletion = void (CSClientSocket::*)(uint64_t, const std::error_code&, size_t);
+    // Starts a read into `target` when no read of this kind is outstanding. A read
+    // stays outstanding while the connection is up, so the server's end of stream or
+    // reset is seen as soon as it comes, not at the next send.
+    void StartRead(MySocketAsyncEventArgs& args, std::span<uint8_t> target, ReadCompletion completion);
 
-  std::unique_ptr<CSOutPacket> BuildPacket(int32_t code, std::span<const uint8_t> body);
-  void SocketSend(const CSOutPacket& packet);
-  void WriteQueuedPieces();
-  void OnPiecesWritten(uint64_t generation, const std::error_code& error, size_t bytes);
+    std::unique_ptr<CSOutPacket> BuildPacket(int32_t code, std::span<const uint8_t> body);
+    void SocketSend(const CSOutPacket& packet);
+    void WriteQueuedPieces();
+    void OnPiecesWritten(uint64_t generation, const std::error_code& error, size_t bytes);
 
-  const PacketCipher m_Cipher;
-  const SocketClock& m_Clock;
+    const PacketCipher m_Cipher;
+    const SocketClock& m_Clock;
 
-  mutable std::recursive_mutex m_Lock;
-  // Bumped for every new socket and every close, so that completions of a socket
-  // that is gone find their generation stale and do nothing.
-  uint64_t m_Generation = 0;
+    mutable std::recursive_mutex m_Lock;
+    // Bumped for every new socket and every close, so that completions of a socket
+    // that is gone find their generation stale and do nothing.
+    uint64_t m_Generation = 0;
 
-  int32_t m_uSeqSnd = 0;
-  std::vector<IStub*> m_lStub;
-  const EServerType m_ServerType;
-  std::atomic<ClientState> m_eSockState{ClientState_None};
-  std::unique_ptr<Socket> m_sock;
-  // Held while m_sock is open: a headless frame loop waits for its completions, which
-  // wake it once they are stored.
-  std::optional<tasks::AwaitedIo> m_AwaitedIo;
-  CSVerifyPacket mVerifyPacket;
-  FrameReceiver m_Receiver;
-  std::deque<std::unique_ptr<CSOutPacket>> m_lOutPacket;
-  std::vector<std::unique_ptr<CSOutPacket>> m_qOutPacketPool;
-  std::atomic<int64_t> mNextSentableTime{0};
-  MySocketAsyncEventArgs mVerifyRecvArgs;
-  MySocketAsyncEventArgs mDataRecvArgs;
-  // Pieces waiting for the socket, handed to it together in one gather write, and
-  // the spent piece buffers kept for reuse.
-  std::deque<SendPiece> m_WriteQueue;
-  size_t m_WriteOffset = 0;  // bytes of the front piece already written
-  bool m_bWriting = false;
-  // The buffers of the write in flight: as many pieces as one system call takes.
-  std::array<asio::const_buffer, 64> m_GatherBuffers;
-  std::vector<SendPiece> mqDataSendArgs;
-  int64_t mConnectTimeOut = 0;
-  ThreadExceptionFlag mThreadExceptionFlag;
-  asio::ip::tcp::endpoint m_ipEndPoint;
-  IClientSocketCallback* mCallback = nullptr;
-  std::vector<uint8_t> m_ReceiveBuffer;
+    int32_t m_uSeqSnd = 0;
+    std::vector<IStub*> m_lStub;
+    const EServerType m_ServerType;
+    std::atomic<ClientState> m_eSockState{ClientState_None};
+    std::unique_ptr<Socket> m_sock;
+    // Held while m_sock is open: a headless frame loop waits for its completions, which
+    // wake it once they are stored.
+    std::optional<tasks::AwaitedIo> m_AwaitedIo;
+    CSVerifyPacket mVerifyPacket;
+    FrameReceiver m_Receiver;
+    std::deque<std::unique_ptr<CSOutPacket>> m_lOutPacket;
+    std::vector<std::unique_ptr<CSOutPacket>> m_qOutPacketPool;
+    std::atomic<int64_t> mNextSentableTime{0};
+    MySocketAsyncEventArgs mVerifyRecvArgs;
+    MySocketAsyncEventArgs mDataRecvArgs;
+    // Pieces waiting for the socket, handed to it together in one gather write, and
+    // the spent piece buffers kept for reuse.
+    std::deque<SendPiece> m_WriteQueue;
+    size_t m_WriteOffset = 0;  // bytes of the front piece already written
+    bool m_bWriting = false;
+    // The buffers of the write in flight: as many pieces as one system call takes.
+    std::array<asio::const_buffer, 64> m_GatherBuffers;
+    std::vector<SendPiece> mqDataSendArgs;
+    int64_t mConnectTimeOut = 0;
+    ThreadExceptionFlag mThreadExceptionFlag;
+    asio::ip::tcp::endpoint m_ipEndPoint;
+    IClientSocketCallback* mCallback = nullptr;
+    std::vector<uint8_t> m_ReceiveBuffer;
 };
 
 }  // namespace game

@@ -10,97 +10,97 @@ namespace game {
 CSInPacket::CSInPacket() : mRecvBuff(s_nInitialBuffSize) {}
 
 void CSInPacket::Clear() {
-  m_eState = RS_HEADER;
-  m_uOffset = 0;
-  m_uRawLen = 0;
-  m_uDataLen = 0;
-  m_flag = 0;
-  mRecvBuff.assign(s_nInitialBuffSize, 0);
+    m_eState = RS_HEADER;
+    m_uOffset = 0;
+    m_uRawLen = 0;
+    m_uDataLen = 0;
+    m_flag = 0;
+    mRecvBuff.assign(s_nInitialBuffSize, 0);
 }
 
 uint8_t CSInPacket::DecodeBYTE() {
-  if (m_uOffset >= m_uRawLen) {
-    netlog::Error("CSInPacket.DecodeBYTE: no byte left in the frame");
-    return 0;
-  }
-  return mRecvBuff[static_cast<size_t>(m_uOffset++)];
+    if (m_uOffset >= m_uRawLen) {
+        netlog::Error("CSInPacket.DecodeBYTE: no byte left in the frame");
+        return 0;
+    }
+    return mRecvBuff[static_cast<size_t>(m_uOffset++)];
 }
 
 int32_t CSInPacket::DecodeINT() {
-  if (m_uRawLen - m_uOffset < 4) {
-    netlog::Error("CSInPacket.DecodeINT: fewer than 4 bytes left in the frame");
-    m_uOffset = m_uRawLen;
-    return 0;
-  }
-  const int32_t value = LFPacket::DecodeINT(Raw(), m_uOffset);
-  m_uOffset += 4;
-  return value;
+    if (m_uRawLen - m_uOffset < 4) {
+        netlog::Error("CSInPacket.DecodeINT: fewer than 4 bytes left in the frame");
+        m_uOffset = m_uRawLen;
+        return 0;
+    }
+    const int32_t value = LFPacket::DecodeINT(Raw(), m_uOffset);
+    m_uOffset += 4;
+    return value;
 }
 
 std::span<const uint8_t> CSInPacket::DecodeToStream() {
-  const int32_t from = std::min(m_uOffset, m_uRawLen);
-  m_uOffset = m_uRawLen;
-  return Raw().subspan(static_cast<size_t>(from));
+    const int32_t from = std::min(m_uOffset, m_uRawLen);
+    m_uOffset = m_uRawLen;
+    return Raw().subspan(static_cast<size_t>(from));
 }
 
 void CSInPacket::SetOffset(int32_t offset) {
-  if (offset >= 0 && offset < m_uRawLen) m_uOffset = offset;
+    if (offset >= 0 && offset < m_uRawLen) m_uOffset = offset;
 }
 
 int32_t CSInPacket::RawAppendBuffer(std::span<const uint8_t> bytes) {
-  if (bytes.size() > static_cast<size_t>(s_MaxBuffSize - m_uRawLen)) return PacketErr_RawOverflow;
-  const size_t needed = static_cast<size_t>(m_uRawLen) + bytes.size();
-  size_t size = mRecvBuff.size();
-  while (size < needed) size *= 2;
-  mRecvBuff.resize(size);
-  if (!bytes.empty()) std::memcpy(mRecvBuff.data() + m_uRawLen, bytes.data(), bytes.size());
-  m_uRawLen += static_cast<int32_t>(bytes.size());
-  return 0;
+    if (bytes.size() > static_cast<size_t>(s_MaxBuffSize - m_uRawLen)) return PacketErr_RawOverflow;
+    const size_t needed = static_cast<size_t>(m_uRawLen) + bytes.size();
+    size_t size = mRecvBuff.size();
+    while (size < needed) size *= 2;
+    mRecvBuff.resize(size);
+    if (!bytes.empty()) std::memcpy(mRecvBuff.data() + m_uRawLen, bytes.data(), bytes.size());
+    m_uRawLen += static_cast<int32_t>(bytes.size());
+    return 0;
 }
 
 void CSInPacket::CompleteHeader() {
-  m_eState = RS_DATA;
-  m_flag = mRecvBuff[0];
-  m_uDataLen = LFPacket::DecodeINT(Raw(), 1);
-  m_uOffset = s_uHeaderLen;
+    m_eState = RS_DATA;
+    m_flag = mRecvBuff[0];
+    m_uDataLen = LFPacket::DecodeINT(Raw(), 1);
+    m_uOffset = s_uHeaderLen;
 }
 
-CSInPacket::AppendResult CSInPacket::AppendBuffer(std::span<const uint8_t> buffer, int32_t received,
-                                                  int32_t start) {
-  if (received < 0 || static_cast<size_t>(received) > buffer.size() || start < 0 || start >= received) {
-    return {0, PacketErr_Invalid_Start};
-  }
-  const std::span<const uint8_t> read = buffer.first(static_cast<size_t>(received));
-  AppendResult result;
-  if (m_eState == RS_HEADER) {
-    if (m_uRawLen > s_uHeaderLen) return {0, PacketErr_Invalid_HeaderLen};
-    const int32_t take = std::min(received - start, s_uHeaderLen - m_uRawLen);
-    result.error = RawAppendBuffer(read.subspan(static_cast<size_t>(start), static_cast<size_t>(take)));
-    if (result.error) return result;
-    result.consumed = take;
-    if (m_uRawLen < s_uHeaderLen) return result;
-    CompleteHeader();
-    if (m_uDataLen < 0) return {result.consumed, PacketErr_Invalid_DataLen};
-    if (m_uDataLen > s_MaxBuffSize) return result;
-  }
-  if (m_eState == RS_DATA) {
-    if (m_uDataLen < 0 || m_uDataLen + s_uHeaderLen < m_uRawLen) return {result.consumed, PacketErr_Invalid_DataLen};
-    if (m_uDataLen > s_MaxBuffSize) return {result.consumed, PacketErr_Overflow};
-    const int32_t from = start + result.consumed;
-    const int32_t take = std::min(received - from, m_uDataLen + s_uHeaderLen - m_uRawLen);
-    result.error = RawAppendBuffer(read.subspan(static_cast<size_t>(from), static_cast<size_t>(take)));
-    if (result.error) return result;
-    result.consumed += take;
-    if (m_uRawLen == m_uDataLen + s_uHeaderLen) m_eState = RS_COMPLETED;
-    return result;
-  }
-  return {result.consumed, PacketErr_Invalid_State};
+CSInPacket::AppendResult CSInPacket::AppendBuffer(std::span<const uint8_t> buffer, int32_t received, int32_t start) {
+    if (received < 0 || static_cast<size_t>(received) > buffer.size() || start < 0 || start >= received) {
+        return {0, PacketErr_Invalid_Start};
+    }
+    const std::span<const uint8_t> read = buffer.first(static_cast<size_t>(received));
+    AppendResult result;
+    if (m_eState == RS_HEADER) {
+        if (m_uRawLen > s_uHeaderLen) return {0, PacketErr_Invalid_HeaderLen};
+        const int32_t take = std::min(received - start, s_uHeaderLen - m_uRawLen);
+        result.error = RawAppendBuffer(read.subspan(static_cast<size_t>(start), static_cast<size_t>(take)));
+        if (result.error) return result;
+        result.consumed = take;
+        if (m_uRawLen < s_uHeaderLen) return result;
+        CompleteHeader();
+        if (m_uDataLen < 0) return {result.consumed, PacketErr_Invalid_DataLen};
+        if (m_uDataLen > s_MaxBuffSize) return result;
+    }
+    if (m_eState == RS_DATA) {
+        if (m_uDataLen < 0 || m_uDataLen + s_uHeaderLen < m_uRawLen)
+            return {result.consumed, PacketErr_Invalid_DataLen};
+        if (m_uDataLen > s_MaxBuffSize) return {result.consumed, PacketErr_Overflow};
+        const int32_t from = start + result.consumed;
+        const int32_t take = std::min(received - from, m_uDataLen + s_uHeaderLen - m_uRawLen);
+        result.error = RawAppendBuffer(read.subspan(static_cast<size_t>(from), static_cast<size_t>(take)));
+        if (result.error) return result;
+        result.consumed += take;
+        if (m_uRawLen == m_uDataLen + s_uHeaderLen) m_eState = RS_COMPLETED;
+        return result;
+    }
+    return {result.consumed, PacketErr_Invalid_State};
 }
 
 void CSInPacket::Decrypt(int32_t& sequence, const PacketCipher& cipher) {
-  sequence = cipher.NextEncKey(sequence);
-  cipher.Decrypt(std::span<uint8_t>(mRecvBuff.data(), static_cast<size_t>(m_uRawLen)), s_uHeaderLen, m_uDataLen,
-                 sequence);
+    sequence = cipher.NextEncKey(sequence);
+    cipher.Decrypt(std::span<uint8_t>(mRecvBuff.data(), static_cast<size_t>(m_uRawLen)), s_uHeaderLen, m_uDataLen,
+                   sequence);
 }
 
 }  // namespace game

@@ -13,70 +13,70 @@ namespace game {
 // A received frame: first the assembler that collects header and body from the
 // reads, then, once complete and deciphered, the packet the stubs read.
 class CSInPacket : public LFPacket, public IInPacket {
- public:
-  enum InPacketState : int32_t {
-    RS_HEADER = 0,
-    RS_DATA = 1,
-    RS_COMPLETED = 2,
-  };
+public:
+    enum InPacketState : int32_t {
+        RS_HEADER = 0,
+        RS_DATA = 1,
+        RS_COMPLETED = 2,
+    };
 
-  static constexpr int32_t PacketErr_RawOverflow = 20000;
-  static constexpr int32_t PacketErr_Invalid_Start = 20001;
-  static constexpr int32_t PacketErr_Invalid_HeaderLen = 20002;
-  static constexpr int32_t PacketErr_Invalid_State = 20003;
-  static constexpr int32_t PacketErr_Invalid_DataLen = 20004;
-  static constexpr int32_t PacketErr_Empty_Packet = 20005;
-  static constexpr int32_t PacketErr_Overflow = 20006;
-  static constexpr int32_t PacketErr_Num_Start = 20000;
-  static constexpr int32_t PacketErr_Num_End = 20006;
+    static constexpr int32_t PacketErr_RawOverflow = 20000;
+    static constexpr int32_t PacketErr_Invalid_Start = 20001;
+    static constexpr int32_t PacketErr_Invalid_HeaderLen = 20002;
+    static constexpr int32_t PacketErr_Invalid_State = 20003;
+    static constexpr int32_t PacketErr_Invalid_DataLen = 20004;
+    static constexpr int32_t PacketErr_Empty_Packet = 20005;
+    static constexpr int32_t PacketErr_Overflow = 20006;
+    static constexpr int32_t PacketErr_Num_Start = 20000;
+    static constexpr int32_t PacketErr_Num_End = 20006;
 
-  static constexpr size_t s_nInitialBuffSize = 128;
+    static constexpr size_t s_nInitialBuffSize = 128;
 
-  // What one AppendBuffer call took from the read, and the error it met (0 if none).
-  struct AppendResult {
-    int32_t consumed = 0;
-    int32_t error = 0;
-  };
+    // What one AppendBuffer call took from the read, and the error it met (0 if none).
+    struct AppendResult {
+        int32_t consumed = 0;
+        int32_t error = 0;
+    };
 
-  CSInPacket();
+    CSInPacket();
 
-  // The byte at the read position; advances one. 0 at the end of the frame.
-  uint8_t DecodeBYTE();
-  int32_t DecodeINT() override;
-  std::span<const uint8_t> DecodeToStream() override;
-  // Ignored unless the new offset lies inside the assembled bytes.
-  void SetOffset(int32_t offset);
-  bool isEnd() const { return m_uOffset >= m_uRawLen; }
+    // The byte at the read position; advances one. 0 at the end of the frame.
+    uint8_t DecodeBYTE();
+    int32_t DecodeINT() override;
+    std::span<const uint8_t> DecodeToStream() override;
+    // Ignored unless the new offset lies inside the assembled bytes.
+    void SetOffset(int32_t offset);
+    bool isEnd() const { return m_uOffset >= m_uRawLen; }
 
-  InPacketState GetState() const { return m_eState; }
-  int32_t Offset() const { return m_uOffset; }
-  int32_t GetDataLen() const { return m_uDataLen; }
-  int32_t RawLen() const { return m_uRawLen; }
-  uint8_t Flag() const { return m_flag; }
-  // The assembled bytes, header included.
-  std::span<const uint8_t> Raw() const { return {mRecvBuff.data(), static_cast<size_t>(m_uRawLen)}; }
+    InPacketState GetState() const { return m_eState; }
+    int32_t Offset() const { return m_uOffset; }
+    int32_t GetDataLen() const { return m_uDataLen; }
+    int32_t RawLen() const { return m_uRawLen; }
+    uint8_t Flag() const { return m_flag; }
+    // The assembled bytes, header included.
+    std::span<const uint8_t> Raw() const { return {mRecvBuff.data(), static_cast<size_t>(m_uRawLen)}; }
 
-  // Back to an empty header with a fresh 128-byte buffer.
-  void Clear();
-  // Takes the bytes of buffer[start, received) that belong to this frame: the rest
-  // of the header, then the rest of the body. An announced length is checked when
-  // the header completes: a negative one is an error, and a body longer than
-  // s_MaxBuffSize stops the call before any body byte is taken, for the caller to
-  // report; a zero-length body completes at once.
-  AppendResult AppendBuffer(std::span<const uint8_t> buffer, int32_t received, int32_t start);
-  // Steps `sequence` and deciphers the body in place with the new key.
-  void Decrypt(int32_t& sequence, const PacketCipher& cipher);
+    // Back to an empty header with a fresh 128-byte buffer.
+    void Clear();
+    // Takes the bytes of buffer[start, received) that belong to this frame: the rest
+    // of the header, then the rest of the body. An announced length is checked when
+    // the header completes: a negative one is an error, and a body longer than
+    // s_MaxBuffSize stops the call before any body byte is taken, for the caller to
+    // report; a zero-length body completes at once.
+    AppendResult AppendBuffer(std::span<const uint8_t> buffer, int32_t received, int32_t start);
+    // Steps `sequence` and deciphers the body in place with the new key.
+    void Decrypt(int32_t& sequence, const PacketCipher& cipher);
 
- private:
-  int32_t RawAppendBuffer(std::span<const uint8_t> bytes);
-  void CompleteHeader();
+private:
+    int32_t RawAppendBuffer(std::span<const uint8_t> bytes);
+    void CompleteHeader();
 
-  InPacketState m_eState = RS_HEADER;
-  int32_t m_uOffset = 0;
-  int32_t m_uRawLen = 0;
-  int32_t m_uDataLen = 0;
-  uint8_t m_flag = 0;
-  std::vector<uint8_t> mRecvBuff;
+    InPacketState m_eState = RS_HEADER;
+    int32_t m_uOffset = 0;
+    int32_t m_uRawLen = 0;
+    int32_t m_uDataLen = 0;
+    uint8_t m_flag = 0;
+    std::vector<uint8_t> mRecvBuff;
 };
 
 }  // namespace game

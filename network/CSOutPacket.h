@@ -16,27 +16,27 @@ using SendPiece = std::vector<uint8_t>;
 // An outgoing frame body (command id and message) before it is cut into pieces.
 // The buffer only grows, so a pooled packet keeps its room.
 class CSOutPacket : public LFPacket {
- public:
-  CSOutPacket();
+public:
+    CSOutPacket();
 
-  void Reset() { m_uOffset = 0; }
-  void EncodeINT(int32_t value);
-  void EncodeBuffer(std::span<const uint8_t> bytes);
-  // Doubles the buffer until `more` bytes fit after the ones written.
-  void EnlargeBuffer(size_t more);
+    void Reset() { m_uOffset = 0; }
+    void EncodeINT(int32_t value);
+    void EncodeBuffer(std::span<const uint8_t> bytes);
+    // Doubles the buffer until `more` bytes fit after the ones written.
+    void EnlargeBuffer(size_t more);
 
-  // Cuts the frame into enciphered pieces appended to `pieces`: the clear 5-byte
-  // header and the body, enciphered with one key got by stepping `sequence` once.
-  // Piece buffers are taken from `spare` while it holds any.
-  void MakeBufferList(std::deque<SendPiece>& pieces, std::vector<SendPiece>& spare, int32_t& sequence,
-                      const PacketCipher& cipher) const;
+    // Cuts the frame into enciphered pieces appended to `pieces`: the clear 5-byte
+    // header and the body, enciphered with one key got by stepping `sequence` once.
+    // Piece buffers are taken from `spare` while it holds any.
+    void MakeBufferList(std::deque<SendPiece>& pieces, std::vector<SendPiece>& spare, int32_t& sequence,
+                        const PacketCipher& cipher) const;
 
-  uint32_t BodyLength() const { return m_uOffset; }
-  std::span<const uint8_t> Body() const { return {m_sendBuf.data(), m_uOffset}; }
+    uint32_t BodyLength() const { return m_uOffset; }
+    std::span<const uint8_t> Body() const { return {m_sendBuf.data(), m_uOffset}; }
 
- private:
-  uint32_t m_uOffset = 0;
-  std::vector<uint8_t> m_sendBuf;
+private:
+    uint32_t m_uOffset = 0;
+    std::vector<uint8_t> m_sendBuf;
 };
 
 }  // namespace game

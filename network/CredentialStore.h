@@ -9,15 +9,15 @@ namespace game {
 // (mode 0600), replaced as a whole. A file that others could read, or that is
 // not a plain file of this user, is refused.
 class CredentialStore {
- public:
-  static constexpr const char* kFileName = "credential";
+public:
+    static constexpr const char* kFileName = "credential";
 
-  static std::string Path();
-  // An empty password removes the stored one. False (and an error line) when
-  // it could not be stored.
-  static bool Save(const std::string& password);
-  // The stored password, empty when none (or refused).
-  static std::string Load();
+    static std::string Path();
+    // An empty password removes the stored one. False (and an error line) when
+    // it could not be stored.
+    static bool Save(const std::string& password);
+    // The stored password, empty when none (or refused).
+    static std::string Load();
 };
 
 }  // namespace game

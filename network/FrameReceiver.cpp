@@ -8,69 +8,70 @@ namespace game {
 
 namespace {
 const char* StateName(CSInPacket::InPacketState state) {
-  switch (state) {
-    case CSInPacket::RS_HEADER: return "RS_HEADER";
-    case CSInPacket::RS_DATA: return "RS_DATA";
-    case CSInPacket::RS_COMPLETED: return "RS_COMPLETED";
-  }
-  return "?";
+    switch (state) {
+        case CSInPacket::RS_HEADER: return "RS_HEADER";
+        case CSInPacket::RS_DATA: return "RS_DATA";
+        case CSInPacket::RS_COMPLETED: return "RS_COMPLETED";
+    }
+    return "?";
 }
 }  // namespace
 
 void FrameReceiver::Reset(int32_t seed) {
-  Discard();
-  m_uSeqRcv = seed;
+    Discard();
+    m_uSeqRcv = seed;
 }
 
 void FrameReceiver::Discard() {
-  m_lInPacket.clear();
-  mRecvPacketBuff.Clear();
+    m_lInPacket.clear();
+    mRecvPacketBuff.Clear();
 }
 
 int32_t FrameReceiver::Consume(std::span<const uint8_t> buffer, int32_t received) {
-  int32_t position = 0;
-  while (position < received) {
-    const CSInPacket::InPacketState prestate = mRecvPacketBuff.GetState();
-    const CSInPacket::AppendResult appended = mRecvPacketBuff.AppendBuffer(buffer, received, position);
-    if (appended.error) return appended.error;
-    position += appended.consumed;
-    if (mRecvPacketBuff.GetDataLen() > LFPacket::s_MaxBuffSize) {
-      netlog::Error(fmt::format("overflow transferred : {0} startIdx : {1} prestate : {2} uappend: {3}", received,
-                                position, StateName(prestate), appended.consumed));
-      netlog::Error(fmt::format("overflow data len : {0}", mRecvPacketBuff.GetDataLen()));
-      return CSInPacket::PacketErr_Overflow;
+    int32_t position = 0;
+    while (position < received) {
+        const CSInPacket::InPacketState prestate = mRecvPacketBuff.GetState();
+        const CSInPacket::AppendResult appended = mRecvPacketBuff.AppendBuffer(buffer, received, position);
+        if (appended.error) return appended.error;
+        position += appended.consumed;
+        if (mRecvPacketBuff.GetDataLen() > LFPacket::s_MaxBuffSize) {
+            netlog::Error(fmt::format("overflow transferred : {0} startIdx : {1} prestate : {2} uappend: {3}", received,
+                                      position, StateName(prestate), appended.consumed));
+            netlog::Error(fmt::format("overflow data len : {0}", mRecvPacketBuff.GetDataLen()));
+            return CSInPacket::PacketErr_Overflow;
+        }
+        if (mRecvPacketBuff.GetState() == CSInPacket::RS_COMPLETED) {
+            mRecvPacketBuff.Decrypt(m_uSeqRcv, m_Cipher);
+            m_lInPacket.push_back(std::move(mRecvPacketBuff));
+            mRecvPacketBuff.Clear();
+        }
     }
-    if (mRecvPacketBuff.GetState() == CSInPacket::RS_COMPLETED) {
-      mRecvPacketBuff.Decrypt(m_uSeqRcv, m_Cipher);
-      m_lInPacket.push_back(std::move(mRecvPacketBuff));
-      mRecvPacketBuff.Clear();
-    }
-  }
-  return 0;
+    return 0;
 }
 
 std::string FrameReceiver::Describe(int32_t code) const {
-  const int32_t length = mRecvPacketBuff.GetDataLen();
-  switch (code) {
-    case CSInPacket::PacketErr_RawOverflow:
-      return fmt::format("oversized frame: {0} body bytes pass the limit of {1} bytes a frame", length,
-                         LFPacket::s_MaxBuffSize);
-    case CSInPacket::PacketErr_Invalid_Start: return "a read that starts outside the receive buffer";
-    case CSInPacket::PacketErr_Invalid_HeaderLen: return "a frame header longer than 5 bytes";
-    case CSInPacket::PacketErr_Invalid_State: return "more bytes for a frame that was complete";
-    case CSInPacket::PacketErr_Invalid_DataLen:
-      return fmt::format("negative length: a frame announces {0} body bytes", length);
-    case CSInPacket::PacketErr_Overflow:
-      return fmt::format("oversized frame: {0} body bytes announced, more than {1}", length, LFPacket::s_MaxBuffSize);
-  }
-  return fmt::format("frame error {0}", code);
+    const int32_t length = mRecvPacketBuff.GetDataLen();
+    switch (code) {
+        case CSInPacket::PacketErr_RawOverflow:
+            return fmt::format("oversized frame: {0} body bytes pass the limit of {1} bytes a frame", length,
+                               LFPacket::s_MaxBuffSize);
+        case CSInPacket::PacketErr_Invalid_Start: return "a read that starts outside the receive buffer";
+        case CSInPacket::PacketErr_Invalid_HeaderLen: return "a frame header longer than 5 bytes";
+        case CSInPacket::PacketErr_Invalid_State: return "more bytes for a frame that was complete";
+        case CSInPacket::PacketErr_Invalid_DataLen:
+            return fmt::format("negative length: a frame announces {0} body bytes", length);
+        case CSInPacket::PacketErr_Overflow:
+            return fmt::format("oversized frame: {0} body bytes announced, more than {1}", length,
+                               LFPacket::s_MaxBuffSize);
+    }
+    return fmt::format("frame error {0}", code);
 }
 
 std::optional<CSInPacket> FrameReceiver::TakeOldest() {
-  if (m_lInPacket.empty()) return std::nullopt;
-  std::optional<CSInPacket> frame(std::move(m_lInPacket.front()));
-  m_lInPacket.pop_front();
-  return frame;
+    if (m_lInPacket.empty()) return std::nullopt;
+    std::optional<CSInPacket> frame(std::move(m_lInPacket.front()));
+    m_lInPacket.pop_front();
+    return frame;
 }
 
 }  // namespace game

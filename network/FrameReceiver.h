@@ -15,33 +15,33 @@ namespace game {
 // assembler, deciphers every finished frame with the next receive key and keeps
 // it for delivery, oldest first. The test servers receive through it too.
 class FrameReceiver {
- public:
-  explicit FrameReceiver(const PacketCipher& cipher) : m_Cipher(cipher) {}
+public:
+    explicit FrameReceiver(const PacketCipher& cipher) : m_Cipher(cipher) {}
 
-  // Empty assembler and list; the receive sequence starts from `seed`.
-  void Reset(int32_t seed);
-  void SetSequence(int32_t seed) { m_uSeqRcv = seed; }
-  // A failed read drops what was assembled and not yet delivered.
-  void Discard();
+    // Empty assembler and list; the receive sequence starts from `seed`.
+    void Reset(int32_t seed);
+    void SetSequence(int32_t seed) { m_uSeqRcv = seed; }
+    // A failed read drops what was assembled and not yet delivered.
+    void Discard();
 
-  // Consumes buffer[0, received). Returns 0, or the frame error that must close
-  // the connection (the frames completed before it stay queued).
-  int32_t Consume(std::span<const uint8_t> buffer, int32_t received);
+    // Consumes buffer[0, received). Returns 0, or the frame error that must close
+    // the connection (the frames completed before it stay queued).
+    int32_t Consume(std::span<const uint8_t> buffer, int32_t received);
 
-  // What went wrong, for the close log, of a frame error Consume returned; call it
-  // before Discard.
-  std::string Describe(int32_t code) const;
+    // What went wrong, for the close log, of a frame error Consume returned; call it
+    // before Discard.
+    std::string Describe(int32_t code) const;
 
-  std::optional<CSInPacket> TakeOldest();
-  size_t Pending() const { return m_lInPacket.size(); }
-  const CSInPacket& Assembler() const { return mRecvPacketBuff; }
-  int32_t Sequence() const { return m_uSeqRcv; }
+    std::optional<CSInPacket> TakeOldest();
+    size_t Pending() const { return m_lInPacket.size(); }
+    const CSInPacket& Assembler() const { return mRecvPacketBuff; }
+    int32_t Sequence() const { return m_uSeqRcv; }
 
- private:
-  const PacketCipher& m_Cipher;
-  int32_t m_uSeqRcv = 0;
-  CSInPacket mRecvPacketBuff;
-  std::deque<CSInPacket> m_lInPacket;
+private:
+    const PacketCipher& m_Cipher;
+    int32_t m_uSeqRcv = 0;
+    CSInPacket mRecvPacketBuff;
+    std::deque<CSInPacket> m_lInPacket;
 };
 
 }  // namespace game

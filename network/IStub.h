@@ -8,10 +8,10 @@ namespace game {
 
 // A receiver of frames by command id.
 class IStub {
- public:
-  virtual ~IStub() = default;
-  virtual bool CanProcessPacket(int32_t code) = 0;
-  virtual void ProcessPacket(IInPacket& packet) = 0;
+public:
+    virtual ~IStub() = default;
+    virtual bool CanProcessPacket(int32_t code) = 0;
+    virtual void ProcessPacket(IInPacket& packet) = 0;
 };
 
 }  // namespace game

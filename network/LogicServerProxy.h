@@ -17,30 +17,30 @@
 #include "network/ServerProxy.h"
 
 // The requests the logic server takes, in slot order.
-#define LOGIC_SERVER_REQUESTS(X) \
-  X(C2SPing) \
-  X(C2SVoice) \
-  X(C2SNotifyBattleResult) \
-  X(C2SGensBossBattleResult) \
-  X(C2SFriendBattleResult) \
-  X(C2SNotifyJJCResult) \
-  X(C2SPickFlotsam) \
-  X(C2SNotifyChapterMileAge) \
-  X(C2SMonsterDead) \
-  X(C2SGetAllGalaxyInfo) \
-  X(C2SChallengeChapter) \
-  X(C2SEnterGalaxyBattleRoom) \
-  X(C2SNotifyBattleGuide) \
-  X(C2SShipDurabilityChange) \
-  X(C2SNotifyDoubleChallengeResult) \
-  X(C2SGetAllGalaxyDoors) \
-  X(C2SGetGalaxyStarPortInfo) \
-  X(C2SCostShipPrepare) \
-  X(C2SGetAllGalaxySunGens) \
-  X(C2SGetGensGalaxyPorts) \
-  X(C2SGalaxyMark) \
-  X(C2SGetMarkGalaxy) \
-  X(C2SBeginCompareData)
+#define LOGIC_SERVER_REQUESTS(X)      \
+    X(C2SPing)                        \
+    X(C2SVoice)                       \
+    X(C2SNotifyBattleResult)          \
+    X(C2SGensBossBattleResult)        \
+    X(C2SFriendBattleResult)          \
+    X(C2SNotifyJJCResult)             \
+    X(C2SPickFlotsam)                 \
+    X(C2SNotifyChapterMileAge)        \
+    X(C2SMonsterDead)                 \
+    X(C2SGetAllGalaxyInfo)            \
+    X(C2SChallengeChapter)            \
+    X(C2SEnterGalaxyBattleRoom)       \
+    X(C2SNotifyBattleGuide)           \
+    X(C2SShipDurabilityChange)        \
+    X(C2SNotifyDoubleChallengeResult) \
+    X(C2SGetAllGalaxyDoors)           \
+    X(C2SGetGalaxyStarPortInfo)       \
+    X(C2SCostShipPrepare)             \
+    X(C2SGetAllGalaxySunGens)         \
+    X(C2SGetGensGalaxyPorts)          \
+    X(C2SGalaxyMark)                  \
+    X(C2SGetMarkGalaxy)               \
+    X(C2SBeginCompareData)
 
 namespace game {
 
@@ -48,11 +48,11 @@ namespace game {
 // queues it on the connection under the request's command id.
 class LogicServerProxy : public ServerProxy {
 public:
-  explicit LogicServerProxy(std::shared_ptr<IPacketSender> sender) : ServerProxy(std::move(sender)) {}
+    explicit LogicServerProxy(std::shared_ptr<IPacketSender> sender) : ServerProxy(std::move(sender)) {}
 
 #define GAME_PROXY_REQUEST(Name) \
-  virtual void Name(const pb::Name& request) { Send(request); }
-  LOGIC_SERVER_REQUESTS(GAME_PROXY_REQUEST)
+    virtual void Name(const pb::Name& request) { Send(request); }
+    LOGIC_SERVER_REQUESTS(GAME_PROXY_REQUEST)
 #undef GAME_PROXY_REQUEST
 };
 

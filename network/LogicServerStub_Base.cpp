@@ -6,14 +6,14 @@ namespace game {
 namespace {
 
 const StubDispatch<LogicServerStub_Base>& Dispatch() {
-  static const StubDispatch<LogicServerStub_Base> dispatch = [] {
-    StubDispatch<LogicServerStub_Base> table;
+    static const StubDispatch<LogicServerStub_Base> dispatch = [] {
+        StubDispatch<LogicServerStub_Base> table;
 #define GAME_STUB_ENTRY(Name) table.Add<pb::Name, &LogicServerStub_Base::On##Name>();
-    LOGIC_SERVER_MESSAGES(GAME_STUB_ENTRY)
+        LOGIC_SERVER_MESSAGES(GAME_STUB_ENTRY)
 #undef GAME_STUB_ENTRY
-    return table;
-  }();
-  return dispatch;
+        return table;
+    }();
+    return dispatch;
 }
 
 }  // namespace

@@ -23,50 +23,50 @@
 
 // The messages that the compiled handlers of the logic server take, in
 // handler slot order.
-#define LOGIC_SERVER_MESSAGES(X) \
-  X(S2CEnterFight) \
-  X(S2CEnterDungeon) \
-  X(S2CDungeonFightResult) \
-  X(S2CTowerFightResult) \
-  X(S2CPing) \
-  X(S2CPictureRecordInfo) \
-  X(S2CPictureRecordChange) \
-  X(S2CPullFightInfo) \
-  X(S2CPlayerFightSettlementResult) \
-  X(S2CNotifyBattleResult) \
-  X(S2CChallengeChapter) \
-  X(S2CJJCFight) \
-  X(S2CFriendBattle) \
-  X(S2CChallengeGensBoss) \
-  X(S2CChallengeFreeBattleChapter) \
-  X(S2CPickFlotsam) \
-  X(S2CMonsterDead) \
-  X(S2CGetChapterInfo) \
-  X(S2CGetAllGalaxyInfo) \
-  X(S2CNotifyEnterGalaxyRoom) \
-  X(S2CRoomStart) \
-  X(S2CNotifyDoubleChallengeResult) \
-  X(S2CGetAllGalaxyDoors) \
-  X(S2CGetGalaxyStarPortInfo) \
-  X(S2CShipList) \
-  X(S2CShipDurabilityChange) \
-  X(S2CGetStarPortEntrustInfo) \
-  X(S2CAcceptEntrust) \
-  X(S2CForgiveEntrust) \
-  X(S2CCostShipPrepare) \
-  X(S2CGetAllGalaxySunGens) \
-  X(S2CSetCarryGalaxySkills) \
-  X(S2CSendGensMail) \
-  X(S2CGetGensGalaxyPorts) \
-  X(S2CGalaxyMark) \
-  X(S2CGetMarkGalaxy) \
-  X(S2CGetInviteInfo) \
-  X(S2CAcceptInvite) \
-  X(S2CRecvInviteReward) \
-  X(S2CGetVipInfo) \
-  X(S2CRecvVipReward) \
-  X(S2CRecvInvitePlayerReward) \
-  X(S2CBeginCompareData)
+#define LOGIC_SERVER_MESSAGES(X)      \
+    X(S2CEnterFight)                  \
+    X(S2CEnterDungeon)                \
+    X(S2CDungeonFightResult)          \
+    X(S2CTowerFightResult)            \
+    X(S2CPing)                        \
+    X(S2CPictureRecordInfo)           \
+    X(S2CPictureRecordChange)         \
+    X(S2CPullFightInfo)               \
+    X(S2CPlayerFightSettlementResult) \
+    X(S2CNotifyBattleResult)          \
+    X(S2CChallengeChapter)            \
+    X(S2CJJCFight)                    \
+    X(S2CFriendBattle)                \
+    X(S2CChallengeGensBoss)           \
+    X(S2CChallengeFreeBattleChapter)  \
+    X(S2CPickFlotsam)                 \
+    X(S2CMonsterDead)                 \
+    X(S2CGetChapterInfo)              \
+    X(S2CGetAllGalaxyInfo)            \
+    X(S2CNotifyEnterGalaxyRoom)       \
+    X(S2CRoomStart)                   \
+    X(S2CNotifyDoubleChallengeResult) \
+    X(S2CGetAllGalaxyDoors)           \
+    X(S2CGetGalaxyStarPortInfo)       \
+    X(S2CShipList)                    \
+    X(S2CShipDurabilityChange)        \
+    X(S2CGetStarPortEntrustInfo)      \
+    X(S2CAcceptEntrust)               \
+    X(S2CForgiveEntrust)              \
+    X(S2CCostShipPrepare)             \
+    X(S2CGetAllGalaxySunGens)         \
+    X(S2CSetCarryGalaxySkills)        \
+    X(S2CSendGensMail)                \
+    X(S2CGetGensGalaxyPorts)          \
+    X(S2CGalaxyMark)                  \
+    X(S2CGetMarkGalaxy)               \
+    X(S2CGetInviteInfo)               \
+    X(S2CAcceptInvite)                \
+    X(S2CRecvInviteReward)            \
+    X(S2CGetVipInfo)                  \
+    X(S2CRecvVipReward)               \
+    X(S2CRecvInvitePlayerReward)      \
+    X(S2CBeginCompareData)
 
 namespace game {
 
@@ -74,13 +74,13 @@ namespace game {
 // calls its handler, which does nothing here; LogicServerStub overrides them.
 class LogicServerStub_Base : public IStub {
 public:
-  bool CanProcessPacket(int32_t code) override;
-  // A message that does not decode throws, naming it and its command id.
-  void ProcessPacket(IInPacket& packet) override;
+    bool CanProcessPacket(int32_t code) override;
+    // A message that does not decode throws, naming it and its command id.
+    void ProcessPacket(IInPacket& packet) override;
 
 #define GAME_STUB_HANDLER(Name) \
-  virtual void On##Name(int32_t code, pb::Name& message) { (void)code, (void)message; }
-  LOGIC_SERVER_MESSAGES(GAME_STUB_HANDLER)
+    virtual void On##Name(int32_t code, pb::Name& message) { (void)code, (void)message; }
+    LOGIC_SERVER_MESSAGES(GAME_STUB_HANDLER)
 #undef GAME_STUB_HANDLER
 };
 

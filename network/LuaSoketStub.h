@@ -12,20 +12,20 @@ namespace game {
 // base takes, and of a fixed list of ids besides. One instance serves all
 // three connections.
 class LuaSoketStub : public IStub {
- public:
-  // The two compiled stubs it asks (whatever connection a frame came on); they
-  // must outlive it.
-  LuaSoketStub(IStub& logicStub, IStub& battleStub);
+public:
+    // The two compiled stubs it asks (whatever connection a frame came on); they
+    // must outlive it.
+    LuaSoketStub(IStub& logicStub, IStub& battleStub);
 
-  void SetReceivedCallBack(OnReceiveDelegate callback);
-  bool CanProcessPacket(int32_t code) override;
-  void ProcessPacket(IInPacket& packet) override;
+    void SetReceivedCallBack(OnReceiveDelegate callback);
+    bool CanProcessPacket(int32_t code) override;
+    void ProcessPacket(IInPacket& packet) override;
 
- private:
-  OnReceiveDelegate mOnReceive;
-  const HashSet<int32_t> hashSet;
-  IStub& m_LogicStub;
-  IStub& m_BattleStub;
+private:
+    OnReceiveDelegate mOnReceive;
+    const HashSet<int32_t> hashSet;
+    IStub& m_LogicStub;
+    IStub& m_BattleStub;
 };
 
 }  // namespace game

@@ -8,8 +8,8 @@ namespace game {
 // first use and kept for the life of the process, so that a connection held by a
 // singleton can never outlive its io context.
 class NetIoService {
- public:
-  static asio::io_context& Context();
+public:
+    static asio::io_context& Context();
 };
 
 }  // namespace game

@@ -8,8 +8,10 @@ using CmdWithFrame = pb::ntf_battle_frame_data::cmd_with_frame;
 
 NtfBattleFrameDataDecorator::NtfBattleFrameDataDecorator()
     : ProtoDecorator({
-          Single<int32_t>(1, [](FrameData& m, int32_t v) { m.SetTime(v); }, [](FrameData& m) { return m.time(); }),
-          Repeated(3, [](FrameData& m) -> auto& { return m.slot_list(); }),
+          Single<int32_t>(
+              1, [](FrameData& m, int32_t v) { m.SetTime(v); }, [](FrameData& m) { return m.time(); }),
+          Repeated(
+              3, [](FrameData & m) -> auto& { return m.slot_list(); }),
           Single<int32_t>(
               5, [](FrameData& m, int32_t v) { m.SetServer_from_slot(v); },
               [](FrameData& m) { return m.server_from_slot(); }),
@@ -19,13 +21,16 @@ NtfBattleFrameDataDecorator::NtfBattleFrameDataDecorator()
           Single<int32_t>(
               7, [](FrameData& m, int32_t v) { m.SetServer_curr_frame(v); },
               [](FrameData& m) { return m.server_curr_frame(); }),
-          Single<bool>(8, [](FrameData& m, bool v) { m.SetIs_check_frame(v); }, nullptr),
+          Single<bool>(
+              8, [](FrameData& m, bool v) { m.SetIs_check_frame(v); }, nullptr),
       }) {}
 
 OneSlotDecorator::OneSlotDecorator()
     : ProtoDecorator({
-          Single<int32_t>(1, [](OneSlot& m, int32_t v) { m.SetSlot(v); }, [](OneSlot& m) { return m.slot(); }),
-          Repeated(3, [](OneSlot& m) -> auto& { return m.cmd_list(); }),
+          Single<int32_t>(
+              1, [](OneSlot& m, int32_t v) { m.SetSlot(v); }, [](OneSlot& m) { return m.slot(); }),
+          Repeated(
+              3, [](OneSlot & m) -> auto& { return m.cmd_list(); }),
       }) {}
 
 CmdWithFrameDecorator::CmdWithFrameDecorator()
@@ -39,8 +44,10 @@ CmdWithFrameDecorator::CmdWithFrameDecorator()
 
 OneCmdDecorator::OneCmdDecorator()
     : ProtoDecorator({
-          Single<int32_t>(1, [](pb::one_cmd& m, int32_t v) { m.SetCmd_id(v); }, [](pb::one_cmd& m) { return m.cmd_id(); }),
-          Single<int32_t>(2, [](pb::one_cmd& m, int32_t v) { m.SetUID(v); }, [](pb::one_cmd& m) { return m.UID(); }),
+          Single<int32_t>(
+              1, [](pb::one_cmd& m, int32_t v) { m.SetCmd_id(v); }, [](pb::one_cmd& m) { return m.cmd_id(); }),
+          Single<int32_t>(
+              2, [](pb::one_cmd& m, int32_t v) { m.SetUID(v); }, [](pb::one_cmd& m) { return m.UID(); }),
           Single<std::string>(
               3, [](pb::one_cmd& m, const std::string& v) { m.SetCmd_data(v); },
               [](pb::one_cmd& m) { return m.cmd_data(); }),
@@ -54,7 +61,8 @@ ProtoFighterResultDecorator::ProtoFighterResultDecorator()
           Single<int32_t>(
               2, [](pb::ProtoFighterResult& m, int32_t v) { m.SetBulletId(v); },
               [](pb::ProtoFighterResult& m) { return m.bulletId(); }),
-          Repeated(3, [](pb::ProtoFighterResult& m) -> auto& { return m.result(); }),
+          Repeated(
+              3, [](pb::ProtoFighterResult & m) -> auto& { return m.result(); }),
           Single<pb::BulletSendType>(
               4, [](pb::ProtoFighterResult& m, pb::BulletSendType v) { m.SetSendType(v); },
               [](pb::ProtoFighterResult& m) { return m.sendType(); }),

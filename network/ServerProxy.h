@@ -12,21 +12,21 @@ namespace game {
 // long as the proxy (a proxy outlives the close of its connection until the
 // next connect replaces it; its sends are then queued and never written).
 class ServerProxy {
- public:
-  explicit ServerProxy(std::shared_ptr<IPacketSender> sender) : m_sender(std::move(sender)) {}
-  virtual ~ServerProxy() = default;
-  ServerProxy(const ServerProxy&) = delete;
-  ServerProxy& operator=(const ServerProxy&) = delete;
+public:
+    explicit ServerProxy(std::shared_ptr<IPacketSender> sender) : m_sender(std::move(sender)) {}
+    virtual ~ServerProxy() = default;
+    ServerProxy(const ServerProxy&) = delete;
+    ServerProxy& operator=(const ServerProxy&) = delete;
 
- protected:
-  template <class Message>
-  void Send(const Message& request) {
-    const std::vector<uint8_t> body = protocol::Encode(request);
-    m_sender->Send(Message::Info().command, body);
-  }
+protected:
+    template <class Message>
+    void Send(const Message& request) {
+        const std::vector<uint8_t> body = protocol::Encode(request);
+        m_sender->Send(Message::Info().command, body);
+    }
 
- private:
-  std::shared_ptr<IPacketSender> m_sender;
+private:
+    std::shared_ptr<IPacketSender> m_sender;
 };
 
 }  // namespace game

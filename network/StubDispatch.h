@@ -16,38 +16,38 @@ namespace game {
 // message of that id and calls its handler on the stub.
 template <class Stub>
 class StubDispatch {
- public:
-  using Call = void (*)(Stub& stub, int32_t code, protocol::ByteView body);
+public:
+    using Call = void (*)(Stub& stub, int32_t code, protocol::ByteView body);
 
-  template <class Message, void (Stub::*Handler)(int32_t, Message&)>
-  static void DecodeAndCall(Stub& stub, int32_t code, protocol::ByteView body) {
-    protocol::DecodeError error;
-    std::optional<Message> message = protocol::Decode<Message>(body, &error);
-    if (!message) {
-      throw std::runtime_error(
-          fmt::format("{0} of command {1} does not decode: {2}", Message::Info().name, code, error.message));
+    template <class Message, void (Stub::*Handler)(int32_t, Message&)>
+    static void DecodeAndCall(Stub& stub, int32_t code, protocol::ByteView body) {
+        protocol::DecodeError error;
+        std::optional<Message> message = protocol::Decode<Message>(body, &error);
+        if (!message) {
+            throw std::runtime_error(
+                fmt::format("{0} of command {1} does not decode: {2}", Message::Info().name, code, error.message));
+        }
+        (stub.*Handler)(code, *message);
     }
-    (stub.*Handler)(code, *message);
-  }
 
-  template <class Message, void (Stub::*Handler)(int32_t, Message&)>
-  void Add() {
-    m_Calls.emplace(Message::Info().command, &DecodeAndCall<Message, Handler>);
-  }
+    template <class Message, void (Stub::*Handler)(int32_t, Message&)>
+    void Add() {
+        m_Calls.emplace(Message::Info().command, &DecodeAndCall<Message, Handler>);
+    }
 
-  bool Takes(int32_t code) const { return m_Calls.contains(code); }
+    bool Takes(int32_t code) const { return m_Calls.contains(code); }
 
-  // Reads the command id and the message bytes from the frame and dispatches
-  // them; an id without a handler does nothing.
-  void Process(Stub& stub, IInPacket& packet) const {
-    const int32_t code = packet.DecodeINT();
-    const protocol::ByteView body = packet.DecodeToStream();
-    const auto found = m_Calls.find(code);
-    if (found != m_Calls.end()) found->second(stub, code, body);
-  }
+    // Reads the command id and the message bytes from the frame and dispatches
+    // them; an id without a handler does nothing.
+    void Process(Stub& stub, IInPacket& packet) const {
+        const int32_t code = packet.DecodeINT();
+        const protocol::ByteView body = packet.DecodeToStream();
+        const auto found = m_Calls.find(code);
+        if (found != m_Calls.end()) found->second(stub, code, body);
+    }
 
- private:
-  std::unordered_map<int32_t, Call> m_Calls;
+private:
+    std::unordered_map<int32_t, Call> m_Calls;
 };
 
 }  // namespace game

@@ -14,22 +14,20 @@ namespace game::protocol {
 
 using ByteView = std::span<const uint8_t>;
 
-inline ByteView AsBytes(std::string_view text) {
-  return {reinterpret_cast<const uint8_t*>(text.data()), text.size()};
-}
+inline ByteView AsBytes(std::string_view text) { return {reinterpret_cast<const uint8_t*>(text.data()), text.size()}; }
 
 enum class DecodeFailure : uint8_t {
-  None,
-  Truncated,         // the bytes end inside a key or a value
-  VarintTooLong,     // more than ten bytes
-  WireTypeMismatch,  // the wire type cannot carry the declared type
-  InvalidKey,        // field number 0, a wire type that does not exist, or a key longer than 5 bytes
-  TooDeep,           // nested messages beyond the nesting limit
+    None,
+    Truncated,         // the bytes end inside a key or a value
+    VarintTooLong,     // more than ten bytes
+    WireTypeMismatch,  // the wire type cannot carry the declared type
+    InvalidKey,        // field number 0, a wire type that does not exist, or a key longer than 5 bytes
+    TooDeep,           // nested messages beyond the nesting limit
 };
 
 struct DecodeError {
-  DecodeFailure failure = DecodeFailure::None;
-  std::string message;  // names the message and the field where decoding stopped
+    DecodeFailure failure = DecodeFailure::None;
+    std::string message;  // names the message and the field where decoding stopped
 };
 
 // Nesting beyond this many levels is refused, so no input can exhaust the stack.
@@ -45,21 +43,21 @@ bool DecodeMessage(const MessageInfo& info, void* message, ByteView bytes, Decod
 
 template <class T>
 void EncodeTo(const T& message, std::vector<uint8_t>& out) {
-  EncodeMessage(T::Info(), &message, out);
+    EncodeMessage(T::Info(), &message, out);
 }
 
 template <class T>
 std::vector<uint8_t> Encode(const T& message) {
-  std::vector<uint8_t> out;
-  EncodeMessage(T::Info(), &message, out);
-  return out;
+    std::vector<uint8_t> out;
+    EncodeMessage(T::Info(), &message, out);
+    return out;
 }
 
 template <class T>
 std::optional<T> Decode(ByteView bytes, DecodeError* error = nullptr) {
-  std::optional<T> message(std::in_place);
-  if (!DecodeMessage(T::Info(), &*message, bytes, error)) message.reset();
-  return message;
+    std::optional<T> message(std::in_place);
+    if (!DecodeMessage(T::Info(), &*message, bytes, error)) message.reset();
+    return message;
 }
 
 }  // namespace game::protocol

@@ -10,9 +10,9 @@
 namespace game::protocol {
 
 struct CommandEntry {
-  const char* name;            // the PBCMD member, "CMD" + message name
-  int32_t id;
-  const MessageInfo* message;  // nullptr for the members without a class
+    const char* name;  // the PBCMD member, "CMD" + message name
+    int32_t id;
+    const MessageInfo* message;  // nullptr for the members without a class
 };
 
 // Every PBCMD member in ascending id order.

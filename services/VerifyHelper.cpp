@@ -39,9 +39,8 @@ uint32_t LoadBigEndian32(const uint8_t* p) {
 inline uint32_t Step8(uint32_t crc, const uint8_t* p) {
     const uint32_t hi = crc ^ LoadBigEndian32(p);
     const uint32_t lo = LoadBigEndian32(p + 4);
-    return kTables[7][hi >> 24] ^ kTables[6][(hi >> 16) & 0xFF] ^ kTables[5][(hi >> 8) & 0xFF] ^
-           kTables[4][hi & 0xFF] ^ kTables[3][lo >> 24] ^ kTables[2][(lo >> 16) & 0xFF] ^
-           kTables[1][(lo >> 8) & 0xFF] ^ kTables[0][lo & 0xFF];
+    return kTables[7][hi >> 24] ^ kTables[6][(hi >> 16) & 0xFF] ^ kTables[5][(hi >> 8) & 0xFF] ^ kTables[4][hi & 0xFF] ^
+           kTables[3][lo >> 24] ^ kTables[2][(lo >> 16) & 0xFF] ^ kTables[1][(lo >> 8) & 0xFF] ^ kTables[0][lo & 0xFF];
 }
 
 // Eight bytes per step with eight independent look-ups (slice-by-8).
@@ -64,8 +63,8 @@ uint32_t MultiplyModP(uint32_t a, uint32_t b) {
 // x^(8*bytes) modulo the polynomial: what feeding that many zero bytes
 // multiplies a register by.
 uint32_t ZeroBytesOperator(size_t bytes) {
-    uint32_t result = 1;            // x^0
-    uint32_t power = 1u << 8;       // x^8, one zero byte
+    uint32_t result = 1;       // x^0
+    uint32_t power = 1u << 8;  // x^8, one zero byte
     for (; bytes > 0; bytes >>= 1) {
         if (bytes & 1) result = MultiplyModP(result, power);
         power = MultiplyModP(power, power);

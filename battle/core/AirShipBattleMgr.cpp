@@ -75,7 +75,8 @@ void AirShipBattleMgr::InitPVEBattle(std::shared_ptr<game::BattleData> battleDat
 
 void AirShipBattleMgr::InitPVPBattle(std::shared_ptr<game::BattleData> battleData, int64_t startPlayerId,
                                      EBattleType battleType, EPVPBattleType pvpBattleType, bool isGalaxy) {
-    HOTFIX_HOOK(methods::AirShipBattleMgr::InitPVPBattle, void, this, battleData, startPlayerId, battleType, pvpBattleType, isGalaxy);
+    HOTFIX_HOOK(methods::AirShipBattleMgr::InitPVPBattle, void, this, battleData, startPlayerId, battleType,
+                pvpBattleType, isGalaxy);
     MakeCurrent(isGalaxy ? static_cast<BaseBattleField&>(m_GalaxyPVP) : m_PVPBattleField);
     if (battleData) {
         battleData->battleType = battleType;
@@ -246,11 +247,11 @@ IAirShipFightRecorder* AirShipBattleMgr::GetPlayerFightInfo(int64_t playerId) {
     return statistics ? statistics->GetPlayerFightInfo(playerId) : nullptr;
 }
 
-#define GAME_BATTLE_DATA_READ(Type, Name, Neutral)                                                     \
-    Type AirShipBattleMgr::Name() const {                                                              \
-        HOTFIX_HOOK(methods::AirShipBattleMgr::Name, Type, const_cast<AirShipBattleMgr*>(this));      \
-        const game::BattleData* data = GetBattleData();    \
-        return data ? data->Name : Neutral;                \
+#define GAME_BATTLE_DATA_READ(Type, Name, Neutral)                                               \
+    Type AirShipBattleMgr::Name() const {                                                        \
+        HOTFIX_HOOK(methods::AirShipBattleMgr::Name, Type, const_cast<AirShipBattleMgr*>(this)); \
+        const game::BattleData* data = GetBattleData();                                          \
+        return data ? data->Name : Neutral;                                                      \
     }
 GAME_BATTLE_DATA_READ(int32_t, DungeonID, 0)
 GAME_BATTLE_DATA_READ(std::string, EnemyPlayerId, std::string())
@@ -290,7 +291,8 @@ AirShipInfoList* AirShipBattleMgr::AidshipInfos() const {
 }
 
 game::VirtualPlayerInfo* AirShipBattleMgr::VirtualPlayerInfo() const {
-    HOTFIX_HOOK(methods::AirShipBattleMgr::VirtualPlayerInfo, game::VirtualPlayerInfo*, const_cast<AirShipBattleMgr*>(this));
+    HOTFIX_HOOK(methods::AirShipBattleMgr::VirtualPlayerInfo, game::VirtualPlayerInfo*,
+                const_cast<AirShipBattleMgr*>(this));
     if (game::BattleData* data = BattleData()) {
         for (const std::unique_ptr<game::VirtualPlayerInfo>& info : data->VirtualPlayerInfos) {
             if (info && info->FactionType == EFactionType::Defense) {
@@ -302,7 +304,8 @@ game::VirtualPlayerInfo* AirShipBattleMgr::VirtualPlayerInfo() const {
 }
 
 MultiPlayerInfo* AirShipBattleMgr::GetMultiPlayerInfo(int64_t playerId) const {
-    HOTFIX_HOOK(methods::AirShipBattleMgr::GetMultiPlayerInfo, MultiPlayerInfo*, const_cast<AirShipBattleMgr*>(this), playerId);
+    HOTFIX_HOOK(methods::AirShipBattleMgr::GetMultiPlayerInfo, MultiPlayerInfo*, const_cast<AirShipBattleMgr*>(this),
+                playerId);
     if (game::BattleData* data = BattleData()) {
         if (std::unique_ptr<MultiPlayerInfo>* info = data->multiPlayerInfos.Find(playerId)) {
             return info->get();
@@ -352,8 +355,9 @@ LUA_BINDING(AirShipBattleMgr) {
         .Property("DungeonID", [](const AirShipBattleMgr& m) { return m.DungeonID(); })
         .Property("EnemyPlayerId", [](const AirShipBattleMgr& m) { return m.EnemyPlayerId(); })
         .Property("MileAge", [](const AirShipBattleMgr& m) { return m.MileAge(); })
-        .Property("SurplusPickNum", [](const AirShipBattleMgr& m) { return m.SurplusPickNum(); },
-                  [](AirShipBattleMgr& m, int32_t value) { m.SetSurplusPickNum(value); })
+        .Property(
+            "SurplusPickNum", [](const AirShipBattleMgr& m) { return m.SurplusPickNum(); },
+            [](AirShipBattleMgr& m, int32_t value) { m.SetSurplusPickNum(value); })
         .Property("MyMaxAirShipCnt", [](const AirShipBattleMgr& m) { return m.MyMaxAirShipCnt(); })
         .Property("MyPVPRank", [](const AirShipBattleMgr& m) { return m.MyPVPRank(); })
         .Property("PVPFightType", [](const AirShipBattleMgr& m) { return m.PVPFightType(); })

@@ -94,7 +94,9 @@ public:
 
     // Pass-through to the current field.
     BaseBattleField& CurBattleField() const { return *m_CurBattleField; }
-    FighterLogicColletion* GetFighterLogicCollection() override { return m_CurBattleField->GetFighterLogicCollection(); }
+    FighterLogicColletion* GetFighterLogicCollection() override {
+        return m_CurBattleField->GetFighterLogicCollection();
+    }
     IFighterPresenter* GetBridge() override { return m_CurBattleField->GetBridge(); }
     // The current battle's presenter bridge; null without a view.
     PresenterBridge* GetPresenterBridge() const { return m_CurBattleField->GetPresenterBridge(); }

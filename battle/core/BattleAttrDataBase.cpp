@@ -30,12 +30,14 @@ void BattleAttrDataBase::InitDefault() {
 }
 
 int32_t BattleAttrDataBase::GetAntiDamageDeepen(ESkillDamageType damageType) const {
-    HOTFIX_HOOK(methods::BattleAttrDataBase::GetAntiDamageDeepen, int32_t, const_cast<BattleAttrDataBase*>(this), damageType);
+    HOTFIX_HOOK(methods::BattleAttrDataBase::GetAntiDamageDeepen, int32_t, const_cast<BattleAttrDataBase*>(this),
+                damageType);
     return ReadByKind(m_AntiDamageDeepen, damageType);
 }
 
 int32_t BattleAttrDataBase::GetDamageDeepen(ESkillDamageType damageType) const {
-    HOTFIX_HOOK(methods::BattleAttrDataBase::GetDamageDeepen, int32_t, const_cast<BattleAttrDataBase*>(this), damageType);
+    HOTFIX_HOOK(methods::BattleAttrDataBase::GetDamageDeepen, int32_t, const_cast<BattleAttrDataBase*>(this),
+                damageType);
     return ReadByKind(m_DamageDeepen, damageType);
 }
 

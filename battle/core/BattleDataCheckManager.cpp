@@ -21,9 +21,8 @@ constexpr int32_t kCompareTypeBattle = 1;
 constexpr int32_t kCompareTypeGalaxy = 2;
 
 constexpr std::string_view kGalaxyBattleFields[] = {
-    "GalaxyFastFreedomBattleField", "GalaxyFastFreeReplayBattle", "GalaxyFastBattleField",
-    "GalaxyReplayBattleField",      "GalaxyPVEBattleField",       "GalaxyPVPBattleField",
-    "GalaxyFreedomBattleField",
+    "GalaxyFastFreedomBattleField", "GalaxyFastFreeReplayBattle", "GalaxyFastBattleField",    "GalaxyReplayBattleField",
+    "GalaxyPVEBattleField",         "GalaxyPVPBattleField",       "GalaxyFreedomBattleField",
 };
 
 bool IsGalaxyBattleField(std::string_view fieldTypeName) {
@@ -51,7 +50,7 @@ void BattleDataCheckManager::InitBattleCheck(const IBattleCheckField& baseBattle
     }
     pb::C2SBeginCompareData request;
     request.SetType(IsGalaxyBattleField(baseBattleField.BattleFieldTypeName()) ? kCompareTypeGalaxy
-                                                                                : kCompareTypeBattle);
+                                                                               : kCompareTypeBattle);
     request.compareShips() = m_InitCompareData->ToProto();
     Send(request);
 }

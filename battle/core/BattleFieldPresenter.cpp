@@ -27,7 +27,8 @@ void BattleFieldPresenter::Clear() {
 }
 
 IEntityCtrlCenter* BattleFieldPresenter::EntityCtrlCenter() const {
-    HOTFIX_HOOK(methods::BattleFieldPresenter::EntityCtrlCenter, IEntityCtrlCenter*, const_cast<BattleFieldPresenter*>(this));
+    HOTFIX_HOOK(methods::BattleFieldPresenter::EntityCtrlCenter, IEntityCtrlCenter*,
+                const_cast<BattleFieldPresenter*>(this));
     return m_BattleFieldRender != nullptr ? m_BattleFieldRender->EntityCtrlCenter() : nullptr;
 }
 
@@ -78,7 +79,8 @@ void BattleFieldPresenter::InitBridge() {
 
 void BattleFieldPresenter::CreateBullet(EFactionType factionType, uint32_t bulletSrl, int32_t modelId, int32_t skillId,
                                         int32_t skillLevel, engine::Vector2 pos, engine::Vector2 dir, float scale) {
-    HOTFIX_HOOK(methods::BattleFieldPresenter::CreateBullet, void, this, factionType, bulletSrl, modelId, skillId, skillLevel, pos, dir, scale);
+    HOTFIX_HOOK(methods::BattleFieldPresenter::CreateBullet, void, this, factionType, bulletSrl, modelId, skillId,
+                skillLevel, pos, dir, scale);
     IEntityCtrlCenter* centre = EntityCtrlCenter();
     if (centre == nullptr) {
         return;

@@ -1,9 +1,9 @@
 #pragma once
 
 // Connects a battle field's presenter bridge to its view: Init registers one handler
-// per view command, each passing its arguments to the entity centre of the view root. Clear cuts the view off (the bridge stays and reaches
-// nothing), so commands the logic sends while it is disposed after its view change
-// nothing. A view root without an entity centre shows nothing.
+// per view command, each passing its arguments to the entity centre of the view root. Clear cuts the view off (the
+// bridge stays and reaches nothing), so commands the logic sends while it is disposed after its view change nothing. A
+// view root without an entity centre shows nothing.
 
 #include <cstdint>
 #include <string>

@@ -10,10 +10,10 @@ namespace game {
 
 void BattlePlayerPrefs::InitPlayerPrefsKey() {
     HOTFIX_HOOK(methods::BattlePlayerPrefs::InitPlayerPrefsKey, void);
-  const int64_t playerId = Player::PlayerManager::Instance().GetPlayerID();
-  UniversalUnionPlayerPrefsKey = fmt::format("{0}_UniversalUnionPlayerPrefsKey", playerId);
-  UniversalConstellationPlayerPrefsKey = fmt::format("{0}_UniversalConstellationPlayerPrefsKey", playerId);
-  UniversalGalaxyPlayerPrefsKey = fmt::format("{0}_UniversalGalaxyPlayerPrefsKey", playerId);
+    const int64_t playerId = Player::PlayerManager::Instance().GetPlayerID();
+    UniversalUnionPlayerPrefsKey = fmt::format("{0}_UniversalUnionPlayerPrefsKey", playerId);
+    UniversalConstellationPlayerPrefsKey = fmt::format("{0}_UniversalConstellationPlayerPrefsKey", playerId);
+    UniversalGalaxyPlayerPrefsKey = fmt::format("{0}_UniversalGalaxyPlayerPrefsKey", playerId);
 }
 
 void BattlePlayerPrefs::Install() {

@@ -106,7 +106,8 @@ bool BattleUtils::CheckRectInRect(const Rectangle& r1, const Rectangle& r2) {
 }
 
 bool BattleUtils::IsPointInPolygon(Vector2 point, std::span<const Vector2> polygon) {
-    HOTFIX_HOOK(methods::BattleUtils::IsPointInPolygon, bool, point, std::vector<engine::Vector2>(polygon.begin(), polygon.end()));
+    HOTFIX_HOOK(methods::BattleUtils::IsPointInPolygon, bool, point,
+                std::vector<engine::Vector2>(polygon.begin(), polygon.end()));
     int32_t winding = 0;
     for (std::size_t i = 0; i < polygon.size(); ++i) {
         Vector2 a = polygon[i];
@@ -128,10 +129,10 @@ bool BattleUtils::CheckPointInSector(const Sector& sector, Vector2 point) {
     if (d.sqrMagnitude() > sector.Radius * sector.Radius) {
         return false;
     }
-    bool leftHalf = Cross(sector.LeftDir, d) <= kSectorTolerance &&
-                    Cross(d, sector.AngleBisectorVector) <= kSectorTolerance;
-    bool rightHalf = Cross(sector.AngleBisectorVector, d) <= kSectorTolerance &&
-                     Cross(d, sector.RightDir) <= kSectorTolerance;
+    bool leftHalf =
+        Cross(sector.LeftDir, d) <= kSectorTolerance && Cross(d, sector.AngleBisectorVector) <= kSectorTolerance;
+    bool rightHalf =
+        Cross(sector.AngleBisectorVector, d) <= kSectorTolerance && Cross(d, sector.RightDir) <= kSectorTolerance;
     return leftHalf || rightHalf;
 }
 

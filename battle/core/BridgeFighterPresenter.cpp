@@ -10,7 +10,8 @@ using F = EBattleFieldPresenterFunc;
 
 void BridgeFighterPresenter::CreatAirShip(EFactionType factionType, uint32_t airShipSrl, int32_t airShipId,
                                           int32_t skinModeId, engine::Vector2 pos, engine::Vector2 dir) {
-    HOTFIX_HOOK(methods::BridgeFighterPresenter::CreatAirShip, void, this, factionType, airShipSrl, airShipId, skinModeId, pos, dir);
+    HOTFIX_HOOK(methods::BridgeFighterPresenter::CreatAirShip, void, this, factionType, airShipSrl, airShipId,
+                skinModeId, pos, dir);
     m_Bridge.Run(F::CreatAirShip, factionType, airShipSrl, airShipId, skinModeId, pos, dir);
 }
 
@@ -22,7 +23,8 @@ void BridgeFighterPresenter::AirShipDead(uint32_t airShipSrl) {
 void BridgeFighterPresenter::CreateCannon(EFactionType factionType, uint32_t turretSrl, int32_t turretId,
                                           int32_t modelID, uint32_t airshipSrl, engine::Vector2 pos,
                                           engine::Vector2 dir) {
-    HOTFIX_HOOK(methods::BridgeFighterPresenter::CreateCannon, void, this, factionType, turretSrl, turretId, modelID, airshipSrl, pos, dir);
+    HOTFIX_HOOK(methods::BridgeFighterPresenter::CreateCannon, void, this, factionType, turretSrl, turretId, modelID,
+                airshipSrl, pos, dir);
     m_Bridge.Run(F::CreateCannon, factionType, turretSrl, turretId, modelID, airshipSrl, pos, dir);
 }
 
@@ -33,7 +35,8 @@ void BridgeFighterPresenter::BulletDestroy(uint32_t bulletSrl) {
 
 void BridgeFighterPresenter::CreateMonster(EFactionType factionType, uint32_t monsterSrl, int32_t monsterId,
                                            engine::Vector2 pos, engine::Vector2 dir) {
-    HOTFIX_HOOK(methods::BridgeFighterPresenter::CreateMonster, void, this, factionType, monsterSrl, monsterId, pos, dir);
+    HOTFIX_HOOK(methods::BridgeFighterPresenter::CreateMonster, void, this, factionType, monsterSrl, monsterId, pos,
+                dir);
     m_Bridge.Run(F::CreateMonster, factionType, monsterSrl, monsterId, pos, dir);
 }
 
@@ -54,7 +57,8 @@ void BridgeFighterPresenter::ModifyTowardType(uint32_t entitySrl, int32_t toward
 
 void BridgeFighterPresenter::CreateCba(EFactionType factionType, uint32_t cbaSrl, uint32_t ownerSrl, int32_t cbaId,
                                        int32_t hangarId, int32_t cdTimerSrl) {
-    HOTFIX_HOOK(methods::BridgeFighterPresenter::CreateCba, void, this, factionType, cbaSrl, ownerSrl, cbaId, hangarId, cdTimerSrl);
+    HOTFIX_HOOK(methods::BridgeFighterPresenter::CreateCba, void, this, factionType, cbaSrl, ownerSrl, cbaId, hangarId,
+                cdTimerSrl);
     m_Bridge.Run(F::CreateCba, factionType, cbaSrl, ownerSrl, cbaId, hangarId, cdTimerSrl);
 }
 

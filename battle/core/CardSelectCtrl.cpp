@@ -109,7 +109,9 @@ void CardSelectCtrl::InitCards(const std::vector<FortInfo>& fortInfos, const std
     }
 }
 
-void CardSelectCtrl::UseCardForce(int32_t cardId) { HOTFIX_HOOK(methods::CardSelectCtrl::UseCardForce, void, this, cardId); }
+void CardSelectCtrl::UseCardForce(int32_t cardId) {
+    HOTFIX_HOOK(methods::CardSelectCtrl::UseCardForce, void, this, cardId);
+}
 
 void CardSelectCtrl::Dispose() {
     HOTFIX_HOOK(methods::CardSelectCtrl::Dispose, void, this);

@@ -85,8 +85,9 @@ int32_t CoinCtrl::RoundAmount(int32_t roundId) const {
     const int64_t sum = int64_t{m_CoinCtrlData->RoundCoin} + extraCoin;
     const float amount = bonus * static_cast<float>(sum);
     if (!InInt32Range(sum) || !(amount >= -2147483648.0f && amount < 2147483648.0f)) {
-        engine::Debug::LogErrorFormat("CoinCtrl: round {0} pays no coins: {1} extra coins on {2} make {3}, past a 32-bit count",
-                                      roundId, extraCoin, m_CoinCtrlData->RoundCoin, amount);
+        engine::Debug::LogErrorFormat(
+            "CoinCtrl: round {0} pays no coins: {1} extra coins on {2} make {3}, past a 32-bit count", roundId,
+            extraCoin, m_CoinCtrlData->RoundCoin, amount);
         return 0;
     }
     return engine::Mathf::FloorToInt(amount);

@@ -36,8 +36,8 @@ void Skill::Init(int32_t skillId, int32_t skillLevel) {
         AmmoCnt = attr->iAmmoCount;
         BulletCnt = attr->iBulletNum;
     } else {
-        Log::err(fmt::format("BattleDataCheck: CSVSkillAttrConfig has no row of skill {0} level {1}", skillId,
-                             skillLevel));
+        Log::err(
+            fmt::format("BattleDataCheck: CSVSkillAttrConfig has no row of skill {0} level {1}", skillId, skillLevel));
     }
 }
 

@@ -19,8 +19,9 @@ using Data = BattleDataCheckManager::CompareData;
 void Data::AddShip(const AirShipInfo& airShipInfo, IBattleCheckUnits& units) {
     HOTFIX_HOOK(methods::CompareData::AddShip, void, this, airShipInfo, units);
     if (m_AllCompareData.ContainsKey(airShipInfo.ShipSeverSrl)) {
-        Log::err(fmt::format("BattleDataCheck: two Defense ships have the server serial {0}; the second is not compared",
-                             airShipInfo.ShipSeverSrl));
+        Log::err(
+            fmt::format("BattleDataCheck: two Defense ships have the server serial {0}; the second is not compared",
+                        airShipInfo.ShipSeverSrl));
         return;
     }
     auto& pools = BrennoAsset::ObjectPoolManager::Instance();

@@ -12,7 +12,7 @@ enum class EFighterType : int32_t {
     AirShip = 2,  // mother ships and sub-ships
     Mecha = 3,    // planes in either form
     Bullet = 4,
-    Cannon = 5,   // turrets
+    Cannon = 5,  // turrets
     VirtualPlayer = 6,
     Summons = 7,
     SuperWeapon = 8,

@@ -71,20 +71,15 @@ std::string TurretName(const BattleData& battleData, uint32_t shipSrl, int32_t t
 
 std::string PlaneName(int32_t mechaId) { return RowText(mechaId, &CSV::CSVMechaConfig::iName); }
 
-std::string SuperWeaponName(int32_t superWeaponId) {
-    return RowText(superWeaponId, &CSV::CSVSoundGirlConfig::iName);
-}
+std::string SuperWeaponName(int32_t superWeaponId) { return RowText(superWeaponId, &CSV::CSVSoundGirlConfig::iName); }
 
 std::string ReloadPartName(int32_t turretId) { return RowText(turretId, &CSV::CSVTurretConfig::iPosName); }
 
 std::string_view WeaponTypeName(ESkillDamageType damageType) {
     switch (damageType) {
-        case ESkillDamageType::ShiDan:
-            return "实弹";
-        case ESkillDamageType::JiGuang:
-            return "激光";
-        default:
-            return {};
+        case ESkillDamageType::ShiDan: return "实弹";
+        case ESkillDamageType::JiGuang: return "激光";
+        default: return {};
     }
 }
 

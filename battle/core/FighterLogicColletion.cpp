@@ -149,7 +149,8 @@ uint32_t FighterLogicColletion::SpawnAirShip(AirShipInfo& data, EFactionType fac
 
 uint32_t FighterLogicColletion::SpawnMonster(int32_t monsterAttrScaleID, int32_t monFormID, int32_t roundID,
                                              engine::Vector2 bornPos, engine::Vector2 monDir) {
-    HOTFIX_HOOK(methods::FighterLogicColletion::SpawnMonster, uint32_t, this, monsterAttrScaleID, monFormID, roundID, bornPos, monDir);
+    HOTFIX_HOOK(methods::FighterLogicColletion::SpawnMonster, uint32_t, this, monsterAttrScaleID, monFormID, roundID,
+                bornPos, monDir);
     uint32_t srl = m_SrlGenerator.GenMonsterSrl();
     const bool registered = Register2Pool(
         m_Host.FighterClasses().SpawnMonsterLogic(srl, monsterAttrScaleID, monFormID, roundID, bornPos, monDir), true);
@@ -161,10 +162,9 @@ IFighter* FighterLogicColletion::SpawnPlane(PlaneData* planeData, EFactionType f
     return Register2Pool(plane, true) ? plane : nullptr;
 }
 
-uint32_t FighterLogicColletion::SpawnBullet(int32_t index, BulletAttrData* bulletAttrdata,
-                                            SkillAttrData* skillAttrData, float separateAngle, uint32_t ownerSrl,
-                                            IFighter* caster, uint32_t targetSrl,
-                                            const std::vector<EFighterType>& damageTargetTypes,
+uint32_t FighterLogicColletion::SpawnBullet(int32_t index, BulletAttrData* bulletAttrdata, SkillAttrData* skillAttrData,
+                                            float separateAngle, uint32_t ownerSrl, IFighter* caster,
+                                            uint32_t targetSrl, const std::vector<EFighterType>& damageTargetTypes,
                                             uint32_t bulletBlackSrl, int32_t delayTime, engine::Vector2 initPos,
                                             engine::Vector2 initDir) {
     IFighter* bullet = m_Host.FighterClasses().SpawnBulletLogic(index, bulletAttrdata, skillAttrData, separateAngle,
@@ -175,15 +175,15 @@ uint32_t FighterLogicColletion::SpawnBullet(int32_t index, BulletAttrData* bulle
 }
 
 ICannonFighter* FighterLogicColletion::SpawnCannon(CannonInitData* initData, AirShipData* airShipData,
-                                                   EFactionType factionType, engine::Vector2 pos,
-                                                   engine::Vector2 dir) {
+                                                   EFactionType factionType, engine::Vector2 pos, engine::Vector2 dir) {
     ICannonFighter* cannon = m_Host.FighterClasses().SpawnCannonLogic(initData, airShipData, factionType, pos, dir);
     return Register2Pool(cannon, false) ? cannon : nullptr;
 }
 
 IFighter* FighterLogicColletion::SpawnGravitySummons(int32_t gravitySummonsID, ESummonsType summonType,
                                                      engine::Vector2 pos, EFactionType factionType) {
-    HOTFIX_HOOK(methods::FighterLogicColletion::SpawnGravitySummons, IFighter*, this, gravitySummonsID, summonType, pos, factionType);
+    HOTFIX_HOOK(methods::FighterLogicColletion::SpawnGravitySummons, IFighter*, this, gravitySummonsID, summonType, pos,
+                factionType);
     if (summonType != ESummonsType::Gravity) {
         return nullptr;
     }
@@ -338,7 +338,8 @@ void FighterLogicColletion::Dispose() {
 }
 
 bool FighterLogicColletion::TryGetFighter(uint32_t srl, IFighter*& fighter) const {
-    HOTFIX_HOOK(methods::FighterLogicColletion::TryGetFighter, bool, const_cast<FighterLogicColletion*>(this), srl, fighter);
+    HOTFIX_HOOK(methods::FighterLogicColletion::TryGetFighter, bool, const_cast<FighterLogicColletion*>(this), srl,
+                fighter);
     auto found = m_FighterDic.find(srl);
     bool registered = found != m_FighterDic.end();
     fighter = registered ? found->second : nullptr;

@@ -74,8 +74,8 @@ public:
     IFighter* SpawnPlane(PlaneData* planeData, EFactionType factionType);
     uint32_t SpawnBullet(int32_t index, BulletAttrData* bulletAttrdata, SkillAttrData* skillAttrData,
                          float separateAngle, uint32_t ownerSrl, IFighter* caster, uint32_t targetSrl,
-                         const std::vector<EFighterType>& damageTargetTypes, uint32_t bulletBlackSrl,
-                         int32_t delayTime, engine::Vector2 initPos, engine::Vector2 initDir);
+                         const std::vector<EFighterType>& damageTargetTypes, uint32_t bulletBlackSrl, int32_t delayTime,
+                         engine::Vector2 initPos, engine::Vector2 initDir);
     // Turrets get no grid entry.
     ICannonFighter* SpawnCannon(CannonInitData* initData, AirShipData* airShipData, EFactionType factionType,
                                 engine::Vector2 pos, engine::Vector2 dir);

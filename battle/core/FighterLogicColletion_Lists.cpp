@@ -45,7 +45,8 @@ constexpr int32_t kDurabilityScale = 10000;
 
 void FighterLogicColletion::GetFightersByTypes(EFactionType factionType, const std::vector<EFighterType>& fighterTypes,
                                                ListRecycle<IFighter*>& list) const {
-    HOTFIX_HOOK(methods::FighterLogicColletion::GetFightersByTypes, void, const_cast<FighterLogicColletion*>(this), factionType, fighterTypes, list);
+    HOTFIX_HOOK(methods::FighterLogicColletion::GetFightersByTypes, void, const_cast<FighterLogicColletion*>(this),
+                factionType, fighterTypes, list);
     for (EFighterType fighterType : fighterTypes) {
         for (IFighter* fighter : GetFightersByType(fighterType)) {
             if (fighter->IsExist() && fighter->FactionType() == factionType && !IsStealthed(*fighter)) {
@@ -57,7 +58,8 @@ void FighterLogicColletion::GetFightersByTypes(EFactionType factionType, const s
 
 void FighterLogicColletion::GetFightersByTypes(EFactionType factionType, EFighterType fighterType,
                                                ListRecycle<IFighter*>& list) const {
-    HOTFIX_HOOK(methods::FighterLogicColletion::GetFightersByTypes2, void, const_cast<FighterLogicColletion*>(this), factionType, fighterType, list);
+    HOTFIX_HOOK(methods::FighterLogicColletion::GetFightersByTypes2, void, const_cast<FighterLogicColletion*>(this),
+                factionType, fighterType, list);
     for (IFighter* fighter : GetFightersByType(fighterType)) {
         if (fighter->IsExist() && fighter->FactionType() == factionType) {
             list.Add(fighter);
@@ -71,13 +73,15 @@ void FighterLogicColletion::GetMonsters(ListRecycle<IFighter*>& list) const {
 }
 
 void FighterLogicColletion::GetAirShipByFaction(EFactionType factionType, ListRecycle<IFighter*>& list) const {
-    HOTFIX_HOOK(methods::FighterLogicColletion::GetAirShipByFaction, void, const_cast<FighterLogicColletion*>(this), factionType, list);
+    HOTFIX_HOOK(methods::FighterLogicColletion::GetAirShipByFaction, void, const_cast<FighterLogicColletion*>(this),
+                factionType, list);
     AddOfFaction(m_AirShipList, factionType, list);
 }
 
 void FighterLogicColletion::GetAirShipByFaction(EFactionType factionType, EShipTactics tactics,
                                                 ListRecycle<IFighter*>& list) const {
-    HOTFIX_HOOK(methods::FighterLogicColletion::GetAirShipByFaction2, void, const_cast<FighterLogicColletion*>(this), factionType, tactics, list);
+    HOTFIX_HOOK(methods::FighterLogicColletion::GetAirShipByFaction2, void, const_cast<FighterLogicColletion*>(this),
+                factionType, tactics, list);
     for (IFighter* fighter : m_AirShipList) {
         IAirShipFighter* ship = AsAirShip(fighter);
         if (ship == nullptr || ship->FactionType() != factionType) {
@@ -99,7 +103,8 @@ void FighterLogicColletion::GetAirShipByFaction(EFactionType factionType, EShipT
 }
 
 void FighterLogicColletion::GetMontherAirShipByFaction(EFactionType factionType, ListRecycle<IFighter*>& list) const {
-    HOTFIX_HOOK(methods::FighterLogicColletion::GetMontherAirShipByFaction, void, const_cast<FighterLogicColletion*>(this), factionType, list);
+    HOTFIX_HOOK(methods::FighterLogicColletion::GetMontherAirShipByFaction, void,
+                const_cast<FighterLogicColletion*>(this), factionType, list);
     for (IFighter* fighter : m_AirShipList) {
         if (AsMotherShip(fighter) != nullptr && fighter->FactionType() == factionType) {
             list.Add(fighter);
@@ -127,13 +132,15 @@ void FighterLogicColletion::GetSelfAirShip(ListRecycle<IFighter*>& list) const {
 }
 
 bool FighterLogicColletion::CheckAirshipIsSelf(IFighter* fighter) const {
-    HOTFIX_HOOK(methods::FighterLogicColletion::CheckAirshipIsSelf, bool, const_cast<FighterLogicColletion*>(this), fighter);
+    HOTFIX_HOOK(methods::FighterLogicColletion::CheckAirshipIsSelf, bool, const_cast<FighterLogicColletion*>(this),
+                fighter);
     IAirShipFighter* ship = AsAirShip(fighter);
     return ship != nullptr && IsSelfPlayer(ship->PlayerId());
 }
 
 bool FighterLogicColletion::CheckPlayerDeath(int64_t playerId) const {
-    HOTFIX_HOOK(methods::FighterLogicColletion::CheckPlayerDeath, bool, const_cast<FighterLogicColletion*>(this), playerId);
+    HOTFIX_HOOK(methods::FighterLogicColletion::CheckPlayerDeath, bool, const_cast<FighterLogicColletion*>(this),
+                playerId);
     for (IFighter* fighter : m_AirShipList) {
         IAirShipFighter* ship = AsAirShip(fighter);
         if (ship != nullptr && ship->PlayerId() == playerId) {
@@ -144,7 +151,8 @@ bool FighterLogicColletion::CheckPlayerDeath(int64_t playerId) const {
 }
 
 IAirShipFighter* FighterLogicColletion::GetSelfMainAirShip() const {
-    HOTFIX_HOOK(methods::FighterLogicColletion::GetSelfMainAirShip, IAirShipFighter*, const_cast<FighterLogicColletion*>(this));
+    HOTFIX_HOOK(methods::FighterLogicColletion::GetSelfMainAirShip, IAirShipFighter*,
+                const_cast<FighterLogicColletion*>(this));
     for (IFighter* fighter : m_AirShipList) {
         IAirShipFighter* ship = AsAirShip(fighter);
         if (ship != nullptr && ship->IsMainShip() && ship->FactionType() == EFactionType::Defense) {
@@ -155,7 +163,8 @@ IAirShipFighter* FighterLogicColletion::GetSelfMainAirShip() const {
 }
 
 IAirShipFighter* FighterLogicColletion::GetEnemyMainAirShip() const {
-    HOTFIX_HOOK(methods::FighterLogicColletion::GetEnemyMainAirShip, IAirShipFighter*, const_cast<FighterLogicColletion*>(this));
+    HOTFIX_HOOK(methods::FighterLogicColletion::GetEnemyMainAirShip, IAirShipFighter*,
+                const_cast<FighterLogicColletion*>(this));
     for (IFighter* fighter : m_AirShipList) {
         IAirShipFighter* ship = AsAirShip(fighter);
         if (ship != nullptr && ship->IsMainShip() && ship->FactionType() == EFactionType::Attacker) {
@@ -166,7 +175,8 @@ IAirShipFighter* FighterLogicColletion::GetEnemyMainAirShip() const {
 }
 
 IAirShipFighter* FighterLogicColletion::GetAirShipBySrl(uint32_t srl) const {
-    HOTFIX_HOOK(methods::FighterLogicColletion::GetAirShipBySrl, IAirShipFighter*, const_cast<FighterLogicColletion*>(this), srl);
+    HOTFIX_HOOK(methods::FighterLogicColletion::GetAirShipBySrl, IAirShipFighter*,
+                const_cast<FighterLogicColletion*>(this), srl);
     for (IFighter* fighter : m_AirShipList) {
         if (fighter->Srl() == srl) {
             return AsAirShip(fighter);
@@ -176,7 +186,8 @@ IAirShipFighter* FighterLogicColletion::GetAirShipBySrl(uint32_t srl) const {
 }
 
 bool FighterLogicColletion::TryGetAirShipByPosIndex(int32_t posIndex, IAirShipFighter*& airShip) const {
-    HOTFIX_HOOK(methods::FighterLogicColletion::TryGetAirShipByPosIndex, bool, const_cast<FighterLogicColletion*>(this), posIndex, airShip);
+    HOTFIX_HOOK(methods::FighterLogicColletion::TryGetAirShipByPosIndex, bool, const_cast<FighterLogicColletion*>(this),
+                posIndex, airShip);
     for (IFighter* fighter : m_AirShipList) {
         IAirShipFighter* ship = AsMotherShip(fighter);
         if (ship != nullptr && ship->PosIndex() == posIndex) {
@@ -189,7 +200,8 @@ bool FighterLogicColletion::TryGetAirShipByPosIndex(int32_t posIndex, IAirShipFi
 }
 
 IAirShipFighter* FighterLogicColletion::GetMinDisAirShip(engine::Vector2 pos) const {
-    HOTFIX_HOOK(methods::FighterLogicColletion::GetMinDisAirShip, IAirShipFighter*, const_cast<FighterLogicColletion*>(this), pos);
+    HOTFIX_HOOK(methods::FighterLogicColletion::GetMinDisAirShip, IAirShipFighter*,
+                const_cast<FighterLogicColletion*>(this), pos);
     IAirShipFighter* nearest = nullptr;
     float nearestSqr = 0.0f;
     for (IFighter* fighter : m_AirShipList) {
@@ -207,7 +219,8 @@ IAirShipFighter* FighterLogicColletion::GetMinDisAirShip(engine::Vector2 pos) co
 }
 
 bool FighterLogicColletion::IsExistAirShipInViewRange(engine::Vector2 pos, float rangeSqr) const {
-    HOTFIX_HOOK(methods::FighterLogicColletion::IsExistAirShipInViewRange, bool, const_cast<FighterLogicColletion*>(this), pos, rangeSqr);
+    HOTFIX_HOOK(methods::FighterLogicColletion::IsExistAirShipInViewRange, bool,
+                const_cast<FighterLogicColletion*>(this), pos, rangeSqr);
     for (IFighter* fighter : m_AirShipList) {
         if ((fighter->Pos() - pos).sqrMagnitude() < rangeSqr) {
             return true;
@@ -234,12 +247,14 @@ IAirShipFighter* FighterLogicColletion::GetRandomAirShip(EFactionType faction) {
 }
 
 void FighterLogicColletion::GetPlaneLogicByFaction(EFactionType faction, ListRecycle<IFighter*>& list) const {
-    HOTFIX_HOOK(methods::FighterLogicColletion::GetPlaneLogicByFaction, void, const_cast<FighterLogicColletion*>(this), faction, list);
+    HOTFIX_HOOK(methods::FighterLogicColletion::GetPlaneLogicByFaction, void, const_cast<FighterLogicColletion*>(this),
+                faction, list);
     AddOfFaction(m_PlaneLogicList, faction, list);
 }
 
 IFighter* FighterLogicColletion::GetPlaneLogicBySrl(uint32_t srl) const {
-    HOTFIX_HOOK(methods::FighterLogicColletion::GetPlaneLogicBySrl, IFighter*, const_cast<FighterLogicColletion*>(this), srl);
+    HOTFIX_HOOK(methods::FighterLogicColletion::GetPlaneLogicBySrl, IFighter*, const_cast<FighterLogicColletion*>(this),
+                srl);
     for (IFighter* plane : m_PlaneLogicList) {
         if (plane->Srl() == srl) {
             return plane;
@@ -250,7 +265,8 @@ IFighter* FighterLogicColletion::GetPlaneLogicBySrl(uint32_t srl) const {
 }
 
 void FighterLogicColletion::GetSuperWeapon(EFactionType factionType, ListRecycle<IFighter*>& list) const {
-    HOTFIX_HOOK(methods::FighterLogicColletion::GetSuperWeapon, void, const_cast<FighterLogicColletion*>(this), factionType, list);
+    HOTFIX_HOOK(methods::FighterLogicColletion::GetSuperWeapon, void, const_cast<FighterLogicColletion*>(this),
+                factionType, list);
     list.Clear();
     int64_t playerId = Player::PlayerManager::Instance().GetPlayerID();
     for (ISuperWeaponFighter* superWeapon : m_SuperWeaponLogicList) {
@@ -263,7 +279,8 @@ void FighterLogicColletion::GetSuperWeapon(EFactionType factionType, ListRecycle
 }
 
 bool FighterLogicColletion::CheckRoundMonsterExist(int32_t roundId) const {
-    HOTFIX_HOOK(methods::FighterLogicColletion::CheckRoundMonsterExist, bool, const_cast<FighterLogicColletion*>(this), roundId);
+    HOTFIX_HOOK(methods::FighterLogicColletion::CheckRoundMonsterExist, bool, const_cast<FighterLogicColletion*>(this),
+                roundId);
     for (IFighter* fighter : m_MonsterLogicList) {
         auto* monster = dynamic_cast<IMonsterFighter*>(fighter);
         if (monster != nullptr && monster->BronRoundId() == roundId) {
@@ -274,7 +291,8 @@ bool FighterLogicColletion::CheckRoundMonsterExist(int32_t roundId) const {
 }
 
 bool FighterLogicColletion::GetNomalAttack(uint32_t AirShipSrl) const {
-    HOTFIX_HOOK(methods::FighterLogicColletion::GetNomalAttack, bool, const_cast<FighterLogicColletion*>(this), AirShipSrl);
+    HOTFIX_HOOK(methods::FighterLogicColletion::GetNomalAttack, bool, const_cast<FighterLogicColletion*>(this),
+                AirShipSrl);
     FighterLogicColletion* current = m_Host.GetFighterLogicCollection();
     IFighter* fighter = nullptr;
     if (current == nullptr || !current->TryGetFighter(AirShipSrl, fighter)) {
@@ -285,7 +303,8 @@ bool FighterLogicColletion::GetNomalAttack(uint32_t AirShipSrl) const {
 }
 
 pb::Long2Int FighterLogicColletion::GetShipDurability(uint32_t srl, int64_t severSrl, int32_t shipID) const {
-    HOTFIX_HOOK(methods::FighterLogicColletion::GetShipDurability, pb::Long2Int, const_cast<FighterLogicColletion*>(this), srl, severSrl, shipID);
+    HOTFIX_HOOK(methods::FighterLogicColletion::GetShipDurability, pb::Long2Int,
+                const_cast<FighterLogicColletion*>(this), srl, severSrl, shipID);
     pb::Long2Int durability;
     durability.SetKey(severSrl);
     durability.SetValue(kDurabilityScale);

@@ -48,7 +48,8 @@ bool FighterLogicColletion::IsStealthed(const IFighter& fighter) const {
 void FighterLogicColletion::GetFightersInRangeByType(engine::Vector2 pos, float distance, EFactionType factionType,
                                                      const std::vector<EFighterType>& fighterTypes,
                                                      ListRecycle<IFighter*>& list, bool isCheckSteath) {
-    HOTFIX_HOOK(methods::FighterLogicColletion::GetFightersInRangeByType, void, this, pos, distance, factionType, fighterTypes, list, isCheckSteath);
+    HOTFIX_HOOK(methods::FighterLogicColletion::GetFightersInRangeByType, void, this, pos, distance, factionType,
+                fighterTypes, list, isCheckSteath);
     CollectGridCandidates(pos, distance, distance);
     uint32_t mask = KindMask(fighterTypes);
     for (uint32_t srl : m_TargetSrlList) {
@@ -71,7 +72,8 @@ void FighterLogicColletion::GetFightersInRangeByType(engine::Vector2 pos, float 
 void FighterLogicColletion::GetFightersInSectorByTypes(const Sector& sector,
                                                        const std::vector<EFighterType>& fighterTypes,
                                                        EFactionType factionType, ListRecycle<IFighter*>& list) {
-    HOTFIX_HOOK(methods::FighterLogicColletion::GetFightersInSectorByTypes, void, this, sector, fighterTypes, factionType, list);
+    HOTFIX_HOOK(methods::FighterLogicColletion::GetFightersInSectorByTypes, void, this, sector, fighterTypes,
+                factionType, list);
     CollectGridCandidates(sector.Pos, sector.Radius, sector.Radius);
     uint32_t mask = KindMask(fighterTypes);
     for (uint32_t srl : m_TargetSrlList) {
@@ -85,7 +87,8 @@ void FighterLogicColletion::GetFightersInSectorByTypes(const Sector& sector,
 
 bool FighterLogicColletion::IsHasFighterInSectorByType(const Sector& sector, EFactionType factionType,
                                                        const std::vector<EFighterType>& fighterTypes) {
-    HOTFIX_HOOK(methods::FighterLogicColletion::IsHasFighterInSectorByType, bool, this, sector, factionType, fighterTypes);
+    HOTFIX_HOOK(methods::FighterLogicColletion::IsHasFighterInSectorByType, bool, this, sector, factionType,
+                fighterTypes);
     CollectGridCandidates(sector.Pos, sector.Radius, sector.Radius);
     uint32_t mask = KindMask(fighterTypes);
     for (uint32_t srl : m_TargetSrlList) {
@@ -101,7 +104,8 @@ bool FighterLogicColletion::IsHasFighterInSectorByType(const Sector& sector, EFa
 void FighterLogicColletion::GetBulletColliderTarget(IFighter* bullet, EFactionType factionType,
                                                     const std::vector<EFighterType>& fighterTypes,
                                                     ListRecycle<IFighter*>& list) {
-    HOTFIX_HOOK(methods::FighterLogicColletion::GetBulletColliderTarget, void, this, bullet, factionType, fighterTypes, list);
+    HOTFIX_HOOK(methods::FighterLogicColletion::GetBulletColliderTarget, void, this, bullet, factionType, fighterTypes,
+                list);
     m_TargetSrlList.clear();
     AABB box;
     if (!m_GridMgr.TryGetFighterAABB(bullet, box)) {

@@ -45,8 +45,7 @@ public:
     // A pooled ShipBattleAttrData after Init(shipData).
     virtual BattleAttrDataBase* SpawnShipBattleAttrData(const ICompareShipData& shipData) = 0;
     // A pooled ComparePlaneAttrData after Init(mechaInfo, shipData).
-    virtual IComparePlaneAttrData* SpawnPlaneAttrData(const MechaInfo& mechaInfo,
-                                                      const ICompareShipData& shipData) = 0;
+    virtual IComparePlaneAttrData* SpawnPlaneAttrData(const MechaInfo& mechaInfo, const ICompareShipData& shipData) = 0;
 };
 
 }  // namespace game

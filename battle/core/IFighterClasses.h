@@ -4,9 +4,9 @@
 // uses them. Each Spawn operation takes a fighter of its class from the class pools and
 // initialises it through that class (a given serial is set before the initialisation).
 // An air ship or sub-ship whose design rows are missing is logged, goes back to its pool
-// and is answered null; the registry then spawns nothing for it. Fighters whose own initialisation takes their serial (bullets,
-// turrets, summons, super weapons) draw it from the generator of the current battle's
-// registry. The registry gives fighters back to their pools itself.
+// and is answered null; the registry then spawns nothing for it. Fighters whose own initialisation takes their serial
+// (bullets, turrets, summons, super weapons) draw it from the generator of the current battle's registry. The registry
+// gives fighters back to their pools itself.
 
 #include <cstdint>
 #include <vector>

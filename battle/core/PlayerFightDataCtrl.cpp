@@ -35,7 +35,8 @@ void PlayerFightDataCtrl::Init(std::shared_ptr<const BattleData> battleData) {
 }
 
 PlayerFightInfo* PlayerFightDataCtrl::GetPlayer(int64_t playerId) const {
-    HOTFIX_HOOK(methods::PlayerFightDataCtrl::GetPlayer, PlayerFightInfo*, const_cast<PlayerFightDataCtrl*>(this), playerId);
+    HOTFIX_HOOK(methods::PlayerFightDataCtrl::GetPlayer, PlayerFightInfo*, const_cast<PlayerFightDataCtrl*>(this),
+                playerId);
     const std::unique_ptr<PlayerFightInfo>* found = playerInfos.Find(playerId);
     return found ? found->get() : nullptr;
 }
@@ -46,13 +47,15 @@ PlayerFightInfo* PlayerFightDataCtrl::GetPlayer() const {
 }
 
 std::vector<EntityFightData*> PlayerFightDataCtrl::GetDefenseFightDatas() const {
-    HOTFIX_HOOK(methods::PlayerFightDataCtrl::GetDefenseFightDatas, std::vector<EntityFightData*>, const_cast<PlayerFightDataCtrl*>(this));
+    HOTFIX_HOOK(methods::PlayerFightDataCtrl::GetDefenseFightDatas, std::vector<EntityFightData*>,
+                const_cast<PlayerFightDataCtrl*>(this));
     PlayerFightInfo* self = GetPlayer();
     return self ? self->entityFightDataLst() : std::vector<EntityFightData*>{};
 }
 
 std::vector<PlayerFightInfo*> PlayerFightDataCtrl::DefensePlayers() const {
-    HOTFIX_HOOK(methods::PlayerFightDataCtrl::DefensePlayers, std::vector<PlayerFightInfo*>, const_cast<PlayerFightDataCtrl*>(this));
+    HOTFIX_HOOK(methods::PlayerFightDataCtrl::DefensePlayers, std::vector<PlayerFightInfo*>,
+                const_cast<PlayerFightDataCtrl*>(this));
     std::vector<PlayerFightInfo*> players;
     for (const auto& [playerId, player] : playerInfos) {
         if (player->multiPlayerInfo && player->multiPlayerInfo->factionType == EFactionType::Defense) {

@@ -39,14 +39,14 @@ public:
 
     // A handler already registered for the id is logged and added once more.
     template <class... Args>
-    requires SupportedArity<sizeof...(Args)>
+        requires SupportedArity<sizeof...(Args)>
     void Register(EBattleFieldPresenterFunc funcID, const engine::Delegate<void(Args...)>& handler) {
         Add(funcID, std::make_unique<TypedHandler<EventArg<Args>...>>(
                         handler.Key(), handler.Name(), [handler](const EventArg<Args>&... args) { handler(args...); }));
     }
 
     template <class... Args>
-    requires SupportedArity<sizeof...(Args)>
+        requires SupportedArity<sizeof...(Args)>
     void Run(EBattleFieldPresenterFunc funcID, const Args&... args) {
         if (!m_Enable) {
             return;

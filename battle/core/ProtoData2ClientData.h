@@ -37,44 +37,45 @@ namespace game {
 // turret, equipment, cultivation, crew, skill attribute, boss or monster row);
 // the reason is in the error log, and no battle should start.
 class ProtoData2ClientData {
- public:
-  using Result = std::shared_ptr<BattleData>;
+public:
+    using Result = std::shared_ptr<BattleData>;
 
-  // The dungeon of the ship-against-ship modes.
-  static constexpr int32_t PVPDungeonID = 22222;
+    // The dungeon of the ship-against-ship modes.
+    static constexpr int32_t PVPDungeonID = 22222;
 
-  static Result ProtoPVEBattleData2BattleData(const pb::S2CChallengeChapter& message);
+    static Result ProtoPVEBattleData2BattleData(const pb::S2CChallengeChapter& message);
 
-  static Result ProtoPVPBattleData2BattleData(const pb::S2CJJCFight& message, bool isGalaxyFight);
-  static Result ProtoPVPBattleData2BattleData(const pb::S2CChallangeGalaxyEnemy& message);
-  static Result ProtoPVPBattleData2BattleData(const pb::S2CStarPortChallenge& message);
-  static Result ProtoPVPBattleData2BattleData(const pb::S2CGalaxyPlanetChallenge& message);
+    static Result ProtoPVPBattleData2BattleData(const pb::S2CJJCFight& message, bool isGalaxyFight);
+    static Result ProtoPVPBattleData2BattleData(const pb::S2CChallangeGalaxyEnemy& message);
+    static Result ProtoPVPBattleData2BattleData(const pb::S2CStarPortChallenge& message);
+    static Result ProtoPVPBattleData2BattleData(const pb::S2CGalaxyPlanetChallenge& message);
 
-  static Result ProtoFriendBattleData2BattleData(const pb::S2CFriendBattle& message);
+    static Result ProtoFriendBattleData2BattleData(const pb::S2CFriendBattle& message);
 
-  static Result ProtoFreedomBattleData2BattleData(const pb::S2CChallengeFreeBattleChapter& message);
-  static Result ProtoFreedomBattleData2BattleData(const pb::S2CGalaxyNPCChallenge& message);
-  static Result ProtoFreedomBattleData2BattleData(const pb::S2CChallengeMonsterMine& message);
-  static Result ProtoFreedomBattleData2BattleData(const pb::S2CChallengeEntrustChapter& message);
-  static Result ProtoFreedomBattleData2BattleData(const pb::S2CStarPortChallenge& message);
-  static Result ProtoFreedomBattleData2BattleData(const pb::S2CStarPortGensChallenge& message);
-  static Result ProtoFreedomBattleData2BattleData(const pb::S2CChallengeBattleSunMonster& message);
-  static Result ProtoFreedomBattleData2BattleData(const pb::S2CGalaxyPlanetChallenge& message);
+    static Result ProtoFreedomBattleData2BattleData(const pb::S2CChallengeFreeBattleChapter& message);
+    static Result ProtoFreedomBattleData2BattleData(const pb::S2CGalaxyNPCChallenge& message);
+    static Result ProtoFreedomBattleData2BattleData(const pb::S2CChallengeMonsterMine& message);
+    static Result ProtoFreedomBattleData2BattleData(const pb::S2CChallengeEntrustChapter& message);
+    static Result ProtoFreedomBattleData2BattleData(const pb::S2CStarPortChallenge& message);
+    static Result ProtoFreedomBattleData2BattleData(const pb::S2CStarPortGensChallenge& message);
+    static Result ProtoFreedomBattleData2BattleData(const pb::S2CChallengeBattleSunMonster& message);
+    static Result ProtoFreedomBattleData2BattleData(const pb::S2CGalaxyPlanetChallenge& message);
 
-  static Result ProtoChallengeGensBossData(const pb::S2CChallengeGensBoss& message);
+    static Result ProtoChallengeGensBossData(const pb::S2CChallengeGensBoss& message);
 
-  static Result ProtoMultiPersonData2BattleData(const pb::S2CRoomStart& message);
+    static Result ProtoMultiPersonData2BattleData(const pb::S2CRoomStart& message);
 
-  // Registers a player of the battle and returns its record; a repeated id
-  // logs an error and returns the first record unchanged.
-  static MultiPlayerInfo& CreateMultiPlayerInfo(BattleData& battleData, const pb::ProtoBattlePlayerInfo& playerInfo,
-                                                EFactionType factionType);
+    // Registers a player of the battle and returns its record; a repeated id
+    // logs an error and returns the first record unchanged.
+    static MultiPlayerInfo& CreateMultiPlayerInfo(BattleData& battleData, const pb::ProtoBattlePlayerInfo& playerInfo,
+                                                  EFactionType factionType);
 
-  // One ship with its sub-ships, turrets, cards, planes, crew bonuses, super
-  // weapons and tactics. A missing design row raises KeyNotFoundException.
-  static std::unique_ptr<AirShipInfo> GetAirShipInfo(EBattleType battleType, const pb::ProtoBattlePlayerInfo& playerInfo,
-                                                     const pb::ProtoBattleShipInfo& shipInfo, EFactionType faction,
-                                                     int64_t playerId, bool isGalaxyFight);
+    // One ship with its sub-ships, turrets, cards, planes, crew bonuses, super
+    // weapons and tactics. A missing design row raises KeyNotFoundException.
+    static std::unique_ptr<AirShipInfo> GetAirShipInfo(EBattleType battleType,
+                                                       const pb::ProtoBattlePlayerInfo& playerInfo,
+                                                       const pb::ProtoBattleShipInfo& shipInfo, EFactionType faction,
+                                                       int64_t playerId, bool isGalaxyFight);
 };
 
 }  // namespace game

@@ -36,8 +36,8 @@ void RectShape::Clear() {
 
 const Rectangle& RectShape::GetGraphic() {
     if (IsNeedRecalGraphic) {
-        m_Rectangle = m_IsCenterExpand ? Rectangle(m_Width, m_Height, m_Pos, m_Dir)
-                                       : Rectangle(m_Dir, m_Pos, m_Width, m_Height);
+        m_Rectangle =
+            m_IsCenterExpand ? Rectangle(m_Width, m_Height, m_Pos, m_Dir) : Rectangle(m_Dir, m_Pos, m_Width, m_Height);
         IsNeedRecalGraphic = false;
     }
     return m_Rectangle;

@@ -7,15 +7,19 @@
 namespace game {
 
 Rectangle::Rectangle(engine::Vector2 dir, float width, float height)
-    : m_YAxis(dir.normalized()), m_Width(width), m_Height(height), m_HalfWidth(width / 2.0f), m_HalfHeight(height / 2.0f) {
+    : m_YAxis(dir.normalized()),
+      m_Width(width),
+      m_Height(height),
+      m_HalfWidth(width / 2.0f),
+      m_HalfHeight(height / 2.0f) {
     m_XAxis = {m_YAxis.y, -m_YAxis.x};
 }
 
 Rectangle::Rectangle(engine::Vector2 dir, engine::Vector2 bottomCenter, float width, float height)
     : Rectangle(dir, width, height) {
     engine::Vector2 top = bottomCenter + m_Height * m_YAxis;
-    SetCorners(bottomCenter - m_HalfWidth * m_XAxis, bottomCenter + m_HalfWidth * m_XAxis,
-               top - m_HalfWidth * m_XAxis, top + m_HalfWidth * m_XAxis);
+    SetCorners(bottomCenter - m_HalfWidth * m_XAxis, bottomCenter + m_HalfWidth * m_XAxis, top - m_HalfWidth * m_XAxis,
+               top + m_HalfWidth * m_XAxis);
     m_Center = (m_LeftBottom + m_RightTop) * 0.5f;
 }
 

@@ -12,9 +12,9 @@ namespace game {
 // KeyNotFoundException, naming the table and the id, when it is missing.
 template <class Table>
 typename Table::Ptr RequireRow(int32_t id) {
-  typename Table::Ptr row = Table::Get(id);
-  if (!row) throw KeyNotFoundException(fmt::format("{0} has no row {1}", Table::TypeName(), id));
-  return row;
+    typename Table::Ptr row = Table::Get(id);
+    if (!row) throw KeyNotFoundException(fmt::format("{0} has no row {1}", Table::TypeName(), id));
+    return row;
 }
 
 }  // namespace game

@@ -65,17 +65,20 @@ void SceneLogicCtrl::InitBattleGrid() {
 }
 
 engine::Vector2 SceneLogicCtrl::DefenseBattleGridPos(int32_t posIndex) const {
-    HOTFIX_HOOK(methods::SceneLogicCtrl::DefenseBattleGridPos, engine::Vector2, const_cast<SceneLogicCtrl*>(this), posIndex);
+    HOTFIX_HOOK(methods::SceneLogicCtrl::DefenseBattleGridPos, engine::Vector2, const_cast<SceneLogicCtrl*>(this),
+                posIndex);
     return GridPos(m_DefencerGridInfo, posIndex);
 }
 
 engine::Vector2 SceneLogicCtrl::AttackBattleGridPos(int32_t posIndex) const {
-    HOTFIX_HOOK(methods::SceneLogicCtrl::AttackBattleGridPos, engine::Vector2, const_cast<SceneLogicCtrl*>(this), posIndex);
+    HOTFIX_HOOK(methods::SceneLogicCtrl::AttackBattleGridPos, engine::Vector2, const_cast<SceneLogicCtrl*>(this),
+                posIndex);
     return GridPos(m_AttackerGridInfo, posIndex);
 }
 
 engine::Vector2 SceneLogicCtrl::GetTeamPlayerBattleGridPos(int32_t posIndex) const {
-    HOTFIX_HOOK(methods::SceneLogicCtrl::GetTeamPlayerBattleGridPos, engine::Vector2, const_cast<SceneLogicCtrl*>(this), posIndex);
+    HOTFIX_HOOK(methods::SceneLogicCtrl::GetTeamPlayerBattleGridPos, engine::Vector2, const_cast<SceneLogicCtrl*>(this),
+                posIndex);
     return GridPos(m_TeammateGridInfo, posIndex);
 }
 

@@ -43,7 +43,8 @@ void SceneLogicCtrl::BattleGridInfo::Build(int32_t mapID) {
 }
 
 engine::Vector2 SceneLogicCtrl::BattleGridInfo::GetPosByIndex(int32_t index) const {
-    HOTFIX_HOOK(methods::SceneLogicCtrl_BattleGridInfo::GetPosByIndex, engine::Vector2, const_cast<SceneLogicCtrl::BattleGridInfo*>(this), index);
+    HOTFIX_HOOK(methods::SceneLogicCtrl_BattleGridInfo::GetPosByIndex, engine::Vector2,
+                const_cast<SceneLogicCtrl::BattleGridInfo*>(this), index);
     // Negative slots are refused too: they lie off the grid, and with a column count of 0
     // (MAX_INDEX -1) the division below would have no divisor.
     if (index > MAX_INDEX || index < 0) {

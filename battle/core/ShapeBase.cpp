@@ -174,7 +174,8 @@ bool ShapeBase::CheckCollider(ShapeBase* otherShape) {
         RectanglesOf(*this, tempRectList1);
         RectanglesOf(other, tempRectList2);
         return AnyOf(tempRectList1, [this](const Rectangle& mine) {
-            return AnyOf(tempRectList2, [&mine](const Rectangle& its) { return BattleUtils::CheckRectInRect(mine, its); });
+            return AnyOf(tempRectList2,
+                         [&mine](const Rectangle& its) { return BattleUtils::CheckRectInRect(mine, its); });
         });
     }
     bool ownIsList = own == EShapeType::RectList;
@@ -187,11 +188,13 @@ bool ShapeBase::CheckCollider(ShapeBase* otherShape) {
     switch (single.ShapeType()) {
         case EShapeType::Circle: {
             const Circle& circle = CircleOf(single);
-            return AnyOf(tempRectList1, [&circle](const Rectangle& rect) { return BattleUtils::CheckCircleInRect(circle, rect); });
+            return AnyOf(tempRectList1,
+                         [&circle](const Rectangle& rect) { return BattleUtils::CheckCircleInRect(circle, rect); });
         }
         case EShapeType::Rect: {
             const Rectangle& rectangle = RectangleOf(single);
-            return AnyOf(tempRectList1, [&rectangle](const Rectangle& rect) { return BattleUtils::CheckRectInRect(rectangle, rect); });
+            return AnyOf(tempRectList1,
+                         [&rectangle](const Rectangle& rect) { return BattleUtils::CheckRectInRect(rectangle, rect); });
         }
         default: return false;
     }

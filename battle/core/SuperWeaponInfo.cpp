@@ -16,11 +16,11 @@ SuperWeaponInfo::SuperWeaponInfo(const pb::ProtoSingGirlInfo& singGirlInfo, cons
       BattleAttrs(singGirlInfo.battleAttrs()),
       SubSkillIds(singGirlInfo.subSkillIds()),
       PlayerId(shipInfo.PlayerId) {
-  if (IsOwnSkill()) {
-    const auto skillAttr = RequireRow<CSV::CSVSkillAttrConfig>(SkillAttrId);
-    SkillId = skillAttr->iSkillId;
-    SkillLevel = skillAttr->iSkillLevel;
-  }
+    if (IsOwnSkill()) {
+        const auto skillAttr = RequireRow<CSV::CSVSkillAttrConfig>(SkillAttrId);
+        SkillId = skillAttr->iSkillId;
+        SkillLevel = skillAttr->iSkillLevel;
+    }
 }
 
 uint32_t SuperWeaponInfo::FollowShipClientSrl() const {

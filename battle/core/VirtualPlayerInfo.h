@@ -11,10 +11,10 @@ namespace game {
 
 // A bodiless skill caster of one side.
 struct VirtualPlayerInfo {
-  EFactionType FactionType = EFactionType::None;
-  std::vector<Cosmictreasure> Cosmictreasures;
-  std::vector<SkillLevel> Skills;
-  int32_t Attack = 0;
+    EFactionType FactionType = EFactionType::None;
+    std::vector<Cosmictreasure> Cosmictreasures;
+    std::vector<SkillLevel> Skills;
+    int32_t Attack = 0;
 };
 
 }  // namespace game

@@ -81,36 +81,16 @@ template <class Cmd>
 void GenCodeBuffFuncs::Run(int32_t id, const BuffCmdRow& row, Cmd& cmd) {
     HOTFIX_HOOK(methods::GenCodeBuffFuncs::Run, void, id, &cmd);
     switch (row.Op) {
-        case EBuffCmdOp::PauseAnim:
-            cmd.PauseAnim(row.Flag);
-            break;
-        case EBuffCmdOp::AddBackAffact:
-            cmd.AddBackAffact(row.Value);
-            break;
-        case EBuffCmdOp::ReduceMoveSpeedByPct:
-            cmd.ReduceMoveSpeedByPct(row.Number);
-            break;
-        case EBuffCmdOp::RecoverMoveSpeed:
-            cmd.RecoverMoveSpeed();
-            break;
-        case EBuffCmdOp::AddHpByPct:
-            cmd.AddHpByPct(row.Value);
-            break;
-        case EBuffCmdOp::AddHpByValue:
-            cmd.AddHpByValue(row.Value);
-            break;
-        case EBuffCmdOp::AddBuffShield:
-            cmd.AddBuffShield(row.Value);
-            break;
-        case EBuffCmdOp::AddBuffShieldByValue:
-            cmd.AddBuffShieldByValue(row.Value);
-            break;
-        case EBuffCmdOp::RemoveBuffShield:
-            cmd.RemoveBuffShield(row.Number, row.Value);
-            break;
-        case EBuffCmdOp::WriteBlackBoard:
-            cmd.BlackBoard()->WriteInt(row.Key, row.Number);
-            break;
+        case EBuffCmdOp::PauseAnim: cmd.PauseAnim(row.Flag); break;
+        case EBuffCmdOp::AddBackAffact: cmd.AddBackAffact(row.Value); break;
+        case EBuffCmdOp::ReduceMoveSpeedByPct: cmd.ReduceMoveSpeedByPct(row.Number); break;
+        case EBuffCmdOp::RecoverMoveSpeed: cmd.RecoverMoveSpeed(); break;
+        case EBuffCmdOp::AddHpByPct: cmd.AddHpByPct(row.Value); break;
+        case EBuffCmdOp::AddHpByValue: cmd.AddHpByValue(row.Value); break;
+        case EBuffCmdOp::AddBuffShield: cmd.AddBuffShield(row.Value); break;
+        case EBuffCmdOp::AddBuffShieldByValue: cmd.AddBuffShieldByValue(row.Value); break;
+        case EBuffCmdOp::RemoveBuffShield: cmd.RemoveBuffShield(row.Number, row.Value); break;
+        case EBuffCmdOp::WriteBlackBoard: cmd.BlackBoard()->WriteInt(row.Key, row.Number); break;
         case EBuffCmdOp::AddToBlackBoard:
             cmd.BlackBoard()->WriteInt(row.Key, WrapAdd(cmd.BlackBoard()->ReadInt(row.Key), row.Number));
             break;

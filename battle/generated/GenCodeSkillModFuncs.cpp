@@ -19,8 +19,8 @@ constexpr std::initializer_list<float> kRise = {1.001f, 1.01f, 1.05f, 1.1f,  1.1
                                                 1.3f,   1.35f, 1.4f,  1.45f, 1.5f,  1.55f, 1.6f};
 constexpr std::initializer_list<float> kFall = {0.999f, 0.99f, 0.95f, 0.9f,  0.85f, 0.8f,  0.75f,
                                                 0.7f,   0.65f, 0.6f,  0.55f, 0.5f,  0.45f, 0.4f};
-constexpr std::initializer_list<float> kFallTo025 = {0.999f, 0.99f, 0.95f, 0.9f, 0.85f, 0.8f,  0.75f, 0.7f,
-                                                     0.65f,  0.6f,  0.55f, 0.5f, 0.45f, 0.4f,  0.25f};
+constexpr std::initializer_list<float> kFallTo025 = {0.999f, 0.99f, 0.95f, 0.9f, 0.85f, 0.8f, 0.75f, 0.7f,
+                                                     0.65f,  0.6f,  0.55f, 0.5f, 0.45f, 0.4f, 0.25f};
 constexpr std::initializer_list<float> kReloadFall = {0.995f, 0.99f, 0.95f, 0.9f,  0.85f, 0.8f,  0.75f,
                                                       0.7f,   0.65f, 0.6f,  0.55f, 0.5f,  0.45f, 0.4f};
 
@@ -71,9 +71,12 @@ SkillDic BuildSkillDic() {
     AddFactors(dic, 100121, ESkillModOp::ReloadTime, kReloadFall);
     AddFactors(dic, 100141, ESkillModOp::ReloadTime, kRise);
 
-    for (auto [id, spread] : std::initializer_list<std::pair<int32_t, const char*>>{
-             {120021, "0;5;1"}, {120121, "0;4;1"}, {120161, "0;5;1"},
-             {220081, "0;8;1"}, {220121, "0;8;1"}, {320021, "0;15;5"}}) {
+    for (auto [id, spread] : std::initializer_list<std::pair<int32_t, const char*>>{{120021, "0;5;1"},
+                                                                                    {120121, "0;4;1"},
+                                                                                    {120161, "0;5;1"},
+                                                                                    {220081, "0;8;1"},
+                                                                                    {220121, "0;8;1"},
+                                                                                    {320021, "0;15;5"}}) {
         Add(dic, id, SkillModRow{ESkillModOp::SpreadAngles, 0, 0, {spread}});
     }
 

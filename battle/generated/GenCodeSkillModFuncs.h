@@ -23,13 +23,13 @@
 namespace game {
 
 enum class ESkillModOp : uint8_t {
-    DamagePPT,         // += Value
-    CritChance,        // += Value
-    AmmoCount,         // += Number
-    AttackSpeed,       // floor(x Value)
-    ReloadTime,        // floor(x Value)
-    SpreadAngles,      // SetSpreadAngles(Text[0])
-    Volley,            // angles Text[0], delays Text[1], offsets Text[2], then BulletNum = Number
+    DamagePPT,     // += Value
+    CritChance,    // += Value
+    AmmoCount,     // += Number
+    AttackSpeed,   // floor(x Value)
+    ReloadTime,    // floor(x Value)
+    SpreadAngles,  // SetSpreadAngles(Text[0])
+    Volley,        // angles Text[0], delays Text[1], offsets Text[2], then BulletNum = Number
 };
 
 struct SkillModRow {
@@ -40,19 +40,19 @@ struct SkillModRow {
 };
 
 enum class EBulletModOp : uint8_t {
-    BulletLife,        // floor(x Value)
-    MoveSpeed,         // MovementData's speed x Value
-    ShapeScale,        // DamageCheckerData's ShapeScale = Value
-    EffectID,          // = Number
-    Buffs,             // AddBuffsByCard(Text)
-    Events,            // AddEventsByCard(Text)
-    DisDamageScale,    // SetDisDamageScale(Text)
-    MoveID,            // MovementData's ChangeMoveID(Number)
-    Interval,          // DamageCheckerData's Interval -= 200
-    Hp,                // += 1
-    AcrossCount,       // += 1
-    Untargetable,      // IsCanAttacked = false
-    ExtraDamage,       // ExtraDamagePPT = 30, ExtraDamagePPTLimit = 30000
+    BulletLife,      // floor(x Value)
+    MoveSpeed,       // MovementData's speed x Value
+    ShapeScale,      // DamageCheckerData's ShapeScale = Value
+    EffectID,        // = Number
+    Buffs,           // AddBuffsByCard(Text)
+    Events,          // AddEventsByCard(Text)
+    DisDamageScale,  // SetDisDamageScale(Text)
+    MoveID,          // MovementData's ChangeMoveID(Number)
+    Interval,        // DamageCheckerData's Interval -= 200
+    Hp,              // += 1
+    AcrossCount,     // += 1
+    Untargetable,    // IsCanAttacked = false
+    ExtraDamage,     // ExtraDamagePPT = 30, ExtraDamagePPTLimit = 30000
 };
 
 struct BulletModRow {
@@ -99,24 +99,12 @@ template <class SkillRecord>
 void GenCodeSkillModFuncs::Revise(int32_t id, const SkillModRow& row, SkillRecord& skill) {
     HOTFIX_HOOK(methods::GenCodeSkillModFuncs::ReviseSkill, void, id, &skill);
     switch (row.Op) {
-        case ESkillModOp::DamagePPT:
-            skill.DamagePPT += row.Value;
-            break;
-        case ESkillModOp::CritChance:
-            skill.CritChance += row.Value;
-            break;
-        case ESkillModOp::AmmoCount:
-            skill.AmmoCount = WrapAdd(skill.AmmoCount, row.Number);
-            break;
-        case ESkillModOp::AttackSpeed:
-            skill.AttackSpeed = FloorFactor(skill.AttackSpeed, row.Value);
-            break;
-        case ESkillModOp::ReloadTime:
-            skill.ReloadTime = FloorFactor(skill.ReloadTime, row.Value);
-            break;
-        case ESkillModOp::SpreadAngles:
-            skill.SetSpreadAngles(row.Text[0]);
-            break;
+        case ESkillModOp::DamagePPT: skill.DamagePPT += row.Value; break;
+        case ESkillModOp::CritChance: skill.CritChance += row.Value; break;
+        case ESkillModOp::AmmoCount: skill.AmmoCount = WrapAdd(skill.AmmoCount, row.Number); break;
+        case ESkillModOp::AttackSpeed: skill.AttackSpeed = FloorFactor(skill.AttackSpeed, row.Value); break;
+        case ESkillModOp::ReloadTime: skill.ReloadTime = FloorFactor(skill.ReloadTime, row.Value); break;
+        case ESkillModOp::SpreadAngles: skill.SetSpreadAngles(row.Text[0]); break;
         case ESkillModOp::Volley:
             // The setters check the new lists against the bullet count from before the change.
             skill.SetBulletAngles(row.Text[0]);
@@ -131,42 +119,20 @@ template <class BulletRecord>
 void GenCodeSkillModFuncs::Revise(int32_t id, const BulletModRow& row, BulletRecord& bullet) {
     HOTFIX_HOOK(methods::GenCodeSkillModFuncs::ReviseBullet, void, id, &bullet);
     switch (row.Op) {
-        case EBulletModOp::BulletLife:
-            bullet.BulletLife = FloorFactor(bullet.BulletLife, row.Value);
-            break;
-        case EBulletModOp::MoveSpeed:
-            bullet.MovementData->BulletMoveSpeed *= row.Value;
-            break;
-        case EBulletModOp::ShapeScale:
-            bullet.DamageCheckerData->SetShapeScale(row.Value);
-            break;
-        case EBulletModOp::EffectID:
-            bullet.EffectID = row.Number;
-            break;
-        case EBulletModOp::Buffs:
-            bullet.AddBuffsByCard(row.Text);
-            break;
-        case EBulletModOp::Events:
-            bullet.AddEventsByCard(row.Text);
-            break;
-        case EBulletModOp::DisDamageScale:
-            bullet.SetDisDamageScale(row.Text);
-            break;
-        case EBulletModOp::MoveID:
-            bullet.MovementData->ChangeMoveID(row.Number);
-            break;
+        case EBulletModOp::BulletLife: bullet.BulletLife = FloorFactor(bullet.BulletLife, row.Value); break;
+        case EBulletModOp::MoveSpeed: bullet.MovementData->BulletMoveSpeed *= row.Value; break;
+        case EBulletModOp::ShapeScale: bullet.DamageCheckerData->SetShapeScale(row.Value); break;
+        case EBulletModOp::EffectID: bullet.EffectID = row.Number; break;
+        case EBulletModOp::Buffs: bullet.AddBuffsByCard(row.Text); break;
+        case EBulletModOp::Events: bullet.AddEventsByCard(row.Text); break;
+        case EBulletModOp::DisDamageScale: bullet.SetDisDamageScale(row.Text); break;
+        case EBulletModOp::MoveID: bullet.MovementData->ChangeMoveID(row.Number); break;
         case EBulletModOp::Interval:
             bullet.DamageCheckerData->Interval = WrapSub(bullet.DamageCheckerData->Interval, 200);
             break;
-        case EBulletModOp::Hp:
-            bullet.Hp = WrapAdd(bullet.Hp, 1);
-            break;
-        case EBulletModOp::AcrossCount:
-            bullet.AcrossCount = WrapAdd(bullet.AcrossCount, 1);
-            break;
-        case EBulletModOp::Untargetable:
-            bullet.IsCanAttacked = false;
-            break;
+        case EBulletModOp::Hp: bullet.Hp = WrapAdd(bullet.Hp, 1); break;
+        case EBulletModOp::AcrossCount: bullet.AcrossCount = WrapAdd(bullet.AcrossCount, 1); break;
+        case EBulletModOp::Untargetable: bullet.IsCanAttacked = false; break;
         case EBulletModOp::ExtraDamage:
             bullet.ExtraDamagePPT = 30;
             bullet.ExtraDamagePPTLimit = 30000;

@@ -240,8 +240,8 @@ void AirShipBase::SpawnCannon(const CannonInitData& cannonInitData) {
         return;
     }
     CannonInitData initData = cannonInitData;
-    auto* cannon = dynamic_cast<ICarriedCannon*>(
-        registry->SpawnCannon(&initData, m_AirShipData, m_FactionType, m_Pos, m_Dir));
+    auto* cannon =
+        dynamic_cast<ICarriedCannon*>(registry->SpawnCannon(&initData, m_AirShipData, m_FactionType, m_Pos, m_Dir));
     auto* fighter = dynamic_cast<IFighter*>(cannon);
     if (fighter == nullptr) {
         return;
@@ -326,8 +326,8 @@ void AirShipBase::OnLocalShipDead() {
 }
 
 void AirShipBase::ReportHpChange(int32_t before) {
-    RunPresenter(EBattleFieldPresenterFunc::FighterAttrChange, m_FactionType, m_Srl, before, HP(),
-                 EFighterAttrType::Hp, EFighterAttrChangeCause::Buff);
+    RunPresenter(EBattleFieldPresenterFunc::FighterAttrChange, m_FactionType, m_Srl, before, HP(), EFighterAttrType::Hp,
+                 EFighterAttrChangeCause::Buff);
 }
 
 void AirShipBase::AddHpByPct(float pct) {
@@ -451,8 +451,8 @@ void AirShipBase::RegenerateShield(int32_t deltaTime) {
         return;
     }
     m_CurShieldIncreaseTime -= HP_INCREASE_INTERVAL;
-    const int32_t share = engine::Mathf::FloorToInt(
-        static_cast<float>(WrapMul(MaxShield(), m_AirShipData->ShieldRecoverPPT)) * 1e-4f);
+    const int32_t share =
+        engine::Mathf::FloorToInt(static_cast<float>(WrapMul(MaxShield(), m_AirShipData->ShieldRecoverPPT)) * 1e-4f);
     SetShield(std::min(WrapAdd(WrapAdd(Shield(), m_AirShipData->ShieldRecover), share), MaxShield()));
 }
 

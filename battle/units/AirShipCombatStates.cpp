@@ -53,9 +53,9 @@ void AirShipSeparationState::Enter() {
         Leave();
         return;
     }
-    auto* first = Registry() != nullptr ? dynamic_cast<AirShipBase*>(Registry()->GetAirShipBySrl(
-                                              mother->SubShipList().front()))
-                                        : nullptr;
+    auto* first = Registry() != nullptr
+                      ? dynamic_cast<AirShipBase*>(Registry()->GetAirShipBySrl(mother->SubShipList().front()))
+                      : nullptr;
     if (first != nullptr) {
         if (CSV::CSVSubShipConfig::Ptr row = CSV::CSVSubShipConfig::Get(first->AirShipData()->SubShipID)) {
             m_Time = static_cast<float>(row->iTime);
@@ -196,8 +196,8 @@ engine::Vector2 AirShipApproachTargetState::GetPos(const IFighter& target, int32
     const AirShipBase& ship = Ship();
     const engine::Vector2 toTarget = target.Pos() - ship.Pos();
     const float side = SignOf(toTarget.sqrMagnitude() - m_CirlePathRadius * m_CirlePathRadius);
-    return ship.Pos() + (((toTarget.normalized() * side) * m_RotateTargetMoveSpeed) * static_cast<float>(deltaTime)) *
-                            0.001f;
+    return ship.Pos() +
+           (((toTarget.normalized() * side) * m_RotateTargetMoveSpeed) * static_cast<float>(deltaTime)) * 0.001f;
 }
 
 // AirShipRotateTargetState
@@ -349,8 +349,7 @@ void AirShipCollideAIState::Enter() {
     if (IFighter* target = Target()) {
         const engine::Vector2 t = target->Pos();
         const engine::Vector2 o = ship.Pos();
-        m_Context->RotateClockByCollide =
-            (t.y - o.y) * m_MoveDir.x - (t.x - o.x) * m_MoveDir.y > 0.0f ? 1.0f : -1.0f;
+        m_Context->RotateClockByCollide = (t.y - o.y) * m_MoveDir.x - (t.x - o.x) * m_MoveDir.y > 0.0f ? 1.0f : -1.0f;
     }
     if (BuffComponent* buffs = ship.GetBuffCmp()) {
         if (Buff* bounce = buffs->AddBuff(BOUNCE_BUFF_ID, nullptr)) {
@@ -413,8 +412,8 @@ void AirShipJoystickAIState::Update(int32_t deltaTime) {
         Change("BuildupState");
         return;
     }
-    const engine::Vector2 pos = ship.Pos() + ((airShipData->MoveSpeed * ship.JoystickDelta()) *
-                                              static_cast<float>(deltaTime)) * 0.001f;
+    const engine::Vector2 pos =
+        ship.Pos() + ((airShipData->MoveSpeed * ship.JoystickDelta()) * static_cast<float>(deltaTime)) * 0.001f;
     IFighter* target = Target();
     const engine::Vector2 dir = target != nullptr ? GetDir(*target, deltaTime) : JoystickDir(deltaTime);
     ship.SetPosAndDir(pos, dir);

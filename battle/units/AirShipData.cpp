@@ -68,8 +68,8 @@ CSV::CSVSubShipConfig::Ptr AirShipData::FindSubShipRow(int32_t slot, int32_t mot
     const auto& slots = motherRow->sListSubship;
     const int32_t count = slots ? static_cast<int32_t>(slots->size()) : 0;
     if (slot < 0 || slot >= count) {
-        Log::err(fmt::format("CSVAirShipConfig {0} sListSubship has no slot {1} ({2} slots)", motherShipID, slot,
-                             count));
+        Log::err(
+            fmt::format("CSVAirShipConfig {0} sListSubship has no slot {1} ({2} slots)", motherShipID, slot, count));
         return nullptr;
     }
     std::vector<std::string> parts = Split((*slots)[slot], '#');
@@ -127,8 +127,7 @@ bool AirShipData::InitFromShipRow(int32_t airShipID) {
     ShieldRecover = engine::Mathf::ToInt32Truncate(attr(EAttrType::Shield_Recover_Abl));
     HpRecoverPPT = engine::Mathf::ToInt32Truncate(attr(EAttrType::Hp_Pct_max));
     ShieldRecoverPPT = engine::Mathf::ToInt32Truncate(attr(EAttrType::Shield_Recover));
-    m_MoveAccelerate = m_AttrData ? m_AttrData->GetSpecialAttrValue(EAttrType::MoveAccelerate)
-                                  : 1.0f;
+    m_MoveAccelerate = m_AttrData ? m_AttrData->GetSpecialAttrValue(EAttrType::MoveAccelerate) : 1.0f;
     CSV::CSVAirShipConfig::Ptr row = CSV::CSVAirShipConfig::Get(airShipID);
     if (!row) {
         Log::err(fmt::format("CSVAirShipConfig has no row {0}", airShipID));

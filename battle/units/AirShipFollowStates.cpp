@@ -14,7 +14,6 @@ namespace game {
 
 namespace {
 
-
 constexpr float kFollowAngle = 10.0f;
 
 }  // namespace
@@ -52,8 +51,8 @@ bool AirShipFollowStateBase::FollowShipExists() const {
     // By serial: the followed ship returned to its pool may already serve another ship.
     IFighter* found = nullptr;
     FighterLogicColletion* registry = Registry();
-    return m_FollowTeammate != nullptr && registry != nullptr &&
-           registry->TryGetFighter(m_FollowTeammateSrl, found) && found == m_FollowTeammate && found->IsExist();
+    return m_FollowTeammate != nullptr && registry != nullptr && registry->TryGetFighter(m_FollowTeammateSrl, found) &&
+           found == m_FollowTeammate && found->IsExist();
 }
 
 void AirShipFollowStateBase::GiveUp() {
@@ -128,7 +127,8 @@ void AirShipFollowTeammateState::Update(int32_t deltaTime) {
 }
 
 engine::Vector2 AirShipFollowTeammateState::GetNewPos(int32_t deltaTime) const {
-    HOTFIX_HOOK(methods::AirShipFollowTeammateState::GetNewPos, engine::Vector2, const_cast<AirShipFollowTeammateState*>(this), deltaTime);
+    HOTFIX_HOOK(methods::AirShipFollowTeammateState::GetNewPos, engine::Vector2,
+                const_cast<AirShipFollowTeammateState*>(this), deltaTime);
     const AirShipBase& ship = Ship();
     const engine::Vector2 toPoint = FollowPoint() - ship.Pos();
     const float sqr = toPoint.sqrMagnitude();
@@ -138,7 +138,8 @@ engine::Vector2 AirShipFollowTeammateState::GetNewPos(int32_t deltaTime) const {
 }
 
 bool AirShipFollowTeammateState::CheckIsInFollowRange() const {
-    HOTFIX_HOOK(methods::AirShipFollowTeammateState::CheckIsInFollowRange, bool, const_cast<AirShipFollowTeammateState*>(this));
+    HOTFIX_HOOK(methods::AirShipFollowTeammateState::CheckIsInFollowRange, bool,
+                const_cast<AirShipFollowTeammateState*>(this));
     const AirShipBase& ship = Ship();
     if (engine::Vector2::Distance(ship.Pos(), m_FollowTeammate->Pos()) > FollowCircleRange()) {
         return false;
@@ -174,8 +175,7 @@ void AirShipFollowTeammateFreeState::Update(int32_t deltaTime) {
     const engine::Vector2 toward = (m_TargetPos - ship.Pos()).normalized();
     ship.SetPosAndDir(ship.Pos() + ((toward * m_Speed) * static_cast<float>(deltaTime)) * 0.001f, dir);
     const bool turnedAway = engine::Vector2::Angle(ship.Dir(), m_FollowTeammate->Dir()) > kFollowAngle;
-    const bool farAway =
-        engine::Vector2::Distance(ship.Pos(), m_FollowTeammate->Pos()) > FollowCircleRange() + 1.0f;
+    const bool farAway = engine::Vector2::Distance(ship.Pos(), m_FollowTeammate->Pos()) > FollowCircleRange() + 1.0f;
     if (turnedAway || farAway) {
         Change("FollowTeammateState");
         return;
@@ -186,7 +186,8 @@ void AirShipFollowTeammateFreeState::Update(int32_t deltaTime) {
 }
 
 engine::Vector2 AirShipFollowTeammateFreeState::GetTargetPos() const {
-    HOTFIX_HOOK(methods::AirShipFollowTeammateFreeState::GetTargetPos, engine::Vector2, const_cast<AirShipFollowTeammateFreeState*>(this));
+    HOTFIX_HOOK(methods::AirShipFollowTeammateFreeState::GetTargetPos, engine::Vector2,
+                const_cast<AirShipFollowTeammateFreeState*>(this));
     const int32_t k = RandomUtils::RandomRange(1, 2);
     const int32_t a = RandomUtils::RandomRange(0, 360);
     const engine::Vector2 d = m_FollowTeammate->Dir().normalized();

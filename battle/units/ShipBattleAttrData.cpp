@@ -16,10 +16,9 @@ void ShipBattleAttrData::Init(const AirShipData& data) {
     m_AntiCritDamage = data.GetAttrTotalValue(EAttrType::AntiCritDamage);
     m_CritDamage = data.GetAttrTotalValue(EAttrType::CritDamage);
     m_HealDeepen = data.GetAttrTotalValue(EAttrType::HealDeepen);
-    m_AntiDamageDeepen = {data.GetAttrTotalValue(EAttrType::AntiCannonDeepen),
-                          data.GetAttrTotalValue(EAttrType::AntiLaserDeepen),
-                          data.GetAttrTotalValue(EAttrType::AntiExplosiveDeepen),
-                          data.GetAttrTotalValue(EAttrType::AntiAcidDeepen)};
+    m_AntiDamageDeepen = {
+        data.GetAttrTotalValue(EAttrType::AntiCannonDeepen), data.GetAttrTotalValue(EAttrType::AntiLaserDeepen),
+        data.GetAttrTotalValue(EAttrType::AntiExplosiveDeepen), data.GetAttrTotalValue(EAttrType::AntiAcidDeepen)};
     m_DamageDeepen = {data.GetAttrTotalValue(EAttrType::CannonDeepen), data.GetAttrTotalValue(EAttrType::LaserDeepen),
                       data.GetAttrTotalValue(EAttrType::ExplosiveDeepen),
                       data.GetAttrTotalValue(EAttrType::FragmentsDeepen)};

@@ -26,9 +26,9 @@ void SubShipFollowMainShipState::Enter() {
     m_SubShipLogic = dynamic_cast<SubAirShipLogic*>(&Ship());
     m_MotherShip = m_SubShipLogic != nullptr ? m_SubShipLogic->MotherShip() : nullptr;
     m_SubShipConfig = CSV::CSVSubShipConfig::Get(airShipData->SubShipID);
-    m_SubshipLocalPos =
-        m_SubShipConfig ? engine::Vector2(At(m_SubShipConfig->fListPos, 0), At(m_SubShipConfig->fListPos, 1))
-                        : engine::Vector2::zero();
+    m_SubshipLocalPos = m_SubShipConfig
+                            ? engine::Vector2(At(m_SubShipConfig->fListPos, 0), At(m_SubShipConfig->fListPos, 1))
+                            : engine::Vector2::zero();
     if (m_MotherShip == nullptr || m_MotherShip->Tactics() != EShipTactics::Follow) {
         Change("SeparationState");
     }
@@ -44,8 +44,8 @@ void SubShipFollowMainShipState::Update(int32_t deltaTime) {
         return;
     }
     const engine::Vector2 d = m_MotherShip->Dir();
-    const engine::Vector2 pos = m_MotherShip->Pos() + engine::Vector2(d.y, -d.x) * m_SubshipLocalPos.x +
-                                d * m_SubshipLocalPos.y;
+    const engine::Vector2 pos =
+        m_MotherShip->Pos() + engine::Vector2(d.y, -d.x) * m_SubshipLocalPos.x + d * m_SubshipLocalPos.y;
     const float angle = m_SubShipConfig ? At(m_SubShipConfig->fListPos, 2) : 0.0f;
     Ship().SetPosAndDir(pos, RotateByDegrees(d, angle));
 }

@@ -17,13 +17,11 @@ namespace game {
 
 using Method = methods::AirShipEntity;
 
-void AirShipEntity::Init(EFactionType factionType, uint32_t airShipEntitySrl, int32_t airShipId,
-                         int32_t skinModeId) {
+void AirShipEntity::Init(EFactionType factionType, uint32_t airShipEntitySrl, int32_t airShipId, int32_t skinModeId) {
     HOTFIX_HOOK(Method::Init, void, this, factionType, airShipEntitySrl, airShipId, skinModeId);
     m_AirShipConfig = CSV::CSVAirShipConfig::Get(airShipId);
     if (!m_AirShipConfig) {
-        Log::err(fmt::format("AirShipConfig {0} 不存在, 飞船实体 {1} 没有模型", airShipId,
-                             airShipEntitySrl));
+        Log::err(fmt::format("AirShipConfig {0} 不存在, 飞船实体 {1} 没有模型", airShipId, airShipEntitySrl));
     }
     const int32_t assetId = skinModeId != 0 ? skinModeId : (m_AirShipConfig ? m_AirShipConfig->iShipMode : 0);
     InitEnity(factionType, airShipEntitySrl, assetId);

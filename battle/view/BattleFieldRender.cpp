@@ -64,8 +64,7 @@ tasks::Task<> BattleFieldRender::InitSceneCtrl(EBattleType battleType, int32_t d
             m_SceneCtrlBase = std::move(sceneCtrl);
             co_return;
         }
-        default:
-            Log::err(fmt::format("没有处理的类型!!! 请检查!!!  battleType  {0}", EBattleTypeName(battleType)));
+        default: Log::err(fmt::format("没有处理的类型!!! 请检查!!!  battleType  {0}", EBattleTypeName(battleType)));
     }
 }
 

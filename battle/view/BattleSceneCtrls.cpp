@@ -64,10 +64,12 @@ tasks::Task<> PVPSceneCtrl::Init(tasks::CancellationToken token) { co_await Init
 int32_t PVPSceneCtrl::PickMapId() {
     HOTFIX_HOOK(methods::PVPSceneCtrl::PickMapId, int32_t, this);
     AirShipBattleMgr& battle = AirShipBattleMgr::Instance();
-    const CSV::CSVRankConfig::Ptr rank = CSV::CSVRankConfig::GetConfigByTypeAndRank(battle.PVPFightType(), battle.MyPVPRank());
+    const CSV::CSVRankConfig::Ptr rank =
+        CSV::CSVRankConfig::GetConfigByTypeAndRank(battle.PVPFightType(), battle.MyPVPRank());
     if (rank == nullptr || !rank->iListMapId || rank->iListMapId->empty()) {
         throw KeyNotFoundException("CSVRankConfig has no map for fight type " + std::to_string(battle.PVPFightType()) +
-                                   " and rank " + std::to_string(battle.MyPVPRank()) + "; the battle scene cannot load");
+                                   " and rank " + std::to_string(battle.MyPVPRank()) +
+                                   "; the battle scene cannot load");
     }
     const std::vector<int32_t>& maps = *rank->iListMapId;
     return maps[static_cast<size_t>(engine::Random::Range(0, static_cast<int32_t>(maps.size())))];

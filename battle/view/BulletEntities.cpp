@@ -140,8 +140,7 @@ void BulletEntity::OnLoaded() {
 
 void BulletLREntity::Init(EFactionType factionType, uint32_t bulletSrl, int32_t assetId, int32_t skillId,
                           int32_t skillLevel, float x, float y) {
-    HOTFIX_HOOK(methods::BulletLREntity::Init, void, this, factionType, bulletSrl, assetId, skillId, skillLevel, x,
-                y);
+    HOTFIX_HOOK(methods::BulletLREntity::Init, void, this, factionType, bulletSrl, assetId, skillId, skillLevel, x, y);
     InitBullet(factionType, bulletSrl, assetId, skillId, skillLevel);
     AddEntityCom<EntityAnimCom>();
     SetActiveSelf(true);

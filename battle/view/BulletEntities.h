@@ -28,8 +28,7 @@ public:
     void ChangeAssetID(int32_t& assetId) override;
     void Clear() override;
 
-    void InitBullet(EFactionType factionType, uint32_t bulletSrl, int32_t assetId, int32_t skillId,
-                    int32_t skillLevel);
+    void InitBullet(EFactionType factionType, uint32_t bulletSrl, int32_t assetId, int32_t skillId, int32_t skillLevel);
     void PlayHitSound();
     void StopSound();
 

@@ -21,16 +21,14 @@ constexpr float kDeg2Rad = 0.017453292f;
 
 }  // namespace
 
-void CbaEntity::Init(EFactionType factionType, uint32_t entitySrl, uint32_t ownerSrl, int32_t cbaId,
-                     int32_t hangarId, int32_t cdTimerSrl) {
-    HOTFIX_HOOK(methods::CbaEntity::Init, void, this, factionType, entitySrl, ownerSrl, cbaId, hangarId,
-                cdTimerSrl);
+void CbaEntity::Init(EFactionType factionType, uint32_t entitySrl, uint32_t ownerSrl, int32_t cbaId, int32_t hangarId,
+                     int32_t cdTimerSrl) {
+    HOTFIX_HOOK(methods::CbaEntity::Init, void, this, factionType, entitySrl, ownerSrl, cbaId, hangarId, cdTimerSrl);
     m_OwnerSrl = ownerSrl;
     m_MechaConfig = CSV::CSVMechaConfig::Get(cbaId);
     m_hangarConfig = CSV::CSVHangarConfig::Get(hangarId);
     if (!m_MechaConfig || !m_hangarConfig) {
-        Log::err(
-            fmt::format("CbaEntity {0}: MechaConfig {1} or HangarConfig {2} 不存在", entitySrl, cbaId, hangarId));
+        Log::err(fmt::format("CbaEntity {0}: MechaConfig {1} or HangarConfig {2} 不存在", entitySrl, cbaId, hangarId));
     }
     m_initPos = m_hangarConfig
                     ? engine::Vector2{ListItem(m_hangarConfig->fListPos, 0), ListItem(m_hangarConfig->fListPos, 1)}

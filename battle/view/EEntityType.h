@@ -18,16 +18,20 @@ enum class EEntityType : int32_t {
 };
 
 inline constexpr EEntityType kEntityTypes[] = {
-    EEntityType::Base,   EEntityType::AirShip, EEntityType::Turret,
-    EEntityType::Monster, EEntityType::Bullet, EEntityType::Effect,
-    EEntityType::CarrierBaseAircraft, EEntityType::Summon,
+    EEntityType::Base,
+    EEntityType::AirShip,
+    EEntityType::Turret,
+    EEntityType::Monster,
+    EEntityType::Bullet,
+    EEntityType::Effect,
+    EEntityType::CarrierBaseAircraft,
+    EEntityType::Summon,
 };
 
 // The member's name, as logs and the root objects show it.
 constexpr std::string_view EEntityTypeName(EEntityType type) {
-    constexpr std::string_view names[] = {"Base",   "AirShip", "Turret",
-                                          "Monster", "Bullet", "Effect",
-                                          "CarrierBaseAircraft", "Summon"};
+    constexpr std::string_view names[] = {
+        "Base", "AirShip", "Turret", "Monster", "Bullet", "Effect", "CarrierBaseAircraft", "Summon"};
     const auto index = static_cast<int32_t>(type);
     return index >= 0 && index < 8 ? names[index] : std::string_view("Unknown");
 }

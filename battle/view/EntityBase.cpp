@@ -334,8 +334,6 @@ void EntityBase::DisposeEntity() {
     m_CacheTransform = nullptr;
 }
 
-void EntityBase::ReportDuplicateCom(const char* typeName) {
-    Log::err(fmt::format("实体组件重复添加 {0}", typeName));
-}
+void EntityBase::ReportDuplicateCom(const char* typeName) { Log::err(fmt::format("实体组件重复添加 {0}", typeName)); }
 
 }  // namespace game

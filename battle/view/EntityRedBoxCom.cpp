@@ -23,8 +23,7 @@ void EntityRedBoxCom::OnEntityLoaded() {
         return;
     }
     const CSV::CSVAssetConfig::Ptr& asset = m_Entity->AssetConfig();
-    if (m_Entity->FactionType() != EFactionType::Attacker || !asset || !asset->fListSize ||
-        asset->fListSize->empty()) {
+    if (m_Entity->FactionType() != EFactionType::Attacker || !asset || !asset->fListSize || asset->fListSize->empty()) {
         return;
     }
     BrennoAsset::AsssetHandler* handler =

@@ -25,8 +25,7 @@ EntitySpineAnimCtrl::EntitySpineAnimCtrl()
 void EntitySpineAnimCtrl::Init(EntityBase* entity) {
     HOTFIX_HOOK(Method::Init, void, this, entity);
     AirShipBattleMgr& battle = AirShipBattleMgr::Instance();
-    m_skAnim =
-        GetComponentCache::GetComponentInChildrenInCache<skeleton::SkeletonAnimation>(entity->CacheTransform());
+    m_skAnim = GetComponentCache::GetComponentInChildrenInCache<skeleton::SkeletonAnimation>(entity->CacheTransform());
     battle.OnTimeScaleChanged += m_OnTimeScaleChanged;
     if (skeleton::SkeletonAnimation* animation = m_skAnim.get()) {
         animation->timeScale = battle.GetRealTimeScale();

@@ -31,8 +31,7 @@ void HitEffectTween::Update(int32_t deltaTime) {
     m_PassedTime += deltaTime;
     // A paused battle (speed 0) holds the flash where it is.
     const float timeScale = AirShipBattleMgr::Instance().GetTimeScale();
-    const float progress =
-        timeScale == 0.0f ? 0.0f : static_cast<float>(m_PassedTime) * 0.001f / (1.6f / timeScale);
+    const float progress = timeScale == 0.0f ? 0.0f : static_cast<float>(m_PassedTime) * 0.001f / (1.6f / timeScale);
     const bool towardRed = m_TweenerState == EHitTweenerState::White2Red;
     SetColor(HitFlashColor(towardRed, progress));
     if (progress >= 1.0f) {

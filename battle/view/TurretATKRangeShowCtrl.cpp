@@ -74,7 +74,8 @@ tasks::Task<> TurretATKRangeShowCtrl::ShowTurretAtkRange(uint32_t airshipSrl, in
     const CSV::CSVTurretConfig::ListPtr group =
         CSV::CSVTurretConfig::GetTurretConfigsByGroupId(shipId, row != nullptr ? row->iBatteryGroup : 0);
     if (group == nullptr || group->empty()) {
-        Log::err(fmt::format("当前数据异常,找不到炮台组对应的炮台数据!请检查! airshipId {0}  turretId {1}", shipId, turretId));
+        Log::err(fmt::format("当前数据异常,找不到炮台组对应的炮台数据!请检查! airshipId {0}  turretId {1}", shipId,
+                             turretId));
         co_return;
     }
     MeshGoList& list = GetMeshGoList(airshipSrl, turretId);
@@ -100,7 +101,8 @@ tasks::Task<engine::Ref<engine::GameObject>> TurretATKRangeShowCtrl::GenTurretAt
     const CSV::CSVTurretConfig& turretConfig, TurretArc arc) {
     engine::Ref<engine::GameObject> go = engine::GameObject::Create(std::to_string(turretConfig.iId));
     if (!m_AnnulusMaterial) co_await LoadMaterial(m_AnnulusMaterial, ANNULUS_MATERIAL);
-    const engine::Quaternion rot = engine::Quaternion::Euler(0.0f, 0.0f, static_cast<float>(turretConfig.iInitialAngle));
+    const engine::Quaternion rot =
+        engine::Quaternion::Euler(0.0f, 0.0f, static_cast<float>(turretConfig.iInitialAngle));
     if (!go) co_return go;
     PlaceUnder(*GenAnnulus(arc.RightAngle, arc.LeftAngle, arc.ViewRange), *go, rot);
     if (arc.LeftAngle + arc.RightAngle > 359) co_return go;

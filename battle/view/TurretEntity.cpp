@@ -26,8 +26,7 @@ void TurretEntity::Init(EFactionType factionType, uint32_t turretEntitySrl, int3
     EntityCtrlCenter* entities = view != nullptr ? view->GetEntityCtrlCenter() : nullptr;
     EntityBase* owner = nullptr;
     if (entities == nullptr || !entities->GetEntityBySrl(ownerSrl, owner, false)) {
-        Log::err(
-            fmt::format("初始化炮台实体的时候找不到，其对应的飞船，Cannot find entity with id {0}", ownerSrl));
+        Log::err(fmt::format("初始化炮台实体的时候找不到，其对应的飞船，Cannot find entity with id {0}", ownerSrl));
         RecycleSelf();
         return;
     }

@@ -17,8 +17,8 @@ class TurretEntity final : public EntityBase {
 public:
     EEntityType EntityType() const override { return EEntityType::Turret; }
     // x, y: the turret's world position.
-    void Init(EFactionType factionType, uint32_t turretEntitySrl, int32_t turretId, int32_t modelID,
-              uint32_t ownerSrl, float x, float y);
+    void Init(EFactionType factionType, uint32_t turretEntitySrl, int32_t turretId, int32_t modelID, uint32_t ownerSrl,
+              float x, float y);
     void GetLocalPosition(EntityBase* parentShipEntity, float x, float y);
     void OnSetParent() override;
     void OnLoaded() override;

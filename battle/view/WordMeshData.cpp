@@ -56,8 +56,7 @@ void WordMeshData::SetGlyph(int32_t glyph, float u0, float u1, float v0) {
     m_UV[corner + 3] = {u0, v1};
 }
 
-const std::vector<engine::Vector2>* WordMeshData::GetUV(const IntSeparation& intSeparation, int32_t type,
-                                                        bool hasAdd) {
+const std::vector<engine::Vector2>* WordMeshData::GetUV(const IntSeparation& intSeparation, int32_t type, bool hasAdd) {
     const int32_t length = intSeparation.Length();
     if (length + (hasAdd ? 1 : 0) != m_WordCount) {
         Log::err("num位数与WordMeshData.m_WordCount不一致");

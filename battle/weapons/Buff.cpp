@@ -119,7 +119,8 @@ void Buff::BuffShield::Remove(int32_t effectID, float delayTime) {
     const uint32_t effectSrl = NewBuffEffectSrl();
     ShowEffect(ownerSrl, effectSrl, effectID, true, m_Buff->EffectOffsetPos());
     // The break effect is view only: it goes after real seconds, whatever the battle speed.
-    Zarn::Utils::Timer::In(delayTime, Zarn::Utils::Timer::Callback([ownerSrl, effectSrl] { HideEffect(ownerSrl, effectSrl); }));
+    Zarn::Utils::Timer::In(delayTime,
+                           Zarn::Utils::Timer::Callback([ownerSrl, effectSrl] { HideEffect(ownerSrl, effectSrl); }));
     IFighter* owner = nullptr;
     FighterLogicColletion* registry = AirShipBattleMgr::Instance().GetFighterLogicCollection();
     if (registry != nullptr && registry->TryGetFighter(ownerSrl, owner)) {

@@ -83,9 +83,9 @@ void BulletAttrData::InitDisDamageScale(const std::optional<std::vector<float>>&
 
 void BulletAttrData::InitEvents() {
     HOTFIX_HOOK(Method::InitEvents, void, this);
-    for (auto condition : {EBulletEventCondition::Hit, EBulletEventCondition::Kill, EBulletEventCondition::HpZero,
-                           EBulletEventCondition::TimeOut, EBulletEventCondition::IntervalTime,
-                           EBulletEventCondition::Delay}) {
+    for (auto condition :
+         {EBulletEventCondition::Hit, EBulletEventCondition::Kill, EBulletEventCondition::HpZero,
+          EBulletEventCondition::TimeOut, EBulletEventCondition::IntervalTime, EBulletEventCondition::Delay}) {
         BulletRow::EventList events;
         if (!BulletRow::TryGetBulletEvents(BulletAttrConfigID, condition, events)) continue;
         for (const auto& event : *events) {

@@ -58,23 +58,21 @@ int32_t FloorPart(float value) { return static_cast<int32_t>(std::floor(std::max
 }  // namespace
 
 float BulletDamage::GetSkillDamageType2SurvivabilityTypeDamageScale(ESkillDamageType damageType,
-                                                                     ESurvivability survivabilityType) {
+                                                                    ESurvivability survivabilityType) {
     HOTFIX_HOOK(Method::GetSkillDamageType2SurvivabilityTypeDamageScale, float, damageType, survivabilityType);
     const TypeScaleKeys* keys = KeysOf(damageType);
     if (!keys || survivabilityType == ESurvivability::None) {
         return 10000;
     }
-    return CSV::CSVGlobalParam::GetNumberByKey(survivabilityType == ESurvivability::Hp ? keys->toHp
-                                                                                       : keys->toShield);
+    return CSV::CSVGlobalParam::GetNumberByKey(survivabilityType == ESurvivability::Hp ? keys->toHp : keys->toShield);
 }
 
-float BulletDamage::GetCritDamageScale(float skillCritChance, int32_t rowCritChance,
-                                       const BattleAttrDataBase& attacker, const BattleAttrDataBase& damager) {
+float BulletDamage::GetCritDamageScale(float skillCritChance, int32_t rowCritChance, const BattleAttrDataBase& attacker,
+                                       const BattleAttrDataBase& damager) {
     HOTFIX_HOOK(Method::GetCritDamageScale, float, skillCritChance, rowCritChance,
                 const_cast<BattleAttrDataBase*>(&attacker), const_cast<BattleAttrDataBase*>(&damager));
     const int32_t roll = RandomUtils::RandomRange(0, 10000);
-    const float chance =
-        skillCritChance + F(rowCritChance + attacker.GetCritChance()) - F(damager.GetAntiCritChance());
+    const float chance = skillCritChance + F(rowCritChance + attacker.GetCritChance()) - F(damager.GetAntiCritChance());
     if (!(chance > F(roll))) {
         return 1;
     }
@@ -110,8 +108,8 @@ float BulletDamage::DistanceScale(float disSqr) const {
 DamageInfo BulletDamage::CalDamageValue(float disSqr, int32_t attackValue, int32_t damagerShield,
                                         int32_t damagerMaxShield, int32_t damagerMaxHp, float buffReducePct,
                                         float critScale, float deepenScale) const {
-    HOTFIX_HOOK(Method::CalDamageValue, DamageInfo, const_cast<BulletDamage*>(this), disSqr, attackValue,
-                damagerShield, damagerMaxShield, damagerMaxHp, buffReducePct, critScale, deepenScale);
+    HOTFIX_HOOK(Method::CalDamageValue, DamageInfo, const_cast<BulletDamage*>(this), disSqr, attackValue, damagerShield,
+                damagerMaxShield, damagerMaxHp, buffReducePct, critScale, deepenScale);
     const SkillAttrData& skill = *m_Source.skill;
     const BulletAttrData& bullet = *m_Source.bullet;
     const float k = m_Source.isSkipping ? CSV::CSVGlobalParam::GetNumberByKey("SkipFreeBattleDamageParam") : 1.0f;

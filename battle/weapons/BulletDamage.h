@@ -36,7 +36,7 @@ public:
     // The global parameter of a shell, laser, explosive or acid type on hp or shield
     // (1/10000; an absent key reads 0); 10000 for any other pair.
     static float GetSkillDamageType2SurvivabilityTypeDamageScale(ESkillDamageType damageType,
-                                                                  ESurvivability survivabilityType);
+                                                                 ESurvivability survivabilityType);
     // One crit roll of 0..10000, drawn first on every call; the scale is 1 without a crit.
     static float GetCritDamageScale(float skillCritChance, int32_t rowCritChance, const BattleAttrDataBase& attacker,
                                     const BattleAttrDataBase& damager);

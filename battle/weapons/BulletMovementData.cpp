@@ -61,8 +61,8 @@ float BulletMovementData::GetMoveSpeed() const {
     if (offsets.size() >= 2) {
         b = offsets[1];
     } else {
-        Log::err(fmt::format("CSVBulletTrackConfig {0}: RandomSpeedOffset has one entry, the high end reads as 0",
-                             MoveID));
+        Log::err(
+            fmt::format("CSVBulletTrackConfig {0}: RandomSpeedOffset has one entry, the high end reads as 0", MoveID));
     }
     return BulletMoveSpeed + (a + r * std::fabs(b - a));
 }

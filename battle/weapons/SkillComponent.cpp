@@ -55,8 +55,7 @@ const std::vector<EFighterType>& TargetTypesOf(const SkillRuntime& skill) {
 bool SkillComponent::TargetCache::IsAlive() const {
     FighterLogicColletion* registry = Registry();
     IFighter* registered = nullptr;
-    return target && registry && registry->TryGetFighter(srl, registered) && registered == target &&
-           target->IsExist();
+    return target && registry && registry->TryGetFighter(srl, registered) && registered == target && target->IsExist();
 }
 
 void SkillComponent::TargetCache::Clear() {
@@ -142,7 +141,8 @@ bool SkillComponent::CheckSkillInCasting() const { return m_CastingSkill && m_Ca
 int32_t SkillComponent::GetBoomSkillID() const {
     HOTFIX_HOOK(Method::GetBoomSkillID, int32_t, const_cast<SkillComponent*>(this));
     if (m_SkillList.empty()) {
-        Log::err(fmt::format("自爆怪至少存在一个技能且自爆技能为第一个 MonsterID= {0} ", m_Owner ? m_Owner->ConfigID() : 0));
+        Log::err(
+            fmt::format("自爆怪至少存在一个技能且自爆技能为第一个 MonsterID= {0} ", m_Owner ? m_Owner->ConfigID() : 0));
         return 0;
     }
     return m_SkillList.front()->SkillID;
@@ -217,10 +217,8 @@ IFighter* SkillComponent::FindBySrl(const std::vector<IFighter*>& list, uint32_t
 bool SkillComponent::FindByRule(engine::Vector2 pos, const SkillRuntime& skill, IFighter*& target) const {
     const std::vector<IFighter*>& candidates = m_FightersInView->List();
     switch (skill.SkillAttrData().FindTargetType) {
-        case ESkillFindType::Random:
-            return SkillUtil::FindRandomTarget(skill, candidates, target);
-        case ESkillFindType::MinDistance:
-            return SkillUtil::FindMinDisTarget(pos, skill, candidates, target);
+        case ESkillFindType::Random: return SkillUtil::FindRandomTarget(skill, candidates, target);
+        case ESkillFindType::MinDistance: return SkillUtil::FindMinDisTarget(pos, skill, candidates, target);
         case ESkillFindType::HasShieldMinDistance:
             return SkillUtil::FindMinDisHasShieldTarget(pos, skill, candidates, target);
     }
@@ -240,8 +238,8 @@ void SkillComponent::DropCandidates(uint32_t excludedSrl, bool dropFullShips) {
 bool SkillComponent::TryGetSkillTargetInSkillRange(const SkillRuntime& skill, IFighter*& target,
                                                    uint32_t attackPrioritySrl, uint32_t healPrioritySrl) {
     target = nullptr;
-    HOTFIX_HOOK(Method::TryGetSkillTargetInSkillRange, bool, this, const_cast<SkillRuntime*>(&skill),
-                attackPrioritySrl, healPrioritySrl);
+    HOTFIX_HOOK(Method::TryGetSkillTargetInSkillRange, bool, this, const_cast<SkillRuntime*>(&skill), attackPrioritySrl,
+                healPrioritySrl);
     m_FightersInView->Clear();
     const ERelationType relation = skill.SkillAttrData().RelationType;
     m_Owner->GetFightersInView(relation, TargetTypesOf(skill), *m_FightersInView);

@@ -21,8 +21,8 @@ using Method = methods::SkillUtil;
 // kindIndex, distanceSquared) gives it. The range is AttackRange squared as a 32-bit
 // integer product (it wraps for the unlimited range), then taken as a float.
 template <class Score>
-bool FindMinScore(engine::Vector2 pos, const SkillRuntime& skill, const std::vector<IFighter*>& list,
-                  IFighter*& target, Score score) {
+bool FindMinScore(engine::Vector2 pos, const SkillRuntime& skill, const std::vector<IFighter*>& list, IFighter*& target,
+                  Score score) {
     target = nullptr;
     const std::vector<EFighterType>& kinds = skill.SkillAttrData().TargetTypes->List();
     const float range = static_cast<float>(WrapMul(skill.AttackRange(), skill.AttackRange()));

@@ -26,13 +26,20 @@ constexpr int kRows = 1000;
 
 template <class Cell>
 const char* KindOf() {
-    if constexpr (std::is_same_v<Cell, int32_t>) return "i";
-    else if constexpr (std::is_same_v<Cell, float>) return "f";
-    else if constexpr (std::is_same_v<Cell, bool>) return "b";
-    else if constexpr (std::is_same_v<Cell, std::optional<std::string>>) return "s";
-    else if constexpr (std::is_same_v<Cell, std::optional<std::vector<int32_t>>>) return "iList";
-    else if constexpr (std::is_same_v<Cell, std::optional<std::vector<float>>>) return "fList";
-    else return "sList";
+    if constexpr (std::is_same_v<Cell, int32_t>)
+        return "i";
+    else if constexpr (std::is_same_v<Cell, float>)
+        return "f";
+    else if constexpr (std::is_same_v<Cell, bool>)
+        return "b";
+    else if constexpr (std::is_same_v<Cell, std::optional<std::string>>)
+        return "s";
+    else if constexpr (std::is_same_v<Cell, std::optional<std::vector<int32_t>>>)
+        return "iList";
+    else if constexpr (std::is_same_v<Cell, std::optional<std::vector<float>>>)
+        return "fList";
+    else
+        return "sList";
 }
 
 // Lua: Columns[name] = { { key, kind }, ... } of every table.

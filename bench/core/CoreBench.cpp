@@ -90,7 +90,8 @@ BENCHMARK(BM_SingletonAccess);
 }  // namespace
 
 int main(int argc, char** argv) {
-    return bench::RunPaired(argc, argv, bench::RealTime, "ns",
-                            {{"event post to eight handlers", "BM_PostToEightHandlers", "BM_PostToEightHandlers_Baseline"},
-                             {"dictionary lookup", "BM_DictionaryFind", "BM_DictionaryFind_Baseline"}});
+    return bench::RunPaired(
+        argc, argv, bench::RealTime, "ns",
+        {{"event post to eight handlers", "BM_PostToEightHandlers", "BM_PostToEightHandlers_Baseline"},
+         {"dictionary lookup", "BM_DictionaryFind", "BM_DictionaryFind_Baseline"}});
 }

@@ -54,7 +54,7 @@ BENCHMARK(BM_FrameWith10kEmptyUpdates)->Unit(benchmark::kMicrosecond);
 }  // namespace
 
 int main(int argc, char** argv) {
-    return bench::RunPaired(argc, argv, bench::RealTime, "us",
-                            {{"frame of 10,000 empty updates", "BM_FrameWith10kEmptyUpdates",
-                              "BM_VirtualCallsTo10kObjects"}});
+    return bench::RunPaired(
+        argc, argv, bench::RealTime, "us",
+        {{"frame of 10,000 empty updates", "BM_FrameWith10kEmptyUpdates", "BM_VirtualCallsTo10kObjects"}});
 }

@@ -130,10 +130,9 @@ BENCHMARK(BM_RawPcallOfLuaFunction);
 }  // namespace
 
 int main(int argc, char** argv) {
-    return bench::RunPaired(argc, argv, bench::Counter("per_call", 1e9), "ns",
-                            {{"Lua calls a static function (int)", "BM_LuaCallsBoundStaticFunction",
-                              "BM_LuaCallsRegisteredCFunction"},
-                             {"Lua calls a method on an object (int)", "BM_LuaCallsBoundMethod",
-                              "BM_LuaCallsCFunctionThroughMetatable"},
-                             {"C++ calls a Lua function (int)", "BM_CppCallsLuaFunction", "BM_RawPcallOfLuaFunction"}});
+    return bench::RunPaired(
+        argc, argv, bench::Counter("per_call", 1e9), "ns",
+        {{"Lua calls a static function (int)", "BM_LuaCallsBoundStaticFunction", "BM_LuaCallsRegisteredCFunction"},
+         {"Lua calls a method on an object (int)", "BM_LuaCallsBoundMethod", "BM_LuaCallsCFunctionThroughMetatable"},
+         {"C++ calls a Lua function (int)", "BM_CppCallsLuaFunction", "BM_RawPcallOfLuaFunction"}});
 }

@@ -46,7 +46,8 @@ void ClientSocketExchange(benchmark::State& state, int64_t frames) {
     CountingStub stub;
     socket->Start("127.0.0.1", server.Port());
     socket->AddStub(&stub);
-    if (!game::testsupport::PumpUntil(*socket, [&] { return socket->State() == CSClientSocket::ClientState_ConnectSuccess; })) {
+    if (!game::testsupport::PumpUntil(*socket,
+                                      [&] { return socket->State() == CSClientSocket::ClientState_ConnectSuccess; })) {
         state.SkipWithError("no connection");
         return;
     }

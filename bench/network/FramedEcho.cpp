@@ -44,25 +44,27 @@ public:
 
 private:
     void Read() {
-        m_Socket.async_read_some(asio::buffer(m_In), [self = shared_from_this()](const std::error_code& error,
-                                                                                 size_t bytes) {
-            if (error) return;
-            if (self->m_Receiver.Consume(self->m_In, static_cast<int32_t>(bytes)) != 0) return;
-            self->m_Out.clear();
-            while (auto frame = self->m_Receiver.TakeOldest()) {
-                AppendFrame(self->m_Out, frame->Raw().subspan(LFPacket::s_uHeaderLen), self->m_SendSequence,
-                            self->m_Cipher);
-            }
-            if (self->m_Out.empty()) self->Read();
-            else self->WriteThenRead();
-        });
+        m_Socket.async_read_some(asio::buffer(m_In),
+                                 [self = shared_from_this()](const std::error_code& error, size_t bytes) {
+                                     if (error) return;
+                                     if (self->m_Receiver.Consume(self->m_In, static_cast<int32_t>(bytes)) != 0) return;
+                                     self->m_Out.clear();
+                                     while (auto frame = self->m_Receiver.TakeOldest()) {
+                                         AppendFrame(self->m_Out, frame->Raw().subspan(LFPacket::s_uHeaderLen),
+                                                     self->m_SendSequence, self->m_Cipher);
+                                     }
+                                     if (self->m_Out.empty())
+                                         self->Read();
+                                     else
+                                         self->WriteThenRead();
+                                 });
     }
 
     void WriteThenRead() {
-        asio::async_write(m_Socket, asio::buffer(m_Out), [self = shared_from_this()](const std::error_code& error,
-                                                                                     size_t) {
-            if (!error) self->Read();
-        });
+        asio::async_write(m_Socket, asio::buffer(m_Out),
+                          [self = shared_from_this()](const std::error_code& error, size_t) {
+                              if (!error) self->Read();
+                          });
     }
 
     asio::ip::tcp::socket m_Socket;

@@ -54,18 +54,15 @@ namespace game::CSV {
 template <class... T>
 struct TableList {};
 
-using BattleTableList = TableList<CSVGlobalParam, CSVAirShipConfig, CSVAirShipLevelConfig, CSVSubShipConfig,
-                                  CSVShipSkinConfig, CSVArmourConfig, CSVSpecialEquipConfig, CSVTurretConfig,
-                                  CSVHangarConfig, CSVMechaConfig, CSVMechaLevelConfig, CSVMechaRarityConfig,
-                                  CSVMechaEntryConfig, CSVMechaBehaviorArgsConfig, CSVCrewConfig,
-                                  CSVCrewAttrConfig, CSVRobotConfig, CSVRobotAirShipConfig, CSVModelConfig,
-                                  CSVModelSoundConfig, CSVSoundGirlConfig, CSVAssetConfig, CSVSkillConfig_N,
-                                  CSVSkillAttrConfig, CSVSkillModConfig, CSVBulletAttrConfig,
-                                  CSVBulletTrackConfig, CSVDamageCheckerConfig, CSVBuffConfig_N,
-                                  CSVCardConfig_N, CSVAlarmCheckerConfig, CSVGravitySummons,
-                                  CSVMonsterConfig_N, CSVMonsterAttrScaleConfig, CSVRoundConfig,
-                                  CSVSpawnMonsterConfig, CSVSpawnMonsterFormConfig, CSVLevelDataConfig,
-                                  CSVChapterConfig, CSVFreedomBattleDungeon, CSVFreedomBattleEnemyAid,
-                                  CSVRankConfig, CSVDropConfig, CSVDropGroupConfig>;
+using BattleTableList =
+    TableList<CSVGlobalParam, CSVAirShipConfig, CSVAirShipLevelConfig, CSVSubShipConfig, CSVShipSkinConfig,
+              CSVArmourConfig, CSVSpecialEquipConfig, CSVTurretConfig, CSVHangarConfig, CSVMechaConfig,
+              CSVMechaLevelConfig, CSVMechaRarityConfig, CSVMechaEntryConfig, CSVMechaBehaviorArgsConfig, CSVCrewConfig,
+              CSVCrewAttrConfig, CSVRobotConfig, CSVRobotAirShipConfig, CSVModelConfig, CSVModelSoundConfig,
+              CSVSoundGirlConfig, CSVAssetConfig, CSVSkillConfig_N, CSVSkillAttrConfig, CSVSkillModConfig,
+              CSVBulletAttrConfig, CSVBulletTrackConfig, CSVDamageCheckerConfig, CSVBuffConfig_N, CSVCardConfig_N,
+              CSVAlarmCheckerConfig, CSVGravitySummons, CSVMonsterConfig_N, CSVMonsterAttrScaleConfig, CSVRoundConfig,
+              CSVSpawnMonsterConfig, CSVSpawnMonsterFormConfig, CSVLevelDataConfig, CSVChapterConfig,
+              CSVFreedomBattleDungeon, CSVFreedomBattleEnemyAid, CSVRankConfig, CSVDropConfig, CSVDropGroupConfig>;
 
 }  // namespace game::CSV

@@ -106,9 +106,10 @@ CSV_TABLE_BINDING(CSVBulletAttrConfig) {
         .Property("Condition", &BulletEventCfg::Condition)
         .Property("EventParams", &BulletEventCfg::EventParams);
     lua::Class<BulletBuffAddRateInfo>(state, "CSV.CSVBulletAttrConfig.BulletBuffAddRateInfo")
-        .StaticFunction("New", [](std::optional<std::vector<std::string>> parts) {
-            return parts ? BulletBuffAddRateInfo(*parts) : BulletBuffAddRateInfo();
-        })
+        .StaticFunction("New",
+                        [](std::optional<std::vector<std::string>> parts) {
+                            return parts ? BulletBuffAddRateInfo(*parts) : BulletBuffAddRateInfo();
+                        })
         .Method("Clone", &BulletBuffAddRateInfo::Clone)
         .Field("FighterType", &BulletBuffAddRateInfo::FighterType)
         .Field("Rate", &BulletBuffAddRateInfo::Rate)
@@ -132,4 +133,3 @@ CSV_TABLE_BINDING(CSVBulletAttrConfig) {
 }
 
 }  // namespace game::CSV
-

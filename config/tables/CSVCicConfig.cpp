@@ -64,7 +64,9 @@ void CSVCicConfig::CustomProcess(int32_t, const Ptr& row) {
         case 1: m_CicConfigDicType1.Add(ParseInt(Need(row->sEventParam, "EventParam")), row); break;
         case 2: m_CicConfigDicType2.Add(ParseInt(Need(row->sEventParam, "EventParam")), row); break;
         case 3: m_CicConfigType3 = row; break;
-        case 4: AppendTo(m_CicConfigDicType4, ParseInt(Split(Need(row->sEventParam, "EventParam"), ';')[0]), row); break;
+        case 4:
+            AppendTo(m_CicConfigDicType4, ParseInt(Split(Need(row->sEventParam, "EventParam"), ';')[0]), row);
+            break;
         default: break;
     }
 }

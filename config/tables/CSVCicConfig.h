@@ -25,9 +25,9 @@ class CSVCicConfig : public ConfigTable<CSVCicConfig> {
 
 public:
     // The broadcasts by the event they watch ("MonitoringEvent").
-    static inline Dictionary<int32_t, Ptr> m_CicConfigDicType1;  // by plane type group
-    static inline Dictionary<int32_t, Ptr> m_CicConfigDicType2;  // by event key
-    static inline Ptr m_CicConfigType3;                          // the last one loaded
+    static inline Dictionary<int32_t, Ptr> m_CicConfigDicType1;      // by plane type group
+    static inline Dictionary<int32_t, Ptr> m_CicConfigDicType2;      // by event key
+    static inline Ptr m_CicConfigType3;                              // the last one loaded
     static inline Dictionary<int32_t, ListPtr> m_CicConfigDicType4;  // by dungeon
 
     // The ID of the broadcast filed under that key, or 0.

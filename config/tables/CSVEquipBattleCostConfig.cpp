@@ -14,7 +14,8 @@ int32_t CSVEquipBattleCostConfig::GetCostByTemplateAndNum(int32_t templateId, in
             if (row->iNumber == usedNum) return row->iCost;
         }
     }
-    engine::Debug::LogErrorFormat("GetCostByTemplateAndNum 当前消耗未找到，请检查!!! templateId {0}  usedNum {1}", templateId, usedNum);
+    engine::Debug::LogErrorFormat("GetCostByTemplateAndNum 当前消耗未找到，请检查!!! templateId {0}  usedNum {1}",
+                                  templateId, usedNum);
     return -1;
 }
 

@@ -15,7 +15,8 @@ CSVEquipChangeConfig::ListPtr CSVEquipChangeConfig::GetConfigsByReformGroupId(in
 }
 
 CSVEquipChangeConfig::ModelCardInfoList CSVEquipChangeConfig::GetModelCardInfosByModelId(int32_t modelId) {
-    HOTFIX_HOOK(methods::CSVEquipChangeConfig::GetModelCardInfosByModelId, CSVEquipChangeConfig::ModelCardInfoList, modelId);
+    HOTFIX_HOOK(methods::CSVEquipChangeConfig::GetModelCardInfosByModelId, CSVEquipChangeConfig::ModelCardInfoList,
+                modelId);
     return Lookup(m_ModelCardInfoDict, modelId);
 }
 

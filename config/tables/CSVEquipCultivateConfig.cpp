@@ -22,7 +22,8 @@ void CSVEquipCultivateConfig::AddGroupConfigsDict(const Ptr& row) {
     auto& steps = m_GroupConfigsDict[row->iGroup];
     if (!steps) steps = std::make_shared<std::map<int32_t, Ptr>>();
     if (!steps->emplace(row->iOrder, row).second)
-        throw ArgumentException("An item with the same key has already been added. Key: " + std::to_string(row->iOrder));
+        throw ArgumentException("An item with the same key has already been added. Key: " +
+                                std::to_string(row->iOrder));
 }
 
 CSV_TABLE_BINDING(CSVEquipCultivateConfig) {

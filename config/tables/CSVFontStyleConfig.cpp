@@ -13,10 +13,13 @@ std::vector<float> CSVFontStyleConfig::GetFontOutLineColor(int32_t fontId) {
     const Ptr style = Get(fontId);
     if (!style) throw KeyNotFoundException("no font style " + std::to_string(fontId));
     std::vector<float> color;
-    for (const std::string& part : Split(Need(style->sOutLineColor, "OutLineColor"), '#')) color.push_back(ParseFloat(part) / 255.0f);
+    for (const std::string& part : Split(Need(style->sOutLineColor, "OutLineColor"), '#'))
+        color.push_back(ParseFloat(part) / 255.0f);
     return color;
 }
 
-CSV_TABLE_BINDING(CSVFontStyleConfig) { cls.StaticFunction("GetFontOutLineColor", &CSVFontStyleConfig::GetFontOutLineColor); }
+CSV_TABLE_BINDING(CSVFontStyleConfig) {
+    cls.StaticFunction("GetFontOutLineColor", &CSVFontStyleConfig::GetFontOutLineColor);
+}
 
 }  // namespace game::CSV

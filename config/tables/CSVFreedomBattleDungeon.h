@@ -34,7 +34,8 @@ private:
     static void AddRobotAirShipIdDic(const CSVFreedomBattleDungeon& row);
     static void AddAidAirShipIdDic(const CSVFreedomBattleDungeon& row);
     // Part 1 of every entry of `cell`, under (barrierID, position).
-    static void AddShipIds(Dictionary<int32_t, int32_t>& index, int32_t barrierID, const std::vector<std::string>& cell);
+    static void AddShipIds(Dictionary<int32_t, int32_t>& index, int32_t barrierID,
+                           const std::vector<std::string>& cell);
 
     static inline Dictionary<int32_t, int32_t> m_RobotAirShipIdDic;
     static inline Dictionary<int32_t, int32_t> m_AidAirShipDic;

@@ -13,7 +13,9 @@ CSVGalaxyActiveConfig::Ptr CSVGalaxyActiveConfig::GetActiveCfgByLevel(int32_t sk
 
 void CSVGalaxyActiveConfig::CustomClear() { m_ActiveSkillDict.Clear(); }
 
-void CSVGalaxyActiveConfig::CustomProcess(int32_t, const Ptr& row) { m_ActiveSkillDict[row->iSkillID].Add(row->iLevel, row); }
+void CSVGalaxyActiveConfig::CustomProcess(int32_t, const Ptr& row) {
+    m_ActiveSkillDict[row->iSkillID].Add(row->iLevel, row);
+}
 
 CSV_TABLE_BINDING(CSVGalaxyActiveConfig) {
     cls.StaticFunction("GetActiveCfgByLevel", &CSVGalaxyActiveConfig::GetActiveCfgByLevel);

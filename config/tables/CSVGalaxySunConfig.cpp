@@ -4,7 +4,9 @@
 
 namespace game::CSV {
 
-void CSVGalaxySunConfig::LoadRow(lua_State* L, int index, CSVGalaxySunConfig& row) { detail::LoadReadingTwice(L, index, row, "Range"); }
+void CSVGalaxySunConfig::LoadRow(lua_State* L, int index, CSVGalaxySunConfig& row) {
+    detail::LoadReadingTwice(L, index, row, "Range");
+}
 
 CSV_TABLE_BINDING(CSVGalaxySunConfig) {}
 

@@ -4,7 +4,9 @@
 
 namespace game::CSV {
 
-void CSVItemNewConfig::LoadRow(lua_State* L, int index, CSVItemNewConfig& row) { detail::LoadReadingTwice(L, index, row, "Source"); }
+void CSVItemNewConfig::LoadRow(lua_State* L, int index, CSVItemNewConfig& row) {
+    detail::LoadReadingTwice(L, index, row, "Source");
+}
 
 CSV_TABLE_BINDING(CSVItemNewConfig) {}
 

@@ -17,7 +17,8 @@ void CSVLicenceConfig::CustomClear() { typeDic.Clear(); }
 void CSVLicenceConfig::CustomProcess(int32_t, const Ptr& row) { AppendTo(typeDic, row->iType, row); }
 
 CSV_TABLE_BINDING(CSVLicenceConfig) {
-    cls.StaticField("typeDic", &CSVLicenceConfig::typeDic).StaticFunction("GetCfgsByType", &CSVLicenceConfig::GetCfgsByType);
+    cls.StaticField("typeDic", &CSVLicenceConfig::typeDic)
+        .StaticFunction("GetCfgsByType", &CSVLicenceConfig::GetCfgsByType);
 }
 
 }  // namespace game::CSV

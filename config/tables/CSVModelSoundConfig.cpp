@@ -25,6 +25,8 @@ void CSVModelSoundConfig::ParseBattleStartData() {
     }
 }
 
-CSV_TABLE_BINDING(CSVModelSoundConfig) { cls.Field("m_BattleStartSoundDict", &CSVModelSoundConfig::m_BattleStartSoundDict); }
+CSV_TABLE_BINDING(CSVModelSoundConfig) {
+    cls.Field("m_BattleStartSoundDict", &CSVModelSoundConfig::m_BattleStartSoundDict);
+}
 
 }  // namespace game::CSV

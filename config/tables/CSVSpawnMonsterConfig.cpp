@@ -20,6 +20,8 @@ void CSVSpawnMonsterConfig::Add2WaveDict(const Ptr& row) {
     AppendTo(m_WaveDict, row->iMonsterBunchID, row);
 }
 
-CSV_TABLE_BINDING(CSVSpawnMonsterConfig) { cls.StaticFunction("GetConfigsByWaveID", &CSVSpawnMonsterConfig::GetConfigsByWaveID); }
+CSV_TABLE_BINDING(CSVSpawnMonsterConfig) {
+    cls.StaticFunction("GetConfigsByWaveID", &CSVSpawnMonsterConfig::GetConfigsByWaveID);
+}
 
 }  // namespace game::CSV

@@ -15,6 +15,8 @@ void CSVSpawnMonsterFormConfig::CustomClear() { m_FormDic.Clear(); }
 
 void CSVSpawnMonsterFormConfig::CustomProcess(int32_t, const Ptr& row) { AppendTo(m_FormDic, row->iMonFormId, row); }
 
-CSV_TABLE_BINDING(CSVSpawnMonsterFormConfig) { cls.StaticFunction("GetFormList", &CSVSpawnMonsterFormConfig::GetFormList); }
+CSV_TABLE_BINDING(CSVSpawnMonsterFormConfig) {
+    cls.StaticFunction("GetFormList", &CSVSpawnMonsterFormConfig::GetFormList);
+}
 
 }  // namespace game::CSV

@@ -27,7 +27,8 @@ void LoadReadingTwice(lua_State* L, int rowIndex, T& row, std::string_view twice
             const bool otherShape = column.key == twiceKey && !lua_isnil(L, -1);
             lua_pop(L, 1);
             if (otherShape) return;
-            throw lua::TypeError(e.Expected(), e.Got() + " in column '" + column.key + "' of field '" + column.field + "'");
+            throw lua::TypeError(e.Expected(),
+                                 e.Got() + " in column '" + column.key + "' of field '" + column.field + "'");
         }
         lua_pop(L, 1);
     });

@@ -11,8 +11,7 @@ namespace game {
 class ActionRequest {
 public:
     // `counted`: the load raised the manager's loading counts, which the drain lowers.
-    void Init(std::string path, std::string assetName, engine::Object* asset, AssetAction action,
-              bool counted = true);
+    void Init(std::string path, std::string assetName, engine::Object* asset, AssetAction action, bool counted = true);
 
     // The game path of the request that started the bundle load.
     const std::string& Path() const { return m_Path; }

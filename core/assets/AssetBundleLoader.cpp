@@ -12,8 +12,10 @@ void AssetBundleLoader::Init(std::string path, std::string bundleName, std::stri
     assetBundleName = std::move(bundleName);
     assetName = firstAssetName;
     packetName = std::move(packet);
-    if (dependences != nullptr) dependencies = *dependences;
-    else dependencies.reset();
+    if (dependences != nullptr)
+        dependencies = *dependences;
+    else
+        dependencies.reset();
     LoadingCount = 1;
     AddAssetNameAndAction(std::move(firstAssetName), std::move(action), assetType);
 }

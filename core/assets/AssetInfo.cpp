@@ -19,6 +19,7 @@ public:
         record->Dispose();
         m_Records.push_back(std::move(record));
     }
+
 private:
     std::deque<std::unique_ptr<T>> m_Records;
 };

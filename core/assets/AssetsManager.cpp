@@ -142,8 +142,8 @@ tasks::Task<engine::Ref<engine::Object>> AssetsManager::LoadAssetRecorded(std::s
 }
 
 tasks::Task<engine::Ref<engine::GameObject>> AssetsManager::LoadPrefabBase(std::string path,
-                                                                          engine::Ref<engine::Transform> parent,
-                                                                          bool parentGiven) {
+                                                                           engine::Ref<engine::Transform> parent,
+                                                                           bool parentGiven) {
     engine::Ref<engine::Object> asset = co_await LoadAssetRecorded(path, AssetType::Of<engine::ObjectTemplate>());
     auto* objectTemplate = dynamic_cast<engine::ObjectTemplate*>(asset.get());
     if (objectTemplate == nullptr) co_return nullptr;
@@ -154,14 +154,14 @@ tasks::Task<engine::Ref<engine::GameObject>> AssetsManager::LoadPrefabBase(std::
     engine::GameObject* instance = objectTemplate->Instantiate(parent.get());
     if (instance == nullptr) co_return nullptr;
     if (!assetID2PathDic.emplace(instance->GetInstanceID(), path).second) {
-        throw ArgumentException(fmt::format("An item with the same key has already been added. Key: {0}",
-                                            instance->GetInstanceID()));
+        throw ArgumentException(
+            fmt::format("An item with the same key has already been added. Key: {0}", instance->GetInstanceID()));
     }
     co_return instance;
 }
 
 tasks::Task<engine::Ref<engine::GameObject>> AssetsManager::LoadPrefab(std::string path, engine::Transform* parent,
-                                                                      int64_t oldLoadId) {
+                                                                       int64_t oldLoadId) {
     const engine::Ref<engine::Transform> parentRef(parent);
     const int64_t loadId = GeneraLuaAssetHandle({}, oldLoadId, path, parent);
     engine::Ref<engine::GameObject> instance = co_await LoadPrefabBase(path, parentRef, parent != nullptr);
@@ -205,8 +205,8 @@ void AssetsManager::GetTextureToSprite(int64_t pathNum, std::function<void(engin
                                        std::function<void(int64_t)> userAssetHandle, int64_t oldLoadId,
                                        engine::Component* component) {
     HOTFIX_HOOK(Method::GetTextureToSprite, void, this, pathNum, callBack, userAssetHandle, oldLoadId, component);
-    tasks::Forget(GetAssetByNumber<engine::Sprite>(pathNum, std::move(callBack), std::move(userAssetHandle),
-                                                   oldLoadId, component, false));
+    tasks::Forget(GetAssetByNumber<engine::Sprite>(pathNum, std::move(callBack), std::move(userAssetHandle), oldLoadId,
+                                                   component, false));
 }
 
 void AssetsManager::GetTexture(int64_t pathNum, std::function<void(engine::Texture2D*)> callBack,
@@ -237,8 +237,8 @@ void AssetsManager::GetSprite(int64_t pathNum, std::function<void(engine::Sprite
                               std::function<void(int64_t)> userAssetHandle, int64_t oldLoadId,
                               engine::Component* component) {
     HOTFIX_HOOK(Method::GetSprite, void, this, pathNum, callBack, userAssetHandle, oldLoadId, component);
-    tasks::Forget(GetAssetByNumber<engine::Sprite>(pathNum, std::move(callBack), std::move(userAssetHandle),
-                                                   oldLoadId, component, true));
+    tasks::Forget(GetAssetByNumber<engine::Sprite>(pathNum, std::move(callBack), std::move(userAssetHandle), oldLoadId,
+                                                   component, true));
 }
 
 tasks::Task<engine::Ref<engine::Sprite>> AssetsManager::GetSpriteNative(std::string path) {
@@ -421,10 +421,11 @@ LUA_BINDING(AssetsManager) {
         .StaticProperty("Instance", [] { return &AssetsManager::Instance(); })
         .Property("EnableStrictCheck", &AssetsManager::EnableStrictCheck, &AssetsManager::SetEnableStrictCheck)
         .Method("Initialize", [](AssetsManager& manager) { tasks::Forget(manager.Initialize()); })
-        .Method("LoadPrefab",
-                [](AssetsManager& manager, std::string path, engine::Transform* parent, std::optional<int64_t> oldLoadId) {
-                    tasks::Forget(manager.LoadPrefab(std::move(path), parent, oldLoadId.value_or(0)));
-                })
+        .Method(
+            "LoadPrefab",
+            [](AssetsManager& manager, std::string path, engine::Transform* parent, std::optional<int64_t> oldLoadId) {
+                tasks::Forget(manager.LoadPrefab(std::move(path), parent, oldLoadId.value_or(0)));
+            })
         .Method("GetPrefab",
                 [](AssetsManager& manager, int64_t pathNum, engine::Transform* parent,
                    std::function<void(engine::GameObject*)> callBack, Callback userAssetHandle,
@@ -447,8 +448,8 @@ LUA_BINDING(AssetsManager) {
         .Method("GetMaterial",
                 [](AssetsManager& manager, int64_t pathNum, std::function<void(engine::Material*)> callBack,
                    Callback userAssetHandle, std::optional<int64_t> oldLoadId, engine::Component* component) {
-                    manager.GetMaterial(pathNum, std::move(callBack), std::move(userAssetHandle),
-                                        oldLoadId.value_or(0), component);
+                    manager.GetMaterial(pathNum, std::move(callBack), std::move(userAssetHandle), oldLoadId.value_or(0),
+                                        component);
                 })
         .Method("GetVideoClip",
                 [](AssetsManager& manager, int64_t pathNum, std::function<void(engine::VideoClip*)> callBack,
@@ -464,8 +465,8 @@ LUA_BINDING(AssetsManager) {
                 })
         .Method("AddPathCache", &AssetsManager::AddPathCache)
         .Method("Unload", &AssetsManager::Unload)
-        .Method("GetSpriteNative",
-                [](AssetsManager& manager, std::string path) { tasks::Forget(manager.GetSpriteNative(std::move(path))); })
+        .Method("GetSpriteNative", [](AssetsManager& manager,
+                                      std::string path) { tasks::Forget(manager.GetSpriteNative(std::move(path))); })
         .Method("LoadFmodBank",
                 [](AssetsManager& manager, std::string path) { tasks::Forget(manager.LoadFmodBank(std::move(path))); })
         .Method("GetLuaByte", &AssetsManager::GetLuaByte)

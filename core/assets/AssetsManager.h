@@ -75,7 +75,7 @@ public:
     // Loads under a new load id; `oldLoadId` (0 or less: none) is released first.
     // The instance of a template, under `parent`; the caller owns it (DestroyPrefab).
     tasks::Task<engine::Ref<engine::GameObject>> LoadPrefab(std::string path, engine::Transform* parent,
-                                                           int64_t oldLoadId);
+                                                            int64_t oldLoadId);
     template <class T>
     tasks::Task<engine::Ref<T>> LoadAsset(std::string path, engine::Component* component, int64_t oldLoadId);
     // Returns the load id at once; `action` gets the asset (null when it is not a T)
@@ -157,7 +157,7 @@ private:
     // The loader's awaitable load, recorded in assetID2PathDic.
     tasks::Task<engine::Ref<engine::Object>> LoadAssetRecorded(std::string path, AssetType type);
     tasks::Task<engine::Ref<engine::GameObject>> LoadPrefabBase(std::string path, engine::Ref<engine::Transform> parent,
-                                                               bool parentGiven);
+                                                                bool parentGiven);
     const std::string& RegisteredPath(int64_t pathNum) const;
     tasks::Task<> GetPrefabByNumber(int64_t pathNum, engine::Ref<engine::Transform> parent,
                                     std::function<void(engine::GameObject*)> callBack,

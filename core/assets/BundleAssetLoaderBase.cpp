@@ -21,9 +21,8 @@ const std::vector<std::string>& ListOf(const IAssetCatalogue::DependList& depend
 
 bool StartsWithIgnoringCase(std::string_view text, std::string_view prefix) {
     return text.size() >= prefix.size() &&
-           std::equal(prefix.begin(), prefix.end(), text.begin(), [](unsigned char a, unsigned char b) {
-               return std::tolower(a) == std::tolower(b);
-           });
+           std::equal(prefix.begin(), prefix.end(), text.begin(),
+                      [](unsigned char a, unsigned char b) { return std::tolower(a) == std::tolower(b); });
 }
 
 // Removes entry i of a request list and returns it to its pool; the walk stays at i.
@@ -129,9 +128,8 @@ bool BundleAssetLoaderBase::WaitsFor(const AssetBundleLoader& request, const std
 }
 
 bool BundleAssetLoaderBase::CheckBundleDepenciesLoaded(const AssetBundleLoader& request) const {
-    return !request.dependencies ||
-           std::none_of(request.dependencies->begin(), request.dependencies->end(),
-                        [&](const std::string& name) { return WaitsFor(request, name); });
+    return !request.dependencies || std::none_of(request.dependencies->begin(), request.dependencies->end(),
+                                                 [&](const std::string& name) { return WaitsFor(request, name); });
 }
 
 bool BundleAssetLoaderBase::PendingDependencies(const AssetBundleLoader& request,
@@ -225,9 +223,10 @@ size_t BundleAssetLoaderBase::CompleteRing(const std::vector<AssetBundleLoader*>
     }
     // The assets of a ring may refer to any bundle of it: with one missing, none is whole.
     if (!missing.empty()) {
-        Log::err(fmt::format("The bundles {0} need each other and {1} could not be opened: none of their assets "
-                             "is delivered",
-                             fmt::join(names, ", "), fmt::join(missing, ", ")));
+        Log::err(
+            fmt::format("The bundles {0} need each other and {1} could not be opened: none of their assets "
+                        "is delivered",
+                        fmt::join(names, ", "), fmt::join(missing, ", ")));
     }
     const auto inRing = [&](const std::unique_ptr<AssetBundleLoader>& entry) {
         return std::find(ring.begin(), ring.end(), entry.get()) != ring.end();

@@ -17,7 +17,8 @@ std::string Lower(std::string text) {
 }  // namespace
 
 tasks::Task<> HotUpdateAssetLoader::OpenStartBundles() {
-    const std::string shader = "shader_" + Lower(ORIGIN_ASSET_BUILD_NAME) + std::string(engine::BundleFormat::FileExtension);
+    const std::string shader =
+        "shader_" + Lower(ORIGIN_ASSET_BUILD_NAME) + std::string(engine::BundleFormat::FileExtension);
     m_ShaderBundle = engine::AssetBundle::LoadFromFile(BundleFile(ORIGIN_ASSET_BUILD_NAME, shader), BundleOffset());
     co_return;
 }
@@ -72,7 +73,8 @@ bool HotUpdateAssetLoader::BundleHolds(const std::string& abName, const std::str
         return true;
     }
     auto record = bundlesCache.find(abName);
-    return record != bundlesCache.end() && record->second.AssetBundle && record->second.AssetBundle->Contains(assetName);
+    return record != bundlesCache.end() && record->second.AssetBundle &&
+           record->second.AssetBundle->Contains(assetName);
 }
 
 engine::Object* HotUpdateAssetLoader::GetAsset(const std::string& abName, const std::string& assetName,

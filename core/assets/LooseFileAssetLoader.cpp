@@ -127,12 +127,16 @@ engine::Object* LooseFileAssetLoader::LoadLoose(const std::string& assetPath, As
             error);
     } else if (*kind == AssetType::Of<engine::Texture2D>()) {
         const auto size = PngSize(*bytes);
-        if (size) asset = engine::NewObject<engine::Texture2D>(size->first, size->second, *bytes);
-        else error = "not a PNG image";
+        if (size)
+            asset = engine::NewObject<engine::Texture2D>(size->first, size->second, *bytes);
+        else
+            error = "not a PNG image";
     } else if (*kind == AssetType::Of<engine::Sprite>()) {
         auto* texture = dynamic_cast<engine::Texture2D*>(LoadLoose(assetPath, AssetType::Of<engine::Texture2D>()));
-        if (texture != nullptr) asset = engine::NewObject<engine::Sprite>(texture);
-        else error = "its texture cannot be read";
+        if (texture != nullptr)
+            asset = engine::NewObject<engine::Sprite>(texture);
+        else
+            error = "its texture cannot be read";
     } else {
         asset = engine::NewObject<engine::TextAsset>(*bytes);
     }

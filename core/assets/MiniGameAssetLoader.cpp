@@ -38,7 +38,7 @@ tasks::Task<> MiniGameAssetLoader::LoadLuaScript() {
 }
 
 tasks::Task<engine::Ref<engine::AssetBundle>> MiniGameAssetLoader::LoadAsssetBundleFromCDN(std::string packageName,
-                                                                                         std::string abName) {
+                                                                                           std::string abName) {
     const std::string location = BundleFile(packageName, abName);
     engine::WebRequest request(location);
     co_await request.SendWebRequest();

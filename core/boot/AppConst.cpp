@@ -11,7 +11,8 @@ std::string AppConst::ProjectPath() { return engine::Application::dataPath() + "
 
 std::map<std::string, std::string>& AppConst::TagDefine() {
     static std::map<std::string, std::string> tags = {
-        {"Cell", "Cell"}, {"Monster", "Monster"}, {"Pendant", "Pendant"}, {"Obstacle", "Obstacle"}, {"Antigen", "Antigen"},
+        {"Cell", "Cell"},         {"Monster", "Monster"}, {"Pendant", "Pendant"},
+        {"Obstacle", "Obstacle"}, {"Antigen", "Antigen"},
     };
     return tags;
 }
@@ -23,7 +24,8 @@ LUA_BINDING(AppConst) {
     using game::AppConst;
     lua::Class<AppConst>(state, "AppConst")
         .StaticProperty("ProjectPath", &AppConst::ProjectPath)
-        .Constant("ReleaseResPath", std::vector<std::string>(AppConst::ReleaseResPath.begin(), AppConst::ReleaseResPath.end()))
+        .Constant("ReleaseResPath",
+                  std::vector<std::string>(AppConst::ReleaseResPath.begin(), AppConst::ReleaseResPath.end()))
         .StaticProperty("LuaEditorFullPath", &AppConst::LuaEditorFullPath)
         .StaticProperty("AssetbundlesFullPath", &AppConst::AssetbundlesFullPath)
         .StaticProperty("TagDefine", &AppConst::TagDefine)

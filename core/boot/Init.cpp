@@ -44,7 +44,8 @@ void Init::Awake() {
     gameObject()->AddComponent<engine::DebugConsole>();
     Required(InstalledServices().SdkInitialize, "SDK bridge")();
     SetGameSettings();
-    GameEventCenter::Instance().RegisterEvent(GameEventID::HotUpdateFinish, ENGINE_DELEGATE(this, &Init::OnHotUpdateFinish));
+    GameEventCenter::Instance().RegisterEvent(GameEventID::HotUpdateFinish,
+                                              ENGINE_DELEGATE(this, &Init::OnHotUpdateFinish));
     m_Updater = gameObject()->GetComponent<IUpdater>();
 }
 

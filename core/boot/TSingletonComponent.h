@@ -30,9 +30,9 @@ public:
         T* created = host->AddComponent<T>();
         engine::Object::DontDestroyOnLoad(host);
         instance = created;
-        DoMain::AddSingleton(DoMain::SingletonEntry{static_cast<IClear*>(created), ResetOrderRoleOf<T>(),
-                                                    FullTypeName<T>(),
-                                                    [alive = engine::Ref<T>(created)] { return static_cast<bool>(alive); }});
+        DoMain::AddSingleton(
+            DoMain::SingletonEntry{static_cast<IClear*>(created), ResetOrderRoleOf<T>(), FullTypeName<T>(),
+                                   [alive = engine::Ref<T>(created)] { return static_cast<bool>(alive); }});
         return *created;
     }
 

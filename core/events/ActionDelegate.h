@@ -41,14 +41,12 @@ public:
     ActionDelegate();
 
     template <class... Args>
-        requires SupportedArity<sizeof...(Args)>
-    ActionDelegate& operator+(const engine::Delegate<void(Args...)>& handler) {
+    requires SupportedArity<sizeof...(Args)> ActionDelegate& operator+(const engine::Delegate<void(Args...)>& handler) {
         if constexpr (sizeof...(Args) == 0) {
             HOTFIX_HOOK_RETURNING(methods::ActionDelegate::Add, *this, this, handler);
         }
-        Add(handler.Key(), handler.Name(), std::any(Invoker<EventArg<Args>...>([handler](const EventArg<Args>&... args) {
-                handler(args...);
-            })));
+        Add(handler.Key(), handler.Name(),
+            std::any(Invoker<EventArg<Args>...>([handler](const EventArg<Args>&... args) { handler(args...); })));
         return *this;
     }
 

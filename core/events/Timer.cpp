@@ -90,7 +90,9 @@ void Timer::In(float delay, ArgCallback callback, Boxed arguments, int32_t itera
     Schedule(delay, {}, std::move(callback), std::move(arguments), timerHandle, iterations, interval);
 }
 
-void Timer::Start(Handle* timerHandle) { Schedule(kTenYears, Callback([] {}), {}, {}, timerHandle, 1, -1.0f); }
+void Timer::Start(Handle* timerHandle) {
+    Schedule(kTenYears, Callback([] {}), {}, {}, timerHandle, 1, -1.0f);
+}
 
 void Timer::ScheduleUpdate(Callback func, Handle* timerHandle) {
     Schedule(0.0f, std::move(func), {}, {}, timerHandle, -1, -1.0f);
@@ -224,9 +226,7 @@ std::shared_ptr<Timer::Event> Timer::FindActive(int32_t id) {
 
 // ---- The host component and the sweep ----
 
-bool Timer::WasAddedCorrectly() const {
-    return engine::Application::isPlaying() && gameObject() == m_MainObject.get();
-}
+bool Timer::WasAddedCorrectly() const { return engine::Application::isPlaying() && gameObject() == m_MainObject.get(); }
 
 void Timer::Awake() {
     if (!WasAddedCorrectly()) {
@@ -309,7 +309,9 @@ using game::Zarn::Utils::Timer;
 using LuaCallback = std::function<void()>;
 
 // A nil function stays absent, so scheduling refuses it as it refuses a null one.
-Timer::Callback FromLua(LuaCallback function) { return function ? Timer::Callback(std::move(function)) : Timer::Callback(); }
+Timer::Callback FromLua(LuaCallback function) {
+    return function ? Timer::Callback(std::move(function)) : Timer::Callback();
+}
 
 }  // namespace
 

@@ -41,8 +41,8 @@ std::string NewGuid() {
     thread_local std::mt19937_64 random{std::random_device{}()};
     uint64_t high = random();
     uint64_t low = random();
-    high = (high & ~0xF000ULL) | 0x4000ULL;                      // version 4
-    low = (low & ~(0xC0ULL << 56)) | (0x80ULL << 56);             // RFC 4122 variant
+    high = (high & ~0xF000ULL) | 0x4000ULL;            // version 4
+    low = (low & ~(0xC0ULL << 56)) | (0x80ULL << 56);  // RFC 4122 variant
     return fmt::format("{:08x}-{:04x}-{:04x}-{:04x}-{:012x}", high >> 32, (high >> 16) & 0xFFFF, high & 0xFFFF,
                        low >> 48, low & 0xFFFFFFFFFFFFULL);
 }
@@ -78,9 +78,9 @@ void FileLogManager::OnLogMessageReceived(const std::string& logString, const st
     const char* typeName = type == engine::LogType::Error ? "Error" : "Exception";
     std::lock_guard guard(State().lock);
     auto& pieces = State()._consoleLogs;
-    for (std::string piece : {std::string("\n"), std::string("--------------"), std::string("LOG TYPE : ") + typeName,
-                              std::string("\n"), logString, std::string("\n\n STACK:"), stackTrace,
-                              std::string("--------------"), std::string("\n")}) {
+    for (std::string piece :
+         {std::string("\n"), std::string("--------------"), std::string("LOG TYPE : ") + typeName, std::string("\n"),
+          logString, std::string("\n\n STACK:"), stackTrace, std::string("--------------"), std::string("\n")}) {
         pieces.push_back(std::move(piece));
     }
 }

@@ -45,15 +45,9 @@ std::string Log::FormatLine(std::string_view tag, std::string_view text) {
 
 void Log::Emit(eLogType type, const std::string& line) {
     switch (type) {
-        case eLogType::Warning:
-            engine::Debug::LogWarning(line);
-            break;
-        case eLogType::Error:
-            engine::Debug::LogError(line);
-            break;
-        default:
-            engine::Debug::Log(line);
-            break;
+        case eLogType::Warning: engine::Debug::LogWarning(line); break;
+        case eLogType::Error: engine::Debug::LogError(line); break;
+        default: engine::Debug::Log(line); break;
     }
 }
 
@@ -62,8 +56,7 @@ void Log::e(const std::exception& exception) noexcept {
         if (Passes(eLogType::Exception, {}) && enable_buildin()) {
             engine::Debug::LogException(exception);
         }
-    } catch (...) {
-    }
+    } catch (...) {}
 }
 
 void Log::e(std::exception_ptr exception) noexcept {
@@ -71,8 +64,7 @@ void Log::e(std::exception_ptr exception) noexcept {
         if (exception != nullptr && Passes(eLogType::Exception, {}) && enable_buildin()) {
             engine::Debug::LogException(exception);
         }
-    } catch (...) {
-    }
+    } catch (...) {}
 }
 
 }  // namespace game

@@ -71,8 +71,7 @@ private:
             if (Passes(type, tag) && enable_buildin()) {
                 Emit(type, FormatLine(tag, ToText(message)));
             }
-        } catch (...) {
-        }
+        } catch (...) {}
     }
 
     static bool Passes(eLogType type, std::string_view tag);

@@ -17,56 +17,56 @@ namespace Gameplay {
 
 // The callbacks that the scripts assign and that compiled code fires, each
 // with its argument list: (field, signature).
-#define GAME_LUA_CALLBACKS(X)                                             \
-    X(updateTotalShipEnergy, void())                                      \
-    X(setAirShipType, void())                                             \
-    X(openGalaxyMainPanel, void(const std::string&))                      \
-    X(closeGalaxyMainPanel, void())                                       \
-    X(hideGalaxyBattlePanel, void(std::int32_t))                          \
-    X(closeGalaxyWorldChatMiniUI, void(std::int32_t))                     \
-    X(showItemTips, void(std::int32_t, float, float, float, float))       \
-    X(oreIsClear, void(bool))                                             \
-    X(orePos, void(float, float, std::int32_t))                           \
-    X(openGalaxyEventFinishPop, void(std::int32_t))                       \
-    X(openGalaxyPop, void(std::int32_t))                                  \
-    X(openGalaxyEvent, void(std::int32_t, bool))                          \
-    X(curImg, void(std::int32_t))                                         \
-    X(startMove, void(std::int32_t))                                      \
-    X(sendRefreshDefend, void(std::int32_t))                              \
-    X(sendTwoDefend, void(std::int32_t))                                  \
-    X(sendDefend, void(std::int32_t))                                     \
-    X(openPlayerBattleUI, void(std::int64_t, bool))                       \
-    X(openGalaxyBattleUI, void(std::int32_t, bool))                       \
-    X(openPortDetailPop, void(std::int32_t))                              \
-    X(openMainLevelUI, void(std::int32_t))                                \
-    X(onClickUp, void(std::int64_t))                                      \
-    X(onPlayPlot, void(std::function<void()>))                            \
-    X(prizeDrawAction, void(std::int32_t, std::int32_t, bool))            \
-    X(drawAction, void(std::int32_t, std::int32_t, bool, float))          \
-    X(monsterDropAction, void(float, float, std::int32_t))                \
-    X(act_OnLevelPercentageChanged, void(float))                          \
-    X(openGalaxyPlanetPopup, void(std::int32_t, bool))                    \
-    X(showOverlappingObject, void(std::int32_t, bool))                    \
-    X(receivePlanetInfo, void())                                          \
-    X(receivePlanetHistory, void())                                       \
-    X(receivePlanetItemLevelUp, void())                                   \
-    X(receiveBuyPlanetItem, void())                                       \
-    X(receivePlanetChallengeResult, void())                               \
-    X(receiveRecycle, void())                                             \
-    X(receiveRefreshOre, void(bool))                                      \
-    X(RefreshMineDayData, void())                                         \
-    X(ringTaskExplor, void(bool))                                         \
-    X(receiveResetOreNotice, void(bool))                                  \
-    X(refreshBuyShop, void())                                             \
-    X(receiveUniverseResource, void(std::int32_t))                        \
-    X(openMultiPlayerBattleUI, void(bool))                                \
-    X(openReplayPVPResult, void())                                        \
-    X(refeshSunInfo, void())                                              \
-    X(endSunInfo, void())                                                 \
-    X(closeGalaxyActiveSkill, void(std::int32_t))                         \
-    X(openGalaxyTaskPanel, void(std::int64_t))                            \
-    X(cancelFollowTip, void(const std::string&))                          \
-    X(clickScreenOffHandle, void())                                       \
+#define GAME_LUA_CALLBACKS(X)                                       \
+    X(updateTotalShipEnergy, void())                                \
+    X(setAirShipType, void())                                       \
+    X(openGalaxyMainPanel, void(const std::string&))                \
+    X(closeGalaxyMainPanel, void())                                 \
+    X(hideGalaxyBattlePanel, void(std::int32_t))                    \
+    X(closeGalaxyWorldChatMiniUI, void(std::int32_t))               \
+    X(showItemTips, void(std::int32_t, float, float, float, float)) \
+    X(oreIsClear, void(bool))                                       \
+    X(orePos, void(float, float, std::int32_t))                     \
+    X(openGalaxyEventFinishPop, void(std::int32_t))                 \
+    X(openGalaxyPop, void(std::int32_t))                            \
+    X(openGalaxyEvent, void(std::int32_t, bool))                    \
+    X(curImg, void(std::int32_t))                                   \
+    X(startMove, void(std::int32_t))                                \
+    X(sendRefreshDefend, void(std::int32_t))                        \
+    X(sendTwoDefend, void(std::int32_t))                            \
+    X(sendDefend, void(std::int32_t))                               \
+    X(openPlayerBattleUI, void(std::int64_t, bool))                 \
+    X(openGalaxyBattleUI, void(std::int32_t, bool))                 \
+    X(openPortDetailPop, void(std::int32_t))                        \
+    X(openMainLevelUI, void(std::int32_t))                          \
+    X(onClickUp, void(std::int64_t))                                \
+    X(onPlayPlot, void(std::function<void()>))                      \
+    X(prizeDrawAction, void(std::int32_t, std::int32_t, bool))      \
+    X(drawAction, void(std::int32_t, std::int32_t, bool, float))    \
+    X(monsterDropAction, void(float, float, std::int32_t))          \
+    X(act_OnLevelPercentageChanged, void(float))                    \
+    X(openGalaxyPlanetPopup, void(std::int32_t, bool))              \
+    X(showOverlappingObject, void(std::int32_t, bool))              \
+    X(receivePlanetInfo, void())                                    \
+    X(receivePlanetHistory, void())                                 \
+    X(receivePlanetItemLevelUp, void())                             \
+    X(receiveBuyPlanetItem, void())                                 \
+    X(receivePlanetChallengeResult, void())                         \
+    X(receiveRecycle, void())                                       \
+    X(receiveRefreshOre, void(bool))                                \
+    X(RefreshMineDayData, void())                                   \
+    X(ringTaskExplor, void(bool))                                   \
+    X(receiveResetOreNotice, void(bool))                            \
+    X(refreshBuyShop, void())                                       \
+    X(receiveUniverseResource, void(std::int32_t))                  \
+    X(openMultiPlayerBattleUI, void(bool))                          \
+    X(openReplayPVPResult, void())                                  \
+    X(refeshSunInfo, void())                                        \
+    X(endSunInfo, void())                                           \
+    X(closeGalaxyActiveSkill, void(std::int32_t))                   \
+    X(openGalaxyTaskPanel, void(std::int64_t))                      \
+    X(cancelFollowTip, void(const std::string&))                    \
+    X(clickScreenOffHandle, void())                                 \
     X(openDamageTestResultPanel, void())
 
 // The second channel from compiled code to the Lua screens: callback fields

@@ -129,7 +129,8 @@ std::int32_t LuaArrAccess64::GetArrayCapacity() {
 bool LuaArrAccess64::CheckIndex(std::int32_t index) {
     if (!IsValid()) return false;
     const std::int32_t capacity = GetArrayCapacity();
-    if (index < 1 || index > capacity) throw lua::LuaAdapterException(fmt::format("index error {0} {1}", index, capacity));
+    if (index < 1 || index > capacity)
+        throw lua::LuaAdapterException(fmt::format("index error {0} {1}", index, capacity));
     return true;
 }
 

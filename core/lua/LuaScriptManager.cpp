@@ -52,8 +52,8 @@ using Method = methods::LuaScriptManager;
 // have its own interpreter freed under it, so such a call is refused.
 void RefuseCloseFromScript(const lua::State* state, const char* operation) {
     if (state && state->IsRunning())
-        throw std::logic_error(fmt::format("LuaScriptManager.{0} cannot close the Lua state that is running the call",
-                                           operation));
+        throw std::logic_error(
+            fmt::format("LuaScriptManager.{0} cannot close the Lua state that is running the call", operation));
 }
 
 void RegisterCoreBindings() {
@@ -418,19 +418,22 @@ LUA_BINDING(LuaScriptManager) {
         .Method("Init", &LuaScriptManager::Init)
         .Method("StartGame", &LuaScriptManager::StartGame)
         .Method("LoadScript", &LuaScriptManager::LoadScript)
-        .Method("DoString", [](LuaScriptManager& m, const std::string& text) { m.DoString(text); },
-                [](LuaScriptManager& m, const std::vector<std::uint8_t>& chunk, const std::string& name,
-                   const lua::Table& env) { m.DoString(chunk, name, env); })
+        .Method(
+            "DoString", [](LuaScriptManager& m, const std::string& text) { m.DoString(text); },
+            [](LuaScriptManager& m, const std::vector<std::uint8_t>& chunk, const std::string& name,
+               const lua::Table& env) { m.DoString(chunk, name, env); })
         .Method("GetGlobal", &LuaScriptManager::GetGlobal)
         .Method("Destroy", &LuaScriptManager::Destroy)
         .Method("Clear", &LuaScriptManager::Clear)
-        .Method("GetLang", [](LuaScriptManager& m, std::int32_t id) -> Text { return m.GetLang(id); },
-                [](LuaScriptManager& m, const std::string& id) -> Text { return m.GetLang(id); },
-                [](LuaScriptManager& m, const std::string& id, const std::string& a, const std::string& b) -> Text {
-                    return m.GetLang(id, a, b);
-                })
-        .Method("LangToast", [](LuaScriptManager& m, std::int32_t id) { m.LangToast(id); },
-                [](LuaScriptManager& m, const std::string& id) { m.LangToast(id); })
+        .Method(
+            "GetLang", [](LuaScriptManager& m, std::int32_t id) -> Text { return m.GetLang(id); },
+            [](LuaScriptManager& m, const std::string& id) -> Text { return m.GetLang(id); },
+            [](LuaScriptManager& m, const std::string& id, const std::string& a, const std::string& b) -> Text {
+                return m.GetLang(id, a, b);
+            })
+        .Method(
+            "LangToast", [](LuaScriptManager& m, std::int32_t id) { m.LangToast(id); },
+            [](LuaScriptManager& m, const std::string& id) { m.LangToast(id); })
         .Method("Toast", &LuaScriptManager::Toast)
         .Method("GameObjectAction", &LuaScriptManager::GameObjectAction)
         .Method("OnShowPVELoading", &LuaScriptManager::OnShowPVELoading)

@@ -21,13 +21,9 @@ void ComponentsCacheInfo::RecordAccessTime() {
     m_AccessTime = ServerClock::Now();
 }
 
-bool ComponentsCacheInfo::CheckGoIsDestroyed() const {
-    return !m_Go;
-}
+bool ComponentsCacheInfo::CheckGoIsDestroyed() const { return !m_Go; }
 
-bool ComponentsCacheInfo::CheckIsCanRelease() const {
-    return ServerClock::Now() - CHECK_INTERNAL >= m_AccessTime;
-}
+bool ComponentsCacheInfo::CheckIsCanRelease() const { return ServerClock::Now() - CHECK_INTERNAL >= m_AccessTime; }
 
 void ComponentsCacheInfo::Clear() {
     HOTFIX_HOOK(InfoMethod::Clear, void, this);

@@ -28,7 +28,7 @@ const bool kEngineAnimations = [] {
     AnimatedComponents::RegisterParticles<engine::ParticleSystem, &StopAndClear>();
     return true;
 }();
-}
+}  // namespace
 
 AsssetHandler* ObjectPoolManager::SpawnGameObjectSync(const std::string& path, LoadedCallback onLoaded) {
     HOTFIX_HOOK(Method::SpawnGameObjectSync, AsssetHandler*, this, path, onLoaded);

@@ -96,7 +96,9 @@ public:
     void Update() override;
 
     const Dictionary<std::string, std::shared_ptr<SceneObjectPool>>& GameObjectPool() const { return m_GameObjectPool; }
-    const Dictionary<std::type_index, std::unique_ptr<BrennoAsset::ClassPool>>& ClassPool() const { return m_ClassPool; }
+    const Dictionary<std::type_index, std::unique_ptr<BrennoAsset::ClassPool>>& ClassPool() const {
+        return m_ClassPool;
+    }
 
     // Switches that no pool operation reads; turning one on logs a warning.
     bool EnableGoPoolStrictCheck() const { return m_EnableGoPoolStrictCheck; }

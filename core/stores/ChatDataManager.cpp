@@ -92,10 +92,10 @@ std::vector<std::pair<int64_t, lua::Table>> SortedTables(const lua::Table& table
     table.ForEach([&](lua_State* L, int key, int value) {
         int isInteger = 0;
         const lua_Integer number = lua_tointegerx(L, key, &isInteger);
-        if (!isInteger) throw lua::TypeError(std::string("whole number as the key of ") + what,
-                                             lua::detail::TypeNameAt(L, key));
-        if (lua_type(L, value) != LUA_TTABLE) throw lua::TypeError(std::string("table as ") + what,
-                                                                   lua::detail::TypeNameAt(L, value));
+        if (!isInteger)
+            throw lua::TypeError(std::string("whole number as the key of ") + what, lua::detail::TypeNameAt(L, key));
+        if (lua_type(L, value) != LUA_TTABLE)
+            throw lua::TypeError(std::string("table as ") + what, lua::detail::TypeNameAt(L, value));
         entries.emplace_back(number, lua::Table(lua::Ref(L, value)));
     });
     std::stable_sort(entries.begin(), entries.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
@@ -188,8 +188,8 @@ std::optional<PlayerData> ChatDataManager::ReadPlayerData() {
     try {
         return ChatJson::Read(*text);
     } catch (const ChatFileFormatError& error) {
-        Log::err(std::string("ChatDataManager: ") + error.what() + "; the history starts again and the file is kept as " +
-                 BrokenFilePath());
+        Log::err(std::string("ChatDataManager: ") + error.what() +
+                 "; the history starts again and the file is kept as " + BrokenFilePath());
         fs::rename(FilePath(), BrokenFilePath());
         return std::nullopt;
     }

@@ -31,7 +31,8 @@ template <class Int>
 void ReadInteger(const Json& object, const char* name, Int& value) {
     const Json& member = Member(object, name, Json::value_t::number_integer, "whole number");
     if (member.is_null()) return;
-    if (member.is_number_unsigned() && member.get<uint64_t>() > static_cast<uint64_t>(std::numeric_limits<Int>::max())) {
+    if (member.is_number_unsigned() &&
+        member.get<uint64_t>() > static_cast<uint64_t>(std::numeric_limits<Int>::max())) {
         Malformed(std::string("\"") + name + "\" is out of range");
     }
     const int64_t number = member.get<int64_t>();

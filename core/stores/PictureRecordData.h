@@ -34,8 +34,10 @@ public:
     // it is logged and changes nothing.
     template <class Change>
     void OnS2CPictureRecordChange(const Change& data) {
-        if (const auto* record = data.record()) AddRecord(record->type(), record->param());
-        else ChangeWithoutRecord();
+        if (const auto* record = data.record())
+            AddRecord(record->type(), record->param());
+        else
+            ChangeWithoutRecord();
     }
     // A voice line starts (CSVSoundConfig row): reported unless already recorded.
     template <class SoundRow>

@@ -1,6 +1,5 @@
 #include "core/ui/UIPrefabLocator.h"
 
-
 namespace game::Tesk::widget {
 
 void UIPrefabLocator::ReadFields(const engine::FieldReader& fields) {

@@ -42,19 +42,22 @@ void BindToggles(lua::State& state) {
     using Event = UIToggle::UIToggleEvent;
     lua::Class<UIToggle, engine::Selectable>(state, "Tesk.UIToggle")
         .Property("isOn", &UIToggle::isOn, &UIToggle::SetIsOn)
-        .Method("Set", [](UIToggle& toggle, bool value) { toggle.Set(value); },
-                [](UIToggle& toggle, bool value, bool sendCallback) { toggle.Set(value, sendCallback); })
+        .Method(
+            "Set", [](UIToggle& toggle, bool value) { toggle.Set(value); },
+            [](UIToggle& toggle, bool value, bool sendCallback) { toggle.Set(value, sendCallback); })
         .Property("group", &UIToggle::group, &UIToggle::SetGroup)
         .Field("toggleTransition", &UIToggle::toggleTransition)
-        .Property("graphic", [](const UIToggle& toggle) { return toggle.graphic.get(); },
-                  [](UIToggle& toggle, engine::Graphic* graphic) { toggle.graphic = graphic; })
+        .Property(
+            "graphic", [](const UIToggle& toggle) { return toggle.graphic.get(); },
+            [](UIToggle& toggle, engine::Graphic* graphic) { toggle.graphic = graphic; })
         .Property("onValueChanged", [](UIToggle& toggle) -> Event& { return toggle.onValueChanged; });
     lua::Enum<UIToggle::ToggleTransition>(state, "Tesk.UIToggle.ToggleTransition")
         .Value("None", UIToggle::ToggleTransition::None)
         .Value("Fade", UIToggle::ToggleTransition::Fade);
     lua::Class<Event>(state, "Tesk.UIToggle.UIToggleEvent")
-        .Method("AddListener",
-                [](Event& event, std::function<void(UIToggle*, bool)> listener) { event.AddListener(std::move(listener)); })
+        .Method(
+            "AddListener",
+            [](Event& event, std::function<void(UIToggle*, bool)> listener) { event.AddListener(std::move(listener)); })
         .Method("RemoveAllListeners", &Event::RemoveAllListeners)
         .Method("Invoke", &Event::Invoke);
     lua::Class<UIToggleGroup, engine::Behaviour>(state, "Tesk.UIToggleGroup")
@@ -67,8 +70,9 @@ void BindToggles(lua::State& state) {
         .Method("SetAllTogglesOff", &UIToggleGroup::SetAllTogglesOff);
     lua::Class<UICheckBoxGroup, UIToggleGroup>(state, "Tesk.UICheckBoxGroup")
         .Field("onValueChanged", &UICheckBoxGroup::onValueChanged)
-        .Method("SetOn", [](UICheckBoxGroup& group, std::vector<bool> states) { group.SetOn(states); },
-                [](UICheckBoxGroup& group, int32_t toggleidx, bool isOn) { group.SetOn(toggleidx, isOn); });
+        .Method(
+            "SetOn", [](UICheckBoxGroup& group, std::vector<bool> states) { group.SetOn(states); },
+            [](UICheckBoxGroup& group, int32_t toggleidx, bool isOn) { group.SetOn(toggleidx, isOn); });
     lua::Class<game::Tesk::widget::UIPrefabLocator, engine::Behaviour>(state, "Tesk.widget.UIPrefabLocator")
         .Field("Prefabs", &game::Tesk::widget::UIPrefabLocator::Prefabs);
 }

@@ -18,7 +18,8 @@ void BindUiGraphicClasses(lua::State& state) {
     lua::Class<engine::Image, Graphic>(state, "Image")
         .Property("sprite", &engine::Image::sprite, &engine::Image::SetSprite);
     lua::Class<engine::Text, Graphic>(state, "Text")
-        .Property("text", [](const engine::Text& text) { return text.text(); }, &engine::Text::SetText);
+        .Property(
+            "text", [](const engine::Text& text) { return text.text(); }, &engine::Text::SetText);
 }
 
 }  // namespace game

@@ -28,7 +28,8 @@ template <class Int>
 constexpr Int WrapMul(Int a, Int b) {
     using U = std::make_unsigned_t<Int>;
     using Wide = std::conditional_t<(sizeof(U) < sizeof(unsigned)), unsigned, U>;  // no promotion to int
-    return static_cast<Int>(static_cast<U>(static_cast<Wide>(static_cast<U>(a)) * static_cast<Wide>(static_cast<U>(b))));
+    return static_cast<Int>(
+        static_cast<U>(static_cast<Wide>(static_cast<U>(a)) * static_cast<Wide>(static_cast<U>(b))));
 }
 
 template <class Int>

@@ -44,8 +44,9 @@ LUA_BINDING(EngineHelperClasses) {
         .Field("farClipPlane", &vcam::LensSettings::farClipPlane)
         .Field("fieldOfView", &vcam::LensSettings::fieldOfView);
     lua::Class<vcam::VirtualCamera, engine::Behaviour>(state, "VirtualCamera")
-        .Property("Lens", [](vcam::VirtualCamera& c) -> vcam::LensSettings& { return c.Lens(); },
-                  &vcam::VirtualCamera::SetLens)
+        .Property(
+            "Lens", [](vcam::VirtualCamera& c) -> vcam::LensSettings& { return c.Lens(); },
+            &vcam::VirtualCamera::SetLens)
         .Property("Priority", &vcam::VirtualCamera::Priority, &vcam::VirtualCamera::SetPriority)
         .Property("Follow", &vcam::VirtualCamera::Follow, &vcam::VirtualCamera::SetFollow)
         .Property("FollowOffset", &vcam::VirtualCamera::FollowOffset, &vcam::VirtualCamera::SetFollowOffset);
@@ -71,16 +72,19 @@ LUA_BINDING(EngineHelperClasses) {
 LUA_BINDING(GameObjectExtensions) {
     using G = game::GameObjectExtensions;
     lua::Class<G>(state, "GameObjectExtensions")
-        .StaticFunction("SetLayerRecursively", [](GameObject* go, int32_t layer) { G::SetLayerRecursively(go, layer); },
-                        [](GameObject* go, const std::string& name) { G::SetLayerRecursively(go, name); })
+        .StaticFunction(
+            "SetLayerRecursively", [](GameObject* go, int32_t layer) { G::SetLayerRecursively(go, layer); },
+            [](GameObject* go, const std::string& name) { G::SetLayerRecursively(go, name); })
         .StaticFunction("RemoveAllChildren", &G::RemoveAllChildren)
         .StaticFunction("DestroyAllChildren", &G::DestroyAllChildren)
-        .StaticFunction("SetParent", [](GameObject* go, GameObject* parent, bool stays) { G::SetParent(go, parent, stays); },
-                        [](GameObject* go, GameObject* parent) { G::SetParent(go, parent); },
-                        [](GameObject* go, Transform* parent) { G::SetParent(go, parent); })
-        .StaticFunction("SetParentTransform",
-                        [](GameObject* go, Transform* parent, bool stays) { G::SetParentTransform(go, parent, stays); },
-                        [](GameObject* go, Transform* parent) { G::SetParentTransform(go, parent); })
+        .StaticFunction(
+            "SetParent", [](GameObject* go, GameObject* parent, bool stays) { G::SetParent(go, parent, stays); },
+            [](GameObject* go, GameObject* parent) { G::SetParent(go, parent); },
+            [](GameObject* go, Transform* parent) { G::SetParent(go, parent); })
+        .StaticFunction(
+            "SetParentTransform",
+            [](GameObject* go, Transform* parent, bool stays) { G::SetParentTransform(go, parent, stays); },
+            [](GameObject* go, Transform* parent) { G::SetParentTransform(go, parent); })
         .StaticFunction("ResetToParentTransform", &G::ResetToParentTransform)
         .StaticFunction("SetSiblingIndex", &G::SetSiblingIndex)
         .StaticFunction("Find", [](GameObject* go, const std::string& name) { return G::Find(go, name); })
@@ -90,45 +94,51 @@ LUA_BINDING(GameObjectExtensions) {
                         [](GameObject* go, const std::string& type) { return G::GetCompentInParent(go, type); })
         .StaticFunction("IsNull", &G::IsNull)
         .StaticFunction("SetMaterialColor", &G::SetMaterialColor)
-        .StaticFunction("RaycastDistance",
-                        [](GameObject* go, Vector3 dir, float distance, int32_t mask) {
-                            return G::RaycastDistance(go, dir, distance, mask);
-                        },
-                        [](GameObject* go, Vector3 dir, float distance, int32_t mask, float radius) {
-                            return G::RaycastDistance(go, dir, distance, mask, radius);
-                        })
-        .StaticFunction("SetPosition", [](GameObject* go, Vector3 v) { G::SetPosition(go, v); },
-                        [](GameObject* go, float x, float y, float z) { G::SetPosition(go, x, y, z); })
+        .StaticFunction(
+            "RaycastDistance",
+            [](GameObject* go, Vector3 dir, float distance, int32_t mask) {
+                return G::RaycastDistance(go, dir, distance, mask);
+            },
+            [](GameObject* go, Vector3 dir, float distance, int32_t mask, float radius) {
+                return G::RaycastDistance(go, dir, distance, mask, radius);
+            })
+        .StaticFunction(
+            "SetPosition", [](GameObject* go, Vector3 v) { G::SetPosition(go, v); },
+            [](GameObject* go, float x, float y, float z) { G::SetPosition(go, x, y, z); })
         .StaticFunction("GetPosition", &G::GetPosition)
         .StaticFunction("SetPositionXZ", &G::SetPositionXZ)
         .StaticFunction("SetPositionY", &G::SetPositionY)
         .StaticFunction("GetPositionY", &G::GetPositionY)
         .StaticFunction("GetPositionXZ", &G::GetPositionXZ)
         .StaticFunction("SetPositionAndRotation", &G::SetPositionAndRotation)
-        .StaticFunction("SetRotation", [](GameObject* go, float x, float y, float z, float w) { G::SetRotation(go, x, y, z, w); },
-                        [](GameObject* go, float x, float y, float z) { G::SetRotation(go, x, y, z); })
+        .StaticFunction(
+            "SetRotation", [](GameObject* go, float x, float y, float z, float w) { G::SetRotation(go, x, y, z, w); },
+            [](GameObject* go, float x, float y, float z) { G::SetRotation(go, x, y, z); })
         .StaticFunction("GetRotation", &G::GetRotation)
         .StaticFunction("SetEulerAngles", &G::SetEulerAngles)
         .StaticFunction("GetEulerAngles", &G::GetEulerAngles)
         .StaticFunction("SetEulerAnglesY", &G::SetEulerAnglesY)
         .StaticFunction("GetEulerAnglesY", &G::GetEulerAnglesY)
-        .StaticFunction("SetLocalPosition", [](GameObject* go, float x, float y, float z) { G::SetLocalPosition(go, x, y, z); },
-                        [](GameObject* go, Vector3 v) { G::SetLocalPosition(go, v); })
+        .StaticFunction(
+            "SetLocalPosition", [](GameObject* go, float x, float y, float z) { G::SetLocalPosition(go, x, y, z); },
+            [](GameObject* go, Vector3 v) { G::SetLocalPosition(go, v); })
         .StaticFunction("SetLocalPositionX", &G::SetLocalPositionX)
         .StaticFunction("SetLocalPositionY", &G::SetLocalPositionY)
         .StaticFunction("SetLocalPositionZ", &G::SetLocalPositionZ)
         .StaticFunction("GetLocalPosition", &G::GetLocalPosition)
         .StaticFunction("GetLocalPositionX", &G::GetLocalPositionX)
         .StaticFunction("GetLocalPositionZ", &G::GetLocalPositionZ)
-        .StaticFunction("SetLocalRotation",
-                        [](GameObject* go, float x, float y, float z, float w) { G::SetLocalRotation(go, x, y, z, w); },
-                        [](GameObject* go, float x, float y, float z) { G::SetLocalRotation(go, x, y, z); })
+        .StaticFunction(
+            "SetLocalRotation",
+            [](GameObject* go, float x, float y, float z, float w) { G::SetLocalRotation(go, x, y, z, w); },
+            [](GameObject* go, float x, float y, float z) { G::SetLocalRotation(go, x, y, z); })
         .StaticFunction("GetLocalRotation", &G::GetLocalRotation)
         .StaticFunction("SetLocalEulerAngles", &G::SetLocalEulerAngles)
         .StaticFunction("GetLocalEulerAngles", &G::GetLocalEulerAngles)
         .StaticFunction("GetLocalEulerAnglesY", &G::GetLocalEulerAnglesY)
-        .StaticFunction("SetLocalScale", [](GameObject* go, float x, float y, float z) { G::SetLocalScale(go, x, y, z); },
-                        [](GameObject* go, Vector3 v) { G::SetLocalScale(go, v); })
+        .StaticFunction(
+            "SetLocalScale", [](GameObject* go, float x, float y, float z) { G::SetLocalScale(go, x, y, z); },
+            [](GameObject* go, Vector3 v) { G::SetLocalScale(go, v); })
         .StaticFunction("Translate", &G::Translate)
         .StaticFunction("Rotate", &G::Rotate);
 }
@@ -159,8 +169,9 @@ LUA_BINDING(TransformExtensions) {
         .StaticFunction("GetEulerAnglesY", &T::GetEulerAnglesY)
         .StaticFunction("GetEulerAnglesZ", &T::GetEulerAnglesZ)
         .StaticFunction("SetLookAt", &T::SetLookAt)
-        .StaticFunction("SetLocalPosition", [](Transform* t, Vector3 v) { T::SetLocalPosition(t, v); },
-                        [](Transform* t, float x, float y, float z) { T::SetLocalPosition(t, x, y, z); })
+        .StaticFunction(
+            "SetLocalPosition", [](Transform* t, Vector3 v) { T::SetLocalPosition(t, v); },
+            [](Transform* t, float x, float y, float z) { T::SetLocalPosition(t, x, y, z); })
         .StaticFunction("GetLocalPosition", &T::GetLocalPosition)
         .StaticFunction("SetLocalRotation", &T::SetLocalRotation)
         .StaticFunction("GetLocalRotation", &T::GetLocalRotation)
@@ -204,8 +215,9 @@ LUA_BINDING(ComponentExpand) {
 LUA_BINDING(RectTransformExtensions) {
     using R = game::RectTransformExtensions;
     lua::Class<R>(state, "RectTransformExtensions")
-        .StaticFunction("SetSizeWithCurrentAnchors", [](RectTransform* t, Vector2 size) { R::SetSizeWithCurrentAnchors(t, size); },
-                        [](RectTransform* t, float w, float h) { R::SetSizeWithCurrentAnchors(t, w, h); })
+        .StaticFunction(
+            "SetSizeWithCurrentAnchors", [](RectTransform* t, Vector2 size) { R::SetSizeWithCurrentAnchors(t, size); },
+            [](RectTransform* t, float w, float h) { R::SetSizeWithCurrentAnchors(t, w, h); })
         .StaticFunction("SetSizeWithCurrentAnchors_W", &R::SetSizeWithCurrentAnchors_W)
         .StaticFunction("SetWidth", &R::SetWidth)
         .StaticFunction("SetSizeWithCurrentAnchors_H", &R::SetSizeWithCurrentAnchors_H)
@@ -217,17 +229,19 @@ LUA_BINDING(RectTransformExtensions) {
         .StaticFunction("SetInsetAndSizeFromParentEdge_Right", &R::SetInsetAndSizeFromParentEdge_Right)
         .StaticFunction("SetInsetAndSizeFromParentEdge_Top", &R::SetInsetAndSizeFromParentEdge_Top)
         .StaticFunction("SetInsetAndSizeFromParentEdge_Bottom", &R::SetInsetAndSizeFromParentEdge_Bottom)
-        .StaticFunction("PositionToPosition",
-                        [](RectTransform* t, RectTransform* t1, bool isLeft) { R::PositionToPosition(t, t1, isLeft); },
-                        [](RectTransform* t, RectTransform* t1) { R::PositionToPosition(t, t1); })
+        .StaticFunction(
+            "PositionToPosition",
+            [](RectTransform* t, RectTransform* t1, bool isLeft) { R::PositionToPosition(t, t1, isLeft); },
+            [](RectTransform* t, RectTransform* t1) { R::PositionToPosition(t, t1); })
         .StaticFunction("TurnTo", &R::TurnTo)
         .StaticFunction("SetLocalRotation", &R::SetLocalRotation)
         .StaticFunction("AddLocalRotationZ", &R::AddLocalRotationZ)
         .StaticFunction("SetAngleZ", &R::SetAngleZ)
         .StaticFunction("SetTop", &R::SetTop)
         .StaticFunction("SetBottom", &R::SetBottom)
-        .StaticFunction("SetPosition", [](RectTransform* t, float x, float y) { R::SetPosition(t, x, y); },
-                        [](RectTransform* t, float x, float y, float z) { R::SetPosition(t, x, y, z); })
+        .StaticFunction(
+            "SetPosition", [](RectTransform* t, float x, float y) { R::SetPosition(t, x, y); },
+            [](RectTransform* t, float x, float y, float z) { R::SetPosition(t, x, y, z); })
         .StaticFunction("SetAnchoredPosX", &R::SetAnchoredPosX)
         .StaticFunction("SetAnchoredPosY", &R::SetAnchoredPosY)
         .StaticFunction("GetPosition", &R::GetPosition)
@@ -241,20 +255,28 @@ LUA_BINDING(RectTransformExtensions) {
 LUA_BINDING(CameraExtensions) {
     using E = game::CameraExtensions;
     lua::Class<E>(state, "CameraExtensions")
-        .StaticFunction("WorldToScreenPoint", [](Camera* c, float x, float y, float z) { return E::WorldToScreenPoint(c, x, y, z); },
-                        [](Camera* c, Vector3 world) { return E::WorldToScreenPoint(c, world); },
-                        [](Camera* c, Transform* target) { return E::WorldToScreenPoint(c, target); })
-        .StaticFunction("WorldToScreenPointScale", [](Camera* c, Vector3 world) { return E::WorldToScreenPointScale(c, world); },
-                        [](Camera* c, float x, float y, float z) { return E::WorldToScreenPointScale(c, x, y, z); })
-        .StaticFunction("ScreenToWorldPoint", [](Camera* c, float x, float y, float z) { return E::ScreenToWorldPoint(c, x, y, z); },
-                        [](Camera* c, Vector3 screen) { return E::ScreenToWorldPoint(c, screen); })
-        .StaticFunction("GetHitPos", [](Camera* c, Vector2 screen, int32_t layer) { return E::GetHitPos(c, screen, layer); },
-                        [](Camera* c, float x, float y, int32_t layer) { return E::GetHitPos(c, x, y, layer); },
-                        [](Camera* c, Vector3 screen, int32_t layer) { return E::GetHitPos(c, screen, layer); })
-        .StaticFunction("GetHitPosOutVec",
-                        [](Camera* c, Vector2 screen, const std::string& layer) { return E::GetHitPosOutVec(c, screen, layer); },
-                        [](Camera* c, float x, float y, const std::string& layer) { return E::GetHitPosOutVec(c, x, y, layer); })
-        .StaticFunction("SetOrthographic", [](Camera* c, float size) { E::SetOrthographic(c, size); },
-                        [](vcam::VirtualCamera* c, float size) { E::SetOrthographic(c, size); })
+        .StaticFunction(
+            "WorldToScreenPoint",
+            [](Camera* c, float x, float y, float z) { return E::WorldToScreenPoint(c, x, y, z); },
+            [](Camera* c, Vector3 world) { return E::WorldToScreenPoint(c, world); },
+            [](Camera* c, Transform* target) { return E::WorldToScreenPoint(c, target); })
+        .StaticFunction(
+            "WorldToScreenPointScale", [](Camera* c, Vector3 world) { return E::WorldToScreenPointScale(c, world); },
+            [](Camera* c, float x, float y, float z) { return E::WorldToScreenPointScale(c, x, y, z); })
+        .StaticFunction(
+            "ScreenToWorldPoint",
+            [](Camera* c, float x, float y, float z) { return E::ScreenToWorldPoint(c, x, y, z); },
+            [](Camera* c, Vector3 screen) { return E::ScreenToWorldPoint(c, screen); })
+        .StaticFunction(
+            "GetHitPos", [](Camera* c, Vector2 screen, int32_t layer) { return E::GetHitPos(c, screen, layer); },
+            [](Camera* c, float x, float y, int32_t layer) { return E::GetHitPos(c, x, y, layer); },
+            [](Camera* c, Vector3 screen, int32_t layer) { return E::GetHitPos(c, screen, layer); })
+        .StaticFunction(
+            "GetHitPosOutVec",
+            [](Camera* c, Vector2 screen, const std::string& layer) { return E::GetHitPosOutVec(c, screen, layer); },
+            [](Camera* c, float x, float y, const std::string& layer) { return E::GetHitPosOutVec(c, x, y, layer); })
+        .StaticFunction(
+            "SetOrthographic", [](Camera* c, float size) { E::SetOrthographic(c, size); },
+            [](vcam::VirtualCamera* c, float size) { E::SetOrthographic(c, size); })
         .StaticFunction("ConvertHorizontalFOVToVertically", &E::ConvertHorizontalFOVToVertically);
 }

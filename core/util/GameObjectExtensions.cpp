@@ -125,9 +125,8 @@ float GameObjectExtensions::RaycastDistance(engine::GameObject* go, Vector3 dire
                                             int32_t layerMask) {
     HOTFIX_HOOK(Method::RaycastDistance, float, go, direction, distance, layerMask);
     const Vector3 position = TransformOf(go)->position();
-    const engine::RaycastHit2D hit = engine::Physics2D::Raycast(engine::Vector2(position.x, position.z),
-                                                                engine::Vector2(direction.x, direction.z), distance,
-                                                                layerMask);
+    const engine::RaycastHit2D hit = engine::Physics2D::Raycast(
+        engine::Vector2(position.x, position.z), engine::Vector2(direction.x, direction.z), distance, layerMask);
     return hit ? hit.distance : distance;
 }
 

@@ -39,8 +39,8 @@ ParseError ParseInteger(std::string_view text, Int& value) {
         return ParseError::Format;
     }
     using Unsigned = std::make_unsigned_t<Int>;
-    const Unsigned limit = negative ? Unsigned(std::numeric_limits<Int>::max()) + 1u
-                                    : Unsigned(std::numeric_limits<Int>::max());
+    const Unsigned limit =
+        negative ? Unsigned(std::numeric_limits<Int>::max()) + 1u : Unsigned(std::numeric_limits<Int>::max());
     Unsigned magnitude = 0;
     bool overflow = false;
     for (char c : text) {
@@ -169,12 +169,10 @@ template <class T>
 T ParseOrThrow(std::string_view text, ParseError (*parse)(std::string_view, T&), const char* typeName) {
     T value{};
     switch (parse(text, value)) {
-        case ParseError::None:
-            return value;
+        case ParseError::None: return value;
         case ParseError::Overflow:
             throw OverflowException(std::string("Value was either too large or too small for ") + typeName + ".");
-        case ParseError::Format:
-            break;
+        case ParseError::Format: break;
     }
     throw FormatException();
 }

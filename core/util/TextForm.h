@@ -39,18 +39,28 @@ std::string ToText(const T& value) {
     } else if constexpr (std::is_base_of_v<std::exception, T>) {
         return value.what();
     } else if constexpr (std::is_enum_v<T>) {
-        if constexpr (requires { { ToString(value) } -> std::convertible_to<std::string_view>; }) {
+        if constexpr (requires {
+                          { ToString(value) } -> std::convertible_to<std::string_view>;
+                      }) {
             return std::string(std::string_view(ToString(value)));
         } else {
             return fmt::format("{}", static_cast<std::underlying_type_t<T>>(value));
         }
-    } else if constexpr (requires { { value.ToString() } -> std::convertible_to<std::string>; }) {
+    } else if constexpr (requires {
+                             { value.ToString() } -> std::convertible_to<std::string>;
+                         }) {
         return value.ToString();
     } else if constexpr (std::is_null_pointer_v<T>) {
         return std::string();
-    } else if constexpr (requires { value == nullptr; *value; }) {  // smart pointers
+    } else if constexpr (requires {
+                             value == nullptr;
+                             *value;
+                         }) {  // smart pointers
         return value == nullptr ? std::string() : ToText(*value);
-    } else if constexpr (requires { value.has_value(); *value; }) {
+    } else if constexpr (requires {
+                             value.has_value();
+                             *value;
+                         }) {
         return value.has_value() ? ToText(*value) : std::string();
     } else if constexpr (fmt::is_formattable<T>::value) {
         return fmt::format("{}", value);

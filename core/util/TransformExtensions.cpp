@@ -75,10 +75,10 @@ void TransformExtensions::DestroyAllChildren(engine::Transform* t) {
 
 // The one-step accessors, each behind its own patch hook.
 // A value of the transform, handed back as plain numbers.
-#define GAME_TRANSFORM_GETTER(Name, Result, value)                   \
-    auto TransformExtensions::Name(engine::Transform* t) -> Result { \
-        HOTFIX_HOOK(Method::Name, Result, t);                        \
-        return Numbers(Live(t).value);                               \
+#define GAME_TRANSFORM_GETTER(Name, Result, value)                 \
+    auto TransformExtensions::Name(engine::Transform* t)->Result { \
+        HOTFIX_HOOK(Method::Name, Result, t);                      \
+        return Numbers(Live(t).value);                             \
     }
 GAME_TRANSFORM_GETTER(GetPosition, XYZ, position())
 GAME_TRANSFORM_GETTER(GetPositionY, float, position().y)
@@ -137,11 +137,11 @@ GAME_TRANSFORM_EULER_ANGLE_SETTER(SetEulerAnglesZ, 2)
 #undef GAME_TRANSFORM_EULER_ANGLE_SETTER
 
 // Moves in world space by (x, y, z) x speed x the step the engine's clock names.
-#define GAME_TRANSFORM_TRANSLATE(Name, step)                                                              \
-    auto TransformExtensions::Name(engine::Transform* t, float x, float y, float z, float speed) -> XYZ { \
-        HOTFIX_HOOK(Method::Name, XYZ, t, x, y, z, speed);                                                \
-        Live(t).Translate(Vector3(x, y, z) * speed * engine::Time::step(), engine::Space::World);         \
-        return Numbers(t->position());                                                                    \
+#define GAME_TRANSFORM_TRANSLATE(Name, step)                                                            \
+    auto TransformExtensions::Name(engine::Transform* t, float x, float y, float z, float speed)->XYZ { \
+        HOTFIX_HOOK(Method::Name, XYZ, t, x, y, z, speed);                                              \
+        Live(t).Translate(Vector3(x, y, z) * speed * engine::Time::step(), engine::Space::World);       \
+        return Numbers(t->position());                                                                  \
     }
 GAME_TRANSFORM_TRANSLATE(TranslateFixed, fixedDeltaTime)
 GAME_TRANSFORM_TRANSLATE(TranslateUpdate, deltaTime)
@@ -192,12 +192,14 @@ TransformExtensions::XYZ TransformExtensions::GetFormwardHitPos(engine::Transfor
 
 void TransformExtensions::ScrollToIndex(engine::Transform* t, int32_t itemHeight, int32_t padding, int32_t index) {
     HOTFIX_HOOK(Method::ScrollToIndex, void, t, itemHeight, padding, index);
-    auto& list = EngineObjectExtention::Checked(Live(t).gameObject()->GetComponent<engine::ScrollRect>(), "scroll list");
+    auto& list =
+        EngineObjectExtention::Checked(Live(t).gameObject()->GetComponent<engine::ScrollRect>(), "scroll list");
     auto& own = EngineObjectExtention::Checked(dynamic_cast<engine::RectTransform*>(t), "list's rectangle");
     auto& content = EngineObjectExtention::Checked(list.content(), "list's content");
     const float height = own.rect().height;
     engine::Vector2 position = content.anchoredPosition();
-    position.y = static_cast<float>(index * (itemHeight + padding)) - height * 0.5f + static_cast<float>(itemHeight / 2);
+    position.y =
+        static_cast<float>(index * (itemHeight + padding)) - height * 0.5f + static_cast<float>(itemHeight / 2);
     content.SetAnchoredPosition(position);
 }
 

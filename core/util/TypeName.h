@@ -16,7 +16,9 @@ std::string_view SimpleNameOf(std::string_view qualifiedName);
 
 template <class T>
 std::string FullTypeName() {
-    if constexpr (requires { { T::TypeName() } -> std::convertible_to<std::string_view>; }) {
+    if constexpr (requires {
+                      { T::TypeName() } -> std::convertible_to<std::string_view>;
+                  }) {
         return std::string(std::string_view(T::TypeName()));
     } else {
         return DemangledName(typeid(T));

@@ -64,8 +64,10 @@ tasks::Task<> MaterialExtensions::SetImageGreyAsync(engine::Image* image) {
 
 void MaterialExtensions::SetImageGrey(engine::Image* image, bool isGrey) {
     HOTFIX_HOOK(Method::SetImageGreyIf, void, image, isGrey);
-    if (isGrey) SetImageGrey(image);
-    else ResetGrey(image);
+    if (isGrey)
+        SetImageGrey(image);
+    else
+        ResetGrey(image);
 }
 
 void MaterialExtensions::ResetGrey(engine::Image* image) {
@@ -77,8 +79,10 @@ void MaterialExtensions::ResetGrey(engine::Image* image) {
 void MaterialExtensions::SetSkeletonGraphicGrey(engine::Graphic* skeletonGraphic, bool isGrey) {
     HOTFIX_HOOK(Method::SetSkeletonGraphicGrey, void, skeletonGraphic, isGrey);
     engine::Graphic& graphic = EngineObjectExtention::Checked(skeletonGraphic, "skeleton graphic");
-    if (isGrey) tasks::Forget(PutMaterial(&graphic, IMG_GREY));
-    else graphic.SetMaterial(nullptr);
+    if (isGrey)
+        tasks::Forget(PutMaterial(&graphic, IMG_GREY));
+    else
+        graphic.SetMaterial(nullptr);
 }
 
 void MaterialExtensions::SetSoftClipGrey(engine::Image* image) {

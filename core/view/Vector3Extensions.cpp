@@ -43,11 +43,16 @@ void Vector3Extensions::CalculateAngle(Vector3 from, float x, float z, float& an
     } else {
         const float a = engine::Mathf::Atan2(engine::Mathf::Abs(dz), engine::Mathf::Abs(dx)) * 57.29578f;
         const float b = engine::Mathf::Atan2(engine::Mathf::Abs(dx), engine::Mathf::Abs(dz)) * 57.29578f;
-        if (dx < 0.0f && dz < 0.0f) angle = a + 180.0f;
-        else if (dx > 0.0f && dz < 0.0f) angle = b + 270.0f;
-        else if (dx > 0.0f && dz > 0.0f) angle = a;
-        else if (dx < 0.0f && dz > 0.0f) angle = 180.0f - a;
-        else angle = 0.0f;
+        if (dx < 0.0f && dz < 0.0f)
+            angle = a + 180.0f;
+        else if (dx > 0.0f && dz < 0.0f)
+            angle = b + 270.0f;
+        else if (dx > 0.0f && dz > 0.0f)
+            angle = a;
+        else if (dx < 0.0f && dz > 0.0f)
+            angle = 180.0f - a;
+        else
+            angle = 0.0f;
     }
 }
 

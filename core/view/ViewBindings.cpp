@@ -25,10 +25,10 @@ const bool kRegistered = [] {
 }  // namespace
 
 LUA_BINDING(ViewHelpers) {
-    using game::MaterialExtensions;
-    using game::Vector3Extensions;
     using engine::Image;
     using engine::Material;
+    using game::MaterialExtensions;
+    using game::Vector3Extensions;
     game::BindUiGraphicClasses(state);
     lua::Class<MaterialExtensions>(state, "MaterialExtensions")
         .Constant("IMG_GREY", std::string(MaterialExtensions::IMG_GREY))
@@ -38,9 +38,11 @@ LUA_BINDING(ViewHelpers) {
         .StaticField("TINT", &MaterialExtensions::TINT)
         .StaticFunction("SetTransformGrey", &MaterialExtensions::SetTransformGrey)
         .StaticFunction("ClearTransformGrey", &MaterialExtensions::ClearTransformGrey)
-        .StaticFunction("SetImageGrey", [](Image* image) { MaterialExtensions::SetImageGrey(image); },
-                        [](Image* image, bool isGrey) { MaterialExtensions::SetImageGrey(image, isGrey); })
-        .StaticFunction("SetImageGreyAsync", [](Image* image) { tasks::Forget(MaterialExtensions::SetImageGreyAsync(image)); })
+        .StaticFunction(
+            "SetImageGrey", [](Image* image) { MaterialExtensions::SetImageGrey(image); },
+            [](Image* image, bool isGrey) { MaterialExtensions::SetImageGrey(image, isGrey); })
+        .StaticFunction("SetImageGreyAsync",
+                        [](Image* image) { tasks::Forget(MaterialExtensions::SetImageGreyAsync(image)); })
         .StaticFunction("ResetGrey", &MaterialExtensions::ResetGrey)
         .StaticFunction("SetSkeletonGraphicGrey", &MaterialExtensions::SetSkeletonGraphicGrey)
         .StaticFunction("SetSoftClipGrey", &MaterialExtensions::SetSoftClipGrey)
@@ -56,11 +58,12 @@ LUA_BINDING(ViewHelpers) {
         .StaticFunction("SetPropFloat", &MaterialExtensions::SetPropFloat)
         .StaticFunction("GetMaterial", &MaterialExtensions::GetMaterial);
     lua::Class<Vector3Extensions>(state, "Vector3Extensions")
-        .StaticFunction("Clone", [](engine::Vector3 t) {
-            engine::Vector3 v;
-            Vector3Extensions::Clone(t, v);
-            return v;
-        })
+        .StaticFunction("Clone",
+                        [](engine::Vector3 t) {
+                            engine::Vector3 v;
+                            Vector3Extensions::Clone(t, v);
+                            return v;
+                        })
         .StaticFunction("CustomScale", &Vector3Extensions::CustomScale)
         .StaticFunction("CalculateAngle", [](engine::Vector3 from, float x, float z) {
             float angle = 0.0f;

@@ -92,7 +92,7 @@ private:
     bool m_EnableNotified = false;  // OnEnable delivered without its OnDisable yet
     bool m_StartQueued = false;
     bool m_Started = false;
-    uint8_t m_Hooks = 0;            // which of the per-frame lists it is in
+    uint8_t m_Hooks = 0;  // which of the per-frame lists it is in
     int32_t m_Slots[4] = {-1, -1, -1, -1};
 };
 

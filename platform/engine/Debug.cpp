@@ -26,7 +26,7 @@ struct Listener {
 
 struct LogState {
     std::mutex mutex;
-    std::condition_variable callEnded;  // a call of a removed listener has returned
+    std::condition_variable callEnded;                   // a call of a removed listener has returned
     std::map<int, std::shared_ptr<Listener>> listeners;  // by token, which grows: registration order
     int nextToken = 1;
     bool enabled = true;

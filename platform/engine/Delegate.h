@@ -131,55 +131,54 @@ public:
           m_Names{std::string(), "<anonymous>"} {}
 
     template <class T, class C>
-        requires std::is_base_of_v<C, T>
-    Delegate(T* target, void (C::*method)(Args...), DelegateNames names)
-        : m_Call([target, method](Args... args) { (target->*method)(std::forward<Args>(args)...); }),
-          m_Key(static_cast<const void*>(target), typeid(method), method),
-          m_Names(std::move(names)) {}
+        requires std::is_base_of_v<C, T> Delegate(T* target, void (C::*method)(Args...), DelegateNames names)
+            : m_Call([target, method](Args... args) { (target->*method)(std::forward<Args>(args)...); }),
+              m_Key(static_cast<const void*>(target), typeid(method), method),
+              m_Names(std::move(names)) {}
 
-    template <class T, class C>
-        requires std::is_base_of_v<C, T>
-    Delegate(const T* target, void (C::*method)(Args...) const, DelegateNames names)
-        : m_Call([target, method](Args... args) { (target->*method)(std::forward<Args>(args)...); }),
-          m_Key(static_cast<const void*>(target), typeid(method), method),
-          m_Names(std::move(names)) {}
+        template <class T, class C>
+            requires std::is_base_of_v<C, T> Delegate(const T* target, void (C::*method)(Args...) const,
+                                                      DelegateNames names)
+                : m_Call([target, method](Args... args) { (target->*method)(std::forward<Args>(args)...); }),
+                  m_Key(static_cast<const void*>(target), typeid(method), method),
+                  m_Names(std::move(names)) {}
 
-    Delegate(void (*function)(Args...), DelegateNames names)
-        : m_Call(function), m_Key(nullptr, typeid(function), function), m_Names(std::move(names)) {}
+            Delegate(void (*function)(Args...), DelegateNames names)
+                : m_Call(function), m_Key(nullptr, typeid(function), function), m_Names(std::move(names)) {}
 
-    // A callable identified by its owner and a token number chosen by the owner.
-    template <class F>
-    static Delegate WithToken(const void* owner, std::uint64_t token, F&& callable, DelegateNames names) {
-        Delegate d;
-        d.m_Call = std::function<void(Args...)>(std::forward<F>(callable));
-        d.m_Key = DelegateKey(owner, typeid(TokenKind<Signature>), token);
-        d.m_Names = std::move(names);
-        return d;
-    }
+            // A callable identified by its owner and a token number chosen by the owner.
+            template <class F>
+            static Delegate WithToken(const void* owner, std::uint64_t token, F&& callable, DelegateNames names) {
+                Delegate d;
+                d.m_Call = std::function<void(Args...)>(std::forward<F>(callable));
+                d.m_Key = DelegateKey(owner, typeid(TokenKind<Signature>), token);
+                d.m_Names = std::move(names);
+                return d;
+            }
 
-    void operator()(Args... args) const { m_Call(std::forward<Args>(args)...); }
+            void operator()(Args... args) const { m_Call(std::forward<Args>(args)...); }
 
-    explicit operator bool() const { return static_cast<bool>(m_Call); }
+            explicit operator bool() const { return static_cast<bool>(m_Call); }
 
-    const DelegateKey& Key() const { return m_Key; }
-    const std::string& TargetTypeName() const { return m_Names.typeName; }
-    const std::string& MethodName() const { return m_Names.methodName; }
-    // "Type.Method", or the method name alone when there is no target type.
-    std::string Name() const {
-        return m_Names.typeName.empty() ? m_Names.methodName : m_Names.typeName + "." + m_Names.methodName;
-    }
+            const DelegateKey& Key() const { return m_Key; }
+            const std::string& TargetTypeName() const { return m_Names.typeName; }
+            const std::string& MethodName() const { return m_Names.methodName; }
+            // "Type.Method", or the method name alone when there is no target type.
+            std::string Name() const {
+                return m_Names.typeName.empty() ? m_Names.methodName : m_Names.typeName + "." + m_Names.methodName;
+            }
 
-    friend bool operator==(const Delegate& a, const Delegate& b) { return a.m_Key == b.m_Key; }
+            friend bool operator==(const Delegate& a, const Delegate& b) { return a.m_Key == b.m_Key; }
 
-private:
-    static std::uint64_t NextAnonymousSerial() {
-        static std::atomic<std::uint64_t> serial{0};
-        return ++serial;
-    }
+        private:
+            static std::uint64_t NextAnonymousSerial() {
+                static std::atomic<std::uint64_t> serial{0};
+                return ++serial;
+            }
 
-    std::function<void(Args...)> m_Call;
-    DelegateKey m_Key;
-    DelegateNames m_Names;
+            std::function<void(Args...)> m_Call;
+            DelegateKey m_Key;
+            DelegateNames m_Names;
 };
 
 template <class T, class C, class... Args>

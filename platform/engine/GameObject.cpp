@@ -56,8 +56,8 @@ void GameObject::SetActive(bool value) {
 
 void GameObject::SetLayer(int32_t layer) {
     if (layer < 0 || layer > 31) {
-        Debug::LogErrorFormat("A game object can only be in one layer. The layer needs to be in the range [0...31], got {0}",
-                              layer);
+        Debug::LogErrorFormat(
+            "A game object can only be in one layer. The layer needs to be in the range [0...31], got {0}", layer);
         return;
     }
     m_Layer = layer;

@@ -21,7 +21,8 @@ bool Input::GetKeyDown(KeyCode key) {
 }
 
 bool Input::GetMouseButtonDown(int32_t button) {
-    return button >= 0 && button <= 2 && GetKeyDown(static_cast<KeyCode>(static_cast<int32_t>(KeyCode::Mouse0) + button));
+    return button >= 0 && button <= 2 &&
+           GetKeyDown(static_cast<KeyCode>(static_cast<int32_t>(KeyCode::Mouse0) + button));
 }
 
 void Input::PressKey(KeyCode key) { DownFrames()[key] = Time::frameCount() + (Engine::IsInFrame() ? 0 : 1); }

@@ -4,8 +4,19 @@
 
 namespace engine {
 
-enum class KeyCode : int32_t { None = 0, Escape = 27, Space = 32, E = 101, K = 107, L = 108, Alpha1 = 49, Alpha2 = 50,
-                                Mouse0 = 323, Mouse1 = 324, Mouse2 = 325 };
+enum class KeyCode : int32_t {
+    None = 0,
+    Escape = 27,
+    Space = 32,
+    E = 101,
+    K = 107,
+    L = 108,
+    Alpha1 = 49,
+    Alpha2 = 50,
+    Mouse0 = 323,
+    Mouse1 = 324,
+    Mouse2 = 325
+};
 
 // Keys of a device keyboard and the mouse buttons. Headless nothing is typed: tests and
 // tools press keys and buttons.

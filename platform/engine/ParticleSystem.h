@@ -24,8 +24,7 @@ public:
     void SetParticleCount(int32_t count) { m_ParticleCount = count; }
 
     void Play(bool withChildren = true);
-    void Stop(bool withChildren = true,
-              ParticleSystemStopBehavior behavior = ParticleSystemStopBehavior::StopEmitting);
+    void Stop(bool withChildren = true, ParticleSystemStopBehavior behavior = ParticleSystemStopBehavior::StopEmitting);
     void Clear(bool withChildren = true);
 
     // {"simulationSpeed": f, "playing": bool}.

@@ -108,14 +108,15 @@ private:
         int rc;
         while ((rc = sqlite3_step(statement)) == SQLITE_ROW) {
             const auto* keyText = reinterpret_cast<const char*>(sqlite3_column_text(statement, 0));
-            std::string key(keyText != nullptr ? keyText : "", static_cast<std::size_t>(sqlite3_column_bytes(statement, 0)));
+            std::string key(keyText != nullptr ? keyText : "",
+                            static_cast<std::size_t>(sqlite3_column_bytes(statement, 0)));
             switch (sqlite3_column_int(statement, 1)) {
                 case 0: m_Values[key] = static_cast<int32_t>(sqlite3_column_int(statement, 2)); break;
                 case 1: m_Values[key] = static_cast<float>(sqlite3_column_double(statement, 2)); break;
                 default: {
                     const auto* text = reinterpret_cast<const char*>(sqlite3_column_text(statement, 2));
-                    m_Values[key] =
-                        std::string(text != nullptr ? text : "", static_cast<std::size_t>(sqlite3_column_bytes(statement, 2)));
+                    m_Values[key] = std::string(text != nullptr ? text : "",
+                                                static_cast<std::size_t>(sqlite3_column_bytes(statement, 2)));
                 }
             }
         }

@@ -133,7 +133,8 @@ bool RectTransformUtility::ScreenPointToLocalPointInRectangle(const RectTransfor
 bool RectTransformUtility::RectangleContainsScreenPoint(const RectTransform& rect, Vector2 screenPoint,
                                                         const Camera* camera) {
     Vector2 localPoint;
-    return ScreenPointToLocalPointInRectangle(rect, screenPoint, camera, localPoint) && rect.rect().Contains(localPoint);
+    return ScreenPointToLocalPointInRectangle(rect, screenPoint, camera, localPoint) &&
+           rect.rect().Contains(localPoint);
 }
 
 Vector2 RectTransformUtility::WorldToScreenPoint(const Camera* camera, Vector3 worldPoint) {

@@ -84,12 +84,12 @@ struct RectTransformUtility {
     static Ray ScreenPointToRay(const Camera* camera, Vector2 screenPoint);
     // Where the screen point's ray meets the rectangle's plane; false when it
     // runs parallel to it or the plane lies behind.
-    static bool ScreenPointToWorldPointInRectangle(const RectTransform& rect, Vector2 screenPoint,
-                                                   const Camera* camera, Vector3& worldPoint);
+    static bool ScreenPointToWorldPointInRectangle(const RectTransform& rect, Vector2 screenPoint, const Camera* camera,
+                                                   Vector3& worldPoint);
     // The same point in the rectangle's local space (its z dropped); (0, 0)
     // and false when there is none.
-    static bool ScreenPointToLocalPointInRectangle(const RectTransform& rect, Vector2 screenPoint,
-                                                   const Camera* camera, Vector2& localPoint);
+    static bool ScreenPointToLocalPointInRectangle(const RectTransform& rect, Vector2 screenPoint, const Camera* camera,
+                                                   Vector2& localPoint);
     // Inside rect() (left and bottom edges included).
     static bool RectangleContainsScreenPoint(const RectTransform& rect, Vector2 screenPoint, const Camera* camera);
     static Vector2 WorldToScreenPoint(const Camera* camera, Vector3 worldPoint);

@@ -8,7 +8,15 @@
 
 namespace engine {
 
-enum class RenderTextureFormat { ARGB32 = 0, Depth = 1, ARGBHalf = 2, RGB565 = 4, ARGB4444 = 5, ARGB1555 = 6, Default = 7 };
+enum class RenderTextureFormat {
+    ARGB32 = 0,
+    Depth = 1,
+    ARGBHalf = 2,
+    RGB565 = 4,
+    ARGB4444 = 5,
+    ARGB1555 = 6,
+    Default = 7
+};
 
 enum class FilterMode { Point = 0, Bilinear = 1, Trilinear = 2 };
 

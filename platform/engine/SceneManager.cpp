@@ -198,7 +198,7 @@ Scene* SceneManager::GetSceneAt(int32_t index) {
     EnsureScenes();
     auto& loaded = State().loaded;
     return index >= 0 && index < static_cast<int32_t>(loaded.size()) ? loaded[static_cast<std::size_t>(index)].get()
-                                                                      : nullptr;
+                                                                     : nullptr;
 }
 
 Scene* SceneManager::GetSceneByName(const std::string& name) {

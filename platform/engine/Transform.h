@@ -54,9 +54,7 @@ public:
     Vector3 InverseTransformPoint(Vector3 point) const;
     // Rotation only.
     Vector3 TransformDirection(Vector3 direction) const { return rotation() * direction; }
-    Vector3 InverseTransformDirection(Vector3 direction) const {
-        return Quaternion::Inverse(rotation()) * direction;
-    }
+    Vector3 InverseTransformDirection(Vector3 direction) const { return Quaternion::Inverse(rotation()) * direction; }
     // Rotation and scale.
     Vector3 TransformVector(Vector3 vector) const;
     Vector3 InverseTransformVector(Vector3 vector) const;

@@ -37,8 +37,10 @@ struct IsUniquePtr<std::unique_ptr<T, D>> : std::true_type {};
 // the reference type it stands for.
 template <class T>
 constexpr bool CopiesIntoLua() {
-    if constexpr (!lua::detail::IsBoundClass<T>()) return true;
-    else return std::is_trivially_copyable_v<T> && !std::is_abstract_v<T>;
+    if constexpr (!lua::detail::IsBoundClass<T>())
+        return true;
+    else
+        return std::is_trivially_copyable_v<T> && !std::is_abstract_v<T>;
 }
 
 // An object handed to a patch by reference: a bound object of the patch's
@@ -177,22 +179,22 @@ inline const Patch* Find(std::int32_t method) {
 // The installed patch of a hook site. `number` may be an integer or an
 // enumerator of method numbers, a constant. Naming the hook site costs nothing
 // at run time: its flag is never read.
-#define HOTFIX_PATCH_OF(number)                                                                   \
+#define HOTFIX_PATCH_OF(number)                                                                    \
     (static_cast<void>(::hotfix::detail::HookSite<static_cast<std::int32_t>(number)>::registered), \
      ::hotfix::Find(static_cast<std::int32_t>(number)))
 
-#define HOTFIX_HOOK(number, Result, ...)                                       \
+#define HOTFIX_HOOK(number, Result, ...)                                            \
     if (const ::hotfix::Patch* hotfixPatch_ = HOTFIX_PATCH_OF(number)) [[unlikely]] \
     return hotfixPatch_->Run<Result>(__VA_ARGS__)
 
 // For a method that returns a reference to a bound object (an instance
 // accessor): the patch returns the object, which the method returns.
-#define HOTFIX_HOOK_REF(number, Type, ...)                                     \
+#define HOTFIX_HOOK_REF(number, Type, ...)                                          \
     if (const ::hotfix::Patch* hotfixPatch_ = HOTFIX_PATCH_OF(number)) [[unlikely]] \
     return ::hotfix::Referenced(hotfixPatch_->Run<Type*>(__VA_ARGS__), static_cast<std::int32_t>(number))
 
 // For a method that returns a reference (an operator that chains): the patch
 // replaces the body, and the method still returns `returned`.
-#define HOTFIX_HOOK_RETURNING(number, returned, ...)                            \
+#define HOTFIX_HOOK_RETURNING(number, returned, ...)                                \
     if (const ::hotfix::Patch* hotfixPatch_ = HOTFIX_PATCH_OF(number)) [[unlikely]] \
     return hotfixPatch_->Run<void>(__VA_ARGS__), returned

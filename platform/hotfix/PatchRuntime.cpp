@@ -27,7 +27,8 @@ std::vector<Entry> ReadEntries(const lua::Table& table, std::vector<std::string>
             return;
         }
         if (lua_type(L, value) != LUA_TFUNCTION) {
-            errors.push_back(fmt::format("patch of method {} is a {}, not a function", number, luaL_typename(L, value)));
+            errors.push_back(
+                fmt::format("patch of method {} is a {}, not a function", number, luaL_typename(L, value)));
             return;
         }
         entries.push_back({static_cast<std::int32_t>(number), lua::Function(lua::Ref(L, value))});

@@ -36,7 +36,7 @@ public:
 
 }  // namespace lua
 
-#define LUA_BINDING(Name)                                                                       \
-    void LuaBind_##Name(::lua::State& state);                                                   \
+#define LUA_BINDING(Name)                                                                                 \
+    void LuaBind_##Name(::lua::State& state);                                                             \
     [[maybe_unused]] static const bool kLuaBinding_##Name = ::lua::Bindings::Add(#Name, &LuaBind_##Name); \
     void LuaBind_##Name([[maybe_unused]] ::lua::State& state)

@@ -47,8 +47,10 @@ struct VectorOps {
         int isInteger = 0;
         const lua_Integer i = lua_tointegerx(L, 2, &isInteger);
         if (isInteger && i >= 1 && static_cast<std::size_t>(i) <= v.size()) {
-            if constexpr (std::is_same_v<Element, bool>) Push(L, static_cast<bool>(v[i - 1]));
-            else Push(L, v[static_cast<std::size_t>(i - 1)]);
+            if constexpr (std::is_same_v<Element, bool>)
+                Push(L, static_cast<bool>(v[i - 1]));
+            else
+                Push(L, v[static_cast<std::size_t>(i - 1)]);
         } else {
             lua_pushnil(L);
         }
@@ -59,9 +61,13 @@ struct VectorOps {
         V& v = *CheckObject<V>(L, 1);
         const lua_Integer i = CheckInteger<lua_Integer>(L, 2, "index");
         Element value = Traits<Element>::Get(L, 3);
-        if (i >= 1 && static_cast<std::size_t>(i) <= v.size()) v[static_cast<std::size_t>(i - 1)] = std::move(value);
-        else if (static_cast<std::size_t>(i) == v.size() + 1) v.push_back(std::move(value));
-        else throw std::out_of_range("list index " + std::to_string(i) + " out of range 1.." + std::to_string(v.size() + 1));
+        if (i >= 1 && static_cast<std::size_t>(i) <= v.size())
+            v[static_cast<std::size_t>(i - 1)] = std::move(value);
+        else if (static_cast<std::size_t>(i) == v.size() + 1)
+            v.push_back(std::move(value));
+        else
+            throw std::out_of_range("list index " + std::to_string(i) + " out of range 1.." +
+                                    std::to_string(v.size() + 1));
         return 0;
     }
 
@@ -75,8 +81,10 @@ struct VectorOps {
         const lua_Integer i = lua_tointeger(L, 2) + 1;
         if (i < 1 || static_cast<std::size_t>(i) > v.size()) return 0;
         lua_pushinteger(L, i);
-        if constexpr (std::is_same_v<Element, bool>) Push(L, static_cast<bool>(v[i - 1]));
-        else Push(L, v[static_cast<std::size_t>(i - 1)]);
+        if constexpr (std::is_same_v<Element, bool>)
+            Push(L, static_cast<bool>(v[i - 1]));
+        else
+            Push(L, v[static_cast<std::size_t>(i - 1)]);
         return 2;
     }
 
@@ -138,16 +146,20 @@ struct MapOps {
             return 1;
         }
         Value* value = Traits<Key>::Is(L, 2) ? Access::Find(m, Traits<Key>::Get(L, 2)) : nullptr;
-        if (value) PushRef(L, *value, 1);
-        else lua_pushnil(L);
+        if (value)
+            PushRef(L, *value, 1);
+        else
+            lua_pushnil(L);
         return 1;
     }
 
     static int NewIndex(lua_State* L) {
         M& m = *CheckObject<M>(L, 1);
         Key key = Traits<Key>::Get(L, 2);
-        if (lua_isnil(L, 3)) Access::Erase(m, key);
-        else Access::Assign(m, std::move(key), Traits<Value>::Get(L, 3));
+        if (lua_isnil(L, 3))
+            Access::Erase(m, key);
+        else
+            Access::Assign(m, std::move(key), Traits<Value>::Get(L, 3));
         return 0;
     }
 
@@ -204,7 +216,7 @@ namespace lua {
 
 template <class E, class A>
 void Traits<std::vector<E, A>, std::enable_if_t<!std::is_same_v<E, std::uint8_t>>>::PushRef(lua_State* L, Vector& value,
-                                                                                             int owner) {
+                                                                                            int owner) {
     detail::PushVectorView(L, value, owner);
 }
 

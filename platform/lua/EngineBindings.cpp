@@ -32,7 +32,8 @@ LUA_BINDING(EngineClasses) {
         .StaticProperty("dataPath", [] { return Application::dataPath(); })
         .StaticProperty("isPlaying", &Application::isPlaying);
     lua::Class<Object>(state, "Object")
-        .Property("name", [](const Object& o) { return o.name(); }, [](Object& o, std::string name) { o.SetName(name); })
+        .Property(
+            "name", [](const Object& o) { return o.name(); }, [](Object& o, std::string name) { o.SetName(name); })
         .Method("GetInstanceID", &Object::GetInstanceID)
         .StaticFunction("Destroy", [](Object* o) { Object::Destroy(o); })
         .StaticFunction("DestroyImmediate", [](Object* o) { Object::DestroyImmediate(o); });
@@ -46,7 +47,8 @@ LUA_BINDING(EngineClasses) {
     lua::Class<Component, Object>(state, "Component")
         .Property("gameObject", &Component::gameObject)
         .Property("transform", &Component::transform);
-    lua::Class<Behaviour, Component>(state, "Behaviour").Property("enabled", &Behaviour::enabled, &Behaviour::SetEnabled);
+    lua::Class<Behaviour, Component>(state, "Behaviour")
+        .Property("enabled", &Behaviour::enabled, &Behaviour::SetEnabled);
     lua::Class<Transform, Component>(state, "Transform")
         .Property("position", &Transform::position, &Transform::SetPosition)
         .Property("localPosition", &Transform::localPosition, &Transform::SetLocalPosition)
@@ -55,5 +57,7 @@ LUA_BINDING(EngineClasses) {
         .Property("parent", &Transform::parent)
         .Property("childCount", &Transform::childCount)
         .Method("GetChild", &Transform::GetChild)
-        .Method("SetParent", [](Transform& t, Transform* parent, bool worldPositionStays) { t.SetParent(parent, worldPositionStays); });
+        .Method("SetParent", [](Transform& t, Transform* parent, bool worldPositionStays) {
+            t.SetParent(parent, worldPositionStays);
+        });
 }

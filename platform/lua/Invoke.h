@@ -39,10 +39,10 @@ struct Signature<R (*)(P...) noexcept> : FunctionSignature<R, P...> {
     using Owner = void;
 };
 
-#define LUA_MEMBER_SIGNATURE(QUALIFIERS)                                   \
-    template <class R, class C, class... P>                               \
+#define LUA_MEMBER_SIGNATURE(QUALIFIERS)                                       \
+    template <class R, class C, class... P>                                    \
     struct Signature<R (C::*)(P...) QUALIFIERS> : FunctionSignature<R, P...> { \
-        using Owner = C;                                                   \
+        using Owner = C;                                                       \
     };
 LUA_MEMBER_SIGNATURE()
 LUA_MEMBER_SIGNATURE(const)
@@ -65,17 +65,24 @@ struct Arg {
     using Stored = std::conditional_t<kObjectRef, Plain*, Plain>;
 
     static Stored Read(lua_State* L, int index) {
-        if constexpr (kObjectRef) return CheckObject<Plain>(L, index);
-        else return Traits<Plain>::Get(L, index);
+        if constexpr (kObjectRef)
+            return CheckObject<Plain>(L, index);
+        else
+            return Traits<Plain>::Get(L, index);
     }
     static bool Is(lua_State* L, int index) {
-        if constexpr (kObjectRef) return IsObject<Plain>(L, index);
-        else return Traits<Plain>::Is(L, index);
+        if constexpr (kObjectRef)
+            return IsObject<Plain>(L, index);
+        else
+            return Traits<Plain>::Is(L, index);
     }
     static decltype(auto) Pass(Stored& stored) {
-        if constexpr (kObjectRef) return static_cast<P>(*stored);
-        else if constexpr (std::is_lvalue_reference_v<P>) return static_cast<const Plain&>(stored);
-        else return std::move(stored);
+        if constexpr (kObjectRef)
+            return static_cast<P>(*stored);
+        else if constexpr (std::is_lvalue_reference_v<P>)
+            return static_cast<const Plain&>(stored);
+        else
+            return std::move(stored);
     }
 };
 
@@ -159,19 +166,26 @@ struct Invoker {
         if constexpr (std::is_void_v<Self>) {
             std::tuple<typename Arg<Param<I>>::Stored...> args{
                 ReadArg<Param<I>>(L, kFirst + static_cast<int>(I), static_cast<int>(I) + 1, site)...};
-            return Finish(L, [&]() -> decltype(auto) { return f(Arg<Param<I>>::Pass(std::get<I>(args))...); }, 0);
+            return Finish(
+                L, [&]() -> decltype(auto) { return f(Arg<Param<I>>::Pass(std::get<I>(args))...); }, 0);
         } else {
             Self* self = ReadSelf<Self>(L, site);
             std::tuple<typename Arg<Param<I>>::Stored...> args{
                 ReadArg<Param<I>>(L, kFirst + static_cast<int>(I), static_cast<int>(I) + 1, site)...};
             if constexpr (kMember) {
                 return Finish(
-                    L, [&]() -> decltype(auto) { return (static_cast<Owner*>(self)->*f)(Arg<Param<I>>::Pass(std::get<I>(args))...); },
+                    L,
+                    [&]() -> decltype(auto) {
+                        return (static_cast<Owner*>(self)->*f)(Arg<Param<I>>::Pass(std::get<I>(args))...);
+                    },
                     1);
             } else {
                 using SelfParam = std::tuple_element_t<0, AllParams>;
                 return Finish(
-                    L, [&]() -> decltype(auto) { return f(SelfFrom<SelfParam>(self), Arg<Param<I>>::Pass(std::get<I>(args))...); },
+                    L,
+                    [&]() -> decltype(auto) {
+                        return f(SelfFrom<SelfParam>(self), Arg<Param<I>>::Pass(std::get<I>(args))...);
+                    },
                     1);
             }
         }
@@ -180,8 +194,10 @@ struct Invoker {
     template <class P>
     static decltype(auto) SelfFrom(Self* self) {
         using Target = std::remove_reference_t<std::remove_pointer_t<P>>;
-        if constexpr (std::is_pointer_v<P>) return static_cast<Target*>(self);
-        else return static_cast<Target&>(*self);
+        if constexpr (std::is_pointer_v<P>)
+            return static_cast<Target*>(self);
+        else
+            return static_cast<Target&>(*self);
     }
 
     template <class G>
@@ -221,8 +237,9 @@ public:
 private:
     template <std::size_t... I>
     bool TryExact(lua_State* L, int& results, std::index_sequence<I...>) {
-        return ((Invoker<Self, F>::Matches(L) && (results = Invoker<Self, F>::Call(L, std::get<I>(m_f), m_site), true)) ||
-                ...);
+        return (
+            (Invoker<Self, F>::Matches(L) && (results = Invoker<Self, F>::Call(L, std::get<I>(m_f), m_site), true)) ||
+            ...);
     }
 
     template <std::size_t... I>

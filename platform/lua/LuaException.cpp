@@ -26,8 +26,6 @@ LuaException::LuaException(std::string message, std::string traceback)
       m_traceback(std::move(traceback)) {}
 
 TypeError::TypeError(std::string expected, std::string got)
-    : std::runtime_error(expected + " expected, got " + got),
-      m_expected(std::move(expected)),
-      m_got(std::move(got)) {}
+    : std::runtime_error(expected + " expected, got " + got), m_expected(std::move(expected)), m_got(std::move(got)) {}
 
 }  // namespace lua

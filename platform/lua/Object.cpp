@@ -73,12 +73,9 @@ Box* ToBox(lua_State* L, int index) {
 bool IsAlive(lua_State* L, int index, const Box& box) {
     switch (box.kind) {
         case Box::Kind::Plain:
-        case Box::Kind::Shared:
-            return true;
-        case Box::Kind::Gone:
-            return false;
-        case Box::Kind::Watched:
-            return static_cast<const WatchedBox&>(box).Alive();
+        case Box::Kind::Shared: return true;
+        case Box::Kind::Gone: return false;
+        case Box::Kind::Watched: return static_cast<const WatchedBox&>(box).Alive();
         case Box::Kind::Owned: {
             index = lua_absindex(L, index);
             lua_getiuservalue(L, index, 1);

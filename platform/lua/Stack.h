@@ -44,8 +44,10 @@ struct IsVector<std::vector<E, A>> : std::true_type {};
 
 template <class T>
 constexpr bool IsBoundClass() {
-    if constexpr (std::is_class_v<T>) return Traits<T>::kBound;
-    else return false;
+    if constexpr (std::is_class_v<T>)
+        return Traits<T>::kBound;
+    else
+        return false;
 }
 
 // Whether a float, truncated toward zero, lies in [min, max]; NaN does not.
@@ -107,11 +109,16 @@ template <class T>
 struct Traits<T, std::enable_if_t<std::is_integral_v<T> && !std::is_same_v<T, bool>>> {
     static constexpr bool kBound = false;
     static const char* Name() {
-        if constexpr (std::is_same_v<T, std::int32_t>) return "int";
-        else if constexpr (std::is_same_v<T, std::int64_t>) return "long";
-        else if constexpr (std::is_same_v<T, std::uint32_t>) return "uint";
-        else if constexpr (std::is_same_v<T, std::uint64_t>) return "ulong";
-        else return "integer";
+        if constexpr (std::is_same_v<T, std::int32_t>)
+            return "int";
+        else if constexpr (std::is_same_v<T, std::int64_t>)
+            return "long";
+        else if constexpr (std::is_same_v<T, std::uint32_t>)
+            return "uint";
+        else if constexpr (std::is_same_v<T, std::uint64_t>)
+            return "ulong";
+        else
+            return "integer";
     }
     static void Push(lua_State* L, T value) { lua_pushinteger(L, static_cast<lua_Integer>(value)); }
     static bool Is(lua_State* L, int index) { return lua_type(L, index) == LUA_TNUMBER; }
@@ -173,8 +180,10 @@ struct Traits<const char*> {
     static constexpr bool kBound = false;
     static const char* Name() { return "string"; }
     static void Push(lua_State* L, const char* value) {
-        if (value) lua_pushstring(L, value);
-        else lua_pushnil(L);
+        if (value)
+            lua_pushstring(L, value);
+        else
+            lua_pushnil(L);
     }
 };
 
@@ -207,8 +216,10 @@ struct Traits<std::optional<T>> {
     static constexpr bool kBound = false;
     static const char* Name() { return Traits<T>::Name(); }
     static void Push(lua_State* L, const std::optional<T>& value) {
-        if (value) detail::Push(L, *value);
-        else lua_pushnil(L);
+        if (value)
+            detail::Push(L, *value);
+        else
+            lua_pushnil(L);
     }
     static bool Is(lua_State* L, int index) { return lua_isnoneornil(L, index) || Traits<T>::Is(L, index); }
     static std::optional<T> Get(lua_State* L, int index) {
@@ -277,14 +288,20 @@ template <class T>
 struct Traits<T, std::enable_if_t<std::is_base_of_v<Ref, T>>> {
     static constexpr bool kBound = false;
     static const char* Name() {
-        if constexpr (std::is_same_v<T, Table>) return "table";
-        else if constexpr (std::is_same_v<T, Function>) return "function";
-        else return "value";
+        if constexpr (std::is_same_v<T, Table>)
+            return "table";
+        else if constexpr (std::is_same_v<T, Function>)
+            return "function";
+        else
+            return "value";
     }
     static int LuaType() {
-        if constexpr (std::is_same_v<T, Table>) return LUA_TTABLE;
-        else if constexpr (std::is_same_v<T, Function>) return LUA_TFUNCTION;
-        else return LUA_TNONE;
+        if constexpr (std::is_same_v<T, Table>)
+            return LUA_TTABLE;
+        else if constexpr (std::is_same_v<T, Function>)
+            return LUA_TFUNCTION;
+        else
+            return LUA_TNONE;
     }
     static void Push(lua_State* L, const T& value) { value.Push(L); }
     static bool Is(lua_State* L, int index) {
@@ -303,12 +320,12 @@ struct Traits<std::function<R(A...)>> {
     static constexpr bool kBound = false;
     static const char* Name() { return "function"; }
     static void Push(lua_State* L, const std::function<R(A...)>& value) {
-        if (value) detail::PushStdFunction(L, value);
-        else lua_pushnil(L);
+        if (value)
+            detail::PushStdFunction(L, value);
+        else
+            lua_pushnil(L);
     }
-    static bool Is(lua_State* L, int index) {
-        return lua_isnoneornil(L, index) || lua_type(L, index) == LUA_TFUNCTION;
-    }
+    static bool Is(lua_State* L, int index) { return lua_isnoneornil(L, index) || lua_type(L, index) == LUA_TFUNCTION; }
     static std::function<R(A...)> Get(lua_State* L, int index) {
         if (lua_isnoneornil(L, index)) return {};
         if (!Is(L, index)) throw TypeError(Name(), detail::TypeNameAt(L, index));
@@ -320,8 +337,8 @@ struct Traits<std::function<R(A...)>> {
 namespace detail {
 
 template <class T>
-using PushAs = std::conditional_t<std::is_array_v<T> || std::is_same_v<std::decay_t<T>, char*>, const char*,
-                                  std::decay_t<T>>;
+using PushAs =
+    std::conditional_t<std::is_array_v<T> || std::is_same_v<std::decay_t<T>, char*>, const char*, std::decay_t<T>>;
 
 template <class T>
 void Push(lua_State* L, const T& value) {
@@ -336,9 +353,12 @@ struct HasPushRef<T, std::void_t<decltype(Traits<T>::PushRef(nullptr, std::declv
 template <class T>
 void PushRef(lua_State* L, T& value, int owner) {
     using Plain = std::remove_const_t<T>;
-    if constexpr (IsBoundClass<Plain>()) PushReference(L, &value, owner);
-    else if constexpr (HasPushRef<Plain>::value) Traits<Plain>::PushRef(L, const_cast<Plain&>(value), owner);
-    else Push(L, value);
+    if constexpr (IsBoundClass<Plain>())
+        PushReference(L, &value, owner);
+    else if constexpr (HasPushRef<Plain>::value)
+        Traits<Plain>::PushRef(L, const_cast<Plain&>(value), owner);
+    else
+        Push(L, value);
 }
 
 template <class T>
@@ -360,7 +380,8 @@ T ReadResultAt(lua_State* L, int index, int position) {
 
 template <class Tuple, std::size_t... I>
 Tuple ReadResults(lua_State* L, int first, std::index_sequence<I...>) {
-    return Tuple{ReadResultAt<std::tuple_element_t<I, Tuple>>(L, first + static_cast<int>(I), static_cast<int>(I) + 1)...};
+    return Tuple{
+        ReadResultAt<std::tuple_element_t<I, Tuple>>(L, first + static_cast<int>(I), static_cast<int>(I) + 1)...};
 }
 
 template <class T>

@@ -25,8 +25,10 @@ std::string Traceback(lua_State* L) {
         if (frame.currentline > 0) text += ":" + std::to_string(frame.currentline);
         text += frame.what[0] == 'm' ? ": in main chunk" : ": in function";
     }
-    if (level == 0) text += "\n\t(no Lua code on the stack)";
-    else if (lua_getstack(L, level, &frame)) text += "\n\t...";
+    if (level == 0)
+        text += "\n\t(no Lua code on the stack)";
+    else if (lua_getstack(L, level, &frame))
+        text += "\n\t...";
     return text;
 }
 
@@ -39,8 +41,10 @@ void Warn(void* ud, const char* piece, int tocont) {
         std::string message;
         message.swap(core->warning);
         if (first && message.starts_with('@')) {
-            if (message == "@on") core->warningsOn = true;
-            else if (message == "@off") core->warningsOn = false;
+            if (message == "@on")
+                core->warningsOn = true;
+            else if (message == "@off")
+                core->warningsOn = false;
             return;
         }
         if (message.starts_with(kFinaliserError))

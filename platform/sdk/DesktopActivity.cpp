@@ -10,9 +10,9 @@ namespace {
 
 std::map<std::string, std::vector<std::string>> DefaultAnswers() {
     using nlohmann::json;
-    const json deviceInfo = {{"EventID", 12},        {"liuhaiping_height", 0},     {"device_model", "Desktop"},
-                             {"mac", "02:00:00:00:00:00"}, {"os_version", "Linux"}, {"network_type", "WIFI"},
-                             {"device_id", "desktop-device"}};
+    const json deviceInfo = {
+        {"EventID", 12},         {"liuhaiping_height", 0}, {"device_model", "Desktop"},    {"mac", "02:00:00:00:00:00"},
+        {"os_version", "Linux"}, {"network_type", "WIFI"}, {"device_id", "desktop-device"}};
     const auto permission = [](const char* name) {
         return json{{"EventID", 11}, {"permissionType", name}, {"code", 0}}.dump();
     };

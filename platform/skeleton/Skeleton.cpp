@@ -52,7 +52,8 @@ void Skeleton::SetSlotsToSetupPose() {
 std::optional<std::string> Skeleton::SetupAttachment(int32_t slot) const {
     const SlotData& data = m_Data->slots().at(static_cast<size_t>(slot));
     if (m_Skin != nullptr) {
-        if (const auto found = m_Skin->attachments.find(data.name); found != m_Skin->attachments.end()) return found->second;
+        if (const auto found = m_Skin->attachments.find(data.name); found != m_Skin->attachments.end())
+            return found->second;
     }
     return data.attachment;
 }

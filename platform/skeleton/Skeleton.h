@@ -36,7 +36,9 @@ public:
     // Null for an unknown name.
     const BonePose* FindBone(std::string_view name) const;
 
-    const std::optional<std::string>& Attachment(int32_t slot) const { return m_Attachments.at(static_cast<size_t>(slot)); }
+    const std::optional<std::string>& Attachment(int32_t slot) const {
+        return m_Attachments.at(static_cast<size_t>(slot));
+    }
     void SetAttachment(int32_t slot, std::optional<std::string> attachment);
     // nullopt also for an unknown slot.
     std::optional<std::string> AttachmentOf(std::string_view slotName) const;

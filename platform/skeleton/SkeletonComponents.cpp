@@ -32,7 +32,8 @@ std::shared_ptr<const SkeletonData> ReadData(const engine::FieldReader& fields) 
 
 std::shared_ptr<const SkeletonData> DataOfAsset(const engine::TextAsset& asset) {
     static auto* cache = new std::map<int32_t, CachedData>();  // instance ids are never reused
-    std::erase_if(*cache, [](const auto& entry) { return entry.second.asset.expired() || !entry.second.asset.lock()->object; });
+    std::erase_if(*cache,
+                  [](const auto& entry) { return entry.second.asset.expired() || !entry.second.asset.lock()->object; });
     if (const auto found = cache->find(asset.GetInstanceID()); found != cache->end()) return found->second.data;
     try {
         auto data = SkeletonData::Parse(asset.bytes());
@@ -124,7 +125,9 @@ void SkeletonGraphic::SetSkeletonData(std::shared_ptr<const SkeletonData> data) 
     m_Instance.Start(startingAnimation, startingLoop, *this);
 }
 
-engine::RectTransform* SkeletonGraphic::rectTransform() const { return dynamic_cast<engine::RectTransform*>(transform()); }
+engine::RectTransform* SkeletonGraphic::rectTransform() const {
+    return dynamic_cast<engine::RectTransform*>(transform());
+}
 
 void SkeletonGraphic::ReadFields(const engine::FieldReader& fields) {
     Graphic::ReadFields(fields);

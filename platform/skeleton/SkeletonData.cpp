@@ -51,8 +51,8 @@ std::vector<Key> ReadKeys(const json& keys, const char* first, const char* secon
     if (!keys.is_array()) throw SkeletonError("a timeline is not a list");
     std::vector<Key> read;
     for (const json& key : keys) {
-        read.push_back({Number(key, "time", 0.0f), Number(key, first, fallback),
-                        second ? Number(key, second, fallback) : 0.0f});
+        read.push_back(
+            {Number(key, "time", 0.0f), Number(key, first, fallback), second ? Number(key, second, fallback) : 0.0f});
     }
     std::stable_sort(read.begin(), read.end(), [](const Key& a, const Key& b) { return a.time < b.time; });
     return read;
@@ -112,7 +112,8 @@ std::shared_ptr<const SkeletonData> SkeletonData::Parse(std::span<const uint8_t>
         Skin skin;
         skin.name = Text(entry, "name", "a skin");
         for (const auto& [slot, attachment] : MapOf(entry, "attachments").items()) {
-            if (data->FindSlotIndex(slot) < 0) throw SkeletonError("skin " + skin.name + " names an unknown slot " + slot);
+            if (data->FindSlotIndex(slot) < 0)
+                throw SkeletonError("skin " + skin.name + " names an unknown slot " + slot);
             if (!attachment.is_string()) throw SkeletonError("an attachment of skin " + skin.name + " is not a text");
             skin.attachments[slot] = attachment.get<std::string>();
         }
@@ -134,7 +135,8 @@ std::shared_ptr<const SkeletonData> SkeletonData::Parse(std::span<const uint8_t>
         for (const auto& [boneName, timelines] : MapOf(entry, "bones").items()) {
             BoneTimelines bone;
             bone.bone = data->FindBoneIndex(boneName);
-            if (bone.bone < 0) throw SkeletonError("animation " + animation.name + " names an unknown bone " + boneName);
+            if (bone.bone < 0)
+                throw SkeletonError("animation " + animation.name + " names an unknown bone " + boneName);
             if (timelines.contains("rotate")) bone.rotate = ReadKeys(timelines["rotate"], "value", nullptr, 0.0f);
             if (timelines.contains("translate")) bone.translate = ReadKeys(timelines["translate"], "x", "y", 0.0f);
             if (timelines.contains("scale")) bone.scale = ReadKeys(timelines["scale"], "x", "y", 1.0f);
@@ -143,15 +145,18 @@ std::shared_ptr<const SkeletonData> SkeletonData::Parse(std::span<const uint8_t>
         for (const auto& [slotName, keys] : MapOf(entry, "slots").items()) {
             SlotTimeline slot;
             slot.slot = data->FindSlotIndex(slotName);
-            if (slot.slot < 0) throw SkeletonError("animation " + animation.name + " names an unknown slot " + slotName);
+            if (slot.slot < 0)
+                throw SkeletonError("animation " + animation.name + " names an unknown slot " + slotName);
             if (!keys.is_array()) throw SkeletonError("a slot timeline is not a list");
-            for (const json& key : keys) slot.keys.push_back({Number(key, "time", 0.0f), OptionalText(key, "attachment")});
+            for (const json& key : keys)
+                slot.keys.push_back({Number(key, "time", 0.0f), OptionalText(key, "attachment")});
             animation.slots.push_back(std::move(slot));
         }
         for (const json& key : ListOf(entry, "events")) {
             const std::string eventName = Text(key, "name", "an event key");
             const EventData* declared = data->FindEvent(eventName);
-            if (declared == nullptr) throw SkeletonError("animation " + animation.name + " names an unknown event " + eventName);
+            if (declared == nullptr)
+                throw SkeletonError("animation " + animation.name + " names an unknown event " + eventName);
             EventKey eventKey{Number(key, "time", 0.0f), *declared};
             eventKey.event.intValue = static_cast<int32_t>(Number(key, "int", static_cast<float>(declared->intValue)));
             eventKey.event.floatValue = Number(key, "float", declared->floatValue);
@@ -161,14 +166,16 @@ std::shared_ptr<const SkeletonData> SkeletonData::Parse(std::span<const uint8_t>
         std::stable_sort(animation.events.begin(), animation.events.end(),
                          [](const EventKey& a, const EventKey& b) { return a.time < b.time; });
         animation.duration = entry.contains("duration") ? Number(entry, "duration", 0.0f) : LastKeyTime(animation);
-        if (!(animation.duration >= 0.0f)) throw SkeletonError("animation " + animation.name + " has a negative duration");
+        if (!(animation.duration >= 0.0f))
+            throw SkeletonError("animation " + animation.name + " has a negative duration");
         data->m_Animations.push_back(std::move(animation));
     }
     return data;
 }
 
 const Animation* SkeletonData::FindAnimation(std::string_view name) const {
-    const auto found = std::find_if(m_Animations.begin(), m_Animations.end(), [name](const Animation& a) { return a.name == name; });
+    const auto found =
+        std::find_if(m_Animations.begin(), m_Animations.end(), [name](const Animation& a) { return a.name == name; });
     return found == m_Animations.end() ? nullptr : &*found;
 }
 
@@ -178,7 +185,8 @@ const Skin* SkeletonData::FindSkin(std::string_view name) const {
 }
 
 const EventData* SkeletonData::FindEvent(std::string_view name) const {
-    const auto found = std::find_if(m_Events.begin(), m_Events.end(), [name](const EventData& e) { return e.name == name; });
+    const auto found =
+        std::find_if(m_Events.begin(), m_Events.end(), [name](const EventData& e) { return e.name == name; });
     return found == m_Events.end() ? nullptr : &*found;
 }
 

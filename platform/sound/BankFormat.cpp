@@ -18,7 +18,8 @@ std::string RequireText(const json& object, const char* key, const char* what) {
 }
 
 void RequirePrefix(const std::string& path, std::string_view prefix) {
-    if (path.rfind(prefix, 0) != 0) throw SoundError("\"" + path + "\" does not start with \"" + std::string(prefix) + "\"");
+    if (path.rfind(prefix, 0) != 0)
+        throw SoundError("\"" + path + "\" does not start with \"" + std::string(prefix) + "\"");
 }
 
 float NumberOr(const json& object, const char* key, float fallback) {
@@ -87,7 +88,8 @@ std::string WriteBank(const BankData& bank) {
     for (const EventInfo& event : bank.events) {
         json parameters = json::array();
         for (const ParameterInfo& p : event.parameters) {
-            parameters.push_back({{"name", p.name}, {"min", p.minimum}, {"max", p.maximum}, {"default", p.defaultValue}});
+            parameters.push_back(
+                {{"name", p.name}, {"min", p.minimum}, {"max", p.maximum}, {"default", p.defaultValue}});
         }
         events.push_back({{"path", event.path},
                           {"length", event.length},

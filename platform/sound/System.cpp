@@ -76,8 +76,8 @@ struct SoundCore {
 
     static bool IsUnder(std::string_view busPath, std::string_view ancestor) {
         if (ancestor == "bus:/") return true;
-        return busPath == ancestor || (busPath.size() > ancestor.size() && busPath.rfind(ancestor, 0) == 0 &&
-                                       busPath[ancestor.size()] == '/');
+        return busPath == ancestor ||
+               (busPath.size() > ancestor.size() && busPath.rfind(ancestor, 0) == 0 && busPath[ancestor.size()] == '/');
     }
 
     // Runs the instance's callback; the slot may move while it runs.
@@ -209,14 +209,15 @@ bool EventInstance::Start() {
 
 bool EventInstance::Stop(StopMode mode) {
     const uint32_t slot = m_slot;
-    return WithInstance(m_core, m_slot, m_generation, false, [mode, slot](detail::SoundCore& core, detail::InstanceState& i) {
-        if (mode == StopMode::Immediate) {
-            core.StopNow(slot);
-        } else if (i.state != PlaybackState::Stopped) {
-            i.state = PlaybackState::Stopping;
-        }
-        return true;
-    });
+    return WithInstance(m_core, m_slot, m_generation, false,
+                        [mode, slot](detail::SoundCore& core, detail::InstanceState& i) {
+                            if (mode == StopMode::Immediate) {
+                                core.StopNow(slot);
+                            } else if (i.state != PlaybackState::Stopped) {
+                                i.state = PlaybackState::Stopping;
+                            }
+                            return true;
+                        });
 }
 
 float EventInstance::GetVolume() const {
@@ -262,7 +263,8 @@ bool EventInstance::Set3DAttributes(const Attributes3D& attributes) {
 bool EventInstance::SetParameterByName(std::string_view name, float value) {
     return WithInstance(m_core, m_slot, m_generation, false, [name, value](auto&, detail::InstanceState& i) {
         const auto& parameters = i.event->parameters;
-        const auto info = std::find_if(parameters.begin(), parameters.end(), [name](const ParameterInfo& p) { return p.name == name; });
+        const auto info = std::find_if(parameters.begin(), parameters.end(),
+                                       [name](const ParameterInfo& p) { return p.name == name; });
         if (info == parameters.end()) return false;
         i.parameters[info->name] = std::clamp(value, info->minimum, info->maximum);
         return true;
@@ -382,9 +384,7 @@ void System::Update(float deltaSeconds) {
                 instance.position = 0.0f;
                 m_core->Notify(slot, EventCallbackType::Started);
                 break;
-            case PlaybackState::Stopping:
-                m_core->StopNow(slot);
-                break;
+            case PlaybackState::Stopping: m_core->StopNow(slot); break;
             case PlaybackState::Playing:
             case PlaybackState::Sustaining: {
                 if (instance.paused || m_core->EffectivelyPaused(instance.event->bus)) break;
@@ -397,8 +397,7 @@ void System::Update(float deltaSeconds) {
                 }
                 break;
             }
-            case PlaybackState::Stopped:
-                break;
+            case PlaybackState::Stopped: break;
         }
         detail::InstanceState& after = m_core->instances[slot];
         if (after.live && after.released && after.state == PlaybackState::Stopped) m_core->Destroy(slot);
@@ -415,8 +414,8 @@ std::vector<EventInstance> System::LiveInstances() const {
 }
 
 int32_t System::LiveInstanceCount() const {
-    return static_cast<int32_t>(std::count_if(m_core->instances.begin(), m_core->instances.end(),
-                                              [](const auto& i) { return i.live; }));
+    return static_cast<int32_t>(
+        std::count_if(m_core->instances.begin(), m_core->instances.end(), [](const auto& i) { return i.live; }));
 }
 
 }  // namespace sound

@@ -167,7 +167,8 @@ void Tween::UpdateAll(float deltaTime, float unscaledDeltaTime) {
 
 int32_t Tween::ActiveCount() {
     const auto& running = Running();
-    return static_cast<int32_t>(std::count_if(running.begin(), running.end(), [](const auto& t) { return t->m_Active; }));
+    return static_cast<int32_t>(
+        std::count_if(running.begin(), running.end(), [](const auto& t) { return t->m_Active; }));
 }
 
 int32_t Tween::KillAll(const engine::Object* target, bool complete) {

@@ -13,12 +13,13 @@ std::shared_ptr<Tweener<T>> Targeted(std::shared_ptr<Tweener<T>> tweener, const 
 
 std::shared_ptr<Tweener<engine::Vector3>> DOMove(engine::Transform& transform, engine::Vector3 end, float duration) {
     engine::Ref<engine::Transform> t(&transform);
-    return Targeted(To<engine::Vector3>([t] { return t->position(); }, [t](engine::Vector3 v) { t->SetPosition(v); }, end,
-                                        duration),
+    return Targeted(To<engine::Vector3>([t] { return t->position(); }, [t](engine::Vector3 v) { t->SetPosition(v); },
+                                        end, duration),
                     &transform);
 }
 
-std::shared_ptr<Tweener<engine::Vector3>> DOLocalMove(engine::Transform& transform, engine::Vector3 end, float duration) {
+std::shared_ptr<Tweener<engine::Vector3>> DOLocalMove(engine::Transform& transform, engine::Vector3 end,
+                                                      float duration) {
     engine::Ref<engine::Transform> t(&transform);
     return Targeted(To<engine::Vector3>([t] { return t->localPosition(); },
                                         [t](engine::Vector3 v) { t->SetLocalPosition(v); }, end, duration),
@@ -35,8 +36,8 @@ std::shared_ptr<Tweener<engine::Vector3>> DOLocalRotate(engine::Transform& trans
 
 std::shared_ptr<Tweener<engine::Vector3>> DOScale(engine::Transform& transform, engine::Vector3 end, float duration) {
     engine::Ref<engine::Transform> t(&transform);
-    return Targeted(To<engine::Vector3>([t] { return t->localScale(); }, [t](engine::Vector3 v) { t->SetLocalScale(v); },
-                                        end, duration),
+    return Targeted(To<engine::Vector3>([t] { return t->localScale(); },
+                                        [t](engine::Vector3 v) { t->SetLocalScale(v); }, end, duration),
                     &transform);
 }
 
@@ -46,9 +47,9 @@ std::shared_ptr<Tweener<engine::Vector3>> DOScale(engine::Transform& transform, 
 
 std::shared_ptr<Tweener<engine::Color>> DOColor(IColored& colored, engine::Color end, float duration) {
     IColored* c = &colored;
-    return Targeted(To<engine::Color>([c] { return c->GetColor(); }, [c](engine::Color v) { c->SetColor(v); }, end,
-                                      duration),
-                    colored.ColorOwner());
+    return Targeted(
+        To<engine::Color>([c] { return c->GetColor(); }, [c](engine::Color v) { c->SetColor(v); }, end, duration),
+        colored.ColorOwner());
 }
 
 std::shared_ptr<Tweener<float>> DOFade(IColored& colored, float endAlpha, float duration) {

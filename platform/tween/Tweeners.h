@@ -72,7 +72,8 @@ public:
 
 // Transform shortcuts; each tween's target is the transform.
 std::shared_ptr<Tweener<engine::Vector3>> DOMove(engine::Transform& transform, engine::Vector3 end, float duration);
-std::shared_ptr<Tweener<engine::Vector3>> DOLocalMove(engine::Transform& transform, engine::Vector3 end, float duration);
+std::shared_ptr<Tweener<engine::Vector3>> DOLocalMove(engine::Transform& transform, engine::Vector3 end,
+                                                      float duration);
 // Euler angles, interpolated component by component from the current local angles.
 std::shared_ptr<Tweener<engine::Vector3>> DOLocalRotate(engine::Transform& transform, engine::Vector3 endEuler,
                                                         float duration);

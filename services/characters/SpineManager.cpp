@@ -36,7 +36,9 @@ int32_t RandomEntry(const std::optional<std::vector<int32_t>>& list, bool& found
 
 }  // namespace
 
-void SpineManager::PendingSpineOperations::AddOperation(Operation operation) { Operations.push_back(std::move(operation)); }
+void SpineManager::PendingSpineOperations::AddOperation(Operation operation) {
+    Operations.push_back(std::move(operation));
+}
 
 void SpineManager::PendingSpineOperations::ExecuteAll(SpineItemBase& item) {
     const std::vector<Operation> operations = std::move(Operations);
@@ -148,8 +150,9 @@ void SpineManager::GetSpineInstanceItem(int32_t serializeId, ItemCallback callba
 
 void SpineManager::SetAnimation(int32_t serializeId, const std::string& animName, bool isLoop, int32_t trackIndex) {
     HOTFIX_HOOK(Method::SetAnimation, void, this, serializeId, animName, isLoop, trackIndex);
-    ApplyOperation(serializeId,
-                   [animName, isLoop, trackIndex](SpineItemBase& item) { item.SetAnimation(trackIndex, animName, isLoop); });
+    ApplyOperation(serializeId, [animName, isLoop, trackIndex](SpineItemBase& item) {
+        item.SetAnimation(trackIndex, animName, isLoop);
+    });
 }
 
 void SpineManager::SetEmptyAnimation(int32_t serializeId) {
@@ -222,7 +225,8 @@ void SpineManager::RecycleItem(int32_t serializeId) {
     } else if (auto* pending = pendingOperationsDict.Find(serializeId)) {
         (*pending)->ShouldRecycle = true;
     } else {
-        Log::w(fmt::format("试图回收serializeId对应的spineItem，但它没有被使用或挂起。  serializeId ：{0}", serializeId));
+        Log::w(
+            fmt::format("试图回收serializeId对应的spineItem，但它没有被使用或挂起。  serializeId ：{0}", serializeId));
     }
 }
 
@@ -240,7 +244,8 @@ void SpineManager::Clear() {
     inUseDict.Clear();
     for (const auto& [serializeId, item] : shown) {
         if (item->SpineTrans() == nullptr) {
-            Log::w(fmt::format("角色已销毁，但是使用者没有调用回收，数据对不上，请检查问题！！！ ModelId : {0}", item->ModelId()));
+            Log::w(fmt::format("角色已销毁，但是使用者没有调用回收，数据对不上，请检查问题！！！ ModelId : {0}",
+                               item->ModelId()));
             continue;
         }
         item->Recycle();
@@ -272,7 +277,8 @@ void SpineManager::PlayUnlockRoleSound(int32_t serializeId) {
 
 void SpineManager::PlayIdleSound(int32_t serializeId) {
     HOTFIX_HOOK(Method::PlayIdleSound, void, this, serializeId);
-    PlayVoice(serializeId, [](const CSV::CSVModelSoundConfig& v, bool& found) { return RandomEntry(v.iListIdleSoundID, found); });
+    PlayVoice(serializeId,
+              [](const CSV::CSVModelSoundConfig& v, bool& found) { return RandomEntry(v.iListIdleSoundID, found); });
 }
 
 void SpineManager::PlayPVEStartSound(int32_t serializeId) {
@@ -315,12 +321,14 @@ void SpineManager::PlayConfirmCharacterSound(int32_t serializeId) {
 
 void SpineManager::PlayLoginSound(int32_t serializeId) {
     HOTFIX_HOOK(Method::PlayLoginSound, void, this, serializeId);
-    PlayVoice(serializeId, [](const CSV::CSVModelSoundConfig& v, bool& found) { return RandomEntry(v.iListLoginSoundID, found); });
+    PlayVoice(serializeId,
+              [](const CSV::CSVModelSoundConfig& v, bool& found) { return RandomEntry(v.iListLoginSoundID, found); });
 }
 
 void SpineManager::PlayBecomeKanBan(int32_t serializeId) {
     HOTFIX_HOOK(Method::PlayBecomeKanBan, void, this, serializeId);
-    PlayVoice(serializeId, [](const CSV::CSVModelSoundConfig& v, bool& found) { return RandomEntry(v.iListBecomeKanBan, found); });
+    PlayVoice(serializeId,
+              [](const CSV::CSVModelSoundConfig& v, bool& found) { return RandomEntry(v.iListBecomeKanBan, found); });
 }
 
 void SpineManager::PlayPVEStartSoundByModelId(int32_t modelId) {
@@ -333,8 +341,9 @@ void SpineManager::PlayPVEStartSoundByModelId(int32_t modelId) {
 LUA_BINDING(SpineManager) {
     using namespace game;
     lua::Class<Empty4Raycast, engine::Graphic>(state, "Empty4Raycast")
-        .Property("raycastTarget", [](const Empty4Raycast& target) { return target.raycastTarget(); },
-                  [](Empty4Raycast& target, bool value) { target.SetRaycastTarget(value); });
+        .Property(
+            "raycastTarget", [](const Empty4Raycast& target) { return target.raycastTarget(); },
+            [](Empty4Raycast& target, bool value) { target.SetRaycastTarget(value); });
     lua::Class<SpinePartClick, engine::Behaviour>(state, "SpinePartClick")
         .Property("spineItem", [](SpinePartClick& click) { return click.spineItem.lock(); })
         .Method("OnPointerClick", [](SpinePartClick& click) {
@@ -373,7 +382,8 @@ LUA_BINDING(SpineManager) {
         .Method("PlayMoveAnim", &SpineItemBase::PlayMoveAnim)
         .Method("PlayAnimByGroup", &SpineItemBase::PlayAnimByGroup);
     lua::Class<Animation_SpineItem, SpineItemBase>(state, "Animation_SpineItem");
-    lua::Class<Graphic_SpineItem, SpineItemBase>(state, "Graphic_SpineItem").Method("SetAnchoredPos", &Graphic_SpineItem::SetAnchoredPos);
+    lua::Class<Graphic_SpineItem, SpineItemBase>(state, "Graphic_SpineItem")
+        .Method("SetAnchoredPos", &Graphic_SpineItem::SetAnchoredPos);
     lua::Class<SpineManager, engine::Behaviour>(state, "SpineManager")
         .StaticProperty("Instance", [] { return &SpineManager::Instance(); })
         .ReadOnlyField("SerializeId", &SpineManager::SerializeId)
@@ -381,10 +391,11 @@ LUA_BINDING(SpineManager) {
         .Method("CreatSpineAnim", &SpineManager::CreatSpineAnim)
         // The script shares the item it receives: the manager does not keep items it
         // loads for a handle of the caller's.
-        .Method("GetSpineItem", [](SpineManager& m, int32_t modelId, int32_t serializeId,
-                                   std::function<void(std::shared_ptr<SpineItemBase>)> callback) {
-            m.GetSpineItem(modelId, serializeId, std::move(callback));
-        })
+        .Method("GetSpineItem",
+                [](SpineManager& m, int32_t modelId, int32_t serializeId,
+                   std::function<void(std::shared_ptr<SpineItemBase>)> callback) {
+                    m.GetSpineItem(modelId, serializeId, std::move(callback));
+                })
         .Method("GetSpineInstanceItem", &SpineManager::GetSpineInstanceItem)
         .Method("SetAnimation", &SpineManager::SetAnimation)
         .Method("SetEmptyAnimation", &SpineManager::SetEmptyAnimation)

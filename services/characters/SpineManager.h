@@ -46,7 +46,8 @@ public:
     int32_t CreatSpineInst(int32_t modelId, engine::Transform* parent, float durationTime, float delayTime,
                            int32_t panelType);
     int32_t CreatSpineAnim(int32_t modelId);
-    void GetSpineItem(int32_t modelId, int32_t serializeId, std::function<void(std::shared_ptr<SpineItemBase>)> callback);
+    void GetSpineItem(int32_t modelId, int32_t serializeId,
+                      std::function<void(std::shared_ptr<SpineItemBase>)> callback);
     void GetSpineInstanceItem(int32_t serializeId, ItemCallback callback);
     void SetAnimation(int32_t serializeId, const std::string& animName, bool isLoop, int32_t trackIndex);
     void SetEmptyAnimation(int32_t serializeId);

@@ -24,7 +24,8 @@ void LoaderButtons::OnClickLoad() {
 }
 
 tasks::Task<> LoaderButtons::Load(engine::Ref<LoaderButtons> self) {
-    engine::Ref<engine::GameObject> loaded = co_await AssetsManager::Instance().LoadPrefab(StarEffectPath, self->transform(), 0);
+    engine::Ref<engine::GameObject> loaded =
+        co_await AssetsManager::Instance().LoadPrefab(StarEffectPath, self->transform(), 0);
     if (!self || !loaded) co_return;
     self->m_Obj = loaded;
     self->m_ObjStack.push_back(loaded);

@@ -113,7 +113,8 @@ std::string LoginManager::GetURLByLoadType(ELoginLoadWebType loadType) {
         case ELoginLoadWebType::ServerList:
             return URL + fmt::format(fmt::runtime(ServerListURLParam), channel,
                                      EscapeQueryValue(SdkManager::Instance().LoginUid.value_or("")));
-        case ELoginLoadWebType::MaintenanceNotice: return URL + fmt::format(fmt::runtime(MaintenanceNoticeParam), channel);
+        case ELoginLoadWebType::MaintenanceNotice:
+            return URL + fmt::format(fmt::runtime(MaintenanceNoticeParam), channel);
         case ELoginLoadWebType::ChatServerList: return URL + ChatServerListURLParam;
         case ELoginLoadWebType::LoginNotice: return URL + fmt::format(fmt::runtime(LoginNoticeParam), channel);
         case ELoginLoadWebType::ServerURL:
@@ -240,7 +241,8 @@ LUA_BINDING(LoginManager) {
         .Field("LoadServerURLCallBack", &LoginManager::LoadServerURLCallBack)
         .Method("SetServerURL", &LoginManager::SetServerURL)
         .Method("LoadInfo", &LoginManager::LoadInfo)
-        .Method("CheckNet", [](LoginManager& m, LoginManager::NetCallBack action) { tasks::Forget(m.CheckNet(std::move(action))); })
+        .Method("CheckNet",
+                [](LoginManager& m, LoginManager::NetCallBack action) { tasks::Forget(m.CheckNet(std::move(action))); })
         .Method("GetQQLinkUrl", &LoginManager::GetQQLinkUrl)
         .Method("GetInviteLinkUrl", &LoginManager::GetInviteLinkUrl)
         .Method("Clear", &LoginManager::Clear);

@@ -73,8 +73,9 @@ engine::HttpRequest OssClient::Request(std::string method, std::string_view key,
     const std::string contentType = body ? "application/octet-stream" : "";
     const std::string resource = "/" + m_Settings.bucket + "/" + std::string(key) + std::string(subResource);
     const std::string text = method + "\n\n" + contentType + "\n" + date + "\n" + resource;
-    request.headers = {{"Date", date},
-                       {"Authorization", "SIGV1 " + m_Settings.accessKeyId + ":" + Sign(m_Settings.accessKeySecret, text)}};
+    request.headers = {
+        {"Date", date},
+        {"Authorization", "SIGV1 " + m_Settings.accessKeyId + ":" + Sign(m_Settings.accessKeySecret, text)}};
     if (body) request.headers.emplace_back("Content-Type", contentType);
     request.method = std::move(method);
     request.body = std::move(body);
@@ -153,9 +154,8 @@ void OssClient::GetObject(std::string_view key, const engine::HttpClient::BodySi
 }
 
 std::string OssClient::GeneratePresignedUri(std::string_view key, int32_t seconds) const {
-    const auto now = std::chrono::duration_cast<std::chrono::seconds>(
-                         std::chrono::system_clock::now().time_since_epoch())
-                         .count();
+    const auto now =
+        std::chrono::duration_cast<std::chrono::seconds>(std::chrono::system_clock::now().time_since_epoch()).count();
     const std::string expires = std::to_string(now + seconds);
     const std::string resource = "/" + m_Settings.bucket + "/" + std::string(key);
     const std::string signature = Sign(m_Settings.accessKeySecret, "GET\n\n\n" + expires + "\n" + resource);

@@ -60,7 +60,9 @@ OssManager& OssManager::Instance() {
     return *instance;
 }
 
-void OssManager::Reconfigure(OssSettings settings) { InstanceSlot() = std::make_unique<OssManager>(std::move(settings)); }
+void OssManager::Reconfigure(OssSettings settings) {
+    InstanceSlot() = std::make_unique<OssManager>(std::move(settings));
+}
 
 OssManager::OssManager(OssSettings settings) : m_Settings(std::move(settings)), m_Oss(m_Settings) {}
 
@@ -325,7 +327,8 @@ void OssManager::GetObject::Start() {
         for (const auto& [name, value] : signed_.headers) m_Request->SetRequestHeader(name, value);
         m_Request->SetDownloadFile(BackUpPath, true);
         m_Request->SetStallLimit(HotUpdateAssetHelper::DownloadStallLimit);
-        m_Request->SetProgressHandler([this](const engine::WebRequest::Progress& progress) { OnProgressHandler(progress); });
+        m_Request->SetProgressHandler(
+            [this](const engine::WebRequest::Progress& progress) { OnProgressHandler(progress); });
         m_Request->OnCompleted([this](engine::WebRequest&) { GetObjectCallback(); });
         m_Request->SendWebRequest();
     } catch (const std::exception& failure) {

@@ -217,9 +217,7 @@ void SdkManager::AnalysisSdkMsg(const std::string& text) {
             LoginUid = data->uid;
             if (OnLogin) OnLogin(true);
             break;
-        case 2:
-            engine::Application::Quit();
-            break;
+        case 2: engine::Application::Quit(); break;
         case 5:
             LoginToken = "";
             if (OnLogout) OnLogout(false);
@@ -227,9 +225,7 @@ void SdkManager::AnalysisSdkMsg(const std::string& text) {
         case 8:
             if (OnLogout) OnLogout(true);
             break;
-        case 9:
-            Exit();
-            break;
+        case 9: Exit(); break;
         case 10:
             if (!luaSdkMgr) break;
             if (auto onResult = FindFunction(luaSdkMgr, "OnRequestResult")) {
@@ -245,14 +241,11 @@ void SdkManager::AnalysisSdkMsg(const std::string& text) {
                 SetManager::Instance().InitPermission(2, data->code);
             }
             break;
-        case 12:
-            ReceiveDeviceInfo(*data);
-            break;
+        case 12: ReceiveDeviceInfo(*data); break;
         case 13:
             if (OnRewardAdvisor) OnRewardAdvisor(data->ext);
             break;
-        default:
-            break;
+        default: break;
     }
 }
 

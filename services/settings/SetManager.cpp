@@ -72,8 +72,8 @@ void SetManager::SetSoundVolume(int32_t option, float value) {
 std::tuple<int32_t, int32_t, int32_t, int32_t> SetManager::GetPushValue() {
     using Result = std::tuple<int32_t, int32_t, int32_t, int32_t>;
     HOTFIX_HOOK(Method::GetPushValue, Result, this);
-    return {PlayerPrefs::GetInt(PUSH_UPDATE, 0), PlayerPrefs::GetInt(PUSH_FRIEND, 0), PlayerPrefs::GetInt(PUSH_UNION, 0),
-            PlayerPrefs::GetInt(PUSH_ACTIVITY, 0)};
+    return {PlayerPrefs::GetInt(PUSH_UPDATE, 0), PlayerPrefs::GetInt(PUSH_FRIEND, 0),
+            PlayerPrefs::GetInt(PUSH_UNION, 0), PlayerPrefs::GetInt(PUSH_ACTIVITY, 0)};
 }
 
 void SetManager::SetPushSwitch(int32_t option, int32_t value) {
@@ -139,7 +139,10 @@ void PlayerPrefUtils::SetIntByKey(const std::string& key, int32_t value) {
 
 LUA_BINDING(SetManager) {
     using namespace game;
-    lua::Enum<EVoiceType>(state, "EVoiceType").Value("Music", EVoiceType::Music).Value("Effect", EVoiceType::Effect).Value("Dub", EVoiceType::Dub);
+    lua::Enum<EVoiceType>(state, "EVoiceType")
+        .Value("Music", EVoiceType::Music)
+        .Value("Effect", EVoiceType::Effect)
+        .Value("Dub", EVoiceType::Dub);
     lua::Enum<EQualityType>(state, "EQualityType")
         .Value("High", EQualityType::High)
         .Value("Medium", EQualityType::Medium)

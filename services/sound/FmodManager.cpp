@@ -75,7 +75,9 @@ tasks::Task<> FmodManager::LoadBank(std::string bankName) {
         // The first play of a folder loads its bank; others that come meanwhile wait for it.
         // (Predicates are named before the await: g++ 12 destroys a lambda made inside a
         // co_await expression twice.)
-        const std::function<bool()> loaded = [self, bankName] { return !self || !self->m_LoadingBanks.contains(bankName); };
+        const std::function<bool()> loaded = [self, bankName] {
+            return !self || !self->m_LoadingBanks.contains(bankName);
+        };
         co_await tasks::WaitUntil(loaded);
         if (!self) co_return;
         if (!m_System->IsBankLoaded(bankName)) throw sound::SoundError("bank " + bankName + " could not be loaded");
@@ -446,16 +448,18 @@ LUA_BINDING(FmodManager) {
         .StaticProperty("Instance", [] { return &FmodManager::Instance(); })
         .Field("onBgmPlayFinish", &FmodManager::onBgmPlayFinish)
         .Method("Initialize", [](FmodManager& m) { tasks::Forget(m.Initialize()); })
-        .Method("PlayBGM", [](FmodManager& m, int32_t soundId) { m.PlayBGM(soundId); },
-                [](FmodManager& m, const std::string& eventPath) { m.PlayBGM(eventPath); })
+        .Method(
+            "PlayBGM", [](FmodManager& m, int32_t soundId) { m.PlayBGM(soundId); },
+            [](FmodManager& m, const std::string& eventPath) { m.PlayBGM(eventPath); })
         .Method("PlayGlaxyBGM", &FmodManager::PlayGlaxyBGM)
         .Method("PlayLoginBgm", &FmodManager::PlayLoginBgm)
         .Method("StopBGM", &FmodManager::StopBGM)
         .Method("PlayVocal", &FmodManager::PlayVocal)
         .Method("StopVocal", &FmodManager::StopVocal)
         .Method("IsPlayingVocal", &FmodManager::IsPlayingVocal)
-        .Method("PlaySound", [](FmodManager& m, int32_t soundId) { m.PlaySound(soundId); },
-                [](FmodManager& m, const std::string& eventPath) { m.PlaySound(eventPath); })
+        .Method(
+            "PlaySound", [](FmodManager& m, int32_t soundId) { m.PlaySound(soundId); },
+            [](FmodManager& m, const std::string& eventPath) { m.PlaySound(eventPath); })
         // The serial when the effect started at once (its bank was loaded), else 0; the
         // callback, when given, receives the serial as soon as it is known. A request
         // that fails goes to the task handler, as a failed play does, not to the script.

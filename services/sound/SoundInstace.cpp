@@ -63,8 +63,8 @@ void SoundInstace::StopSound() {
 void SoundInstace::VolumeChange() {
     HOTFIX_HOOK(Method::VolumeChange, void, this);
     sound::EventInstance instance = event_Instance;
-    Timer::In(0.0f, Timer::Callback([instance]() mutable { instance.SetVolume(instance.GetVolume() + 0.1f); }), 10, 0.1f,
-              &timer);
+    Timer::In(0.0f, Timer::Callback([instance]() mutable { instance.SetVolume(instance.GetVolume() + 0.1f); }), 10,
+              0.1f, &timer);
 }
 
 void SoundInstace::Stop() {

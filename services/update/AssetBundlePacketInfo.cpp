@@ -72,7 +72,8 @@ bool IsWholeCatalogue(std::string_view text, std::string_view logName, bool mayB
 
 void AssetBundlePacketInfo::AnalysisInfos(std::string abPacketName, std::string_view fileLogTxt,
                                           std::string_view groupLogTxt, std::string_view dependLogTxt) {
-    HOTFIX_HOOK(methods::AssetBundlePacketInfo::AnalysisInfos, void, this, abPacketName, std::string(fileLogTxt), std::string(groupLogTxt), std::string(dependLogTxt));
+    HOTFIX_HOOK(methods::AssetBundlePacketInfo::AnalysisInfos, void, this, abPacketName, std::string(fileLogTxt),
+                std::string(groupLogTxt), std::string(dependLogTxt));
     m_ABPacketName = std::move(abPacketName);
     for (auto& fields : ReadRecords(fileLogTxt, "FileLogs.txt")) {
         FileAssetBundleInfo info{fields[0], fields[1], {fields.begin() + 2, fields.end()}};
@@ -87,7 +88,8 @@ void AssetBundlePacketInfo::AnalysisInfos(std::string abPacketName, std::string_
 }
 
 std::string AssetBundlePacketInfo::GetABName(std::string_view filePath) const {
-    HOTFIX_HOOK(methods::AssetBundlePacketInfo::GetABName, std::string, const_cast<AssetBundlePacketInfo*>(this), std::string(filePath));
+    HOTFIX_HOOK(methods::AssetBundlePacketInfo::GetABName, std::string, const_cast<AssetBundlePacketInfo*>(this),
+                std::string(filePath));
     if (auto file = m_FileABInfoDic.find(std::string(filePath)); file != m_FileABInfoDic.end()) {
         return file->second.AssetBundleName;
     }

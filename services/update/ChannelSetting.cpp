@@ -33,10 +33,14 @@ struct EnumNames<EChannelID> {
 template <>
 struct EnumNames<EPlatformChannel> {
     static constexpr std::pair<EPlatformChannel, std::string_view> table[] = {
-        {EPlatformChannel::None, "None"},         {EPlatformChannel::TapTap, "TapTap"},
-        {EPlatformChannel::KuaiBao, "KuaiBao"},   {EPlatformChannel::Official, "Official"},
-        {EPlatformChannel::Game4399, "Game4399"}, {EPlatformChannel::DouYin, "DouYin"},
-        {EPlatformChannel::MuMu, "MuMu"},         {EPlatformChannel::IOS, "IOS"},
+        {EPlatformChannel::None, "None"},
+        {EPlatformChannel::TapTap, "TapTap"},
+        {EPlatformChannel::KuaiBao, "KuaiBao"},
+        {EPlatformChannel::Official, "Official"},
+        {EPlatformChannel::Game4399, "Game4399"},
+        {EPlatformChannel::DouYin, "DouYin"},
+        {EPlatformChannel::MuMu, "MuMu"},
+        {EPlatformChannel::IOS, "IOS"},
         {EPlatformChannel::WXxiaoyouxi, "WXxiaoyouxi"},
     };
 };

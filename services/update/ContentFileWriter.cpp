@@ -90,7 +90,8 @@ tasks::Task<bool> ContentFileWriter::Write(std::string path, std::shared_ptr<con
     if (bytes->size() <= SyncWriteLimit) co_return WriteNow(path, *bytes);
     auto done = tasks::CompletionSource<std::string>::Rent();
     tasks::Task<std::string> written = done.Task();
-    FileWriterThread::Instance().Run([done, path, bytes]() mutable { done.TrySetResult(WriteAndRename(path, *bytes)); });
+    FileWriterThread::Instance().Run(
+        [done, path, bytes]() mutable { done.TrySetResult(WriteAndRename(path, *bytes)); });
     const std::string failure = co_await written;
     co_return Report(failure);
 }

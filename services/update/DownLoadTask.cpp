@@ -52,8 +52,8 @@ void DownLoadTask::DownLoad() {
 bool DownLoadTask::Accepts(const std::string& bytes, const std::string& url) const {
     uint32_t crc = 0;
     if (m_Expected.Matches(bytes, crc)) return true;
-    Log::w(fmt::format("文件校验失败   {0}\n大小 {1} (目录 {2}), CRC {3} (目录 {4})", url, bytes.size(), m_Expected.size,
-                       crc, m_Expected.crc));
+    Log::w(fmt::format("文件校验失败   {0}\n大小 {1} (目录 {2}), CRC {3} (目录 {4})", url, bytes.size(),
+                       m_Expected.size, crc, m_Expected.crc));
     return false;
 }
 

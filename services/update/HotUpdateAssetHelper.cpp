@@ -120,25 +120,31 @@ std::string HotUpdateAssetHelper::GetAssetBundleOssSubDir() {
 }
 
 std::string HotUpdateAssetHelper::GetServerFileUrl(std::string_view bundlePackageName, std::string_view file_name) {
-    HOTFIX_HOOK(methods::HotUpdateAssetHelper::GetServerFileUrl, std::string, std::string(bundlePackageName), std::string(file_name));
-    const std::string path = ContentPath::Join(ContentPath::Join(GetAssetBundleOssSubDir(), bundlePackageName), file_name);
+    HOTFIX_HOOK(methods::HotUpdateAssetHelper::GetServerFileUrl, std::string, std::string(bundlePackageName),
+                std::string(file_name));
+    const std::string path =
+        ContentPath::Join(ContentPath::Join(GetAssetBundleOssSubDir(), bundlePackageName), file_name);
     return OssManager::Instance().GetAliyunCDNUrl(path);
 }
 
-std::string HotUpdateAssetHelper::BundleFileSteamingPath(std::string_view bundlePackageName, std::string_view fileName) {
-    HOTFIX_HOOK(methods::HotUpdateAssetHelper::BundleFileSteamingPath, std::string, std::string(bundlePackageName), std::string(fileName));
+std::string HotUpdateAssetHelper::BundleFileSteamingPath(std::string_view bundlePackageName,
+                                                         std::string_view fileName) {
+    HOTFIX_HOOK(methods::HotUpdateAssetHelper::BundleFileSteamingPath, std::string, std::string(bundlePackageName),
+                std::string(fileName));
     return PackageFile(State().localBundlePath, bundlePackageName, fileName);
 }
 
 std::string HotUpdateAssetHelper::BundleFilePersistentPath(std::string_view bundlePackageName,
                                                            std::string_view fileName) {
-    HOTFIX_HOOK(methods::HotUpdateAssetHelper::BundleFilePersistentPath, std::string, std::string(bundlePackageName), std::string(fileName));
+    HOTFIX_HOOK(methods::HotUpdateAssetHelper::BundleFilePersistentPath, std::string, std::string(bundlePackageName),
+                std::string(fileName));
     return PackageFile(State().hotfixPath, bundlePackageName, fileName);
 }
 
 std::string HotUpdateAssetHelper::BundleFileExistPath(std::string_view bundlePackageName, std::string_view fileName,
                                                       bool isWebRequstURL) {
-    HOTFIX_HOOK(methods::HotUpdateAssetHelper::BundleFileExistPath, std::string, std::string(bundlePackageName), std::string(fileName), isWebRequstURL);
+    HOTFIX_HOOK(methods::HotUpdateAssetHelper::BundleFileExistPath, std::string, std::string(bundlePackageName),
+                std::string(fileName), isWebRequstURL);
     if (!ContentPath::CheckName(bundlePackageName, "Package name") ||
         !ContentPath::CheckName(fileName, "Package file name")) {
         return {};
@@ -159,21 +165,15 @@ std::string HotUpdateAssetHelper::GetAssetPath(const std::string& gamePath, EAss
     if (auto known = cache.find(gamePath); known != cache.end()) return known->second;
     std::string path;
     switch (assetType) {
-        case EAssetType::Normal:
-            path = "Assets/CellResources/" + gamePath;
-            break;
+        case EAssetType::Normal: path = "Assets/CellResources/" + gamePath; break;
         case EAssetType::Lua: {
             std::string dotted = gamePath;
             std::replace(dotted.begin(), dotted.end(), '.', '/');
             path = "Assets/LuaTemp/" + dotted + ".bytes";
             break;
         }
-        case EAssetType::SpriteAtlas:
-            path = "Assets/CellResources/UI/SpriteAltas/" + gamePath + ".spriteatlas";
-            break;
-        case EAssetType::CSharpPatch:
-            path = "Assets/LuaTemp/" + gamePath;
-            break;
+        case EAssetType::SpriteAtlas: path = "Assets/CellResources/UI/SpriteAltas/" + gamePath + ".spriteatlas"; break;
+        case EAssetType::CSharpPatch: path = "Assets/LuaTemp/" + gamePath; break;
         default:
             Log::err(fmt::format("GetAssetPath: {0} is no asset type", static_cast<int32_t>(assetType)));
             return {};
@@ -205,7 +205,8 @@ tasks::Task<std::string> HotUpdateAssetHelper::GetLogs(std::string packetName, s
 
 std::string HotUpdateAssetHelper::GetABNameAndDepends(std::string_view packetName, const std::string& filePath,
                                                       AssetBundlePacketInfo::DependList& depends) {
-    HOTFIX_HOOK(methods::HotUpdateAssetHelper::GetABNameAndDepends, std::string, std::string(packetName), filePath, depends);
+    HOTFIX_HOOK(methods::HotUpdateAssetHelper::GetABNameAndDepends, std::string, std::string(packetName), filePath,
+                depends);
     auto found = State().packetInfoDic.find(packetName);
     if (found == State().packetInfoDic.end()) {
         engine::Debug::LogError("错误 没有对应的包名" + std::string(packetName));

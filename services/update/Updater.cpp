@@ -322,15 +322,9 @@ void Updater::OnClickRetryBtn() {
 void Updater::OnUpdaterStateChanged(EUpdaterState state) {
     HOTFIX_HOOK(methods::Updater::OnUpdaterStateChanged, void, this, state);
     switch (state) {
-        case EUpdaterState::CopyStreaming2Persistent:
-            ShowProgress(UNZIP_RES_CONTENT, 0.0f);
-            break;
-        case EUpdaterState::HotUpdateRes:
-            ShowProgress(DOWNLOAD_RES_CONTENT, 0.0f);
-            break;
-        case EUpdaterState::CheckHotUpdateRes:
-            ShowProgress(CHECK_RES_CONTENT, 0.0f);
-            break;
+        case EUpdaterState::CopyStreaming2Persistent: ShowProgress(UNZIP_RES_CONTENT, 0.0f); break;
+        case EUpdaterState::HotUpdateRes: ShowProgress(DOWNLOAD_RES_CONTENT, 0.0f); break;
+        case EUpdaterState::CheckHotUpdateRes: ShowProgress(CHECK_RES_CONTENT, 0.0f); break;
         case EUpdaterState::NeedUpdateRes: {
             SetActive(m_ResUpdateNoticeGo, true);
             const int64_t size = m_PackageUpdateInfo ? m_PackageUpdateInfo->NeedUpdateSize : 0;
@@ -344,8 +338,7 @@ void Updater::OnUpdaterStateChanged(EUpdaterState state) {
             SetActive(m_UpdateFailedGo, true);
             SetPanelText(std::string(UPDATE_FAILED_CONTENT));
             break;
-        default:
-            SetPanelText({});
+        default: SetPanelText({});
     }
 }
 

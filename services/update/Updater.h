@@ -104,8 +104,7 @@ public:
                                               std::string remoteVersionLog, std::string localVersionLog,
                                               int32_t curExecutePacketIndex, int32_t packetCount);
     tasks::Task<> CheckFileCRC(std::string remoteVersionDataLine, std::string bundlePacketName,
-                               std::shared_ptr<DownloadList> needUpdateBundleDic,
-                               tasks::CompletionSource<> finishTcs);
+                               std::shared_ptr<DownloadList> needUpdateBundleDic, tasks::CompletionSource<> finishTcs);
     static tasks::Task<std::optional<std::string>> GetRemoteBundlePackageVersionLog(std::string bundlePackageName);
     // True when every listed file is in place and every catalogue replaced.
     tasks::Task<bool> UpdatePacket(Record package);

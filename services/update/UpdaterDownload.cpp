@@ -61,8 +61,7 @@ tasks::Task<bool> Updater::DownLoadUpdate(Record updateBundleDataInfo) {
         }
     }
     tasks::Task<bool> allDone = phase->DownLoadingKey.Task();
-    for (int32_t started = 0; started < HotUpdateAssetHelper::MaxDownLoadCount && phase->StartNext(); ++started) {
-    }
+    for (int32_t started = 0; started < HotUpdateAssetHelper::MaxDownLoadCount && phase->StartNext(); ++started) {}
     if (phase->running == 0) phase->CompleteIfDone();
     const bool downloaded = co_await allDone;
     phase->PacketDownLoadTask.Clear();
@@ -102,9 +101,9 @@ tasks::Task<bool> Updater::RefreshCatalogues(Record record) {
         // server's too.
         bool written = true;
         for (size_t i = 0; i < kRecordCatalogues.size(); ++i) {
-            written = written && CreateUpdateLogFile(
-                                     HotUpdateAssetHelper::BundleFilePersistentPath(package, kRecordCatalogues[i].name),
-                                     texts[i]);
+            written = written &&
+                      CreateUpdateLogFile(
+                          HotUpdateAssetHelper::BundleFilePersistentPath(package, kRecordCatalogues[i].name), texts[i]);
         }
         const std::string* versionLogs = record->PackageRemoteVersionLogs.Find(package);
         written = written && versionLogs != nullptr &&

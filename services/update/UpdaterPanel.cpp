@@ -53,9 +53,9 @@ void BuildUpdaterPanel(Updater& updater, engine::Transform& parent) {
         Notice(panel, "AppUpdateNotice", updater,
                {{"GoStoreBtn", &Updater::OnClickGoStoreBtn, "&Updater::OnClickGoStoreBtn"},
                 {"CancelBtn", &Updater::OnClickCancelAppUpdateBtn, "&Updater::OnClickCancelAppUpdateBtn"}});
-    updater.m_RepairGo = Notice(panel, "RepairDoneNotice", updater,
-                                {{"ConfirmBtn", &Updater::OnClickRepairSuccessConfirmBtn,
-                                  "&Updater::OnClickRepairSuccessConfirmBtn"}});
+    updater.m_RepairGo =
+        Notice(panel, "RepairDoneNotice", updater,
+               {{"ConfirmBtn", &Updater::OnClickRepairSuccessConfirmBtn, "&Updater::OnClickRepairSuccessConfirmBtn"}});
     updater.m_UpdateFailedGo = Notice(panel, "UpdateFailedNotice", updater,
                                       {{"RetryBtn", &Updater::OnClickRetryBtn, "&Updater::OnClickRetryBtn"},
                                        {"CancelBtn", &Updater::OnClickCancelBtn, "&Updater::OnClickCancelBtn"}});

@@ -110,9 +110,10 @@ void Updater::CompareVersionLine(UpdateBundleDataInfo& record, const std::string
     const int32_t localVersion = VersionOf(localVersionLog, localBundleTime);
     record.PackageToVersion[package] = {localVersion, remoteVersion};
     if (remoteVersion < localVersion) {
-        Log::err(fmt::format("本地版本号优先与远程版本号 {0}>{1}\nlocalBundleTime: {2}\nremoteBundleTime: {3}\n"
-                             "Note: 发送了版本回退或者忘了累进版本号",
-                             localVersion, remoteVersion, localBundleTime, remoteBundleTime));
+        Log::err(
+            fmt::format("本地版本号优先与远程版本号 {0}>{1}\nlocalBundleTime: {2}\nremoteBundleTime: {3}\n"
+                        "Note: 发送了版本回退或者忘了累进版本号",
+                        localVersion, remoteVersion, localBundleTime, remoteBundleTime));
     }
 }
 
@@ -191,12 +192,13 @@ tasks::Task<> Updater::CalcNeedUpdataBundleFileCRC(Record updateBundleDataInfo, 
         _checkCount = size;
         auto finished = tasks::CompletionSource<>::Rent();
         tasks::Task<> batch = finished.Task();
-        for (int32_t j = 0; j < size; ++j) tasks::Forget(CheckFileCRC(lines[first + j], bundlePacketName, list, finished));
+        for (int32_t j = 0; j < size; ++j)
+            tasks::Forget(CheckFileCRC(lines[first + j], bundlePacketName, list, finished));
         co_await batch;
         verified += size;
-        PostCheckProgress((static_cast<float>(verified) / static_cast<float>(lineCount) +
-                           static_cast<float>(curExecutePacketIndex)) /
-                          static_cast<float>(packetCount));
+        PostCheckProgress(
+            (static_cast<float>(verified) / static_cast<float>(lineCount) + static_cast<float>(curExecutePacketIndex)) /
+            static_cast<float>(packetCount));
         _checkCount = 0;
     }
     StoreDownloadList(record, bundlePacketName, std::move(*list));
@@ -207,8 +209,10 @@ tasks::Task<> Updater::CheckFileCRC(std::string remoteVersionDataLine, std::stri
                                     std::shared_ptr<DownloadList> needUpdateBundleDic,
                                     tasks::CompletionSource<> finishTcs) {
     if (!IsBlankLine(remoteVersionDataLine)) {
-        if (auto entry = VersionLogs::ParseFileLine(remoteVersionDataLine, "Remote VersionLogs of " + bundlePacketName)) {
-            const std::string location = HotUpdateAssetHelper::BundleFileExistPath(bundlePacketName, entry->fileName, true);
+        if (auto entry =
+                VersionLogs::ParseFileLine(remoteVersionDataLine, "Remote VersionLogs of " + bundlePacketName)) {
+            const std::string location =
+                HotUpdateAssetHelper::BundleFileExistPath(bundlePacketName, entry->fileName, true);
             const uint32_t crc = co_await BM::VerifyHelper::GetFileCRC32(location);
             if (crc != entry->crc) (*needUpdateBundleDic)[entry->fileName] = {entry->size, entry->crc};
         }

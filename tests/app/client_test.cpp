@@ -27,8 +27,8 @@ struct ParseCase {
 
 TEST(ClientOptionsTest, ReadsTheCommandLine) {
     std::string error;
-    auto options = app::ParseClientOptions({"--data", "/tmp/x", "--frames", "12", "--fps", "30", "--realtime", "--accept-update"},
-                                           error);
+    auto options = app::ParseClientOptions(
+        {"--data", "/tmp/x", "--frames", "12", "--fps", "30", "--realtime", "--accept-update"}, error);
     ASSERT_TRUE(options);
     EXPECT_FALSE(options->help || options->version);
     EXPECT_EQ(options->dataRoot, "/tmp/x");
@@ -53,7 +53,8 @@ TEST(ClientOptionsTest, ReadsTheCommandLine) {
         {{"--verbose"}, false},
     };
     for (const auto& c : cases) {
-        EXPECT_EQ(app::ParseClientOptions(c.arguments, error).has_value(), c.valid) << ::testing::PrintToString(c.arguments);
+        EXPECT_EQ(app::ParseClientOptions(c.arguments, error).has_value(), c.valid)
+            << ::testing::PrintToString(c.arguments);
     }
 }
 
@@ -82,8 +83,9 @@ TEST_F(ClientRunTest, RunsTheRequestedFramesOnVirtualTime) {
         float* seen = nullptr;
         void Update() override { *seen = engine::Time::time(); }
     };
-    EXPECT_EQ(app::RunClient(options, [&] { engine::GameObject::Create("Watch")->AddComponent<Watch>()->seen = &seenTime; }),
-              30);
+    EXPECT_EQ(
+        app::RunClient(options, [&] { engine::GameObject::Create("Watch")->AddComponent<Watch>()->seen = &seenTime; }),
+        30);
     EXPECT_NEAR(seenTime, 1.0f, 1e-4f);  // the last Update sees 30 frames of 1/30 s
     EXPECT_FALSE(engine::Application::isPlaying());
     EXPECT_TRUE(std::filesystem::is_directory(root / "Persistent"));
@@ -132,8 +134,8 @@ TEST_F(ClientRunTest, WaitsBetweenFramesWhileInputOrOutputIsAwaited) {
 TEST_F(ClientRunTest, TheExecutableRunsHeadlessAndExitsCleanly) {
     const std::filesystem::path client = CLIENT_EXECUTABLE;
     const std::filesystem::path output = root.string() + ".out";
-    const std::string command =
-        client.string() + " --data " + root.string() + " --content " GAME_SOURCE_DIR "/content --frames 10 > " + output.string() + " 2>&1";
+    const std::string command = client.string() + " --data " + root.string() +
+                                " --content " GAME_SOURCE_DIR "/content --frames 10 > " + output.string() + " 2>&1";
     int status = std::system(command.c_str());
     ASSERT_TRUE(WIFEXITED(status));
     EXPECT_EQ(WEXITSTATUS(status), 0);

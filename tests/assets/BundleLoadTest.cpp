@@ -47,7 +47,8 @@ protected:
 
 TEST_F(BundleLoads, TwoAssetsOfOneBundleShareOneOpenAndArriveInTheSameLaterFrame) {
     std::vector<Delivery> delivered;
-    const int64_t firstId = manager->LoadAssetAsync(std::string("UI/Icons/logo.png"), Record<engine::Sprite>(delivered), nullptr, 0);
+    const int64_t firstId =
+        manager->LoadAssetAsync(std::string("UI/Icons/logo.png"), Record<engine::Sprite>(delivered), nullptr, 0);
     manager->LoadAssetAsync(std::string("UI/Icons/star.png"), Record<engine::Sprite>(delivered), nullptr, 0);
     EXPECT_EQ(firstId, 1);
     EXPECT_TRUE(delivered.empty());
@@ -76,8 +77,8 @@ TEST_F(BundleLoads, TwoAssetsOfOneBundleShareOneOpenAndArriveInTheSameLaterFrame
 
 TEST_F(BundleLoads, AMainBundleCompletesTheFrameAfterItsDependencyHasARecord) {
     engine::Ref<engine::Material> material;
-    manager->LoadAssetAsync<engine::Material>("UI/Materials/Grey.mat",
-                                              [&](engine::Material* loaded) { material = loaded; }, nullptr, 0);
+    manager->LoadAssetAsync<engine::Material>(
+        "UI/Materials/Grey.mat", [&](engine::Material* loaded) { material = loaded; }, nullptr, 0);
     int dependencyFrame = 0;
     int mainFrame = 0;
     ASSERT_TRUE(PumpUntil([&] {
@@ -96,12 +97,14 @@ TEST_F(BundleLoads, AMainBundleCompletesTheFrameAfterItsDependencyHasARecord) {
 TEST_F(BundleLoads, AtlasAssetsGoWithTheirBundleOthersWithTheirLastRelease) {
     std::vector<Delivery> delivered;
     engine::Ref<engine::Sprite> logo, star;
-    manager->LoadAssetAsync<engine::Sprite>("UI/Icons/logo.png", [&](engine::Sprite* s) { logo = s; }, nullptr, 0);
-    manager->LoadAssetAsync<engine::Sprite>("UI/Icons/star.png", [&](engine::Sprite* s) { star = s; }, nullptr, 0);
+    manager->LoadAssetAsync<engine::Sprite>(
+        "UI/Icons/logo.png", [&](engine::Sprite* s) { logo = s; }, nullptr, 0);
+    manager->LoadAssetAsync<engine::Sprite>(
+        "UI/Icons/star.png", [&](engine::Sprite* s) { star = s; }, nullptr, 0);
     engine::Ref<engine::TextAsset> notice;
     for (int i = 0; i < 2; ++i) {
-        manager->LoadAssetAsync<engine::TextAsset>("Texts/notice.txt", [&](engine::TextAsset* t) { notice = t; },
-                                                   nullptr, 0);
+        manager->LoadAssetAsync<engine::TextAsset>(
+            "Texts/notice.txt", [&](engine::TextAsset* t) { notice = t; }, nullptr, 0);
     }
     ASSERT_TRUE(PumpUntil([&] { return logo && star && notice; }));
     const std::string logoPath = "Assets/CellResources/UI/Icons/logo.png";
@@ -161,12 +164,13 @@ TEST_F(BundleLoads, AnUndeliverableLoadCompletesWithNothingLogsItsPathAndLeavesN
     };
     const Case cases[] = {
         {"UI/Nowhere/none.png", "abName is null !!!path=UI/Nowhere/none.png"},  // in no bundle
-        {"UI/Icons/missing.png", "UI/Icons/missing.png"},                      // its bundle lacks it
+        {"UI/Icons/missing.png", "UI/Icons/missing.png"},                       // its bundle lacks it
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.path);
         bool called = false;
-        manager->LoadAssetAsync<engine::Texture2D>(c.path, [&](engine::Texture2D*) { called = true; }, nullptr, 0);
+        manager->LoadAssetAsync<engine::Texture2D>(
+            c.path, [&](engine::Texture2D*) { called = true; }, nullptr, 0);
         auto awaited = Await(manager->LoadAsset<engine::Texture2D>(c.path, nullptr, 0));
         EXPECT_FALSE(awaited);
         EXPECT_FALSE(called) << "a callback receives only a live asset";
@@ -185,11 +189,10 @@ TEST_F(BundleLoads, AnUndeliverableLoadCompletesWithNothingLogsItsPathAndLeavesN
 
 TEST_F(BundleLoads, ACallbackThatThrowsIsLoggedAndTheCountsStillFall) {
     bool secondDelivered = false;
-    manager->LoadAssetAsync<engine::Sprite>("UI/Icons/logo.png",
-                                            [](engine::Sprite*) { throw std::runtime_error("callback failed"); },
-                                            nullptr, 0);
-    manager->LoadAssetAsync<engine::Sprite>("UI/Icons/star.png", [&](engine::Sprite*) { secondDelivered = true; },
-                                            nullptr, 0);
+    manager->LoadAssetAsync<engine::Sprite>(
+        "UI/Icons/logo.png", [](engine::Sprite*) { throw std::runtime_error("callback failed"); }, nullptr, 0);
+    manager->LoadAssetAsync<engine::Sprite>(
+        "UI/Icons/star.png", [&](engine::Sprite*) { secondDelivered = true; }, nullptr, 0);
     ASSERT_TRUE(PumpUntil([&] { return secondDelivered; }));
     EXPECT_EQ(Logged("callback failed", engine::LogType::Exception), 1);
     EXPECT_FALSE(manager->CheckLoading("Assets/CellResources/UI/Icons/logo.png"));

@@ -20,8 +20,8 @@ std::string RingAsset(int i) { return RingFolder(i) + "/x.prefab"; }
 std::map<std::string, std::string> Ring(int length) {
     std::map<std::string, std::string> assets;
     for (int i = 0; i < length; ++i) {
-        assets[RingAsset(i)] = R"({"name": "X", "next": {"asset": "Assets/CellResources/)" +
-                               RingAsset((i + 1) % length) + R"("}})";
+        assets[RingAsset(i)] =
+            R"({"name": "X", "next": {"asset": "Assets/CellResources/)" + RingAsset((i + 1) % length) + R"("}})";
     }
     return assets;
 }

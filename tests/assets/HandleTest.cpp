@@ -33,11 +33,13 @@ TEST_F(Handles, AReplacedPrefabRequestNeverCallsBackAndItsInstanceIsDestroyed) {
     std::vector<engine::Ref<GameObject>> firstGot, secondGot;
     int64_t firstId = 0;
     int64_t secondId = 0;
-    manager.GetPrefab(7, parent->transform(), [&](GameObject* panel) { firstGot.emplace_back(panel); },
-                      [&](int64_t id) { firstId = id; }, 0);
+    manager.GetPrefab(
+        7, parent->transform(), [&](GameObject* panel) { firstGot.emplace_back(panel); },
+        [&](int64_t id) { firstId = id; }, 0);
     EXPECT_EQ(firstId, 1) << "the id is handed out before loading starts";
-    manager.GetPrefab(7, parent->transform(), [&](GameObject* panel) { secondGot.emplace_back(panel); },
-                      [&](int64_t id) { secondId = id; }, firstId);
+    manager.GetPrefab(
+        7, parent->transform(), [&](GameObject* panel) { secondGot.emplace_back(panel); },
+        [&](int64_t id) { secondId = id; }, firstId);
     EXPECT_EQ(secondId, 2);
     ASSERT_TRUE(PumpUntil([&] { return !secondGot.empty(); }));
     EXPECT_TRUE(firstGot.empty());
@@ -84,14 +86,16 @@ TEST_F(Handles, NumberedGettersNeedARegisteredNumber) {
     EXPECT_THROW(manager.AddPathCache("UI/Icons/star.png", 3), game::ArgumentException);
 
     bool called = false;
-    manager.GetTexture(99, [&](engine::Texture2D*) { called = true; }, [&](int64_t) { called = true; }, 0, nullptr);
+    manager.GetTexture(
+        99, [&](engine::Texture2D*) { called = true; }, [&](int64_t) { called = true; }, 0, nullptr);
     Frame();
     EXPECT_FALSE(called);
     EXPECT_EQ(manager.AssetHandles().Count(), 0);
     EXPECT_EQ(Logged("No game path is registered under the number 99", engine::LogType::Exception), 1);
 
     engine::Ref<engine::Sprite> sprite;
-    manager.GetTextureToSprite(3, [&](engine::Sprite* loaded) { sprite = loaded; }, nullptr, 0, nullptr);
+    manager.GetTextureToSprite(
+        3, [&](engine::Sprite* loaded) { sprite = loaded; }, nullptr, 0, nullptr);
     ASSERT_TRUE(PumpUntil([&] { return static_cast<bool>(sprite); }));
     EXPECT_EQ(sprite->name(), "logo") << "the first registration stays";
 

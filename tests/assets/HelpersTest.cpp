@@ -32,7 +32,8 @@ using game::GameObjectExtensions;
 using game::TransformExtensions;
 
 MATCHER_P2(Near3, expected, tolerance, "") {
-    return std::fabs(std::get<0>(arg) - expected.x) <= tolerance && std::fabs(std::get<1>(arg) - expected.y) <= tolerance &&
+    return std::fabs(std::get<0>(arg) - expected.x) <= tolerance &&
+           std::fabs(std::get<1>(arg) - expected.y) <= tolerance &&
            std::fabs(std::get<2>(arg) - expected.z) <= tolerance;
 }
 
@@ -260,10 +261,7 @@ TEST_F(Helpers, SetClassStoresOnlyAChange) {
         bool changed;
     };
     const Case cases[] = {
-        {std::nullopt, std::nullopt, false},
-        {std::nullopt, "a", true},
-        {"a", "a", false},
-        {"a", "b", true},
+        {std::nullopt, std::nullopt, false}, {std::nullopt, "a", true}, {"a", "a", false}, {"a", "b", true},
         {"a", std::nullopt, true},
     };
     for (const Case& c : cases) {

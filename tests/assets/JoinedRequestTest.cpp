@@ -24,10 +24,10 @@ TEST_F(JoinedRequests, AJoiningRequestWaitsForTheDependenciesOfItsOwnAsset) {
     const std::string b = FolderBundle("B");
     engine::Ref<engine::ObjectTemplate> panel;
     engine::Ref<engine::Material> grey;
-    manager.LoadAssetAsync<engine::ObjectTemplate>("C/panel.prefab",
-                                                   [&](engine::ObjectTemplate* loaded) { panel = loaded; }, nullptr, 0);
-    manager.LoadAssetAsync<engine::Material>("A/grey.mat", [&](engine::Material* loaded) { grey = loaded; }, nullptr,
-                                             0);
+    manager.LoadAssetAsync<engine::ObjectTemplate>(
+        "C/panel.prefab", [&](engine::ObjectTemplate* loaded) { panel = loaded; }, nullptr, 0);
+    manager.LoadAssetAsync<engine::Material>(
+        "A/grey.mat", [&](engine::Material* loaded) { grey = loaded; }, nullptr, 0);
     int aFrame = 0;
     int bFrame = 0;
     ASSERT_TRUE(PumpUntil([&] {

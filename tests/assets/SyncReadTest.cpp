@@ -47,8 +47,8 @@ TEST_F(SyncReads, ScriptsComeFromTheLuaBundleAndKeepItOpen) {
     // The Lua folder's group names the bundle of any script; one it lacks is an error
     // for the reader and "not found" for the module loader.
     EXPECT_THAT([&] { manager->GetLuaByte("no.such.script"); },
-                ::testing::ThrowsMessage<std::runtime_error>(::testing::HasSubstr("not found asset: " +
-                                                                                  std::string(kLuaBundle))));
+                ::testing::ThrowsMessage<std::runtime_error>(
+                    ::testing::HasSubstr("not found asset: " + std::string(kLuaBundle))));
     game::AssetsLuaScriptLoader loader;
     EXPECT_EQ(loader.GetLuaByte("no.such.script"), std::nullopt);
     EXPECT_EQ(Logged("The script no.such.script cannot be read"), 1);

@@ -27,11 +27,11 @@ TEST_F(AppConstScripts, TheMainScriptReadsTheSharedConstants) {
     ASSERT_TRUE(started()) << "the main script failed";
 
     const std::string project = engine::Application::dataPath() + "/../";
-    EXPECT_EQ(Logged("AppConst " + project + "|" + project + "Lua/|" + project +
-                         "Assetbundles/|Lua/|Assetbundles/|2|5|Antigen|UI/Prefabs/{0}.prefab|" +
-                         AppConst::MiniGamePanelPath,
-                     engine::LogType::Log),
-              1);
+    EXPECT_EQ(
+        Logged("AppConst " + project + "|" + project + "Lua/|" + project +
+                   "Assetbundles/|Lua/|Assetbundles/|2|5|Antigen|UI/Prefabs/{0}.prefab|" + AppConst::MiniGamePanelPath,
+               engine::LogType::Log),
+        1);
 }
 
 }  // namespace

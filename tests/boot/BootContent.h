@@ -14,7 +14,8 @@ namespace game::boottest {
 // Problems of the build; none when the packages are in place under `root`.
 inline std::vector<std::string> BuildBootContent(const std::filesystem::path& root, const std::string& mainLua,
                                                  const std::string& mode) {
-    testsupport::WriteFile(root / "boot-lua/main.lua", "UpdateBeat, LateUpdateBeat, FixedUpdateBeat = {}, {}, {}\n" + mainLua);
+    testsupport::WriteFile(root / "boot-lua/main.lua",
+                           "UpdateBeat, LateUpdateBeat, FixedUpdateBeat = {}, {}, {}\n" + mainLua);
     testsupport::WriteFile(root / "settings.json", R"({"AppKey": 10001, "assetLoadMode": ")" + mode + "\"}");
     bundler::BuildOptions options;
     options.assets = std::filesystem::path(GAME_SOURCE_DIR) / "content/assets";

@@ -30,8 +30,8 @@ protected:
         if (!PumpUntil([&] { return scene.canvas && !scene.canvas->gameObject()->activeSelf(); })) {
             Exit("the game did not start");
         }
-        const std::vector<std::string> watched = {"SdkManager",         "GameEventCenter", "ProtoBufSerializer",
-                                                  "AssetsManager",      "LuaScriptManager", "FmodManager"};
+        const std::vector<std::string> watched = {"SdkManager",    "GameEventCenter",  "ProtoBufSerializer",
+                                                  "AssetsManager", "LuaScriptManager", "FmodManager"};
         std::string order = "registry:";
         for (const DoMain::SingletonEntry& entry : DoMain::SingletonClearList()) {
             for (const std::string& name : watched) {

@@ -36,9 +36,10 @@ protected:
     void BuildContent(const std::filesystem::path& output, int32_t version, bool withPatch, const std::string& mode) {
         const std::filesystem::path lua = root / ("lua-v" + std::to_string(version));
         std::filesystem::remove_all(lua);
-        WriteFile(lua / "main.lua", "UpdateBeat, LateUpdateBeat, FixedUpdateBeat = {}, {}, {}\n"
-                                    "print('boot test main v" + std::to_string(version) +
-                                        ": LeftShift(1, 3) = ' .. GameTools.LuaTools.LeftShift(1, 3))\n");
+        WriteFile(lua / "main.lua",
+                  "UpdateBeat, LateUpdateBeat, FixedUpdateBeat = {}, {}, {}\n"
+                  "print('boot test main v" +
+                      std::to_string(version) + ": LeftShift(1, 3) = ' .. GameTools.LuaTools.LeftShift(1, 3))\n");
         if (withPatch) WriteFile(lua / "HotFixPatch.lua", kPatch);
         WriteFile(root / "settings.json", Settings(mode));
         bundler::BuildOptions options;
@@ -104,10 +105,14 @@ TEST_F(BootTest, TheBuildModeStartsTheGameOnlyWhenTheContentIsCurrentAndInTheDoc
     for (int i = 0; i < 10; ++i) engine::Engine::Frame(1.0f / 60);
     EXPECT_EQ(steps.size(), 1u) << "nothing after the updater runs before HotUpdateFinish";
 
-    scene.updater->m_ResUpdateNoticeGo->transform()->Find("UpdateBtn")->gameObject()->GetComponent<engine::Button>()->Click();
+    scene.updater->m_ResUpdateNoticeGo->transform()
+        ->Find("UpdateBtn")
+        ->gameObject()
+        ->GetComponent<engine::Button>()
+        ->Click();
     ASSERT_TRUE(PumpUntil([this] { return CanvasHidden(); }));
-    EXPECT_EQ(steps, (std::vector<std::string>{"SdkManager.Initialize", "ProtoBufSerializer.Init",
-                                               "FmodManager.Initialize"}));
+    EXPECT_EQ(steps,
+              (std::vector<std::string>{"SdkManager.Initialize", "ProtoBufSerializer.Init", "FmodManager.Initialize"}));
     EXPECT_EQ(hotUpdateFinishBeforeSerializer, 1);
     EXPECT_TRUE(canvasShownAtSound) << "the canvas hides only after the sound banks";
     EXPECT_EQ(Logged("加载热更文件", engine::LogType::Log), 1);

@@ -62,13 +62,14 @@ TEST_F(DeveloperScenesTest, EachPatchCaseLogsItsLinesAndAPatchReplacesTheOverrid
     test->OnClickAsync();
     test->OnClickAsyncDelegate();
     test->OnClickCoroutine();
-    EXPECT_EQ(logLines, (std::vector<std::string>{"测试继承", "测试继承 热更成功", "测试委托", "DelegateTestFunc",
-                                                  "测试异步 tasks::Task", "测试异步委托", "AsyncDelegateTestFunc",
-                                                  "测试协程"}));
+    EXPECT_EQ(logLines,
+              (std::vector<std::string>{"测试继承", "测试继承 热更成功", "测试委托", "DelegateTestFunc",
+                                        "测试异步 tasks::Task", "测试异步委托", "AsyncDelegateTestFunc", "测试协程"}));
 
     const auto report = hotfix::PatchRuntime::Instance().Load(Bytes(R"(return {
         [155201] = function(self) HotfixTest.DelegateTestFunc() end,
-    })"), true);
+    })"),
+                                                              true);
     ASSERT_TRUE(report.errors.empty()) << report.errors.front();
     const size_t before = logLines.size();
     test->OnClickInheritance();
@@ -139,9 +140,10 @@ TEST_F(DeveloperScenesTest, LoaderInitLoadsOnlyThePatchFileTheBuildLists) {
         const char* logged;
         bool installed;
     };
-    for (const Case& c : {Case{std::nullopt, "不存在热更文件", false},
-                          Case{std::string("return { [155106] = function() return 1 end }"), "热更文件不是本包的文件", false},
-                          Case{patch, "加载热更文件", true}}) {
+    for (const Case& c :
+         {Case{std::nullopt, "不存在热更文件", false},
+          Case{std::string("return { [155106] = function() return 1 end }"), "热更文件不是本包的文件", false},
+          Case{patch, "加载热更文件", true}}) {
         SCOPED_TRACE(c.logged);
         hotfix::PatchRegistry::Instance().Clear();
         std::filesystem::remove(root / "Persistent" / AppConst::HotFixPatchName);

@@ -21,7 +21,8 @@ protected:
         ASSERT_TRUE(PumpUntil([this] { return Ended(); }));
         if (accept && events.states.back() == EUpdaterState::NeedUpdateRes) {
             updater.OnClickUpdateBtn();
-            ASSERT_TRUE(PumpUntil([this] { return events.hotUpdateFinish > 0 || events.states.back() == EUpdaterState::UpdateFailed; }));
+            ASSERT_TRUE(PumpUntil(
+                [this] { return events.hotUpdateFinish > 0 || events.states.back() == EUpdaterState::UpdateFailed; }));
         }
     }
 

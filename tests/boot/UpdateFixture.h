@@ -29,7 +29,8 @@ using Files = std::map<std::string, std::string>;  // file name -> bytes
 inline std::string VersionLogsOf(const Files& files, int32_t version) {
     std::string text = "2024-01-01 10:00:00|" + std::to_string(version) + "\n";
     for (const auto& [name, bytes] : files) {
-        text += name + "|" + std::to_string(bytes.size()) + "|" + std::to_string(BM::VerifyHelper::GetCRC32(bytes)) + "\n";
+        text +=
+            name + "|" + std::to_string(bytes.size()) + "|" + std::to_string(BM::VerifyHelper::GetCRC32(bytes)) + "\n";
     }
     return text;
 }
@@ -80,8 +81,8 @@ protected:
         for (const auto& [name, bytes] : files) server.SetFile(ServerPath(package, name), bytes);
         server.SetFile(ServerPath(package, "VersionLogs.txt"), VersionLogsOf(files, version));
         for (const char* catalogue : {"FileLogs.txt", "GroupLogs.txt", "DependLogs.txt"}) {
-            server.SetFile(ServerPath(package, catalogue), "<" + std::string(package) + " v" + std::to_string(version) +
-                                                               "|" + catalogue + ">");
+            server.SetFile(ServerPath(package, catalogue),
+                           "<" + std::string(package) + " v" + std::to_string(version) + "|" + catalogue + ">");
         }
     }
 
@@ -130,18 +131,21 @@ private:
         auto& center = GameEventCenter::Instance();
         const auto named = [](const char* name) { return engine::DelegateNames{"UpdateTest", name}; };
         center.RegisterEvent(GameEventID::HotUpdateFinish,
-                             engine::Delegate<void()>::WithToken(this, 1, [this] { ++events.hotUpdateFinish; }, named("Finish")));
+                             engine::Delegate<void()>::WithToken(
+                                 this, 1, [this] { ++events.hotUpdateFinish; }, named("Finish")));
         center.RegisterEvent(GameEventID::RepairFinish,
-                             engine::Delegate<void()>::WithToken(this, 2, [this] { ++events.repairFinish; }, named("Repair")));
+                             engine::Delegate<void()>::WithToken(
+                                 this, 2, [this] { ++events.repairFinish; }, named("Repair")));
         center.RegisterEvent(GameEventID::UpdaterStateChanged,
                              engine::Delegate<void(EUpdaterState)>::WithToken(
                                  this, 3, [this](EUpdaterState s) { events.states.push_back(s); }, named("State")));
         center.RegisterEvent(GameEventID::CheckResProgress,
                              engine::Delegate<void(float)>::WithToken(
                                  this, 4, [this](float p) { events.checkProgress.push_back(p); }, named("Check")));
-        center.RegisterEvent(GameEventID::DownLoadResProgress,
-                             engine::Delegate<void(float)>::WithToken(
-                                 this, 5, [this](float p) { events.downloadProgress.push_back(p); }, named("Download")));
+        center.RegisterEvent(
+            GameEventID::DownLoadResProgress,
+            engine::Delegate<void(float)>::WithToken(
+                this, 5, [this](float p) { events.downloadProgress.push_back(p); }, named("Download")));
         center.RegisterEvent(GameEventID::CopyStream2PersistentProgress,
                              engine::Delegate<void(float)>::WithToken(
                                  this, 6, [this](float p) { events.copyProgress.push_back(p); }, named("Copy")));

@@ -37,8 +37,8 @@ TEST_F(UpdaterTest, ANewerApplicationOnTheServerShowsTheStoreNoticeAndStopsEvery
     Await(updater.Init());
     ASSERT_TRUE(PumpUntil([this] { return events.hotUpdateFinish > 0; }));
     EXPECT_FALSE(updater.m_AppUpdateNoticeGo->activeSelf());
-    EXPECT_EQ(events.states, (std::vector<EUpdaterState>{EUpdaterState::CopyStreaming2Persistent,
-                                                         EUpdaterState::CheckHotUpdateRes}));
+    EXPECT_EQ(events.states,
+              (std::vector<EUpdaterState>{EUpdaterState::CopyStreaming2Persistent, EUpdaterState::CheckHotUpdateRes}));
 }
 
 TEST_F(UpdaterTest, TheStoreButtonOpensTheChannelsStorePage) {
@@ -107,9 +107,8 @@ TEST_F(UpdaterTest, TheFirstStartReplacesTheDownloadedContentByThePackagedCopyTe
 
 TEST_F(UpdaterTest, SizesReadInTheLargestUnitUpToGigabytes) {
     const std::vector<std::pair<int64_t, std::string>> cases = {
-        {0, "0.00B"},         {1024, "1024.00B"},
-        {1025, "1.00KB"},     {1536, "1.50KB"},
-        {3LL << 30, "3.00GB"}, {5LL << 40, "5120.00GB"},
+        {0, "0.00B"},     {1024, "1024.00B"},    {1025, "1.00KB"},
+        {1536, "1.50KB"}, {3LL << 30, "3.00GB"}, {5LL << 40, "5120.00GB"},
     };
     for (const auto& [size, text] : cases) EXPECT_EQ(Updater::GetSizeStr(size), text) << size;
 }
@@ -161,7 +160,8 @@ TEST_F(UpdaterTest, ARepairVerifiesEveryFileAndDownloadsTheDamagedOnesWithoutAsk
     EXPECT_TRUE(updater.m_Root->activeSelf());
     ASSERT_TRUE(PumpUntil([this] { return events.repairFinish > 0 || Ended(); }));
     EXPECT_EQ(events.repairFinish, 1);
-    EXPECT_EQ(events.states, (std::vector<EUpdaterState>{EUpdaterState::CheckHotUpdateRes, EUpdaterState::HotUpdateRes}));
+    EXPECT_EQ(events.states,
+              (std::vector<EUpdaterState>{EUpdaterState::CheckHotUpdateRes, EUpdaterState::HotUpdateRes}));
     EXPECT_EQ(ReadFile(Downloaded("OrginAsset") / "a1.ab"), asset.at("a1.ab"));
     EXPECT_TRUE(updater.m_RepairGo->activeSelf());
     updater.OnClickRepairSuccessConfirmBtn();

@@ -7,9 +7,10 @@ namespace game::CSV::test {
 ConfigTest::ConfigTest() {
     lua::Bindings::ApplyAll(state);
     engine::Debug::SetConsoleOutput(false);
-    m_logToken = engine::Debug::AddLogMessageReceived([this](const std::string& message, const std::string&, engine::LogType type) {
-        if (type == engine::LogType::Error) errors.push_back(message);
-    });
+    m_logToken = engine::Debug::AddLogMessageReceived(
+        [this](const std::string& message, const std::string&, engine::LogType type) {
+            if (type == engine::LogType::Error) errors.push_back(message);
+        });
 }
 
 ConfigTest::~ConfigTest() { engine::Debug::RemoveLogMessageReceived(m_logToken); }

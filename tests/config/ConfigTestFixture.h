@@ -36,14 +36,15 @@ protected:
     template <class T>
     void DefineRow(const std::string& name) {
         state.SetGlobal(name, std::function<lua::Table(lua::Table)>([](lua::Table row) {
-            T::Columns().ForEach([&](const auto& column) {
-                using Cell = std::remove_reference_t<decltype(std::declval<T&>().*(column.member))>;
-                if constexpr (std::is_arithmetic_v<Cell>) {
-                    if (!row.template RawGet<lua::Ref>(column.key).Valid()) row.RawSet(column.key, Cell{});
-                }
-            });
-            return row;
-        }));
+                            T::Columns().ForEach([&](const auto& column) {
+                                using Cell = std::remove_reference_t<decltype(std::declval<T&>().*(column.member))>;
+                                if constexpr (std::is_arithmetic_v<Cell>) {
+                                    if (!row.template RawGet<lua::Ref>(column.key).Valid())
+                                        row.RawSet(column.key, Cell{});
+                                }
+                            });
+                            return row;
+                        }));
     }
 
     lua::State state;

@@ -20,7 +20,8 @@ protected:
 };
 
 TEST_F(CrewRobotTables, RobotFleetSlotsAreKeyedByRobotAndPosition) {
-    CSVRobotConfig::InitConfig(Lua("{ [5] = RobotRow{ ID = 5, RobotFleet = { '1#101', '2#102' } }, [6] = RobotRow{ ID = 6, RobotFleet = {} } }"));
+    CSVRobotConfig::InitConfig(Lua(
+        "{ [5] = RobotRow{ ID = 5, RobotFleet = { '1#101', '2#102' } }, [6] = RobotRow{ ID = 6, RobotFleet = {} } }"));
     EXPECT_EQ(CSVRobotConfig::GetRobotAirShipID(5, 0), 101);
     EXPECT_EQ(CSVRobotConfig::GetRobotAirShipID(5, 1), 102);
     EXPECT_THROW(CSVRobotConfig::GetRobotAirShipID(5, 2), KeyNotFoundException);
@@ -55,7 +56,8 @@ TEST_F(CrewRobotTables, BattleStartVoicesByNumber) {
         {"nil", {}},
     };
     for (const Case& c : cases) {
-        CSVModelSoundConfig::InitConfig(Lua(std::string("{ SoundRow{ ModelID = 1, BattleStartSoundID = ") + c.cell + " } }"));
+        CSVModelSoundConfig::InitConfig(
+            Lua(std::string("{ SoundRow{ ModelID = 1, BattleStartSoundID = ") + c.cell + " } }"));
         EXPECT_EQ(CSVModelSoundConfig::Get(1)->m_BattleStartSoundDict, c.voices) << c.cell;
     }
 }
@@ -63,8 +65,8 @@ TEST_F(CrewRobotTables, BattleStartVoicesByNumber) {
 TEST_F(CrewRobotTables, BadVoiceEntryStopsTheLoad) {
     const char* cells[] = {"'1#10;'", "'1#10&'", "'1'", "'1#10;1#11'"};
     for (const char* cell : cells) {
-        EXPECT_ANY_THROW(CSVModelSoundConfig::InitConfig(
-            Lua(std::string("{ SoundRow{ ModelID = 1, BattleStartSoundID = ") + cell + " }, SoundRow{ ModelID = 2 } }")))
+        EXPECT_ANY_THROW(CSVModelSoundConfig::InitConfig(Lua(
+            std::string("{ SoundRow{ ModelID = 1, BattleStartSoundID = ") + cell + " }, SoundRow{ ModelID = 2 } }")))
             << cell;
         EXPECT_TRUE(CSVModelSoundConfig::Contains(1)) << cell;
         EXPECT_FALSE(CSVModelSoundConfig::Contains(2)) << cell;

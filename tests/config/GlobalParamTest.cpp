@@ -54,7 +54,8 @@ TEST_F(GlobalParam, RowsThatDoNotParseAreLoggedAndSkipped) {
     };
     for (const Case& c : cases) {
         errors.clear();
-        Param::InitConfig(Lua("{ [" + std::to_string(&c - cases + 11) + "] = " + c.row + ", [99] = P(99, 1, 'after', '1') }"));
+        Param::InitConfig(
+            Lua("{ [" + std::to_string(&c - cases + 11) + "] = " + c.row + ", [99] = P(99, 1, 'after', '1') }"));
         EXPECT_EQ(errors, (std::vector<std::string>{"全局表解析错误ID=" + std::to_string(&c - cases + 11)})) << c.name;
         EXPECT_TRUE(Param::Contains(static_cast<int32_t>(&c - cases + 11))) << c.name;
         EXPECT_EQ(Param::GetNumberByKey("n"), 0.0f) << c.name;
@@ -80,7 +81,8 @@ TEST_F(GlobalParam, ReloadWithoutAKeyMakesItAbsent) {
 }
 
 TEST_F(GlobalParam, AbsentIdOrTypeStopsTheLoad) {
-    EXPECT_THROW(Param::InitConfig(Lua("{ P(1, 1, 'a', '1'), { ID = 2, Key = 'b', Value = '2' }, P(3, 1, 'c', '3') }")), lua::TypeError);
+    EXPECT_THROW(Param::InitConfig(Lua("{ P(1, 1, 'a', '1'), { ID = 2, Key = 'b', Value = '2' }, P(3, 1, 'c', '3') }")),
+                 lua::TypeError);
     EXPECT_EQ(Param::GetNumberByKey("a"), 1.0f);
     EXPECT_FALSE(Param::Contains(3));
 }

@@ -52,17 +52,23 @@ protected:
 };
 
 TEST_F(MonsterLevelTables, WaveListsKeepLoadOrder) {
-    const auto table = Lua("{ [3] = SpawnRow{ MonsterGroupId = 3, MonsterBunchID = 7 }, [1] = SpawnRow{ MonsterGroupId = 1, MonsterBunchID = 7 }, "
-                           "[2] = SpawnRow{ MonsterGroupId = 2, MonsterBunchID = 7 }, [4] = SpawnRow{ MonsterGroupId = 4, MonsterBunchID = 8 } }");
+    const auto table =
+        Lua("{ [3] = SpawnRow{ MonsterGroupId = 3, MonsterBunchID = 7 }, [1] = SpawnRow{ MonsterGroupId = 1, "
+            "MonsterBunchID = 7 }, "
+            "[2] = SpawnRow{ MonsterGroupId = 2, MonsterBunchID = 7 }, [4] = SpawnRow{ MonsterGroupId = 4, "
+            "MonsterBunchID = 8 } }");
     CSVSpawnMonsterConfig::InitConfig(table);
     CSVSpawnMonsterConfig::InitConfig(table);
-    EXPECT_EQ(KeysOf(CSVSpawnMonsterConfig::GetConfigsByWaveID(7), &CSVSpawnMonsterConfig::iMonsterGroupId), (std::vector<int32_t>{1, 2, 3}));
+    EXPECT_EQ(KeysOf(CSVSpawnMonsterConfig::GetConfigsByWaveID(7), &CSVSpawnMonsterConfig::iMonsterGroupId),
+              (std::vector<int32_t>{1, 2, 3}));
     EXPECT_EQ(CSVSpawnMonsterConfig::GetConfigsByWaveID(9), nullptr);
 }
 
 TEST_F(MonsterLevelTables, FormationOfNoSlotRaises) {
-    CSVSpawnMonsterFormConfig::InitConfig(Lua("{ SlotRow{ Id = 1, MonFormId = 5 }, SlotRow{ Id = 2, MonFormId = 5 }, SlotRow{ Id = 3, MonFormId = 6 } }"));
-    EXPECT_EQ(KeysOf(CSVSpawnMonsterFormConfig::GetFormList(5), &CSVSpawnMonsterFormConfig::iId), (std::vector<int32_t>{1, 2}));
+    CSVSpawnMonsterFormConfig::InitConfig(Lua(
+        "{ SlotRow{ Id = 1, MonFormId = 5 }, SlotRow{ Id = 2, MonFormId = 5 }, SlotRow{ Id = 3, MonFormId = 6 } }"));
+    EXPECT_EQ(KeysOf(CSVSpawnMonsterFormConfig::GetFormList(5), &CSVSpawnMonsterFormConfig::iId),
+              (std::vector<int32_t>{1, 2}));
     EXPECT_THROW(CSVSpawnMonsterFormConfig::GetFormList(7), KeyNotFoundException);
     EXPECT_NE(ErrorOf("CSV.CSVSpawnMonsterFormConfig.GetFormList(7)").find("was not present"), std::string::npos);
 }
@@ -81,28 +87,33 @@ TEST_F(MonsterLevelTables, LastMainLineLevelSkipsOneLevelWithEvents) {
 }
 
 TEST_F(MonsterLevelTables, OnlyMainLineLevelsLeadBackAndTheFirstWins) {
-    CSVLevelDataConfig::InitConfig(Lua(R"({ [5] = LevelRow{ BarrierID = 5, BarrierType = 3, NextBarrier = 3, ChapterID = 2 },
+    CSVLevelDataConfig::InitConfig(
+        Lua(R"({ [5] = LevelRow{ BarrierID = 5, BarrierType = 3, NextBarrier = 3, ChapterID = 2 },
         [6] = LevelRow{ BarrierID = 6, BarrierType = 4, NextBarrier = 3, ChapterID = 2 },
         [7] = LevelRow{ BarrierID = 7, BarrierType = 4, NextBarrier = 3, ChapterID = 1 },
         [8] = LevelRow{ BarrierID = 8, BarrierType = 4, NextBarrier = 4, ChapterID = 2 } })"));
     EXPECT_EQ(LastOf(3), 6);
     // Without an "Event" cell a level counts as one without events.
     EXPECT_EQ(LastOf(4), 8);
-    EXPECT_EQ(KeysOf(CSVLevelDataConfig::GetLevelDatasByChapterId(2), &CSVLevelDataConfig::iBarrierID), (std::vector<int32_t>{5, 6, 8}));
+    EXPECT_EQ(KeysOf(CSVLevelDataConfig::GetLevelDatasByChapterId(2), &CSVLevelDataConfig::iBarrierID),
+              (std::vector<int32_t>{5, 6, 8}));
     EXPECT_EQ(CSVLevelDataConfig::GetLevelDatasByChapterId(3), nullptr);
 }
 
 TEST_F(MonsterLevelTables, ReloadLeavesEachLevelOnce) {
     LoadMainLine("");
     LoadMainLine("");
-    EXPECT_EQ(KeysOf(CSVLevelDataConfig::GetLevelDatasByChapterId(1), &CSVLevelDataConfig::iBarrierID), (std::vector<int32_t>{1, 2, 3}));
-    Run("last = CSV.CSVLevelDataConfig.GetLastLevelCfg(3).iBarrierID chapter = #CSV.CSVLevelDataConfig.GetLevelDatasByChapterId(1)");
+    EXPECT_EQ(KeysOf(CSVLevelDataConfig::GetLevelDatasByChapterId(1), &CSVLevelDataConfig::iBarrierID),
+              (std::vector<int32_t>{1, 2, 3}));
+    Run("last = CSV.CSVLevelDataConfig.GetLastLevelCfg(3).iBarrierID chapter = "
+        "#CSV.CSVLevelDataConfig.GetLevelDatasByChapterId(1)");
     EXPECT_EQ(Global<int>("last"), 2);
     EXPECT_EQ(Global<int>("chapter"), 3);
 }
 
 TEST_F(MonsterLevelTables, FreeBattleShipsByLevelAndPosition) {
-    CSVFreedomBattleDungeon::InitConfig(Lua("{ [1] = FreeRow{ BarrierID = 12, EnemySquad = { '1#501', '2#502' }, ReinforceShip = { '1#601#0#3' } } }"));
+    CSVFreedomBattleDungeon::InitConfig(
+        Lua("{ [1] = FreeRow{ BarrierID = 12, EnemySquad = { '1#501', '2#502' }, ReinforceShip = { '1#601#0#3' } } }"));
     EXPECT_EQ(CSVFreedomBattleDungeon::GetRobotAirShipID(12, 1), 502);
     EXPECT_EQ(CSVFreedomBattleDungeon::GeAidAirShipID(12, 0), 601);
     EXPECT_THROW(CSVFreedomBattleDungeon::GetRobotAirShipID(12, 2), KeyNotFoundException);
@@ -119,8 +130,9 @@ TEST_F(MonsterLevelTables, BadFreeBattleRowsStopTheLoad) {
         "FreeRow{ BarrierID = 13, EnemySquad = {} }",
     };
     for (const char* row : rows) {
-        EXPECT_ANY_THROW(CSVFreedomBattleDungeon::InitConfig(Lua(std::string("{ FreeRow{ BarrierID = 12, EnemySquad = { '1#501' }, ReinforceShip = {} }, ") +
-                                                                 row + ", FreeRow{ BarrierID = 14, EnemySquad = {}, ReinforceShip = {} } }")))
+        EXPECT_ANY_THROW(CSVFreedomBattleDungeon::InitConfig(
+            Lua(std::string("{ FreeRow{ BarrierID = 12, EnemySquad = { '1#501' }, ReinforceShip = {} }, ") + row +
+                ", FreeRow{ BarrierID = 14, EnemySquad = {}, ReinforceShip = {} } }")))
             << row;
         EXPECT_EQ(CSVFreedomBattleDungeon::GetRobotAirShipID(12, 0), 501) << row;
         EXPECT_TRUE(CSVFreedomBattleDungeon::Contains(2)) << row;
@@ -143,7 +155,8 @@ TEST_F(MonsterLevelTables, RankTiersHoldBothBounds) {
 }
 
 TEST_F(MonsterLevelTables, DropGroupsOncePerLoad) {
-    const auto table = Lua("{ DropRow{ id = 1, GroupId = 4 }, DropRow{ id = 2, GroupId = 5 }, DropRow{ id = 3, GroupId = 4 } }");
+    const auto table =
+        Lua("{ DropRow{ id = 1, GroupId = 4 }, DropRow{ id = 2, GroupId = 5 }, DropRow{ id = 3, GroupId = 4 } }");
     CSVDropGroupConfig::InitConfig(table);
     CSVDropGroupConfig::InitConfig(table);
     EXPECT_EQ(KeysOf(CSVDropGroupConfig::GetCfgByGroupID(4), &CSVDropGroupConfig::iid), (std::vector<int32_t>{1, 3}));

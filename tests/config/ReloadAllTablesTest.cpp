@@ -48,7 +48,8 @@ protected:
     // The rows of the current load, in the order of the sample content's keys.
     template <class T>
     std::vector<typename T::Ptr> Rows() {
-        Run(std::string("keys = {} for key in pairs(loader.RowsOf('") + T::TypeName() + "')) do keys[#keys + 1] = key end");
+        Run(std::string("keys = {} for key in pairs(loader.RowsOf('") + T::TypeName() +
+            "')) do keys[#keys + 1] = key end");
         const auto keys = Global<std::optional<std::vector<int32_t>>>("keys").value();
         std::vector<typename T::Ptr> rows;
         for (int32_t key : keys) rows.push_back(T::Get(key));
@@ -81,68 +82,124 @@ protected:
     std::map<std::string, Measures> Snapshot() {
         using Probe = std::function<Measures()>;
         const std::vector<std::pair<std::string, Probe>> probes = {
-            {"ship level", [&] { return PerRow<CSVAirShipLevelConfig>([&](const auto& r) {
-                 return PositionOf<CSVAirShipLevelConfig>(CSVAirShipLevelConfig::Get(r.iLevelGroup, r.ilevel));
-             }); }},
-            {"turret group", [&] { return PerRow<CSVTurretConfig>([](const auto& r) {
-                 return SizeOf(CSVTurretConfig::GetTurretConfigsByGroupId(r.iShipId, r.iBatteryGroup));
-             }); }},
-            {"plane level", [&] { return PerRow<CSVMechaLevelConfig>([&](const auto& r) {
-                 return PositionOf<CSVMechaLevelConfig>(CSVMechaLevelConfig::GetByLevelAndGroupLevel(r.ilevel, r.iLevelGroup));
-             }); }},
-            {"plane entry", [&] { return PerRow<CSVMechaEntryConfig>([&](const auto& r) {
-                 return PositionOf<CSVMechaEntryConfig>(CSVMechaEntryConfig::GetByQuality(r.iRequireQuality));
-             }); }},
-            {"robot fleet", [&] { return PerRow<CSVRobotConfig>([](const auto& r) { return CSVRobotConfig::GetRobotAirShipID(r.iID, 0); }); }},
-            {"voices", [&] { return PerRow<CSVModelSoundConfig>([](const auto& r) { return r.m_BattleStartSoundDict.size(); }); }},
-            {"skill level", [&] { return PerRow<CSVSkillAttrConfig>([&](const auto& r) {
-                 return PositionOf<CSVSkillAttrConfig>(CSVSkillAttrConfig::Get(r.iSkillId, r.iSkillLevel));
-             }); }},
-            {"bullet offsets", [&] { return PerRow<CSVSkillAttrConfig>([](const auto& r) {
-                 return SizeOf(CSVSkillAttrConfig::GetBulletOffests(r.iSkillId, r.iSkillLevel));
-             }); }},
-            {"bullet level", [&] { return PerRow<CSVBulletAttrConfig>([&](const auto& r) {
-                 return PositionOf<CSVBulletAttrConfig>(CSVBulletAttrConfig::Get(r.iSkillId, r.iSkillLevel));
-             }); }},
-            {"bullet events", [&] { return PerRow<CSVBulletAttrConfig>([](const auto& r) {
-                 int64_t events = 0;
-                 for (int32_t condition = 0; condition <= 7; ++condition) {
-                     CSVBulletAttrConfig::EventList list;
-                     if (CSVBulletAttrConfig::TryGetBulletEvents(r.iId, static_cast<EBulletEventCondition>(condition), list))
-                         events += SizeOf(list);
-                 }
-                 return events;
-             }); }},
-            {"bullet buffs", [&] { return PerRow<CSVBulletAttrConfig>([](const auto& r) {
-                 int64_t buffs = 0;
-                 for (const std::string& entry : r.sListBuff.value_or(std::vector<std::string>{})) {
-                     CSVBulletAttrConfig::BuffList list;
-                     if (CSVBulletAttrConfig::TryGetBulletBuff(r.iId, ParseInt(Split(entry, '#')[0]), list)) buffs += SizeOf(list);
-                 }
-                 return buffs;
-             }); }},
-            {"wave", [&] { return PerRow<CSVSpawnMonsterConfig>([](const auto& r) {
-                 return SizeOf(CSVSpawnMonsterConfig::GetConfigsByWaveID(r.iMonsterBunchID));
-             }); }},
-            {"formation", [&] { return PerRow<CSVSpawnMonsterFormConfig>([](const auto& r) {
-                 return SizeOf(CSVSpawnMonsterFormConfig::GetFormList(r.iMonFormId));
-             }); }},
-            {"chapter", [&] { return PerRow<CSVLevelDataConfig>([](const auto& r) {
-                 return SizeOf(CSVLevelDataConfig::GetLevelDatasByChapterId(r.iChapterID));
-             }); }},
-            {"main line", [&] { return PerRow<CSVLevelDataConfig>([&](const auto& r) {
-                 return PositionOf<CSVLevelDataConfig>(CSVLevelDataConfig::GetLastLevelCfg(r.iBarrierID));
-             }); }},
-            {"free battle", [&] { return PerRow<CSVFreedomBattleDungeon>([](const auto& r) {
-                 return CSVFreedomBattleDungeon::GetRobotAirShipID(r.iBarrierID, 0);
-             }); }},
-            {"rank tier", [&] { return PerRow<CSVRankConfig>([&](const auto& r) {
-                 return PositionOf<CSVRankConfig>(CSVRankConfig::GetConfigByTypeAndRank(r.iGameType, r.iPlayerRankMin));
-             }); }},
-            {"drop group", [&] { return PerRow<CSVDropGroupConfig>([](const auto& r) {
-                 return SizeOf(CSVDropGroupConfig::GetCfgByGroupID(r.iGroupId));
-             }); }},
-            {"galaxy lists", [] {
+            {"ship level",
+             [&] {
+                 return PerRow<CSVAirShipLevelConfig>([&](const auto& r) {
+                     return PositionOf<CSVAirShipLevelConfig>(CSVAirShipLevelConfig::Get(r.iLevelGroup, r.ilevel));
+                 });
+             }},
+            {"turret group",
+             [&] {
+                 return PerRow<CSVTurretConfig>([](const auto& r) {
+                     return SizeOf(CSVTurretConfig::GetTurretConfigsByGroupId(r.iShipId, r.iBatteryGroup));
+                 });
+             }},
+            {"plane level",
+             [&] {
+                 return PerRow<CSVMechaLevelConfig>([&](const auto& r) {
+                     return PositionOf<CSVMechaLevelConfig>(
+                         CSVMechaLevelConfig::GetByLevelAndGroupLevel(r.ilevel, r.iLevelGroup));
+                 });
+             }},
+            {"plane entry",
+             [&] {
+                 return PerRow<CSVMechaEntryConfig>([&](const auto& r) {
+                     return PositionOf<CSVMechaEntryConfig>(CSVMechaEntryConfig::GetByQuality(r.iRequireQuality));
+                 });
+             }},
+            {"robot fleet",
+             [&] {
+                 return PerRow<CSVRobotConfig>(
+                     [](const auto& r) { return CSVRobotConfig::GetRobotAirShipID(r.iID, 0); });
+             }},
+            {"voices",
+             [&] {
+                 return PerRow<CSVModelSoundConfig>([](const auto& r) { return r.m_BattleStartSoundDict.size(); });
+             }},
+            {"skill level",
+             [&] {
+                 return PerRow<CSVSkillAttrConfig>([&](const auto& r) {
+                     return PositionOf<CSVSkillAttrConfig>(CSVSkillAttrConfig::Get(r.iSkillId, r.iSkillLevel));
+                 });
+             }},
+            {"bullet offsets",
+             [&] {
+                 return PerRow<CSVSkillAttrConfig>([](const auto& r) {
+                     return SizeOf(CSVSkillAttrConfig::GetBulletOffests(r.iSkillId, r.iSkillLevel));
+                 });
+             }},
+            {"bullet level",
+             [&] {
+                 return PerRow<CSVBulletAttrConfig>([&](const auto& r) {
+                     return PositionOf<CSVBulletAttrConfig>(CSVBulletAttrConfig::Get(r.iSkillId, r.iSkillLevel));
+                 });
+             }},
+            {"bullet events",
+             [&] {
+                 return PerRow<CSVBulletAttrConfig>([](const auto& r) {
+                     int64_t events = 0;
+                     for (int32_t condition = 0; condition <= 7; ++condition) {
+                         CSVBulletAttrConfig::EventList list;
+                         if (CSVBulletAttrConfig::TryGetBulletEvents(
+                                 r.iId, static_cast<EBulletEventCondition>(condition), list))
+                             events += SizeOf(list);
+                     }
+                     return events;
+                 });
+             }},
+            {"bullet buffs",
+             [&] {
+                 return PerRow<CSVBulletAttrConfig>([](const auto& r) {
+                     int64_t buffs = 0;
+                     for (const std::string& entry : r.sListBuff.value_or(std::vector<std::string>{})) {
+                         CSVBulletAttrConfig::BuffList list;
+                         if (CSVBulletAttrConfig::TryGetBulletBuff(r.iId, ParseInt(Split(entry, '#')[0]), list))
+                             buffs += SizeOf(list);
+                     }
+                     return buffs;
+                 });
+             }},
+            {"wave",
+             [&] {
+                 return PerRow<CSVSpawnMonsterConfig>([](const auto& r) {
+                     return SizeOf(CSVSpawnMonsterConfig::GetConfigsByWaveID(r.iMonsterBunchID));
+                 });
+             }},
+            {"formation",
+             [&] {
+                 return PerRow<CSVSpawnMonsterFormConfig>(
+                     [](const auto& r) { return SizeOf(CSVSpawnMonsterFormConfig::GetFormList(r.iMonFormId)); });
+             }},
+            {"chapter",
+             [&] {
+                 return PerRow<CSVLevelDataConfig>(
+                     [](const auto& r) { return SizeOf(CSVLevelDataConfig::GetLevelDatasByChapterId(r.iChapterID)); });
+             }},
+            {"main line",
+             [&] {
+                 return PerRow<CSVLevelDataConfig>([&](const auto& r) {
+                     return PositionOf<CSVLevelDataConfig>(CSVLevelDataConfig::GetLastLevelCfg(r.iBarrierID));
+                 });
+             }},
+            {"free battle",
+             [&] {
+                 return PerRow<CSVFreedomBattleDungeon>(
+                     [](const auto& r) { return CSVFreedomBattleDungeon::GetRobotAirShipID(r.iBarrierID, 0); });
+             }},
+            {"rank tier",
+             [&] {
+                 return PerRow<CSVRankConfig>([&](const auto& r) {
+                     return PositionOf<CSVRankConfig>(
+                         CSVRankConfig::GetConfigByTypeAndRank(r.iGameType, r.iPlayerRankMin));
+                 });
+             }},
+            {"drop group",
+             [&] {
+                 return PerRow<CSVDropGroupConfig>(
+                     [](const auto& r) { return SizeOf(CSVDropGroupConfig::GetCfgByGroupID(r.iGroupId)); });
+             }},
+            {"galaxy lists",
+             [] {
                  return Measures{static_cast<int64_t>(CSVGalaxyConfig::DataList.size()),
                                  static_cast<int64_t>(CSVGalaxyConfig::GetCanFindPathGalaxyCfgList().size()),
                                  static_cast<int64_t>(CSVConstellationConfig::DataList.size()),
@@ -150,25 +207,43 @@ protected:
                                  static_cast<int64_t>(CSVFlyWordConfig::DataList.size())};
              }},
             {"galaxy ports", [&] { return PerRow<CSVGalaxyConfig>([](const auto& r) { return r.Ports().size(); }); }},
-            {"active skill", [&] { return PerRow<CSVGalaxyActiveConfig>([&](const auto& r) {
-                 return PositionOf<CSVGalaxyActiveConfig>(CSVGalaxyActiveConfig::GetActiveCfgByLevel(r.iSkillID, r.iLevel));
-             }); }},
-            {"licence type", [&] { return PerRow<CSVLicenceConfig>([](const auto& r) {
-                 return SizeOf(CSVLicenceConfig::GetCfgsByType(r.iType));
-             }); }},
-            {"reform group", [&] { return PerRow<CSVEquipChangeConfig>([](const auto& r) {
-                 return SizeOf(CSVEquipChangeConfig::GetConfigsByReformGroupId(r.iReformGroup));
-             }); }},
-            {"reform cards", [&] { return PerRow<CSVEquipChangeConfig>([](const auto& r) {
-                 return SizeOf(CSVEquipChangeConfig::GetModelCardInfosByModelId(r.iModelID));
-             }); }},
-            {"cultivation", [&] { return PerRow<CSVEquipCultivateConfig>([](const auto& r) {
-                 return SizeOf(CSVEquipCultivateConfig::GetConfigsByGroup(r.iGroup));
-             }); }},
-            {"guide step", [&] { return PerRow<CSVGuideConfig>([&](const auto& r) {
-                 return PositionOf<CSVGuideConfig>(CSVGuideConfig::GetConfgByGroup(r.iCheck, r.iOrder));
-             }); }},
-            {"broadcasts", [&] {
+            {"active skill",
+             [&] {
+                 return PerRow<CSVGalaxyActiveConfig>([&](const auto& r) {
+                     return PositionOf<CSVGalaxyActiveConfig>(
+                         CSVGalaxyActiveConfig::GetActiveCfgByLevel(r.iSkillID, r.iLevel));
+                 });
+             }},
+            {"licence type",
+             [&] {
+                 return PerRow<CSVLicenceConfig>(
+                     [](const auto& r) { return SizeOf(CSVLicenceConfig::GetCfgsByType(r.iType)); });
+             }},
+            {"reform group",
+             [&] {
+                 return PerRow<CSVEquipChangeConfig>([](const auto& r) {
+                     return SizeOf(CSVEquipChangeConfig::GetConfigsByReformGroupId(r.iReformGroup));
+                 });
+             }},
+            {"reform cards",
+             [&] {
+                 return PerRow<CSVEquipChangeConfig>([](const auto& r) {
+                     return SizeOf(CSVEquipChangeConfig::GetModelCardInfosByModelId(r.iModelID));
+                 });
+             }},
+            {"cultivation",
+             [&] {
+                 return PerRow<CSVEquipCultivateConfig>(
+                     [](const auto& r) { return SizeOf(CSVEquipCultivateConfig::GetConfigsByGroup(r.iGroup)); });
+             }},
+            {"guide step",
+             [&] {
+                 return PerRow<CSVGuideConfig>([&](const auto& r) {
+                     return PositionOf<CSVGuideConfig>(CSVGuideConfig::GetConfgByGroup(r.iCheck, r.iOrder));
+                 });
+             }},
+            {"broadcasts",
+             [&] {
                  Measures result{PositionOf<CSVCicConfig>(CSVCicConfig::GetConfigIdByType3())};
                  for (const auto& [dungeon, rows] : CSVCicConfig::m_CicConfigDicType4) result.push_back(SizeOf(rows));
                  return result;

@@ -72,7 +72,8 @@ class SampleContent : public ConfigTest {
 protected:
     SampleContent() {
         const char* source = std::getenv("GAME_SOURCE_DIR");
-        const std::filesystem::path content = std::filesystem::path(source ? source : GAME_SOURCE_DIR_FALLBACK) / "content";
+        const std::filesystem::path content =
+            std::filesystem::path(source ? source : GAME_SOURCE_DIR_FALLBACK) / "content";
         state.AddSearcher([content](const std::string& name) -> std::optional<std::string> {
             if (name == "config_loader") return ReadFile(content / "lua" / "config_loader.lua");
             if (name.starts_with("tables.")) return ReadFile(content / "tables" / (name.substr(7) + ".lua"));
@@ -109,8 +110,7 @@ TEST_F(SampleContent, ABadTableStopsOnlyItself) {
         first = reported[1]
         second = reported[2])");
     EXPECT_EQ(Global<std::string>("failures"), "CSVArmourConfig, CSVHangarConfig");
-    EXPECT_NE(Global<std::string>("first").find("int expected, got nil in column 'UnlockCard'"),
-              std::string::npos)
+    EXPECT_NE(Global<std::string>("first").find("int expected, got nil in column 'UnlockCard'"), std::string::npos)
         << Global<std::string>("first");
     EXPECT_NE(Global<std::string>("first").find("in row 5 of CSVArmourConfig"), std::string::npos);
     EXPECT_NE(Global<std::string>("second").find("no rows for CSVHangarConfig"), std::string::npos);
@@ -152,7 +152,8 @@ TEST_F(SampleContent, ChapterBattleFindsWhatItNeeds) {
             ASSERT_NE(spawns, nullptr);
             for (const auto& spawn : *spawns) {
                 EXPECT_NO_THROW(CSVSpawnMonsterFormConfig::GetFormList(spawn->iMonFormId));
-                const auto scale = CSVMonsterAttrScaleConfig::Get(ParseInt(Split(spawn->sMonsterGroup.value_or(""), '#')[0]));
+                const auto scale =
+                    CSVMonsterAttrScaleConfig::Get(ParseInt(Split(spawn->sMonsterGroup.value_or(""), '#')[0]));
                 ASSERT_NE(scale, nullptr);
                 const auto monster = CSVMonsterConfig_N::Get(scale->iMonsterId);
                 ASSERT_NE(monster, nullptr);
@@ -204,45 +205,66 @@ TEST_F(SampleContent, ColumnCountsAsDocumentedAndNoDataList) {
     const TableFacts tables[] = {
         {CSVGlobalParam::TypeName(), CSVGlobalParam::Columns().Count(), 4, CSVGlobalParam::DataList.size()},
         {CSVAirShipConfig::TypeName(), CSVAirShipConfig::Columns().Count(), 105, CSVAirShipConfig::DataList.size()},
-        {CSVAirShipLevelConfig::TypeName(), CSVAirShipLevelConfig::Columns().Count(), 22, CSVAirShipLevelConfig::DataList.size()},
+        {CSVAirShipLevelConfig::TypeName(), CSVAirShipLevelConfig::Columns().Count(), 22,
+         CSVAirShipLevelConfig::DataList.size()},
         {CSVSubShipConfig::TypeName(), CSVSubShipConfig::Columns().Count(), 11, CSVSubShipConfig::DataList.size()},
         {CSVShipSkinConfig::TypeName(), CSVShipSkinConfig::Columns().Count(), 15, CSVShipSkinConfig::DataList.size()},
         {CSVArmourConfig::TypeName(), CSVArmourConfig::Columns().Count(), 5, CSVArmourConfig::DataList.size()},
-        {CSVSpecialEquipConfig::TypeName(), CSVSpecialEquipConfig::Columns().Count(), 5, CSVSpecialEquipConfig::DataList.size()},
+        {CSVSpecialEquipConfig::TypeName(), CSVSpecialEquipConfig::Columns().Count(), 5,
+         CSVSpecialEquipConfig::DataList.size()},
         {CSVTurretConfig::TypeName(), CSVTurretConfig::Columns().Count(), 32, CSVTurretConfig::DataList.size()},
         {CSVHangarConfig::TypeName(), CSVHangarConfig::Columns().Count(), 15, CSVHangarConfig::DataList.size()},
         {CSVMechaConfig::TypeName(), CSVMechaConfig::Columns().Count(), 77, CSVMechaConfig::DataList.size()},
-        {CSVMechaLevelConfig::TypeName(), CSVMechaLevelConfig::Columns().Count(), 8, CSVMechaLevelConfig::DataList.size()},
-        {CSVMechaRarityConfig::TypeName(), CSVMechaRarityConfig::Columns().Count(), 13, CSVMechaRarityConfig::DataList.size()},
-        {CSVMechaEntryConfig::TypeName(), CSVMechaEntryConfig::Columns().Count(), 13, CSVMechaEntryConfig::DataList.size()},
-        {CSVMechaBehaviorArgsConfig::TypeName(), CSVMechaBehaviorArgsConfig::Columns().Count(), 16, CSVMechaBehaviorArgsConfig::DataList.size()},
+        {CSVMechaLevelConfig::TypeName(), CSVMechaLevelConfig::Columns().Count(), 8,
+         CSVMechaLevelConfig::DataList.size()},
+        {CSVMechaRarityConfig::TypeName(), CSVMechaRarityConfig::Columns().Count(), 13,
+         CSVMechaRarityConfig::DataList.size()},
+        {CSVMechaEntryConfig::TypeName(), CSVMechaEntryConfig::Columns().Count(), 13,
+         CSVMechaEntryConfig::DataList.size()},
+        {CSVMechaBehaviorArgsConfig::TypeName(), CSVMechaBehaviorArgsConfig::Columns().Count(), 16,
+         CSVMechaBehaviorArgsConfig::DataList.size()},
         {CSVCrewConfig::TypeName(), CSVCrewConfig::Columns().Count(), 21, CSVCrewConfig::DataList.size()},
         {CSVCrewAttrConfig::TypeName(), CSVCrewAttrConfig::Columns().Count(), 13, CSVCrewAttrConfig::DataList.size()},
         {CSVRobotConfig::TypeName(), CSVRobotConfig::Columns().Count(), 12, CSVRobotConfig::DataList.size()},
-        {CSVRobotAirShipConfig::TypeName(), CSVRobotAirShipConfig::Columns().Count(), 8, CSVRobotAirShipConfig::DataList.size()},
+        {CSVRobotAirShipConfig::TypeName(), CSVRobotAirShipConfig::Columns().Count(), 8,
+         CSVRobotAirShipConfig::DataList.size()},
         {CSVModelConfig::TypeName(), CSVModelConfig::Columns().Count(), 4, CSVModelConfig::DataList.size()},
-        {CSVModelSoundConfig::TypeName(), CSVModelSoundConfig::Columns().Count(), 14, CSVModelSoundConfig::DataList.size()},
-        {CSVSoundGirlConfig::TypeName(), CSVSoundGirlConfig::Columns().Count(), 24, CSVSoundGirlConfig::DataList.size()},
+        {CSVModelSoundConfig::TypeName(), CSVModelSoundConfig::Columns().Count(), 14,
+         CSVModelSoundConfig::DataList.size()},
+        {CSVSoundGirlConfig::TypeName(), CSVSoundGirlConfig::Columns().Count(), 24,
+         CSVSoundGirlConfig::DataList.size()},
         {CSVAssetConfig::TypeName(), CSVAssetConfig::Columns().Count(), 8, CSVAssetConfig::DataList.size()},
         {CSVSkillConfig_N::TypeName(), CSVSkillConfig_N::Columns().Count(), 17, CSVSkillConfig_N::DataList.size()},
-        {CSVSkillAttrConfig::TypeName(), CSVSkillAttrConfig::Columns().Count(), 26, CSVSkillAttrConfig::DataList.size()},
+        {CSVSkillAttrConfig::TypeName(), CSVSkillAttrConfig::Columns().Count(), 26,
+         CSVSkillAttrConfig::DataList.size()},
         {CSVSkillModConfig::TypeName(), CSVSkillModConfig::Columns().Count(), 6, CSVSkillModConfig::DataList.size()},
-        {CSVBulletAttrConfig::TypeName(), CSVBulletAttrConfig::Columns().Count(), 25, CSVBulletAttrConfig::DataList.size()},
-        {CSVBulletTrackConfig::TypeName(), CSVBulletTrackConfig::Columns().Count(), 9, CSVBulletTrackConfig::DataList.size()},
-        {CSVDamageCheckerConfig::TypeName(), CSVDamageCheckerConfig::Columns().Count(), 6, CSVDamageCheckerConfig::DataList.size()},
+        {CSVBulletAttrConfig::TypeName(), CSVBulletAttrConfig::Columns().Count(), 25,
+         CSVBulletAttrConfig::DataList.size()},
+        {CSVBulletTrackConfig::TypeName(), CSVBulletTrackConfig::Columns().Count(), 9,
+         CSVBulletTrackConfig::DataList.size()},
+        {CSVDamageCheckerConfig::TypeName(), CSVDamageCheckerConfig::Columns().Count(), 6,
+         CSVDamageCheckerConfig::DataList.size()},
         {CSVBuffConfig_N::TypeName(), CSVBuffConfig_N::Columns().Count(), 11, CSVBuffConfig_N::DataList.size()},
         {CSVCardConfig_N::TypeName(), CSVCardConfig_N::Columns().Count(), 13, CSVCardConfig_N::DataList.size()},
-        {CSVAlarmCheckerConfig::TypeName(), CSVAlarmCheckerConfig::Columns().Count(), 4, CSVAlarmCheckerConfig::DataList.size()},
+        {CSVAlarmCheckerConfig::TypeName(), CSVAlarmCheckerConfig::Columns().Count(), 4,
+         CSVAlarmCheckerConfig::DataList.size()},
         {CSVGravitySummons::TypeName(), CSVGravitySummons::Columns().Count(), 16, CSVGravitySummons::DataList.size()},
-        {CSVMonsterConfig_N::TypeName(), CSVMonsterConfig_N::Columns().Count(), 45, CSVMonsterConfig_N::DataList.size()},
-        {CSVMonsterAttrScaleConfig::TypeName(), CSVMonsterAttrScaleConfig::Columns().Count(), 10, CSVMonsterAttrScaleConfig::DataList.size()},
+        {CSVMonsterConfig_N::TypeName(), CSVMonsterConfig_N::Columns().Count(), 45,
+         CSVMonsterConfig_N::DataList.size()},
+        {CSVMonsterAttrScaleConfig::TypeName(), CSVMonsterAttrScaleConfig::Columns().Count(), 10,
+         CSVMonsterAttrScaleConfig::DataList.size()},
         {CSVRoundConfig::TypeName(), CSVRoundConfig::Columns().Count(), 21, CSVRoundConfig::DataList.size()},
-        {CSVSpawnMonsterConfig::TypeName(), CSVSpawnMonsterConfig::Columns().Count(), 5, CSVSpawnMonsterConfig::DataList.size()},
-        {CSVSpawnMonsterFormConfig::TypeName(), CSVSpawnMonsterFormConfig::Columns().Count(), 11, CSVSpawnMonsterFormConfig::DataList.size()},
-        {CSVLevelDataConfig::TypeName(), CSVLevelDataConfig::Columns().Count(), 62, CSVLevelDataConfig::DataList.size()},
+        {CSVSpawnMonsterConfig::TypeName(), CSVSpawnMonsterConfig::Columns().Count(), 5,
+         CSVSpawnMonsterConfig::DataList.size()},
+        {CSVSpawnMonsterFormConfig::TypeName(), CSVSpawnMonsterFormConfig::Columns().Count(), 11,
+         CSVSpawnMonsterFormConfig::DataList.size()},
+        {CSVLevelDataConfig::TypeName(), CSVLevelDataConfig::Columns().Count(), 62,
+         CSVLevelDataConfig::DataList.size()},
         {CSVChapterConfig::TypeName(), CSVChapterConfig::Columns().Count(), 17, CSVChapterConfig::DataList.size()},
-        {CSVFreedomBattleDungeon::TypeName(), CSVFreedomBattleDungeon::Columns().Count(), 11, CSVFreedomBattleDungeon::DataList.size()},
-        {CSVFreedomBattleEnemyAid::TypeName(), CSVFreedomBattleEnemyAid::Columns().Count(), 4, CSVFreedomBattleEnemyAid::DataList.size()},
+        {CSVFreedomBattleDungeon::TypeName(), CSVFreedomBattleDungeon::Columns().Count(), 11,
+         CSVFreedomBattleDungeon::DataList.size()},
+        {CSVFreedomBattleEnemyAid::TypeName(), CSVFreedomBattleEnemyAid::Columns().Count(), 4,
+         CSVFreedomBattleEnemyAid::DataList.size()},
         {CSVRankConfig::TypeName(), CSVRankConfig::Columns().Count(), 20, CSVRankConfig::DataList.size()},
         {CSVDropConfig::TypeName(), CSVDropConfig::Columns().Count(), 12, CSVDropConfig::DataList.size()},
         {CSVDropGroupConfig::TypeName(), CSVDropGroupConfig::Columns().Count(), 9, CSVDropGroupConfig::DataList.size()},

@@ -20,7 +20,7 @@ TEST_F(ShipTables, LogicSizeFallsBackToZeroPieceByPiece) {
         int32_t h, w, size;
     };
     const Case cases[] = {
-        {"'3;4'", 3, 4, 12}, {"'5'", 5, 0, 0}, {"'x;4'", 0, 4, 0}, {"' 2 ;+3;9'", 2, 3, 6},
+        {"'3;4'", 3, 4, 12}, {"'5'", 5, 0, 0},  {"'x;4'", 0, 4, 0}, {"' 2 ;+3;9'", 2, 3, 6},
         {"''", 0, 0, 0},     {"'  '", 0, 0, 0}, {"nil", 0, 0, 0},
     };
     for (const Case& c : cases) {
@@ -34,8 +34,9 @@ TEST_F(ShipTables, LogicSizeFallsBackToZeroPieceByPiece) {
 }
 
 TEST_F(ShipTables, TextKeySkippedAndMissingIntStopsTheLoad) {
-    const auto table = Lua("{ [1] = ShipRow{ Id = 1 }, Name = ShipRow{ Id = 2 }, [3] = ShipRow{ Id = 3 }, [4] = ShipRow{ Id = 4 }, "
-                           "[6] = ShipRow{ Id = 6 } }");
+    const auto table =
+        Lua("{ [1] = ShipRow{ Id = 1 }, Name = ShipRow{ Id = 2 }, [3] = ShipRow{ Id = 3 }, [4] = ShipRow{ Id = 4 }, "
+            "[6] = ShipRow{ Id = 6 } }");
     table.RawGetI<lua::Table>(4).RawSet("SuperWeapenNum", lua::Nil{});
     try {
         Ship::InitConfig(table);

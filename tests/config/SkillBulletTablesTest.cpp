@@ -19,7 +19,8 @@ protected:
         DefineRow<Skill>("SkillRow");
         DefineRow<Bullet>("BulletRow");
         Run("function Shot(id, skill, level, events, buffs) "
-            "return BulletRow{ Id = id, SkillId = skill, SkillLevel = level, Event = events or {}, Buff = buffs or {} } end");
+            "return BulletRow{ Id = id, SkillId = skill, SkillLevel = level, Event = events or {}, Buff = buffs or {} "
+            "} end");
     }
 
     static std::vector<std::pair<float, float>> PointsOf(const Skill::Points& points) {
@@ -30,9 +31,11 @@ protected:
 };
 
 TEST_F(SkillBulletTables, BulletOffsetsPerSkillLevel) {
-    Skill::InitConfig(Lua("{ SkillRow{ SkillId = 7, SkillLevel = 1, BulletOffset = { '0#1.5', '-2#0' } }, "
-                          "SkillRow{ SkillId = 7, SkillLevel = 2, BulletOffset = {} } }"));
-    EXPECT_EQ(PointsOf(Skill::GetBulletOffests(7, 1)), (std::vector<std::pair<float, float>>{{0.0f, 1.5f}, {-2.0f, 0.0f}}));
+    Skill::InitConfig(
+        Lua("{ SkillRow{ SkillId = 7, SkillLevel = 1, BulletOffset = { '0#1.5', '-2#0' } }, "
+            "SkillRow{ SkillId = 7, SkillLevel = 2, BulletOffset = {} } }"));
+    EXPECT_EQ(PointsOf(Skill::GetBulletOffests(7, 1)),
+              (std::vector<std::pair<float, float>>{{0.0f, 1.5f}, {-2.0f, 0.0f}}));
     ASSERT_NE(Skill::GetBulletOffests(7, 2), nullptr);
     EXPECT_TRUE(Skill::GetBulletOffests(7, 2)->empty());
     EXPECT_EQ(Skill::GetBulletOffests(7, 3), nullptr);
@@ -50,10 +53,12 @@ TEST_F(SkillBulletTables, LevelWrapsIntoTheNextSkill) {
 }
 
 TEST_F(SkillBulletTables, RepeatedSkillLevelIsLoggedAndTheFirstStays) {
-    Skill::InitConfig(Lua("{ SkillRow{ SkillAttrID = 1, SkillId = 3, SkillLevel = 2, BulletOffset = { '1#1' } }, "
-                          "SkillRow{ SkillAttrID = 2, SkillId = 3, SkillLevel = 2, BulletOffset = { '9#9' } }, "
-                          "SkillRow{ SkillAttrID = 3, SkillId = 3, SkillLevel = 3, BulletOffset = {} } }"));
-    EXPECT_EQ(errors, (std::vector<std::string>{"添加相同key:770 技能属性表CSVSkillAttrConfig中SkillId是3 SkillLevel是2"}));
+    Skill::InitConfig(
+        Lua("{ SkillRow{ SkillAttrID = 1, SkillId = 3, SkillLevel = 2, BulletOffset = { '1#1' } }, "
+            "SkillRow{ SkillAttrID = 2, SkillId = 3, SkillLevel = 2, BulletOffset = { '9#9' } }, "
+            "SkillRow{ SkillAttrID = 3, SkillId = 3, SkillLevel = 3, BulletOffset = {} } }"));
+    EXPECT_EQ(errors,
+              (std::vector<std::string>{"添加相同key:770 技能属性表CSVSkillAttrConfig中SkillId是3 SkillLevel是2"}));
     EXPECT_EQ(Skill::Get(3, 2)->iSkillAttrID, 1);
     EXPECT_EQ(PointsOf(Skill::GetBulletOffests(3, 2)), (std::vector<std::pair<float, float>>{{1.0f, 1.0f}}));
     EXPECT_TRUE(Skill::Contains(2));
@@ -63,8 +68,9 @@ TEST_F(SkillBulletTables, RepeatedSkillLevelIsLoggedAndTheFirstStays) {
 TEST_F(SkillBulletTables, BadBulletOffsetStopsTheLoad) {
     const char* cells[] = {"nil", "{ '1' }", "{ 'a#1' }"};
     for (const char* cell : cells) {
-        EXPECT_ANY_THROW(Skill::InitConfig(Lua(std::string("{ SkillRow{ SkillId = 1, BulletOffset = {} }, SkillRow{ SkillId = 2, BulletOffset = ") +
-                                               cell + " }, SkillRow{ SkillId = 3, BulletOffset = {} } }")))
+        EXPECT_ANY_THROW(Skill::InitConfig(
+            Lua(std::string("{ SkillRow{ SkillId = 1, BulletOffset = {} }, SkillRow{ SkillId = 2, BulletOffset = ") +
+                cell + " }, SkillRow{ SkillId = 3, BulletOffset = {} } }")))
             << cell;
         EXPECT_NE(Skill::Get(1, 0), nullptr) << cell;
         EXPECT_TRUE(Skill::Contains(2)) << cell;
@@ -111,9 +117,9 @@ TEST_F(SkillBulletTables, BulletBuffsByFighterKind) {
 
 TEST_F(SkillBulletTables, BadBulletRowsStopTheLoad) {
     const char* rows[] = {
-        "Shot(2, 1, 1)",                                // repeated skill level of row 1
-        "Shot(2, 1, 2, { 'x' })",                      // event condition that is not a number
-        "Shot(2, 1, 2, {}, { '2' })",                   // buff without a rate
+        "Shot(2, 1, 1)",                                                // repeated skill level of row 1
+        "Shot(2, 1, 2, { 'x' })",                                       // event condition that is not a number
+        "Shot(2, 1, 2, {}, { '2' })",                                   // buff without a rate
         "BulletRow{ Id = 2, SkillId = 1, SkillLevel = 2, Buff = {} }",  // no Event cell
     };
     for (const char* row : rows) {

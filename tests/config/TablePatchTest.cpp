@@ -22,7 +22,8 @@ TEST_F(TablePatch, PatchesReplaceSchemeOperationsAndOwnLookups) {
     using methods::TableMethod;
     const lua::Table turrets = Lua("{ [1] = TurretRow{ Id = 1, ShipId = 10, BatteryGroup = 3 } }");
     ::testsupport::RunPatchCases({
-        {"CSVArmourConfig.Contains", TableMethod("CSVArmourConfig", SchemeMethod::Contains), "function(id) return id == 5 end",
+        {"CSVArmourConfig.Contains", TableMethod("CSVArmourConfig", SchemeMethod::Contains),
+         "function(id) return id == 5 end",
          [] { return CSVArmourConfig::Contains(5) && !CSVArmourConfig::Contains(6); }},
         {"CSVTurretConfig.CustomProcess", TableMethod("CSVTurretConfig", SchemeMethod::CustomProcess),
          "function(key, row) end",

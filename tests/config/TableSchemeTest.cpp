@@ -54,7 +54,9 @@ TEST_F(TableScheme, RowsLoadUnderTheirLuaKeyWithEveryKindOfCell) {
 }
 
 TEST_F(TableScheme, AbsentListStaysAbsentAndDiffersFromEmpty) {
-    Level::InitConfig(Lua("{ Without(LevelRow(1, 1, 1), 'ItemCost'), (function() local r = LevelRow(2, 1, 2) r.ItemCost = {} return r end)() }"));
+    Level::InitConfig(
+        Lua("{ Without(LevelRow(1, 1, 1), 'ItemCost'), (function() local r = LevelRow(2, 1, 2) r.ItemCost = {} return "
+            "r end)() }"));
     EXPECT_FALSE(Level::Get(1)->sListItemCost.has_value());
     ASSERT_TRUE(Level::Get(2)->sListItemCost.has_value());
     EXPECT_TRUE(Level::Get(2)->sListItemCost->empty());
@@ -62,8 +64,9 @@ TEST_F(TableScheme, AbsentListStaysAbsentAndDiffersFromEmpty) {
 
 TEST_F(TableScheme, AbsentNumberStopsTheLoadInAscendingKeyOrder) {
     // Built in descending order: the walk still visits 1, 2, 3.
-    const auto table = Lua("(function() local t = {} t[3] = LevelRow(3, 1, 3) t[2] = Without(LevelRow(2, 1, 2), 'HpScale') "
-                           "t[1] = LevelRow(1, 1, 1) return t end)()");
+    const auto table =
+        Lua("(function() local t = {} t[3] = LevelRow(3, 1, 3) t[2] = Without(LevelRow(2, 1, 2), 'HpScale') "
+            "t[1] = LevelRow(1, 1, 1) return t end)()");
     try {
         Level::InitConfig(table);
         FAIL() << "the load went through";
@@ -104,7 +107,8 @@ TEST_F(TableScheme, ABadCellNamesTheTableTheRowAndTheColumn) {
 }
 
 TEST_F(TableScheme, DuplicateIndexKeyStopsAfterStoringTheRow) {
-    EXPECT_THROW(Level::InitConfig(Lua("{ LevelRow(1, 2, 7), LevelRow(2, 2, 7), LevelRow(3, 2, 8) }")), ArgumentException);
+    EXPECT_THROW(Level::InitConfig(Lua("{ LevelRow(1, 2, 7), LevelRow(2, 2, 7), LevelRow(3, 2, 8) }")),
+                 ArgumentException);
     EXPECT_EQ(Level::Get(2, 7)->iID, 1);
     EXPECT_TRUE(Level::Contains(2));
     EXPECT_FALSE(Level::Contains(3));
@@ -149,7 +153,8 @@ TEST_F(TableScheme, LuaLoadsAndReadsThroughTheBinding) {
     Level::DataList.clear();
 
     EXPECT_NE(ErrorOf("CSV.CSVAirShipLevelConfig.Get(2, 8)").find("was not present"), std::string::npos);
-    EXPECT_NE(ErrorOf("CSV.CSVAirShipLevelConfig.InitConfig({ Without(LevelRow(1, 2, 7), 'LevelMax') })").find("int expected"),
+    EXPECT_NE(ErrorOf("CSV.CSVAirShipLevelConfig.InitConfig({ Without(LevelRow(1, 2, 7), 'LevelMax') })")
+                  .find("int expected"),
               std::string::npos);
 }
 

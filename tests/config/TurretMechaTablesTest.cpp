@@ -88,7 +88,8 @@ TEST_F(TurretMechaTables, PlaneLevelKeyMultipliesTheLevel) {
 }
 
 TEST_F(TurretMechaTables, FirstEntryOfAQualityWins) {
-    CSVMechaEntryConfig::InitConfig(Lua("{ [4] = EntryRow{ ID = 4, RequireQuality = 3 }, [2] = EntryRow{ ID = 2, RequireQuality = 3 } }"));
+    CSVMechaEntryConfig::InitConfig(
+        Lua("{ [4] = EntryRow{ ID = 4, RequireQuality = 3 }, [2] = EntryRow{ ID = 2, RequireQuality = 3 } }"));
     EXPECT_EQ(CSVMechaEntryConfig::GetByQuality(3)->iID, 2);
     EXPECT_EQ(CSVMechaEntryConfig::Get(4)->iID, 4);
     CSVMechaEntryConfig::InitConfig(Lua("{ [5] = EntryRow{ ID = 5, RequireQuality = 1 } }"));
@@ -96,7 +97,8 @@ TEST_F(TurretMechaTables, FirstEntryOfAQualityWins) {
 }
 
 TEST_F(TurretMechaTables, TrailingBlankOfAColumnKeyIsKept) {
-    CSVMechaConfig::InitConfig(Lua("{ [1] = MechaRow{ ID = 1, ['Advanced '] = 'a' }, [2] = MechaRow{ ID = 2, Advanced = 'b' } }"));
+    CSVMechaConfig::InitConfig(
+        Lua("{ [1] = MechaRow{ ID = 1, ['Advanced '] = 'a' }, [2] = MechaRow{ ID = 2, Advanced = 'b' } }"));
     EXPECT_EQ(CSVMechaConfig::Get(1)->sAdvanced, "a");
     EXPECT_EQ(CSVMechaConfig::Get(2)->sAdvanced, std::nullopt);
     Run("advanced = CSV.CSVMechaConfig.Get(1).sAdvanced");

@@ -23,7 +23,8 @@ protected:
         WriteFile(options.settings, R"({"abEncryptOffset": 8, "assetLoadMode": 1})");
         WriteFile(root / "src/lua/ui/main.lua", "return 1");
         WriteFile(root / "src/tables/CSVShip.lua", "return {}");
-        WriteFile(root / "src/assets/UI/Icons/a.png", std::string("\x89PNG\r\n\x1a\n\0\0\0\x0dIHDR\0\0\0\x02\0\0\0\x03", 24));
+        WriteFile(root / "src/assets/UI/Icons/a.png",
+                  std::string("\x89PNG\r\n\x1a\n\0\0\0\x0dIHDR\0\0\0\x02\0\0\0\x03", 24));
         WriteFile(root / "src/assets/UI/Panel.prefab",
                   R"({"name": "Panel", "components": [{"type": "Image",
                       "fields": {"sprite": {"asset": "Assets/CellResources/UI/Icons/a.png"}}}]})");
@@ -45,7 +46,8 @@ TEST_F(BundlerTest, ReferencesBecomeDependenciesOfTheRecordAndOfTheBundle) {
     EXPECT_EQ(info.GetABNameAndDepends("Assets/CellResources/UI/Panel.prefab", depends),
               "orginasset@assets@cellresources@ui.ab");
     EXPECT_EQ(*depends, std::vector<std::string>{"orginasset@assets@cellresources@ui@icons.ab"});
-    EXPECT_EQ(info.GetABName("Assets/CellResources/UI/Icons/unlisted.png"), "orginasset@assets@cellresources@ui@icons.ab")
+    EXPECT_EQ(info.GetABName("Assets/CellResources/UI/Icons/unlisted.png"),
+              "orginasset@assets@cellresources@ui@icons.ab")
         << "the deeper folder's group comes first";
 
     std::string error;
@@ -81,9 +83,9 @@ TEST_F(BundlerTest, ProblemsAreReportedAndTheEarlierContentStays) {
     EXPECT_EQ(problems.size(), 4u);
     for (const char* expected : {"Broken.prefab: not a JSON object", "refers to Assets/none.png", "fake.png: not a PNG",
                                  "Assets/LuaTemp/ui/main.bytes is built twice"}) {
-        EXPECT_TRUE(std::any_of(problems.begin(), problems.end(),
-                                [&](const std::string& problem) { return problem.find(expected) != std::string::npos; }))
-            << expected;
+        EXPECT_TRUE(std::any_of(problems.begin(), problems.end(), [&](const std::string& problem) {
+            return problem.find(expected) != std::string::npos;
+        })) << expected;
     }
     EXPECT_EQ(Catalogue("OrginAsset", "VersionLogs.txt"), before);
 }

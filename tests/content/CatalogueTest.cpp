@@ -19,9 +19,9 @@ TEST(CatalogueRecords, AreTheShortestBracketedRunsOfOneLine) {
     } cases[] = {
         {"<a|b>", {"a|b"}},
         {"noise <a|b> between <c|d|e> end", {"a|b", "c|d|e"}},
-        {"<>>", {">"}},                        // the first character after "<" always belongs in
+        {"<>>", {">"}},  // the first character after "<" always belongs in
         {"<<a>", {"<a"}},
-        {"<a\n|b>", {}},                       // a record never crosses a line
+        {"<a\n|b>", {}},  // a record never crosses a line
         {"<a|b>\r\n<c|d>\r\n", {"a|b", "c|d"}},
         {"<open\n<x|y>", {"x|y"}},
         {"<>", {}},
@@ -73,8 +73,8 @@ TEST(ContentPathNames, OnlyRelativeNamesInsideTheFolderPass) {
     for (const char* name : {"a.ab", "sub/a.ab", "sub\\a.ab", "a..b", ".hidden", "./a"}) {
         EXPECT_TRUE(ContentPath::IsSafeRelativeName(name)) << name;
     }
-    for (const char* name : {"", "../x", "a/../../x", "..", "/etc/passwd", "\\x", "C:x", "c:\\x", "a//b", "a/",
-                             "a\\..\\b"}) {
+    for (const char* name :
+         {"", "../x", "a/../../x", "..", "/etc/passwd", "\\x", "C:x", "c:\\x", "a//b", "a/", "a\\..\\b"}) {
         EXPECT_FALSE(ContentPath::IsSafeRelativeName(name)) << name;
     }
 }
@@ -106,10 +106,8 @@ TEST_F(VersionLogsTest, SizesOutsideWhatADownloadMayBeMakeTheLineMalformed) {
         const char* line;
         bool taken;
     } cases[] = {
-        {"a.ab|0|1", true},
-        {"a.ab|2147483647|1", true},
-        {"a.ab|2147483648|1", false},
-        {"a.ab|9223372036854775807|1", false},
+        {"a.ab|0|1", true},           {"a.ab|2147483647|1", true},
+        {"a.ab|2147483648|1", false}, {"a.ab|9223372036854775807|1", false},
         {"a.ab|-1|1", false},
     };
     for (const auto& c : cases) EXPECT_EQ(VersionLogs::ParseFileLine(c.line, "test").has_value(), c.taken) << c.line;
@@ -120,8 +118,13 @@ TEST_F(VersionLogsTest, AHeaderIsATimeAndA32BitVersionOnTheFirstLine) {
         const char* text;
         std::optional<int32_t> version;
     } cases[] = {
-        {"2024-01-02|17\na.ab|1|1", 17}, {"INIT|0", 0}, {"t|-3|x\r\n", -3}, {"", std::nullopt},
-        {"<html><body>Sign in</body></html>", std::nullopt}, {"t|v2\n", std::nullopt}, {"t|4294967296", std::nullopt},
+        {"2024-01-02|17\na.ab|1|1", 17},
+        {"INIT|0", 0},
+        {"t|-3|x\r\n", -3},
+        {"", std::nullopt},
+        {"<html><body>Sign in</body></html>", std::nullopt},
+        {"t|v2\n", std::nullopt},
+        {"t|4294967296", std::nullopt},
         {"\nt|1", std::nullopt},
     };
     for (const auto& c : cases) {

@@ -99,7 +99,8 @@ TEST_F(SampleContentTest, ScriptsAndAssetsLoadByGamePath) {
     game::AssetBundlePacketInfo::DependList depends;
 
     const std::string mainPath = HotUpdateAssetHelper::GetAssetPath("main", EAssetType::Lua);
-    engine::AssetBundle* lua = Open("OrginLua", HotUpdateAssetHelper::GetABNameAndDepends("OrginLua", mainPath, depends));
+    engine::AssetBundle* lua =
+        Open("OrginLua", HotUpdateAssetHelper::GetABNameAndDepends("OrginLua", mainPath, depends));
     ASSERT_NE(lua, nullptr);
     const std::filesystem::path source = std::filesystem::path(GAME_SOURCE_DIR) / "content";
     EXPECT_EQ(lua->LoadAsset<engine::TextAsset>(mainPath)->text(), ReadFile(source / "lua/main.lua"));
@@ -115,7 +116,8 @@ TEST_F(SampleContentTest, ScriptsAndAssetsLoadByGamePath) {
     ASSERT_NE(material->GetTexture("_MainTex"), nullptr) << "the dependency's texture is found once it is open";
     EXPECT_EQ(material->GetTexture("_MainTex")->width(), 64);
 
-    const std::string panelPath = HotUpdateAssetHelper::GetAssetPath("UI/Prefabs/NoticePanel.prefab", EAssetType::Normal);
+    const std::string panelPath =
+        HotUpdateAssetHelper::GetAssetPath("UI/Prefabs/NoticePanel.prefab", EAssetType::Normal);
     auto* panel = Open("OrginAsset", HotUpdateAssetHelper::GetABNameAndDepends("OrginAsset", panelPath, depends))
                       ->LoadAsset<engine::ObjectTemplate>(panelPath);
     ASSERT_NE(panel, nullptr);

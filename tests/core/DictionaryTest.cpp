@@ -80,7 +80,9 @@ TEST(DictionaryTest, AddingWhileEnumeratingRaisesButRemovingDoesNot) {
         d.Add(i, i);
     }
     EXPECT_THROW(
-        for (const auto& entry : d) { d[entry.first + 100] = 0; }, InvalidOperationException);
+        for (const auto& entry
+             : d) { d[entry.first + 100] = 0; },
+        InvalidOperationException);
 
     Dictionary<int, int> e;
     for (int i = 0; i < 4; ++i) {

@@ -57,8 +57,9 @@ TEST_F(EventPatchTest, PatchesReplaceTheUntypedOperations) {
 }
 
 TEST_F(EventPatchTest, TypedOperationsCarryNoHook) {
-    const std::string chunk =
-        "return { [" + std::to_string(::testsupport::MethodNumber(methods::GameEventCenter::Post)) + "] = function() end }";
+    const std::string chunk = "return { [" +
+                              std::to_string(::testsupport::MethodNumber(methods::GameEventCenter::Post)) +
+                              "] = function() end }";
     hotfix::PatchRuntime runtime{hotfix::PatchRegistry::Instance()};
     ASSERT_EQ(runtime.Load({reinterpret_cast<const std::uint8_t*>(chunk.data()), chunk.size()}, true).installed, 1);
     center.RegisterEvent(GameEventID::RoundStart, ENGINE_DELEGATE(&counter, &Counter::OnInt));

@@ -228,21 +228,23 @@ TEST_F(FileLogManagerTest, AManagerDestroyedWhileAnotherThreadDispatchesAnEntryI
             std::abort();
         }
     };
-    const int gate = engine::Debug::AddLogMessageReceived(
-        [&](const std::string& message, const std::string&, engine::LogType) {
+    const int gate =
+        engine::Debug::AddLogMessageReceived([&](const std::string& message, const std::string&, engine::LogType) {
             if (message != "held") {
                 return;
             }
             std::unique_lock lock(mutex);
             ++entered;
             changed.notify_all();
-            await(lock, [&] { return released == entered; }, "the release of the held entry");
+            await(
+                lock, [&] { return released == entered; }, "the release of the held entry");
         });
     std::thread logger([&] {
         for (int round = 0; round < kRounds; ++round) {
             {
                 std::unique_lock lock(mutex);
-                await(lock, [&] { return requested > round; }, "the request of a round");
+                await(
+                    lock, [&] { return requested > round; }, "the request of a round");
             }
             engine::Debug::Write(engine::LogType::Error, "held", "at Logger.Run()\n");
             std::lock_guard lock(mutex);
@@ -257,14 +259,16 @@ TEST_F(FileLogManagerTest, AManagerDestroyedWhileAnotherThreadDispatchesAnEntryI
             std::unique_lock lock(mutex);
             ++requested;
             changed.notify_all();
-            await(lock, [&] { return entered > round; }, "the dispatch of the held entry");
+            await(
+                lock, [&] { return entered > round; }, "the dispatch of the held entry");
         }
         engine::Object::DestroyImmediate(object);
         Frames(1, 0.02f);  // frees the destroyed objects
         std::unique_lock lock(mutex);
         ++released;
         changed.notify_all();
-        await(lock, [&] { return finished > round; }, "the end of the round's dispatch");
+        await(
+            lock, [&] { return finished > round; }, "the end of the round's dispatch");
     }
     logger.join();
     engine::Debug::RemoveLogMessageReceived(gate);

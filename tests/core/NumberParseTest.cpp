@@ -74,24 +74,12 @@ struct FloatCase {
 
 TEST(NumberParseTest, FloatsReadDecimalNotationOnly) {
     const FloatCase cases[] = {
-        {"1.5", Outcome::Value, 1.5},
-        {" -2.5e3 ", Outcome::Value, -2500},
-        {"+.5", Outcome::Value, 0.5},
-        {"1.", Outcome::Value, 1},
-        {"7E-1", Outcome::Value, 0.7f},
-        {"1,000.25", Outcome::Value, 1000.25},
-        {"1e-50", Outcome::Value, 0},
-        {"1e40", Outcome::Overflow, 0},
-        {"-1e40", Outcome::Overflow, 0},
-        {",5", Outcome::Format, 0},
-        {"1.5.", Outcome::Format, 0},
-        {".", Outcome::Format, 0},
-        {"1e", Outcome::Format, 0},
-        {"1e+", Outcome::Format, 0},
-        {"inf", Outcome::Format, 0},
-        {"nan", Outcome::Format, 0},
-        {"0x1p3", Outcome::Format, 0},
-        {"1.5f", Outcome::Format, 0},
+        {"1.5", Outcome::Value, 1.5}, {" -2.5e3 ", Outcome::Value, -2500}, {"+.5", Outcome::Value, 0.5},
+        {"1.", Outcome::Value, 1},    {"7E-1", Outcome::Value, 0.7f},      {"1,000.25", Outcome::Value, 1000.25},
+        {"1e-50", Outcome::Value, 0}, {"1e40", Outcome::Overflow, 0},      {"-1e40", Outcome::Overflow, 0},
+        {",5", Outcome::Format, 0},   {"1.5.", Outcome::Format, 0},        {".", Outcome::Format, 0},
+        {"1e", Outcome::Format, 0},   {"1e+", Outcome::Format, 0},         {"inf", Outcome::Format, 0},
+        {"nan", Outcome::Format, 0},  {"0x1p3", Outcome::Format, 0},       {"1.5f", Outcome::Format, 0},
         {"1,5e", Outcome::Format, 0},
     };
     for (const auto& c : cases) {

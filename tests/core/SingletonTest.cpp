@@ -30,8 +30,8 @@ struct Noted : TSingleton<Noted<Tag, Role>>, IClear {
     void Clear() override { g_Cleared.emplace_back(Tag::Name); }
 };
 
-#define NOTED_TAG(tag) \
-    struct tag {       \
+#define NOTED_TAG(tag)                            \
+    struct tag {                                  \
         static constexpr const char* Name = #tag; \
     }
 
@@ -100,7 +100,8 @@ TEST_F(SingletonTest, FailingClearIsLoggedTheRestStillRunsThenItIsRaised) {
 
     EXPECT_EQ(ClearedOf({"FailingClear", "AfterFailing"}), (std::vector<std::string>{"FailingClear", "AfterFailing"}));
     EXPECT_EQ(unloads, 1);
-    EXPECT_EQ(log.Errors(), std::vector<std::string>{"DoMain.ClearAllSingleton: FailingClear.Clear failed: cannot clear"});
+    EXPECT_EQ(log.Errors(),
+              std::vector<std::string>{"DoMain.ClearAllSingleton: FailingClear.Clear failed: cannot clear"});
 }
 
 NOTED_TAG(Spawned);

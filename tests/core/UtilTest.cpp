@@ -28,9 +28,17 @@ TEST(SplitTest, KeepsEmptyPieces) {
 
 TEST(TextFormTest, FloatsReadShortestRoundTrip) {
     const std::pair<float, const char*> floats[] = {
-        {1.5f, "1.5"},       {0.1f, "0.1"},     {-2.0f, "-2"},     {100.0f, "100"},
-        {0.0001f, "0.0001"}, {1e-5f, "1E-05"},  {1e7f, "1E+07"},   {1234567.0f, "1234567"},
-        {16777216.0f, "16777216"}, {3.4028235e38f, "3.4028235E+38"}, {-0.0f, "-0"},
+        {1.5f, "1.5"},
+        {0.1f, "0.1"},
+        {-2.0f, "-2"},
+        {100.0f, "100"},
+        {0.0001f, "0.0001"},
+        {1e-5f, "1E-05"},
+        {1e7f, "1E+07"},
+        {1234567.0f, "1234567"},
+        {16777216.0f, "16777216"},
+        {3.4028235e38f, "3.4028235E+38"},
+        {-0.0f, "-0"},
     };
     for (const auto& [value, text] : floats) {
         EXPECT_EQ(ToText(value), text);

@@ -57,7 +57,8 @@ TEST_F(VirtualCameraOrthographic, APerspectiveLensStandsInForTheSizeAnOrthograph
     EXPECT_EQ(fixed->transform()->position(), Vector3(1, 2, 3));
     EXPECT_EQ(fixed->Lens().fieldOfView, 60.0f);
 
-    EXPECT_THROW(CameraExtensions::SetOrthographic(static_cast<VirtualCamera*>(nullptr), 1), engine::MissingReferenceException);
+    EXPECT_THROW(CameraExtensions::SetOrthographic(static_cast<VirtualCamera*>(nullptr), 1),
+                 engine::MissingReferenceException);
 }
 
 TEST_F(VirtualCameraOrthographic, TheDrivenCameraSeesThePlaneZeroSpanTwiceTheSize) {
@@ -103,9 +104,9 @@ TEST_F(VirtualCameraOrthographic, ScriptsReachEitherFormUnderOneName) {
 TEST_F(VirtualCameraOrthographic, APatchReplacesTheVirtualCameraForm) {
     LuaScriptManager::Instance().Init();
     hotfix::PatchRuntime runtime(hotfix::PatchRegistry::Instance());
-    const std::string chunk = "return { [" +
-                              std::to_string(static_cast<int32_t>(methods::CameraExtensions::SetOrthographicVirtualCamera)) +
-                              "] = function(c, size) c.Lens.orthographicSize = size * 2 end }";
+    const std::string chunk =
+        "return { [" + std::to_string(static_cast<int32_t>(methods::CameraExtensions::SetOrthographicVirtualCamera)) +
+        "] = function(c, size) c.Lens.orthographicSize = size * 2 end }";
     ASSERT_EQ(runtime.Load({reinterpret_cast<const uint8_t*>(chunk.data()), chunk.size()}, true).installed, 1);
 
     VirtualCamera* follow = Virtual("followVirtualCamera", {3, 4, 5});

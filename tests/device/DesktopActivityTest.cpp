@@ -62,7 +62,8 @@ TEST_F(DesktopActivityTest, AnswerFlagsReplaceTheDefaultsThenAddToThem) {
     activity.CallStatic(DesktopActivity::kActivityClass, "Login", {});
     activity.CallStatic(DesktopActivity::kActivityClass, "getDeviceInfo", {});
     Frames(1);
-    EXPECT_EQ(receiver->texts, (std::vector<std::string>{R"({"EventID":1,"uid":"7"})", R"({"EventID":13,"ext":"ok"})"}));
+    EXPECT_EQ(receiver->texts,
+              (std::vector<std::string>{R"({"EventID":1,"uid":"7"})", R"({"EventID":13,"ext":"ok"})"}));
 }
 
 TEST_F(DesktopActivityTest, MessagesWithoutATakerAreLogged) {

@@ -18,7 +18,9 @@ protected:
         engine::Engine::Reset();
         engine::Debug::SetConsoleOutput(false);
         m_Token = engine::Debug::AddLogMessageReceived(
-            [this](const std::string& message, const std::string&, engine::LogType type) { logged.push_back({type, message}); });
+            [this](const std::string& message, const std::string&, engine::LogType type) {
+                logged.push_back({type, message});
+            });
     }
     void TearDown() override {
         engine::Debug::RemoveLogMessageReceived(m_Token);

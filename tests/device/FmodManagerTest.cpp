@@ -110,7 +110,7 @@ TEST_F(FmodManagerTest, AReplacedVoiceLineRampsUpInTenSteps) {
     FmodManager::SetVoicePlayReporter([&](const game::CSV::CSVSoundConfig& row) { reported.push_back(row.iSoundID); });
     sound.PlayVocal(20);
     EXPECT_TRUE(sound.IsPlayingVocal());  // registered, not started yet
-    sound.PlayVocal(20);  // the same line is current: ignored
+    sound.PlayVocal(20);                  // the same line is current: ignored
     Frames(2);
     EXPECT_FALSE(sound.IsPlayingVocal());  // audibly playing reads false
     EXPECT_EQ(reported, std::vector<int32_t>{20});
@@ -220,7 +220,7 @@ TEST_F(FmodManagerTest, TheSerialAfterTheLargestIsZeroWithAnError) {
 
 TEST_F(FmodManagerTest, BadEventPathsFailTheirRequestAndRegisterNothing) {
     FmodManager& sound = Sound();
-    sound.PlaySound(30);                     // a folder without a bank
+    sound.PlaySound(30);                      // a folder without a bank
     sound.PlaySound("event:/Music/unknown");  // a bank without the event
     sound.PlaySound("event:/nofolder");
     EXPECT_EQ(Lines(engine::LogType::Exception).size(), 3u);
@@ -269,7 +269,9 @@ TEST_F(FmodManagerTest, OfMusicRequestsThatWaitedForTheirBankOnlyTheLastToArrive
         EXPECT_EQ(sound.bgmSoundInst->SoundState, ESoundState::Play) << c.name;
         sound.StopBGM();
         Frames(2);
-        EXPECT_EQ(CountIn("event:/Music/login", PlaybackState::Playing) + CountIn("event:/Music/battle", PlaybackState::Playing), 0)
+        EXPECT_EQ(CountIn("event:/Music/login", PlaybackState::Playing) +
+                      CountIn("event:/Music/battle", PlaybackState::Playing),
+                  0)
             << c.name;
     }
 }

@@ -96,7 +96,8 @@ TEST_F(LoginManagerTest, TextsOfTheLoginServiceReachTheirCallbacks) {
     EXPECT_EQ(LastRequestTo("/login/serverlist")->params.at("account"), "");
     EXPECT_EQ(LastRequestTo("/login/notice")->params.at("channel"), "vostrel");
     EXPECT_TRUE(LastRequestTo("/login/chatList")->params.empty());
-    EXPECT_TRUE(AnyLineContains("LoadInfoFromWeb   ServerList    " + server.BaseUrl() + "/login/serverlist?channel=vostrel&account="));
+    EXPECT_TRUE(AnyLineContains("LoadInfoFromWeb   ServerList    " + server.BaseUrl() +
+                                "/login/serverlist?channel=vostrel&account="));
 }
 
 TEST_F(LoginManagerTest, QueryValuesAreEscaped) {

@@ -87,7 +87,8 @@ TEST_F(SampleContentTest, EverySampleSoundHasItsBankAndEvent) {
     }));
     Frames(2);
     for (const auto& entry : sound.playingDict_Uint) {
-        EXPECT_EQ(entry.second->event_Instance.GetPlaybackState(), sound::PlaybackState::Playing) << entry.second->EventPath;
+        EXPECT_EQ(entry.second->event_Instance.GetPlaybackState(), sound::PlaybackState::Playing)
+            << entry.second->EventPath;
     }
     EXPECT_TRUE(Lines(engine::LogType::Exception).empty());
     EXPECT_TRUE(Errors().empty());

@@ -24,7 +24,8 @@ TEST(SampleMainTest, FetchesThePreLoginTextsThenLogsIn) {
     server.SetFile("/login/loginnotice", "欢迎");
     server.SetFile("/login/chatList", "chat-1");
     server.Omit("/login/notice");
-    const std::filesystem::path root = std::filesystem::temp_directory_path() / ("device-main-" + std::to_string(getpid()));
+    const std::filesystem::path root =
+        std::filesystem::temp_directory_path() / ("device-main-" + std::to_string(getpid()));
     std::filesystem::remove_all(root);
     const std::filesystem::path output = root.string() + ".out";
 

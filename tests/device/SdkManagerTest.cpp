@@ -49,7 +49,8 @@ TEST_F(SdkManagerTest, PayHandsTheOrderOverWithThePriceInYuan) {
         sdk.Pay("order-1", "sign", "product-9", "月卡", c.cents, "role-7", "舰长", 3, "S3", 1, "ext", "", "", "");
         const auto calls = CallsOf("Pay");
         ASSERT_EQ(calls.size(), 1u);
-        EXPECT_EQ(calls[0].args, (std::vector<std::string>{"order-1", "sign", "product-9", "月卡", "舰长", c.text, "S3", "ext"}))
+        EXPECT_EQ(calls[0].args,
+                  (std::vector<std::string>{"order-1", "sign", "product-9", "月卡", "舰长", c.text, "S3", "ext"}))
             << c.cents;
     }
 }
@@ -168,7 +169,8 @@ TEST_F(SdkManagerTest, DeviceInformationWaitsForTheScriptsTableAndIdentifiersSta
             received = { self == sdkTable, height, model, id, mac, os, net, platform, uid, channel }
         end })");
     sdk.SetLuaTable(lua.GetGlobal<lua::Table>("sdkTable"));
-    lua.DoString(R"(assert(received[1] and received[2] == 0 and received[3] == "Desktop" and received[4] == "desktop-device"
+    lua.DoString(
+        R"(assert(received[1] and received[2] == 0 and received[3] == "Desktop" and received[4] == "desktop-device"
         and received[8] == " Android " and received[9] == nil and received[10] == "TapTap"))");
 
     // Later device information is only kept.
@@ -188,7 +190,8 @@ TEST_F(SdkManagerTest, PermissionAndRequestResultsReachTheSettingsAndTheScripts)
     EXPECT_FALSE(game::SetManager::Instance().m_hasalbum);
 
     sdk.OnSdkCallBack(R"({"EventID":10,"permissionType":"scan","code":3})");  // no table: nothing
-    lua.DoString("results = {} t = { OnRequestResult = function(self, kind, code) results[#results + 1] = kind .. code end }");
+    lua.DoString(
+        "results = {} t = { OnRequestResult = function(self, kind, code) results[#results + 1] = kind .. code end }");
     sdk.SetLuaTable(lua.GetGlobal<lua::Table>("t"));
     sdk.OnSdkCallBack(R"({"EventID":10,"permissionType":"scan","code":3})");
     sdk.CallRequestResult("OnRequestResult", "album", 0);

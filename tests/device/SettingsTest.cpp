@@ -141,7 +141,8 @@ TEST_F(SettingsTest, SettingsSurviveARestart) {
     engine::Application::SetDataRoot(root);
     engine::Screen::SetResolution(1920, 1080, true);
     sdk::Device::Reset();
-    game::FmodManager::SetBankLoader([shelf = shelf](std::string path) { return devicetest::LoadFromShelf(shelf, std::move(path)); });
+    game::FmodManager::SetBankLoader(
+        [shelf = shelf](std::string path) { return devicetest::LoadFromShelf(shelf, std::move(path)); });
 
     SetManager settings;
     settings.Init();

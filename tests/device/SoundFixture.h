@@ -37,7 +37,8 @@ protected:
         shelf = std::make_shared<BankShelf>();
         shelf->banks = {
             {"FmodBanks/Master.strings.bytes", R"({"bank": "Master.strings"})"},
-            {"FmodBanks/Master.bytes", R"({"bank": "Master", "buses": ["bus:/BGM", "bus:/Sound", "bus:/Sound/bullet"]})"},
+            {"FmodBanks/Master.bytes",
+             R"({"bank": "Master", "buses": ["bus:/BGM", "bus:/Sound", "bus:/Sound/bullet"]})"},
             {"FmodBanks/Music.bytes", R"({"bank": "Music", "events": [
                 {"path": "event:/Music/login", "length": 3, "bus": "bus:/BGM"},
                 {"path": "event:/Music/battle", "length": 2, "bus": "bus:/BGM"}]})"},
@@ -50,7 +51,8 @@ protected:
             {"FmodBanks/Common.bytes", R"({"bank": "Common", "events": [
                 {"path": "event:/Sound/UiSound/Common/button1", "length": 0.2, "bus": "bus:/Sound"}]})"},
         };
-        game::FmodManager::SetBankLoader([shelf = shelf](std::string path) { return LoadFromShelf(shelf, std::move(path)); });
+        game::FmodManager::SetBankLoader(
+            [shelf = shelf](std::string path) { return LoadFromShelf(shelf, std::move(path)); });
         game::CSV::CSVSoundConfig::InitConfig(TableOf(R"({
             [1] = Row(1, "event:/Music/login"), [2] = Row(2, "event:/Music/battle"),
             [10] = Row(10, "event:/Sound/Effects/shot"), [11] = Row(11, "event:/Sound/Effects/laser"),

@@ -12,9 +12,7 @@ using sound::PlaybackState;
 
 std::vector<uint8_t> Bytes(const std::string& text) { return {text.begin(), text.end()}; }
 
-std::string MasterBank() {
-    return R"({"bank": "Master", "buses": ["bus:/BGM", "bus:/Sound", "bus:/Sound/bullet"]})";
-}
+std::string MasterBank() { return R"({"bank": "Master", "buses": ["bus:/BGM", "bus:/Sound", "bus:/Sound/bullet"]})"; }
 
 std::string ShotsBank() {
     return R"({"bank": "Shots", "events": [

@@ -102,7 +102,8 @@ protected:
     }
 
     void FmodReportsTo(std::vector<int32_t>& sink) {
-        game::FmodManager::SetVoicePlayReporter([&sink](const game::CSV::CSVSoundConfig& row) { sink.push_back(row.iSoundID); });
+        game::FmodManager::SetVoicePlayReporter(
+            [&sink](const game::CSV::CSVSoundConfig& row) { sink.push_back(row.iSoundID); });
     }
     std::shared_ptr<SpineItemBase> Shown(int32_t handle) {
         std::shared_ptr<SpineItemBase> item;

@@ -38,7 +38,8 @@ TEST_F(TweenTest, LoopsRestartYoyoAndIncrement) {
         LoopType type;
         float expected;
     };
-    for (const Case& c : {Case{LoopType::Restart, 1.0f}, Case{LoopType::Yoyo, 0.0f}, Case{LoopType::Incremental, 2.0f}}) {
+    for (const Case& c :
+         {Case{LoopType::Restart, 1.0f}, Case{LoopType::Yoyo, 0.0f}, Case{LoopType::Incremental, 2.0f}}) {
         float value = 0.0f;
         tween::To<float>([&] { return value; }, [&](float v) { value = v; }, 1.0f, 1.0f)
             ->SetEase(Ease::Linear)
@@ -75,7 +76,9 @@ TEST_F(TweenTest, KillStopsWhereItIsOrJumpsToTheEnd) {
 TEST_F(TweenTest, TransformTweensDieWithTheirTarget) {
     auto* go = engine::GameObject::Create("Mover");
     int completed = 0;
-    tween::DOLocalMove(*go->transform(), {10.0f, 0.0f, 0.0f}, 1.0f)->SetEase(Ease::Linear).OnComplete([&] { ++completed; });
+    tween::DOLocalMove(*go->transform(), {10.0f, 0.0f, 0.0f}, 1.0f)->SetEase(Ease::Linear).OnComplete([&] {
+        ++completed;
+    });
     tween::DOScale(*go->transform(), 3.0f, 1.0f)->SetEase(Ease::Linear);
     Frames(5, 0.1f);
     EXPECT_NEAR(go->transform()->localPosition().x, 5.0f, 1e-4f);

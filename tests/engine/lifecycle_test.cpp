@@ -67,7 +67,8 @@ TEST_F(LifecycleTest, ComponentAddedDuringUpdateStartsInTheNextFrame) {
     EXPECT_THAT(journal, ElementsAre("Early.Start", "Late.Awake", "Late.OnEnable", "Early.Update", "Early.LateUpdate"));
     journal.clear();
     Frame();
-    EXPECT_THAT(journal, ElementsAre("Late.Start", "Early.Update", "Late.Update", "Early.LateUpdate", "Late.LateUpdate"));
+    EXPECT_THAT(journal,
+                ElementsAre("Late.Start", "Early.Update", "Late.Update", "Early.LateUpdate", "Late.LateUpdate"));
 }
 
 TEST_F(LifecycleTest, BehavioursUpdateInCreationOrderWhateverTheHierarchy) {
@@ -174,9 +175,9 @@ TEST_F(LifecycleTest, DestroyLeavesTheObjectInPlaceUntilTheEndOfTheFrame) {
     EXPECT_FALSE(grandchildRef);
     EXPECT_EQ(parent->transform()->childCount(), 2);
     EXPECT_EQ(last->transform()->GetSiblingIndex(), 1);
-    EXPECT_THAT(journal, ElementsAre("Doomed.Update", "Grandchild.Update", "Doomed.LateUpdate", "Grandchild.LateUpdate",
-                                     "Doomed.OnDisable", "Grandchild.OnDisable", "Doomed.OnDestroy",
-                                     "Grandchild.OnDestroy"));
+    EXPECT_THAT(journal,
+                ElementsAre("Doomed.Update", "Grandchild.Update", "Doomed.LateUpdate", "Grandchild.LateUpdate",
+                            "Doomed.OnDisable", "Grandchild.OnDisable", "Doomed.OnDestroy", "Grandchild.OnDestroy"));
 }
 
 TEST_F(LifecycleTest, DestroyBetweenFramesTakesEffectAtTheEndOfTheNextFrame) {
@@ -260,8 +261,8 @@ TEST_F(LifecycleTest, AnExceptionInOneUpdateIsLoggedAndTheOthersStillRun) {
     GameObject::Create("Thrower")->AddComponent<Thrower>();
     AddRecorder("After");
     Frame();
-    EXPECT_THAT(journal, ::testing::IsSupersetOf({"Before.Update", "After.Update", "Before.LateUpdate",
-                                                  "After.LateUpdate"}));
+    EXPECT_THAT(journal,
+                ::testing::IsSupersetOf({"Before.Update", "After.Update", "Before.LateUpdate", "After.LateUpdate"}));
     ASSERT_EQ(CountLogs(LogType::Exception), 1);
     for (const auto& entry : logs) {
         if (entry.type == LogType::Exception) {

@@ -25,9 +25,12 @@ TEST_F(LogTest, EveryEntryReachesTheHandlersWithItsType) {
     Debug::LogException(std::make_exception_ptr(42));
     ASSERT_EQ(logs.size(), 6u);
     const std::pair<const char*, LogType> expected[] = {
-        {"info", LogType::Log},          {"careful", LogType::Warning},
-        {"a then b", LogType::Error},    {"broken", LogType::Assert},
-        {"std::out_of_range: index 3", LogType::Exception}, {"int", LogType::Exception},
+        {"info", LogType::Log},
+        {"careful", LogType::Warning},
+        {"a then b", LogType::Error},
+        {"broken", LogType::Assert},
+        {"std::out_of_range: index 3", LogType::Exception},
+        {"int", LogType::Exception},
     };
     for (std::size_t i = 0; i < logs.size(); ++i) {
         EXPECT_EQ(logs[i].message, expected[i].first);
@@ -38,7 +41,8 @@ TEST_F(LogTest, EveryEntryReachesTheHandlersWithItsType) {
 TEST_F(LogTest, DisabledLogAndRemovedOrFailingHandlersDeliverNothing) {
     int removedCalls = 0;
     int token = Debug::AddLogMessageReceived([&](const std::string&, const std::string&, LogType) { ++removedCalls; });
-    Debug::AddLogMessageReceived([](const std::string&, const std::string&, LogType) { throw std::runtime_error("x"); });
+    Debug::AddLogMessageReceived(
+        [](const std::string&, const std::string&, LogType) { throw std::runtime_error("x"); });
     Debug::RemoveLogMessageReceived(token);
     Debug::SetLogEnabled(false);
     Debug::LogError("hidden");
@@ -105,12 +109,13 @@ TEST(LogRemovalTest, NoHandlerRunsOnceItsRemovalReturnsWhileOtherThreadsLog) {
     for (int round = 0; round < 300; ++round) {
         auto owner = std::make_unique<HandlerOwner>();
         HandlerOwner* reached = owner.get();
-        const int token = Debug::AddLogMessageReceived([reached, &lateCalls](const std::string&, const std::string&, LogType) {
-            lateCalls += reached->removalReturned ? 1 : 0;
-            ++reached->calls;
-            std::this_thread::yield();
-            lateCalls += reached->removalReturned ? 1 : 0;
-        });
+        const int token =
+            Debug::AddLogMessageReceived([reached, &lateCalls](const std::string&, const std::string&, LogType) {
+                lateCalls += reached->removalReturned ? 1 : 0;
+                ++reached->calls;
+                std::this_thread::yield();
+                lateCalls += reached->removalReturned ? 1 : 0;
+            });
         // A handler the loggers never reach is a fault; the bound ends the test instead of a hang.
         const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(10);
         while (reached->calls == 0 && std::chrono::steady_clock::now() < deadline) {

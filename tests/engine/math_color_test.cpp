@@ -13,9 +13,14 @@ TEST(Color, ParsesHtmlColourTexts) {
         const char* text;
         Color32 expected;
     };
-    for (Case c : {Case{"#4B4B4B", {0x4B, 0x4B, 0x4B, 255}}, {"#ff8000", {255, 128, 0, 255}},
-                   {"#FF800080", {255, 128, 0, 128}}, {"#f80", {255, 136, 0, 255}}, {"#f808", {255, 136, 0, 136}},
-                   {"red", {255, 0, 0, 255}}, {"Orange", {255, 165, 0, 255}}, {"grey", {128, 128, 128, 255}}}) {
+    for (Case c : {Case{"#4B4B4B", {0x4B, 0x4B, 0x4B, 255}},
+                   {"#ff8000", {255, 128, 0, 255}},
+                   {"#FF800080", {255, 128, 0, 128}},
+                   {"#f80", {255, 136, 0, 255}},
+                   {"#f808", {255, 136, 0, 136}},
+                   {"red", {255, 0, 0, 255}},
+                   {"Orange", {255, 165, 0, 255}},
+                   {"grey", {128, 128, 128, 255}}}) {
         Color parsed;
         ASSERT_TRUE(ColorUtility::TryParseHtmlString(c.text, parsed)) << c.text;
         EXPECT_EQ(Color32(parsed), c.expected) << c.text;

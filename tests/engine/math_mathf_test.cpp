@@ -12,8 +12,16 @@ TEST(Mathf, RoundsHalvesToEven) {
         float value;
         int32_t expected;
     };
-    for (Case c : {Case{2.5f, 2}, {3.5f, 4}, {-2.5f, -2}, {0.5f, 0}, {-0.5f, 0}, {1.5f, 2}, {2.4999998f, 2},
-                   {2.6f, 3}, {-3.5f, -4}, {8388609.0f, 8388609}}) {
+    for (Case c : {Case{2.5f, 2},
+                   {3.5f, 4},
+                   {-2.5f, -2},
+                   {0.5f, 0},
+                   {-0.5f, 0},
+                   {1.5f, 2},
+                   {2.4999998f, 2},
+                   {2.6f, 3},
+                   {-3.5f, -4},
+                   {8388609.0f, 8388609}}) {
         EXPECT_EQ(Mathf::RoundToInt(c.value), c.expected) << c.value;
         EXPECT_EQ(Mathf::Round(c.value), (float)c.expected) << c.value;
     }
@@ -25,9 +33,16 @@ TEST(Mathf, FloatToIntGivesInt32MinWhenNotRepresentable) {
         double value;
         int32_t expected;
     };
-    for (Case c : {Case{1.9, 1}, {-1.9, -1}, {2147483647.0, INT32_MAX}, {2147483647.9, INT32_MAX},
-                   {2147483648.0, INT32_MIN}, {-2147483648.0, INT32_MIN}, {-2147483648.9, INT32_MIN},
-                   {-2147483649.0, INT32_MIN}, {(double)nan, INT32_MIN}, {(double)Mathf::Infinity, INT32_MIN},
+    for (Case c : {Case{1.9, 1},
+                   {-1.9, -1},
+                   {2147483647.0, INT32_MAX},
+                   {2147483647.9, INT32_MAX},
+                   {2147483648.0, INT32_MIN},
+                   {-2147483648.0, INT32_MIN},
+                   {-2147483648.9, INT32_MIN},
+                   {-2147483649.0, INT32_MIN},
+                   {(double)nan, INT32_MIN},
+                   {(double)Mathf::Infinity, INT32_MIN},
                    {(double)Mathf::NegativeInfinity, INT32_MIN}}) {
         EXPECT_EQ(Mathf::ToInt32Truncate(c.value), c.expected) << c.value;
     }
@@ -105,8 +120,14 @@ TEST(Mathf, PowersOfTwo) {
         int32_t value, next, closest;
         bool isPower;
     };
-    for (Case c : {Case{0, 0, 0, true}, {1, 1, 1, true}, {3, 4, 4, false}, {5, 8, 4, false}, {6, 8, 8, false},
-                   {64, 64, 64, true}, {100, 128, 128, false}, {1000, 1024, 1024, false}}) {
+    for (Case c : {Case{0, 0, 0, true},
+                   {1, 1, 1, true},
+                   {3, 4, 4, false},
+                   {5, 8, 4, false},
+                   {6, 8, 8, false},
+                   {64, 64, 64, true},
+                   {100, 128, 128, false},
+                   {1000, 1024, 1024, false}}) {
         EXPECT_EQ(Mathf::NextPowerOfTwo(c.value), c.next) << c.value;
         EXPECT_EQ(Mathf::ClosestPowerOfTwo(c.value), c.closest) << c.value;
         EXPECT_EQ(Mathf::IsPowerOfTwo(c.value), c.isPower) << c.value;

@@ -29,8 +29,10 @@ TEST(Matrix4x4, TrsTimesItsInverseIsIdentity) {
         Vector3 euler;
         Vector3 scale;
     };
-    for (Case c : {Case{{0, 0, 0}, {0, 0, 0}, {1, 1, 1}}, {{1, -2, 3}, {30, 60, 90}, {2, 2, 2}},
-                   {{100, 50, -20}, {-45, 10, 170}, {0.5f, 3, 1.5f}}, {{0, 0, 10}, {90, 0, 0}, {-1, 1, 1}}}) {
+    for (Case c : {Case{{0, 0, 0}, {0, 0, 0}, {1, 1, 1}},
+                   {{1, -2, 3}, {30, 60, 90}, {2, 2, 2}},
+                   {{100, 50, -20}, {-45, 10, 170}, {0.5f, 3, 1.5f}},
+                   {{0, 0, 10}, {90, 0, 0}, {-1, 1, 1}}}) {
         Matrix4x4 m = Matrix4x4::TRS(c.position, Quaternion::Euler(c.euler), c.scale);
         ExpectIdentity(m * m.inverse(), 1e-4f);
         ExpectIdentity(m.inverse() * m, 1e-4f);

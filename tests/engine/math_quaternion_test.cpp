@@ -71,9 +71,9 @@ TEST(Quaternion, EulerAnglesReadBackInZeroTo360) {
 }
 
 TEST(Quaternion, EulerOfTheReadBackReproducesTheRotation) {
-    for (Vector3 e : {Vector3(10, 20, 30), Vector3(-170, 35, 400), Vector3(90, 0, 0), Vector3(90, 123, 45),
-                      Vector3(-90, 10, 80), Vector3(89.999f, 50, 60), Vector3(90.001f, -50, 60),
-                      Vector3(270, 270, 270), Vector3(1e-3f, 0, 0)}) {
+    for (Vector3 e :
+         {Vector3(10, 20, 30), Vector3(-170, 35, 400), Vector3(90, 0, 0), Vector3(90, 123, 45), Vector3(-90, 10, 80),
+          Vector3(89.999f, 50, 60), Vector3(90.001f, -50, 60), Vector3(270, 270, 270), Vector3(1e-3f, 0, 0)}) {
         Quaternion q = Quaternion::Euler(e);
         ExpectSameRotation(Quaternion::Euler(q.eulerAngles()), q);
     }
@@ -106,8 +106,11 @@ TEST(Quaternion, FromToRotationTakesTheShortestArc) {
     struct Case {
         Vector3 from, to;
     };
-    for (Case c : {Case{{0, 1, 0}, {1, 0, 0}}, {{1, 2, 3}, {-3, 0.5f, 2}}, {{0, 1, 0}, {0, 1, 0}},
-                   {{0, 0, 2}, {0, 0.001f, -1}}, {{5, 0, 0}, {-1, 0, 0}}}) {
+    for (Case c : {Case{{0, 1, 0}, {1, 0, 0}},
+                   {{1, 2, 3}, {-3, 0.5f, 2}},
+                   {{0, 1, 0}, {0, 1, 0}},
+                   {{0, 0, 2}, {0, 0.001f, -1}},
+                   {{5, 0, 0}, {-1, 0, 0}}}) {
         Quaternion q = Quaternion::FromToRotation(c.from, c.to);
         ExpectNear(q * c.from.normalized(), c.to.normalized(), kTolerance);
         EXPECT_NEAR(Quaternion::Angle(Quaternion::identity(), q), Vector3::Angle(c.from, c.to), 1e-2f);

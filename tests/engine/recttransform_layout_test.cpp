@@ -88,7 +88,9 @@ TEST(RectLayout, InsetAndSizeFromEachParentEdge) {
         RectLayout::Edge edge;
         float anchor;
     };
-    for (Case c : {Case{RectLayout::Edge::Left, 0}, {RectLayout::Edge::Right, 1}, {RectLayout::Edge::Top, 1},
+    for (Case c : {Case{RectLayout::Edge::Left, 0},
+                   {RectLayout::Edge::Right, 1},
+                   {RectLayout::Edge::Top, 1},
                    {RectLayout::Edge::Bottom, 0}}) {
         RectLayout layout;
         layout.pivot = Vector2(0.3f, 0.8f);
@@ -101,8 +103,10 @@ TEST(RectLayout, InsetAndSizeFromEachParentEdge) {
         float low = pivot[axis] + local.min()[axis];
         float high = pivot[axis] + local.max()[axis];
         EXPECT_FLOAT_EQ(high - low, 60.0f);
-        if (c.anchor == 0) EXPECT_FLOAT_EQ(low - kParent.min()[axis], 15.0f);
-        else EXPECT_FLOAT_EQ(kParent.max()[axis] - high, 15.0f);
+        if (c.anchor == 0)
+            EXPECT_FLOAT_EQ(low - kParent.min()[axis], 15.0f);
+        else
+            EXPECT_FLOAT_EQ(kParent.max()[axis] - high, 15.0f);
         // The other axis is untouched.
         EXPECT_EQ(layout.anchorMin[1 - axis], 0.5f);
         EXPECT_EQ(layout.sizeDelta[1 - axis], 100.0f);

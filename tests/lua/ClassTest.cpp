@@ -166,7 +166,8 @@ TEST_F(Binding, WrongSelfOrArgumentIsALuaErrorNamingTheMethod) {
         {"getmetatable(ship).__index = nil", "attempt to index a boolean value"},
         {"ship:Damage(1, 2)", "bad arguments to 'Unit.Damage' (takes 1 argument, got 2)"},
         {"Game.Ship.Count(nil)", "bad arguments to 'Ship.Count' (takes 0 arguments, got 1)"},
-        {"ship:Damage(4294968296)", "bad argument #1 to 'Unit.Damage' (int expected, got out-of-range number 4294968296)"},
+        {"ship:Damage(4294968296)",
+         "bad argument #1 to 'Unit.Damage' (int expected, got out-of-range number 4294968296)"},
         {"ship:Damage(2^63)", "bad argument #1 to 'Unit.Damage' (int expected, got out-of-range number"},
     };
     for (const auto& c : cases) {
@@ -220,7 +221,9 @@ TEST_F(Binding, SharedRowsStayAliveWhileLuaHoldsThem) {
 enum class EServer : std::int32_t { LogicServer = 1, BattleServer = 2 };
 
 TEST_F(Binding, EnumsAreReadOnlyTablesOfIntegers) {
-    lua::Enum<EServer>(state, "Net.EServerType").Value("LogicServer", EServer::LogicServer).Value("BattleServer", EServer::BattleServer);
+    lua::Enum<EServer>(state, "Net.EServerType")
+        .Value("LogicServer", EServer::LogicServer)
+        .Value("BattleServer", EServer::BattleServer);
     state.DoString("logic, battle = Net.EServerType.LogicServer, Net.EServerType.BattleServer");
     EXPECT_EQ(state.GetGlobal<EServer>("logic"), EServer::LogicServer);
     EXPECT_EQ(state.GetGlobal<int>("battle"), 2);
@@ -234,10 +237,9 @@ struct Row {
     std::optional<std::vector<int>> iListParts;
 };
 
-inline constexpr auto kRowColumns = lua::MakeColumns(lua::Col("iID", "ID", &Row::iID),
-                                                     lua::Col("fSpeed", "Speed", &Row::fSpeed),
-                                                     lua::Col("sName", "Name", &Row::sName),
-                                                     lua::Col("iListParts", "Parts", &Row::iListParts));
+inline constexpr auto kRowColumns =
+    lua::MakeColumns(lua::Col("iID", "ID", &Row::iID), lua::Col("fSpeed", "Speed", &Row::fSpeed),
+                     lua::Col("sName", "Name", &Row::sName), lua::Col("iListParts", "Parts", &Row::iListParts));
 
 TEST_F(Binding, ColumnsLoadRowsAndBindTheSameFields) {
     lua::Class<Row>(state, "CSV.Row").Fields(kRowColumns);

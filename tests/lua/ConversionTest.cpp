@@ -90,8 +90,10 @@ TEST_F(Conversion, IntegerReadsAreRangeChecked) {
         state.DoString(std::string("v = ") + c.lua);
         const lua::Table globals = state.Globals();
         auto check = [&](auto read, const auto& expected) {
-            if (expected) EXPECT_EQ(static_cast<std::int64_t>(read()), static_cast<std::int64_t>(*expected));
-            else EXPECT_THROW(read(), lua::TypeError);
+            if (expected)
+                EXPECT_EQ(static_cast<std::int64_t>(read()), static_cast<std::int64_t>(*expected));
+            else
+                EXPECT_THROW(read(), lua::TypeError);
         };
         check([&] { return globals.RawGet<std::int32_t>("v"); }, c.asInt32);
         check([&] { return globals.RawGet<std::int64_t>("v"); }, c.asInt64);

@@ -107,8 +107,8 @@ TEST_F(Hotfix, BadEntriesAreSkippedOrRefuseTheFileWhenChecked) {
 // file's other entries still install, even when checked.
 TEST_F(Hotfix, UnknownMethodNumbersAreLoggedAndSkipped) {
     std::vector<std::string> errors;
-    const int token = engine::Debug::AddLogMessageReceived(
-        [&](const std::string& message, const std::string&, engine::LogType type) {
+    const int token =
+        engine::Debug::AddLogMessageReceived([&](const std::string& message, const std::string&, engine::LogType type) {
             if (type == engine::LogType::Error) errors.push_back(message);
         });
     EXPECT_TRUE(hotfix::IsKnownMethod(kNameNumber));

@@ -10,8 +10,8 @@
 
 namespace {
 
-using game::GameTools::LuaTools;
 using game::Gameplay::GetDataFromLua;
+using game::GameTools::LuaTools;
 using luatest::ScriptTest;
 
 TEST(LuaToolsTest, ShiftsAndActivityTime) {

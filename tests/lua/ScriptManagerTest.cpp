@@ -105,7 +105,8 @@ TEST_F(ScriptTest, FailingMainPropagatesOutOfStartGame) {
 }
 
 TEST_F(ScriptTest, PauseAndResumeCallOnApplicationPauseWithoutArguments) {
-    Start(std::string(luatest::kBeats) + "pauses = {} function OnApplicationPause(...) pauses[#pauses + 1] = select('#', ...) end");
+    Start(std::string(luatest::kBeats) +
+          "pauses = {} function OnApplicationPause(...) pauses[#pauses + 1] = select('#', ...) end");
     engine::Engine::Pause(true);
     engine::Engine::Pause(false);
     EXPECT_EQ(State().GetGlobal<std::vector<int>>("pauses"), (std::vector<int>{0, 0}));
@@ -205,9 +206,9 @@ TEST_F(ScriptTest, AScriptCannotCloseTheStateItRunsOn) {
 TEST_F(ScriptTest, PatchReplacesAManagerMethod) {
     auto& m = Start("function GetCrewDressID(id) return id end");
     hotfix::PatchRuntime runtime(hotfix::PatchRegistry::Instance());
-    const std::string patch =
-        "return { [" + std::to_string(static_cast<int>(game::methods::LuaScriptManager::GetCrewDressID)) +
-        "] = function(self, id) return id + 1000 end }";
+    const std::string patch = "return { [" +
+                              std::to_string(static_cast<int>(game::methods::LuaScriptManager::GetCrewDressID)) +
+                              "] = function(self, id) return id + 1000 end }";
     const auto report = runtime.Load({reinterpret_cast<const std::uint8_t*>(patch.data()), patch.size()}, true);
     ASSERT_TRUE(report.errors.empty()) << report.errors.front();
     EXPECT_EQ(m.GetCrewDressID(5), 1005);

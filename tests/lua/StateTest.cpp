@@ -87,8 +87,10 @@ TEST(LuaState, StandardLoadersRefuseBytecode) {
 // until they turn them on.
 TEST(LuaState, FinaliserErrorsAndWarningsAreLogged) {
     std::vector<std::pair<engine::LogType, std::string>> logged;
-    const int token = engine::Debug::AddLogMessageReceived(
-        [&](const std::string& message, const std::string&, engine::LogType type) { logged.emplace_back(type, message); });
+    const int token =
+        engine::Debug::AddLogMessageReceived([&](const std::string& message, const std::string&, engine::LogType type) {
+            logged.emplace_back(type, message);
+        });
     {
         lua::State state;
         state.DoString(R"(

@@ -21,33 +21,33 @@ using testsupport::ReceivedFrame;
 using testsupport::ServerSession;
 
 TEST(ClientRunTest, TheSampleConnectsExchangesPingsAndQuitsCleanly) {
-  LoopbackGameServer server;
-  server.On(1005, [](ServerSession& session, const ReceivedFrame&) {
-    pb::S2CPing reply;
-    reply.SetServerTime(1'700'000'000'000);
-    session.Send(2005, protocol::Encode(reply));
-  });
-  const std::filesystem::path root =
-      std::filesystem::temp_directory_path() / ("netmgr-client-" + std::to_string(::getpid()));
-  std::filesystem::remove_all(root);
-  const std::filesystem::path output = root.string() + ".out";
-  const std::string command = "GAME_LOGIC_SERVER=127.0.0.1:" + std::to_string(server.Port()) + " " +
-                              CLIENT_EXECUTABLE + " --data " + root.string() +
-                              " --content " GAME_SOURCE_DIR "/content > " + output.string() + " 2>&1";
+    LoopbackGameServer server;
+    server.On(1005, [](ServerSession& session, const ReceivedFrame&) {
+        pb::S2CPing reply;
+        reply.SetServerTime(1'700'000'000'000);
+        session.Send(2005, protocol::Encode(reply));
+    });
+    const std::filesystem::path root =
+        std::filesystem::temp_directory_path() / ("netmgr-client-" + std::to_string(::getpid()));
+    std::filesystem::remove_all(root);
+    const std::filesystem::path output = root.string() + ".out";
+    const std::string command = "GAME_LOGIC_SERVER=127.0.0.1:" + std::to_string(server.Port()) + " " +
+                                CLIENT_EXECUTABLE + " --data " + root.string() +
+                                " --content " GAME_SOURCE_DIR "/content > " + output.string() + " 2>&1";
 
-  const int status = std::system(command.c_str());
-  std::ifstream in(output);
-  std::stringstream text;
-  text << in.rdbuf();
-  std::filesystem::remove(output);
-  std::filesystem::remove_all(root);
+    const int status = std::system(command.c_str());
+    std::ifstream in(output);
+    std::stringstream text;
+    text << in.rdbuf();
+    std::filesystem::remove(output);
+    std::filesystem::remove_all(root);
 
-  ASSERT_TRUE(WIFEXITED(status)) << text.str();
-  EXPECT_EQ(WEXITSTATUS(status), 0) << text.str();
-  EXPECT_THAT(text.str(), ::testing::HasSubstr("net_sample: connected to the logic server"));
-  EXPECT_THAT(text.str(), ::testing::HasSubstr("net_sample: pings exchanged"));
-  EXPECT_THAT(text.str(), ::testing::HasSubstr("client: stopped after"));
-  EXPECT_EQ(server.Received().size(), 2u);
+    ASSERT_TRUE(WIFEXITED(status)) << text.str();
+    EXPECT_EQ(WEXITSTATUS(status), 0) << text.str();
+    EXPECT_THAT(text.str(), ::testing::HasSubstr("net_sample: connected to the logic server"));
+    EXPECT_THAT(text.str(), ::testing::HasSubstr("net_sample: pings exchanged"));
+    EXPECT_THAT(text.str(), ::testing::HasSubstr("client: stopped after"));
+    EXPECT_EQ(server.Received().size(), 2u);
 }
 
 }  // namespace

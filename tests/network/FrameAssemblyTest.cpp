@@ -14,153 +14,153 @@ using Bytes = std::vector<uint8_t>;
 constexpr int32_t kSeed = 0x5EED;
 
 Bytes Pattern(size_t size, uint8_t start) {
-  Bytes bytes(size);
-  std::iota(bytes.begin(), bytes.end(), start);
-  return bytes;
+    Bytes bytes(size);
+    std::iota(bytes.begin(), bytes.end(), start);
+    return bytes;
 }
 
 // A byte stream of enciphered frames, as a server writes it from kSeed on.
 struct Stream {
-  int32_t sequence = kSeed;
-  Bytes bytes;
-  std::vector<size_t> ends;  // where each frame ends in `bytes`
+    int32_t sequence = kSeed;
+    Bytes bytes;
+    std::vector<size_t> ends;  // where each frame ends in `bytes`
 
-  void Frame(const Bytes& body) {
-    CSOutPacket packet;
-    packet.EncodeBuffer(body);
-    std::deque<SendPiece> pieces;
-    std::vector<SendPiece> spare;
-    packet.MakeBufferList(pieces, spare, sequence, PacketCipher::Default());
-    for (const SendPiece& piece : pieces) bytes.insert(bytes.end(), piece.begin(), piece.end());
-    ends.push_back(bytes.size());
-  }
-  Bytes Slice(size_t from, size_t to) const { return Bytes(bytes.begin() + from, bytes.begin() + to); }
+    void Frame(const Bytes& body) {
+        CSOutPacket packet;
+        packet.EncodeBuffer(body);
+        std::deque<SendPiece> pieces;
+        std::vector<SendPiece> spare;
+        packet.MakeBufferList(pieces, spare, sequence, PacketCipher::Default());
+        for (const SendPiece& piece : pieces) bytes.insert(bytes.end(), piece.begin(), piece.end());
+        ends.push_back(bytes.size());
+    }
+    Bytes Slice(size_t from, size_t to) const { return Bytes(bytes.begin() + from, bytes.begin() + to); }
 };
 
 Bytes Header(int32_t length) {
-  Bytes header(LFPacket::s_uHeaderLen, 0);
-  LFPacket::EncodeINT(header, 1, length);
-  return header;
+    Bytes header(LFPacket::s_uHeaderLen, 0);
+    LFPacket::EncodeINT(header, 1, length);
+    return header;
 }
 
 std::vector<Bytes> Bodies(FrameReceiver& receiver) {
-  std::vector<Bytes> bodies;
-  while (auto frame = receiver.TakeOldest()) {
-    const std::span<const uint8_t> raw = frame->Raw();
-    bodies.emplace_back(raw.begin() + LFPacket::s_uHeaderLen, raw.end());
-  }
-  return bodies;
+    std::vector<Bytes> bodies;
+    while (auto frame = receiver.TakeOldest()) {
+        const std::span<const uint8_t> raw = frame->Raw();
+        bodies.emplace_back(raw.begin() + LFPacket::s_uHeaderLen, raw.end());
+    }
+    return bodies;
 }
 
 int32_t Feed(FrameReceiver& receiver, const Bytes& read) {
-  return receiver.Consume(read, static_cast<int32_t>(read.size()));
+    return receiver.Consume(read, static_cast<int32_t>(read.size()));
 }
 
 TEST(FrameAssembly, ReadWithTailTwoFramesAndPartOfAHeader) {
-  const std::vector<Bytes> bodies{Pattern(300, 1), Pattern(40, 2), Pattern(7, 3), Pattern(20, 4)};
-  Stream stream;
-  for (const Bytes& body : bodies) stream.Frame(body);
-  FrameReceiver receiver(PacketCipher::Default());
-  receiver.Reset(kSeed);
+    const std::vector<Bytes> bodies{Pattern(300, 1), Pattern(40, 2), Pattern(7, 3), Pattern(20, 4)};
+    Stream stream;
+    for (const Bytes& body : bodies) stream.Frame(body);
+    FrameReceiver receiver(PacketCipher::Default());
+    receiver.Reset(kSeed);
 
-  const size_t tailStart = 100;
-  const size_t fourthStart = stream.ends[2];
-  ASSERT_EQ(Feed(receiver, stream.Slice(0, tailStart)), 0);
-  EXPECT_EQ(receiver.Pending(), 0u);
-  ASSERT_EQ(Feed(receiver, stream.Slice(tailStart, fourthStart + 3)), 0);
-  EXPECT_EQ(receiver.Pending(), 3u);
-  EXPECT_EQ(receiver.Assembler().GetState(), CSInPacket::RS_HEADER);
-  EXPECT_EQ(receiver.Assembler().RawLen(), 3);
+    const size_t tailStart = 100;
+    const size_t fourthStart = stream.ends[2];
+    ASSERT_EQ(Feed(receiver, stream.Slice(0, tailStart)), 0);
+    EXPECT_EQ(receiver.Pending(), 0u);
+    ASSERT_EQ(Feed(receiver, stream.Slice(tailStart, fourthStart + 3)), 0);
+    EXPECT_EQ(receiver.Pending(), 3u);
+    EXPECT_EQ(receiver.Assembler().GetState(), CSInPacket::RS_HEADER);
+    EXPECT_EQ(receiver.Assembler().RawLen(), 3);
 
-  ASSERT_EQ(Feed(receiver, stream.Slice(fourthStart + 3, stream.bytes.size())), 0);
-  EXPECT_EQ(Bodies(receiver), bodies);
+    ASSERT_EQ(Feed(receiver, stream.Slice(fourthStart + 3, stream.bytes.size())), 0);
+    EXPECT_EQ(Bodies(receiver), bodies);
 }
 
 TEST(FrameAssembly, AnySplitOfTheStreamGivesTheSameFrames) {
-  // Bodies around the initial buffer and the piece size, so the buffer grows.
-  const std::vector<Bytes> bodies{Pattern(4, 9), Pattern(129, 10), Pattern(2004, 11), Pattern(5, 12)};
-  Stream stream;
-  for (const Bytes& body : bodies) stream.Frame(body);
-  for (size_t cut = 1; cut < stream.bytes.size(); ++cut) {
-    FrameReceiver receiver(PacketCipher::Default());
-    receiver.Reset(kSeed);
-    ASSERT_EQ(Feed(receiver, stream.Slice(0, cut)), 0);
-    ASSERT_EQ(Feed(receiver, stream.Slice(cut, stream.bytes.size())), 0);
-    ASSERT_EQ(Bodies(receiver), bodies) << "cut at " << cut;
-  }
+    // Bodies around the initial buffer and the piece size, so the buffer grows.
+    const std::vector<Bytes> bodies{Pattern(4, 9), Pattern(129, 10), Pattern(2004, 11), Pattern(5, 12)};
+    Stream stream;
+    for (const Bytes& body : bodies) stream.Frame(body);
+    for (size_t cut = 1; cut < stream.bytes.size(); ++cut) {
+        FrameReceiver receiver(PacketCipher::Default());
+        receiver.Reset(kSeed);
+        ASSERT_EQ(Feed(receiver, stream.Slice(0, cut)), 0);
+        ASSERT_EQ(Feed(receiver, stream.Slice(cut, stream.bytes.size())), 0);
+        ASSERT_EQ(Bodies(receiver), bodies) << "cut at " << cut;
+    }
 }
 
 TEST(FrameAssembly, EmptyBodyCompletesAndStepsTheKey) {
-  Stream stream;
-  stream.Frame({});
-  stream.Frame(Pattern(10, 50));
-  FrameReceiver receiver(PacketCipher::Default());
-  receiver.Reset(kSeed);
-  // The empty frame alone in its read completes without waiting for more bytes.
-  ASSERT_EQ(Feed(receiver, stream.Slice(0, stream.ends[0])), 0);
-  EXPECT_EQ(receiver.Pending(), 1u);
-  ASSERT_EQ(Feed(receiver, stream.Slice(stream.ends[0], stream.bytes.size())), 0);
-  EXPECT_EQ(Bodies(receiver), (std::vector<Bytes>{{}, Pattern(10, 50)}));
+    Stream stream;
+    stream.Frame({});
+    stream.Frame(Pattern(10, 50));
+    FrameReceiver receiver(PacketCipher::Default());
+    receiver.Reset(kSeed);
+    // The empty frame alone in its read completes without waiting for more bytes.
+    ASSERT_EQ(Feed(receiver, stream.Slice(0, stream.ends[0])), 0);
+    EXPECT_EQ(receiver.Pending(), 1u);
+    ASSERT_EQ(Feed(receiver, stream.Slice(stream.ends[0], stream.bytes.size())), 0);
+    EXPECT_EQ(Bodies(receiver), (std::vector<Bytes>{{}, Pattern(10, 50)}));
 }
 
 TEST(FrameAssembly, AnnouncedLengthsAreCheckedBeforeTheBodyIsTaken) {
-  struct Case {
-    int32_t length;
-    size_t bodyBytesSent;
-    int32_t error;
-  };
-  const int32_t max = LFPacket::s_MaxBuffSize;
-  const Case cases[] = {
-      {max + 1, 0, CSInPacket::PacketErr_Overflow},
-      {max + 1, 4096, CSInPacket::PacketErr_Overflow},  // body bytes in the same read change nothing
-      {INT_MAX, 64, CSInPacket::PacketErr_Overflow},
-      {-1, 0, CSInPacket::PacketErr_Invalid_DataLen},
-      {INT_MIN, 16, CSInPacket::PacketErr_Invalid_DataLen},
-      {max, static_cast<size_t>(max), CSInPacket::PacketErr_RawOverflow},
-      {max - 4, static_cast<size_t>(max - 4), CSInPacket::PacketErr_RawOverflow},
-      {max - 4, static_cast<size_t>(max - 6), 0},  // fits until the last bytes come
-      {max - 5, static_cast<size_t>(max - 5), 0},  // the largest frame
-  };
-  for (const Case& c : cases) {
-    FrameReceiver receiver(PacketCipher::Default());
-    receiver.Reset(kSeed);
-    Bytes read = Header(c.length);
-    read.resize(read.size() + c.bodyBytesSent, 0x5A);
-    EXPECT_EQ(Feed(receiver, read), c.error) << "length " << c.length << " with " << c.bodyBytesSent;
-    EXPECT_LE(receiver.Assembler().RawLen(), max);
-  }
+    struct Case {
+        int32_t length;
+        size_t bodyBytesSent;
+        int32_t error;
+    };
+    const int32_t max = LFPacket::s_MaxBuffSize;
+    const Case cases[] = {
+        {max + 1, 0, CSInPacket::PacketErr_Overflow},
+        {max + 1, 4096, CSInPacket::PacketErr_Overflow},  // body bytes in the same read change nothing
+        {INT_MAX, 64, CSInPacket::PacketErr_Overflow},
+        {-1, 0, CSInPacket::PacketErr_Invalid_DataLen},
+        {INT_MIN, 16, CSInPacket::PacketErr_Invalid_DataLen},
+        {max, static_cast<size_t>(max), CSInPacket::PacketErr_RawOverflow},
+        {max - 4, static_cast<size_t>(max - 4), CSInPacket::PacketErr_RawOverflow},
+        {max - 4, static_cast<size_t>(max - 6), 0},  // fits until the last bytes come
+        {max - 5, static_cast<size_t>(max - 5), 0},  // the largest frame
+    };
+    for (const Case& c : cases) {
+        FrameReceiver receiver(PacketCipher::Default());
+        receiver.Reset(kSeed);
+        Bytes read = Header(c.length);
+        read.resize(read.size() + c.bodyBytesSent, 0x5A);
+        EXPECT_EQ(Feed(receiver, read), c.error) << "length " << c.length << " with " << c.bodyBytesSent;
+        EXPECT_LE(receiver.Assembler().RawLen(), max);
+    }
 }
 
 TEST(FrameAssembly, AssemblerRefusesBadCalls) {
-  const Bytes read = Header(0);
-  CSInPacket packet;
-  EXPECT_EQ(packet.AppendBuffer(read, 5, 5).error, CSInPacket::PacketErr_Invalid_Start);
-  EXPECT_EQ(packet.AppendBuffer(read, 6, 0).error, CSInPacket::PacketErr_Invalid_Start);  // more than the buffer
-  ASSERT_EQ(packet.AppendBuffer(read, 5, 0).error, 0);
-  ASSERT_EQ(packet.GetState(), CSInPacket::RS_COMPLETED);
-  EXPECT_EQ(packet.AppendBuffer(read, 5, 0).error, CSInPacket::PacketErr_Invalid_State);
-  packet.Clear();
-  EXPECT_EQ(packet.GetState(), CSInPacket::RS_HEADER);
-  EXPECT_EQ(packet.RawLen(), 0);
+    const Bytes read = Header(0);
+    CSInPacket packet;
+    EXPECT_EQ(packet.AppendBuffer(read, 5, 5).error, CSInPacket::PacketErr_Invalid_Start);
+    EXPECT_EQ(packet.AppendBuffer(read, 6, 0).error, CSInPacket::PacketErr_Invalid_Start);  // more than the buffer
+    ASSERT_EQ(packet.AppendBuffer(read, 5, 0).error, 0);
+    ASSERT_EQ(packet.GetState(), CSInPacket::RS_COMPLETED);
+    EXPECT_EQ(packet.AppendBuffer(read, 5, 0).error, CSInPacket::PacketErr_Invalid_State);
+    packet.Clear();
+    EXPECT_EQ(packet.GetState(), CSInPacket::RS_HEADER);
+    EXPECT_EQ(packet.RawLen(), 0);
 }
 
 TEST(FrameAssembly, ReadingPastTheEndGivesZeroAndTheEnd) {
-  Stream stream;
-  stream.Frame({0, 0, 0, 42, 7, 8});
-  FrameReceiver receiver(PacketCipher::Default());
-  receiver.Reset(kSeed);
-  ASSERT_EQ(Feed(receiver, stream.bytes), 0);
-  std::optional<CSInPacket> frame = receiver.TakeOldest();
-  ASSERT_TRUE(frame);
-  EXPECT_EQ(frame->DecodeINT(), 42);
-  EXPECT_EQ(frame->DecodeINT(), 0);  // two bytes left
-  EXPECT_TRUE(frame->isEnd());
-  EXPECT_TRUE(frame->DecodeToStream().empty());
-  EXPECT_EQ(frame->DecodeBYTE(), 0);
-  frame->SetOffset(LFPacket::s_uHeaderLen + 4);
-  EXPECT_EQ(frame->DecodeBYTE(), 7);
-  EXPECT_EQ(frame->DecodeToStream().size(), 1u);
-  EXPECT_EQ(frame->DecodeBYTE(), 0);
+    Stream stream;
+    stream.Frame({0, 0, 0, 42, 7, 8});
+    FrameReceiver receiver(PacketCipher::Default());
+    receiver.Reset(kSeed);
+    ASSERT_EQ(Feed(receiver, stream.bytes), 0);
+    std::optional<CSInPacket> frame = receiver.TakeOldest();
+    ASSERT_TRUE(frame);
+    EXPECT_EQ(frame->DecodeINT(), 42);
+    EXPECT_EQ(frame->DecodeINT(), 0);  // two bytes left
+    EXPECT_TRUE(frame->isEnd());
+    EXPECT_TRUE(frame->DecodeToStream().empty());
+    EXPECT_EQ(frame->DecodeBYTE(), 0);
+    frame->SetOffset(LFPacket::s_uHeaderLen + 4);
+    EXPECT_EQ(frame->DecodeBYTE(), 7);
+    EXPECT_EQ(frame->DecodeToStream().size(), 1u);
+    EXPECT_EQ(frame->DecodeBYTE(), 0);
 }
 
 }  // namespace

@@ -167,7 +167,8 @@ TEST_F(ClassPoolTest, StrictCheckSwitchesOnlyWarn) {
     EXPECT_TRUE(Pools().EnableClassPoolStrictCheck());
     const auto warnings = log->Messages(engine::LogType::Warning);
     ASSERT_EQ(warnings.size(), 1u);
-    EXPECT_NE(warnings[0].find("Strict checking is enabled for the Reference Pool. It will drastically affect the performance."),
+    EXPECT_NE(warnings[0].find(
+                  "Strict checking is enabled for the Reference Pool. It will drastically affect the performance."),
               std::string::npos);
 }
 

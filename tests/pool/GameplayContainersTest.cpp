@@ -94,7 +94,7 @@ TEST(ReuseListTest, RemoveRangeKeepsTheOrderOfWhatFollows) {
         {4, 1, 0, {"w", "x", "y", "z"}},  // starts past the elements in use
         {-1, 2, 0, {"w", "x", "y", "z"}},
         {1, -1, 0, {"w", "x", "y", "z"}},
-        {1, 2147483647, 3, {"w"}},        // a count that would overflow index + count
+        {1, 2147483647, 3, {"w"}},  // a count that would overflow index + count
     };
     for (const Case& c : cases) {
         Wxyz list;
@@ -192,7 +192,9 @@ std::vector<int> ChildKeys(const Tree::Node& node) {
 TEST(MultiTreeTest, AddNodeCreatesTheRootAndAMissingParent) {
     Tree tree;
     std::vector<Event> events;
-    tree.AddChildAct = [&events](Tree::Node* parent, int key, Tree::Node*) { events.emplace_back("add", parent->Key, key); };
+    tree.AddChildAct = [&events](Tree::Node* parent, int key, Tree::Node*) {
+        events.emplace_back("add", parent->Key, key);
+    };
 
     Tree::Node* five = tree.AddNode(5, "d5", 3, "d3");
     ASSERT_NE(five, nullptr);

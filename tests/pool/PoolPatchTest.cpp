@@ -46,8 +46,7 @@ TEST_F(PoolPatchTest, PatchesOfThePoolsReceiveTheirObjects) {
              pool.SetRemoveState(true);
              return !pool.ToBeRemovedState();
          }},
-        {"ComponentsCacheInfo.RecordAccessTime", number(m::ComponentsCacheInfo::RecordAccessTime),
-         "function(self) end",
+        {"ComponentsCacheInfo.RecordAccessTime", number(m::ComponentsCacheInfo::RecordAccessTime), "function(self) end",
          [this] {
              engine::GameObject* go = engine::GameObject::Create("cached");
              GetComponentCache::GetComponentInCache<FakeAnimator>(go);

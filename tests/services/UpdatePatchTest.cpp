@@ -14,11 +14,13 @@ namespace {
 TEST(UpdatePatch, PatchesReplaceTheUpdateHelpers) {
     const auto number = [](auto method) { return ::testsupport::MethodNumber(method); };
     ::testsupport::RunPatchCases({
-        {"VerifyHelper.GetCRC32 of text", number(methods::VerifyHelper::GetCRC32Text), "function(bytes) return #bytes end",
+        {"VerifyHelper.GetCRC32 of text", number(methods::VerifyHelper::GetCRC32Text),
+         "function(bytes) return #bytes end",
          [] { return BM::VerifyHelper::GetCRC32(std::string_view("123456789")) == 9u; }},
         {"Updater.GetSizeStr", number(methods::Updater::GetSizeStr), "function(size) return 'size ' .. size end",
          [] { return Updater::GetSizeStr(2048) == "size 2048"; }},
-        {"HotUpdateAssetHelper.BundleFilePersistentPath", number(methods::HotUpdateAssetHelper::BundleFilePersistentPath),
+        {"HotUpdateAssetHelper.BundleFilePersistentPath",
+         number(methods::HotUpdateAssetHelper::BundleFilePersistentPath),
          "function(package, file) return package .. '|' .. file end",
          [] { return HotUpdateAssetHelper::BundleFilePersistentPath("OrginLua", "a.ab") == "OrginLua|a.ab"; }},
     });

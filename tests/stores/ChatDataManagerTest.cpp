@@ -63,14 +63,15 @@ TEST_F(ChatHistory, WritesOneJsonObjectWithTheMembersInRecordOrder) {
                 [1] = { playerId = 1001, receiveId = 7, sendTime = 1700000000123, firstSendTime = "10:00",
                         msg = "first", state = 1, index = 1, channelType = 4 } },
     }))");
-    EXPECT_EQ(Chat().value_or(""),
-              R"({"data":{"1001":[)"
-              R"({"friendId":7,"chatList":[)"
-              R"({"playerId":1001,"receiveId":7,"sendTime":1700000000123,"firstSendTime":"10:00","msg":"first","state":1,"index":1,"channelType":4},)"
-              R"({"playerId":0,"receiveId":0,"sendTime":0,"firstSendTime":"","msg":"second","state":0,"index":0,"channelType":0}]},)"
-              R"({"friendId":9,"chatList":[)"
-              R"({"playerId":0,"receiveId":0,"sendTime":0,"firstSendTime":"","msg":"b","state":0,"index":2,"channelType":0}]}]}})"
-              "\n");
+    EXPECT_EQ(
+        Chat().value_or(""),
+        R"({"data":{"1001":[)"
+        R"({"friendId":7,"chatList":[)"
+        R"({"playerId":1001,"receiveId":7,"sendTime":1700000000123,"firstSendTime":"10:00","msg":"first","state":1,"index":1,"channelType":4},)"
+        R"({"playerId":0,"receiveId":0,"sendTime":0,"firstSendTime":"","msg":"second","state":0,"index":0,"channelType":0}]},)"
+        R"({"friendId":9,"chatList":[)"
+        R"({"playerId":0,"receiveId":0,"sendTime":0,"firstSendTime":"","msg":"b","state":0,"index":2,"channelType":0}]}]}})"
+        "\n");
 }
 
 TEST_F(ChatHistory, AnotherAccountsHistoryIsDroppedAndOwnEarlierEntriesAreReplaced) {
@@ -78,7 +79,8 @@ TEST_F(ChatHistory, AnotherAccountsHistoryIsDroppedAndOwnEarlierEntriesAreReplac
     Run(R"(chat:AddChatData("1001", { [6] = { { msg = "mine" } } }))");
     EXPECT_EQ(Chat().value_or("").find("1002"), std::string::npos);
     Run(R"(chat:AddChatData("1001", {}))");
-    EXPECT_EQ(Chat(), std::optional<std::string>(R"({"data":{"1001":[]}})" "\n"));
+    EXPECT_EQ(Chat(), std::optional<std::string>(R"({"data":{"1001":[]}})"
+                                                 "\n"));
 }
 
 TEST_F(ChatHistory, TextsSurviveAsUtf8WithTheirJsonEscapes) {
@@ -147,7 +149,8 @@ TEST_F(ChatHistory, AFileThatIsNoHistoryIsKeptAsideAndTheHistoryStartsAgain) {
 
 TEST_F(ChatHistory, AHistoryThatCannotBeReadIsAnErrorNotAnEmptyHistory) {
     std::filesystem::create_directories(ChatFile());
-    for (const char* code : {"chat:ReadJsonData()", R"(chat:AddChatData("1001", {}))", R"(chat:RemoveChatData("1001", 6))"}) {
+    for (const char* code :
+         {"chat:ReadJsonData()", R"(chat:AddChatData("1001", {}))", R"(chat:RemoveChatData("1001", 6))"}) {
         EXPECT_THROW(Run(code), lua::LuaException) << code;
         EXPECT_TRUE(std::filesystem::is_directory(ChatFile())) << code;
     }
@@ -160,7 +163,8 @@ TEST_F(ChatHistory, TheNewHistoryAndItsFolderReachTheDiskBeforeTheRename) {
     const std::string temporary = ChatFile().string() + ".tmp";
     const std::string folder = ChatFile().parent_path().string();
     std::vector<Sync> ours;
-    for (const Sync& sync : syncs) if (sync.path.rfind(root.string(), 0) == 0) ours.push_back(sync);
+    for (const Sync& sync : syncs)
+        if (sync.path.rfind(root.string(), 0) == 0) ours.push_back(sync);
     ASSERT_GE(ours.size(), 2u);
     EXPECT_EQ(ours[0].path, temporary);
     EXPECT_EQ(ours[0].size, static_cast<int64_t>(Chat().value_or("").size()));

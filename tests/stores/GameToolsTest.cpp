@@ -113,8 +113,8 @@ TEST(ScreenTexts, CountsUseTenThousandsAndHundredMillions) {
     const struct {
         int64_t num;
         const char* text;
-    } cases[] = {{99999, "99999"},     {100000, "10万"},         {123456, "12万"},  {999999999, "99999万"},
-                 {1000000000, "10亿"}, {2147483647, "21亿"},     {-5, "-5"},        {0, "0"}};
+    } cases[] = {{99999, "99999"},     {100000, "10万"},     {123456, "12万"}, {999999999, "99999万"},
+                 {1000000000, "10亿"}, {2147483647, "21亿"}, {-5, "-5"},       {0, "0"}};
     for (const auto& c : cases) {
         EXPECT_EQ(GameTools::FormatNumber(c.num), c.text) << c.num;
         EXPECT_EQ(GameTools::FormatNumber(static_cast<int32_t>(c.num)), c.text) << c.num;
@@ -126,8 +126,8 @@ TEST_F(StoresTest, DurationsLeaveOutSecondsAndZeroParts) {
     const struct {
         int64_t time;
         const char* text;
-    } cases[] = {{59, ""},          {3661, "1小时1分"},  {86400, "1天"},         {90061, "1天1小时1分"},
-                 {3600, "1小时"},   {950399, "10天23小时59分"}, {950400, "大于10天"}, {-100, ""}};
+    } cases[] = {{59, ""},        {3661, "1小时1分"},         {86400, "1天"},       {90061, "1天1小时1分"},
+                 {3600, "1小时"}, {950399, "10天23小时59分"}, {950400, "大于10天"}, {-100, ""}};
     for (const auto& c : cases) EXPECT_EQ(GameTools::FormatTime(c.time), c.text) << c.time;
     const auto lines = log->Messages(engine::LogType::Log);
     ASSERT_EQ(lines.size(), 7u) << "the long duration writes no line";

@@ -32,9 +32,8 @@ protected:
     void SetUp() override {
         EngineTest::SetUp();
         const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
-        root = std::filesystem::temp_directory_path() /
-               ("stores_test_" + std::string(info->test_suite_name()) + "_" + info->name() + "_" +
-                std::to_string(::getpid()));
+        root = std::filesystem::temp_directory_path() / ("stores_test_" + std::string(info->test_suite_name()) + "_" +
+                                                         info->name() + "_" + std::to_string(::getpid()));
         std::filesystem::remove_all(root);
         engine::Application::SetDataRoot(root.string());
         lua::Bindings::ApplyAll(lua);

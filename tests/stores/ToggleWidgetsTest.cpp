@@ -36,7 +36,8 @@ std::string BoxesTemplate(const std::string& group, const std::string& toggleFie
     for (const char* name : {"A", "B", "C"}) {
         children += std::string(children.empty() ? "" : ",") + R"({"name": ")" + name +
                     R"(", "components": [{"type": "UIToggle", "fields": {"graphic": {"object": ")" + name +
-                    R"(/Check"})" + toggleFields + R"(}}], "children": [{"name": "Check", "components": [{"type": "Image"}]}]})";
+                    R"(/Check"})" + toggleFields +
+                    R"(}}], "children": [{"name": "Check", "components": [{"type": "Image"}]}]})";
     }
     return R"({"name": "Boxes", "components": [{"type": ")" + group +
            R"(", "fields": {"Toggles": [{"object": "A"}, {"object": "B"}, {"object": "C"}]}}], "children": [)" +
@@ -61,7 +62,9 @@ protected:
         boxes = Build(BoxesTemplate(groupType, toggleFields));
         return boxes->GetComponent<Group>();
     }
-    UIToggle* Box(const char* name) const { return boxes->transform()->Find(name)->gameObject()->GetComponent<UIToggle>(); }
+    UIToggle* Box(const char* name) const {
+        return boxes->transform()->Find(name)->gameObject()->GetComponent<UIToggle>();
+    }
     float CheckAlpha(const char* name) const { return Box(name)->graphic->canvasRendererAlpha(); }
     static void Click(UIToggle* toggle, PointerEventData::InputButton button = PointerEventData::InputButton::Left) {
         PointerEventData click;
@@ -83,7 +86,9 @@ using Report = std::tuple<GameObject*, int32_t, bool>;
 TEST_F(ToggleWidgets, ACheckBoxClickFlipsOnlyThatBoxAndReportsItOnce) {
     auto* group = Boxes<UICheckBoxGroup>("UICheckBoxGroup");
     std::vector<Report> reports;
-    group->onValueChanged = [&](GameObject* object, int32_t index, bool isOn) { reports.emplace_back(object, index, isOn); };
+    group->onValueChanged = [&](GameObject* object, int32_t index, bool isOn) {
+        reports.emplace_back(object, index, isOn);
+    };
 
     Click(Box("B"));
     Click(Box("C"), PointerEventData::InputButton::Right);
@@ -172,7 +177,8 @@ TEST_F(ToggleWidgets, AToggleOutsideTheGroupIsAnArgumentError) {
         group->NotifyToggleOn(stray);
         ADD_FAILURE() << "no error";
     } catch (const game::ArgumentException& error) {
-        EXPECT_STREQ(error.what(), "Toggle Stray (Tesk.UIToggle) is not part of ToggleGroup Boxes(Clone) (Tesk.UICheckBoxGroup)");
+        EXPECT_STREQ(error.what(),
+                     "Toggle Stray (Tesk.UIToggle) is not part of ToggleGroup Boxes(Clone) (Tesk.UICheckBoxGroup)");
     }
     stray->SetGroup(group);
     EXPECT_THROW(stray->Set(true), game::ArgumentException);

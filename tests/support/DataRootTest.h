@@ -93,9 +93,8 @@ protected:
 
     // Log lines of that type holding the fragment.
     int Logged(std::string_view fragment, engine::LogType type = engine::LogType::Error) {
-        return CountLines([&](const LogLine& line) {
-            return line.type == type && line.message.find(fragment) != std::string::npos;
-        });
+        return CountLines(
+            [&](const LogLine& line) { return line.type == type && line.message.find(fragment) != std::string::npos; });
     }
     bool AnyLogHolds(std::string_view fragment) {
         return CountLines([&](const LogLine& line) { return line.message.find(fragment) != std::string::npos; }) > 0;

@@ -12,14 +12,14 @@ namespace game::testsupport {
 // process on the machine (a test running beside this one) may listen on it
 // next, or use it as the local end of a connect.
 class RefusingPort {
- public:
-  RefusingPort();
-  uint16_t Port() const { return m_Port; }
+public:
+    RefusingPort();
+    uint16_t Port() const { return m_Port; }
 
- private:
-  asio::io_context m_Context;
-  asio::ip::tcp::socket m_Holder;
-  uint16_t m_Port = 0;
+private:
+    asio::io_context m_Context;
+    asio::ip::tcp::socket m_Holder;
+    uint16_t m_Port = 0;
 };
 
 }  // namespace game::testsupport

@@ -149,8 +149,8 @@ TEST(PathToolMathTest, RotationEntriesAndTheFixedPointFormat) {
     const struct {
         float value;
         const char* text;
-    } formats[] = {{2.675f, "2.68"}, {0.125f, "0.13"}, {-1.005f, "-1.01"}, {-0.001f, "0.00"},
-                   {5, "5.00"},       {1234.5f, "1234.50"}, {0.0f, "0.00"}};
+    } formats[] = {{2.675f, "2.68"}, {0.125f, "0.13"},     {-1.005f, "-1.01"}, {-0.001f, "0.00"},
+                   {5, "5.00"},      {1234.5f, "1234.50"}, {0.0f, "0.00"}};
     for (const auto& f : formats) EXPECT_EQ(DrawLine::DrawLine::FormatF2(f.value), f.text) << f.value;
 }
 

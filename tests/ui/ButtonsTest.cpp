@@ -180,9 +180,12 @@ TEST_F(ButtonsTest, ATogglesLookFollowsItsStateAndOnlyTurningOnSelects) {
     engine::GameObject* onlyOff = uievents::MakeRect(canvas, "OnlyOff", 400, 0, 10, 10);
     toggle->selectedShowList = {onlyOn, nullptr};
     toggle->notSelectedShowList = {onlyOff};
-    toggle->myElement.layoutElement = uievents::MakeRect(canvas, "Cell", 0, 200, 10, 10)->AddComponent<engine::LayoutElement>();
-    toggle->myElement.selectedTrans = static_cast<engine::RectTransform*>(uievents::MakeRect(canvas, "Wide", 0, 300, 180, 10)->transform());
-    toggle->myElement.notSelectedTrans = static_cast<engine::RectTransform*>(uievents::MakeRect(canvas, "Narrow", 0, 400, 120, 10)->transform());
+    toggle->myElement.layoutElement =
+        uievents::MakeRect(canvas, "Cell", 0, 200, 10, 10)->AddComponent<engine::LayoutElement>();
+    toggle->myElement.selectedTrans =
+        static_cast<engine::RectTransform*>(uievents::MakeRect(canvas, "Wide", 0, 300, 180, 10)->transform());
+    toggle->myElement.notSelectedTrans =
+        static_cast<engine::RectTransform*>(uievents::MakeRect(canvas, "Narrow", 0, 400, 120, 10)->transform());
     int selected = 0;
     toggle->onToggleSelectHandler.AddListener([&] { ++selected; });
     Frame(kFrame);

@@ -21,7 +21,9 @@ protected:
     void SetUp() override {
         UiTest::SetUp();
         engine::Screen::SetResolution(1080, 1920, true);
-        lua.DoString("sample = dofile('" GAME_SOURCE_DIR "/content/tables/CSVGuideConfig.lua')[2]\n" R"(
+        lua.DoString("sample = dofile('" GAME_SOURCE_DIR
+                     "/content/tables/CSVGuideConfig.lua')[2]\n"
+                     R"(
             calls = {}
             function Step(cells)
                 local row = {}
@@ -81,8 +83,9 @@ protected:
 };
 
 TEST_F(GuideTest, AGroupResumesAfterItsReachedStepOrStartsAtItsFirst) {
-    Steps("{ ID = 700, Check = 7, Order = 1, NextID = 701 }, { ID = 701, Check = 7, Order = 2, NextID = 705 },"
-          "{ ID = 705, Check = 7, Order = 3, NextID = 0 }");
+    Steps(
+        "{ ID = 700, Check = 7, Order = 1, NextID = 701 }, { ID = 701, Check = 7, Order = 2, NextID = 705 },"
+        "{ ID = 705, Check = 7, Order = 3, NextID = 0 }");
     GuidePanel* panel = LoadPanel();
     Guide().AddGuideId(701);
     Guide().AddGuideId(701);
@@ -124,12 +127,14 @@ TEST_F(GuideTest, ThePanelTakesTheUIAreaCappedAt1420By2596) {
     Guide().m_panel = nullptr;
     Guide().InitGuidePanel();
     ASSERT_TRUE(PumpUntil([&] { return Guide().Panel() != nullptr; }));
-    EXPECT_EQ(static_cast<engine::RectTransform*>(Guide().Panel()->transform())->sizeDelta(), engine::Vector2(1420, 2596));
+    EXPECT_EQ(static_cast<engine::RectTransform*>(Guide().Panel()->transform())->sizeDelta(),
+              engine::Vector2(1420, 2596));
 }
 
 TEST_F(GuideTest, ACenterStepPlacesTheAreaAndPutsTheBoxLeftEdgeOnIt) {
-    Steps("{ ID = 1, ShowType = 5, HollowType = 1, ViewType = 0, HollowOffsetX = 0, HollowOffsetY = -300,"
-          "  HollowOutSizeX = 200, HollowOutSizeY = 120, RoleShifting = {}, Role = 0, ShowFinger = 1 }");
+    Steps(
+        "{ ID = 1, ShowType = 5, HollowType = 1, ViewType = 0, HollowOffsetX = 0, HollowOffsetY = -300,"
+        "  HollowOutSizeX = 200, HollowOutSizeY = 120, RoleShifting = {}, Role = 0, ShowFinger = 1 }");
     GuidePanel* panel = LoadPanel();
     Guide().SetGuideId(1);
     EXPECT_TRUE(Guide().IsGuiding());
@@ -167,8 +172,9 @@ TEST_F(GuideTest, TheEdgeOffsetIsTheMarginOfAWideScreenInTheStandardFrame) {
 }
 
 TEST_F(GuideTest, TheHoleOpensToTheCanvasAndShrinksToTheAreaWithinASecond) {
-    Steps("{ ID = 1, ShowType = 5, HollowType = 1, ViewType = 0, HollowOffsetX = 0, HollowOffsetY = 0,"
-          "  HollowOutSizeX = 200, HollowOutSizeY = 120, HollowShape = 1, Role = 0 }");
+    Steps(
+        "{ ID = 1, ShowType = 5, HollowType = 1, ViewType = 0, HollowOffsetX = 0, HollowOffsetY = 0,"
+        "  HollowOutSizeX = 200, HollowOutSizeY = 120, HollowShape = 1, Role = 0 }");
     GuidePanel* panel = LoadPanel();
     Guide().SetGuideId(1);
     UI::RectGuidamceController* hole = panel->rectMask();
@@ -185,7 +191,8 @@ TEST_F(GuideTest, TheHoleOpensToTheCanvasAndShrinksToTheAreaWithinASecond) {
 
 TEST_F(GuideTest, TheNextIdDecidesWhetherTheBlockerStaysAfterTheGuide) {
     for (int32_t next : {-1, 0}) {
-        Steps("{ ID = 1, ShowType = 3, NextID = " + std::to_string(next) + ", ServerSave = 1, ResponseType = 0, Role = 0 }");
+        Steps("{ ID = 1, ShowType = 3, NextID = " + std::to_string(next) +
+              ", ServerSave = 1, ResponseType = 0, Role = 0 }");
         GuidePanel* panel = Guide().Panel() ? Guide().Panel() : LoadPanel();
         Guide().SetGuideId(1);
         panel->ClickAreaBtn();
@@ -197,10 +204,11 @@ TEST_F(GuideTest, TheNextIdDecidesWhetherTheBlockerStaysAfterTheGuide) {
 }
 
 TEST_F(GuideTest, ResponsesLoadTheNextStepWithoutShowingItOrCallLuaFirst) {
-    Steps("{ ID = 1, ShowType = 3, NextID = 2, ResponseType = 9, Role = 0 },"
-          "{ ID = 2, ShowType = 3, NextID = 3, ResponseType = 46, Role = 0 },"
-          "{ ID = 3, ShowType = 3, NextID = 4, ResponseType = 77, CallLua = 1, Role = 0 },"
-          "{ ID = 4, ShowType = 3, NextID = 0, ResponseType = 0, Role = 0 }");
+    Steps(
+        "{ ID = 1, ShowType = 3, NextID = 2, ResponseType = 9, Role = 0 },"
+        "{ ID = 2, ShowType = 3, NextID = 3, ResponseType = 46, Role = 0 },"
+        "{ ID = 3, ShowType = 3, NextID = 4, ResponseType = 77, CallLua = 1, Role = 0 },"
+        "{ ID = 4, ShowType = 3, NextID = 0, ResponseType = 0, Role = 0 }");
     GuidePanel* panel = LoadPanel();
     for (int32_t step : {1, 2}) {
         Guide().SetGuideId(step);
@@ -216,8 +224,9 @@ TEST_F(GuideTest, ResponsesLoadTheNextStepWithoutShowingItOrCallLuaFirst) {
 }
 
 TEST_F(GuideTest, AStepNamingAMissingScreenOrStepIsLoggedAndEndsTheGuide) {
-    Steps("{ ID = 1, ShowType = 5, ViewType = 0, HollowType = 3, HollowParam = '12;btn_ok', Role = 0 },"
-          "{ ID = 2, ShowType = 3, NextID = 99, ResponseType = 0, Role = 0 }");
+    Steps(
+        "{ ID = 1, ShowType = 5, ViewType = 0, HollowType = 3, HollowParam = '12;btn_ok', Role = 0 },"
+        "{ ID = 2, ShowType = 3, NextID = 99, ResponseType = 0, Role = 0 }");
     GuidePanel* panel = LoadPanel();
     Guide().SetGuideId(1);
     EXPECT_EQ(Logged("Guide 1"), 1);

@@ -142,7 +142,12 @@ TEST_F(LuaScreenTest, TheRecorderQueuesEachSpriteAnImageStopsShowingAndAllOnRemo
     ASSERT_EQ(queue.size(), before + 2);
     EXPECT_EQ(queue.back().get(), second.get());
     EXPECT_FALSE(screen->m_AssetsRecorder);
-    EXPECT_EQ(imageObject->transform()->parent()->gameObject()->GetComponent<game::UIAssetsRecorder>()->recordedSprites.Count(), 0);
+    EXPECT_EQ(imageObject->transform()
+                  ->parent()
+                  ->gameObject()
+                  ->GetComponent<game::UIAssetsRecorder>()
+                  ->recordedSprites.Count(),
+              0);
 }
 
 }  // namespace

@@ -114,8 +114,9 @@ TEST_F(LuaWidgetsTest, TheHintSitsBesideThePointerAndStaysInsideTheUIArea) {
         engine::Vector2 placed;
     };
     // Local points of the pointer in the hint's own space (which is the UI root's here).
-    for (const Case& c : {Case{{0, 0}, {100, 50}}, Case{{area.x + area.width - 100, 0}, {area.x + area.width - 200, 50}},
-                          Case{{0, area.y + area.height - 60}, {100, area.y + area.height - 110}}}) {
+    for (const Case& c :
+         {Case{{0, 0}, {100, 50}}, Case{{area.x + area.width - 100, 0}, {area.x + area.width - 200, 50}},
+          Case{{0, area.y + area.height - 60}, {100, area.y + area.height - 110}}}) {
         hint->transform()->SetLocalPosition({0, 0, 0});
         const engine::Vector2 screen = engine::RectTransformUtility::WorldToScreenPoint(
             nullptr, hint->transform()->TransformPoint({c.local.x, c.local.y, 0}));

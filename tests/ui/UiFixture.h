@@ -57,15 +57,16 @@ protected:
     // lays out the UI hierarchy with its busy mask.
     void StartUi(const Templates& own = {}) {
         const std::filesystem::path source = root / "source";
-        for (const char* sample : {"UI/Prefabs/fight/GainWorldTips.prefab", "UI/Prefabs/fight/TextWorldTips.prefab",
-                                   "UI/Prefabs/fight/MineInfoResidentTips.prefab",
-                                   "UI/Prefabs/common/commonPop1.prefab", "UI/Prefabs/guide/GuidePanel.prefab",
-                                   "UI/Prefabs/touch/touchPanel.prefab", "UI/Icons/star.png"}) {
+        for (const char* sample :
+             {"UI/Prefabs/fight/GainWorldTips.prefab", "UI/Prefabs/fight/TextWorldTips.prefab",
+              "UI/Prefabs/fight/MineInfoResidentTips.prefab", "UI/Prefabs/common/commonPop1.prefab",
+              "UI/Prefabs/guide/GuidePanel.prefab", "UI/Prefabs/touch/touchPanel.prefab", "UI/Icons/star.png"}) {
             std::filesystem::create_directories((source / "assets" / sample).parent_path());
             std::filesystem::copy_file(kSampleAssets / sample, source / "assets" / sample);
         }
         for (const auto& [path, text] : own) game::testsupport::WriteFile(source / "assets" / path, text);
-        game::testsupport::WriteFile(source / "settings.json", R"({"assetLoadMode": "NewLocal", "abEncryptOffset": 16})");
+        game::testsupport::WriteFile(source / "settings.json",
+                                     R"({"assetLoadMode": "NewLocal", "abEncryptOffset": 16})");
         game::bundler::BuildOptions options;
         options.assets = source / "assets";
         options.settings = source / "settings.json";

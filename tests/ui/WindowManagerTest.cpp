@@ -166,7 +166,8 @@ TEST_F(WindowManagerTest, ResidentsStackAndDisposeAllEmptiesEveryRegistryPopupsF
 
     Journal().clear();
     Windows().Clear();
-    EXPECT_THAT(Journal(), ElementsAre("P.OnClose", "P.OnDispose", "R.OnClose", "R.OnDispose", "A.OnClose", "A.OnDispose"));
+    EXPECT_THAT(Journal(),
+                ElementsAre("P.OnClose", "P.OnDispose", "R.OnClose", "R.OnDispose", "A.OnClose", "A.OnDispose"));
     EXPECT_FALSE(Windows().CheckAnyCSPopupExist());
     EXPECT_EQ(Windows().GetPanel<PanelA>(), nullptr);
     EXPECT_EQ(Windows().GetResident<ResidentR>(), nullptr);
@@ -214,8 +215,9 @@ TEST_F(WindowManagerTest, TheScreenTableOpensAndClosesARegisteredScreenByTemplat
 
 TEST_F(WindowManagerTest, TheCommonPopShowsTheLanguageTextsAndAConfirmClickClosesItBeforeTheCallback) {
     bool closedFirst = false;
-    Await(UI::UICommonPop::Open("UI/Prefabs/common/commonPop1.prefab", "No_Network", "hint", "Cancel", "Determine",
-                                nullptr, [&] { closedFirst = !Windows().GetPop<UI::UICommonPop>()->Active(); }, false));
+    Await(UI::UICommonPop::Open(
+        "UI/Prefabs/common/commonPop1.prefab", "No_Network", "hint", "Cancel", "Determine", nullptr,
+        [&] { closedFirst = !Windows().GetPop<UI::UICommonPop>()->Active(); }, false));
     UI::UICommonPop* pop = Windows().GetPop<UI::UICommonPop>();
     ASSERT_NE(pop, nullptr);
     EXPECT_TRUE(pop->Active());

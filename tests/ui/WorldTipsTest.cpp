@@ -40,8 +40,10 @@ protected:
 };
 
 TEST_F(WorldTipsTest, GainTipsLiveOneSecondAndAreReusedByTheNextRequests) {
-    auto first = Tips().ShowWorldTip(WoldTipType::GainTip, {1, 2, 0}, {std::string("UI/Icons/star.png"), std::string("+5")});
-    auto second = Tips().ShowWorldTip(WoldTipType::GainTip, {3, 4, 0}, {std::string("UI/Icons/star.png"), std::string("+7")});
+    auto first =
+        Tips().ShowWorldTip(WoldTipType::GainTip, {1, 2, 0}, {std::string("UI/Icons/star.png"), std::string("+5")});
+    auto second =
+        Tips().ShowWorldTip(WoldTipType::GainTip, {3, 4, 0}, {std::string("UI/Icons/star.png"), std::string("+7")});
     EXPECT_NE(first, second);
     EXPECT_EQ(Tips().mShowList.size(), 2u);
     Loaded(first);
@@ -65,7 +67,8 @@ TEST_F(WorldTipsTest, GainTipsLiveOneSecondAndAreReusedByTheNextRequests) {
 }
 
 TEST_F(WorldTipsTest, AGainTipWithoutTwoArgumentsKeepsItsTextButStillFloatsAndFades) {
-    auto tip = Tips().ShowWorldTip(WoldTipType::GainTip, {0, 0, 0}, {std::string("UI/Icons/star.png"), std::string("+5")});
+    auto tip =
+        Tips().ShowWorldTip(WoldTipType::GainTip, {0, 0, 0}, {std::string("UI/Icons/star.png"), std::string("+5")});
     Loaded(tip);
     Frames(70);
     auto reused = Tips().ShowWorldTip(WoldTipType::GainTip, {0, 0, 0}, {std::string("only one")});

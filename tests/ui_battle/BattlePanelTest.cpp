@@ -57,7 +57,8 @@ TEST_F(BattlePanelTest, ADamageTestBuildsItsOwnTopPartWithoutRoundOrLevelTexts) 
     PostBattleTime(5000);
     EXPECT_EQ(TextOf(panel, "panel/topDamagePanel/timeBg/durTimeText"), "00:05");
     DisposePanel();
-    for (std::size_t i = 0; i < std::size(events); ++i) EXPECT_EQ(Handlers(events[i]), battleOnly[i]) << game::ToText(events[i]);
+    for (std::size_t i = 0; i < std::size(events); ++i)
+        EXPECT_EQ(Handlers(events[i]), battleOnly[i]) << game::ToText(events[i]);
 }
 
 TEST_F(BattlePanelTest, ThePlayMaskPausesAndItsTouchResumesTheSpeedBeforeThePause) {

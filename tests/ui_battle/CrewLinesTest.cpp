@@ -25,7 +25,9 @@ protected:
         lines = panel->TopPanel()->CICPart();
     }
 
-    static void Sortie(int32_t mechaId) { game::GameEventCenter::Instance().Post(game::GameEventID::PlaneSortie, mechaId); }
+    static void Sortie(int32_t mechaId) {
+        game::GameEventCenter::Instance().Post(game::GameEventID::PlaneSortie, mechaId);
+    }
 
     int InUse() const {
         int count = 0;

@@ -72,7 +72,9 @@ TEST_F(PausePopTest, BackInPveEndsTheBattleAsALossByClickAndContinueResumes) {
     LoadLevel("7#5");
     StartPve(501);
     std::vector<std::pair<bool, bool>> ends;
-    auto onEnd = engine::Delegate<void(bool, bool)>([&](bool isWin, bool isClickBack) { ends.push_back({isWin, isClickBack}); });
+    auto onEnd = engine::Delegate<void(bool, bool)>([&](bool isWin, bool isClickBack) {
+        ends.push_back({isWin, isClickBack});
+    });
     game::GameEventCenter::Instance().RegisterEvent(game::GameEventID::AirShipPVEBattleEnd, onEnd);
     Mgr().ChangeTimeScale(2);
     Mgr().PauseBattle();

@@ -12,7 +12,9 @@ protected:
     void SetUp() override {
         BattleScreenTest::SetUp();
         LoadGlobals("{ {'BattleSpeedScale', '0;1;2;4', 3} }");
-        Load<game::CSV::CSVFreedomBattleDungeon>("{ [40] = Row{ ID = 40, IsHpBarshow = 1, EnemySquad = {}, ReinforceShip = {}, Dec = {} }, [41] = Row{ ID = 41, EnemySquad = {}, ReinforceShip = {}, Dec = {} } }");
+        Load<game::CSV::CSVFreedomBattleDungeon>(
+            "{ [40] = Row{ ID = 40, IsHpBarshow = 1, EnemySquad = {}, ReinforceShip = {}, Dec = {} }, [41] = Row{ ID = "
+            "41, EnemySquad = {}, ReinforceShip = {}, Dec = {} } }");
         script.AddShip(EFactionType::Defense, 0, 1000, 0, kOwnPlayer);
         enemy = &script.AddShip(EFactionType::Attacker, 0, 1000, 400, 9);
     }

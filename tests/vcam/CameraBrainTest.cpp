@@ -27,9 +27,10 @@ protected:
     void SetUp() override {
         engine::Engine::Reset();
         engine::Debug::SetConsoleOutput(false);
-        m_Token = engine::Debug::AddLogMessageReceived([this](const std::string& message, const std::string&, engine::LogType type) {
-            if (type == engine::LogType::Error) errors.push_back(message);
-        });
+        m_Token = engine::Debug::AddLogMessageReceived(
+            [this](const std::string& message, const std::string&, engine::LogType type) {
+                if (type == engine::LogType::Error) errors.push_back(message);
+            });
         GameObject* eye = GameObject::Create("SceneCamera");
         camera = eye->AddComponent<engine::Camera>();
         eye->AddComponent<vcam::CameraBrain>();
@@ -85,7 +86,8 @@ TEST_F(CameraBrainTest, HighestPriorityDrivesAndTheLatestActivatedWinsATie) {
 TEST_F(CameraBrainTest, TheCameraTakesPoseAndLensInTheFrameTheyChange) {
     VirtualCamera* live = Virtual("v", {0, 0, -5});
     live->transform()->SetRotation(Quaternion::Euler(0, 0, 30));
-    live->SetLens({.orthographicSize = 7, .orthographic = true, .nearClipPlane = 0.5f, .farClipPlane = 300, .fieldOfView = 40});
+    live->SetLens(
+        {.orthographicSize = 7, .orthographic = true, .nearClipPlane = 0.5f, .farClipPlane = 300, .fieldOfView = 40});
     Frame();
     EXPECT_EQ(Eye(), Vector3(0, 0, -5));
     EXPECT_TRUE(camera->transform()->rotation() == Quaternion::Euler(0, 0, 30));
@@ -142,7 +144,8 @@ TEST_F(CameraBrainTest, SceneContentCarriesVirtualCameras) {
                  "priority": 3, "follow": {"object": "Ship"}, "followOffset": [1, 2],
                  "orthographicSize": 12, "orthographic": true, "nearClipPlane": 0.1,
                  "farClipPlane": 500, "fieldOfView": 30}}]}
-        ]})", error);
+        ]})",
+                                                         error);
     ASSERT_NE(scene, nullptr) << error;
     GameObject* root = scene->Instantiate();
     auto* follow = root->transform()->Find("followVirtualCamera")->gameObject()->GetComponent<VirtualCamera>();

@@ -38,7 +38,7 @@ struct SourceAsset {
 
 struct Package {
     std::string name;
-    std::vector<SourceAsset> assets;  // in asset-path order
+    std::vector<SourceAsset> assets;            // in asset-path order
     std::map<std::string, std::string> groups;  // bundle -> folder asset path
 };
 
@@ -143,8 +143,8 @@ Package CollectAssets(const fs::path& folder, std::vector<std::string>& problems
         Describe(asset, relative, problems);
         auto [group, added] = package.groups.emplace(asset.bundle, folderPath + "/");
         if (!added && group->second != folderPath + "/") {
-            problems.push_back(fmt::format("{0} and {1} would share the bundle {2}", group->second, folderPath,
-                                           asset.bundle));
+            problems.push_back(
+                fmt::format("{0} and {1} would share the bundle {2}", group->second, folderPath, asset.bundle));
         }
         package.assets.push_back(std::move(asset));
     }
@@ -270,10 +270,11 @@ std::vector<std::string> BuildContent(const BuildOptions& options) {
     if (!options.settings.empty()) {
         settings = ReadBytes(options.settings);
         const nlohmann::json json = nlohmann::json::parse(settings.value_or(""), nullptr, false);
-        const nlohmann::json offset = json.is_object() ? json.value("abEncryptOffset", nlohmann::json(0)) : nlohmann::json();
+        const nlohmann::json offset =
+            json.is_object() ? json.value("abEncryptOffset", nlohmann::json(0)) : nlohmann::json();
         if (!offset.is_number_integer() || offset.get<int64_t>() < 0 || offset.get<int64_t>() > INT32_MAX) {
-            problems.push_back(fmt::format("{0}: not channel settings with a valid abEncryptOffset",
-                                           options.settings.string()));
+            problems.push_back(
+                fmt::format("{0}: not channel settings with a valid abEncryptOffset", options.settings.string()));
         } else {
             prefix = offset.get<uint32_t>();
         }

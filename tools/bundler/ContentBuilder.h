@@ -15,12 +15,12 @@ struct LuaRoot {
 };
 
 struct BuildOptions {
-    std::filesystem::path assets;          // becomes the package "OrginAsset"
-    std::vector<LuaRoot> lua;              // becomes the package "OrginLua"
-    std::filesystem::path settings;        // the channel settings file; optional
-    std::filesystem::path output;          // the data root written
-    int32_t version = 1;                   // of both packages
-    std::string bundleTime;                // first field of "VersionLogs.txt"
+    std::filesystem::path assets;    // becomes the package "OrginAsset"
+    std::vector<LuaRoot> lua;        // becomes the package "OrginLua"
+    std::filesystem::path settings;  // the channel settings file; optional
+    std::filesystem::path output;    // the data root written
+    int32_t version = 1;             // of both packages
+    std::string bundleTime;          // first field of "VersionLogs.txt"
 };
 
 // Builds the two packages under <output>/StreamingAssets (bundles, "VersionLogs.txt",

@@ -21,7 +21,8 @@ int main(int argc, char** argv) {
             options.assets = value;
         } else if (flag == "--lua") {
             const size_t equals = value.find('=');
-            options.lua.push_back({value.substr(0, equals), equals == std::string::npos ? "" : value.substr(equals + 1)});
+            options.lua.push_back(
+                {value.substr(0, equals), equals == std::string::npos ? "" : value.substr(equals + 1)});
         } else if (flag == "--settings") {
             options.settings = value;
         } else if (flag == "--version") {

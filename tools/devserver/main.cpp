@@ -30,84 +30,87 @@ using game::testsupport::ReceivedFrame;
 using game::testsupport::ServerSession;
 
 struct Heartbeat {
-  int32_t request;
-  int32_t reply;
-  std::vector<uint8_t> (*message)();  // the reply, stamped with the time now
+    int32_t request;
+    int32_t reply;
+    std::vector<uint8_t> (*message)();  // the reply, stamped with the time now
 };
 
 // A heartbeat reply whose one time field (set by `Stamp`) holds the time now.
 template <class Reply, void (Reply::*Stamp)(int64_t)>
 std::vector<uint8_t> StampedReply() {
-  Reply reply;
-  (reply.*Stamp)(std::chrono::duration_cast<std::chrono::milliseconds>(
-                     std::chrono::system_clock::now().time_since_epoch())
-                     .count());
-  return game::protocol::Encode(reply);
+    Reply reply;
+    (reply.*
+     Stamp)(std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::system_clock::now().time_since_epoch())
+                .count());
+    return game::protocol::Encode(reply);
 }
 
 struct ServerPlan {
-  const char* name;
-  std::string_view flag;
-  Heartbeat heartbeat;
-  uint16_t port = 0;
+    const char* name;
+    std::string_view flag;
+    Heartbeat heartbeat;
+    uint16_t port = 0;
 };
 
 int Usage() {
-  std::fprintf(stderr, "usage: devserver [--logic-port N] [--battle-port N] [--chat-port N]\n");
-  return 2;
+    std::fprintf(stderr, "usage: devserver [--logic-port N] [--battle-port N] [--chat-port N]\n");
+    return 2;
 }
 
 }  // namespace
 
 int main(int argc, char** argv) {
-  std::vector<ServerPlan> plans{
-      {"logic", "--logic-port", {1005, 2005, &StampedReply<game::pb::S2CPing, &game::pb::S2CPing::SetServerTime>}},
-      {"battle", "--battle-port",
-       {101099, 201099, &StampedReply<game::pb::S2CFightPing, &game::pb::S2CFightPing::SetTimeStapm>}},
-      {"chat", "--chat-port",
-       {102003, 202003, &StampedReply<game::pb::S2CChatPing, &game::pb::S2CChatPing::SetTimeStapm>}},
-  };
-  for (int i = 1; i < argc; i += 2) {
-    auto plan = std::find_if(plans.begin(), plans.end(), [&](const ServerPlan& p) { return p.flag == argv[i]; });
-    if (plan == plans.end()) {
-      std::fprintf(stderr, "devserver: unknown argument: %s\n", argv[i]);
-      return Usage();
+    std::vector<ServerPlan> plans{
+        {"logic", "--logic-port", {1005, 2005, &StampedReply<game::pb::S2CPing, &game::pb::S2CPing::SetServerTime>}},
+        {"battle",
+         "--battle-port",
+         {101099, 201099, &StampedReply<game::pb::S2CFightPing, &game::pb::S2CFightPing::SetTimeStapm>}},
+        {"chat",
+         "--chat-port",
+         {102003, 202003, &StampedReply<game::pb::S2CChatPing, &game::pb::S2CChatPing::SetTimeStapm>}},
+    };
+    for (int i = 1; i < argc; i += 2) {
+        auto plan = std::find_if(plans.begin(), plans.end(), [&](const ServerPlan& p) { return p.flag == argv[i]; });
+        if (plan == plans.end()) {
+            std::fprintf(stderr, "devserver: unknown argument: %s\n", argv[i]);
+            return Usage();
+        }
+        int32_t port = 0;
+        if (i + 1 >= argc || !game::TryParseInt(argv[i + 1], port) || port < 0 || port > 65535) {
+            std::fprintf(stderr, "devserver: %s takes a port from 0 (any free one) to 65535, got %s\n", argv[i],
+                         i + 1 < argc ? argv[i + 1] : "nothing");
+            return Usage();
+        }
+        plan->port = static_cast<uint16_t>(port);
     }
-    int32_t port = 0;
-    if (i + 1 >= argc || !game::TryParseInt(argv[i + 1], port) || port < 0 || port > 65535) {
-      std::fprintf(stderr, "devserver: %s takes a port from 0 (any free one) to 65535, got %s\n", argv[i],
-                   i + 1 < argc ? argv[i + 1] : "nothing");
-      return Usage();
+
+    // Block the stop signals before the server threads start, so that only sigwait sees them.
+    sigset_t stop;
+    sigemptyset(&stop);
+    sigaddset(&stop, SIGINT);
+    sigaddset(&stop, SIGTERM);
+    pthread_sigmask(SIG_BLOCK, &stop, nullptr);
+
+    std::vector<std::unique_ptr<LoopbackGameServer>> servers;
+    for (const ServerPlan& plan : plans) {
+        LoopbackGameServer::Options options;
+        options.port = plan.port;
+        auto server = std::make_unique<LoopbackGameServer>(options);
+        const Heartbeat heartbeat = plan.heartbeat;
+        server->On(heartbeat.request, [heartbeat](ServerSession& session, const ReceivedFrame&) {
+            session.Send(heartbeat.reply, heartbeat.message());
+        });
+        server->OnOther([name = plan.name](ServerSession& session, const ReceivedFrame& frame) {
+            std::printf("%s #%zu: command %d, %zu message bytes\n", name, session.Index(), frame.command,
+                        frame.body.size());
+            std::fflush(stdout);
+        });
+        std::printf("%s server on 127.0.0.1:%u\n", plan.name, server->Port());
+        servers.push_back(std::move(server));
     }
-    plan->port = static_cast<uint16_t>(port);
-  }
+    std::fflush(stdout);
 
-  // Block the stop signals before the server threads start, so that only sigwait sees them.
-  sigset_t stop;
-  sigemptyset(&stop);
-  sigaddset(&stop, SIGINT);
-  sigaddset(&stop, SIGTERM);
-  pthread_sigmask(SIG_BLOCK, &stop, nullptr);
-
-  std::vector<std::unique_ptr<LoopbackGameServer>> servers;
-  for (const ServerPlan& plan : plans) {
-    LoopbackGameServer::Options options;
-    options.port = plan.port;
-    auto server = std::make_unique<LoopbackGameServer>(options);
-    const Heartbeat heartbeat = plan.heartbeat;
-    server->On(heartbeat.request, [heartbeat](ServerSession& session, const ReceivedFrame&) {
-      session.Send(heartbeat.reply, heartbeat.message());
-    });
-    server->OnOther([name = plan.name](ServerSession& session, const ReceivedFrame& frame) {
-      std::printf("%s #%zu: command %d, %zu message bytes\n", name, session.Index(), frame.command, frame.body.size());
-      std::fflush(stdout);
-    });
-    std::printf("%s server on 127.0.0.1:%u\n", plan.name, server->Port());
-    servers.push_back(std::move(server));
-  }
-  std::fflush(stdout);
-
-  int signal = 0;
-  sigwait(&stop, &signal);
-  return 0;
+    int signal = 0;
+    sigwait(&stop, &signal);
+    return 0;
 }

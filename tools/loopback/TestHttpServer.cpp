@@ -252,7 +252,8 @@ std::optional<std::string> TestHttpServer::State::ContentBytes(const std::string
         if (matches && (best == nullptr || prefix.size() > best->first.size())) best = &mount;
     }
     if (best == nullptr) return std::nullopt;
-    const std::string rest = best->first == "/" ? path.substr(1) : path.substr(std::min(path.size(), best->first.size() + 1));
+    const std::string rest =
+        best->first == "/" ? path.substr(1) : path.substr(std::min(path.size(), best->first.size() + 1));
     return ReadFile(best->second + "/" + rest);
 }
 
@@ -310,7 +311,8 @@ bool TestHttpServer::State::Authorised(const httplib::Request& req, const std::s
         }
         const std::string expected = HmacSha256Base64(bucket->accessKeySecret, "GET\n\n\n" + expires + "\n" + resource);
         return (req.method == "GET" || req.method == "HEAD") && deadline >= now &&
-               req.get_param_value("AccessKeyId") == bucket->accessKeyId && req.get_param_value("Signature") == expected;
+               req.get_param_value("AccessKeyId") == bucket->accessKeyId &&
+               req.get_param_value("Signature") == expected;
     }
     const std::string authorization = req.get_header_value("Authorization");
     const std::string scheme = "SIGV1 " + bucket->accessKeyId + ":";

@@ -45,9 +45,9 @@ public:
     void SetFile(std::string urlPath, std::string bytes);
 
     // Faults of chosen paths (content files and objects alike):
-    void Omit(std::string urlPath);                       // 404
-    void Corrupt(std::string urlPath);                    // every byte's low bit flipped
-    void Truncate(std::string urlPath, size_t length);    // only the first bytes, announced as the whole
+    void Omit(std::string urlPath);                     // 404
+    void Corrupt(std::string urlPath);                  // every byte's low bit flipped
+    void Truncate(std::string urlPath, size_t length);  // only the first bytes, announced as the whole
     // The next GET announces the whole body, sends `bytes` of it and drops the
     // connection; later GETs are whole again.
     void CutOnce(std::string urlPath, size_t bytes);
@@ -55,7 +55,7 @@ public:
     // more, holding the connection open until the server stops; later GETs are whole
     // again.
     void StallOnce(std::string urlPath, size_t bytes);
-    void FailNext(std::string urlPath, int count);         // the next `count` requests answer 500
+    void FailNext(std::string urlPath, int count);  // the next `count` requests answer 500
     void ClearFaults();
 
     // Object store at "/<bucket>/<key>", listing at "/<bucket>/".

@@ -76,7 +76,8 @@ void Elliptical::DrawEliptical() {
             std::reverse(lists[1].begin(), lists[1].end());
         }
     }
-    const engine::Matrix4x4 matrix = engine::Matrix4x4::Rotate(engine::Quaternion::Euler(0, 0, v_direction ? 0.0f : 90.0f));
+    const engine::Matrix4x4 matrix =
+        engine::Matrix4x4::Rotate(engine::Quaternion::Euler(0, 0, v_direction ? 0.0f : 90.0f));
     for (int list : {2, 1, 0, 3}) {
         SetMatrix4x4(matrix, lists[list]);
         spiralPointList.insert(spiralPointList.end(), lists[list].begin(), lists[list].end());

@@ -9,11 +9,11 @@
 namespace protogen {
 
 class GameGenerator : public google::protobuf::compiler::CodeGenerator {
- public:
-  bool Generate(const google::protobuf::FileDescriptor* file, const std::string& parameter,
-                google::protobuf::compiler::GeneratorContext* context, std::string* error) const override;
-  bool GenerateAll(const std::vector<const google::protobuf::FileDescriptor*>& files, const std::string& parameter,
-                   google::protobuf::compiler::GeneratorContext* context, std::string* error) const override;
+public:
+    bool Generate(const google::protobuf::FileDescriptor* file, const std::string& parameter,
+                  google::protobuf::compiler::GeneratorContext* context, std::string* error) const override;
+    bool GenerateAll(const std::vector<const google::protobuf::FileDescriptor*>& files, const std::string& parameter,
+                     google::protobuf::compiler::GeneratorContext* context, std::string* error) const override;
 };
 
 }  // namespace protogen

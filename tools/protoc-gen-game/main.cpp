@@ -3,6 +3,6 @@
 #include "Generator.h"
 
 int main(int argc, char* argv[]) {
-  protogen::GameGenerator generator;
-  return google::protobuf::compiler::PluginMain(argc, argv, &generator);
+    protogen::GameGenerator generator;
+    return google::protobuf::compiler::PluginMain(argc, argv, &generator);
 }

@@ -84,7 +84,9 @@ engine::Transform* UITargetHudPart::Child(const char* path) const {
 }
 
 void UITargetHudPart::InitCom() {
-    HOTFIX_HOOK(TargetMethod::InitCom, void, this); tex_TargetName = ComponentAt<engine::Text>(Child("targetNameTex")); }
+    HOTFIX_HOOK(TargetMethod::InitCom, void, this);
+    tex_TargetName = ComponentAt<engine::Text>(Child("targetNameTex"));
+}
 
 void UITargetHudPart::BindBars() {
     HOTFIX_HOOK(TargetMethod::BindBars, void, this);
@@ -238,7 +240,8 @@ void UIFreedomTopHudPart::ShowBuffShield(bool active, int32_t current, int32_t m
     m_BuffShieldCurrent = current;
     m_BuffShieldMax = maximum;
     if (trans_buffShield) trans_buffShield->gameObject()->SetActive(active);
-    SetBar(img_BuffShieldFilled, tex_BuffSheiedInfo, ChangePercent(static_cast<float>(current), static_cast<float>(maximum)));
+    SetBar(img_BuffShieldFilled, tex_BuffSheiedInfo,
+           ChangePercent(static_cast<float>(current), static_cast<float>(maximum)));
 }
 
 void UIFreedomTopHudPart::Register() {
@@ -290,8 +293,8 @@ void UIDamageTestTopHudPart::OnDungeonTimeChange(int32_t curTime, int32_t totalT
     if (go_timeFill && !go_timeFill->activeSelf()) go_timeFill->SetActive(true);
     const int32_t left = totalTime - curTime;
     if (tex_TimeInfo) {
-        tex_TimeInfo->SetText(game::BattleUtils::MillisecondsToMinutesSeconds(
-            left, engine::Mathf::ToInt32Truncate(mgr.GetTimeScale())));
+        tex_TimeInfo->SetText(
+            game::BattleUtils::MillisecondsToMinutesSeconds(left, engine::Mathf::ToInt32Truncate(mgr.GetTimeScale())));
     }
     if (img_TimeFilled) img_TimeFilled->SetFillAmount(static_cast<float>(left) / static_cast<float>(totalTime));
     auto* statistics = dynamic_cast<game::PlayerFightDataCtrl*>(mgr.GetPlayerFightDataCtrl());

@@ -30,7 +30,8 @@ float ListAt(const std::optional<std::vector<float>>& list, std::size_t index) {
 
 // The name of the signed-in player's entity of the serial; empty when none.
 std::string DefenseEntityName(uint32_t srl) {
-    auto* statistics = dynamic_cast<game::PlayerFightDataCtrl*>(game::AirShipBattleMgr::Instance().GetPlayerFightDataCtrl());
+    auto* statistics =
+        dynamic_cast<game::PlayerFightDataCtrl*>(game::AirShipBattleMgr::Instance().GetPlayerFightDataCtrl());
     if (statistics == nullptr) return {};
     for (const game::EntityFightData* data : statistics->GetDefenseFightDatas()) {
         if (data != nullptr && data->srl == srl) return data->entityName();
@@ -90,8 +91,8 @@ tasks::Task<> UICICItem::ShowAsync(std::shared_ptr<UICICItem> self, UICICInfo2 i
         co_return;
     }
     if (const auto asset = game::CSV::CSVAssetConfig::Get(info.IconId)) {
-        engine::Ref<engine::GameObject> model =
-            co_await game::AssetsManager::Instance().LoadPrefab(asset->sPath.value_or(""), self->mechaSkeleton.get(), 0);
+        engine::Ref<engine::GameObject> model = co_await game::AssetsManager::Instance().LoadPrefab(
+            asset->sPath.value_or(""), self->mechaSkeleton.get(), 0);
         self->PlaceModel(model.get(), info);
     }
     const std::string text = Lang(info.LangId);
@@ -117,7 +118,8 @@ tasks::Task<> UICICItem::ShowCrewPortrait(int32_t crewId, const UICICInfo2& info
         }
         co_return;
     }
-    engine::Ref<engine::Sprite> sprite = co_await game::AssetsManager::Instance().GetSpriteNative(crew->sIcon.value_or(""));
+    engine::Ref<engine::Sprite> sprite =
+        co_await game::AssetsManager::Instance().GetSpriteNative(crew->sIcon.value_or(""));
     if (!img_MechaIcon) co_return;
     if (mechaSkeleton) mechaSkeleton->gameObject()->SetActive(false);
     img_MechaIcon->gameObject()->SetActive(true);

@@ -21,7 +21,8 @@ using game::GameEventID;
 
 engine::Ref<engine::Text> TextAt(engine::Transform* node, const char* path) {
     engine::Transform* child = node != nullptr ? node->Find(path) : nullptr;
-    return child != nullptr ? engine::Ref<engine::Text>(child->GetComponent<engine::Text>()) : engine::Ref<engine::Text>();
+    return child != nullptr ? engine::Ref<engine::Text>(child->GetComponent<engine::Text>())
+                            : engine::Ref<engine::Text>();
 }
 
 void SetShown(const engine::Ref<engine::Text>& label, bool shown) {

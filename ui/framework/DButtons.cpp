@@ -208,7 +208,8 @@ void DPressDownUp::ReadFields(const engine::FieldReader& fields) {
 LUA_BINDING(DButtons) {
     using Event = engine::Button::ButtonClickedEvent;
     lua::Class<Event>(state, "Button.ButtonClickedEvent")
-        .Method("AddListener", [](Event& event, std::function<void()> listener) { event.AddListener(std::move(listener)); })
+        .Method("AddListener",
+                [](Event& event, std::function<void()> listener) { event.AddListener(std::move(listener)); })
         .Method("RemoveAllListeners", &Event::RemoveAllListeners)
         .Method("Invoke", &Event::Invoke);
     lua::Class<engine::Button, engine::Behaviour>(state, "Button")

@@ -71,8 +71,10 @@ void DToggle::ReadFields(const engine::FieldReader& fields) {
     if (fields.Has("Obj")) Obj = fields.ObjectField("Obj");
     fields.Read("OnColor", OnColor);
     fields.Read("NotOnColor", NotOnColor);
-    if (fields.Has("layoutElement")) myElement.layoutElement = fields.ComponentField<engine::LayoutElement>("layoutElement");
-    if (fields.Has("selectedTrans")) myElement.selectedTrans = fields.ComponentField<engine::RectTransform>("selectedTrans");
+    if (fields.Has("layoutElement"))
+        myElement.layoutElement = fields.ComponentField<engine::LayoutElement>("layoutElement");
+    if (fields.Has("selectedTrans"))
+        myElement.selectedTrans = fields.ComponentField<engine::RectTransform>("selectedTrans");
     if (fields.Has("notSelectedTrans")) {
         myElement.notSelectedTrans = fields.ComponentField<engine::RectTransform>("notSelectedTrans");
     }

@@ -56,9 +56,10 @@ void DPopup::InitBackGoundBlurBg() {
 void DPopup::CaptureBlurBg() {
     HOTFIX_HOOK(methods::DPopup::CaptureBlurBg, void, this);
     if (m_BlurBgImageGo) m_BlurBgImageGo->SetActive(false);
-    if (m_GaussianBlur) m_GaussianBlur->Capture([self = engine::Ref<DPopup>(this)] {
-        if (self) self->PostCaptureBlurBg();
-    });
+    if (m_GaussianBlur)
+        m_GaussianBlur->Capture([self = engine::Ref<DPopup>(this)] {
+            if (self) self->PostCaptureBlurBg();
+        });
 }
 
 void DPopup::PostCaptureBlurBg() {

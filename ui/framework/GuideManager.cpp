@@ -137,9 +137,13 @@ bool GuideManager::GetState() { return m_panel && m_panel->GetState(); }
 bool GuideManager::GetChapterState() { return m_panel && m_panel->GetChapterState(); }
 int32_t GuideManager::GetCurGuideId() { return m_panel ? m_panel->GetCurGuideId() : 0; }
 int32_t GuideManager::GetTriggerType() { return m_panel ? m_panel->GetTriggerType() : 0; }
-std::vector<int32_t> GuideManager::GetTriggerParam() { return m_panel ? m_panel->GetTriggerParam() : std::vector<int32_t>{}; }
+std::vector<int32_t> GuideManager::GetTriggerParam() {
+    return m_panel ? m_panel->GetTriggerParam() : std::vector<int32_t>{};
+}
 int32_t GuideManager::GetFinishType() { return m_panel ? m_panel->GetFinishType() : 0; }
-std::vector<int32_t> GuideManager::GetFinishParam() { return m_panel ? m_panel->GetFinishParam() : std::vector<int32_t>{}; }
+std::vector<int32_t> GuideManager::GetFinishParam() {
+    return m_panel ? m_panel->GetFinishParam() : std::vector<int32_t>{};
+}
 
 void GuideManager::TouchPanelShowGuide(bool isShow, float x, float y) {
     HOTFIX_HOOK(Method::TouchPanelShowGuide, void, this, isShow, x, y);

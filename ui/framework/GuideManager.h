@@ -72,7 +72,8 @@ public:
     bool CheckDataIsNull() const { return guides.empty(); }
     void TouchPanelShowGuide(bool isShow, float x, float y);
 
-    void GetComponentInfo(int32_t guideId, const std::string& componentPath, engine::Vector3& pos, engine::Vector2& size);
+    void GetComponentInfo(int32_t guideId, const std::string& componentPath, engine::Vector3& pos,
+                          engine::Vector2& size);
     void LuaClickArea();
     void LuaSetGuideId(int32_t guideId);
     void SendFinish(int32_t guideId);

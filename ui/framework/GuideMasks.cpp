@@ -114,8 +114,10 @@ void RectGuidamceController::RefreshMask() {
 void RectGuidamceController::Update() {
     HOTFIX_HOOK(RectMethod::Update, void, this);
     engine::Material* material = MaskMaterial();
-    if (Shrink(_currentOffsetX, _targetOffsetX, _shrinkVelocityX) && material) material->SetFloat("_SliderX", _currentOffsetX);
-    if (Shrink(_currentOffsetY, _targetOffsetY, _shrinkVelocityY) && material) material->SetFloat("_SliderY", _currentOffsetY);
+    if (Shrink(_currentOffsetX, _targetOffsetX, _shrinkVelocityX) && material)
+        material->SetFloat("_SliderX", _currentOffsetX);
+    if (Shrink(_currentOffsetY, _targetOffsetY, _shrinkVelocityY) && material)
+        material->SetFloat("_SliderY", _currentOffsetY);
 }
 
 void CircleGuideceController::RefreshMask() {
@@ -123,7 +125,8 @@ void CircleGuideceController::RefreshMask() {
     if (!MeasureTarget()) return;
     _radius = Distance({_corners[0].x, _corners[0].y}, {_corners[2].x, _corners[2].y}) * 0.5f;
     const engine::Vector2 centre{_center.x, _center.y};
-    for (const engine::Vector2& corner : CanvasCorners()) _currentRadius = std::max(_currentRadius, Distance(corner, centre));
+    for (const engine::Vector2& corner : CanvasCorners())
+        _currentRadius = std::max(_currentRadius, Distance(corner, centre));
     if (engine::Material* material = MaskMaterial()) material->SetFloat("_Slider", _currentRadius);
 }
 

@@ -38,7 +38,9 @@ float ScaleFactor() {
     return root != nullptr && root->GetRootCanvas() != nullptr ? root->GetScaleFactor() : 1.0f;
 }
 
-int32_t InUiUnits(int32_t pixels) { return static_cast<int32_t>(std::floor(static_cast<float>(pixels) / ScaleFactor())); }
+int32_t InUiUnits(int32_t pixels) {
+    return static_cast<int32_t>(std::floor(static_cast<float>(pixels) / ScaleFactor()));
+}
 
 // What a layout kind shows (applied after the click area is placed).
 struct Visibility {
@@ -212,18 +214,39 @@ bool GuidePanel::PlaceClickArea(const CSVGuideConfig& row, engine::Vector2 offse
     SetAnchors(*area, {0.5f, 0.5f});
     switch (showType) {
         case EGuideShowType::Center: Place(*area, offset, size); break;
-        case EGuideShowType::CenterLeft: SetAnchors(*area, {0.0f, 0.5f}); Place(*area, offset, size); break;
-        case EGuideShowType::CenterRight: SetAnchors(*area, {1.0f, 0.5f}); Place(*area, offset, size); break;
-        case EGuideShowType::CenterUp: SetAnchors(*area, {0.5f, 1.0f}); Place(*area, offset, size); break;
-        case EGuideShowType::CenterDown: SetAnchors(*area, {0.5f, 0.0f}); Place(*area, offset, size); break;
+        case EGuideShowType::CenterLeft:
+            SetAnchors(*area, {0.0f, 0.5f});
+            Place(*area, offset, size);
+            break;
+        case EGuideShowType::CenterRight:
+            SetAnchors(*area, {1.0f, 0.5f});
+            Place(*area, offset, size);
+            break;
+        case EGuideShowType::CenterUp:
+            SetAnchors(*area, {0.5f, 1.0f});
+            Place(*area, offset, size);
+            break;
+        case EGuideShowType::CenterDown:
+            SetAnchors(*area, {0.5f, 0.0f});
+            Place(*area, offset, size);
+            break;
         case EGuideShowType::LeftDown:
             SetAnchors(*area, {0.0f, 0.0f});
             area->SetAnchoredPosition(offset);
             area->SetSizeDelta(size);
             break;
-        case EGuideShowType::LeftUp: SetAnchors(*area, {0.0f, 1.0f}); Place(*area, offset, size); break;
-        case EGuideShowType::RightDown: SetAnchors(*area, {1.0f, 0.0f}); Place(*area, offset, size); break;
-        case EGuideShowType::RightUp: SetAnchors(*area, {1.0f, 1.0f}); Place(*area, offset, size); break;
+        case EGuideShowType::LeftUp:
+            SetAnchors(*area, {0.0f, 1.0f});
+            Place(*area, offset, size);
+            break;
+        case EGuideShowType::RightDown:
+            SetAnchors(*area, {1.0f, 0.0f});
+            Place(*area, offset, size);
+            break;
+        case EGuideShowType::RightUp:
+            SetAnchors(*area, {1.0f, 1.0f});
+            Place(*area, offset, size);
+            break;
         default: break;
     }
     if (row.iViewType == 0) {
@@ -382,7 +405,15 @@ void GuidePanel::ClickAreaBtn() {
             co_return;
         }
         switch (row->iResponseType) {
-            case 0: case 2: case 3: case 8: case 13: case 43: case 44: case 45: case 66: self->NextGuide(); break;
+            case 0:
+            case 2:
+            case 3:
+            case 8:
+            case 13:
+            case 43:
+            case 44:
+            case 45:
+            case 66: self->NextGuide(); break;
             case 1:
                 co_await self->OpenPop(row->iResponseParam);
                 if (self) self->NextGuide();
@@ -462,13 +493,15 @@ tasks::Task<> GuidePanel::LoadRole(int32_t resID) {
     if (!point) co_return;
     if (m_roleObj) {
         if (point->childCount() > 1) {
-            for (int32_t i = point->childCount() - 1; i >= 0; --i) engine::Object::Destroy(point->GetChild(i)->gameObject());
+            for (int32_t i = point->childCount() - 1; i >= 0; --i)
+                engine::Object::Destroy(point->GetChild(i)->gameObject());
         }
         if (m_roleID == resID) co_return;
         UnLoadRole(true);
     }
     engine::Ref<engine::ObjectTemplate> model =
-        co_await game::AssetsManager::Instance().LoadAsset<engine::ObjectTemplate>(asset->sPath.value_or(""), point.get(), 0);
+        co_await game::AssetsManager::Instance().LoadAsset<engine::ObjectTemplate>(asset->sPath.value_or(""),
+                                                                                   point.get(), 0);
     if (!self || !point || !model) co_return;
     if (m_roleObj) engine::Object::Destroy(m_roleObj.get());
     m_roleObjRes = model;

@@ -21,8 +21,20 @@
 namespace UI {
 
 enum class EGuideShowType : int32_t {
-    None = 0, MaskHollow = 1, Mask = 2, Dialog = 3, Finger = 4, Center = 5, CenterLeft = 6, CenterRight = 7,
-    CenterUp = 8, CenterDown = 9, LeftDown = 10, LeftUp = 11, RightDown = 12, RightUp = 13,
+    None = 0,
+    MaskHollow = 1,
+    Mask = 2,
+    Dialog = 3,
+    Finger = 4,
+    Center = 5,
+    CenterLeft = 6,
+    CenterRight = 7,
+    CenterUp = 8,
+    CenterDown = 9,
+    LeftDown = 10,
+    LeftUp = 11,
+    RightDown = 12,
+    RightUp = 13,
 };
 enum class EGuideHollowType : int32_t { None = 0, Size = 1, Empty = 2, ComponentNamePop = 3, ComponengNamePanle = 4 };
 enum class EResponseType : int32_t { None = 0, OpenPop = 1, HideGuide = 4, UseSkill = 8, HideAndNext = 9 };

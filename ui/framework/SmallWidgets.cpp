@@ -47,7 +47,8 @@ void ParticleClipMask::InitParticleMaskArea() {
     HOTFIX_HOOK(methods::ParticleClipMask::InitParticleMaskArea, void, this);
     m_Renders.clear();
     for (engine::ParticleSystem* particles : GetComponentsInChildren<engine::ParticleSystem>(true)) {
-        for (engine::Renderer* renderer : particles->GetComponents<engine::Renderer>()) m_Renders.emplace_back(renderer);
+        for (engine::Renderer* renderer : particles->GetComponents<engine::Renderer>())
+            m_Renders.emplace_back(renderer);
     }
     for (const auto& renderer : m_Renders) {
         if (engine::Material* material = renderer->sharedMaterial()) material->SetVector("_MaskArea", m_Area);
@@ -139,7 +140,8 @@ LUA_BINDING(SmallWidgets) {
         .Method("Init", &ImageRotator::Init)
         .Method("RotateToAngle", &ImageRotator::RotateToAngle)
         .Method("RotateByAngle", &ImageRotator::RotateByAngle)
-        .Property("_targetImage", [](const ImageRotator& rotator) { return rotator._targetImage.get(); },
-                  [](ImageRotator& rotator, engine::RectTransform* image) { rotator._targetImage = image; });
+        .Property(
+            "_targetImage", [](const ImageRotator& rotator) { return rotator._targetImage.get(); },
+            [](ImageRotator& rotator, engine::RectTransform* image) { rotator._targetImage = image; });
     lua::Class<UIResearch, engine::Behaviour>(state, "UI.UIResearch");
 }

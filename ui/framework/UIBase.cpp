@@ -139,7 +139,8 @@ float UIBase::PlayReversalAnimation() {
     HOTFIX_HOOK(Method::PlayReversalAnimation, float, this);
     float longest = 0.0f;
     for (const engine::Ref<engine::Component>& entry : animations) {
-        if (tween::UIAnimation* animation = AnimationOf(entry)) longest = std::max(longest, animation->options.duration);
+        if (tween::UIAnimation* animation = AnimationOf(entry))
+            longest = std::max(longest, animation->options.duration);
     }
     for (const engine::Ref<engine::Component>& entry : animations) {
         tween::UIAnimation* animation = AnimationOf(entry);

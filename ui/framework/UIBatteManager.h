@@ -61,19 +61,29 @@ public:
     template <class T>
     void Show();
     template <class T>
-    void Close() { CloseIn<T>(panelDict); }
+    void Close() {
+        CloseIn<T>(panelDict);
+    }
     template <class T>
-    void ClosePop() { CloseIn<T>(popupDict); }
+    void ClosePop() {
+        CloseIn<T>(popupDict);
+    }
     template <class T>
-    void CloseResident() { CloseIn<T>(residentDict); }
+    void CloseResident() {
+        CloseIn<T>(residentDict);
+    }
     // Unregisters the panel, then disposes it.
     template <class T>
     void Dispose();
     // Dispose, then unregister.
     template <class T>
-    void DisposePop() { DisposeIn<T>(popupDict); }
+    void DisposePop() {
+        DisposeIn<T>(popupDict);
+    }
     template <class T>
-    void DisposeResident() { DisposeIn<T>(residentDict); }
+    void DisposeResident() {
+        DisposeIn<T>(residentDict);
+    }
     // The control resident only (the galaxy exit disposes both), then the ore notice.
     void DisposeGalaxyResident();
     // Closes every panel; all stay registered.
@@ -108,7 +118,8 @@ public:
 
     // The template at `path` instantiated under `layer` (its load tied to the layer); null
     // (logged) when it cannot be loaded or the layer is gone.
-    static tasks::Task<engine::Ref<engine::GameObject>> Instantiate(std::string path, engine::Ref<engine::Transform> layer);
+    static tasks::Task<engine::Ref<engine::GameObject>> Instantiate(std::string path,
+                                                                    engine::Ref<engine::Transform> layer);
 
     // A screen's template path: AppConst::FightPath with the template name.
     static std::string FightPath(const std::string& templateName) {
@@ -165,13 +176,19 @@ T* UIBatteManager::Find(const Registry<Base>& registry) {
 }
 
 template <class T>
-T* UIBatteManager::GetPanel() const { return Find<T>(panelDict); }
+T* UIBatteManager::GetPanel() const {
+    return Find<T>(panelDict);
+}
 
 template <class T>
-T* UIBatteManager::GetPop() const { return Find<T>(popupDict); }
+T* UIBatteManager::GetPop() const {
+    return Find<T>(popupDict);
+}
 
 template <class T>
-T* UIBatteManager::GetResident() const { return Find<T>(residentDict); }
+T* UIBatteManager::GetResident() const {
+    return Find<T>(residentDict);
+}
 
 template <class T>
 T* UIBatteManager::HideOtherPanels() {

@@ -50,7 +50,8 @@ void UIGaussianBlur::InitImage(engine::RawImage* image) {
     const std::optional<std::string> configured = CSV::CSVGlobalParam::GetStringByKey("BlurBgColor");
     const std::string text = configured && !configured->empty() ? *configured : kDefaultColor;
     engine::Color color;
-    if (!engine::ColorUtility::TryParseHtmlString(text, color)) engine::ColorUtility::TryParseHtmlString(kDefaultColor, color);
+    if (!engine::ColorUtility::TryParseHtmlString(text, color))
+        engine::ColorUtility::TryParseHtmlString(kDefaultColor, color);
     m_Image->SetColor(color);
     m_Image->gameObject()->SetActive(false);
 }

@@ -34,7 +34,8 @@ UIRoot* CreateUIHierarchy(float scaleFactor) {
 
     engine::RectTransform* rootRect = Stretched("UIRoot", canvasRect);
     Stretched("blackMask", rootRect)->gameObject()->SetActive(false);
-    for (const char* layer : {"NormalLayer", "ResidentLayer", "BattleTipsLayer", "TipsLayer", "PopupLayer", "GuideLayer"}) {
+    for (const char* layer :
+         {"NormalLayer", "ResidentLayer", "BattleTipsLayer", "TipsLayer", "PopupLayer", "GuideLayer"}) {
         Stretched(layer, rootRect);
     }
     return rootRect->gameObject()->AddComponent<UIRoot>();

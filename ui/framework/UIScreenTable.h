@@ -41,11 +41,15 @@ void UIScreenTable::Register(const std::string& templateName) {
     const std::string path = UIBatteManager::FightPath(templateName);
     Screen screen;
     if constexpr (std::is_base_of_v<UIBattleBase, T>) {
-        screen.open = [path](ScreenParams data) { tasks::Forget(UIBatteManager::Instance().Open<T>(path, std::move(data))); };
+        screen.open = [path](ScreenParams data) {
+            tasks::Forget(UIBatteManager::Instance().Open<T>(path, std::move(data)));
+        };
         screen.close = [] { UIBatteManager::Instance().Close<T>(); };
         screen.dispose = [] { UIBatteManager::Instance().Dispose<T>(); };
     } else if constexpr (std::is_base_of_v<UIPopupBase, T>) {
-        screen.open = [path](ScreenParams data) { tasks::Forget(UIBatteManager::Instance().OpenPop<T>(path, std::move(data))); };
+        screen.open = [path](ScreenParams data) {
+            tasks::Forget(UIBatteManager::Instance().OpenPop<T>(path, std::move(data)));
+        };
         screen.close = [] { UIBatteManager::Instance().ClosePop<T>(); };
         screen.dispose = [] { UIBatteManager::Instance().DisposePop<T>(); };
     } else {

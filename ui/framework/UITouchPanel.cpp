@@ -18,7 +18,8 @@ const bool kRegistered = [] {
     return true;
 }();
 
-engine::ParticleSystem* EffectAt(engine::Ref<engine::ParticleSystem>& cache, engine::Transform* root, const char* name) {
+engine::ParticleSystem* EffectAt(engine::Ref<engine::ParticleSystem>& cache, engine::Transform* root,
+                                 const char* name) {
     if (!cache) {
         engine::Transform* node = root->Find(name);
         cache = node != nullptr ? node->gameObject()->GetComponent<engine::ParticleSystem>() : nullptr;
@@ -29,7 +30,9 @@ engine::ParticleSystem* EffectAt(engine::Ref<engine::ParticleSystem>& cache, eng
 }  // namespace
 
 engine::ParticleSystem* UITouchPanel::DragEffect() { return EffectAt(m_dragEffect, transform(), "e_ui_check"); }
-engine::ParticleSystem* UITouchPanel::HandEffect() { return EffectAt(m_handEffect, transform(), "e_ui_GuidedClick_01"); }
+engine::ParticleSystem* UITouchPanel::HandEffect() {
+    return EffectAt(m_handEffect, transform(), "e_ui_GuidedClick_01");
+}
 
 void UITouchPanel::Awake() {
     HOTFIX_HOOK(Method::Awake, void, this);
@@ -71,7 +74,7 @@ void UITouchPanel::SetDragEffectPos() {
     // The root canvas is a screen-space overlay: screen points convert without a camera.
     engine::Vector2 local;
     engine::RectTransformUtility::ScreenPointToLocalPointInRectangle(*m_rect, engine::EventSystem::pointerPosition(),
-                                                                    nullptr, local);
+                                                                     nullptr, local);
     DragEffect()->transform()->SetLocalPosition({local.x, local.y, 0.0f});
 }
 

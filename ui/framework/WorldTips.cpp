@@ -47,7 +47,8 @@ void SetAlpha(engine::Graphic* graphic, float alpha) {
 }
 
 tasks::Task<> ShowIconWhenLoaded(std::weak_ptr<WorldTipBase> owner, engine::Ref<engine::Image> icon, std::string path) {
-    engine::Ref<engine::Sprite> sprite = co_await AssetsManager::Instance().LoadAsset<engine::Sprite>(path, icon.get(), 0);
+    engine::Ref<engine::Sprite> sprite =
+        co_await AssetsManager::Instance().LoadAsset<engine::Sprite>(path, icon.get(), 0);
     std::shared_ptr<WorldTipBase> tip = owner.lock();
     if (!tip || !tip->Go || !tip->Go->activeSelf() || !icon) co_return;
     icon->SetSprite(sprite.get());
@@ -62,8 +63,8 @@ void WorldTipBase::Begin(engine::Vector3 position, ScreenParams args) {
     mWorldPos = position;
     UIRoot* root = UIRoot::GetInstance();
     curCamera = root != nullptr ? root->mSceneCamera.get() : nullptr;
-    m_AsssetHandler = Pools::Instance().SpawnGameObjectSync(
-        Path(), [weak = weak_from_this()](engine::GameObject* loaded) {
+    m_AsssetHandler =
+        Pools::Instance().SpawnGameObjectSync(Path(), [weak = weak_from_this()](engine::GameObject* loaded) {
             if (std::shared_ptr<WorldTipBase> tip = weak.lock()) tip->LoadedCall(loaded);
         });
 }

@@ -144,31 +144,30 @@ Object* AssetBundle::MakeAsset(const BundleAssetEntry& entry) {
     switch (entry.kind) {
         case AssetKind::Text:
         case AssetKind::Bytes:
-        case AssetKind::SoundBank:
-            asset = NewObject<TextAsset>(PayloadText(m_Image, entry));
-            break;
-        case AssetKind::ObjectTemplate:
-            asset = ObjectTemplate::FromJson(PayloadText(m_Image, entry), error);
-            break;
+        case AssetKind::SoundBank: asset = NewObject<TextAsset>(PayloadText(m_Image, entry)); break;
+        case AssetKind::ObjectTemplate: asset = ObjectTemplate::FromJson(PayloadText(m_Image, entry), error); break;
         case AssetKind::Texture:
             asset = NewObject<Texture2D>(entry.width, entry.height, PayloadText(m_Image, entry));
             break;
         case AssetKind::Sprite: {
             auto* texture = LoadAsset<Texture2D>(entry.name);
-            if (texture == nullptr) texture = NewObject<Texture2D>(entry.width, entry.height, PayloadText(m_Image, entry));
+            if (texture == nullptr)
+                texture = NewObject<Texture2D>(entry.width, entry.height, PayloadText(m_Image, entry));
             asset = NewObject<Sprite>(texture);
             break;
         }
         case AssetKind::Material:
             asset = Material::FromJson(
                 PayloadText(m_Image, entry),
-                [](const std::string& texture) { return dynamic_cast<Texture2D*>(FindLoadedAsset(texture, typeid(Texture2D))); },
+                [](const std::string& texture) {
+                    return dynamic_cast<Texture2D*>(FindLoadedAsset(texture, typeid(Texture2D)));
+                },
                 error);
             break;
     }
     if (asset == nullptr) {
-        Debug::LogErrorFormat("Bundle {0}: the {1} asset {2} cannot be read: {3}", bundleName(), AssetKindName(entry.kind),
-                              entry.name, error);
+        Debug::LogErrorFormat("Bundle {0}: the {1} asset {2} cannot be read: {3}", bundleName(),
+                              AssetKindName(entry.kind), entry.name, error);
         return nullptr;
     }
     asset->SetName(AssetObjectName(entry.name));

@@ -178,8 +178,7 @@ void BundleWriter::AddDependency(std::string bundleName) {
     m_Index.dependencies.push_back(std::move(bundleName));
 }
 
-void BundleWriter::AddAsset(AssetKind kind, std::string name, std::string_view payload, int32_t width,
-                            int32_t height) {
+void BundleWriter::AddAsset(AssetKind kind, std::string name, std::string_view payload, int32_t width, int32_t height) {
     if (name.size() > kMaxNameLength) throw std::invalid_argument("asset name too long: " + name);
     const bool taken = std::any_of(m_Index.assets.begin(), m_Index.assets.end(),
                                    [&](const BundleAssetEntry& e) { return e.kind == kind && e.name == name; });

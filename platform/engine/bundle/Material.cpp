@@ -41,8 +41,8 @@ Material* Material::FromJson(std::string_view json, const std::function<Texture2
             Skipped(name, "colour [r, g, b, a]");
             continue;
         }
-        material->SetColor(name, Color(value[0].get<float>(), value[1].get<float>(), value[2].get<float>(),
-                                       value[3].get<float>()));
+        material->SetColor(
+            name, Color(value[0].get<float>(), value[1].get<float>(), value[2].get<float>(), value[3].get<float>()));
     }
     for (const auto& [name, value] : floats.items()) {
         if (!value.is_number()) {

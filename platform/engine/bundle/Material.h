@@ -38,7 +38,9 @@ public:
         const Color value = GetColor(name);
         return {value.r, value.g, value.b, value.a};
     }
-    void SetVector(std::string name, Vector4 value) { SetColor(std::move(name), Color(value.x, value.y, value.z, value.w)); }
+    void SetVector(std::string name, Vector4 value) {
+        SetColor(std::move(name), Color(value.x, value.y, value.z, value.w));
+    }
     float GetFloat(std::string_view name) const;  // 0 when unset
     void SetFloat(std::string name, float value) { m_Floats[std::move(name)] = value; }
     Texture2D* GetTexture(std::string_view name) const;  // null when unset or gone

@@ -13,12 +13,13 @@ class Sprite : public Object {
 public:
     // A sprite of the whole texture, pivot at its centre.
     explicit Sprite(Texture2D* texture)
-        : Sprite(texture,
-                 Rect(0, 0, static_cast<float>(texture->width()), static_cast<float>(texture->height())),
+        : Sprite(texture, Rect(0, 0, static_cast<float>(texture->width()), static_cast<float>(texture->height())),
                  Vector2(0.5f, 0.5f)) {}
     // `pivot` is normalised to the rectangle, (0.5, 0.5) at its centre.
     Sprite(Texture2D* texture, Rect rect, Vector2 pivot, float pixelsPerUnit = 100.0f)
-        : m_Texture(texture), m_Rect(rect), m_Pivot(rect.width * pivot.x, rect.height * pivot.y),
+        : m_Texture(texture),
+          m_Rect(rect),
+          m_Pivot(rect.width * pivot.x, rect.height * pivot.y),
           m_PixelsPerUnit(pixelsPerUnit) {}
 
     // Empty once the texture is gone.

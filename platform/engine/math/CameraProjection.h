@@ -15,11 +15,11 @@ namespace engine {
 // point is the depth in world units in front of the camera (negative behind).
 struct CameraProjection {
     bool orthographic = false;
-    float orthographicSize = 5.0f;   // half the view height in world units
-    float fieldOfView = 60.0f;       // vertical, degrees
+    float orthographicSize = 5.0f;  // half the view height in world units
+    float fieldOfView = 60.0f;      // vertical, degrees
     float nearClipPlane = 0.3f;
     float farClipPlane = 1000.0f;
-    float aspect = 16.0f / 9.0f;     // width / height
+    float aspect = 16.0f / 9.0f;  // width / height
     Rect pixelRect{0.0f, 0.0f, 1920.0f, 1080.0f};
     Matrix4x4 cameraToWorld = Matrix4x4::identity();  // the camera's placement: position and rotation
 

@@ -21,7 +21,9 @@ struct Color32 {
 
     static Color32 Lerp(Color32 x, Color32 y, float t) { return LerpUnclamped(x, y, Mathf::Clamp01(t)); }
     static Color32 LerpUnclamped(Color32 x, Color32 y, float t) {
-        auto channel = [t](uint8_t from, uint8_t to) { return (uint8_t)Mathf::ToInt32Truncate((float)from + (float)(to - from) * t); };
+        auto channel = [t](uint8_t from, uint8_t to) {
+            return (uint8_t)Mathf::ToInt32Truncate((float)from + (float)(to - from) * t);
+        };
         return {channel(x.r, y.r), channel(x.g, y.g), channel(x.b, y.b), channel(x.a, y.a)};
     }
 

@@ -16,11 +16,11 @@ struct NamedColor {
 };
 
 constexpr std::array<NamedColor, 22> kNamedColors{{
-    {"red", 0xFF0000FFu},       {"cyan", 0x00FFFFFFu},   {"blue", 0x0000FFFFu},    {"darkblue", 0x0000A0FFu},
-    {"lightblue", 0xADD8E6FFu}, {"purple", 0x800080FFu}, {"yellow", 0xFFFF00FFu},  {"lime", 0x00FF00FFu},
-    {"fuchsia", 0xFF00FFFFu},   {"white", 0xFFFFFFFFu},  {"silver", 0xC0C0C0FFu},  {"grey", 0x808080FFu},
-    {"black", 0x000000FFu},     {"orange", 0xFFA500FFu}, {"brown", 0xA52A2AFFu},   {"maroon", 0x800000FFu},
-    {"green", 0x008000FFu},     {"olive", 0x808000FFu},  {"navy", 0x000080FFu},    {"teal", 0x008080FFu},
+    {"red", 0xFF0000FFu},       {"cyan", 0x00FFFFFFu},    {"blue", 0x0000FFFFu},   {"darkblue", 0x0000A0FFu},
+    {"lightblue", 0xADD8E6FFu}, {"purple", 0x800080FFu},  {"yellow", 0xFFFF00FFu}, {"lime", 0x00FF00FFu},
+    {"fuchsia", 0xFF00FFFFu},   {"white", 0xFFFFFFFFu},   {"silver", 0xC0C0C0FFu}, {"grey", 0x808080FFu},
+    {"black", 0x000000FFu},     {"orange", 0xFFA500FFu},  {"brown", 0xA52A2AFFu},  {"maroon", 0x800000FFu},
+    {"green", 0x008000FFu},     {"olive", 0x808000FFu},   {"navy", 0x000080FFu},   {"teal", 0x008080FFu},
     {"aqua", 0x00FFFFFFu},      {"magenta", 0xFF00FFFFu},
 }};
 

@@ -44,10 +44,18 @@ struct Mathf {
     static float Max(float a, float b) { return a > b ? a : b; }
     static int32_t Max(int32_t a, int32_t b) { return a > b ? a : b; }
     // An empty list gives 0.
-    static float Min(std::initializer_list<float> values) { return Fold(values, [](float a, float b) { return a < b; }); }
-    static float Max(std::initializer_list<float> values) { return Fold(values, [](float a, float b) { return a > b; }); }
-    static int32_t Min(std::initializer_list<int32_t> values) { return Fold(values, [](int32_t a, int32_t b) { return a < b; }); }
-    static int32_t Max(std::initializer_list<int32_t> values) { return Fold(values, [](int32_t a, int32_t b) { return a > b; }); }
+    static float Min(std::initializer_list<float> values) {
+        return Fold(values, [](float a, float b) { return a < b; });
+    }
+    static float Max(std::initializer_list<float> values) {
+        return Fold(values, [](float a, float b) { return a > b; });
+    }
+    static int32_t Min(std::initializer_list<int32_t> values) {
+        return Fold(values, [](int32_t a, int32_t b) { return a < b; });
+    }
+    static int32_t Max(std::initializer_list<int32_t> values) {
+        return Fold(values, [](int32_t a, int32_t b) { return a > b; });
+    }
 
     // Float -> int32 as x86 converts: truncation toward zero; NaN, infinities
     // and values outside the int32 range give INT32_MIN.

@@ -71,7 +71,7 @@ double Adjugate(const Matrix4x4& m, double adj[16]) {
     // a[c * 4 + r] is row r, column c.
     auto at = [&](int32_t r, int32_t c) { return a[c * 4 + r]; };
     // The 2x2 minors of two rows, over the column pairs 01, 02, 03, 12, 13, 23.
-    auto minors = [&](int32_t top, int32_t bottom, double (&out)[6]) {
+    auto minors = [&](int32_t top, int32_t bottom, double(&out)[6]) {
         constexpr int32_t kColumns[6][2] = {{0, 1}, {0, 2}, {0, 3}, {1, 2}, {1, 3}, {2, 3}};
         for (int32_t k = 0; k < 6; ++k) {
             const int32_t i = kColumns[k][0];
@@ -87,7 +87,7 @@ double Adjugate(const Matrix4x4& m, double adj[16]) {
     // Column `index` of the adjugate, from the entries of matrix row `row` and the minors
     // of the other pair of rows. The column's sign is folded into those entries (an exact
     // negation), so every sum rounds as the written-out expansion does.
-    auto column = [&](int32_t index, int32_t row, const double (&other)[6], double sign) {
+    auto column = [&](int32_t index, int32_t row, const double(&other)[6], double sign) {
         double e[4];
         for (int32_t j = 0; j < 4; ++j) e[j] = sign * at(row, j);
         double* out = adj + index * 4;
@@ -133,8 +133,7 @@ Quaternion Matrix4x4::rotation() const {
 }
 
 Vector3 Matrix4x4::lossyScale() const {
-    return {Vector3(m00, m10, m20).magnitude(), Vector3(m01, m11, m21).magnitude(),
-            Vector3(m02, m12, m22).magnitude()};
+    return {Vector3(m00, m10, m20).magnitude(), Vector3(m01, m11, m21).magnitude(), Vector3(m02, m12, m22).magnitude()};
 }
 
 Vector3 Matrix4x4::MultiplyPoint(Vector3 p) const {
@@ -220,8 +219,9 @@ Matrix4x4 operator*(const Matrix4x4& a, const Matrix4x4& b) {
 }
 
 Vector4 operator*(const Matrix4x4& m, Vector4 v) {
-    return {m.m00 * v.x + m.m01 * v.y + m.m02 * v.z + m.m03 * v.w, m.m10 * v.x + m.m11 * v.y + m.m12 * v.z + m.m13 * v.w,
-            m.m20 * v.x + m.m21 * v.y + m.m22 * v.z + m.m23 * v.w, m.m30 * v.x + m.m31 * v.y + m.m32 * v.z + m.m33 * v.w};
+    return {
+        m.m00 * v.x + m.m01 * v.y + m.m02 * v.z + m.m03 * v.w, m.m10 * v.x + m.m11 * v.y + m.m12 * v.z + m.m13 * v.w,
+        m.m20 * v.x + m.m21 * v.y + m.m22 * v.z + m.m23 * v.w, m.m30 * v.x + m.m31 * v.y + m.m32 * v.z + m.m33 * v.w};
 }
 
 bool operator==(const Matrix4x4& a, const Matrix4x4& b) {

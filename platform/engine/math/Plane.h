@@ -11,7 +11,8 @@ struct Plane {
     float distance = 0.0f;
 
     Plane() = default;
-    Plane(Vector3 inNormal, Vector3 inPoint) : normal(inNormal.normalized()), distance(-Vector3::Dot(normal, inPoint)) {}
+    Plane(Vector3 inNormal, Vector3 inPoint)
+        : normal(inNormal.normalized()), distance(-Vector3::Dot(normal, inPoint)) {}
     Plane(Vector3 inNormal, float d) : normal(inNormal.normalized()), distance(d) {}
     Plane(Vector3 a, Vector3 b, Vector3 c) : Plane(Vector3::Cross(b - a, c - a), a) {}
 

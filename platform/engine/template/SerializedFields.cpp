@@ -9,8 +9,7 @@
 
 namespace engine {
 
-FieldReader::FieldReader(const nlohmann::json& fields, GameObject& root, std::string where,
-                         const AssetResolver& assets)
+FieldReader::FieldReader(const nlohmann::json& fields, GameObject& root, std::string where, const AssetResolver& assets)
     : m_Fields(fields), m_Root(root), m_Where(std::move(where)), m_Assets(assets) {}
 
 const nlohmann::json* FieldReader::Field(std::string_view name) const {

@@ -100,7 +100,8 @@ GameObject* TemplateBuilder::BuildObject(const nlohmann::json& node, Transform* 
 
 void TemplateBuilder::ApplyTransform(const nlohmann::json& node, GameObject& object, const std::string& where) {
     const bool isRect = node.contains("rectTransform");
-    const nlohmann::json& values = Section(node, isRect ? "rectTransform" : "transform", nlohmann::json::value_t::object);
+    const nlohmann::json& values =
+        Section(node, isRect ? "rectTransform" : "transform", nlohmann::json::value_t::object);
     if (values.is_null()) return;
     FieldReader reader(values, object, where + (isRect ? " rectTransform" : " transform"), m_Assets);
     Transform& transform = *object.transform();

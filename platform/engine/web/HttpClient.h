@@ -35,9 +35,9 @@ struct HttpResponse {
     // the status line ("HTTP/1.1 404 Not Found"), or the transfer's failure in words
     // that name neither host nor address, so it may be logged.
     std::string error;
-    bool transferFailed = false;  // no complete answer (connection refused, cut, aborted)
+    bool transferFailed = false;                               // no complete answer (connection refused, cut, aborted)
     std::vector<std::pair<std::string, std::string>> headers;  // names in lower case, in order
-    std::string body;  // empty when the body went to a sink
+    std::string body;                                          // empty when the body went to a sink
 
     bool ok() const { return error.empty(); }
     std::optional<std::string> Header(std::string_view name) const;

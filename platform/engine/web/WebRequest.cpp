@@ -90,9 +90,9 @@ uint64_t WebRequest::downloadedBytes() const {
 float WebRequest::downloadProgress() const {
     if (m_Transfer->done) return 1.0f;
     std::lock_guard lock(m_Transfer->mutex);
-    return m_Transfer->total > 0 ? static_cast<float>(static_cast<double>(m_Transfer->received) /
-                                                      static_cast<double>(m_Transfer->total))
-                                 : 0.0f;
+    return m_Transfer->total > 0
+               ? static_cast<float>(static_cast<double>(m_Transfer->received) / static_cast<double>(m_Transfer->total))
+               : 0.0f;
 }
 
 void WebRequest::Awaiter::await_suspend(std::coroutine_handle<> awaiter) const {

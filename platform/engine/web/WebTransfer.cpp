@@ -16,13 +16,9 @@
 namespace engine::detail {
 namespace {
 
-bool IsLocal(const std::string& url) {
-    return url.starts_with("file://") || url.find("://") == std::string::npos;
-}
+bool IsLocal(const std::string& url) { return url.starts_with("file://") || url.find("://") == std::string::npos; }
 
-std::string LocalPath(const std::string& url) {
-    return url.starts_with("file://") ? url.substr(7) : url;
-}
+std::string LocalPath(const std::string& url) { return url.starts_with("file://") ? url.substr(7) : url; }
 
 // What the worker keeps of an http transfer in flight.
 struct Active {

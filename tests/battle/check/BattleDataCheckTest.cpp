@@ -32,10 +32,10 @@
 namespace game::testing {
 namespace {
 
+using CSV::CSVGlobalParam;
 using ::testing::ElementsAre;
 using ::testing::IsEmpty;
 using ::testing::Pair;
-using CSV::CSVGlobalParam;
 
 // Every record the fake units hand out counts itself until it is cleared by its pool.
 struct Live {
@@ -114,7 +114,9 @@ struct FakeUnits final : IBattleCheckUnits {
 };
 
 struct CapturingSender final : IPacketSender {
-    void Send(int32_t code, std::span<const uint8_t> body) override { frames.emplace_back(code, std::vector(body.begin(), body.end())); }
+    void Send(int32_t code, std::span<const uint8_t> body) override {
+        frames.emplace_back(code, std::vector(body.begin(), body.end()));
+    }
     std::vector<std::pair<int32_t, std::vector<uint8_t>>> frames;
 };
 
@@ -127,8 +129,8 @@ struct Field final : IBattleCheckField {
 using SkillValues = std::array<int32_t, 8>;
 
 SkillValues Values(const pb::ProtoCompareBattleSkill& skill) {
-    return {skill.skillId(), skill.skillLv(),      skill.skillAttrId(), skill.damagePercent(),
-            skill.cd(),      skill.reloadTime(),   skill.ammoCnt(),     skill.bulletCnt()};
+    return {skill.skillId(), skill.skillLv(),    skill.skillAttrId(), skill.damagePercent(),
+            skill.cd(),      skill.reloadTime(), skill.ammoCnt(),     skill.bulletCnt()};
 }
 
 std::vector<SkillValues> Values(const std::vector<pb::ProtoCompareBattleSkill>& skills) {
@@ -232,9 +234,9 @@ TEST_F(BattleDataCheck, EachDefenseShipSendsItsAttributesPlanesAndSkills) {
     EXPECT_THAT(units.spawnedShips, ElementsAre(Pair(0u, 1001)));
     EXPECT_EQ(ship.shipSrl(), 5001);
     EXPECT_THAT(Values(ship.attrs()),
-                ElementsAre(Pair(150, 2000.0f), Pair(250, 1000.0f), Pair(1040, 1.5f), Pair(420, 1.0f),
-                            Pair(430, 2.0f), Pair(460, 3.0f), Pair(470, 4.0f), Pair(400, 5.0f), Pair(410, 6.0f),
-                            Pair(440, 7.0f), Pair(450, 8.0f), Pair(210, 30.0f)));
+                ElementsAre(Pair(150, 2000.0f), Pair(250, 1000.0f), Pair(1040, 1.5f), Pair(420, 1.0f), Pair(430, 2.0f),
+                            Pair(460, 3.0f), Pair(470, 4.0f), Pair(400, 5.0f), Pair(410, 6.0f), Pair(440, 7.0f),
+                            Pair(450, 8.0f), Pair(210, 30.0f)));
     EXPECT_EQ(ship.planeCnt(), 2);
     ASSERT_EQ(ship.planes().size(), 2u);
     const pb::ProtoComparePlane& plane = ship.planes()[0];
@@ -254,10 +256,11 @@ TEST_F(BattleDataCheck, EachDefenseShipSendsItsAttributesPlanesAndSkills) {
 
 TEST_F(BattleDataCheck, GalaxyFieldsSendType2AndOthersType1) {
     const std::pair<std::string_view, int32_t> cases[] = {
-        {"GalaxyFastFreedomBattleField", 2}, {"GalaxyFastFreeReplayBattle", 2}, {"GalaxyFastBattleField", 2},
-        {"GalaxyReplayBattleField", 2},      {"GalaxyPVEBattleField", 2},       {"GalaxyPVPBattleField", 2},
-        {"GalaxyFreedomBattleField", 2},     {"PVPBattleField", 1},             {"MainLevelBattleField", 1},
-        {"MultiPersonBattleFiled", 1},
+        {"GalaxyFastFreedomBattleField", 2}, {"GalaxyFastFreeReplayBattle", 2},
+        {"GalaxyFastBattleField", 2},        {"GalaxyReplayBattleField", 2},
+        {"GalaxyPVEBattleField", 2},         {"GalaxyPVPBattleField", 2},
+        {"GalaxyFreedomBattleField", 2},     {"PVPBattleField", 1},
+        {"MainLevelBattleField", 1},         {"MultiPersonBattleFiled", 1},
     };
     const BattleData noDefenseShip;
     for (const auto& [field, type] : cases) {

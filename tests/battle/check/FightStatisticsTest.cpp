@@ -60,7 +60,8 @@ protected:
         BattleCheckTest::SetUp();
         Load<CSV::CSVTurretConfig>("{ [11] = Row{ Id = 11, PosName = 8011 }, [12] = Row{ Id = 12, PosName = 8012 } }");
         Load<CSV::CSVEquipConfigNew>(
-            "{ [21] = Row{ ID = 21, Name = 9021 }, [22] = Row{ ID = 22, Name = 9022 }, [23] = Row{ ID = 23, Name = 9023 } }");
+            "{ [21] = Row{ ID = 21, Name = 9021 }, [22] = Row{ ID = 22, Name = 9022 }, [23] = Row{ ID = 23, Name = "
+            "9023 } }");
         Load<CSV::CSVMechaConfig>("{ [31] = Row{ ID = 31, Name = 9031 } }");
         Load<CSV::CSVSoundGirlConfig>("{ [41] = Row{ ID = 41, Name = 9041 } }");
         Player::PlayerManager::Instance().SetPlayerID(kSelf);
@@ -68,8 +69,8 @@ protected:
         source.planes = {{kPlane, kSelf}};
         IFightDataSource::Install(&source);
         ctrl.Init(MakeBattleData());
-        for (const GameEventID id : {GameEventID::MechaDamageChanged, GameEventID::ShipDamageChanged,
-                                     GameEventID::CannonDamageChanged}) {
+        for (const GameEventID id :
+             {GameEventID::MechaDamageChanged, GameEventID::ShipDamageChanged, GameEventID::CannonDamageChanged}) {
             GameEventCenter::Instance().RegisterEvent(
                 id, engine::Delegate<void(uint32_t)>([this, id](uint32_t srl) { posts.emplace_back(id, srl); }));
         }
@@ -85,9 +86,9 @@ protected:
     // sub-ship 1001 (turret 12, equipment 22); the reinforcement 5 has turret 11 with equipment 23.
     static std::shared_ptr<BattleData> MakeBattleData() {
         auto data = std::make_shared<BattleData>();
-        for (const auto& [playerId, faction] : {std::pair(kSelf, EFactionType::Defense),
-                                                std::pair(kEnemy, EFactionType::Attacker),
-                                                std::pair(kTeammate, EFactionType::Defense)}) {
+        for (const auto& [playerId, faction] :
+             {std::pair(kSelf, EFactionType::Defense), std::pair(kEnemy, EFactionType::Attacker),
+              std::pair(kTeammate, EFactionType::Defense)}) {
             auto info = std::make_unique<MultiPlayerInfo>();
             info->playerId = playerId;
             info->factionType = faction;
@@ -281,7 +282,8 @@ TEST_F(FightStatistics, AReloadIsShownForDefensePlayersAtTheBattleTime) {
     EXPECT_EQ(turret.startRoloadTime, 4800);
     EXPECT_EQ(turret.reloadTime, 2500);
     EXPECT_EQ(turret.reloadPartName, "L8011");
-    const CannonFightData& enemy = *ctrl.GetPlayer(kEnemy)->airshipFightDatas.At(kMainShip)->cannonFightDatas.At(kTurret);
+    const CannonFightData& enemy =
+        *ctrl.GetPlayer(kEnemy)->airshipFightDatas.At(kMainShip)->cannonFightDatas.At(kTurret);
     EXPECT_EQ(enemy.reloadTime, 0);
     EXPECT_THAT(enemy.reloadPartName, IsEmpty());
 }

@@ -28,32 +28,32 @@
 namespace game::test {
 
 class BattleDataTest : public ::testing::Test {
- protected:
-  BattleDataTest();
-  ~BattleDataTest() override;
+protected:
+    BattleDataTest();
+    ~BattleDataTest() override;
 
-  // Replaces table T with the rows of a Lua table expression (see LoadTableRows).
-  template <class T>
-  void Load(const std::string& rows) {
-    battletest::LoadTableRows<T>(state, rows);
-  }
+    // Replaces table T with the rows of a Lua table expression (see LoadTableRows).
+    template <class T>
+    void Load(const std::string& rows) {
+        battletest::LoadTableRows<T>(state, rows);
+    }
 
-  // Whether some captured error line contains `text`.
-  bool Logged(const std::string& text) const;
+    // Whether some captured error line contains `text`.
+    bool Logged(const std::string& text) const;
 
-  // A ship record of ship 1001 at level 5.
-  static pb::ProtoBattleShipInfo Ship(bool mainShip, int32_t position, int64_t shipSrl = 0);
-  // A turret record with equipment 21 and the given developments (cultivation id, count).
-  static pb::ProtoFortInfo Fort(int32_t fortId, std::vector<std::pair<int32_t, int32_t>> develops = {});
-  static pb::PBAttrValue Attr(int32_t type, float value);
-  static pb::ProtoBattlePlayerInfo Player(int64_t playerId, std::vector<pb::ProtoBattleShipInfo> ships,
-                                          std::vector<pb::ProtoBattleShipInfo> aidShips = {});
+    // A ship record of ship 1001 at level 5.
+    static pb::ProtoBattleShipInfo Ship(bool mainShip, int32_t position, int64_t shipSrl = 0);
+    // A turret record with equipment 21 and the given developments (cultivation id, count).
+    static pb::ProtoFortInfo Fort(int32_t fortId, std::vector<std::pair<int32_t, int32_t>> develops = {});
+    static pb::PBAttrValue Attr(int32_t type, float value);
+    static pb::ProtoBattlePlayerInfo Player(int64_t playerId, std::vector<pb::ProtoBattleShipInfo> ships,
+                                            std::vector<pb::ProtoBattleShipInfo> aidShips = {});
 
-  lua::State state;
-  std::vector<std::string> errors;
+    lua::State state;
+    std::vector<std::string> errors;
 
- private:
-  int m_logToken = 0;
+private:
+    int m_logToken = 0;
 };
 
 }  // namespace game::test

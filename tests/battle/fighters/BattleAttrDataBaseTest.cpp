@@ -28,8 +28,8 @@ struct ShipAttrs : BattleAttrDataBase {
 };
 
 void ExpectAllDeepenZero(const BattleAttrDataBase& attrs) {
-    for (ESkillDamageType kind : {ESkillDamageType::ShiDan, ESkillDamageType::JiGuang, ESkillDamageType::BaoZha,
-                                  ESkillDamageType::SuanShi}) {
+    for (ESkillDamageType kind :
+         {ESkillDamageType::ShiDan, ESkillDamageType::JiGuang, ESkillDamageType::BaoZha, ESkillDamageType::SuanShi}) {
         EXPECT_EQ(attrs.GetDamageDeepen(kind), 0);
         EXPECT_EQ(attrs.GetAntiDamageDeepen(kind), 0);
     }

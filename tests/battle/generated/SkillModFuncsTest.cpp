@@ -39,12 +39,13 @@ std::string Describe(const SkillAttrData& s) {
 }
 
 std::string Describe(const BulletAttrData& b) {
-    return fmt::format("life {0} effect {1} across {2} hp {3} attacked {4} extra {5}/{6} speed {7} move {8} scale {9} "
-                       "params {10} interval {11} events {12} table {13}",
-                       b.BulletLife, b.EffectID, b.AcrossCount, b.Hp, b.IsCanAttacked, b.ExtraDamagePPT,
-                       b.ExtraDamagePPTLimit, b.MovementData->BulletMoveSpeed, b.MovementData->MoveID,
-                       b.DamageCheckerData->ShapeScale(), Values(b.DamageCheckerData->ShapeParam),
-                       b.DamageCheckerData->Interval, b.EventList().size(), Values(b.DisDamageScale));
+    return fmt::format(
+        "life {0} effect {1} across {2} hp {3} attacked {4} extra {5}/{6} speed {7} move {8} scale {9} "
+        "params {10} interval {11} events {12} table {13}",
+        b.BulletLife, b.EffectID, b.AcrossCount, b.Hp, b.IsCanAttacked, b.ExtraDamagePPT, b.ExtraDamagePPTLimit,
+        b.MovementData->BulletMoveSpeed, b.MovementData->MoveID, b.DamageCheckerData->ShapeScale(),
+        Values(b.DamageCheckerData->ShapeParam), b.DamageCheckerData->Interval, b.EventList().size(),
+        Values(b.DisDamageScale));
 }
 
 class SkillModFuncsTest : public BattleSceneTest {
@@ -261,7 +262,8 @@ TEST_F(SkillModFuncsTest, AnIdOfNeitherOrOfTheOtherDictionaryChangesNothing) {
 }
 
 TEST_F(SkillModFuncsTest, ACardUsedThreeTimesAppliesItsModificationThreeTimesToTheSkillItNames) {
-    Load<CSV::CSVCardConfig_N>("{ [71] = Row{ ID = 71, SkillChangeId = 22 }, [72] = Row{ ID = 72, SkillChangeId = 81 } }");
+    Load<CSV::CSVCardConfig_N>(
+        "{ [71] = Row{ ID = 71, SkillChangeId = 22 }, [72] = Row{ ID = 72, SkillChangeId = 81 } }");
     Load<CSV::CSVSkillModConfig>(
         "{ [22] = Row{ ID = 22, SkillParentParam = 1, SkillId = {3001} },"
         "  [81] = Row{ ID = 81, SkillParentParam = 1, SkillId = {3001} } }");

@@ -66,7 +66,7 @@ TEST(FighterGridIndexTest, CellsTruncateTowardZeroAfterTheFloor) {
     struct Case {
         float x;
         int32_t cell;
-    } cases[] = {{-5.0f, 0}, {5.0f, 0}, {-9.0f, 0},  {9.99f, 0},  {-9.5f, -1}, {-10.0f, -1},
+    } cases[] = {{-5.0f, 0}, {5.0f, 0},    {-9.0f, 0},   {9.99f, 0},   {-9.5f, -1},   {-10.0f, -1},
                  {10.0f, 1}, {-19.0f, -1}, {-19.5f, -2}, {123.4f, 12}, {-123.4f, -12}};
     for (const Case& c : cases) {
         int32_t x = 0;
@@ -85,7 +85,8 @@ TEST(FighterGridIndexTest, CellsTruncateTowardZeroAfterTheFloor) {
 
 TEST_F(FighterGridMgrTest, BoxIsFiledInEveryCellItTouches) {
     AddBox(7, {10.0f, 2.0f}, 4.0f, 2.0f);  // x 8 to 12, y 1 to 3
-    EXPECT_EQ(Keys(), (std::vector<int32_t>{FighterGridMgr::FormatGridIndex(0, 0), FighterGridMgr::FormatGridIndex(1, 0)}));
+    EXPECT_EQ(Keys(),
+              (std::vector<int32_t>{FighterGridMgr::FormatGridIndex(0, 0), FighterGridMgr::FormatGridIndex(1, 0)}));
 
     AddBox(8, {0.0f, 0.0f}, 30.0f, 2.0f);  // x -15 to 15: cells -1 to 1
     EXPECT_EQ(Cell(-1, 0), std::vector<uint32_t>{8});
@@ -133,8 +134,9 @@ TEST_F(FighterGridMgrTest, EmptiedCellsAreReleased) {
     AddBox(2, {5.0f, 5.0f}, 1.0f, 1.0f);
     a.shape->SetPos(30.0f, 5.0f);
     grid.RegisterFighter2Grid(&a);
-    EXPECT_EQ(Keys(), (std::vector<int32_t>{FighterGridMgr::FormatGridIndex(0, 0), FighterGridMgr::FormatGridIndex(2, 0),
-                                            FighterGridMgr::FormatGridIndex(3, 0)}));
+    EXPECT_EQ(Keys(),
+              (std::vector<int32_t>{FighterGridMgr::FormatGridIndex(0, 0), FighterGridMgr::FormatGridIndex(2, 0),
+                                    FighterGridMgr::FormatGridIndex(3, 0)}));
 
     grid.UnRegisterFighterFromGrid(1);
     EXPECT_EQ(Keys(), std::vector<int32_t>{FighterGridMgr::FormatGridIndex(0, 0)});

@@ -27,11 +27,10 @@ TEST(AABBTest, OverlapIncludesTouchingBoxes) {
         AABB other;
         bool overlaps;
     } cases[] = {
-        {{0.5f, 0.5f, 2.0f, 2.0f}, true},   {{1.0f, 0.0f, 2.0f, 1.0f}, true},    // shares the right edge
-        {{0.0f, 1.0f, 1.0f, 2.0f}, true},   {{-1.0f, -1.0f, 0.0f, 0.0f}, true},  // shares a corner
-        {{0.2f, 0.2f, 0.8f, 0.8f}, true},   {{1.1f, 0.0f, 2.0f, 1.0f}, false},
-        {{-2.0f, 0.0f, -0.1f, 1.0f}, false}, {{0.0f, 1.1f, 1.0f, 2.0f}, false},
-        {{0.0f, -2.0f, 1.0f, -0.1f}, false},
+        {{0.5f, 0.5f, 2.0f, 2.0f}, true},  {{1.0f, 0.0f, 2.0f, 1.0f}, true},    // shares the right edge
+        {{0.0f, 1.0f, 1.0f, 2.0f}, true},  {{-1.0f, -1.0f, 0.0f, 0.0f}, true},  // shares a corner
+        {{0.2f, 0.2f, 0.8f, 0.8f}, true},  {{1.1f, 0.0f, 2.0f, 1.0f}, false},   {{-2.0f, 0.0f, -0.1f, 1.0f}, false},
+        {{0.0f, 1.1f, 1.0f, 2.0f}, false}, {{0.0f, -2.0f, 1.0f, -0.1f}, false},
     };
     for (const Case& c : cases) {
         EXPECT_EQ(BattleUtils::CheckAABB(unit, c.other), c.overlaps) << c.other.XMin << "," << c.other.YMin;
@@ -114,7 +113,7 @@ TEST(CircleTest, SmallCircleAgainstRectangleIsItsCentrePoint) {
         {{0.0f, 2.0f}, 0.5f, true},
         {{1.0f, 2.0f}, 0.5f, false},  // on the right edge: the winding number counts it out
         {{1.4f, 2.0f}, 0.5f, false},
-        {{1.0f, 2.0f}, 0.6f, true},   // larger circles use the clamp test
+        {{1.0f, 2.0f}, 0.6f, true},  // larger circles use the clamp test
         {{1.5f, 2.0f}, 0.6f, true},
         {{1.7f, 2.0f}, 0.6f, false},
         {{1.4f, 4.4f}, 0.6f, true},   // near the corner, within the radius
@@ -192,7 +191,8 @@ TEST(RayTest, CircleContactIsTheEntryOrFromInsideTheExit) {
     ExpectNear(point, {8.0f, 0.0f});  // the length does not bound the ray
     EXPECT_TRUE(BattleUtils::CalRayCircleContactor(Ray(Vector2(0.0f, 0.0f), Vector2(4.0f, 0.0f), 5.0f), circle, point));
     ExpectNear(point, {8.0f, 0.0f});
-    EXPECT_TRUE(BattleUtils::CalRayCircleContactor(Ray(Vector2(10.0f, 0.0f), Vector2(0.0f, 1.0f), 5.0f), circle, point));
+    EXPECT_TRUE(
+        BattleUtils::CalRayCircleContactor(Ray(Vector2(10.0f, 0.0f), Vector2(0.0f, 1.0f), 5.0f), circle, point));
     ExpectNear(point, {10.0f, 2.0f});
 
     struct Miss {
@@ -260,8 +260,13 @@ TEST(TextTest, MinutesAndSecondsOfMilliseconds) {
         int32_t timeScale;
         const char* text;
     } cases[] = {
-        {125000, 1, "02:05"}, {125000, 2, "01:02"},    {125000, 0, "00:00"},  {999, 1, "00:00"},
-        {6000000, 1, "100:00"}, {-5000, 1, "00:-05"}, {(int64_t{1} << 32) + 65000, 1, "01:05"},
+        {125000, 1, "02:05"},
+        {125000, 2, "01:02"},
+        {125000, 0, "00:00"},
+        {999, 1, "00:00"},
+        {6000000, 1, "100:00"},
+        {-5000, 1, "00:-05"},
+        {(int64_t{1} << 32) + 65000, 1, "01:05"},
     };
     for (const Case& c : cases) {
         EXPECT_EQ(BattleUtils::MillisecondsToMinutesSeconds(c.ms, c.timeScale), c.text) << c.ms << " / " << c.timeScale;

@@ -155,8 +155,8 @@ TEST_F(ShapeTest, LaserPathHasOneRectanglePerSegment) {
 
 TEST_F(ShapeTest, RayCastPicksTheNearestContactOfAList) {
     // Two unit squares ahead of the origin along +x, the far one listed first.
-    PooledShape list = CreateShape(EShapeType::RectList, {0.0f, 0.0f}, kUp, {8.0f, 0.0f, 1.0f, 1.0f, 4.0f, 0.0f, 1.0f, 1.0f},
-                                   true);
+    PooledShape list =
+        CreateShape(EShapeType::RectList, {0.0f, 0.0f}, kUp, {8.0f, 0.0f, 1.0f, 1.0f, 4.0f, 0.0f, 1.0f, 1.0f}, true);
     Vector2 point;
     EXPECT_TRUE(list->RayCast(Ray({0.0f, 0.0f}, kRight, 20.0f), point));
     ExpectNear(point, {3.5f, 0.0f});
@@ -185,9 +185,9 @@ TEST_F(ShapeTest, OverlapIsTheSameFromEitherSide) {
         std::vector<float> param;
         bool overlaps;
     } cases[] = {
-        {EShapeType::Circle, {0.0f, 0.0f}, {1.0f}, false},    // in the gap between the squares
-        {EShapeType::Circle, {1.8f, 0.0f}, {1.0f}, true},     // reaches the right square
-        {EShapeType::Circle, {-3.0f, 0.2f}, {0.3f}, true},    // a point inside the left square
+        {EShapeType::Circle, {0.0f, 0.0f}, {1.0f}, false},  // in the gap between the squares
+        {EShapeType::Circle, {1.8f, 0.0f}, {1.0f}, true},   // reaches the right square
+        {EShapeType::Circle, {-3.0f, 0.2f}, {0.3f}, true},  // a point inside the left square
         {EShapeType::Rect, {0.0f, 0.0f}, {4.0f, 1.0f}, false},
         {EShapeType::Rect, {0.0f, 0.0f}, {5.2f, 1.0f}, true},
         {EShapeType::RectList, {0.0f, 0.5f}, {0.0f, 0.0f, 1.0f, 1.0f, 2.8f, 0.0f, 1.0f, 1.0f}, true},

@@ -116,9 +116,10 @@ TEST_F(BattleGuideTest, PrepareAsksForTheTutorialChapterAndStartsTheFirstStep) {
 }
 
 TEST_F(BattleGuideTest, ACompletionWithANextIdTriggersItAtOnceAndWithoutOneLoadsTheFollowingIdToWait) {
-    Steps("{ [1] = Row{ ID = 1, TriggerType = 4, NextID = 5 },"
-          "  [5] = Row{ ID = 5, TriggerType = 4 },"
-          "  [6] = Row{ ID = 6, TriggerType = 4 } }");
+    Steps(
+        "{ [1] = Row{ ID = 1, TriggerType = 4, NextID = 5 },"
+        "  [5] = Row{ ID = 5, TriggerType = 4 },"
+        "  [6] = Row{ ID = 6, TriggerType = 4 } }");
     Guide().StartGuide();
     actions.pending();
     EXPECT_THAT(actions.calls, ElementsAre("dialogue 1", "dialogue 5"));
@@ -150,9 +151,10 @@ TEST_F(BattleGuideTest, ACompletionPastTheLastRowEndsTheStepsAndTheBattleGoesOn)
 }
 
 TEST_F(BattleGuideTest, APlanePickCompletesOnlyAPlaneStepAndAParameterOfOneFreesThePlanes) {
-    Steps("{ [1] = Row{ ID = 1, TriggerType = 4, NextID = 2 },"
-          "  [2] = Row{ ID = 2, TriggerType = 3, TriggerParam = '1', NextID = 3 },"
-          "  [3] = Row{ ID = 3, TriggerType = 4 } }");
+    Steps(
+        "{ [1] = Row{ ID = 1, TriggerType = 4, NextID = 2 },"
+        "  [2] = Row{ ID = 2, TriggerType = 3, TriggerParam = '1', NextID = 3 },"
+        "  [3] = Row{ ID = 3, TriggerType = 4 } }");
     Guide().StartGuide();
     PickPlane();
     EXPECT_EQ(Guide().CurGuideConfig()->iID, 1);
@@ -175,9 +177,10 @@ TEST_F(BattleGuideTest, CardReinforcementAndWakeStepsReachTheLayersAbove) {
         data->AidShipInfos.push_back(std::move(aid));
     }
     mgr->InitPVEBattle(data);
-    Steps("{ [1] = Row{ ID = 1, TriggerType = 1, NextID = 2 },"
-          "  [2] = Row{ ID = 2, TriggerType = 6, TriggerParam = '3006', NextID = 3 },"
-          "  [3] = Row{ ID = 3, TriggerType = 7 } }");
+    Steps(
+        "{ [1] = Row{ ID = 1, TriggerType = 1, NextID = 2 },"
+        "  [2] = Row{ ID = 2, TriggerType = 6, TriggerParam = '3006', NextID = 3 },"
+        "  [3] = Row{ ID = 3, TriggerType = 7 } }");
     Guide().StartGuide();
     EXPECT_TRUE(Paused());
     actions.pending();

@@ -19,9 +19,9 @@ public:
         float separateAngle;
     };
 
-    IFighter* SpawnBulletLogic(int32_t index, BulletAttrData*, SkillAttrData*, float separateAngle, uint32_t,
-                               IFighter*, uint32_t targetSrl, const std::vector<EFighterType>&, uint32_t,
-                               int32_t delayTime, engine::Vector2, engine::Vector2) override {
+    IFighter* SpawnBulletLogic(int32_t index, BulletAttrData*, SkillAttrData*, float separateAngle, uint32_t, IFighter*,
+                               uint32_t targetSrl, const std::vector<EFighterType>&, uint32_t, int32_t delayTime,
+                               engine::Vector2, engine::Vector2) override {
         shots.push_back({index, targetSrl, delayTime, separateAngle});
         return nullptr;
     }

@@ -31,14 +31,13 @@ inline std::string Text(const DamageInfo& hit) { return fmt::format("[{0},{1}]",
 inline std::string Text(const std::string& text) { return text; }
 inline std::string Text(bool value) { return value ? "true" : "false"; }
 template <class T>
-requires std::is_arithmetic_v<T> || std::is_enum_v<T>
-std::string Text(T value) {
-    if constexpr (std::is_enum_v<T>) {
-        return std::to_string(static_cast<int64_t>(value));
-    } else {
-        return fmt::format("{0}", value);
+    requires std::is_arithmetic_v<T> || std::is_enum_v<T> std::string Text(T value) {
+        if constexpr (std::is_enum_v<T>) {
+            return std::to_string(static_cast<int64_t>(value));
+        } else {
+            return fmt::format("{0}", value);
+        }
     }
-}
 
 // A handler of the argument types that appends "name arg arg ..." to the lines.
 template <class... Args>
@@ -60,7 +59,7 @@ public:
 
     void Init(IBattleFieldRender&) override {
         Record<EFactionType, uint32_t, int32_t, int32_t, engine::Vector2, engine::Vector2>(F::CreatAirShip,
-                                                                                          "CreatAirShip");
+                                                                                           "CreatAirShip");
         Record<uint32_t, engine::Vector2>(F::AirShipSyncDir, "AirShipSyncDir");
         Record<uint32_t, engine::Vector2>(F::AirShipSyncPos, "AirShipSyncPos");
         Record<uint32_t>(F::AirShipDead, "AirShipDead");
@@ -93,7 +92,8 @@ public:
 private:
     template <class... Args>
     void Record(F id, const char* name) {
-        m_Bridge.Register(id, LineWriter<Args...>(this, static_cast<uint64_t>(id), "RecordingPresenter", name, m_Lines));
+        m_Bridge.Register(id,
+                          LineWriter<Args...>(this, static_cast<uint64_t>(id), "RecordingPresenter", name, m_Lines));
     }
 
     PresenterBridge m_Bridge;

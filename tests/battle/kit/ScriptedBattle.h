@@ -20,9 +20,9 @@ namespace game::battletest {
 // Ship 100: a 1;1 mother ship, circle shape of radius 2, collision circle 3, asset 900,
 // two sub-ship slots (rows 200 and 201); it turns at 90 degrees per second, cruises at 5,
 // approaches and circles at 10, starts circling at 40 and circles between 30 and 50 in
-// steps of 20 degrees, with alarm checker 1 (3 bullets within 30, checked every 500 ms). Ships 110 and 111: the sub-ships' own rows.
-// Sub-ship rows 200 and 201: half the mother ship's hp and shield, 6 units right or left.
-// Asset 900: buff-effect scale 2 (a shield radius of 13).
+// steps of 20 degrees, with alarm checker 1 (3 bullets within 30, checked every 500 ms). Ships 110 and 111: the
+// sub-ships' own rows. Sub-ship rows 200 and 201: half the mother ship's hp and shield, 6 units right or left. Asset
+// 900: buff-effect scale 2 (a shield radius of 13).
 inline const char* const kMapRows =
     "{ [1] = Row{ MapID = 1, FieldRange = '-500#-300;500#300', DefenerGrid = { 0, -200, 20, -20 },"
     "  AttackerGrid = { 0, 200, 20, 20 }, Grid = { 0, -260, 20, -20 }, DefenerAngle = 0, AttackerAngle = 180 } }";
@@ -38,8 +38,10 @@ inline const char* const kShipRows =
     "  ColliderShape = { 3 }, Subship = { '0#200', '0#201' }, SelfAngleSpeed = 90, GlobalSpeed = 10, Speed = 5,"
     "  CircleRange = 40, CircleRangeMin = 30, CircleRangeMax = 50, CircleRangeInterval = 20, CollideVelocityScale = 2,"
     "  CheckerId = 1 },"
-    "  [110] = Row{ Id = 110, ShipMode = 900, LogicSize = '1;1', Shape = 1, ShapeParam = { 1 }, ColliderShape = { 1 } },"
-    "  [111] = Row{ Id = 111, ShipMode = 900, LogicSize = '1;1', Shape = 1, ShapeParam = { 1 }, ColliderShape = { 1 } } }";
+    "  [110] = Row{ Id = 110, ShipMode = 900, LogicSize = '1;1', Shape = 1, ShapeParam = { 1 }, ColliderShape = { 1 } "
+    "},"
+    "  [111] = Row{ Id = 111, ShipMode = 900, LogicSize = '1;1', Shape = 1, ShapeParam = { 1 }, ColliderShape = { 1 } "
+    "} }";
 inline const char* const kSubShipRows =
     "{ [200] = Row{ Id = 200, Pos = { 6, 0, 0 }, HpScale = 5000, ShieldScale = 5000 },"
     "  [201] = Row{ Id = 201, Pos = { -6, 0, 0 }, HpScale = 5000, ShieldScale = 5000 } }";

@@ -63,7 +63,7 @@ inline std::optional<std::string> FirstDifference(const std::vector<StepDigest>&
         for (std::size_t i = 0; i < x.fighters.size(); ++i) {
             const FighterDigest& f = x.fighters[i];
             const FighterDigest& g = y.fighters[i];
-            const char* field = f.srl != g.srl                                           ? "serial"
+            const char* field = f.srl != g.srl                                       ? "serial"
                                 : !same(f.pos.x, g.pos.x) || !same(f.pos.y, g.pos.y) ? "pos"
                                 : !same(f.dir.x, g.dir.x) || !same(f.dir.y, g.dir.y) ? "dir"
                                 : f.hp != g.hp                                       ? "hp"

@@ -227,8 +227,9 @@ public:
         return std::make_unique<FakePveMode>(w, "PVEModeCtrl");
     }
     std::unique_ptr<IModeCtrl> CreateModeCtrl(EModeCtrlKind kind, BattleData&, EPVPBattleType pvpType) override {
-        static const char* const names[] = {"PVPModeCtrl", "FreedomBattleModeCtrl", "FastFightPVPModelCtrl",
-                                            "FastFightFreedomModelCtrl", "ReplayFreeModelCtrl", "ReplayPVPModelCtrl"};
+        static const char* const names[] = {"PVPModeCtrl",           "FreedomBattleModeCtrl",
+                                            "FastFightPVPModelCtrl", "FastFightFreedomModelCtrl",
+                                            "ReplayFreeModelCtrl",   "ReplayPVPModelCtrl"};
         return std::make_unique<FakeMode>(
             w, std::string(names[static_cast<int>(kind)]) + " " + std::to_string(static_cast<int>(pvpType)));
     }

@@ -13,10 +13,9 @@ class BattleFieldStepTest : public BattleManagerTest {
 protected:
     void SetUp() override {
         BattleManagerTest::SetUp();
-        GameEventCenter::Instance().RegisterEvent(GameEventID::UpdateBattleDurTime,
-                                                  engine::Delegate<void(int32_t)>([this](int32_t ms) {
-                                                      durPosts.push_back(ms);
-                                                  }));
+        GameEventCenter::Instance().RegisterEvent(
+            GameEventID::UpdateBattleDurTime,
+            engine::Delegate<void(int32_t)>([this](int32_t ms) { durPosts.push_back(ms); }));
     }
 
     void StartPvp(bool galaxy = false) {
@@ -140,7 +139,8 @@ TEST_F(BattleFieldStepTest, DuelKindsReseedTheStreamAndTheOthersContinueIt) {
     const std::vector<SeedCase> cases = {
         {"PVE", [](AirShipBattleMgr& m, auto d) { m.InitPVEBattle(d); }, false},
         {"freedom", [](AirShipBattleMgr& m, auto d) { m.InitFreedomBattle(d, false, EFreedomSubType::Normal); }, false},
-        {"PVP", [](AirShipBattleMgr& m, auto d) { m.InitPVPBattle(d, 1, EBattleType::PVP, EPVPBattleType::PVP, false); },
+        {"PVP",
+         [](AirShipBattleMgr& m, auto d) { m.InitPVPBattle(d, 1, EBattleType::PVP, EPVPBattleType::PVP, false); },
          true},
         {"galaxy PVP",
          [](AirShipBattleMgr& m, auto d) { m.InitPVPBattle(d, 1, EBattleType::PVP, EPVPBattleType::Friend, true); },

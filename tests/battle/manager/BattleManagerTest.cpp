@@ -102,8 +102,10 @@ TEST_F(BattleManagerTest, VirtualWaveFollowsTheLevelAndTheResult) {
     };
     using W = AirShipBattleMgr::WaveState;
     const std::vector<Case> cases = {
-        {true, CHAPTER, false, W::virtualWave, W::nomalWave},   {false, MAIN_LEVEL, true, W::virtualWave, W::nomalWave},
-        {false, MAIN_LEVEL, false, W::nomalWave, W::virtualWave}, {false, CHAPTER, false, W::nomalWave, W::nomalWave},
+        {true, CHAPTER, false, W::virtualWave, W::nomalWave},
+        {false, MAIN_LEVEL, true, W::virtualWave, W::nomalWave},
+        {false, MAIN_LEVEL, false, W::nomalWave, W::virtualWave},
+        {false, CHAPTER, false, W::nomalWave, W::nomalWave},
         {false, CHAPTER, true, W::virtualWave, W::virtualWave},
     };
     for (const Case& c : cases) {

@@ -174,7 +174,8 @@ TEST_F(ListQueryTest, SuperWeaponsAreTheSignedInPlayersLivingOnesWithASkillOfThe
     AirShipInfo& other = AddShip(201, EFactionType::Defense, 8);
     AirShipInfo& enemy = AddShip(301, EFactionType::Attacker, 7);
     auto addWeapon = [this](AirShipInfo& ship, int32_t skillAttrId) {
-        auto& info = *ship.SuperWeaponInfos.emplace_back(std::make_unique<SuperWeaponInfo>(pb::ProtoSingGirlInfo{}, ship));
+        auto& info =
+            *ship.SuperWeaponInfos.emplace_back(std::make_unique<SuperWeaponInfo>(pb::ProtoSingGirlInfo{}, ship));
         info.SkillAttrId = skillAttrId;
         data.SuperWeaponInfos.push_back(&info);
         return &info;

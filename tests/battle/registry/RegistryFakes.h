@@ -241,8 +241,8 @@ public:
     }
     IMonsterFighter* SpawnMonsterLogic(uint32_t srl, int32_t monsterAttrScaleID, int32_t, int32_t roundID,
                                        engine::Vector2 bornPos, engine::Vector2 monDir) override {
-        auto* monster = Make<FakeMonster>(srl, EFighterType::Monster, EFactionType::Attacker, bornPos, monDir,
-                                          monsterAttrScaleID);
+        auto* monster =
+            Make<FakeMonster>(srl, EFighterType::Monster, EFactionType::Attacker, bornPos, monDir, monsterAttrScaleID);
         monster->roundId = roundID;
         return monster;
     }
@@ -258,8 +258,8 @@ public:
     }
     ICannonFighter* SpawnCannonLogic(CannonInitData*, AirShipData*, EFactionType factionType, engine::Vector2 pos,
                                      engine::Vector2 dir) override {
-        auto* cannon = Make<FakeCannon>(current->srlGenerator().GenConnonSrl(), EFighterType::Cannon, factionType,
-                                        pos, dir, 501);
+        auto* cannon =
+            Make<FakeCannon>(current->srlGenerator().GenConnonSrl(), EFighterType::Cannon, factionType, pos, dir, 501);
         cannon->modelId = kCannonModel;
         cannon->airShipSrl = cannonShipSrl;
         return cannon;
@@ -277,20 +277,18 @@ public:
         superWeapon->info = data;
         return superWeapon;
     }
-    bool HasStealthFlag(BuffComponent& buffCmp) const override {
-        return reinterpret_cast<FakeBuffs&>(buffCmp).stealth;
-    }
+    bool HasStealthFlag(BuffComponent& buffCmp) const override { return reinterpret_cast<FakeBuffs&>(buffCmp).stealth; }
 
     void CreatAirShip(EFactionType factionType, uint32_t srl, int32_t airShipId, int32_t skinModeId, engine::Vector2,
                       engine::Vector2) override {
-        Write(fmt::format("CreatAirShip {0} {1} {2} {3}", static_cast<int32_t>(factionType), srl, airShipId,
-                          skinModeId));
+        Write(
+            fmt::format("CreatAirShip {0} {1} {2} {3}", static_cast<int32_t>(factionType), srl, airShipId, skinModeId));
     }
     void AirShipDead(uint32_t srl) override { Write(fmt::format("AirShipDead {0}", srl)); }
     void CreateCannon(EFactionType factionType, uint32_t srl, int32_t turretId, int32_t modelID, uint32_t airshipSrl,
                       engine::Vector2, engine::Vector2) override {
-        Write(fmt::format("CreateCannon {0} {1} {2} {3} {4}", static_cast<int32_t>(factionType), srl, turretId,
-                          modelID, airshipSrl));
+        Write(fmt::format("CreateCannon {0} {1} {2} {3} {4}", static_cast<int32_t>(factionType), srl, turretId, modelID,
+                          airshipSrl));
     }
     void BulletDestroy(uint32_t srl) override { Write(fmt::format("BulletDestroy {0}", srl)); }
     void CreateMonster(EFactionType factionType, uint32_t srl, int32_t monsterId, engine::Vector2 pos,

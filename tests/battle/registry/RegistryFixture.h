@@ -66,7 +66,8 @@ protected:
     std::vector<std::string> Lines(const std::string& prefix) const {
         std::vector<std::string> lines;
         std::copy_if(battle.journal.begin() + static_cast<std::ptrdiff_t>(m_Forgotten), battle.journal.end(),
-                     std::back_inserter(lines), [&prefix](const std::string& line) { return line.starts_with(prefix); });
+                     std::back_inserter(lines),
+                     [&prefix](const std::string& line) { return line.starts_with(prefix); });
         return lines;
     }
     std::vector<std::string> Lines() const { return Lines(""); }

@@ -44,13 +44,27 @@ TEST_F(RegistryTest, InitPveSpawnsEveryShipOnTheDefenseSideRecordsKnownPlayersAn
     EXPECT_EQ(data.AirShipInfos[1]->Srl, 2u);
     EXPECT_EQ(first.SubAirShips[0]->Srl, 1001u);
     EXPECT_EQ(first.SubAirShips[1]->Srl, 1002u);
-    EXPECT_EQ(WithoutClears(Lines()),
-              (Lines_t{"CreatAirShip 2 1 101 1010", "SetAirShip 1 101 101 false", "Hp 1 102", "MaxHp 1 103",
-                       "Shield 1 104", "MaxShield 1 105", "CreatAirShip 2 1001 102 1020",
-                       "SetAirShip 1001 102 102 true", "Hp 1001 103", "MaxHp 1001 104", "Shield 1001 105",
-                       "MaxShield 1001 106", "CreatAirShip 2 1002 103 1030", "SetAirShip 1002 103 103 true",
-                       "Hp 1002 104", "MaxHp 1002 105", "Shield 1002 106", "MaxShield 1002 107",
-                       "SubShips 1: 1001,1002", "CreatAirShip 2 2 201 2010", "SubShips 2: "}));
+    EXPECT_EQ(WithoutClears(Lines()), (Lines_t{"CreatAirShip 2 1 101 1010",
+                                               "SetAirShip 1 101 101 false",
+                                               "Hp 1 102",
+                                               "MaxHp 1 103",
+                                               "Shield 1 104",
+                                               "MaxShield 1 105",
+                                               "CreatAirShip 2 1001 102 1020",
+                                               "SetAirShip 1001 102 102 true",
+                                               "Hp 1001 103",
+                                               "MaxHp 1001 104",
+                                               "Shield 1001 105",
+                                               "MaxShield 1001 106",
+                                               "CreatAirShip 2 1002 103 1030",
+                                               "SetAirShip 1002 103 103 true",
+                                               "Hp 1002 104",
+                                               "MaxHp 1002 105",
+                                               "Shield 1002 106",
+                                               "MaxShield 1002 107",
+                                               "SubShips 1: 1001,1002",
+                                               "CreatAirShip 2 2 201 2010",
+                                               "SubShips 2: "}));
     EXPECT_EQ(Srls(registry.GetAirShips()), (std::vector<uint32_t>{1, 1001, 1002, 2}));
     IFighter* superWeapon = nullptr;
     ASSERT_TRUE(registry.TryGetFighter(3, superWeapon));
@@ -161,18 +175,18 @@ TEST_F(RegistryTest, EachKindIsFiledInItsListAndTellsTheViewOfItsBirthAndDeath) 
     registry.SpawnBullet(0, nullptr, nullptr, 0.0f, 0, nullptr, 0, {}, 0, 0, {}, kUp);
     registry.SpawnCannon(nullptr, nullptr, EFactionType::Defense, {20.0f, 20.0f}, kUp);
     registry.SpawnGravitySummons(6, ESummonsType::Gravity, {}, EFactionType::Defense);
-    registry.SpawnSuperWeapon(ship.SuperWeaponInfos.emplace_back(
-        std::make_unique<SuperWeaponInfo>(pb::ProtoSingGirlInfo{}, ship)).get());
+    registry.SpawnSuperWeapon(
+        ship.SuperWeaponInfos.emplace_back(std::make_unique<SuperWeaponInfo>(pb::ProtoSingGirlInfo{}, ship)).get());
     const std::vector<uint32_t> all{1, 5001, 4001, 20000001, 2001, 40000001, 2};
 
-    EXPECT_EQ(Lines("Creat"), (Lines_t{"CreatAirShip 2 1 101 1010", "CreateMonster 1 5001 3 (3,4)",
-                                        "CreateCannon 2 2001 501 77 1"}));
+    EXPECT_EQ(Lines("Creat"),
+              (Lines_t{"CreatAirShip 2 1 101 1010", "CreateMonster 1 5001 3 (3,4)", "CreateCannon 2 2001 501 77 1"}));
     struct KindList {
         EFighterType kind;
         std::vector<uint32_t> srls;
-    } lists[] = {{EFighterType::AirShip, {1}},  {EFighterType::Monster, {5001}}, {EFighterType::Mecha, {4001}},
-                 {EFighterType::Bullet, {20000001}}, {EFighterType::Cannon, {2001}}, {EFighterType::Summons, {}},
-                 {EFighterType::SuperWeapon, {}}, {EFighterType::VirtualPlayer, {}}};
+    } lists[] = {{EFighterType::AirShip, {1}},       {EFighterType::Monster, {5001}},  {EFighterType::Mecha, {4001}},
+                 {EFighterType::Bullet, {20000001}}, {EFighterType::Cannon, {2001}},   {EFighterType::Summons, {}},
+                 {EFighterType::SuperWeapon, {}},    {EFighterType::VirtualPlayer, {}}};
     for (const KindList& list : lists) {
         EXPECT_EQ(Srls(registry.GetFightersByType(list.kind)), list.srls) << static_cast<int32_t>(list.kind);
     }

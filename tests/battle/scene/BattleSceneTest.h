@@ -32,8 +32,9 @@ protected:
 
     // Global number lists, "key = '1;2'" pairs as a Lua list: { {'MainGridNum', '3;4'} }.
     void LoadNumberLists(const std::string& pairs) {
-        Load<CSV::CSVGlobalParam>("(function() local rows = {} for i, p in ipairs(" + pairs +
-                                  ") do rows[i] = Row{ ID = i, Type = 3, Key = p[1], Value = p[2] } end return rows end)()");
+        Load<CSV::CSVGlobalParam>(
+            "(function() local rows = {} for i, p in ipairs(" + pairs +
+            ") do rows[i] = Row{ ID = i, Type = 3, Key = p[1], Value = p[2] } end return rows end)()");
     }
 
     lua::State state;

@@ -21,9 +21,10 @@ class CoinCtrlTest : public BattleSceneTest {
 protected:
     void SetUp() override {
         BattleSceneTest::SetUp();
-        Load<CSV::CSVRoundConfig>("{ [1] = Row{ RoundID = 1, ExtraCoin = 7 }, [2] = Row{ RoundID = 2, ExtraCoin = 5 },"
-                                  "  [3] = Row{ RoundID = 3, ExtraCoin = 20 }, [4] = Row{ RoundID = 4 },"
-                                  "  [5] = Row{ RoundID = 5, ExtraCoin = 2000000000 } }");
+        Load<CSV::CSVRoundConfig>(
+            "{ [1] = Row{ RoundID = 1, ExtraCoin = 7 }, [2] = Row{ RoundID = 2, ExtraCoin = 5 },"
+            "  [3] = Row{ RoundID = 3, ExtraCoin = 20 }, [4] = Row{ RoundID = 4 },"
+            "  [5] = Row{ RoundID = 5, ExtraCoin = 2000000000 } }");
         GameEventCenter::Instance().RegisterEvent(GameEventID::BattleCoinChange, onCoinChange);
         coins = MakeCoins();
         coins->Init();
@@ -54,10 +55,9 @@ TEST_F(CoinCtrlTest, RoundAmountIsTheBonusTimesTheSumRoundedDown) {
         int32_t amount;
     };
     const Case cases[] = {
-        {0, 0, 1, 7},
-        {5000, 10, 2, 22},   // 22.5
-        {3333, 10, 3, 39},   // 39.999 in single precision
-        {-10000, 50, 1, 0},  // no bonus left
+        {0, 0, 1, 7},       {5000, 10, 2, 22},  // 22.5
+        {3333, 10, 3, 39},                      // 39.999 in single precision
+        {-10000, 50, 1, 0},                     // no bonus left
         {0, -3, 4, -3},
     };
     for (const Case& c : cases) {
@@ -80,8 +80,8 @@ TEST_F(CoinCtrlTest, AmountsPastA32BitCountPayNothingAndTheCountNeverWraps) {
     };
     const Case cases[] = {
         {0, 0, 2000000000, false},
-        {1000, 0, 0, true},          // 2.2e9 with the bonus
-        {0, 200000000, 0, true},     // the sum passes 2^31
+        {1000, 0, 0, true},       // 2.2e9 with the bonus
+        {0, 200000000, 0, true},  // the sum passes 2^31
         {0, -2000000000, 0, false},
     };
     for (const Case& c : cases) {

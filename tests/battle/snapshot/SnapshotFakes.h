@@ -81,9 +81,7 @@ public:
     int32_t HP() const override { return 1; }
     int32_t MaxHp() const override { return 1; }
     void StartAI() override {}
-    void SetJoystickAIStateIsOn(bool isOn) override {
-        journal->push_back(fmt::format("Joystick {0} {1}", srl, isOn));
-    }
+    void SetJoystickAIStateIsOn(bool isOn) override { journal->push_back(fmt::format("Joystick {0} {1}", srl, isOn)); }
     void SetSubShipSrls(const std::vector<uint32_t>&) override {}
 };
 

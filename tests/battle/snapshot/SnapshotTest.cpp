@@ -91,8 +91,7 @@ TEST_F(SnapshotTest, SaveDropsEveryViewClearsSkillTargetsAndUnregistersTheBullet
     // The master list kept its order: the step still walks the survivors back to front.
     battle.journal.clear();
     registry.Update(120);
-    EXPECT_EQ(battle.journal, (Lines_t{"Update 40000001", "Update 2001", "Update 4001", "Update 5001",
-                                       "Update 1"}));
+    EXPECT_EQ(battle.journal, (Lines_t{"Update 40000001", "Update 2001", "Update 4001", "Update 5001", "Update 1"}));
 }
 
 TEST_F(SnapshotTest, LoadRebuildsTheViewsWhereTheFightersStandAndLeavesSummonsWithout) {
@@ -103,11 +102,13 @@ TEST_F(SnapshotTest, LoadRebuildsTheViewsWhereTheFightersStandAndLeavesSummonsWi
     auto& plane = Get<SnapPlane>(4001);
     plane.pos = Vector2(5.0f, 6.0f);
     plane.dir = Vector2(1.0f, 0.0f);
-    plane.mecha.emplace([] {
-        pb::ProtoPlaneInfo info;
-        info.SetPosition(2);
-        return info;
-    }(), 0);
+    plane.mecha.emplace(
+        [] {
+            pb::ProtoPlaneInfo info;
+            info.SetPosition(2);
+            return info;
+        }(),
+        0);
     Get<FakeCannon>(2001).pos = Vector2(7.0f, 8.0f);
     battle.journal.clear();
 
@@ -115,9 +116,9 @@ TEST_F(SnapshotTest, LoadRebuildsTheViewsWhereTheFightersStandAndLeavesSummonsWi
 
     EXPECT_EQ(battle.journal,
               (Lines_t{"Joystick 1 false", "SnapLoad 1", "CreatAirShip 2 1 101 0 (1,2) (0,1)", "SnapLoad 5001",
-                       "CreateMonster 1 5001 201 (3,4) (0,1)", "CreateCba 2 4001 1 301 61 2",
-                       "CbaSyncPos 4001 (5,6)", "CbaSyncScale 4001 1", "CbaSyncDir 4001 (1,0)",
-                       "ModifyTowardType 4001 1", "CreateCannon 2 2001 501 77 1 (7,8) (0,1)"}));
+                       "CreateMonster 1 5001 201 (3,4) (0,1)", "CreateCba 2 4001 1 301 61 2", "CbaSyncPos 4001 (5,6)",
+                       "CbaSyncScale 4001 1", "CbaSyncDir 4001 (1,0)", "ModifyTowardType 4001 1",
+                       "CreateCannon 2 2001 501 77 1 (7,8) (0,1)"}));
 }
 
 TEST_F(SnapshotTest, AShieldColliderComesBackInTheStateItHadBeforeSaving) {
@@ -161,16 +162,16 @@ TEST_P(PlaneLoadTest, APlaneIsRecreatedByItsFormOrSkippedWithTheMissingPartsShow
 
 INSTANTIATE_TEST_SUITE_P(
     Forms, PlaneLoadTest,
-    ::testing::Values(
-        PlaneCase{"Robot", [](SnapPlane& p) { p.robot = true; },
-                  {"CreateCba 1 4001 1 301 61 0", "CbaSyncPos 4001 (5,6)", "CbaSyncScale 4001 1",
-                   "CbaSyncDir 4001 (0,1)", "ModifyTowardType 4001 3"},
-                  {}},
-        PlaneCase{"Dead", [](SnapPlane& p) { p.alive = false; }, {}, {}},
-        PlaneCase{"NoData", [](SnapPlane& p) { p.hasData = false; }, {}, {"异常报空=4001===Cba=61"}},
-        PlaneCase{"NoMecha", [](SnapPlane& p) { p.mecha.reset(); }, {}, {"异常报空=4001=1==Cba=61"}},
-        PlaneCase{"NoForm", [](SnapPlane& p) { p.hasForm = false; }, {}, {"异常报空=4001=1=0=="}},
-        PlaneCase{"NoHangar", [](SnapPlane& p) { p.hangarId.reset(); }, {}, {"异常报空=4001=1=0=Cba="}}),
+    ::testing::Values(PlaneCase{"Robot",
+                                [](SnapPlane& p) { p.robot = true; },
+                                {"CreateCba 1 4001 1 301 61 0", "CbaSyncPos 4001 (5,6)", "CbaSyncScale 4001 1",
+                                 "CbaSyncDir 4001 (0,1)", "ModifyTowardType 4001 3"},
+                                {}},
+                      PlaneCase{"Dead", [](SnapPlane& p) { p.alive = false; }, {}, {}},
+                      PlaneCase{"NoData", [](SnapPlane& p) { p.hasData = false; }, {}, {"异常报空=4001===Cba=61"}},
+                      PlaneCase{"NoMecha", [](SnapPlane& p) { p.mecha.reset(); }, {}, {"异常报空=4001=1==Cba=61"}},
+                      PlaneCase{"NoForm", [](SnapPlane& p) { p.hasForm = false; }, {}, {"异常报空=4001=1=0=="}},
+                      PlaneCase{"NoHangar", [](SnapPlane& p) { p.hangarId.reset(); }, {}, {"异常报空=4001=1=0=Cba="}}),
     [](const ::testing::TestParamInfo<PlaneCase>& info) { return std::string(info.param.name); });
 
 TEST_F(SnapshotTest, WithoutAViewTheFightersStillParkAndTheBulletsStillGo) {

@@ -146,8 +146,8 @@ TEST_F(AirShipBaseTest, ASubShipTakesItsShareOfTheMotherShipsNumbersRoundedDown)
     };
     for (const Case& c : {Case{3333, 9000, 2999}, Case{5000, 10001, 5000}}) {
         SCOPED_TRACE(c.scale);
-        Load<CSV::CSVSubShipConfig>(fmt::format("{{ [200] = Row{{ Id = 200, HpScale = {0}, ShieldScale = {0} }} }}",
-                                                c.scale));
+        Load<CSV::CSVSubShipConfig>(
+            fmt::format("{{ [200] = Row{{ Id = 200, HpScale = {0}, ShieldScale = {0} }} }}", c.scale));
         own->MaxHp = own->Hp = c.motherMaxHp;
         own->MaxShield = own->Shield = c.motherMaxHp;
         own->SubAirShips.clear();
@@ -186,8 +186,8 @@ TEST_F(AirShipBaseTest, ASubShipPlacedRelativeToItsMotherShipEndsAtItsFirstUpdat
 
 TEST_F(AirShipBaseTest, MissingDesignRowsAreLoggedAndSpawnNothing) {
     script.AddShip(EFactionType::Attacker, 2, 100, 0, OTHER_PLAYER, 999);
-    ScriptedBattle::AddSubShip(*own, 5);   // the ship row has two slots
-    ScriptedBattle::AddSubShip(*own, 1);   // a good one after it
+    ScriptedBattle::AddSubShip(*own, 5);  // the ship row has two slots
+    ScriptedBattle::AddSubShip(*own, 1);  // a good one after it
     StartPvp();
     EXPECT_EQ(Registry().GetAirShips().size(), 3u);
     EXPECT_EQ(script.data->AirShipInfos[2]->Srl, 0u);

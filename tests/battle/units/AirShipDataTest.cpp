@@ -75,8 +75,8 @@ TEST_F(AirShipDataTest, SettersBoundHpByItsMaximumAndPostTheStoredValues) {
     data.SetHp(5000);
     data.SetShield(-40);
     data.SetIncreasedMaxHp(-500);
-    EXPECT_THAT(events.lines, ElementsAre("AirShipHpChanged 4 1000", "AirShipShieldChanged 4 -40",
-                                          "AirShipMaxHpChanged 4 500"));
+    EXPECT_THAT(events.lines,
+                ElementsAre("AirShipHpChanged 4 1000", "AirShipShieldChanged 4 -40", "AirShipMaxHpChanged 4 500"));
     // Lowering the maximum leaves hp to the ship's own handler.
     EXPECT_EQ(data.Hp(), 1000);
 }

@@ -24,7 +24,8 @@ using engine::Vector2;
 // Sub-ships that separate for 1000 ms at 10 units per second and gather within 3.
 constexpr const char* kSeparatingSubShips =
     "{ [200] = Row{ Id = 200, Pos = { 6, 0, 0 }, HpScale = 5000, ShieldScale = 5000, Time = 1000, Speed = 10,"
-    "  BuildupDis = 3 }, [201] = Row{ Id = 201, Pos = { -6, 0, 0 }, HpScale = 5000, ShieldScale = 5000, Time = 1000 } }";
+    "  BuildupDis = 3 }, [201] = Row{ Id = 201, Pos = { -6, 0, 0 }, HpScale = 5000, ShieldScale = 5000, Time = 1000 } "
+    "}";
 
 class ShipAITest : public BattleKitTest {
 protected:
@@ -35,8 +36,8 @@ protected:
 };
 
 TEST_F(ShipAITest, AShipStandsAtTheMidpointOfTheCellsItCoversOnItsSidesGrid) {
-    Load<CSV::CSVAirShipConfig>(std::string(kShipRows).replace(std::string(kShipRows).find("LogicSize = '1;1'"), 17,
-                                                               "LogicSize = '2;3'"));
+    Load<CSV::CSVAirShipConfig>(
+        std::string(kShipRows).replace(std::string(kShipRows).find("LogicSize = '1;1'"), 17, "LogicSize = '2;3'"));
     script.AddShip(EFactionType::Defense, 1, 100, 0, OWN_PLAYER);
     script.AddShip(EFactionType::Attacker, 1003, 100, 0, OTHER_PLAYER);
     script.AddShip(EFactionType::Attacker, 3, 100, 0, OTHER_PLAYER);

@@ -40,7 +40,8 @@ protected:
             "{ [1] = Row{ SkillAttrID = 1, SkillId = 3001, SkillLevel = 0, TargetRelation = 1, TargetType = {2},"
             "             FindTarget = 1, AttackRange = 1000, AmmoCount = 3, AttackSpeed = 1000, LimitTime = 300,"
             "             BulletNum = 1, BulletOffset = {'0#0'}, BulletAngle = {0}, BulletDelay = {0} } }");
-        Load<CSV::CSVBulletAttrConfig>("{ [50] = Row{ Id = 50, SkillId = 3001, SkillLevel = 0, Event = {}, Buff = {} } }");
+        Load<CSV::CSVBulletAttrConfig>(
+            "{ [50] = Row{ Id = 50, SkillId = 3001, SkillLevel = 0, Event = {}, Buff = {} } }");
     }
 
     // The own ship faces up; its enemy stands 100 units to its right, 90 degrees off the barrel.
@@ -111,7 +112,8 @@ TEST_F(TurretTest, ACastHoldsOtherCastsForItsLimitTimeAndSilenceRefusesCasts) {
     Load<CSV::CSVSkillAttrConfig>(
         "{ [1] = Row{ SkillAttrID = 1, SkillId = 3001, SkillLevel = 0, TargetRelation = 1, TargetType = {2},"
         "             FindTarget = 1, AttackRange = 1000, AmmoCount = 9, AttackSpeed = 0, LimitTime = 2000,"
-        "             IsLimitMove = 1, BulletNum = 1, BulletOffset = {'0#0'}, BulletAngle = {0}, BulletDelay = {0} } }");
+        "             IsLimitMove = 1, BulletNum = 1, BulletOffset = {'0#0'}, BulletAngle = {0}, BulletDelay = {0} } "
+        "}");
     CannonLogic& cannon = StartWithTurret(0);
     SkillComponent& skills = *cannon.GetSkillCmp();
     ASSERT_EQ(skills.CastingSkillID(), 3001);
@@ -132,9 +134,8 @@ TEST_F(TurretTest, ACastHoldsOtherCastsForItsLimitTimeAndSilenceRefusesCasts) {
 
 TEST_F(TurretTest, ASilencedTurretWithoutRotateSpeedTriesAgainEachStepWithoutCasting) {
     Load<CSV::CSVBuffConfig_N>("{ [55] = Row{ BuffID = 55, BuffType = 1, Duration = -1, CtrlFlag = { 5 } } }");
-    CannonLogic& cannon = StartWithTurret(0, true, [](CannonLogic& turret) {
-        turret.GetBuffCmp()->AddBuff(55, nullptr);
-    });
+    CannonLogic& cannon =
+        StartWithTurret(0, true, [](CannonLogic& turret) { turret.GetBuffCmp()->AddBuff(55, nullptr); });
     Step(3);
     EXPECT_THAT(Presenter().LinesOf("EntityUsedSkill"), SizeIs(0));
     EXPECT_EQ(cannon.AIStateMgr().CurStateName(), "CannonFindTarget");

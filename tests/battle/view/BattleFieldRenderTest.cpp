@@ -113,7 +113,8 @@ protected:
             "{ [100] = Row{ BarrierID = 100, BarrierType = 4, RoomId = 5, BgmID = 70 },"
             "  [200] = Row{ BarrierID = 200, BarrierType = 1, RoomId = 5, BgmID = 70 },"
             "  [300] = Row{ BarrierID = 300, BarrierType = 3, RoomId = 5, BgmID = 80, FreeBattleId = 9 } }");
-        Load<CSV::CSVFreedomBattleDungeon>("{ [9] = Row{ BarrierID = 9, RoomId = 6, EnemySquad = {}, ReinforceShip = {} } }");
+        Load<CSV::CSVFreedomBattleDungeon>(
+            "{ [9] = Row{ BarrierID = 9, RoomId = 6, EnemySquad = {}, ReinforceShip = {} } }");
     }
     void TearDown() override {
         BattleViewServices::InstallSound(nullptr);

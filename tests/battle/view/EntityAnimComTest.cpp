@@ -29,12 +29,13 @@ class EntityAnimComTest : public BattleViewTest {
 protected:
     void SetUp() override {
         BattleViewTest::SetUp();
-        Assets("{ [1] = Row{ ConfigID = 1, ResourceType = 1, Path = 'A/Pic' },"
-               "  [2] = Row{ ConfigID = 2, ResourceType = 2, Path = 'A/Anim' },"
-               "  [3] = Row{ ConfigID = 3, ResourceType = 3, Path = 'A/Fx' },"
-               "  [4] = Row{ ConfigID = 4, ResourceType = 4, Path = 'A/Spine' },"
-               "  [5] = Row{ ConfigID = 5, ResourceType = 5, Path = 'A/Line' },"
-               "  [6] = Row{ ConfigID = 6, ResourceType = 9, Path = 'A/Odd' } }");
+        Assets(
+            "{ [1] = Row{ ConfigID = 1, ResourceType = 1, Path = 'A/Pic' },"
+            "  [2] = Row{ ConfigID = 2, ResourceType = 2, Path = 'A/Anim' },"
+            "  [3] = Row{ ConfigID = 3, ResourceType = 3, Path = 'A/Fx' },"
+            "  [4] = Row{ ConfigID = 4, ResourceType = 4, Path = 'A/Spine' },"
+            "  [5] = Row{ ConfigID = 5, ResourceType = 5, Path = 'A/Line' },"
+            "  [6] = Row{ ConfigID = 6, ResourceType = 9, Path = 'A/Odd' } }");
         prefabs.Define("A/Pic", TwoSprites);
         prefabs.Define("A/Anim", AnimatorWithSprites);
         prefabs.Define("A/Fx", TwoParticleSystems);
@@ -216,8 +217,7 @@ TEST_F(EntityAnimComTest, ParticleSystemsFollowTheSpeedAndRestartOneFrameAfterSe
     Battle().ChangeTimeScale(2);
     for (const int32_t asset : {kParticles, kLine}) {
         EntityAnimCom* com = Make(asset);
-        auto systems =
-            com->Entity()->CacheTransform()->gameObject()->GetComponentsInChildren<engine::ParticleSystem>();
+        auto systems = com->Entity()->CacheTransform()->gameObject()->GetComponentsInChildren<engine::ParticleSystem>();
         ASSERT_EQ(systems.size(), 2u);
         EXPECT_EQ(systems[0]->simulationSpeed(), 2.0f);
         EXPECT_EQ(systems[1]->simulationSpeed(), 1.0f);

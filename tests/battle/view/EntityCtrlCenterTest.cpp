@@ -47,15 +47,16 @@ class EntityCtrlCenterTest : public ViewBattleTest {
 protected:
     void SetUp() override {
         ViewBattleTest::SetUp();
-        Assets("{ [11] = Row{ ConfigID = 11, ResourceType = 1, Path = 'Ship', Toward = 1, Size = {3, 2} },"
-               "  [77] = Row{ ConfigID = 77, ResourceType = 1, Path = 'Turret', Toward = 1 },"
-               "  [13] = Row{ ConfigID = 13, ResourceType = 4, Path = 'Monster', Toward = 1 },"
-               "  [14] = Row{ ConfigID = 14, ResourceType = 3, Path = 'Fx' },"
-               "  [15] = Row{ ConfigID = 15, ResourceType = 1, Path = 'Bullet', Toward = 1 },"
-               "  [16] = Row{ ConfigID = 16, ResourceType = 5, Path = 'Laser' },"
-               "  [99994] = Row{ ConfigID = 99994, ResourceType = 1, Path = 'Thumb/Circle', Toward = 1 },"
-               "  [99995] = Row{ ConfigID = 99995, ResourceType = 1, Path = 'Thumb/Rect', Toward = 1 },"
-               "  [99996] = Row{ ConfigID = 99996, ResourceType = 5, Path = 'Thumb/Line' } }");
+        Assets(
+            "{ [11] = Row{ ConfigID = 11, ResourceType = 1, Path = 'Ship', Toward = 1, Size = {3, 2} },"
+            "  [77] = Row{ ConfigID = 77, ResourceType = 1, Path = 'Turret', Toward = 1 },"
+            "  [13] = Row{ ConfigID = 13, ResourceType = 4, Path = 'Monster', Toward = 1 },"
+            "  [14] = Row{ ConfigID = 14, ResourceType = 3, Path = 'Fx' },"
+            "  [15] = Row{ ConfigID = 15, ResourceType = 1, Path = 'Bullet', Toward = 1 },"
+            "  [16] = Row{ ConfigID = 16, ResourceType = 5, Path = 'Laser' },"
+            "  [99994] = Row{ ConfigID = 99994, ResourceType = 1, Path = 'Thumb/Circle', Toward = 1 },"
+            "  [99995] = Row{ ConfigID = 99995, ResourceType = 1, Path = 'Thumb/Rect', Toward = 1 },"
+            "  [99996] = Row{ ConfigID = 99996, ResourceType = 5, Path = 'Thumb/Line' } }");
         Load<CSV::CSVAirShipConfig>(
             "{ [1] = Row{ Id = 1, ShipMode = 11, TunnelModelSize = 50, DieEffect = 14, DieEffectTime = 300 } }");
         Load<CSV::CSVMonsterConfig_N>(
@@ -155,9 +156,8 @@ TEST_F(EntityCtrlCenterTest, AShipsDeathPostsItsEventRemovesItAtOnceAndItsTurret
     prefabs.CompleteAll();
     std::vector<std::pair<uint32_t, EFactionType>> deaths;
     GameEventCenter::Instance().RegisterEvent(
-        GameEventID::AirShipDead,
-        engine::Delegate<void(uint32_t, EFactionType)>(
-            [&deaths](uint32_t srl, EFactionType side) { deaths.emplace_back(srl, side); }));
+        GameEventID::AirShipDead, engine::Delegate<void(uint32_t, EFactionType)>(
+                                      [&deaths](uint32_t srl, EFactionType side) { deaths.emplace_back(srl, side); }));
     const int32_t parkedShips = Parked<AirShipEntity>();
     const int32_t parkedTurrets = Parked<TurretEntity>();
 
@@ -229,8 +229,7 @@ TEST_F(EntityCtrlCenterTest, ADeadSkeletalBossStaysForItsDeathAnimationAndAnEffe
     Bridge().Run(F::MonsterDead, kMonster);
     EXPECT_EQ(Entities().GetEndDieMonsterPos(), engine::Vector2(4.0f, 7.0f));
     // What the chapter result reads through the battle's view root.
-    EXPECT_EQ(Battle().GetBattleFieldRender()->EntityCtrlCenter()->GetEndDieMonsterPos(),
-              engine::Vector2(4.0f, 7.0f));
+    EXPECT_EQ(Battle().GetBattleFieldRender()->EntityCtrlCenter()->GetEndDieMonsterPos(), engine::Vector2(4.0f, 7.0f));
     EXPECT_EQ(events, (std::vector<std::string>{"born 30001 1", "dead 1"}));
 
     Bridge().Run(F::CreateSummonsEffect, 14, 300, engine::Vector2{1.0f, 1.0f});
@@ -297,7 +296,7 @@ TEST_F(EntityCtrlCenterTest, ABuffsHpChangeShowsItsRoundedUpNumber) {
         View().words.Dispose();
         View().words.Init();
         Entity(shipSrl)->GetEntityCom<EntityAttrCom>()->AttrChange(EFighterAttrType::Hp, EFighterAttrChangeCause::Buff,
-                                                                  c.oldValue, c.newValue);
+                                                                   c.oldValue, c.newValue);
         EXPECT_EQ(Words(), c.words);
     }
     // Hits and shields show nothing here.

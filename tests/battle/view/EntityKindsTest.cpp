@@ -70,15 +70,17 @@ class EntityKindsTest : public ViewBattleTest {
 protected:
     void SetUp() override {
         ViewBattleTest::SetUp();
-        Assets("{ [11] = Row{ ConfigID = 11, ResourceType = 1, Path = 'Ship', Toward = 1 },"
-               "  [13] = Row{ ConfigID = 13, ResourceType = 4, Path = 'Monster', Toward = 1 },"
-               "  [14] = Row{ ConfigID = 14, ResourceType = 3, Path = 'Fx' },"
-               "  [15] = Row{ ConfigID = 15, ResourceType = 1, Path = 'Bullet', Toward = 1 },"
-               "  [16] = Row{ ConfigID = 16, ResourceType = 5, Path = 'Laser' },"
-               "  [17] = Row{ ConfigID = 17, ResourceType = 4, Path = 'Plane', Toward = 3 },"
-               "  [77] = Row{ ConfigID = 77, ResourceType = 1, Path = 'Turret', Toward = 1 } }");
-        Load<CSV::CSVAirShipConfig>("{ [1] = Row{ Id = 1, ShipMode = 11, HpBarAxisY = 1.5 },"
-                                    "  [2] = Row{ Id = 2, ShipMode = 13, Anim_Idle = 'attack' } }");
+        Assets(
+            "{ [11] = Row{ ConfigID = 11, ResourceType = 1, Path = 'Ship', Toward = 1 },"
+            "  [13] = Row{ ConfigID = 13, ResourceType = 4, Path = 'Monster', Toward = 1 },"
+            "  [14] = Row{ ConfigID = 14, ResourceType = 3, Path = 'Fx' },"
+            "  [15] = Row{ ConfigID = 15, ResourceType = 1, Path = 'Bullet', Toward = 1 },"
+            "  [16] = Row{ ConfigID = 16, ResourceType = 5, Path = 'Laser' },"
+            "  [17] = Row{ ConfigID = 17, ResourceType = 4, Path = 'Plane', Toward = 3 },"
+            "  [77] = Row{ ConfigID = 77, ResourceType = 1, Path = 'Turret', Toward = 1 } }");
+        Load<CSV::CSVAirShipConfig>(
+            "{ [1] = Row{ Id = 1, ShipMode = 11, HpBarAxisY = 1.5 },"
+            "  [2] = Row{ Id = 2, ShipMode = 13, Anim_Idle = 'attack' } }");
         Load<CSV::CSVMonsterConfig_N>(
             "{ [1] = Row{ Id = 1, MonsterType = 1, Model = 13 }, [3] = Row{ Id = 3, MonsterType = 3, Model = 13, "
             "HpBarAxisY = 2, Anim_Idle = 'idle' },"
@@ -86,8 +88,9 @@ protected:
         Load<CSV::CSVSkillConfig_N>(
             "{ [900] = Row{ SkillID = 900, AnimName = 'attack', AnimTime = 360, EffectId = 14, EffectTime = 300, "
             "EffectSkew = {1, 2} } }");
-        Load<CSV::CSVMechaConfig>("{ [5] = Row{ ID = 5, Type = 1, ModelId = 17, InitialZoom = 0.5 },"
-                                  "  [6] = Row{ ID = 6, Type = 2, ModelId = 17, InitialZoom = 1 } }");
+        Load<CSV::CSVMechaConfig>(
+            "{ [5] = Row{ ID = 5, Type = 1, ModelId = 17, InitialZoom = 0.5 },"
+            "  [6] = Row{ ID = 6, Type = 2, ModelId = 17, InitialZoom = 1 } }");
         Load<CSV::CSVHangarConfig>("{ [8] = Row{ Id = 8, InitialAngle = 90, Pos = {3, 4} } }");
         Load<CSV::CSVBulletAttrConfig>(
             "{ [1] = Row{ Id = 1, SkillId = 500, SkillLevel = 1, BulletSoundID = 31, BulletSoundLoop = 32, "
@@ -193,8 +196,8 @@ TEST_F(EntityKindsTest, AMonsterTurnsAlongItsMoveAndLoopsASkillAnimationForItsTi
     EXPECT_EQ(monster->Rotation(),
               engine::Quaternion::FromToRotation(engine::Vector3::up(), engine::Vector3(-1.0f, 0.0f, 0.0f)));
 
-    auto* skin = static_cast<EntitySpineAnimCtrl*>(monster->GetEntityCom<EntityAnimCom>()->AnimCtrl())
-                     ->SkeletonAnimation();
+    auto* skin =
+        static_cast<EntitySpineAnimCtrl*>(monster->GetEntityCom<EntityAnimCom>()->AnimCtrl())->SkeletonAnimation();
     Bridge().Run(F::EntityUsedSkill, 30003u, 900, 1);
     EXPECT_EQ(skin->AnimationName(), "attack");
     View().Update(120);

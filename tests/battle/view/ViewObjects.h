@@ -50,10 +50,10 @@ inline std::shared_ptr<const skeleton::SkeletonData> SkeletonOf(std::string_view
 // A looping skeleton on a child, with the animations "idle" (2 s), "attack" (0.75 s)
 // and "die" (0.3 s), playing "idle".
 inline void LoopingSkeleton(engine::GameObject& go) {
-    static const auto data = SkeletonOf(
-        R"({"skeleton":"ship","bones":[{"name":"root"}],"slots":[],"skins":[{"name":"default"}],)"
-        R"("animations":[{"name":"idle","duration":2},{"name":"attack","duration":0.75},)"
-        R"({"name":"die","duration":0.3}]})");
+    static const auto data =
+        SkeletonOf(R"({"skeleton":"ship","bones":[{"name":"root"}],"slots":[],"skins":[{"name":"default"}],)"
+                   R"("animations":[{"name":"idle","duration":2},{"name":"attack","duration":0.75},)"
+                   R"({"name":"die","duration":0.3}]})");
     auto* skin = AddChild(go, "skin")->AddComponent<skeleton::SkeletonAnimation>();
     skin->loop = true;
     skin->SetSkeletonData(data);

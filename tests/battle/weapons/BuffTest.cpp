@@ -30,7 +30,8 @@ using ::testing::IsEmpty;
 // interval of 0; 50 pushes back at 100 units per second; 60 and 61 reduce by 40 and
 // deepen by 6.
 constexpr const char* kBuffRows =
-    "{ [10] = Row{ BuffID = 10, BuffType = 1, Duration = 600, Effect = 501, CtrlFlag = { 1, 3 }, BuffoverlapLimit = 1 },"
+    "{ [10] = Row{ BuffID = 10, BuffType = 1, Duration = 600, Effect = 501, CtrlFlag = { 1, 3 }, BuffoverlapLimit = 1 "
+    "},"
     "  [11] = Row{ BuffID = 11, BuffType = 3, Duration = 600, Effect = 502 },"
     "  [12] = Row{ BuffID = 12, BuffType = 1, Duration = -1, BuffoverlapLimit = 3 },"
     "  [20] = Row{ BuffID = 20, BuffType = 1, Duration = -1, ConflictID = 5, Priority = 2 },"
@@ -194,7 +195,8 @@ TEST_F(BuffTest, AShieldTakesAWholeHitThenBreaksAndTheBuffGoesAtTheNextUpdate) {
                 ElementsAre(::testing::StartsWith(fmt::format("BuffAddEffect {0} 30000002 25077 true", ship->Srl()))));
     mgr->PauseBattle();
     Frames(7, 0.12f);
-    EXPECT_THAT(Presenter().LinesOf("BuffRemoveEffect"), Contains(fmt::format("BuffRemoveEffect {0} 30000002", ship->Srl())));
+    EXPECT_THAT(Presenter().LinesOf("BuffRemoveEffect"),
+                Contains(fmt::format("BuffRemoveEffect {0} 30000002", ship->Srl())));
 }
 
 TEST_F(BuffTest, APushBackLimitsMovesAndMovesTheShipAwayFromTheCaster) {
@@ -213,8 +215,8 @@ TEST_F(BuffTest, IntervalsRunAtMostOncePerStepAndAnIntervalOf0IsLoggedEveryStep)
     buffs->AddBuff(40, nullptr);
     Step(10);
     // 120 ms steps: the intervals fall at 240, 480, 720 and 960; at 1080 the buff has ended.
-    EXPECT_THAT(journal, ElementsAre("first 40", "interval 40", "interval 40", "interval 40", "interval 40",
-                                     "remove 40"));
+    EXPECT_THAT(journal,
+                ElementsAre("first 40", "interval 40", "interval 40", "interval 40", "interval 40", "remove 40"));
     journal.clear();
     buffs->AddBuff(41, nullptr);
     Step(3);

@@ -40,13 +40,15 @@ protected:
     void SetUp() override {
         BattleSceneTest::SetUp();
         RandomUtils::Init(7);
-        LoadNumbers("{ {'CannontoHp', '10000'}, {'CannontoShield', '10000'}, {'AcidtoHp', '5000'}, "
-                    "{'AcidtoShield', '20000'}, {'SkipFreeBattleDamageParam', '0.5'} }");
+        LoadNumbers(
+            "{ {'CannontoHp', '10000'}, {'CannontoShield', '10000'}, {'AcidtoHp', '5000'}, "
+            "{'AcidtoShield', '20000'}, {'SkipFreeBattleDamageParam', '0.5'} }");
     }
 
     void LoadNumbers(const std::string& pairs) {
-        Load<CSV::CSVGlobalParam>("(function() local rows = {} for i, p in ipairs(" + pairs +
-                                  ") do rows[i] = Row{ ID = i, Type = 1, Key = p[1], Value = p[2] } end return rows end)()");
+        Load<CSV::CSVGlobalParam>(
+            "(function() local rows = {} for i, p in ipairs(" + pairs +
+            ") do rows[i] = Row{ ID = i, Type = 1, Key = p[1], Value = p[2] } end return rows end)()");
     }
 
     DamageInfo Damage(const Hit& hit) {

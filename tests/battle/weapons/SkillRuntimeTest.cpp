@@ -31,7 +31,8 @@ protected:
         BattleSceneTest::SetUp();
         LoadNumberOf("Disengage", 3000);
         Load<CSV::CSVSkillConfig_N>("{ [3001] = Row{ SkillID = 3001, SkillType = 1 } }");
-        Load<CSV::CSVBulletAttrConfig>("{ [50] = Row{ Id = 50, SkillId = 3001, SkillLevel = 1, Event = {}, Buff = {} } }");
+        Load<CSV::CSVBulletAttrConfig>(
+            "{ [50] = Row{ Id = 50, SkillId = 3001, SkillLevel = 1, Event = {}, Buff = {} } }");
         owner.srl = 7;
     }
 
@@ -43,8 +44,8 @@ protected:
     // A new skill of the columns given (reading "Disengage" as it is built), set up as its
     // component does.
     SkillRuntime& Make(const std::string& columns) {
-        Load<CSV::CSVSkillAttrConfig>("{ [1] = Row{ SkillAttrID = 1, SkillId = 3001, SkillLevel = 1, BulletOffset = {}, " + columns +
-                                      " } }");
+        Load<CSV::CSVSkillAttrConfig>(
+            "{ [1] = Row{ SkillAttrID = 1, SkillId = 3001, SkillLevel = 1, BulletOffset = {}, " + columns + " } }");
         made = std::make_unique<SkillRuntime>();
         EXPECT_TRUE(made->Init(kSkill, 1, owner));
         made->InitAfterCardModify();

@@ -26,9 +26,11 @@ protected:
     void SetUp() override {
         BattleSceneTest::SetUp();
         Load<CSV::CSVSkillConfig_N>("{ [3001] = Row{ SkillID = 3001, SkillType = 1 } }");
-        Load<CSV::CSVBulletAttrConfig>("{ [50] = Row{ Id = 50, SkillId = 3001, SkillLevel = 1, Event = {}, Buff = {} } }");
+        Load<CSV::CSVBulletAttrConfig>(
+            "{ [50] = Row{ Id = 50, SkillId = 3001, SkillLevel = 1, Event = {}, Buff = {} } }");
         Load<CSV::CSVSkillAttrConfig>(
-            "{ [1] = Row{ SkillAttrID = 1, SkillId = 3001, SkillLevel = 1, BulletOffset = {}, AttackRange = 1000, TargetType = {2, 1} } }");
+            "{ [1] = Row{ SkillAttrID = 1, SkillId = 3001, SkillLevel = 1, BulletOffset = {}, AttackRange = 1000, "
+            "TargetType = {2, 1} } }");
         owner.srl = 7;
         ASSERT_TRUE(skill.Init(3001, 1, owner));
     }

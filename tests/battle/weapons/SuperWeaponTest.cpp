@@ -31,7 +31,8 @@ protected:
             "{ [2] = Row{ SkillAttrID = 2, SkillId = 3002, SkillLevel = 1, TargetRelation = 1, TargetType = {2},"
             "             FindTarget = 1, AttackRange = 1000, AmmoCount = 3, AttackSpeed = 1000, BulletNum = 1,"
             "             BulletOffset = {'0#0'}, BulletAngle = {0}, BulletDelay = {0} } }");
-        Load<CSV::CSVBulletAttrConfig>("{ [51] = Row{ Id = 51, SkillId = 3002, SkillLevel = 1, Event = {}, Buff = {} } }");
+        Load<CSV::CSVBulletAttrConfig>(
+            "{ [51] = Row{ Id = 51, SkillId = 3002, SkillLevel = 1, Event = {}, Buff = {} } }");
     }
 
     // A PVP battle whose own ship carries a weapon with the skill attribute row given.
