@@ -540,4 +540,17 @@ enum class BattleGuideMgr : std::int32_t {
     BattleGuideEnableMecha,
 };
 
+enum class LogicBattleHandlers : std::int32_t {
+    StartChapter = 520101,
+    StartArena,
+    StartFreeBattle,
+    StartGensBoss,
+    StartFriendBattle,
+    StartMultiPerson,
+    BattleResult,
+    PickFlotsam,
+    SetLeftMonsterDropCnt,
+    Install,
+};
+
 }  // namespace game::methods

@@ -3,12 +3,14 @@
 #include <fmt/format.h>
 
 #include "battle/core/AirShipBattleMgr.h"
+#include "battle/core/BattleCoreMethodNumbers.h"
 #include "battle/core/BattleGuideMgr.h"
 #include "battle/core/ProtoData2ClientData.h"
 #include "config/tables/CSVLevelDataConfig.h"
 #include "core/log/Log.h"
 #include "network/LogicServerStub.h"
 #include "network/PlayerManager.h"
+#include "platform/hotfix/PatchRegistry.h"
 #include "protocol/messages/arena.pb.h"
 #include "protocol/messages/chapter.pb.h"
 #include "protocol/messages/double_challenge.pb.h"
@@ -28,6 +30,7 @@ void HideLuaScreen() { Hooks().HideCurLuaScreen(); }
 }  // namespace
 
 void LogicBattleHandlers::StartChapter(const pb::S2CChallengeChapter& message) {
+    HOTFIX_HOOK(methods::LogicBattleHandlers::StartChapter, void, this, message);
     if (!message.battlePlayerInfo()) return;
     std::shared_ptr<BattleData> data = ProtoData2ClientData::ProtoPVEBattleData2BattleData(message);
     if (!data) return;
@@ -41,6 +44,7 @@ void LogicBattleHandlers::StartChapter(const pb::S2CChallengeChapter& message) {
 }
 
 void LogicBattleHandlers::StartArena(const pb::S2CJJCFight& message) {
+    HOTFIX_HOOK(methods::LogicBattleHandlers::StartArena, void, this, message);
     PauseGalaxy();
     LeaveGalaxyBattle();
     const int64_t playerId = Player::PlayerManager::Instance().GetPlayerID();
@@ -51,6 +55,7 @@ void LogicBattleHandlers::StartArena(const pb::S2CJJCFight& message) {
 }
 
 void LogicBattleHandlers::StartFreeBattle(const pb::S2CChallengeFreeBattleChapter& message) {
+    HOTFIX_HOOK(methods::LogicBattleHandlers::StartFreeBattle, void, this, message);
     PauseGalaxy();
     LeaveGalaxyBattle();
     HideLuaScreen();
@@ -61,6 +66,7 @@ void LogicBattleHandlers::StartFreeBattle(const pb::S2CChallengeFreeBattleChapte
 }
 
 void LogicBattleHandlers::StartGensBoss(const pb::S2CChallengeGensBoss& message) {
+    HOTFIX_HOOK(methods::LogicBattleHandlers::StartGensBoss, void, this, message);
     PauseGalaxy();
     LeaveGalaxyBattle();
     Mgr().DisposeBattle(false);
@@ -71,6 +77,7 @@ void LogicBattleHandlers::StartGensBoss(const pb::S2CChallengeGensBoss& message)
 }
 
 void LogicBattleHandlers::StartFriendBattle(const pb::S2CFriendBattle& message) {
+    HOTFIX_HOOK(methods::LogicBattleHandlers::StartFriendBattle, void, this, message);
     LeaveGalaxyBattle();
     Mgr().DisposeBattle(false);
     HideLuaScreen();
@@ -80,6 +87,7 @@ void LogicBattleHandlers::StartFriendBattle(const pb::S2CFriendBattle& message) 
 }
 
 void LogicBattleHandlers::StartMultiPerson(const pb::S2CRoomStart& message) {
+    HOTFIX_HOOK(methods::LogicBattleHandlers::StartMultiPerson, void, this, message);
     PauseGalaxy();
     LeaveGalaxyBattle();
     Mgr().DisposeBattle(true);
@@ -90,6 +98,7 @@ void LogicBattleHandlers::StartMultiPerson(const pb::S2CRoomStart& message) {
 }
 
 void LogicBattleHandlers::BattleResult(const pb::S2CNotifyBattleResult* battleResult) {
+    HOTFIX_HOOK(methods::LogicBattleHandlers::BattleResult, void, this, battleResult);
     BattleGuideMgr& guide = BattleGuideMgr::Instance();
     if (guide.IsBattleGuide) {
         guide.Clear();
@@ -101,13 +110,18 @@ void LogicBattleHandlers::BattleResult(const pb::S2CNotifyBattleResult* battleRe
 }
 
 void LogicBattleHandlers::PickFlotsam(const pb::S2CPickFlotsam& message) {
+    HOTFIX_HOOK(methods::LogicBattleHandlers::PickFlotsam, void, this, message);
     if (!Mgr().GetBattleFieldRender() || !Mgr().GetBattleCameraCtrl()) return;
     Mgr().SetSurplusPickNum(message.leftFlotsamCnt());
 }
 
-void LogicBattleHandlers::SetLeftMonsterDropCnt(int32_t count) { Mgr().leftMonsterDropCnt = count; }
+void LogicBattleHandlers::SetLeftMonsterDropCnt(int32_t count) {
+    HOTFIX_HOOK(methods::LogicBattleHandlers::SetLeftMonsterDropCnt, void, this, count);
+    Mgr().leftMonsterDropCnt = count;
+}
 
 void LogicBattleHandlers::Install() {
+    HOTFIX_HOOK(methods::LogicBattleHandlers::Install, void);
     static LogicBattleHandlers handlers;
     LogicServerStub::InstallBattleHandlers(&handlers);
 }
