@@ -217,4 +217,8 @@ enum class SubShipAIMgr : std::int32_t {
     RegisterStates = 602401,
 };
 
+enum class ShieldLayer : std::int32_t {
+    ShieldLayer = 602501,
+};
+
 }  // namespace game::methods

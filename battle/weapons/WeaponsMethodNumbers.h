@@ -175,4 +175,9 @@ enum class BulletDamage : std::int32_t {
     CalDamageValue,
 };
 
+enum class CardText : std::int32_t {
+    Entries = 700701,
+    ParsePoint,
+};
+
 }  // namespace game::methods
