@@ -553,4 +553,8 @@ enum class LogicBattleHandlers : std::int32_t {
     Install,
 };
 
+enum class EAttrTypeName : std::int32_t {
+    EAttrTypeName = 520201,
+};
+
 }  // namespace game::methods

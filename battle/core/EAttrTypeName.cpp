@@ -1,5 +1,8 @@
 #include "battle/core/EAttrTypeName.h"
 
+#include "battle/core/BattleCoreMethodNumbers.h"
+#include "platform/hotfix/PatchRegistry.h"
+
 #include <utility>
 
 namespace game {
@@ -73,6 +76,7 @@ constexpr std::pair<EAttrType, const char*> kNames[] = {
 }  // namespace
 
 std::string EAttrTypeName(EAttrType attrType) {
+    HOTFIX_HOOK(methods::EAttrTypeName::EAttrTypeName, std::string, static_cast<int32_t>(attrType));
     for (const auto& [kind, name] : kNames) {
         if (kind == attrType) return name;
     }
