@@ -86,6 +86,9 @@ public:
     // The bullet touched a target; called by the damage checkers.
     void OnHit(IFighter* target);
     DamageInfo CalDamage(SkillCaster& attacker, IFighter* damager);
+    // A pooled checker of the type for this bullet; an unknown type is logged and gives none.
+    Pooled<DamageChecker> CreateDamagerChecker(const BulletDamageCheckerData& damagerCheckData,
+                                               EBulletType bulletType, uint32_t bulletBlackSrl);
 
     // IFighter
     engine::Vector2 Pos() const override { return m_Pos; }
@@ -130,7 +133,13 @@ private:
     void StatisticsDamage(int32_t damageValue);
     void PostSkillTargetEvent(IFighter* target);
     void ApplyOnHitBuffs(IFighter* target);
-    void CreateDamagerChecker(uint32_t bulletBlackSrl);
+    void RunEvent(const BulletEvent& event, uint32_t blackSrl);
+    DamageInfo CalDamageAttacker2AirShip(SkillCaster& attacker, IFighter* damager);
+    DamageInfo CalDamageAttacker2Plane(SkillCaster& attacker, IFighter* damager);
+    DamageInfo CalDamageAttacker2Monster(SkillCaster& attacker, IFighter* damager);
+    DamageInfo CalDamageAttacker2Bullet();
+    // The formula over the target's shield, max hp and buffs, with its crit roll.
+    DamageInfo CalDamageOn(SkillCaster& attacker, IFighter* damager, int32_t shield, int32_t maxHp);
 
     engine::Vector2 m_Pos;
     engine::Vector2 m_Dir;
