@@ -1,10 +1,9 @@
 #pragma once
 
-// How a bullet faces while it flies: asked once per step after the trajectory moved it.
-// Implementers come from the class pools and hold their bullet between Init and Clear.
-// The interface is not an IClear itself: every implementer lists IClear once, so a
-// trajectory that is also its own direction rule stays one pooled object (return it
-// through dynamic_cast<IClear*>).
+// How a bullet faces while it flies: asked once per step, after the trajectory moved
+// it. Implementers are pooled and list IClear themselves (the kinds that are both a
+// trajectory and a direction rule must have exactly one IClear base for the pools).
+// They hold their bullet between Init and Clear.
 
 #include <cstdint>
 
@@ -12,13 +11,15 @@
 
 namespace game {
 
-class BulletLogic;
+class IMovingBullet;
 
 class IBulletDirChangement {
 public:
-    virtual ~IBulletDirChangement() = default;
-    virtual void Init(BulletLogic* bullet) = 0;
+    virtual void Init(IMovingBullet* bullet) = 0;
     virtual engine::Vector2 GetDir(int32_t deltaTime) = 0;
+
+protected:
+    ~IBulletDirChangement() = default;
 };
 
 }  // namespace game
