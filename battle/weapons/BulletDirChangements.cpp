@@ -2,14 +2,15 @@
 
 #include "battle/core/AirShipBattleMgr.h"
 #include "battle/core/FighterLogicColletion.h"
+#include "battle/core/IFighter.h"
 #include "battle/core/VectorRotate.h"
-#include "battle/weapons/BulletLogic.h"
+#include "battle/weapons/IMovingBullet.h"
 #include "battle/weapons/BulletMethodNumbers.h"
 #include "platform/hotfix/PatchRegistry.h"
 
 namespace game {
 
-void BulletDirNone::Init(BulletLogic* bullet) {
+void BulletDirNone::Init(IMovingBullet* bullet) {
     HOTFIX_HOOK(methods::BulletDirNone::Init, void, this, bullet);
     m_BulletDir = bullet->Dir();
 }
@@ -24,7 +25,7 @@ void BulletDirNone::Clear() {
     m_BulletDir = engine::Vector2::zero();
 }
 
-void BulletDirAlwaysFaceTarget::Init(BulletLogic* bullet) {
+void BulletDirAlwaysFaceTarget::Init(IMovingBullet* bullet) {
     HOTFIX_HOOK(methods::BulletDirAlwaysFaceTarget::Init, void, this, bullet);
     m_Bullet = bullet;
 }
@@ -44,7 +45,7 @@ void BulletDirAlwaysFaceTarget::Clear() {
     m_Bullet = nullptr;
 }
 
-void BulletDirFaceMoveDir::Init(BulletLogic* bullet) {
+void BulletDirFaceMoveDir::Init(IMovingBullet* bullet) {
     HOTFIX_HOOK(methods::BulletDirFaceMoveDir::Init, void, this, bullet);
     m_Bullet = bullet;
     m_LastPos = bullet->Pos();

@@ -10,7 +10,7 @@ namespace game {
 
 class BulletDirNone final : public IBulletDirChangement, public IClear {
 public:
-    void Init(BulletLogic* bullet) override;
+    void Init(IMovingBullet* bullet) override;
     engine::Vector2 GetDir(int32_t deltaTime) override;
     void Clear() override;
 
@@ -21,23 +21,23 @@ private:
 // Towards the target while it is registered; the bullet's direction otherwise.
 class BulletDirAlwaysFaceTarget final : public IBulletDirChangement, public IClear {
 public:
-    void Init(BulletLogic* bullet) override;
+    void Init(IMovingBullet* bullet) override;
     engine::Vector2 GetDir(int32_t deltaTime) override;
     void Clear() override;
 
 private:
-    BulletLogic* m_Bullet = nullptr;
+    IMovingBullet* m_Bullet = nullptr;
 };
 
 // Along the last displacement; the bullet's direction while it stands.
 class BulletDirFaceMoveDir final : public IBulletDirChangement, public IClear {
 public:
-    void Init(BulletLogic* bullet) override;
+    void Init(IMovingBullet* bullet) override;
     engine::Vector2 GetDir(int32_t deltaTime) override;
     void Clear() override;
 
 private:
-    BulletLogic* m_Bullet = nullptr;
+    IMovingBullet* m_Bullet = nullptr;
     engine::Vector2 m_LastPos;
 };
 

@@ -125,8 +125,8 @@ void BulletLogic::Init(int32_t index, const game::BulletAttrData& bulletAttrdata
     }
 
     if (checkerData) {
-        m_DamageChecker = CreateDamagerChecker(*checkerData, m_BulletAttrData->BulletType,
-                                               checkerData->HitDecide == 1 ? bulletBlackSrl : 0);
+        m_DamageChecker.reset(CreateDamagerChecker(*checkerData, m_BulletAttrData->BulletType,
+                                                   checkerData->HitDecide == 1 ? bulletBlackSrl : 0));
     }
 
     Update(0);
@@ -146,6 +146,11 @@ void BulletLogic::AddEvents() {
         event->isExecuted = false;
         (*list)->Add(event);
     }
+}
+
+void BulletLogic::ResetTarget(uint32_t targetSrl) {
+    HOTFIX_HOOK(Method::ResetTarget, void, this, targetSrl);
+    m_TargetSrl = targetSrl;
 }
 
 const std::vector<EFighterType>& BulletLogic::DamageTargetTypes() const {
@@ -395,19 +400,20 @@ void BulletLogic::GetFightersInView(ERelationType, const std::vector<EFighterTyp
     throw NotImplementedException("BulletLogic.GetFightersInView is not implemented");
 }
 
-Pooled<DamageChecker> BulletLogic::CreateDamagerChecker(const BulletDamageCheckerData& damagerCheckData,
-                                                        EBulletType bulletType, uint32_t bulletBlackSrl) {
-    HOTFIX_HOOK(Method::CreateDamagerChecker, Pooled<DamageChecker>, this,
+DamageChecker* BulletLogic::CreateDamagerChecker(const BulletDamageCheckerData& damagerCheckData,
+                                                 EBulletType bulletType, uint32_t bulletBlackSrl) {
+    HOTFIX_HOOK(Method::CreateDamagerChecker, DamageChecker*, this,
                 const_cast<BulletDamageCheckerData*>(&damagerCheckData), bulletType, bulletBlackSrl);
-    Pooled<DamageChecker> checker;
+    auto& pools = BrennoAsset::ObjectPoolManager::Instance();
+    DamageChecker* checker = nullptr;
     switch (bulletType) {
         case EBulletType::FanWei:
-        case EBulletType::BaoPo: checker = TakePooled<AreaDamageChecker>(); break;
-        case EBulletType::ChuanTou: checker = TakePooled<AcrossDamageChecker>(); break;
-        case EBulletType::ZhiJi: checker = TakePooled<Point2PointChecker>(); break;
+        case EBulletType::BaoPo: checker = pools.SpawnClass<AreaDamageChecker>(); break;
+        case EBulletType::ChuanTou: checker = pools.SpawnClass<AcrossDamageChecker>(); break;
+        case EBulletType::ZhiJi: checker = pools.SpawnClass<Point2PointChecker>(); break;
         default:
             Log::err(fmt::format("创建DamagerChecker失败 bulletType={0}", static_cast<int32_t>(bulletType)));
-            return checker;
+            return nullptr;
     }
     checker->Init(damagerCheckData, this, bulletBlackSrl);
     return checker;

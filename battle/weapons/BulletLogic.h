@@ -17,6 +17,7 @@
 #include "battle/core/IFighter.h"
 #include "battle/weapons/BulletAttrData.h"
 #include "battle/weapons/EBulletDisappearReason.h"
+#include "battle/weapons/IMovingBullet.h"
 #include "config/tables/EBulletEventCondition.h"
 #include "battle/weapons/PooledList.h"
 #include "battle/weapons/SkillAttrData.h"
@@ -31,7 +32,7 @@ class BulletEvent;
 class BulletMovement;
 class DamageChecker;
 
-class BulletLogic final : public IFighter {
+class BulletLogic final : public IFighter, public IMovingBullet {
 public:
     using EventList = ListRecycle<BulletEvent*>;
 
@@ -48,15 +49,15 @@ public:
               engine::Vector2 initDir, uint32_t bulletBlackSrl, int32_t delayTime);
 
     // The aimed fighter (0 = none).
-    uint32_t TargetSrl() const { return m_TargetSrl; }
-    void ResetTarget(uint32_t targetSrl) { m_TargetSrl = targetSrl; }
+    uint32_t TargetSrl() const override { return m_TargetSrl; }
+    void ResetTarget(uint32_t targetSrl) override;
     const std::vector<EFighterType>& DamageTargetTypes() const;
-    SkillCaster* Caster() const { return m_Caster.get(); }
+    SkillCaster* Caster() const override { return m_Caster.get(); }
     bool IsRunning() const { return m_IsRunning; }
     int32_t Hp() const { return m_Hp; }
-    uint32_t OwnerSrl() const { return m_OwnerSrl; }
+    uint32_t OwnerSrl() const override { return m_OwnerSrl; }
     ERelationType TargetRelation() const { return m_SkillAttrData->RelationType; }
-    game::SkillAttrData& SkillAttrData() const { return *m_SkillAttrData; }
+    game::SkillAttrData& SkillAttrData() const override { return *m_SkillAttrData; }
     game::BulletAttrData& BulletAttrData() const { return *m_BulletAttrData; }
     const CSV::CSVSkillConfig_N::Ptr& SkillConfig() const { return m_SkillConfig; }
     int32_t SkillID() const { return m_SkillID; }
@@ -67,7 +68,7 @@ public:
     engine::Vector2 InitPos() const { return m_InitPos; }
     engine::Vector2 InitDir() const { return m_InitDir; }
     // Orbit radius of a random bullet.
-    float RoundRadius() const { return m_RoundRadius; }
+    float RoundRadius() const override { return m_RoundRadius; }
     void SetAttackPriorityTargetSrl(uint32_t srl) { m_AttackPriorityTargetSrl = srl; }
     void SetHealTargetPrioritySrl(uint32_t srl) { m_HealTargetPrioritySrl = srl; }
 
@@ -78,17 +79,17 @@ public:
     void SetDir(float x, float y) { SetDir(engine::Vector2(x, y)); }
     // BulletOffsets[index] of the skill record (x to the side, y forward); zero when the
     // list is shorter.
-    engine::Vector2 GetLocalOffset() const;
+    engine::Vector2 GetLocalOffset() const override;
     // Ends the bullet and runs its disappear events.
-    void SetDisappear(EBulletDisappearReason reason);
+    void SetDisappear(EBulletDisappearReason reason) override;
     bool TryGetBulletEvents(EBulletEventCondition condition, EventList*& list) const;
 
     // The bullet touched a target; called by the damage checkers.
     void OnHit(IFighter* target);
     DamageInfo CalDamage(SkillCaster& attacker, IFighter* damager);
     // A pooled checker of the type for this bullet; an unknown type is logged and gives none.
-    Pooled<DamageChecker> CreateDamagerChecker(const BulletDamageCheckerData& damagerCheckData,
-                                               EBulletType bulletType, uint32_t bulletBlackSrl);
+    DamageChecker* CreateDamagerChecker(const BulletDamageCheckerData& damagerCheckData, EBulletType bulletType,
+                                        uint32_t bulletBlackSrl);
 
     // IFighter
     engine::Vector2 Pos() const override { return m_Pos; }

@@ -37,7 +37,7 @@ void AcrossDamageChecker::GetTargets(ListRecycle<IFighter*>& list) { GetCollider
 void AcrossDamageChecker::CheckDamage(int32_t deltaTime) {
     HOTFIX_HOOK(methods::AcrossDamageChecker::CheckDamage, void, this, deltaTime);
     if (!m_CheckDamageTargets) {
-        Log::i("");
+        Log::d("");
         return;
     }
     m_CheckDamageTargets->Clear();
