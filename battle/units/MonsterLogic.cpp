@@ -369,6 +369,12 @@ void MonsterLogic::RemoveShieldShape() {
     }
 }
 
+void MonsterLogic::MoveByBackAffact(engine::Vector2 pos) {
+    HOTFIX_HOOK(Method::MoveByBackAffact, void, this, pos);
+    SetPos(pos);
+    SetDir(m_Dir);
+}
+
 engine::CircleCollider2D* MonsterLogic::CircleCollider() const { return m_CircleCollider.get(); }
 
 void MonsterLogic::SnapSave() {

@@ -26,6 +26,8 @@
 #include "battle/units/MonsterBattleAttrData.h"
 #include "battle/units/MonsterMovementBase.h"
 #include "battle/weapons/BuffComponent.h"
+#include "battle/weapons/IBackAffactTarget.h"
+#include "battle/weapons/IHasShield.h"
 #include "battle/weapons/IShieldedFighter.h"
 #include "battle/weapons/PooledList.h"
 #include "battle/weapons/SkillComponent.h"
@@ -48,7 +50,9 @@ class MonsterLogic final : public IMonsterFighter,
                            public IFighterVitals,
                            public ISnapable,
                            public IBuffOwner,
-                           public IShieldedFighter {
+                           public IShieldedFighter,
+                           public IHasShield,
+                           public IBackAffactTarget {
 public:
     // The fixed-role buffs of the monster kinds.
     static constexpr int32_t kDriftingBuffID = 1;
@@ -96,7 +100,7 @@ public:
     // IMonsterFighter
     int32_t BronRoundId() const override;
 
-    // IFighterVitals (MaxHp is shared with IShieldedFighter)
+    // IFighterVitals (MaxHp is shared with IShieldedFighter, Shield with IHasShield)
     int32_t HP() const override { return m_HP; }
     int32_t MaxHp() const override { return m_MaxHp; }
     int32_t Shield() const override { return m_Shield; }
@@ -118,6 +122,9 @@ public:
     void AddShieldShape() override;
     void RemoveShieldShape() override;
     engine::Vector2 BuffEffectOffset() const override { return engine::Vector2::zero(); }
+
+    // IBackAffactTarget: a push-back moves the monster and keeps its facing.
+    void MoveByBackAffact(engine::Vector2 pos) override;
 
     // A move within 1e-5 of the current position does nothing.
     void SetPos(float x, float y);

@@ -37,6 +37,7 @@ enum class MonsterLogic : std::int32_t {
     OnLoot,
     ViewRange,
     ReleaseShapes,
+    MoveByBackAffact,
 };
 
 enum class MonsterBattleAttrData : std::int32_t {
