@@ -54,4 +54,23 @@ enum class BattleLogicServer : std::int32_t {
     SetProxy,
 };
 
+enum class LootCtrl : std::int32_t {
+    Init = 636401,
+    Update,
+    Dispose,
+    OnMonsterDead,
+    OnRoundStart,
+    Send,
+    ShowDrop,
+    DropIconCount,
+    SetDropDisplay,
+    UnRegisterEvents,
+};
+
+// The two Create operations carry no hook: a patch cannot hand over an owned object.
+enum class UnitBattleParts : std::int32_t {
+    MonsterSp = 636501,
+    MonsterCoin,
+};
+
 }  // namespace game::methods

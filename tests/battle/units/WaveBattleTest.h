@@ -34,7 +34,7 @@ namespace game::battletest {
 // 10 units a second, rounds 101 and 102) and boss level 11 (order 3, length 40), so level
 // 10 runs from 50 to 150 of a chapter of 150. Level 20 of chapter 2: barrier type 1,
 // length 100, round 201.
-inline const char* const kLevelRows =
+inline const char* const kWaveLevelRows =
     "{ [9] = Row{ BarrierID = 9, ChapterID = 1, OrderID = 1, Length = 50, BarrierType = 4 },"
     "  [10] = Row{ BarrierID = 10, ChapterID = 1, OrderID = 2, Length = 100, BarrierType = 4, PrefabLength = 10,"
     "    RoundID = { 101, 102 } },"
@@ -44,26 +44,26 @@ inline const char* const kLevelRows =
     "    RoundID = { 201 } } }";
 // Round 101 starts at 0 (respawn 0), round 102 at 5 (respawn 4), round 201 at 0. Groups:
 // 1 = three monsters of scale 300 in 1000 ms on slot 1; 2 = one of scale 300 on slot 2.
-inline const char* const kRoundRows =
+inline const char* const kWaveRoundRows =
     "{ [101] = Row{ RoundID = 101, RoundNum = 1, MonAppearanceStartPos = 0, GameRespawnStartPos = 0,"
     "    MonsterGroupId = 1, LootScale = 1, LootChance = 10000 },"
     "  [102] = Row{ RoundID = 102, RoundNum = 2, MonAppearanceStartPos = 5, GameRespawnStartPos = 4,"
     "    MonsterGroupId = 2, LootScale = 1, LootChance = 10000 },"
     "  [201] = Row{ RoundID = 201, RoundNum = 1, MonsterGroupId = 2, LootScale = 1, LootChance = 10000 } }";
-inline const char* const kSpawnRows =
+inline const char* const kWaveSpawnRows =
     "{ [1] = Row{ MonsterBunchID = 1, MonsterGroupId = 1, MonsterGroup = '300#3', MonEnterTime = 1000,"
     "    MonFormId = 1 },"
     "  [2] = Row{ MonsterBunchID = 2, MonsterGroupId = 2, MonsterGroup = '300#1', MonFormId = 2 } }";
 // Slot 1: x 10 spread 5, 20 below the top edge, heading 0 (down the map). Slot 2: x -40
 // without spread, 15 above the bottom edge, heading 90 (to the right).
-inline const char* const kSlotRows =
+inline const char* const kWaveSlotRows =
     "{ [1] = Row{ Id = 1, MonFormId = 1, MonAppearanceAxis = '10#5', MonAppearanceAxisY = '1#-20' },"
     "  [2] = Row{ Id = 2, MonFormId = 2, MonAppearanceAxis = '-40#0', MonAppearanceAxisY = '2#15',"
     "    MonBirthDirection = 90 } }";
 // Scale 300: monster 400 (normal); scale 301: monster 401 (drifting).
-inline const char* const kScaleRows =
+inline const char* const kWaveScaleRows =
     "{ [300] = Row{ Id = 300, MonsterId = 400 }, [301] = Row{ Id = 301, MonsterId = 401 } }";
-inline const char* const kMonsterRows =
+inline const char* const kWaveMonsterRows =
     "{ [400] = Row{ Id = 400, MonsterType = 1 }, [401] = Row{ Id = 401, MonsterType = 4 } }";
 
 struct CapturingSender final : IPacketSender {
@@ -140,12 +140,12 @@ class WaveBattleTest : public BattleKitTest {
 protected:
     void SetUp() override {
         BattleKitTest::SetUp();
-        Load<CSV::CSVLevelDataConfig>(kLevelRows);
-        Load<CSV::CSVRoundConfig>(kRoundRows);
-        Load<CSV::CSVSpawnMonsterConfig>(kSpawnRows);
-        Load<CSV::CSVSpawnMonsterFormConfig>(kSlotRows);
-        Load<CSV::CSVMonsterAttrScaleConfig>(kScaleRows);
-        Load<CSV::CSVMonsterConfig_N>(kMonsterRows);
+        Load<CSV::CSVLevelDataConfig>(kWaveLevelRows);
+        Load<CSV::CSVRoundConfig>(kWaveRoundRows);
+        Load<CSV::CSVSpawnMonsterConfig>(kWaveSpawnRows);
+        Load<CSV::CSVSpawnMonsterFormConfig>(kWaveSlotRows);
+        Load<CSV::CSVMonsterAttrScaleConfig>(kWaveScaleRows);
+        Load<CSV::CSVMonsterConfig_N>(kWaveMonsterRows);
         Load<CSV::CSVCicConfig>("{}");
         factory.fighterClasses = &spawns;
         BattleLogicServer::SetProxy(&proxy);
