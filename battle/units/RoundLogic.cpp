@@ -30,8 +30,8 @@ void RoundLogic::Init(CSV::CSVRoundConfig::Ptr roundConfig, MonsterWaveCtrl* mon
     const CSV::CSVSpawnMonsterConfig::ListPtr spawnRows =
         CSV::CSVSpawnMonsterConfig::GetConfigsByWaveID(m_RoundConfig->iMonsterGroupId);
     if (!spawnRows) {
-        Log::err(fmt::format("回合 {0} 的怪物组 {1} 没有刷怪配置", m_RoundConfig->iRoundID,
-                             m_RoundConfig->iMonsterGroupId));
+        Log::err(
+            fmt::format("回合 {0} 的怪物组 {1} 没有刷怪配置", m_RoundConfig->iRoundID, m_RoundConfig->iMonsterGroupId));
         return;
     }
     for (const CSV::CSVSpawnMonsterConfig::Ptr& spawnRow : *spawnRows) {
@@ -44,8 +44,7 @@ void RoundLogic::AddSpawnEntries(const CSV::CSVSpawnMonsterConfig::Ptr& spawnRow
     CSV::CSVSpawnMonsterFormConfig::ListPtr slots;
     try {
         slots = CSV::CSVSpawnMonsterFormConfig::GetFormList(spawnRow->iMonFormId);
-    } catch (const std::exception&) {
-    }
+    } catch (const std::exception&) {}
     if (!slots) {
         Log::err(fmt::format("刷怪 {0} 的阵型 {1} 没有位置, 回合 {2}", spawnRow->iMonsterBunchID, spawnRow->iMonFormId,
                              m_RoundConfig->iRoundID));

@@ -28,9 +28,7 @@ std::unique_ptr<ISPCtrl> UnitBattleParts::CreateSPCtrl() {
     });
 }
 
-std::unique_ptr<ILootCtrl> UnitBattleParts::CreateLootCtrl() {
-    return std::make_unique<LootCtrl>();
-}
+std::unique_ptr<ILootCtrl> UnitBattleParts::CreateLootCtrl() { return std::make_unique<LootCtrl>(); }
 
 std::optional<int32_t> UnitBattleParts::MonsterSp(FighterLogicColletion& fighterLogic, uint32_t monsterSrl) {
     HOTFIX_HOOK(Method::MonsterSp, std::optional<int32_t>, &fighterLogic, monsterSrl);

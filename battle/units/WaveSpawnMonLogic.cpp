@@ -70,9 +70,9 @@ bool WaveSpawnMonLogic::ParseTexts() {
     try {
         const std::vector<std::string> edge = TwoParts(m_FormConfig->sMonAppearanceAxisY);
         const SceneLogicCtrl* scene = AirShipBattleMgr::Instance().GetSceneLogicCtrl();
-        const engine::Vector2 corner = scene == nullptr                  ? engine::Vector2()
+        const engine::Vector2 corner = scene == nullptr                ? engine::Vector2()
                                        : ParseInt(edge[0]) == kTopEdge ? scene->TopRight()
-                                                                         : scene->BottomLeft();
+                                                                       : scene->BottomLeft();
         m_MonOriginPointY = corner.y + static_cast<float>(ParseInt(edge[1]));
 
         const std::vector<std::string> group = TwoParts(m_SpawnMonsterConfig->sMonsterGroup);

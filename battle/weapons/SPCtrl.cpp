@@ -83,8 +83,8 @@ std::optional<int32_t> SPCtrl::RoundGain(int32_t roundID) const {
     const float factor = static_cast<float>(m_SPGetData->SPEffeciency) * 0.0001f + 1.0f;
     const float gain = factor * static_cast<float>(points);
     if (!(gain >= -2147483648.0f && gain < 2147483648.0f)) {
-        engine::Debug::LogErrorFormat("SPCtrl: round {0} would give {1} skill points, past a 32-bit count; it gives none",
-                                      roundID, gain);
+        engine::Debug::LogErrorFormat(
+            "SPCtrl: round {0} would give {1} skill points, past a 32-bit count; it gives none", roundID, gain);
         return std::nullopt;
     }
     return engine::Mathf::FloorToInt(gain);

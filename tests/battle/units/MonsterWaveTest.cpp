@@ -16,6 +16,7 @@
 #include "core/lua/LuaMethodNumbers.h"
 #include "platform/hotfix/PatchRegistry.h"
 #include "tests/battle/geometry/LogContains.h"
+#include "tests/battle/kit/DrawCounter.h"
 #include "tests/battle/kit/EventRecorder.h"
 #include "tests/battle/units/WaveBattleTest.h"
 
@@ -256,8 +257,8 @@ TEST_F(MonsterWaveTest, ASlotSpawnsItsCountAtItsAppearanceTimeThenEveryIntervalA
     for (const Case& c : cases) {
         SCOPED_TRACE(c.appearanceTime);
         Load<CSV::CSVSpawnMonsterConfig>("{ [2] = Row{ MonsterBunchID = 2, MonsterGroupId = 2, MonsterGroup = '" +
-                                         std::string(c.group) +
-                                         "', MonEnterTime = " + std::to_string(c.enterTime) + ", MonFormId = 2 } }");
+                                         std::string(c.group) + "', MonEnterTime = " + std::to_string(c.enterTime) +
+                                         ", MonFormId = 2 } }");
         Load<CSV::CSVSpawnMonsterFormConfig>(
             "{ [2] = Row{ Id = 2, MonFormId = 2, MonAppearanceAxis = '0#0', MonAppearanceAxisY = '1#0',"
             "    MonAppearanceTime = " +
@@ -301,6 +302,21 @@ TEST_F(MonsterWaveTest, MonstersAppearOnTheSlotEdgeSpreadSidewaysFacingTheSlotHe
     EXPECT_FLOAT_EQ(bottom.pos.y, -285.0f);  // 15 above the bottom edge
     EXPECT_FLOAT_EQ(bottom.dir.x, 1.0f);     // 90 degrees: to the right
     EXPECT_NEAR(bottom.dir.y, 0.0f, 1e-6f);
+}
+
+TEST_F(MonsterWaveTest, TheSpreadComesFromTheEngineNotFromTheBattleStream) {
+    WaveSpawnMonLogic::SetSpreadSource(nullptr);
+    Fly(10);
+    DrawCounter draws;
+    Steps(6);
+    ASSERT_EQ(spawns.spawned.size(), 4u);
+    EXPECT_EQ(draws.Draws(), 0);
+    for (const SpawnedMonster& monster : spawns.spawned) {
+        if (monster.formId == 1) {
+            EXPECT_GE(monster.pos.x, 5.0f);
+            EXPECT_LE(monster.pos.x, 15.0f);
+        }
+    }
 }
 
 TEST_F(MonsterWaveTest, DriftingMonstersNeedPicksLeftYetAlwaysCountTheirSpawns) {

@@ -113,8 +113,8 @@ public:
                                float separateAngle, uint32_t ownerSrl, IFighter* caster, uint32_t targetSrl,
                                const std::vector<EFighterType>& damageTargetTypes, uint32_t bulletBlackSrl,
                                int32_t delayTime, engine::Vector2 initPos, engine::Vector2 initDir) override {
-        return m_Real.SpawnBulletLogic(index, bulletAttrdata, skillAttrData, separateAngle, ownerSrl, caster,
-                                       targetSrl, damageTargetTypes, bulletBlackSrl, delayTime, initPos, initDir);
+        return m_Real.SpawnBulletLogic(index, bulletAttrdata, skillAttrData, separateAngle, ownerSrl, caster, targetSrl,
+                                       damageTargetTypes, bulletBlackSrl, delayTime, initPos, initDir);
     }
     ICannonFighter* SpawnCannonLogic(CannonInitData* initData, AirShipData* airShipData, EFactionType factionType,
                                      engine::Vector2 pos, engine::Vector2 dir) override {
