@@ -56,8 +56,11 @@ void SetVirtualCameraActive(vcam::VirtualCamera* camera, bool active) {
 
 bool PlayerActsOnFreeCamera() {
     using engine::EventSystem;
-    return EventSystem::GetMouseButton() || engine::Input::GetAxis("Mouse ScrollWheel") > 0.0f ||
-           EventSystem::touchCount() == 1;
+    // The engine's primary button is held by fingers too: a held button counts as the
+    // mouse's only while no finger is down, so that two fingers do not act.
+    const int32_t fingers = EventSystem::touchCount();
+    return (EventSystem::GetMouseButton() && fingers == 0) || engine::Input::GetAxis("Mouse ScrollWheel") > 0.0f ||
+           fingers == 1;
 }
 
 }  // namespace game

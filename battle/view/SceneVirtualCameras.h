@@ -30,8 +30,8 @@ struct SceneVirtualCameras {
 // Activates or deactivates a virtual camera's object; nothing for none.
 void SetVirtualCameraActive(vcam::VirtualCamera* camera, bool active);
 
-// The pointer input that turns a scene camera free: the primary button held, the wheel
-// turned forward (a positive axis), or exactly one finger down.
+// The pointer input that turns a scene camera free: the mouse's primary button held, the
+// wheel turned forward (a positive axis), or exactly one finger down.
 bool PlayerActsOnFreeCamera();
 
 }  // namespace game
