@@ -87,8 +87,8 @@ IFighter* UnitFighterClasses::SpawnBulletLogic(int32_t index, BulletAttrData* bu
                                                const std::vector<EFighterType>& damageTargetTypes,
                                                uint32_t bulletBlackSrl, int32_t delayTime, engine::Vector2 initPos,
                                                engine::Vector2 initDir) {
-    HOTFIX_HOOK(Method::SpawnBulletLogic, IFighter*, this, index, bulletAttrdata, skillAttrData, separateAngle, ownerSrl,
-                caster, targetSrl, damageTargetTypes, bulletBlackSrl, delayTime, initPos, initDir);
+    HOTFIX_HOOK(Method::SpawnBulletLogic, IFighter*, this, index, bulletAttrdata, skillAttrData, separateAngle,
+                ownerSrl, caster, targetSrl, damageTargetTypes, bulletBlackSrl, delayTime, initPos, initDir);
     if (bulletAttrdata == nullptr || skillAttrData == nullptr) {
         Log::err("a bullet was asked for without its skill or bullet record");
         return nullptr;

@@ -57,8 +57,8 @@ TEST_F(BulletHitTest, TheWorkedExampleReachesTheTargetAsShieldAndHpPartsAndTheSt
         Presenter().Forget();
         BulletLogic* bullet = Fire("ExtraDamagePPT = 100, ExtraDamagePPTLimit = 2000", Enemy(c.enemy));
         ASSERT_NE(bullet, nullptr);
-        EXPECT_THAT(Hits(), ElementsAre(fmt::format("BulletHitTarget 2 {0} {1} {2} {3}", bullet->Srl(),
-                                                    shooter->Srl(), Enemy(c.enemy), c.parts)));
+        EXPECT_THAT(Hits(), ElementsAre(fmt::format("BulletHitTarget 2 {0} {1} {2} {3}", bullet->Srl(), shooter->Srl(),
+                                                    Enemy(c.enemy), c.parts)));
     }
     const auto* players = dynamic_cast<PlayerFightDataCtrl*>(mgr->GetPlayerFightDataCtrl());
     ASSERT_NE(players, nullptr);
@@ -167,8 +167,8 @@ TEST_F(BulletHitTest, TheBlackSerialIsSparedOnlyWhenTheCheckerDecidesSo) {
         ASSERT_TRUE(skill.Init(3001, 0) && record.Init(3001, 0));
         if (!shooter) shooter = &MountTurret(*ShipOf(0));
         Presenter().Forget();
-        Registry().SpawnBullet(0, &record, &skill, 0, shooter->Srl(), shooter, Enemy(),
-                               skill.DamageTargetTypes->List(), Enemy(), 0, {}, {});
+        Registry().SpawnBullet(0, &record, &skill, 0, shooter->Srl(), shooter, Enemy(), skill.DamageTargetTypes->List(),
+                               Enemy(), 0, {}, {});
         EXPECT_THAT(Hits(), SizeIs(hitDecide == 1 ? 0 : 1));
     }
 }
