@@ -5,6 +5,7 @@
 // the order of view commands, AI starts, steps and pool returns.
 
 #include <cstdint>
+#include <deque>
 #include <functional>
 #include <map>
 #include <optional>
@@ -236,6 +237,10 @@ public:
     void KnowPlayer(int64_t playerId) { players.emplace(playerId, FakeRecorder(journal)); }
 
     IAirShipFighter* SpawnAirShipLogic(uint32_t srl, AirShipInfo& data, EFactionType factionType, bool) override {
+        if (!shipSrls.empty()) {
+            srl = shipSrls.front();
+            shipSrls.pop_front();
+        }
         return MakeShip<FakeMotherShip>(srl, data, factionType);
     }
     IAirShipFighter* SpawnSubAirShipLogic(uint32_t srl, AirShipInfo& subShipInfo, IAirShipFighter*,
@@ -316,6 +321,8 @@ public:
     std::map<int64_t, FakeRecorder> players;
     Journal journal;
     std::optional<uint32_t> forcedBulletSrl;
+    // Serials the next mother ships take instead of the generator's, oldest first.
+    std::deque<uint32_t> shipSrls;
     // Every fighter handed to the registry, in spawning order.
     std::vector<IFighter*> spawned;
     uint32_t cannonShipSrl = 1;
