@@ -61,5 +61,20 @@ TEST_F(ChapterFlightTest, TheSameLevelFlownTwiceGivesTheSameDigestAfterEveryStep
     EXPECT_TRUE(log->Errors().empty()) << log->Errors().front();
 }
 
+TEST_F(ChapterFlightTest, MonstersThatLeaveAtTheMapEdgeAreNeitherReportedNorPaid) {
+    StartPve(10);
+    MonsterWaveCtrl flight;
+    flight.Init(10, Registry());
+    factory.onStep = [&flight](int32_t deltaTime) { flight.Update(deltaTime); };
+    const int steps = RunUntil([&] { return flight.IsAllMonstersSpawnOver() && !Registry().IsMonsterExist(); }, 1000);
+    factory.onStep = nullptr;
+    flight.Dispose();
+    EXPECT_LT(steps, 1000);
+    EXPECT_EQ(spawns.spawned.size(), 4u);
+    Step(5);
+    EXPECT_TRUE(Sent<pb::C2SMonsterDead>().empty());
+    EXPECT_EQ(mgr->GetSPCtrl()->CurSp(), 0);
+}
+
 }  // namespace
 }  // namespace game::battletest
