@@ -137,6 +137,7 @@ using FakeFighter = FakeFighterOf<IFighter>;
 class FakeMonster final : public FakeFighterOf<IMonsterFighter> {
 public:
     int32_t BronRoundId() const override { return roundId; }
+    void SetPos(engine::Vector2 to) override { pos = to; }
     int32_t roundId = 0;
 };
 
@@ -144,6 +145,7 @@ class FakeCannon final : public FakeFighterOf<ICannonFighter> {
 public:
     int32_t ModelID() const override { return modelId; }
     uint32_t AirShipSrl() const override { return airShipSrl; }
+    int64_t PlayerId() const override { return 0; }
     int32_t modelId = 0;
     uint32_t airShipSrl = 0;
 };
@@ -195,6 +197,7 @@ public:
     void SetSubShipSrls(const std::vector<uint32_t>& subShipSrlList) override {
         journal->push_back(fmt::format("SubShips {0}: {1}", srl, fmt::join(subShipSrlList, ",")));
     }
+    void RegisterSuperWeapon(uint32_t) override {}
 };
 
 // One player's statistics, journalled.
