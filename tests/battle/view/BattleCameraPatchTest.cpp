@@ -48,7 +48,9 @@ TEST_F(BattleCameraPatchTest, PatchesReplaceTheCamerasOperations) {
              return shake.Update(120);
          }},
         {"TouchUtils.PointOverGui", number(m::TouchUtils::PointOverGui), "function(at) return true end",
-         [] { return TouchUtils::PointOverGui({1, 1}); }},
+         [] {
+             return TouchUtils::PointOverGui({1, 1});
+         }},
     });
 }
 
