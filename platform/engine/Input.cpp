@@ -1,6 +1,7 @@
 #include "platform/engine/Input.h"
 
 #include <map>
+#include <set>
 
 #include "platform/engine/Engine.h"
 #include "platform/engine/Time.h"
@@ -13,7 +14,18 @@ std::map<KeyCode, int32_t>& DownFrames() {
     return frames;
 }
 
+std::set<KeyCode>& HeldKeys() {
+    static std::set<KeyCode> keys;
+    return keys;
+}
+
 }  // namespace
+
+bool Input::GetKey(KeyCode key) { return HeldKeys().contains(key) || GetKeyDown(key); }
+
+void Input::HoldKey(KeyCode key) { HeldKeys().insert(key); }
+
+void Input::ReleaseKey(KeyCode key) { HeldKeys().erase(key); }
 
 bool Input::GetKeyDown(KeyCode key) {
     auto found = DownFrames().find(key);
@@ -27,6 +39,9 @@ bool Input::GetMouseButtonDown(int32_t button) {
 
 void Input::PressKey(KeyCode key) { DownFrames()[key] = Time::frameCount() + (Engine::IsInFrame() ? 0 : 1); }
 
-void Input::ResetForTests() { DownFrames().clear(); }
+void Input::ResetForTests() {
+    DownFrames().clear();
+    HeldKeys().clear();
+}
 
 }  // namespace engine
