@@ -20,12 +20,9 @@ enum class PVEModeCtrl : std::int32_t {
     Init = 650101,
     Update,
     Dispose,
-    InitCardSelectCtrl,
     Save,
     Load,
-    GetMonsterWaveCtrl,
     GetPVEBattleResultCtrl,
-    GetFriendAidCtrl,
     RoundId,
 };
 
@@ -33,7 +30,6 @@ enum class PVPModeCtrl : std::int32_t {
     Init = 650201,
     Update,
     Dispose,
-    InitCardSelectCtrl,
     GetPVPBattleType,
     NewResultCtrl,
 };
@@ -50,7 +46,6 @@ enum class FreedomBattleModeCtrl : std::int32_t {
     Init = 650501,
     Update,
     Dispose,
-    InitCardSelectCtrl,
     NewResultCtrl,
 };
 
@@ -73,7 +68,6 @@ enum class PVEBattleResultCtrl : std::int32_t {
     CheckDefeat,
     CheckVictory,
     SendRewardPos,
-    OnBattleEnd,
 };
 
 enum class PVPBattleResultCtrl : std::int32_t {
@@ -82,10 +76,6 @@ enum class PVPBattleResultCtrl : std::int32_t {
     BattleResult,
     Dispose,
     ReportByType,
-    SendArenaResult,
-    SendFriendResult,
-    SendGalaxyResult,
-    OnBattleEnd,
     TakeResult,
 };
 
@@ -106,7 +96,6 @@ enum class FreedomBattleResultCtrl : std::int32_t {
     CheckDungeonTime,
     CountDps,
     Report,
-    OnBattleEnd,
     TakeResult,
 };
 
@@ -197,6 +186,7 @@ enum class VirtureMonsterWaveCtrl : std::int32_t {
 
 enum class VirtualPlayerLogic : std::int32_t {
     Update = 652501,
+    Init,
     SetAutoUseSkill,
     UseSkillByID,
     GetFightersInView,

@@ -1,5 +1,6 @@
 #include "battle/units/ResultServers.h"
 
+#include "battle/units/BattleLogicServer.h"
 #include "battle/units/ModeMethodNumbers.h"
 #include "network/NetworkManager.h"
 #include "platform/engine/Debug.h"
@@ -11,7 +12,7 @@ using Method = methods::ResultServers;
 
 LogicServerProxy* ResultServers::Logic() {
     HOTFIX_HOOK(Method::Logic, LogicServerProxy*);
-    return s_Logic != nullptr ? s_Logic : NetworkManager::Instance().LogicServerProxy();
+    return BattleLogicServer::Proxy();
 }
 
 BattleServerProxy* ResultServers::Battle() {
@@ -21,7 +22,7 @@ BattleServerProxy* ResultServers::Battle() {
 
 void ResultServers::SetProxies(LogicServerProxy* logic, BattleServerProxy* battle) {
     HOTFIX_HOOK(Method::SetProxies, void, logic, battle);
-    s_Logic = logic;
+    BattleLogicServer::SetProxy(logic);
     s_Battle = battle;
 }
 

@@ -1,8 +1,9 @@
 #pragma once
 
-// Where the result controllers send their reports: the logic and battle server proxies of
-// the network manager, or the proxies put in front of them (tests). A report without a
-// proxy to take it is dropped with a warning.
+// Where the result controllers send their reports: the logic server as the battle units
+// reach it (BattleLogicServer) and the battle server proxy of the network manager, or the
+// proxies put in front of them (tests). A report without a proxy to take it is dropped
+// with a warning.
 
 namespace game {
 
@@ -22,7 +23,6 @@ public:
 
 private:
     static void LogDropped(const char* messageName);
-    static inline LogicServerProxy* s_Logic = nullptr;
     static inline BattleServerProxy* s_Battle = nullptr;
 };
 

@@ -6,6 +6,8 @@
 #include "battle/units/AirShipData.h"
 #include "battle/units/AirShipLogic.h"
 #include "battle/units/CannonLogic.h"
+#include "battle/units/MonsterLogic.h"
+#include "battle/units/MonsterMethodNumbers.h"
 #include "battle/units/SubAirShipLogic.h"
 #include "battle/units/UnitsMethodNumbers.h"
 #include "battle/weapons/BuffComponent.h"
@@ -58,9 +60,17 @@ IAirShipFighter* UnitFighterClasses::SpawnSubAirShipLogic(uint32_t srl, AirShipI
     return ship;
 }
 
-IMonsterFighter* UnitFighterClasses::SpawnMonsterLogic(uint32_t, int32_t, int32_t, int32_t, engine::Vector2,
-                                                       engine::Vector2) {
-    return NotBuilt<IMonsterFighter>("monsters");
+IMonsterFighter* UnitFighterClasses::SpawnMonsterLogic(uint32_t srl, int32_t monsterAttrScaleID, int32_t monFormID,
+                                                       int32_t roundID, engine::Vector2 bornPos,
+                                                       engine::Vector2 monDir) {
+    HOTFIX_HOOK(methods::MonsterFighterClasses::SpawnMonsterLogic, IMonsterFighter*, this, srl, monsterAttrScaleID,
+                monFormID, roundID, bornPos, monDir);
+    if (!MonsterLogic::HasDesignRows(monsterAttrScaleID, monFormID, roundID)) {
+        return nullptr;
+    }
+    auto* monster = Pools().SpawnClass<MonsterLogic>();
+    monster->Init(srl, monsterAttrScaleID, monFormID, roundID, bornPos, monDir);
+    return monster;
 }
 
 IFighter* UnitFighterClasses::SpawnPlaneLogic(uint32_t, PlaneData*, EFactionType) {

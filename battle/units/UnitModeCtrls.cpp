@@ -1,8 +1,10 @@
 #include "battle/units/UnitModeCtrls.h"
 
+#include "battle/core/FighterLogicColletion.h"
 #include "battle/units/EnemyAidCtrl.h"
 #include "battle/units/FreedomBattleModeCtrl.h"
 #include "battle/units/ModeMethodNumbers.h"
+#include "battle/units/PVEModeCtrl.h"
 #include "battle/units/PVPModeCtrl.h"
 #include "platform/hotfix/PatchRegistry.h"
 
@@ -20,6 +22,14 @@ void Make(std::unique_ptr<IModeCtrl>& made, BattleData& battleData, Args... args
 }
 
 }  // namespace
+
+void UnitModeCtrls::CreatePVEModeCtrl(BattleData& battleData, FighterLogicColletion& fighterLogic,
+                                      std::unique_ptr<IPVEModeCtrl>& made) {
+    HOTFIX_HOOK(Method::CreatePVEModeCtrl, void, battleData, &fighterLogic, made);
+    auto mode = std::make_unique<PVEModeCtrl>();
+    mode->Init(battleData, fighterLogic);
+    made = std::move(mode);
+}
 
 void UnitModeCtrls::CreateModeCtrl(EModeCtrlKind kind, BattleData& battleData, EPVPBattleType pvpBattleType,
                                    std::unique_ptr<IModeCtrl>& made) {

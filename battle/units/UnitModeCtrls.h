@@ -12,8 +12,13 @@
 
 namespace game {
 
+class FighterLogicColletion;
+
 class UnitModeCtrls {
 public:
+    // `made` becomes the chapter mode, initialised with the data and the field's registry.
+    static void CreatePVEModeCtrl(BattleData& battleData, FighterLogicColletion& fighterLogic,
+                                  std::unique_ptr<IPVEModeCtrl>& made);
     // `made` becomes the mode of the kind, initialised with the data (and the PVP kind
     // where the mode takes one).
     static void CreateModeCtrl(EModeCtrlKind kind, BattleData& battleData, EPVPBattleType pvpBattleType,

@@ -1,9 +1,11 @@
 #pragma once
 
 // The layers above the battle units as the kit's battles meet them: a view root on one
-// map that loads at once, a recording presenter, real fight statistics, a mode that does
-// nothing but can be told what to do each step (or the units' real modes), the units'
-// real fighter classes, and hooks that record the screens and do nothing else. Later battle issues replace parts with real ones as they land.
+// map that loads at once, a recording presenter, real fight statistics, the units' real
+// skill points, loot and monster coins, a mode that does nothing but can be told what to
+// do each step (or the units' real modes), the units' real fighter classes, and hooks that
+// record the screens and do nothing else. Later battle issues replace parts with real ones
+// as they land.
 
 #include <any>
 #include <functional>
@@ -15,6 +17,7 @@
 #include "battle/core/IBattleFieldFactory.h"
 #include "battle/core/IBattleFieldHooks.h"
 #include "battle/core/PlayerFightDataCtrl.h"
+#include "battle/units/UnitBattleParts.h"
 #include "battle/units/UnitFighterClasses.h"
 #include "battle/units/UnitModeCtrls.h"
 #include "tests/battle/kit/RecordingPresenter.h"
@@ -45,20 +48,6 @@ public:
 class KitRange final : public ITurretATKRangeShowCtrl {
 public:
     void Init() override {}
-    void Dispose() override {}
-};
-
-class KitSP final : public ISPCtrl {
-public:
-    void Init() override {}
-    void Dispose() override {}
-    int32_t CurSp() const override { return 0; }
-};
-
-class KitLoot final : public ILootCtrl {
-public:
-    void Init() override {}
-    void Update() override {}
     void Dispose() override {}
 };
 
@@ -107,16 +96,20 @@ public:
         statistics = made.get();
         return made;
     }
-    std::unique_ptr<ISPCtrl> CreateSPCtrl() override { return std::make_unique<KitSP>(); }
-    std::unique_ptr<ILootCtrl> CreateLootCtrl() override { return std::make_unique<KitLoot>(); }
+    std::unique_ptr<ISPCtrl> CreateSPCtrl() override { return UnitBattleParts::CreateSPCtrl(); }
+    std::unique_ptr<ILootCtrl> CreateLootCtrl() override { return UnitBattleParts::CreateLootCtrl(); }
     std::unique_ptr<IEnemyAidCtrl> CreateEnemyAidCtrl() override {
         if (!unitModes) return std::make_unique<KitAid>();
         std::unique_ptr<IEnemyAidCtrl> made;
         UnitModeCtrls::CreateEnemyAidCtrl(made);
         return made;
     }
-    std::unique_ptr<IPVEModeCtrl> CreatePVEModeCtrl(BattleData&, FighterLogicColletion&) override {
-        return std::make_unique<KitMode>(onStep);
+    std::unique_ptr<IPVEModeCtrl> CreatePVEModeCtrl(BattleData& battleData,
+                                                    FighterLogicColletion& fighterLogic) override {
+        if (!unitModes) return std::make_unique<KitMode>(onStep);
+        std::unique_ptr<IPVEModeCtrl> made;
+        UnitModeCtrls::CreatePVEModeCtrl(battleData, fighterLogic, made);
+        return made;
     }
     std::unique_ptr<IModeCtrl> CreateModeCtrl(EModeCtrlKind kind, BattleData& battleData,
                                               EPVPBattleType pvpBattleType) override {
@@ -125,7 +118,9 @@ public:
         UnitModeCtrls::CreateModeCtrl(kind, battleData, pvpBattleType, made);
         return made;
     }
-    std::optional<int32_t> MonsterCoin(FighterLogicColletion&, uint32_t) override { return std::nullopt; }
+    std::optional<int32_t> MonsterCoin(FighterLogicColletion& fighterLogic, uint32_t monsterSrl) override {
+        return UnitBattleParts::MonsterCoin(fighterLogic, monsterSrl);
+    }
     IFighterClasses& FighterClasses() override { return fighterClasses != nullptr ? *fighterClasses : classes; }
 
     int32_t mapId = 1;

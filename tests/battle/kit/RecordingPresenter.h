@@ -71,6 +71,10 @@ public:
         Record<uint32_t, engine::Vector2>(F::CannonSyncDir, "CannonSyncDir");
         Record<EFactionType, uint32_t, int32_t, int32_t, EFighterAttrType, EFighterAttrChangeCause>(
             F::FighterAttrChange, "FighterAttrChange");
+        Record<EFactionType, uint32_t, int32_t, engine::Vector2, engine::Vector2>(F::CreateMonster, "CreateMonster");
+        Record<uint32_t, engine::Vector2>(F::MonsterSyncPos, "MonsterSyncPos");
+        Record<uint32_t, engine::Vector2>(F::MonsterSyncDir, "MonsterSyncDir");
+        Record<uint32_t>(F::MonsterDead, "MonsterDead");
     }
     void Clear() override { m_Bridge.Clear(); }
     IFighterPresenter* FighterPresenter() override { return &m_Proxy; }
