@@ -1,6 +1,8 @@
 #pragma once
 
 #include <cstdint>
+#include <string>
+#include <string_view>
 
 namespace engine {
 
@@ -28,6 +30,10 @@ public:
     static void PressKey(KeyCode key);
     // Whether mouse button 0 (left), 1 (right) or 2 (middle) went down in the current frame.
     static bool GetMouseButtonDown(int32_t button);
+    // A named axis ("Horizontal", "Vertical") in [-1, 1]: headless, the raw value last
+    // set, 0 for an axis never set.
+    static float GetAxis(std::string_view name);
+    static void SetAxis(const std::string& name, float value);
     static void ResetForTests();
 };
 

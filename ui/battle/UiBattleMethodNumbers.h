@@ -140,4 +140,86 @@ enum class UIRewardItem : std::int32_t {
     OnDestroy,
 };
 
+// Block 1320000-1339999.
+enum class UIJoystickPanel : std::int32_t {
+    Init = 1320001,
+    SetActive,
+    Dispose,
+    OnMoveStartHandler,
+    OnMoveHandler,
+    OnMoveEndHandler,
+};
+
+enum class UIShipFightDataItem : std::int32_t {
+    Bind = 1320101,
+    Init,
+    Update,
+    ShowShield,
+    ShowHp,
+    ShowDamage,
+    OnClick,
+    Dispose,
+};
+
+enum class UICannonFightDataItem : std::int32_t {
+    Bind = 1320201,
+    Init,
+    Update,
+    ShowDamage,
+    ShowReload,
+    SetSelect,
+    OnClick,
+    Dispose,
+};
+
+enum class UIFightDataPanel : std::int32_t {
+    Init = 1320301,
+    Update,
+    SortShips,
+    SortCannons,
+    RefreshShipItems,
+    RefreshCannonItems,
+    SelectShipItem,
+    OnClickItem,
+    OnDamageStatistics,
+    OnSelectedAirshipSrl,
+    OnAirShipDead,
+    OnClickBack,
+    Dispose,
+};
+
+enum class UICameraSizePart : std::int32_t {
+    Init = 1320401,
+    InitShow,
+    Refresh,
+    Register,
+    UnRegister,
+    FollowCameraSizeChanged,
+    OnAddBtnClick,
+    OnRedBtnClick,
+    CameraSizeChange,
+    StartAddRepeat,
+    StartRedRepeat,
+    CancelRepeat,
+    DisableDrag,
+    EnableDrag,
+    Dispose,
+};
+
+enum class UICardItem : std::int32_t {
+    Init = 1320501,
+    RefreshCardData,
+    Selected,
+    Dispose,
+};
+
+enum class UISelectCardPanel : std::int32_t {
+    Init = 1320601,
+    ShowSelectCards,
+    SyncCardItems,
+    SelectedCard,
+    AdBtnClick,
+    Dispose,
+};
+
 }  // namespace game::methods
