@@ -121,6 +121,7 @@ enum class UIAirShipView : std::int32_t {
     OnDispose,
     SetPlayMaskActive,
     PlayMaskBtnClick,
+    OnUpdate,
 };
 
 enum class UIPausePop : std::int32_t {
@@ -219,6 +220,133 @@ enum class UISelectCardPanel : std::int32_t {
     SyncCardItems,
     SelectedCard,
     AdBtnClick,
+    Dispose,
+};
+
+enum class UIRightPanel : std::int32_t {
+    Init = 1320701,
+    Dispose,
+};
+
+enum class UICosmicTreasurePart : std::int32_t {
+    Init = 1320801,
+    FillSuperWeapons,
+    InitCom,
+    InitCosmicTreasureItems,
+    Register,
+    AutoBtnClickHandler,
+    RefreshPartByState,
+    OnSuperWeaponDead,
+    OnGetItemByIndex,
+    Dispose,
+};
+
+enum class SkillItemListItem : std::int32_t {
+    Awake = 1320901,
+    Init,
+    OnDestroy,
+    SetItemData,
+    Refresh,
+    ItemClickHandler,
+    UseSkill,
+    UpdateBattleDurTime,
+    RefreshSkillInfo,
+    RefreshState,
+    StateChanged,
+    Detach,
+};
+
+enum class ListViewItemParticleMask : std::int32_t {
+    OnEnable = 1321001,
+    AddMask,
+    AddMaskOfType,
+    Update,
+    GetMaskInParent,
+    CalMaskArea,
+    ApplyArea,
+};
+
+enum class MouseDownHandle : std::int32_t {
+    Update = 1321101,
+};
+
+enum class ScreenOffSlider : std::int32_t {
+    SetPointerUp = 1321201,
+    OnPointerUp,
+    GetBatteryLevel,
+};
+
+enum class UIAidInfoPart : std::int32_t {
+    Init = 1321301,
+    InitLines,
+    RefreshShow,
+    SetActive,
+    AirShipBirth,
+    AirShipDead,
+    Dispose,
+};
+
+enum class UIAidShipItem : std::int32_t {
+    FormatNumber = 1321401,
+};
+
+enum class UIMechaProgressPart : std::int32_t {
+    Init = 1321501,
+    RefreshPlaneData,
+    RefreshPrepareData,
+    SetPrepareActive,
+    ShowAttrBar,
+    HpChanged,
+    ShieldChanged,
+    Dispose,
+};
+
+enum class UIMechaIconItem : std::int32_t {
+    Init = 1321601,
+    RefreshState,
+    RefreshByInCache,
+    Dispose,
+    RefillProgress,
+    RefillText,
+};
+
+enum class UIInfoPanel : std::int32_t {
+    Init = 1321701,
+    Update,
+    ShowAidPart,
+    SetActive,
+    Dispose,
+};
+
+enum class UIBottomPanel : std::int32_t {
+    Init = 1321801,
+    InitCom,
+    InitShow,
+    Register,
+    UnRegister,
+    Update,
+    Dispose,
+    AirShipDead,
+    FollowBtnClick,
+    DefaultBtnClick,
+    SwitchBtnClick,
+    ShowAidBtnClick,
+};
+
+enum class UIAirShipInfo : std::int32_t {
+    Init = 1321901,
+    IsActive,
+    SetActive,
+    SetHpNum,
+    SetHpMax,
+    Dispose,
+};
+
+enum class UIPropertySlider : std::int32_t {
+    Init = 1322001,
+    SetInternalPropertyValue,
+    SetExternalPropertyValue,
+    SetPropertyMaxValue,
     Dispose,
 };
 

@@ -380,4 +380,12 @@ enum class FloatingJoystick : std::int32_t {
     ScreenPointToAnchoredPosition,
 };
 
+enum class LoopListView : std::int32_t {
+    Awake = 1220101,
+    InitListView,
+    SetListItemCount,
+    NewListViewItem,
+    RecycleAll,
+};
+
 }  // namespace game::methods
