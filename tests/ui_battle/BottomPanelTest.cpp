@@ -1,0 +1,191 @@
+#include "battle/core/ISceneCameraCtrl.h"
+#include "config/tables/CSVLevelDataConfig.h"
+#include "tests/ui_battle/BattleScreenFixture.h"
+#include "tests/ui_battle/PartTree.h"
+#include "ui/battle/UIAidInfoPart.h"
+#include "ui/battle/UIBottomPanel.h"
+#include "ui/battle/UIMechaIconPart.h"
+
+namespace uibattletest {
+namespace {
+
+using game::EFactionType;
+using game::GameEventID;
+
+// A battle camera that records what the buttons ask of it.
+class RecordingCamera final : public game::IBattleCameraCtrl, public game::IBattleCameraFollow {
+public:
+    void Init(game::IBattleFieldRender&) override {}
+    void Update(int32_t) override {}
+    void Dispose() override {}
+    void SetFollowShipSrl(uint32_t srl) override { calls.push_back("follow " + std::to_string(srl)); }
+    void FollowNextShip() override { calls.push_back("next"); }
+    void FollowMultiPlayerNextShip() override { calls.push_back("multiplayer next"); }
+
+    std::vector<std::string> calls;
+};
+
+// The kit's battle parts with the recording camera.
+class CameraFactory final : public game::IBattleFieldFactory {
+public:
+    explicit CameraFactory(game::battletest::KitFactory& kit) : m_Kit(kit) {}
+    std::unique_ptr<game::IBattleFieldRender> CreateBattleFieldRender() override { return m_Kit.CreateBattleFieldRender(); }
+    std::unique_ptr<game::IBattleCameraCtrl> CreateBattleCameraCtrl() override {
+        auto made = std::make_unique<RecordingCamera>();
+        camera = made.get();
+        return made;
+    }
+    std::unique_ptr<game::IBattleFieldPresenter> CreateBattleFieldPresenter() override {
+        return m_Kit.CreateBattleFieldPresenter();
+    }
+    std::unique_ptr<game::ITurretATKRangeShowCtrl> CreateTurretATKRangeShowCtrl() override {
+        return m_Kit.CreateTurretATKRangeShowCtrl();
+    }
+    std::unique_ptr<game::IPlayerFightDataCtrl> CreatePlayerFightDataCtrl() override {
+        return m_Kit.CreatePlayerFightDataCtrl();
+    }
+    std::unique_ptr<game::ISPCtrl> CreateSPCtrl() override { return m_Kit.CreateSPCtrl(); }
+    std::unique_ptr<game::ILootCtrl> CreateLootCtrl() override { return m_Kit.CreateLootCtrl(); }
+    std::unique_ptr<game::IEnemyAidCtrl> CreateEnemyAidCtrl() override { return m_Kit.CreateEnemyAidCtrl(); }
+    std::unique_ptr<game::IPVEModeCtrl> CreatePVEModeCtrl(game::BattleData& data,
+                                                          game::FighterLogicColletion& registry) override {
+        return m_Kit.CreatePVEModeCtrl(data, registry);
+    }
+    std::unique_ptr<game::IModeCtrl> CreateModeCtrl(game::EModeCtrlKind kind, game::BattleData& data,
+                                                    game::EPVPBattleType pvpType) override {
+        return m_Kit.CreateModeCtrl(kind, data, pvpType);
+    }
+    std::optional<int32_t> MonsterCoin(game::FighterLogicColletion& registry, uint32_t srl) override {
+        return m_Kit.MonsterCoin(registry, srl);
+    }
+    game::IFighterClasses& FighterClasses() override { return m_Kit.FighterClasses(); }
+
+    RecordingCamera* camera = nullptr;
+
+private:
+    game::battletest::KitFactory& m_Kit;
+};
+
+class BottomPanelTest : public BattleScreenTest {
+protected:
+    void SetUp() override {
+        BattleScreenTest::SetUp();
+        LoadGlobals("{ {'BattleSpeedScale', '0;1;2;4', 3} }");
+        Load<game::CSV::CSVLevelDataConfig>(
+            "{ [30] = Row{ Id = 30, Reinforce = 1, ListRoundID = {} }, [31] = Row{ Id = 31, Reinforce = 0, "
+            "ListRoundID = {} } }");
+        Mgr().SetBattleFieldFactory(&cameras);
+        main = &script.AddShip(EFactionType::Defense, 0, 1000, 0, kOwnPlayer);
+        script.data->SelfMainAirShipInfo = main;
+        sub = &script.AddShip(EFactionType::Defense, 1, 1000, 0, kOwnPlayer);
+        enemy = &script.AddShip(EFactionType::Attacker, 0, 1000, 0, 9);
+        node = BuildPartTree("bottomPanel", {"followBtn:Image,Button", "defaultBtn:Image,Button",
+                                             "switchBtn:Image,Button", "showAidBtn:Image,Button", "airshipInfo",
+                                             "infoPanel/aidInfo/lineItem", "infoPanel/aidInfo/shipFillImg:Image",
+                                             "infoPanel/aidInfo/shipNumText:Text", "joystick"});
+    }
+    void TearDown() override {
+        panel.Dispose();
+        BattleScreenTest::TearDown();
+    }
+
+    void StartFreedomAt(int32_t dungeon, game::EFreedomSubType subType) {
+        script.data->DungeonID = dungeon;
+        StartFreedom(subType);
+        panel.Init(node);
+    }
+    bool Shown(const char* path) const { return node->Find(path)->gameObject()->activeSelf(); }
+    void Click(const char* path) const { node->Find(path)->GetComponent<engine::Button>()->Click(); }
+
+    CameraFactory cameras{factory};
+    game::AirShipInfo* main = nullptr;
+    game::AirShipInfo* sub = nullptr;
+    game::AirShipInfo* enemy = nullptr;
+    engine::Transform* node = nullptr;
+    UI::UIBottomPanel panel;
+};
+
+TEST_F(BottomPanelTest, APveBattleShowsNeitherSwitchNorAidAndHasNoAidParts) {
+    StartPve(30);
+    panel.Init(node);
+    EXPECT_FALSE(Shown("switchBtn"));
+    EXPECT_FALSE(Shown("showAidBtn"));
+    EXPECT_EQ(panel.InfoPanel()->AidInfoPart(), nullptr);
+    EXPECT_FALSE(Shown("joystick"));
+    Click("followBtn");
+    Click("defaultBtn");
+    EXPECT_EQ(cameras.camera->calls, (std::vector<std::string>{"follow " + std::to_string(main->Srl), "follow 0"}));
+}
+
+TEST_F(BottomPanelTest, AFreeBattleWithoutReinforcementsHidesTheAidBarAndButton) {
+    StartFreedomAt(31, game::EFreedomSubType::Normal);
+    EXPECT_TRUE(Shown("switchBtn"));
+    EXPECT_FALSE(Shown("showAidBtn"));
+    ASSERT_NE(panel.InfoPanel()->AidInfoPart(), nullptr);
+    EXPECT_FALSE(Shown("infoPanel/aidInfo"));
+}
+
+TEST_F(BottomPanelTest, TheSwitchButtonAsksForTheNextShipByTheBattleKind) {
+    StartFreedomAt(30, game::EFreedomSubType::MultiPlayer);
+    EXPECT_TRUE(Shown("showAidBtn"));
+    Click("switchBtn");
+    EXPECT_EQ(cameras.camera->calls, (std::vector<std::string>{"multiplayer next"}));
+}
+
+TEST_F(BottomPanelTest, OnlyTheOwnMainShipsDeathHidesTheJoystick) {
+    StartFreedomAt(30, game::EFreedomSubType::Normal);
+    panel.Joystick()->SetActive(true);
+    game::GameEventCenter& events = game::GameEventCenter::Instance();
+    events.Post(GameEventID::AirShipDead, enemy->Srl, EFactionType::Attacker);
+    events.Post(GameEventID::AirShipDead, sub->Srl, EFactionType::Defense);
+    EXPECT_TRUE(Shown("joystick"));
+    events.Post(GameEventID::AirShipDead, main->Srl, EFactionType::Defense);
+    EXPECT_FALSE(Shown("joystick"));
+}
+
+TEST_F(BottomPanelTest, AnAidBarOfFourHasThreeDividersAndCountsDefendingShips) {
+    script.data->MyMaxAirShipCnt = 4;
+    StartFreedomAt(30, game::EFreedomSubType::Normal);
+    UI::UIAidInfoPart* bar = panel.InfoPanel()->AidInfoPart();
+    engine::Transform* fill = node->Find("infoPanel/aidInfo/shipFillImg");
+    ASSERT_EQ(fill->childCount(), 3);
+    for (int32_t i = 0; i < 3; ++i) {
+        EXPECT_FLOAT_EQ(dynamic_cast<engine::RectTransform*>(fill->GetChild(i))->anchoredPosition().x, 25.0f * (i + 1));
+    }
+    const auto text = [this] { return node->Find("infoPanel/aidInfo/shipNumText")->GetComponent<engine::Text>()->text(); };
+    EXPECT_EQ(text(), std::to_string(bar->AirshipNum()) + "/4");
+    game::GameEventCenter& events = game::GameEventCenter::Instance();
+    events.Post(GameEventID::AirShipDead, main->Srl, EFactionType::Defense);
+    events.Post(GameEventID::AirShipDead, enemy->Srl, EFactionType::Attacker);
+    EXPECT_EQ(text(), "1/4");
+    EXPECT_FLOAT_EQ(fill->GetComponent<engine::Image>()->fillAmount(), 0.25f);
+    events.Post(GameEventID::AirShipBirth, uint32_t{500}, EFactionType::Defense);
+    EXPECT_EQ(text(), "2/4");
+}
+
+TEST(AidPowerTest, PowersAboveFiveDigitsShowInTenThousands) {
+    struct Case {
+        int32_t power;
+        const char* text;
+    };
+    for (const Case& c : {Case{99999, "99999"}, Case{100000, "10万"}, Case{123456, "12万"},
+                          Case{2000000000, "200000万"}}) {
+        EXPECT_EQ(UI::FormatAidPower(c.power), c.text) << c.power;
+    }
+}
+
+TEST(MechaRefillTest, TheRefillShowsTheWholePercentThenReady) {
+    struct Case {
+        int32_t lastTime;
+        int32_t countTime;
+        const char* text;
+    };
+    for (const Case& c : {Case{5000, 10000, "50%"}, Case{9999, 10000, "99%"}, Case{10000, 10000, "就绪"},
+                          Case{12000, 10000, "就绪"}, Case{0, 0, "就绪"}, Case{0, 10000, "0%"}}) {
+        EXPECT_EQ(UI::MechaRefillText(UI::MechaRefillProgress(c.lastTime, c.countTime)), c.text)
+            << c.lastTime << "/" << c.countTime;
+    }
+}
+
+}  // namespace
+}  // namespace uibattletest
