@@ -1,8 +1,13 @@
+#include <algorithm>
+#include <tuple>
+
+#include "battle/core/IFriendAidCtrl.h"
 #include "battle/core/ISceneCameraCtrl.h"
 #include "config/tables/CSVLevelDataConfig.h"
 #include "tests/ui_battle/BattleScreenFixture.h"
 #include "tests/ui_battle/PartTree.h"
 #include "ui/battle/UIAidInfoPart.h"
+#include "ui/battle/UIAidShipPart.h"
 #include "ui/battle/UIBottomPanel.h"
 #include "ui/battle/UIMechaIconPart.h"
 
@@ -25,7 +30,24 @@ public:
     std::vector<std::string> calls;
 };
 
-// The kit's battle parts with the recording camera.
+// A free battle's mode whose reinforcements take every ship once while there is room.
+class AidMode final : public game::IModeCtrl, public game::IFriendAidSource, public game::IFriendAidCtrl {
+public:
+    void Update(int32_t) override {}
+    void Dispose() override {}
+    game::IFriendAidCtrl* FriendAid() const override { return const_cast<AidMode*>(this); }
+    bool IsCanAidShip() const override { return room; }
+    bool FriendAid(game::AirShipInfo& ship) override {
+        if (std::find(called.begin(), called.end(), &ship) != called.end()) return false;
+        called.push_back(&ship);
+        return true;
+    }
+
+    bool room = true;
+    std::vector<game::AirShipInfo*> called;
+};
+
+// The kit's battle parts with the recording camera (and, when asked, the aid mode).
 class CameraFactory final : public game::IBattleFieldFactory {
 public:
     explicit CameraFactory(game::battletest::KitFactory& kit) : m_Kit(kit) {}
@@ -53,7 +75,10 @@ public:
     }
     std::unique_ptr<game::IModeCtrl> CreateModeCtrl(game::EModeCtrlKind kind, game::BattleData& data,
                                                     game::EPVPBattleType pvpType) override {
-        return m_Kit.CreateModeCtrl(kind, data, pvpType);
+        if (!withAid) return m_Kit.CreateModeCtrl(kind, data, pvpType);
+        auto made = std::make_unique<AidMode>();
+        aid = made.get();
+        return made;
     }
     std::optional<int32_t> MonsterCoin(game::FighterLogicColletion& registry, uint32_t srl) override {
         return m_Kit.MonsterCoin(registry, srl);
@@ -61,6 +86,8 @@ public:
     game::IFighterClasses& FighterClasses() override { return m_Kit.FighterClasses(); }
 
     RecordingCamera* camera = nullptr;
+    bool withAid = false;
+    AidMode* aid = nullptr;
 
 private:
     game::battletest::KitFactory& m_Kit;
@@ -82,7 +109,14 @@ protected:
         node = BuildPartTree("bottomPanel", {"followBtn:Image,Button", "defaultBtn:Image,Button",
                                              "switchBtn:Image,Button", "showAidBtn:Image,Button", "airshipInfo",
                                              "infoPanel/aidInfo/lineItem", "infoPanel/aidInfo/shipFillImg:Image",
-                                             "infoPanel/aidInfo/shipNumText:Text", "joystick"});
+                                             "infoPanel/aidInfo/shipNumText:Text", "joystick",
+                                             "infoPanel/aidPart/closeBtn:Image,Button",
+                                             "infoPanel/aidPart/Scroll View/Viewport/Content",
+                                             "!infoPanel/aidPart/shipItem", "infoPanel/aidPart/shipItem/aidBtn:Image,Button",
+                                             "infoPanel/aidPart/shipItem/showBtn", "infoPanel/aidPart/shipItem/name:Text",
+                                             "infoPanel/aidPart/shipItem/level:Text", "infoPanel/aidPart/shipItem/cost:Text",
+                                             "infoPanel/aidPart/shipItem/power:Text",
+                                             "infoPanel/aidPart/shipItem/iconbg/icon:Image"});
     }
     void TearDown() override {
         panel.Dispose();
@@ -163,6 +197,47 @@ TEST_F(BottomPanelTest, AnAidBarOfFourHasThreeDividersAndCountsDefendingShips) {
     EXPECT_EQ(text(), "2/4");
 }
 
+TEST_F(BottomPanelTest, TheAidListOffersTheOwnSidesShipsAndACalledShipMovesToTheEnd) {
+    for (auto [faction, serverSrl, shipId] : {std::tuple{EFactionType::Attacker, 7001, 100},
+                                               std::tuple{EFactionType::Defense, 7002, 100},
+                                               std::tuple{EFactionType::Defense, 7003, 101}}) {
+        auto& record = *script.data->AidShipInfos.emplace_back(std::make_unique<game::AirShipInfo>());
+        record.FactionType = faction;
+        record.ShipSeverSrl = serverSrl;
+        record.ShipID = shipId;
+    }
+    game::LuaScriptManager::Instance().Luaenv()->DoString(
+        "texts.Backup_limit = 'full' ships[7002] = { power = 123456, level = 3, name = 'a' } "
+        "ships[7003] = { power = 99999, level = 4, name = 'b' }",
+        "chunk");
+    cameras.withAid = true;
+    StartFreedomAt(30, game::EFreedomSubType::Normal);
+    engine::Transform* rows = node->Find("infoPanel/aidPart/Scroll View/Viewport/Content");
+    ASSERT_EQ(rows->childCount(), 2);
+    const auto text = [rows](int32_t row, const char* path) {
+        return rows->GetChild(row)->Find(path)->GetComponent<engine::Text>()->text();
+    };
+    EXPECT_EQ(text(0, "power"), "12万");
+    EXPECT_EQ(text(0, "level"), "Lv.3");
+    EXPECT_EQ(text(1, "power"), "99999");
+    Click("showAidBtn");
+    EXPECT_TRUE(Shown("infoPanel/aidPart"));
+    EXPECT_EQ(Mgr().TimeScaleNum(), 0);
+    rows->GetChild(0)->Find("aidBtn")->GetComponent<engine::Button>()->Click();
+    EXPECT_EQ(LastToast(), "增援成功");
+    EXPECT_EQ(text(0, "name"), "b");
+    EXPECT_EQ(text(1, "name"), "a");
+    EXPECT_FALSE(rows->GetChild(1)->Find("aidBtn")->gameObject()->activeSelf());
+    EXPECT_TRUE(rows->GetChild(1)->Find("showBtn")->gameObject()->activeSelf());
+    cameras.aid->room = false;
+    rows->GetChild(0)->Find("aidBtn")->GetComponent<engine::Button>()->Click();
+    EXPECT_EQ(LastToast(), "full");
+    EXPECT_EQ(cameras.aid->called.size(), 1u);
+    Click("infoPanel/aidPart/closeBtn");
+    EXPECT_FALSE(Shown("infoPanel/aidPart"));
+    EXPECT_EQ(Mgr().TimeScaleNum(), 1);
+}
+
 TEST(AidPowerTest, PowersAboveFiveDigitsShowInTenThousands) {
     struct Case {
         int32_t power;
@@ -170,7 +245,7 @@ TEST(AidPowerTest, PowersAboveFiveDigitsShowInTenThousands) {
     };
     for (const Case& c : {Case{99999, "99999"}, Case{100000, "10万"}, Case{123456, "12万"},
                           Case{2000000000, "200000万"}}) {
-        EXPECT_EQ(UI::FormatAidPower(c.power), c.text) << c.power;
+        EXPECT_EQ(UI::UIAidShipItem::FormatNumber(c.power), c.text) << c.power;
     }
 }
 

@@ -20,12 +20,6 @@ using Method = game::methods::UIAidInfoPart;
 
 }  // namespace
 
-std::string FormatAidPower(int32_t power) {
-    HOTFIX_HOOK(game::methods::UIAidShipItem::FormatNumber, std::string, power);
-    if (power <= 99999) return std::to_string(power);
-    return std::to_string(power / 10000) + "万";
-}
-
 void UIAidInfoPart::Init(engine::Transform* node) {
     HOTFIX_HOOK(Method::Init, void, this);
     trans_Part = node;

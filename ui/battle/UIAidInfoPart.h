@@ -6,7 +6,6 @@
 // player did not call.
 
 #include <cstdint>
-#include <string>
 
 #include "battle/core/EFactionType.h"
 #include "platform/engine/Ref.h"
@@ -41,9 +40,5 @@ private:
     int32_t m_MaxAirshipCnt = 0;
     int32_t m_AirshipNum = 0;
 };
-
-// Powers as the aid list shows them: up to 99999 plainly, above in units of ten thousand
-// (integer division) followed by "万"; there is no larger unit.
-std::string FormatAidPower(int32_t power);
 
 }  // namespace UI

@@ -42,6 +42,8 @@ void UIInfoPanel::Init(engine::Transform* node) {
     uIFightDataPanel = std::make_unique<UIFightDataPanel>();
     uIFightDataPanel->Init(node);
     if (!IsFreedom()) return;
+    com_AidShipPart = std::make_unique<UIAidShipPart>();
+    com_AidShipPart->Init(NodeAt(node, "aidPart"));
     com_AidInfoPart = std::make_unique<UIAidInfoPart>();
     com_AidInfoPart->Init(NodeAt(node, "aidInfo"));
     com_AidInfoPart->SetActive(ReinforceOpen());
@@ -52,7 +54,10 @@ void UIInfoPanel::Update() {
     if (uIFightDataPanel) uIFightDataPanel->Update();
 }
 
-void UIInfoPanel::ShowAidPart() { HOTFIX_HOOK(game::methods::UIInfoPanel::ShowAidPart, void, this); }
+void UIInfoPanel::ShowAidPart() {
+    HOTFIX_HOOK(game::methods::UIInfoPanel::ShowAidPart, void, this);
+    if (com_AidShipPart) com_AidShipPart->SetActive(true);
+}
 
 void UIInfoPanel::SetActive(bool active) {
     HOTFIX_HOOK(game::methods::UIInfoPanel::SetActive, void, this, active);
@@ -63,6 +68,8 @@ void UIInfoPanel::Dispose() {
     HOTFIX_HOOK(game::methods::UIInfoPanel::Dispose, void, this);
     if (uIFightDataPanel) uIFightDataPanel->Dispose();
     uIFightDataPanel.reset();
+    if (com_AidShipPart) com_AidShipPart->Dispose();
+    com_AidShipPart.reset();
     if (com_AidInfoPart) com_AidInfoPart->Dispose();
     com_AidInfoPart.reset();
 }

@@ -16,6 +16,7 @@
 #include "platform/engine/ui/Slider.h"
 #include "platform/engine/ui/Text.h"
 #include "ui/battle/UIAidInfoPart.h"
+#include "ui/battle/UIAidShipPart.h"
 #include "ui/battle/UICameraSizePart.h"
 #include "ui/battle/UIFightDataPanel.h"
 #include "ui/battle/UIJoystickPanel.h"
@@ -30,8 +31,7 @@ public:
 
     void Init(engine::Transform* node);
     void Update();
-    // Shows the aid-ship list when the battle has one; the list waits for the free battle's
-    // reinforcement controller, so nothing shows yet.
+    // Shows the aid-ship list when the battle has one (free battles only).
     void ShowAidPart();
     void SetActive(bool active);
     void Dispose();
@@ -40,12 +40,14 @@ public:
     uint32_t SelectedAirshipSrl() const { return m_SelectedAirshipSrl; }
     void SetSelectedAirshipSrl(uint32_t srl) { m_SelectedAirshipSrl = srl; }
     UIFightDataPanel* FightDataPanel() const { return uIFightDataPanel.get(); }
+    UIAidShipPart* AidShipPart() const { return com_AidShipPart.get(); }
     UIAidInfoPart* AidInfoPart() const { return com_AidInfoPart.get(); }
 
 private:
     engine::Ref<engine::Transform> m_PanelTrans;
     uint32_t m_SelectedAirshipSrl = 0;
     std::unique_ptr<UIFightDataPanel> uIFightDataPanel;
+    std::unique_ptr<UIAidShipPart> com_AidShipPart;
     std::unique_ptr<UIAidInfoPart> com_AidInfoPart;
 };
 

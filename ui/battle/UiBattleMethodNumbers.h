@@ -288,6 +288,10 @@ enum class UIAidInfoPart : std::int32_t {
 
 enum class UIAidShipItem : std::int32_t {
     FormatNumber = 1321401,
+    Init,
+    RefreshData,
+    AidBtnClick,
+    Dispose,
 };
 
 enum class UIMechaProgressPart : std::int32_t {
@@ -347,6 +351,17 @@ enum class UIPropertySlider : std::int32_t {
     SetInternalPropertyValue,
     SetExternalPropertyValue,
     SetPropertyMaxValue,
+    Dispose,
+};
+
+enum class UIAidShipPart : std::int32_t {
+    Init = 1322101,
+    InitShipData,
+    SortInfo,
+    InitAidItems,
+    RefreshAidItems,
+    SetActive,
+    CloseBtnClick,
     Dispose,
 };
 
