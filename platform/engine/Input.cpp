@@ -1,7 +1,6 @@
 #include "platform/engine/Input.h"
 
 #include <map>
-#include <string>
 
 #include "platform/engine/Engine.h"
 #include "platform/engine/Time.h"
@@ -14,19 +13,24 @@ std::map<KeyCode, int32_t>& DownFrames() {
     return frames;
 }
 
-std::map<std::string, float, std::less<>>& Axes() {
-    static std::map<std::string, float, std::less<>> axes;
-    return axes;
+struct AxisMove {
+    int32_t frame = 0;
+    float value = 0.0f;
+};
+
+std::map<std::string, AxisMove>& AxisMoves() {
+    static std::map<std::string, AxisMove> moves;
+    return moves;
 }
+
+std::map<std::string, float>& HeldAxes() {
+    static std::map<std::string, float> held;
+    return held;
+}
+
+int32_t InputFrame() { return Time::frameCount() + (Engine::IsInFrame() ? 0 : 1); }
 
 }  // namespace
-
-float Input::GetAxis(std::string_view name) {
-    auto found = Axes().find(name);
-    return found != Axes().end() ? found->second : 0.0f;
-}
-
-void Input::SetAxis(const std::string& name, float value) { Axes()[name] = value; }
 
 bool Input::GetKeyDown(KeyCode key) {
     auto found = DownFrames().find(key);
@@ -38,11 +42,23 @@ bool Input::GetMouseButtonDown(int32_t button) {
            GetKeyDown(static_cast<KeyCode>(static_cast<int32_t>(KeyCode::Mouse0) + button));
 }
 
-void Input::PressKey(KeyCode key) { DownFrames()[key] = Time::frameCount() + (Engine::IsInFrame() ? 0 : 1); }
+void Input::PressKey(KeyCode key) { DownFrames()[key] = InputFrame(); }
+
+float Input::GetAxis(const std::string& axisName) {
+    auto found = AxisMoves().find(axisName);
+    if (found != AxisMoves().end() && found->second.frame == Time::frameCount()) return found->second.value;
+    auto held = HeldAxes().find(axisName);
+    return held != HeldAxes().end() ? held->second : 0.0f;
+}
+
+void Input::SetAxis(const std::string& axisName, float value) { HeldAxes()[axisName] = value; }
+
+void Input::MoveAxis(const std::string& axisName, float value) { AxisMoves()[axisName] = {InputFrame(), value}; }
 
 void Input::ResetForTests() {
     DownFrames().clear();
-    Axes().clear();
+    AxisMoves().clear();
+    HeldAxes().clear();
 }
 
 }  // namespace engine

@@ -2,7 +2,6 @@
 
 #include <cstdint>
 #include <string>
-#include <string_view>
 
 namespace engine {
 
@@ -30,10 +29,15 @@ public:
     static void PressKey(KeyCode key);
     // Whether mouse button 0 (left), 1 (right) or 2 (middle) went down in the current frame.
     static bool GetMouseButtonDown(int32_t button);
-    // A named axis ("Horizontal", "Vertical") in [-1, 1]: headless, the raw value last
-    // set, 0 for an axis never set.
-    static float GetAxis(std::string_view name);
-    static void SetAxis(const std::string& name, float value);
+    // The value of a virtual axis ("Mouse ScrollWheel": the wheel's turn) in the current
+    // frame; the held value (SetAxis) or 0 unless something moved it.
+    static float GetAxis(const std::string& axisName);
+    // The axis reads `value` in the next frame only (in the current one when called inside a
+    // frame), as a wheel's turn does.
+    static void MoveAxis(const std::string& axisName, float value);
+    // A held axis ("Horizontal", "Vertical": keys or a stick held down): it reads `value`
+    // in every frame until set again, except in a frame where MoveAxis moved it.
+    static void SetAxis(const std::string& axisName, float value);
     static void ResetForTests();
 };
 
