@@ -2,7 +2,7 @@
 #include <tuple>
 
 #include "battle/core/IFriendAidCtrl.h"
-#include "battle/core/ISceneCameraCtrl.h"
+#include "battle/core/IBattleCameraFollow.h"
 #include "config/tables/CSVLevelDataConfig.h"
 #include "tests/ui_battle/BattleScreenFixture.h"
 #include "tests/ui_battle/PartTree.h"

@@ -3,7 +3,8 @@
 #include <cmath>
 
 #include "battle/core/AirShipBattleMgr.h"
-#include "battle/core/ISceneCameraCtrl.h"
+#include "battle/core/IBattleCameraFollow.h"
+#include "battle/view/SceneCameraState.h"
 #include "config/tables/CSVLevelDataConfig.h"
 #include "core/events/GameEventCenter.h"
 #include "core/ui/GameTools.h"

@@ -12,7 +12,7 @@
 #include <optional>
 #include <string>
 
-#include "battle/core/ISceneCameraCtrl.h"
+#include "battle/view/SceneCameraState.h"
 #include "config/tables/CSVCameraAnimConfig.h"
 #include "core/events/Timer.h"
 #include "platform/engine/Ref.h"

@@ -6,7 +6,7 @@
 #include <fmt/format.h>
 
 #include "battle/core/AirShipBattleMgr.h"
-#include "battle/core/ISceneCameraCtrl.h"
+#include "battle/core/IBattleCameraFollow.h"
 #include "battle/core/PlaneFightData.h"
 #include "battle/core/PlayerFightDataCtrl.h"
 #include "battle/core/SuperWeaponFightData.h"
@@ -448,7 +448,7 @@ void UIFightDataPanel::OnClickItem(IFightShipItem* item) {
         preSelectDataItem = nullptr;
         return;
     }
-    if (ranges != nullptr) ranges->ShowTurretAtkRange(shipSrl, weaponRow->fightData()->configId);
+    if (ranges != nullptr) tasks::Forget(ranges->ShowTurretAtkRange(shipSrl, weaponRow->fightData()->configId));
     preSelectDataItem = weaponRow;
 }
 
