@@ -24,6 +24,11 @@ std::map<std::string, AxisMove>& AxisMoves() {
     return moves;
 }
 
+std::map<std::string, float>& HeldAxes() {
+    static std::map<std::string, float> held;
+    return held;
+}
+
 int32_t InputFrame() { return Time::frameCount() + (Engine::IsInFrame() ? 0 : 1); }
 
 std::set<KeyCode>& HeldKeys() {
@@ -53,8 +58,12 @@ void Input::PressKey(KeyCode key) { DownFrames()[key] = InputFrame(); }
 
 float Input::GetAxis(const std::string& axisName) {
     auto found = AxisMoves().find(axisName);
-    return found != AxisMoves().end() && found->second.frame == Time::frameCount() ? found->second.value : 0.0f;
+    if (found != AxisMoves().end() && found->second.frame == Time::frameCount()) return found->second.value;
+    auto held = HeldAxes().find(axisName);
+    return held != HeldAxes().end() ? held->second : 0.0f;
 }
+
+void Input::SetAxis(const std::string& axisName, float value) { HeldAxes()[axisName] = value; }
 
 void Input::MoveAxis(const std::string& axisName, float value) { AxisMoves()[axisName] = {InputFrame(), value}; }
 
@@ -62,6 +71,7 @@ void Input::ResetForTests() {
     DownFrames().clear();
     AxisMoves().clear();
     HeldKeys().clear();
+    HeldAxes().clear();
 }
 
 }  // namespace engine
