@@ -22,10 +22,12 @@ protected:
         BulletBattleTest::SetUp();
         Load<CSV::CSVBulletTrackConfig>(
             "{ [2] = Row{ RouteId = 2, RouteType = 4, BulletSpeed = 60, StartPos = 1, Dir = 1 },"
-            "  [3] = Row{ RouteId = 3, RouteType = 3, BulletSpeed = 100, AngleSpeed = 90, StartPos = 1, Dir = 3 } }");
+            "  [3] = Row{ RouteId = 3, RouteType = 3, BulletSpeed = 100, AngleSpeed = 90, StartPos = 1, Dir = 3 },"
+            "  [4] = Row{ RouteId = 4, RouteType = 7, StartPos = 1, Dir = 1 } }");
         Load<CSV::CSVDamageCheckerConfig>(
             "{ [1] = Row{ BoxId = 1, Shape = 1, ShapeParam = {1}, Interval = 500 },"
-            "  [2] = Row{ BoxId = 2, Shape = 2, ShapeParam = {2, 30}, Interval = 500 } }");
+            "  [2] = Row{ BoxId = 2, Shape = 2, ShapeParam = {2, 30}, Interval = 500 },"
+            "  [3] = Row{ BoxId = 3, Shape = 4, ShapeParam = {2, 300}, Interval = 500 } }");
         AddShooter();
         script.AddShip(EFactionType::Attacker, 1, 100000, 0, OTHER_PLAYER);
         StartPvp();
@@ -34,11 +36,17 @@ protected:
             engine::Delegate<void(uint32_t, Vector2, Vector2)>::WithToken(
                 this, 12, [this](uint32_t, Vector2 start, Vector2 tip) { beams.push_back((tip - start).magnitude()); },
                 engine::DelegateNames{"MovingBulletsTest", "Beam"}));
+        Presenter().GetPresenterBridge()->Register(
+            EBattleFieldPresenterFunc::BulletJiGuangSyncPos_FanShe,
+            engine::Delegate<void(uint32_t, std::vector<Vector2>)>::WithToken(
+                this, 13, [this](uint32_t, std::vector<Vector2> points) { paths.push_back(points); },
+                engine::DelegateNames{"MovingBulletsTest", "Path"}));
     }
 
     uint32_t Enemy() const { return ShipOf(1)->Srl(); }
 
     std::vector<float> beams;
+    std::vector<std::vector<Vector2>> paths;
 };
 
 TEST_F(MovingBulletsTest, APiercingLaserSitsAtTheBarrelAndGrowsFromItsSpawnStep) {
@@ -49,6 +57,18 @@ TEST_F(MovingBulletsTest, APiercingLaserSitsAtTheBarrelAndGrowsFromItsSpawnStep)
     ASSERT_EQ(beams.size(), 2u);
     EXPECT_EQ(beams[0], 0.0f);
     EXPECT_NEAR(beams[1], 7.2f, 1e-4f);
+}
+
+TEST_F(MovingBulletsTest, AReflectingLaserWithoutShieldsRunsItsWholeLengthFromTheBarrelEveryStep) {
+    BulletLogic* laser = Fire("BulletType = 2, DamageCheckId = 3, RouteId = 4", Enemy());
+    ASSERT_NE(laser, nullptr);
+    Step();
+    ASSERT_EQ(paths.size(), 2u);
+    for (const std::vector<Vector2>& path : paths) {
+        ASSERT_EQ(path.size(), 2u);
+        EXPECT_EQ(path[0], shooter->GetBarrelPos());
+        EXPECT_NEAR((path[1] - path[0]).magnitude(), 300.0f, 1e-3f);
+    }
 }
 
 TEST_F(MovingBulletsTest, AHomingRocketFacingItsRouteTurnsTowardItsTargetStepByStep) {
