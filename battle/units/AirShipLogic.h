@@ -39,7 +39,7 @@ public:
     // Every living sub-ship is within its gathering distance (squared, plus 1).
     bool CheckBuildupReady() const;
     // A super weapon it launched; a serial registered twice is logged.
-    void RegisterSuperWeapon(uint32_t superWeaponSrl);
+    void RegisterSuperWeapon(uint32_t superWeaponSrl) override;
 
     void SetSubShipSrls(const std::vector<uint32_t>& subShipSrlList) override;
     const std::vector<uint32_t>& SubShipList() const { return m_SubShipList; }

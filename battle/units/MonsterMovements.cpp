@@ -10,7 +10,7 @@
 #include "battle/core/IAirShipFighter.h"
 #include "battle/units/MonsterLogic.h"
 #include "battle/units/MonsterMethodNumbers.h"
-#include "battle/units/VectorRotate.h"
+#include "battle/core/VectorRotate.h"
 #include "core/log/Log.h"
 #include "core/util/Arithmetic.h"
 #include "core/util/NumberParse.h"

@@ -1,5 +1,7 @@
 #include "battle/units/UnitFighterClasses.h"
 
+#include <fmt/format.h>
+
 #include "battle/core/AirShipInfo.h"
 #include "battle/core/CannonInitData.h"
 #include "battle/core/SuperWeaponInfo.h"
@@ -11,6 +13,8 @@
 #include "battle/units/SubAirShipLogic.h"
 #include "battle/units/UnitsMethodNumbers.h"
 #include "battle/weapons/BuffComponent.h"
+#include "battle/weapons/BulletLogic.h"
+#include "battle/weapons/GravitySummonsLogic.h"
 #include "battle/weapons/SuperWeaponLogic.h"
 #include "core/log/Log.h"
 #include "core/pool/ObjectPoolManager.h"
@@ -77,10 +81,22 @@ IFighter* UnitFighterClasses::SpawnPlaneLogic(uint32_t, PlaneData*, EFactionType
     return NotBuilt<IFighter>("planes");
 }
 
-IFighter* UnitFighterClasses::SpawnBulletLogic(int32_t, BulletAttrData*, SkillAttrData*, float, uint32_t, IFighter*,
-                                               uint32_t, const std::vector<EFighterType>&, uint32_t, int32_t,
-                                               engine::Vector2, engine::Vector2) {
-    return NotBuilt<IFighter>("bullets");
+IFighter* UnitFighterClasses::SpawnBulletLogic(int32_t index, BulletAttrData* bulletAttrdata,
+                                               SkillAttrData* skillAttrData, float separateAngle, uint32_t ownerSrl,
+                                               IFighter* caster, uint32_t targetSrl,
+                                               const std::vector<EFighterType>& damageTargetTypes,
+                                               uint32_t bulletBlackSrl, int32_t delayTime, engine::Vector2 initPos,
+                                               engine::Vector2 initDir) {
+    HOTFIX_HOOK(Method::SpawnBulletLogic, IFighter*, this, index, bulletAttrdata, skillAttrData, separateAngle, ownerSrl,
+                caster, targetSrl, damageTargetTypes, bulletBlackSrl, delayTime, initPos, initDir);
+    if (bulletAttrdata == nullptr || skillAttrData == nullptr) {
+        Log::err("a bullet was asked for without its skill or bullet record");
+        return nullptr;
+    }
+    auto* bullet = Pools().SpawnClass<BulletLogic>();
+    bullet->Init(index, *bulletAttrdata, *skillAttrData, ownerSrl, caster, targetSrl, damageTargetTypes, separateAngle,
+                 initPos, initDir, bulletBlackSrl, delayTime);
+    return bullet;
 }
 
 ICannonFighter* UnitFighterClasses::SpawnCannonLogic(CannonInitData* initData, AirShipData* airShipData,
@@ -92,8 +108,16 @@ ICannonFighter* UnitFighterClasses::SpawnCannonLogic(CannonInitData* initData, A
     return cannon;
 }
 
-IFighter* UnitFighterClasses::SpawnGravitySummonsLogic(int32_t, engine::Vector2, EFactionType) {
-    return NotBuilt<IFighter>("summons");
+IFighter* UnitFighterClasses::SpawnGravitySummonsLogic(int32_t gravitySummonsID, engine::Vector2 pos,
+                                                       EFactionType factionType) {
+    HOTFIX_HOOK(Method::SpawnGravitySummonsLogic, IFighter*, this, gravitySummonsID, pos, factionType);
+    if (!CSV::CSVGravitySummons::Get(gravitySummonsID)) {
+        Log::err(fmt::format("CSVGravitySummons has no row {0}: no gravity well", gravitySummonsID));
+        return nullptr;
+    }
+    auto* well = Pools().SpawnClass<GravitySummonsLogic>();
+    well->Init(gravitySummonsID, pos, factionType);
+    return well;
 }
 
 ISuperWeaponFighter* UnitFighterClasses::SpawnSuperWeaponLogic(SuperWeaponInfo* data) {

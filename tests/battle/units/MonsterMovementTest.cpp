@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "battle/units/MonsterMovements.h"
-#include "battle/units/VectorRotate.h"
+#include "battle/core/VectorRotate.h"
 #include "tests/battle/units/MonsterFixture.h"
 
 namespace game::battletest {
