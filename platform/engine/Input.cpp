@@ -1,6 +1,7 @@
 #include "platform/engine/Input.h"
 
 #include <map>
+#include <set>
 
 #include "platform/engine/Engine.h"
 #include "platform/engine/Time.h"
@@ -30,7 +31,18 @@ std::map<std::string, float>& HeldAxes() {
 
 int32_t InputFrame() { return Time::frameCount() + (Engine::IsInFrame() ? 0 : 1); }
 
+std::set<KeyCode>& HeldKeys() {
+    static std::set<KeyCode> keys;
+    return keys;
+}
+
 }  // namespace
+
+bool Input::GetKey(KeyCode key) { return HeldKeys().contains(key) || GetKeyDown(key); }
+
+void Input::HoldKey(KeyCode key) { HeldKeys().insert(key); }
+
+void Input::ReleaseKey(KeyCode key) { HeldKeys().erase(key); }
 
 bool Input::GetKeyDown(KeyCode key) {
     auto found = DownFrames().find(key);
@@ -58,6 +70,7 @@ void Input::MoveAxis(const std::string& axisName, float value) { AxisMoves()[axi
 void Input::ResetForTests() {
     DownFrames().clear();
     AxisMoves().clear();
+    HeldKeys().clear();
     HeldAxes().clear();
 }
 
