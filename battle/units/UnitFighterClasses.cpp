@@ -1,11 +1,15 @@
 #include "battle/units/UnitFighterClasses.h"
 
+#include <fmt/format.h>
+
 #include "battle/core/AirShipInfo.h"
 #include "battle/core/CannonInitData.h"
 #include "battle/core/SuperWeaponInfo.h"
 #include "battle/units/AirShipData.h"
 #include "battle/units/AirShipLogic.h"
 #include "battle/units/CannonLogic.h"
+#include "battle/units/PlaneLogic.h"
+#include "battle/units/PlaneMethodNumbers.h"
 #include "battle/units/SubAirShipLogic.h"
 #include "battle/units/UnitsMethodNumbers.h"
 #include "battle/weapons/BuffComponent.h"
@@ -63,8 +67,16 @@ IMonsterFighter* UnitFighterClasses::SpawnMonsterLogic(uint32_t, int32_t, int32_
     return NotBuilt<IMonsterFighter>("monsters");
 }
 
-IFighter* UnitFighterClasses::SpawnPlaneLogic(uint32_t, PlaneData*, EFactionType) {
-    return NotBuilt<IFighter>("planes");
+// A plane takes its data, also when the registry then refuses it (its Clear returns the data).
+IFighter* UnitFighterClasses::SpawnPlaneLogic(uint32_t srl, PlaneData* planeData, EFactionType factionType) {
+    HOTFIX_HOOK(methods::PlaneFighterClasses::SpawnPlaneLogic, IFighter*, this, srl, planeData, factionType);
+    if (planeData == nullptr) {
+        Log::err(fmt::format("plane {0} is spawned without its data: nothing is spawned", srl));
+        return nullptr;
+    }
+    auto* plane = Pools().SpawnClass<PlaneLogic>();
+    plane->Init(srl, planeData, factionType);
+    return plane;
 }
 
 IFighter* UnitFighterClasses::SpawnBulletLogic(int32_t, BulletAttrData*, SkillAttrData*, float, uint32_t, IFighter*,
