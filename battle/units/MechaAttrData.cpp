@@ -54,9 +54,9 @@ void MechaAttrData::Init(uint32_t airShipSrl, const MechaInfo& mechaInfo) {
 void MechaAttrData::LoadRows(const MechaInfo& mechaInfo) {
     m_MechaInfo = mechaInfo;
     m_MechaConfig = CSV::CSVMechaConfig::Get(mechaInfo.MechaId());
-    m_MechaLevelConfig = m_MechaConfig ? CSV::CSVMechaLevelConfig::GetByLevelAndGroupLevel(mechaInfo.Level(),
-                                                                                           m_MechaConfig->iLevelGroup)
-                                       : nullptr;
+    m_MechaLevelConfig =
+        m_MechaConfig ? CSV::CSVMechaLevelConfig::GetByLevelAndGroupLevel(mechaInfo.Level(), m_MechaConfig->iLevelGroup)
+                      : nullptr;
 }
 
 void MechaAttrData::InitNumbers() {

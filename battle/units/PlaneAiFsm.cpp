@@ -5,9 +5,7 @@
 
 namespace game {
 
-void CbaAiFsm::RegisterStates(IFighter* owner) {
-    HOTFIX_HOOK(methods::CbaAiFsm::RegisterStates, void, this, owner);
-}
+void CbaAiFsm::RegisterStates(IFighter* owner) { HOTFIX_HOOK(methods::CbaAiFsm::RegisterStates, void, this, owner); }
 
 void MechaAiFsm::RegisterStates(IFighter* owner) {
     HOTFIX_HOOK(methods::MechaAiFsm::RegisterStates, void, this, owner);

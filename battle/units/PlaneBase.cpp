@@ -179,8 +179,7 @@ bool PlaneBase::CheckIsCanMove() const {
 
 void PlaneBase::GetFightersInView(ERelationType relationType, const std::vector<EFighterType>& fighterTypes,
                                   ListRecycle<IFighter*>& resultList) const {
-    HOTFIX_HOOK(Method::GetFightersInView, void, const_cast<PlaneBase*>(this), relationType, fighterTypes,
-                resultList);
+    HOTFIX_HOOK(Method::GetFightersInView, void, const_cast<PlaneBase*>(this), relationType, fighterTypes, resultList);
     FighterLogicColletion* registry = Registry();
     if (registry == nullptr || !m_AiConfig) {
         return;

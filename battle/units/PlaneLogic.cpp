@@ -50,7 +50,8 @@ void PlaneLogic::Init(uint32_t srl, game::PlaneData* planeData, EFactionType fac
     if (playerfightInfo != nullptr) {
         playerfightInfo->SetPlaneLogic(m_Srl, MechaId());
         playerfightInfo->UpdatePlaneHp(m_Srl, HP());
-        playerfightInfo->UpdatePlaneMaxHp(m_Srl, m_PlaneData->MechaAttrData() ? m_PlaneData->MechaAttrData()->MaxHp() : 0);
+        playerfightInfo->UpdatePlaneMaxHp(m_Srl,
+                                          m_PlaneData->MechaAttrData() ? m_PlaneData->MechaAttrData()->MaxHp() : 0);
     }
     m_BattleAttrData = TakePooled<MechaBattleAttrData>();
     m_BattleAttrData->Init(MechaId());
@@ -64,9 +65,7 @@ void PlaneLogic::InitForms() {
         return;
     }
     switch (m_FormType) {
-        case EPlaneFormType::None:
-            Log::err(fmt::format("机甲表ID={0} From字段不能为0", MechaId()));
-            break;
+        case EPlaneFormType::None: Log::err(fmt::format("机甲表ID={0} From字段不能为0", MechaId())); break;
         case EPlaneFormType::Cba:
             m_Cba = TakePooled<CbaLogic>();
             m_Cba->Init(this, m_PlaneData.get(), m_FactionType);
@@ -215,8 +214,8 @@ void PlaneLogic::ResetHanger(HangarCdData* hangar, uint32_t ownerSrl) {
     if (m_PlaneData) m_PlaneData->ResetOwnerSrl(ownerSrl);
     game::HangarLogic* logic = hangar != nullptr ? hangar->HangarLogic() : nullptr;
     if (logic == nullptr) {
-        Log::err(fmt::format("plane {0} passes to ship {1}, which has no hangar: it keeps its old hangar points",
-                             m_Srl, ownerSrl));
+        Log::err(fmt::format("plane {0} passes to ship {1}, which has no hangar: it keeps its old hangar points", m_Srl,
+                             ownerSrl));
         // The old hangar goes back to its pool with its ship: the plane keeps a copy.
         PlaneBase* form = m_Cba ? static_cast<PlaneBase*>(m_Cba.get()) : m_Mecha.get();
         game::HangarLogic* old = form != nullptr ? form->Hangar() : nullptr;

@@ -100,7 +100,8 @@ TEST_F(HangarTest, ReadyPlanesLeaveOnePerStepInListOrderAndTheScreensSeeTheirPha
     RunUntil([&] { return first.PlaneData()->PlaneTimeData()->State == PlaneUsingState::InUse; }, 100);
     EXPECT_EQ(second.PlaneData()->PlaneTimeData()->State, PlaneUsingState::InCache) << "one launch per step";
     EXPECT_THAT(events.lines, ElementsAre("PlaneSortie 301"));
-    EXPECT_THAT(Presenter().LinesOf("ModifyTowardType"), ElementsAre(fmt::format("ModifyTowardType {0} 1", first.Srl())));
+    EXPECT_THAT(Presenter().LinesOf("ModifyTowardType"),
+                ElementsAre(fmt::format("ModifyTowardType {0} 1", first.Srl())));
     Step();
     EXPECT_EQ(second.PlaneData()->PlaneTimeData()->State, PlaneUsingState::InUse) << "through the other hangar";
     const PlaneTimeStateData flying = ship.PlaneMgr()->GetPlaneTimeData(first.Srl());

@@ -148,7 +148,8 @@ TEST_F(PlaneFighterTest, ASwitchingPlaneTurnsIntoItsRobotAndBackKeepingItsNumber
     EXPECT_EQ(plane.Mecha()->Dir(), engine::Vector2::up());
     EXPECT_EQ(plane.HP(), 77);
     EXPECT_EQ(plane.GetBuffCmp()->BuffList().size(), buffs);
-    EXPECT_THAT(Presenter().LinesOf("ModifyTowardType"), ElementsAre(fmt::format("ModifyTowardType {0} 3", plane.Srl())));
+    EXPECT_THAT(Presenter().LinesOf("ModifyTowardType"),
+                ElementsAre(fmt::format("ModifyTowardType {0} 3", plane.Srl())));
     Step(2);  // 240 ms of robot time
     EXPECT_EQ(plane.Plane(), plane.Cba());
     EXPECT_EQ(plane.HP(), 77);
