@@ -238,6 +238,7 @@ enum class CSVGlobalParam : std::int32_t {
     GetNumberListByKey,
     GetStringListByKey,
     Store,
+    MissingGlobalParams,
 };
 
 enum class CSVGuideConfig : std::int32_t {

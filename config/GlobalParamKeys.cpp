@@ -1,5 +1,8 @@
 #include "config/GlobalParamKeys.h"
 
+#include "config/ConfigMethodNumbers.h"
+#include "platform/hotfix/PatchRegistry.h"
+
 namespace game::CSV {
 namespace {
 
@@ -24,6 +27,7 @@ std::size_t ItemsOf(const GlobalParamKey& key) {
 }  // namespace
 
 std::vector<std::string> MissingGlobalParams() {
+    HOTFIX_HOOK(methods::CSVGlobalParam::MissingGlobalParams, std::vector<std::string>);
     std::vector<std::string> missing;
     for (const GlobalParamKey& key : kGlobalParamKeys) {
         if (key.requiredItems > 0 && ItemsOf(key) < static_cast<std::size_t>(key.requiredItems))

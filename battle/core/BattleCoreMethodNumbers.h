@@ -290,6 +290,9 @@ enum class FighterLogicColletion : std::int32_t {
     GetBulletColliderTarget,
     GetAirShipColliderTarget,
     GetShipDurability,
+    SpawnPlane,
+    SpawnBullet,
+    SpawnCannon,
 };
 
 enum class FreedomBattleFiled : std::int32_t {
@@ -318,6 +321,12 @@ enum class GalaxyReplayBattleField : std::int32_t {
 
 enum class GenCodeFuncs : std::int32_t {
     RunCardModFunc = 503101,
+    RunSkillAttrModFunc,
+    RunBulletAttrModFunc,
+    RunBuffFirstAddCmd,
+    RunBuffIntervalTimeCmd,
+    RunBuffMultiAddCmd,
+    RunBuffRemoveCmd,
 };
 
 enum class MainLevelBattleField : std::int32_t {

@@ -158,6 +158,7 @@ uint32_t FighterLogicColletion::SpawnMonster(int32_t monsterAttrScaleID, int32_t
 }
 
 IFighter* FighterLogicColletion::SpawnPlane(PlaneData* planeData, EFactionType factionType) {
+    HOTFIX_HOOK(methods::FighterLogicColletion::SpawnPlane, IFighter*, this, hotfix::Opaque(planeData), factionType);
     IFighter* plane = m_Host.FighterClasses().SpawnPlaneLogic(m_SrlGenerator.GenCbaSrl(), planeData, factionType);
     return Register2Pool(plane, true) ? plane : nullptr;
 }
@@ -167,6 +168,9 @@ uint32_t FighterLogicColletion::SpawnBullet(int32_t index, BulletAttrData* bulle
                                             uint32_t targetSrl, const std::vector<EFighterType>& damageTargetTypes,
                                             uint32_t bulletBlackSrl, int32_t delayTime, engine::Vector2 initPos,
                                             engine::Vector2 initDir) {
+    HOTFIX_HOOK(methods::FighterLogicColletion::SpawnBullet, uint32_t, this, index, hotfix::Opaque(bulletAttrdata),
+                hotfix::Opaque(skillAttrData), separateAngle, ownerSrl, caster, targetSrl, damageTargetTypes,
+                bulletBlackSrl, delayTime, initPos, initDir);
     IFighter* bullet = m_Host.FighterClasses().SpawnBulletLogic(index, bulletAttrdata, skillAttrData, separateAngle,
                                                                 ownerSrl, caster, targetSrl, damageTargetTypes,
                                                                 bulletBlackSrl, delayTime, initPos, initDir);
@@ -176,6 +180,8 @@ uint32_t FighterLogicColletion::SpawnBullet(int32_t index, BulletAttrData* bulle
 
 ICannonFighter* FighterLogicColletion::SpawnCannon(CannonInitData* initData, AirShipData* airShipData,
                                                    EFactionType factionType, engine::Vector2 pos, engine::Vector2 dir) {
+    HOTFIX_HOOK(methods::FighterLogicColletion::SpawnCannon, ICannonFighter*, this, hotfix::Opaque(initData),
+                hotfix::Opaque(airShipData), factionType, pos, dir);
     ICannonFighter* cannon = m_Host.FighterClasses().SpawnCannonLogic(initData, airShipData, factionType, pos, dir);
     return Register2Pool(cannon, false) ? cannon : nullptr;
 }

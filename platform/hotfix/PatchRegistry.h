@@ -75,7 +75,32 @@ decltype(auto) PatchArgument(const A& argument) {
 }
 
 }  // namespace detail
+
+// An argument whose class is only declared where the hook stands (a type of a
+// higher layer): it reaches the patch as an opaque light userdata.
+struct OpaqueObject {
+    const void* object;
+};
+
+template <class T>
+OpaqueObject Opaque(const T* object) {
+    return {object};
+}
+
 }  // namespace hotfix
+
+template <>
+struct lua::Traits<hotfix::OpaqueObject> {
+    static constexpr bool kBound = false;
+    static const char* Name() { return "object"; }
+    static void Push(lua_State* L, const hotfix::OpaqueObject& value) {
+        if (value.object) {
+            lua_pushlightuserdata(L, const_cast<void*>(value.object));
+        } else {
+            lua_pushnil(L);
+        }
+    }
+};
 
 template <class T>
 struct lua::Traits<hotfix::detail::PatchObject<T>> {

@@ -10,6 +10,8 @@
 #include "services/update/ContentPath.h"
 #include "services/update/DownloadBundleHelper.h"
 #include "services/update/HotUpdateAssetHelper.h"
+#include "services/update/UpdateMethodNumbers.h"
+#include "platform/hotfix/PatchRegistry.h"
 
 namespace game {
 
@@ -45,6 +47,7 @@ DownLoadTask::DownLoadTask(std::shared_ptr<DownLoadPhase> phase, std::string pac
       m_Expected(expected) {}
 
 void DownLoadTask::DownLoad() {
+    HOTFIX_HOOK(methods::DownLoadTask::DownLoad, void, this);
     ++m_Phase->running;
     tasks::Forget(Run(shared_from_this()));
 }

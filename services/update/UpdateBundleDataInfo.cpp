@@ -2,7 +2,9 @@
 
 #include "core/log/Log.h"
 #include "services/VerifyHelper.h"
+#include "platform/hotfix/PatchRegistry.h"
 #include "services/update/HotUpdateAssetHelper.h"
+#include "services/update/UpdateMethodNumbers.h"
 
 namespace game {
 
@@ -25,12 +27,14 @@ std::optional<UpdateBundleDataInfo::VersionPair> UpdateBundleDataInfo::GetVersio
 }
 
 void UpdateBundleDataInfo::CancelUpdate() {
+    HOTFIX_HOOK(methods::UpdateBundleDataInfo::CancelUpdate, void, this);
     if (Cancel) return;
     Cancel = true;
     DestroySelf();
 }
 
 void UpdateBundleDataInfo::DestroySelf() {
+    HOTFIX_HOOK(methods::UpdateBundleDataInfo::DestroySelf, void, this);
     for (auto& [package, writer] : PackageCRCFile) {
         if (writer) writer->close();
     }
@@ -39,6 +43,7 @@ void UpdateBundleDataInfo::DestroySelf() {
 
 void UpdateBundleDataInfo::AddCRCFileInfo(const std::string& bundlePackageName, const std::string& fileName,
                                           uint32_t crc) {
+    HOTFIX_HOOK(methods::UpdateBundleDataInfo::AddCRCFileInfo, void, this, bundlePackageName, fileName, crc);
     if (HotUpdateAssetHelper::AssetLoadMode() != EAssetLoadMode::Build) {
         Log::err("AssetLoadMode != Build 不涉及更新");
         return;

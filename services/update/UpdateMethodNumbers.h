@@ -2,7 +2,7 @@
 
 // Method numbers of the patch hooks of the content update (docs/hotfix.md):
 // its synchronous helpers and the updater's own synchronous operations (its
-// coroutines carry no hook). Each class has a block of 100 in 152500-152999;
+// coroutines carry no hook). Each class has a block of 100 in 152500-152999 and 153000-153999;
 // numbers are appended, never reused. VerifyHelper (services/) is listed here
 // as the update's checksum helper.
 
@@ -75,6 +75,16 @@ enum class Updater : std::int32_t {
     CreateUpdateLogFile,
     CompareVersionLine,
     StoreDownloadList,
+};
+
+enum class UpdateBundleDataInfo : std::int32_t {
+    CancelUpdate = 153001,
+    DestroySelf,
+    AddCRCFileInfo,
+};
+
+enum class DownLoadTask : std::int32_t {
+    DownLoad = 153101,
 };
 
 }  // namespace game::methods

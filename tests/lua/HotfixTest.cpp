@@ -11,6 +11,15 @@ namespace {
 
 constexpr std::int32_t kAddNumber = 900001;
 constexpr std::int32_t kNameNumber = 900002;
+constexpr std::int32_t kKindNumber = 900004;
+
+// Only declared here, as a higher layer's type is where a hook of a lower one stands.
+struct LaterLayerRecord;
+
+std::string KindOf(const LaterLayerRecord* record) {
+    HOTFIX_HOOK(kKindNumber, std::string, hotfix::Opaque(record));
+    return "unpatched";
+}
 
 struct Counter {
     int total = 0;
@@ -63,6 +72,15 @@ TEST_F(Hotfix, PatchedBodyRunsInsteadOfTheMethod) {
     registry.Clear();
     EXPECT_FALSE(registry.IsActive());
     EXPECT_EQ(Counter::Name(7), "counter 7");
+}
+
+TEST_F(Hotfix, AnOpaqueArgumentReachesThePatchAsALightUserdata) {
+    runtime.Load(Bytes("return { [900004] = function(record) return type(record) end }"), true);
+    int storage = 0;
+    EXPECT_EQ(KindOf(reinterpret_cast<const LaterLayerRecord*>(&storage)), "userdata");
+    EXPECT_EQ(KindOf(nullptr), "nil");
+    registry.Clear();
+    EXPECT_EQ(KindOf(nullptr), "unpatched");
 }
 
 TEST_F(Hotfix, AFailingPatchFailsItsCaller) {

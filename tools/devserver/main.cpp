@@ -1,6 +1,8 @@
 // Loopback logic, battle and chat servers for running the client locally: the
 // fake servers of the tests, answering the three heartbeats with the server
-// time and logging every other frame. Runs until interrupted.
+// time, the logic server also a chapter request (with a battle on the sample
+// content) and the chapter's result (logged), and logging every other frame.
+// Runs until interrupted.
 //
 //   devserver [--logic-port N] [--battle-port N] [--chat-port N]
 #include <pthread.h>
@@ -21,6 +23,7 @@
 #include "protocol/messages/chat_room.pb.h"
 #include "protocol/messages/fight_room.pb.h"
 #include "protocol/messages/login.pb.h"
+#include "tools/devserver/SampleChapter.h"
 #include "tools/loopback/LoopbackGameServer.h"
 
 namespace {
@@ -49,8 +52,33 @@ struct ServerPlan {
     const char* name;
     std::string_view flag;
     Heartbeat heartbeat;
+    void (*installMore)(LoopbackGameServer&) = nullptr;
     uint16_t port = 0;
 };
+
+constexpr int32_t kChallengeChapter = 102451, kChallengeChapterReply = 202451;
+constexpr int32_t kBattleResult = 102452, kBattleResultReply = 202452;
+
+void InstallChapterBattles(LoopbackGameServer& server) {
+    server.On(kChallengeChapter, [](ServerSession& session, const ReceivedFrame& frame) {
+        if (auto reply = devserver::ChapterReply(frame.body)) {
+            std::printf("logic #%zu: chapter battle asked for, started\n", session.Index());
+            session.Send(kChallengeChapterReply, *reply);
+        } else {
+            std::printf("logic #%zu: a chapter request that does not decode\n", session.Index());
+        }
+        std::fflush(stdout);
+    });
+    server.On(kBattleResult, [](ServerSession& session, const ReceivedFrame& frame) {
+        if (auto notice = devserver::ResultReply(frame.body)) {
+            std::printf("logic #%zu: %s\n", session.Index(), notice->line.c_str());
+            session.Send(kBattleResultReply, notice->reply);
+        } else {
+            std::printf("logic #%zu: a battle result that does not decode\n", session.Index());
+        }
+        std::fflush(stdout);
+    });
+}
 
 int Usage() {
     std::fprintf(stderr, "usage: devserver [--logic-port N] [--battle-port N] [--chat-port N]\n");
@@ -61,7 +89,10 @@ int Usage() {
 
 int main(int argc, char** argv) {
     std::vector<ServerPlan> plans{
-        {"logic", "--logic-port", {1005, 2005, &StampedReply<game::pb::S2CPing, &game::pb::S2CPing::SetServerTime>}},
+        {"logic",
+         "--logic-port",
+         {1005, 2005, &StampedReply<game::pb::S2CPing, &game::pb::S2CPing::SetServerTime>},
+         &InstallChapterBattles},
         {"battle",
          "--battle-port",
          {101099, 201099, &StampedReply<game::pb::S2CFightPing, &game::pb::S2CFightPing::SetTimeStapm>}},
@@ -100,6 +131,7 @@ int main(int argc, char** argv) {
         server->On(heartbeat.request, [heartbeat](ServerSession& session, const ReceivedFrame&) {
             session.Send(heartbeat.reply, heartbeat.message());
         });
+        if (plan.installMore) plan.installMore(*server);
         server->OnOther([name = plan.name](ServerSession& session, const ReceivedFrame& frame) {
             std::printf("%s #%zu: command %d, %zu message bytes\n", name, session.Index(), frame.command,
                         frame.body.size());

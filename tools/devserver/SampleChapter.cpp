@@ -1,0 +1,69 @@
+#include "tools/devserver/SampleChapter.h"
+
+#include <fmt/format.h>
+
+#include "protocol/Codec.h"
+#include "protocol/messages/chapter.pb.h"
+#include "protocol/messages/common.pb.h"
+
+namespace devserver {
+namespace {
+
+using namespace game;
+
+// The player the sample main signs in as.
+constexpr int64_t kSamplePlayerId = 1;
+
+// The sample content's ship 1001 with its three turrets, each carrying equipment 1.
+pb::ProtoBattleShipInfo SampleMainShip() {
+    pb::ProtoBattleShipInfo ship;
+    ship.SetShipId(1001);
+    ship.SetMainShip(true);
+    ship.SetPosition(0);
+    ship.SetLevel(1);
+    ship.SetShipSrl(kSamplePlayerId * 10);
+    for (int32_t fortId : {2001, 2002, 2003}) {
+        pb::ProtoFortInfo fort;
+        fort.SetFortId(fortId);
+        pb::ProtoShipEquipInfo& equip = fort.MutableEquipInfo();
+        equip.SetEquipId(1);
+        equip.SetUnlock(true);
+        equip.SetPosition(static_cast<int32_t>(ship.fortInfos().size()));
+        ship.fortInfos().push_back(fort);
+    }
+    return ship;
+}
+
+}  // namespace
+
+std::optional<std::vector<uint8_t>> ChapterReply(const std::vector<uint8_t>& request) {
+    const std::optional<pb::C2SChallengeChapter> asked = protocol::Decode<pb::C2SChallengeChapter>(request);
+    if (!asked) return std::nullopt;
+    pb::S2CChallengeChapter reply;
+    reply.SetChapterId(asked->chapterId());
+    reply.SetLeftQuickPassCnt(0);
+    pb::ProtoBattlePlayerInfo& player = reply.MutableBattlePlayerInfo();
+    player.SetPlayerId(kSamplePlayerId);
+    player.SetPlayerName("sample");
+    player.SetMaxShipCnt(1);
+    player.shipInfos().push_back(SampleMainShip());
+    return protocol::Encode(reply);
+}
+
+std::optional<ResultNotice> ResultReply(const std::vector<uint8_t>& report) {
+    const std::optional<pb::C2SNotifyBattleResult> result = protocol::Decode<pb::C2SNotifyBattleResult>(report);
+    if (!result) return std::nullopt;
+    pb::S2CNotifyBattleResult reply;
+    reply.SetChapterId(result->chapterId());
+    reply.SetLeftPower(0);
+    reply.SetLastRecoverTime(0);
+    reply.SetResult(result->result());
+    reply.SetCompletePercent(result->completePercent());
+    reply.SetQuickPass(false);
+    return ResultNotice{
+        protocol::Encode(reply),
+        fmt::format("battle result of chapter {0}: {1}, round {2}, {3}% complete", result->chapterId(),
+                    result->result() ? "victory" : "defeat", result->round(), result->completePercent())};
+}
+
+}  // namespace devserver
