@@ -5,13 +5,24 @@
 // registers the states of its form by name; the form's sortie starts at "InitState".
 // Pooled; owned by the form.
 
+#include <string>
+
 #include "battle/core/AIFSMMgrBase.h"
 #include "battle/core/IFighter.h"
 
 namespace game {
 
+class PlaneAiFsmBase : public AIFSMMgrBase {
+public:
+    // Empty while no state is current.
+    const std::string& CurStateName() const;
+
+protected:
+    PlaneAiFsmBase() = default;
+};
+
 // The aircraft form's machine.
-class CbaAiFsm final : public AIFSMMgrBase {
+class CbaAiFsm final : public PlaneAiFsmBase {
 public:
     CbaAiFsm() = default;
 
@@ -20,7 +31,7 @@ protected:
 };
 
 // The standard robot form's machine.
-class MechaAiFsm final : public AIFSMMgrBase {
+class MechaAiFsm final : public PlaneAiFsmBase {
 public:
     MechaAiFsm() = default;
 
@@ -29,7 +40,7 @@ protected:
 };
 
 // The circling robot form's machine (behaviour rows of iAIType 5).
-class MechaRotateAIMgr final : public AIFSMMgrBase {
+class MechaRotateAIMgr final : public PlaneAiFsmBase {
 public:
     MechaRotateAIMgr() = default;
 

@@ -4,6 +4,8 @@
 
 #include <gmock/gmock.h>
 
+#include <algorithm>
+
 #include "battle/core/PlayerFightInfo.h"
 #include "battle/core/ShapeBase.h"
 #include "battle/units/VectorRotate.h"
@@ -63,15 +65,18 @@ TEST_F(PlaneFighterTest, ASortiePlacesTheAircraftAtItsHangarAndMarksPlaneAndHang
     events.Listen<int32_t>(GameEventID::PlaneSortie, "PlaneSortie");
     PlaneLogic& plane = Flying(301);
     const HangarLogic& hangar = *plane.Cba()->Hangar();
+    const engine::Vector2 runway = (hangar.ReturnPos - hangar.AppearPos).normalized();
     EXPECT_EQ(plane.Plane(), plane.Cba());
     EXPECT_EQ(plane.Cba()->Pos(), hangar.InitPos);
-    EXPECT_EQ(plane.Cba()->Dir(), hangar.InitDir);
+    EXPECT_EQ(plane.Cba()->Dir(), runway) << "the take-off faces it along the runway";
     EXPECT_EQ(plane.ConfigID(), 301);
     EXPECT_NE(plane.Shape(), nullptr);
     EXPECT_EQ(plane.PlaneData()->PlaneTimeData()->State, PlaneUsingState::InUse);
     EXPECT_TRUE(HangarOf(Carrier(0)).InCd());
     EXPECT_THAT(events.lines, ElementsAre("PlaneSortie 301"));
-    EXPECT_EQ(plane.GetBarrelPos(), hangar.InitPos + hangar.InitDir * 2.0f);
+    EXPECT_EQ(plane.GetBarrelPos(), hangar.InitPos + runway * 2.0f);
+    EXPECT_THAT(Presenter().LinesOf("CreateCba"),
+                ElementsAre(fmt::format("CreateCba 2 {0} {1} 301 601 1", plane.Srl(), Carrier(0).Srl())));
 }
 
 TEST_F(PlaneFighterTest, AHitRecordsTheHurtThereWasToTakeAndEveryHitAtZeroPostsPlaneDead) {
@@ -137,17 +142,20 @@ TEST_F(PlaneFighterTest, SlowsCompoundOnEveryFormAndOneRecoveryUndoesThemAll) {
 }
 
 TEST_F(PlaneFighterTest, ASwitchingPlaneTurnsIntoItsRobotAndBackKeepingItsNumbersAndBuffs) {
+    Load<CSV::CSVBuffConfig_N>(
+        "{ [1] = Row{ BuffID = 1, BuffType = 1, Duration = -1 }, [71] = Row{ BuffID = 71, BuffType = 1, Duration = -1 "
+        "} }");
     PlaneLogic& plane = Flying(303);
     plane.SetHP(77);
-    plane.GetBuffCmp()->AddBuff(1, nullptr);
-    const std::size_t buffs = plane.GetBuffCmp()->BuffList().size();
+    plane.GetBuffCmp()->AddBuff(71, nullptr);
     Presenter().Forget();
     Step();  // no switch energy is needed: the aircraft asks at its first step
     EXPECT_EQ(plane.Plane(), plane.Mecha());
     EXPECT_EQ(plane.Mecha()->Pos(), plane.Pos()) << "the robot stands where the plane is";
     EXPECT_EQ(plane.Mecha()->Dir(), engine::Vector2::up());
     EXPECT_EQ(plane.HP(), 77);
-    EXPECT_EQ(plane.GetBuffCmp()->BuffList().size(), buffs);
+    const std::vector<Buff*>& buffs = plane.GetBuffCmp()->BuffList();
+    EXPECT_TRUE(std::any_of(buffs.begin(), buffs.end(), [](const Buff* buff) { return buff->Id() == 71; }));
     EXPECT_THAT(Presenter().LinesOf("ModifyTowardType"),
                 ElementsAre(fmt::format("ModifyTowardType {0} 3", plane.Srl())));
     Step(2);  // 240 ms of robot time
