@@ -554,19 +554,28 @@ float MechaRotateTargetState::CalBulletAlarm() {
     registry->GetFightersInRangeByType(o, m_AlarmCheckerConfig->fViewRange,
                                        RelationManager::CalFaction(m_Plane->FactionType(), ERelationType::Enemy),
                                        m_CheckFighterTypes, m_InCheckRangeFighters, true);
-    const engine::Vector2 t = circled->Pos();
+    std::vector<engine::Vector2> bullets;
+    for (int32_t i = 0; i < m_InCheckRangeFighters.Count(); ++i) {
+        bullets.push_back(m_InCheckRangeFighters[i]->Pos());
+    }
+    m_InCheckRangeFighters.Clear();
+    return AlarmOf(circled->Pos(), o, bullets, m_AlarmCheckerConfig->iAlarmNum);
+}
+
+float MechaRotateTargetState::AlarmOf(engine::Vector2 circled, engine::Vector2 own,
+                                      const std::vector<engine::Vector2>& bullets, int32_t alarmNum) {
+    HOTFIX_HOOK(methods::MechaRotateTargetState::AlarmOf, float, circled, own, bullets, alarmNum);
+    const engine::Vector2 t = circled;
+    const engine::Vector2 o = own;
     int32_t right = 0;
     int32_t left = 0;
-    for (int32_t i = 0; i < m_InCheckRangeFighters.Count(); ++i) {
-        const engine::Vector2 b = m_InCheckRangeFighters[i]->Pos();
+    for (const engine::Vector2 b : bullets) {
         if ((t.y - o.y) * (b.x - o.x) - (t.x - o.x) * (b.y - o.y) > 0.0f) {
             ++right;
         } else {
             ++left;
         }
     }
-    m_InCheckRangeFighters.Clear();
-    const int32_t alarmNum = m_AlarmCheckerConfig->iAlarmNum;
     if (right <= alarmNum && left <= alarmNum) {
         return 0.0f;
     }

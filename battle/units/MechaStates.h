@@ -129,6 +129,10 @@ public:
     // -1, 0 or +1: away from the side with more hostile bullets, 0 while neither side has
     // more than iAlarmNum.
     float CalBulletAlarm();
+    // The alarm of bullets around the robot at `own` circling `circled`: a bullet counts as
+    // right when it is on the right of the line from the robot to the circled fighter.
+    static float AlarmOf(engine::Vector2 circled, engine::Vector2 own, const std::vector<engine::Vector2>& bullets,
+                         int32_t alarmNum);
     engine::Vector2 NewRingPoint() const;
 
 private:

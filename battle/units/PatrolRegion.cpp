@@ -103,6 +103,11 @@ engine::Vector2 PatrolRegion::GetNextPatrolPos(engine::Vector2 pos) const {
     if (!taken) {
         c = GetSpecialPosOutRadius(pos, kMinPatrolDistance);
     }
+    return RegionToMap(c);
+}
+
+engine::Vector2 PatrolRegion::RegionToMap(engine::Vector2 c) const {
+    HOTFIX_HOOK(Method::RegionToMap, engine::Vector2, const_cast<PatrolRegion*>(this), c);
     const engine::Vector2 d = m_AirShipDir;
     return {m_AirShipPos.x + c.x * d.y + c.y * d.x, m_AirShipPos.y - c.x * d.x + c.y * d.y};
 }

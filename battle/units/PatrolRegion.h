@@ -25,6 +25,8 @@ public:
     bool CheckPosInRect(engine::Vector2 pos) const;
     int32_t CheckPosInWhichQuadrant(engine::Vector2 pos) const;
     engine::Vector2 GetSpecialPosOutRadius(engine::Vector2 pos, float radius) const;
+    // A point of the area on the map, by the ship's last position and facing.
+    engine::Vector2 RegionToMap(engine::Vector2 c) const;
     // The next patrol point on the map for a plane at `pos`.
     engine::Vector2 GetNextPatrolPos(engine::Vector2 pos) const;
     void Clear() override {}

@@ -179,6 +179,7 @@ enum class PatrolRegion : std::int32_t {
     GetSpecialPosOutRadius,
     GetNextPatrolPos,
     Clear,
+    RegionToMap,
 };
 
 enum class CbaLogic : std::int32_t {

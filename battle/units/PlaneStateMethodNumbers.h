@@ -126,6 +126,7 @@ enum class MechaRotateTargetState : std::int32_t {
     CalBulletAlarm,
     NewRingPoint,
     Clear,
+    AlarmOf,
 };
 
 }  // namespace game::methods
