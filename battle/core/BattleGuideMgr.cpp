@@ -201,10 +201,11 @@ void BattleGuideMgr::CurrentGuideComplete() {
     if (m_CurGuideConfig) TriggerGuide();
 }
 
-void BattleGuideMgr::LevelProgressChanged(int32_t curLenght, int32_t maxLength) {
+void BattleGuideMgr::LevelProgressChanged(float curLenght, float maxLength) {
     HOTFIX_HOOK(Method::LevelProgressChanged, void, this, curLenght, maxLength);
     if (m_CurGuideConfig && m_CurGuideConfig->iID != m_TriggeredGuideId &&
-        m_MoniterEventType == EMoniterEventType::LevelProgress && curLenght >= m_MoniterLevelProgress) {
+        m_MoniterEventType == EMoniterEventType::LevelProgress &&
+        curLenght >= static_cast<float>(m_MoniterLevelProgress)) {
         TriggerGuide();
     }
 }

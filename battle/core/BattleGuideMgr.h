@@ -47,7 +47,7 @@ public:
 
     // Completes the current step: the battle resumes and the next step loads.
     void CurrentGuideComplete();
-    void LevelProgressChanged(int32_t curLenght, int32_t maxLength);
+    void LevelProgressChanged(float curLenght, float maxLength);
     void BattleGuideEnableMecha(int32_t mechaId);
 
     bool IsBattleGuide = false;

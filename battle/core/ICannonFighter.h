@@ -13,6 +13,8 @@ public:
     virtual int32_t ModelID() const = 0;
     // The serial of the ship that carries it.
     virtual uint32_t AirShipSrl() const = 0;
+    // The player whose ship carries it, for the damage statistics.
+    virtual int64_t PlayerId() const = 0;
 };
 
 }  // namespace game

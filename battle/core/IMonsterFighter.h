@@ -11,6 +11,8 @@ class IMonsterFighter : public IFighter {
 public:
     // The wave round the monster was born in.
     virtual int32_t BronRoundId() const = 0;
+    // Moves the monster (a gravity well's pull).
+    virtual void SetPos(engine::Vector2 pos) = 0;
 };
 
 }  // namespace game

@@ -4,26 +4,14 @@
 #include <string>
 
 #include "battle/core/GlobalNumberPair.h"
+#include "battle/core/MapRangeText.h"
 #include "battle/core/RequireRow.h"
-#include "config/CellText.h"
 #include "core/util/Exceptions.h"
-#include "core/util/NumberParse.h"
-#include "core/util/StringUtil.h"
 #include "platform/engine/Debug.h"
 #include "battle/core/BattleCoreMethodNumbers.h"
 #include "platform/hotfix/PatchRegistry.h"
 
 namespace game {
-
-namespace {
-
-// "x#y"
-engine::Vector2 ParseCorner(const std::string& text) {
-    std::vector<std::string> numbers = Split(text, '#');
-    return {ParseFloat(CSV::PartAt(numbers, 0, text)), ParseFloat(CSV::PartAt(numbers, 1, text))};
-}
-
-}  // namespace
 
 void SceneLogicCtrl::Init(const ISceneMapSource& battleFieldRender) {
     HOTFIX_HOOK(methods::SceneLogicCtrl::Init, void, this, battleFieldRender);
@@ -46,12 +34,9 @@ void SceneLogicCtrl::InitMapRange() {
     HOTFIX_HOOK(methods::SceneLogicCtrl::InitMapRange, void, this);
     try {
         CSV::CSVMapConfig::Ptr row = RequireRow<CSV::CSVMapConfig>(m_MapID);
-        const std::string& fieldRange = CSV::Need(row->sFieldRange, "FieldRange");
-        std::vector<std::string> corners = Split(fieldRange, ';');
-        engine::Vector2 bottomLeft = ParseCorner(CSV::PartAt(corners, 0, fieldRange));
-        engine::Vector2 topRight = ParseCorner(CSV::PartAt(corners, 1, fieldRange));
-        m_BottomLeft = bottomLeft;
-        m_TopRight = topRight;
+        const MapRange range = ParseMapRange(row->sFieldRange, "FieldRange");
+        m_BottomLeft = range.min;
+        m_TopRight = range.max;
     } catch (const std::exception& error) {
         engine::Debug::LogErrorFormat("SceneLogicCtrl: map {0} has no battle field range: {1}", m_MapID, error.what());
     }

@@ -10,7 +10,7 @@
 #include "battle/units/AirShipData.h"
 #include "battle/units/AirShipLogic.h"
 #include "battle/units/UnitsMethodNumbers.h"
-#include "battle/units/VectorRotate.h"
+#include "battle/core/VectorRotate.h"
 #include "battle/weapons/BuffComponent.h"
 #include "platform/hotfix/PatchRegistry.h"
 

@@ -18,9 +18,11 @@
 #include "battle/core/EShipTactics.h"
 #include "battle/core/IAirShipFighter.h"
 #include "battle/core/IBuffOwner.h"
+#include "battle/core/IFighterVitals.h"
 #include "battle/core/ICannonCarrier.h"
 #include "battle/core/ISnapable.h"
 #include "battle/weapons/IBackAffactTarget.h"
+#include "battle/weapons/IHasShield.h"
 #include "battle/weapons/IShieldedFighter.h"
 #include "core/util/Dictionary.h"
 #include "platform/engine/Ref.h"
@@ -44,6 +46,8 @@ class AirShipBase : public IAirShipFighter,
                     public IBuffOwner,
                     public ICannonCarrier,
                     public IShieldedFighter,
+                    public IFighterVitals,
+                    public IHasShield,
                     public IBackAffactTarget {
 public:
     static constexpr int32_t HP_INCREASE_INTERVAL = 5000;
@@ -132,8 +136,8 @@ public:
     void OnAirShipMaxHpChanged(uint32_t srl, int32_t maxHp);
     void OnAirShipMaxShieldChanged(uint32_t srl, int32_t maxShield);
 
-    int32_t Shield() const;
-    int32_t MaxShield() const;
+    int32_t Shield() const override;
+    int32_t MaxShield() const override;
     void SetHP(int32_t value);
     void SetShield(int32_t value);
     bool IsDefenseMainShip() const;

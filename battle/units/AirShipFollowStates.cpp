@@ -5,7 +5,7 @@
 #include "battle/core/RandomUtils.h"
 #include "battle/units/AirShipLogic.h"
 #include "battle/units/UnitsMethodNumbers.h"
-#include "battle/units/VectorRotate.h"
+#include "battle/core/VectorRotate.h"
 #include "battle/weapons/BuffComponent.h"
 #include "platform/engine/math/Mathf.h"
 #include "platform/hotfix/PatchRegistry.h"

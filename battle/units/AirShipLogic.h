@@ -42,7 +42,7 @@ public:
     // Every living sub-ship is within its gathering distance (squared, plus 1).
     bool CheckBuildupReady() const;
     // A super weapon it launched; a serial registered twice is logged.
-    void RegisterSuperWeapon(uint32_t superWeaponSrl);
+    void RegisterSuperWeapon(uint32_t superWeaponSrl) override;
 
     // Null before Init and after Clear.
     PlaneManager* PlaneMgr() const { return m_PlaneMgr.get(); }

@@ -67,10 +67,10 @@ void CannonLogic::Init(const CannonInitData& initData, AirShipData* airShipData,
     m_BuffCmp->Init(this);
     m_AIStateMgr = TakePooled<CannonAIFSMMgr>();
     GameEventCenter::Instance().Post(GameEventID::CannonUnlock, m_ConfigID);
-    PlayerId = airShipData->PlayerId;
+    m_PlayerId = airShipData->PlayerId;
     IPlayerFightDataCtrl* statistics = Battle().GetPlayerFightDataCtrl();
     auto* players = dynamic_cast<PlayerFightDataCtrl*>(statistics);
-    playerfightInfo = players ? players->GetPlayer(PlayerId) : nullptr;
+    playerfightInfo = players ? players->GetPlayer(m_PlayerId) : nullptr;
     if (playerfightInfo) {
         playerfightInfo->SetConnonLogic(m_AirShipSrl, m_Srl, m_ConfigID);
     }

@@ -61,6 +61,7 @@ public:
     // ICannonFighter
     int32_t ModelID() const override;
     uint32_t AirShipSrl() const override { return m_AirShipSrl; }
+    int64_t PlayerId() const override { return m_PlayerId; }
 
     // ICarriedCannon
     game::CannonData* CannonData() const override { return m_CannonData.get(); }
@@ -100,7 +101,7 @@ private:
     int32_t m_AttackBaseValue = 0;
     Pooled<game::CannonData> m_CannonData;
     Pooled<ShipBattleAttrData> m_BattleAttrData;
-    int64_t PlayerId = 0;
+    int64_t m_PlayerId = 0;
 };
 
 }  // namespace game

@@ -5,7 +5,7 @@
 #include "battle/units/PlaneBase.h"
 #include "battle/units/PlaneLogic.h"
 #include "battle/units/PlaneStateMethodNumbers.h"
-#include "battle/units/VectorRotate.h"
+#include "battle/core/VectorRotate.h"
 #include "platform/engine/math/Mathf.h"
 #include "platform/hotfix/PatchRegistry.h"
 

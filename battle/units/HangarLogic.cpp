@@ -7,7 +7,7 @@
 #include "battle/core/RelationManager.h"
 #include "battle/core/Sector.h"
 #include "battle/units/PlaneMethodNumbers.h"
-#include "battle/units/VectorRotate.h"
+#include "battle/core/VectorRotate.h"
 #include "core/log/Log.h"
 #include "platform/hotfix/PatchRegistry.h"
 

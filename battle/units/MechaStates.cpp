@@ -13,7 +13,7 @@
 #include "battle/units/PlaneLogic.h"
 #include "battle/units/PlaneStateMethodNumbers.h"
 #include "battle/units/RunPresenter.h"
-#include "battle/units/VectorRotate.h"
+#include "battle/core/VectorRotate.h"
 #include "config/CSVGlobalParam.h"
 #include "config/tables/CSVSkillConfig_N.h"
 #include "core/events/GameEventCenter.h"

@@ -2,7 +2,7 @@
 
 #include "battle/units/PlaneBase.h"
 #include "battle/units/PlaneMethodNumbers.h"
-#include "battle/units/VectorRotate.h"
+#include "battle/core/VectorRotate.h"
 #include "platform/engine/math/Mathf.h"
 #include "platform/hotfix/PatchRegistry.h"
 

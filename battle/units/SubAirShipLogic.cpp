@@ -11,7 +11,7 @@
 #include "battle/units/AirShipData.h"
 #include "battle/units/AirShipLogic.h"
 #include "battle/units/UnitsMethodNumbers.h"
-#include "battle/units/VectorRotate.h"
+#include "battle/core/VectorRotate.h"
 #include "battle/weapons/BuffComponent.h"
 #include "config/tables/CSVAirShipConfig.h"
 #include "config/tables/CSVShipSkinConfig.h"

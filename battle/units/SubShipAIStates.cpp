@@ -6,7 +6,7 @@
 #include "battle/units/AirShipLogic.h"
 #include "battle/units/SubAirShipLogic.h"
 #include "battle/units/UnitsMethodNumbers.h"
-#include "battle/units/VectorRotate.h"
+#include "battle/core/VectorRotate.h"
 #include "platform/hotfix/PatchRegistry.h"
 
 namespace game {

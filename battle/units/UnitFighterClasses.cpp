@@ -8,11 +8,15 @@
 #include "battle/units/AirShipData.h"
 #include "battle/units/AirShipLogic.h"
 #include "battle/units/CannonLogic.h"
+#include "battle/units/MonsterLogic.h"
+#include "battle/units/MonsterMethodNumbers.h"
 #include "battle/units/PlaneLogic.h"
 #include "battle/units/PlaneMethodNumbers.h"
 #include "battle/units/SubAirShipLogic.h"
 #include "battle/units/UnitsMethodNumbers.h"
 #include "battle/weapons/BuffComponent.h"
+#include "battle/weapons/BulletLogic.h"
+#include "battle/weapons/GravitySummonsLogic.h"
 #include "battle/weapons/SuperWeaponLogic.h"
 #include "core/log/Log.h"
 #include "core/pool/ObjectPoolManager.h"
@@ -62,9 +66,17 @@ IAirShipFighter* UnitFighterClasses::SpawnSubAirShipLogic(uint32_t srl, AirShipI
     return ship;
 }
 
-IMonsterFighter* UnitFighterClasses::SpawnMonsterLogic(uint32_t, int32_t, int32_t, int32_t, engine::Vector2,
-                                                       engine::Vector2) {
-    return NotBuilt<IMonsterFighter>("monsters");
+IMonsterFighter* UnitFighterClasses::SpawnMonsterLogic(uint32_t srl, int32_t monsterAttrScaleID, int32_t monFormID,
+                                                       int32_t roundID, engine::Vector2 bornPos,
+                                                       engine::Vector2 monDir) {
+    HOTFIX_HOOK(methods::MonsterFighterClasses::SpawnMonsterLogic, IMonsterFighter*, this, srl, monsterAttrScaleID,
+                monFormID, roundID, bornPos, monDir);
+    if (!MonsterLogic::HasDesignRows(monsterAttrScaleID, monFormID, roundID)) {
+        return nullptr;
+    }
+    auto* monster = Pools().SpawnClass<MonsterLogic>();
+    monster->Init(srl, monsterAttrScaleID, monFormID, roundID, bornPos, monDir);
+    return monster;
 }
 
 // A plane takes its data, also when the registry then refuses it (its Clear returns the data).
@@ -79,10 +91,22 @@ IFighter* UnitFighterClasses::SpawnPlaneLogic(uint32_t srl, PlaneData* planeData
     return plane;
 }
 
-IFighter* UnitFighterClasses::SpawnBulletLogic(int32_t, BulletAttrData*, SkillAttrData*, float, uint32_t, IFighter*,
-                                               uint32_t, const std::vector<EFighterType>&, uint32_t, int32_t,
-                                               engine::Vector2, engine::Vector2) {
-    return NotBuilt<IFighter>("bullets");
+IFighter* UnitFighterClasses::SpawnBulletLogic(int32_t index, BulletAttrData* bulletAttrdata,
+                                               SkillAttrData* skillAttrData, float separateAngle, uint32_t ownerSrl,
+                                               IFighter* caster, uint32_t targetSrl,
+                                               const std::vector<EFighterType>& damageTargetTypes,
+                                               uint32_t bulletBlackSrl, int32_t delayTime, engine::Vector2 initPos,
+                                               engine::Vector2 initDir) {
+    HOTFIX_HOOK(Method::SpawnBulletLogic, IFighter*, this, index, bulletAttrdata, skillAttrData, separateAngle, ownerSrl,
+                caster, targetSrl, damageTargetTypes, bulletBlackSrl, delayTime, initPos, initDir);
+    if (bulletAttrdata == nullptr || skillAttrData == nullptr) {
+        Log::err("a bullet was asked for without its skill or bullet record");
+        return nullptr;
+    }
+    auto* bullet = Pools().SpawnClass<BulletLogic>();
+    bullet->Init(index, *bulletAttrdata, *skillAttrData, ownerSrl, caster, targetSrl, damageTargetTypes, separateAngle,
+                 initPos, initDir, bulletBlackSrl, delayTime);
+    return bullet;
 }
 
 ICannonFighter* UnitFighterClasses::SpawnCannonLogic(CannonInitData* initData, AirShipData* airShipData,
@@ -94,8 +118,16 @@ ICannonFighter* UnitFighterClasses::SpawnCannonLogic(CannonInitData* initData, A
     return cannon;
 }
 
-IFighter* UnitFighterClasses::SpawnGravitySummonsLogic(int32_t, engine::Vector2, EFactionType) {
-    return NotBuilt<IFighter>("summons");
+IFighter* UnitFighterClasses::SpawnGravitySummonsLogic(int32_t gravitySummonsID, engine::Vector2 pos,
+                                                       EFactionType factionType) {
+    HOTFIX_HOOK(Method::SpawnGravitySummonsLogic, IFighter*, this, gravitySummonsID, pos, factionType);
+    if (!CSV::CSVGravitySummons::Get(gravitySummonsID)) {
+        Log::err(fmt::format("CSVGravitySummons has no row {0}: no gravity well", gravitySummonsID));
+        return nullptr;
+    }
+    auto* well = Pools().SpawnClass<GravitySummonsLogic>();
+    well->Init(gravitySummonsID, pos, factionType);
+    return well;
 }
 
 ISuperWeaponFighter* UnitFighterClasses::SpawnSuperWeaponLogic(SuperWeaponInfo* data) {

@@ -105,6 +105,8 @@ enum class UnitFighterClasses : std::int32_t {
     HasStealthFlag,
     SpawnCannonLogic,
     SpawnSuperWeaponLogic,
+    SpawnBulletLogic,
+    SpawnGravitySummonsLogic,
 };
 
 enum class AirShipAIContext : std::int32_t {

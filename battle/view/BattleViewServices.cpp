@@ -11,7 +11,25 @@ public:
     void PlayBGM(int32_t) override {}
 };
 
+class NoScreens final : public ICameraScreens {
+public:
+    bool JoystickIsOn() override { return false; }
+    bool AnyPopupExist() override { return false; }
+    bool GalaxyBuildingResourcePopupExist() override { return false; }
+};
+
+class NoGalaxyScene final : public IGalaxyScenes {
+public:
+    EGalaxySceneType SceneType() override { return EGalaxySceneType::None; }
+    BattleFieldRender* GetBattleFieldRender() override { return nullptr; }
+    void LockRoomCamera(bool, float) override {}
+};
+
 SilentSound g_Silent;
+NoScreens g_NoScreens;
+ICameraScreens* g_Screens = &g_NoScreens;
+NoGalaxyScene g_NoGalaxyScene;
+IGalaxyScenes* g_GalaxyScenes = &g_NoGalaxyScene;
 IBattleViewSound* g_Sound = &g_Silent;
 std::function<IBarProgressItem*()>& BarItems() {
     static std::function<IBarProgressItem*()> spawn;
@@ -38,5 +56,17 @@ void BattleViewServices::InstallSceneCamera(std::function<engine::Camera*()> cam
 }
 
 engine::Camera* BattleViewServices::SceneCamera() { return SceneCameraGetter() ? SceneCameraGetter()() : nullptr; }
+
+void BattleViewServices::InstallCameraScreens(ICameraScreens* screens) {
+    g_Screens = screens != nullptr ? screens : &g_NoScreens;
+}
+
+ICameraScreens& BattleViewServices::CameraScreens() { return *g_Screens; }
+
+void BattleViewServices::InstallGalaxyScenes(IGalaxyScenes* scenes) {
+    g_GalaxyScenes = scenes != nullptr ? scenes : &g_NoGalaxyScene;
+}
+
+IGalaxyScenes& BattleViewServices::GalaxyScenes() { return *g_GalaxyScenes; }
 
 }  // namespace game

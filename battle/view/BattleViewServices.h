@@ -1,13 +1,16 @@
 #pragma once
 
 // What the battle view needs of the layers above it, installed by them: the sound of
-// bullets and the content of the in-world bars. Until something is installed, bullets
-// are silent (a loop sound's serial is 0) and a bar shows its object without content.
+// bullets and the content of the in-world bars, what the cameras ask of the screens and
+// of the galaxy scenes. Until something is installed, bullets are silent (a loop sound's
+// serial is 0), a bar shows its object without content, no joystick is held, no popup is
+// open and no galaxy-side scene is shown.
 
 #include <cstdint>
 #include <functional>
 
 #include "battle/view/EEntityType.h"
+#include "battle/view/EGalaxySceneType.h"
 #include "core/boot/IClear.h"
 #include "platform/engine/Camera.h"
 #include "platform/engine/Transform.h"
@@ -33,6 +36,32 @@ public:
     virtual void Init(engine::Transform* itemTrans, uint32_t rootSrl, EEntityType enityType) = 0;
 };
 
+class BattleFieldRender;
+
+// What the camera controllers ask of the screens.
+class ICameraScreens {
+public:
+    virtual ~ICameraScreens() = default;
+    // The on-screen joystick is held.
+    virtual bool JoystickIsOn() = 0;
+    // Whether any popup is registered with the window manager.
+    virtual bool AnyPopupExist() = 0;
+    // Whether the galaxy building-resource popup is registered.
+    virtual bool GalaxyBuildingResourcePopupExist() = 0;
+};
+
+// What the battle view asks of the galaxy-side scenes: the kind shown, its view root and
+// the current galaxy room's camera lock.
+class IGalaxyScenes {
+public:
+    virtual ~IGalaxyScenes() = default;
+    virtual EGalaxySceneType SceneType() = 0;
+    // The view root of the galaxy-side scene shown, or null.
+    virtual BattleFieldRender* GetBattleFieldRender() = 0;
+    // The galaxy room's LockCamera; nothing while there is no room.
+    virtual void LockRoomCamera(bool lockCamera, float cameraSize) = 0;
+};
+
 class BattleViewServices {
 public:
     // Null restores the silent default; `sound` must outlive its installation.
@@ -48,6 +77,12 @@ public:
     static void InstallSceneCamera(std::function<engine::Camera*()> camera);
     // Null when nothing is installed.
     static engine::Camera* SceneCamera();
+
+    // Null restores the defaults; each must outlive its installation.
+    static void InstallCameraScreens(ICameraScreens* screens);
+    static ICameraScreens& CameraScreens();
+    static void InstallGalaxyScenes(IGalaxyScenes* scenes);
+    static IGalaxyScenes& GalaxyScenes();
 };
 
 }  // namespace game

@@ -11,9 +11,11 @@
 #include "battle/core/ISuperWeaponFighter.h"
 #include "battle/core/RandomUtils.h"
 #include "battle/core/RelationManager.h"
+#include "battle/core/Sector.h"
 #include "battle/core/SuperWeaponInfo.h"
 #include "battle/weapons/Buff.h"
 #include "battle/weapons/BuffComponent.h"
+#include "battle/weapons/BulletLogic.h"
 #include "battle/weapons/ECtrlFlag.h"
 #include "battle/weapons/SkillUtil.h"
 #include "battle/weapons/WeaponsMethodNumbers.h"
@@ -413,6 +415,68 @@ void SkillComponent::Clear() {
     m_Owner = nullptr;
     m_CastingSkill = nullptr;
     m_TargetCacheDic.Clear();
+}
+
+}  // namespace game
+
+namespace game {
+
+void SkillComponent::BulletUseSkill(IFighter* bullet, int32_t skillID, uint32_t targetSrl, engine::Vector2 initPos,
+                                    engine::Vector2 initDir, uint32_t blackSrl) {
+    HOTFIX_HOOK(Method::BulletUseSkill, void, this, bullet, skillID, targetSrl, initPos, initDir, blackSrl);
+    SkillRuntime* skill = GetSkillByID(skillID);
+    auto* bulletLogic = dynamic_cast<BulletLogic*>(bullet);
+    if (!skill || !bulletLogic) return;
+    uint32_t castSrl = 0;
+    FighterLogicColletion* registry = Registry();
+    IFighter* found = nullptr;
+    switch (skill->ChildSkillTargetType()) {
+        case 1: castSrl = targetSrl; break;
+        case 2:
+            if (registry && registry->TryGetFighter(targetSrl, found)) {
+                castSrl = targetSrl;
+                break;
+            }
+            [[fallthrough]];
+        case 3:
+            bulletLogic->SetAttackPriorityTargetSrl(m_Owner->AttackPriorityTargetSrl());
+            bulletLogic->SetHealTargetPrioritySrl(m_Owner->HealTargetPrioritySrl());
+            castSrl = TryGetBulletTargetInSkillAttackRange(*bulletLogic, *skill, found,
+                                                           bulletLogic->AttackPriorityTargetSrl(),
+                                                           bulletLogic->HealTargetPrioritySrl())
+                          ? found->Srl()
+                          : targetSrl;
+            break;
+        default: break;
+    }
+    skill->Cast(bullet, castSrl, initPos, initDir, blackSrl);
+}
+
+bool SkillComponent::TryGetBulletTargetInSkillAttackRange(BulletLogic& bullet, const SkillRuntime& skill,
+                                                          IFighter*& target, uint32_t attackPrioritySrl,
+                                                          uint32_t healPrioritySrl) {
+    target = nullptr;
+    HOTFIX_HOOK(Method::TryGetBulletTargetInSkillAttackRange, bool, this, &bullet, const_cast<SkillRuntime*>(&skill),
+                attackPrioritySrl, healPrioritySrl);
+    m_FightersInView->Clear();
+    const ERelationType relation = skill.SkillAttrData().RelationType;
+    const EFactionType faction = RelationManager::CalFaction(bullet.FactionType(), relation);
+    if (FighterLogicColletion* registry = Registry()) {
+        const Sector around(bullet.Pos(), bullet.Dir(), static_cast<float>(skill.AttackRange()), 180, 180);
+        registry->GetFightersInSectorByTypes(around, TargetTypesOf(skill), faction, *m_FightersInView);
+    }
+    switch (relation) {
+        case ERelationType::Friend:
+            DropCandidates(bullet.Srl(), skill.IsHealSkill());
+            if ((target = FindBySrl(m_FightersInView->List(), healPrioritySrl))) return true;
+            return FindByRule(bullet.Pos(), skill, target);
+        case ERelationType::Enemy:
+            if ((target = FindBySrl(m_FightersInView->List(), attackPrioritySrl))) return true;
+            return FindByRule(bullet.Pos(), skill, target);
+        default:
+            throw ArgumentException(fmt::format("bullet skill {0} has the target relation {1}", skill.SkillID,
+                                                static_cast<int32_t>(relation)));
+    }
 }
 
 }  // namespace game

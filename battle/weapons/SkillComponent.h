@@ -24,6 +24,7 @@
 
 namespace game {
 
+class BulletLogic;
 class IFighter;
 
 class SkillComponent : public ISkillComponent, public IUpdate, public IClear {
@@ -62,10 +63,17 @@ public:
                                        uint32_t healPrioritySrl);
     bool TryGetValidSkillByTarget(const IFighter& target, int32_t& skillID) const;
     bool TryGetSkillTargetInViewRange(IFighter*& target, float minDisLimit);
+    // A target for a bullet's child skill in a full circle of the skill's range around the bullet.
+    bool TryGetBulletTargetInSkillAttackRange(BulletLogic& bullet, const SkillRuntime& skill, IFighter*& target,
+                                              uint32_t attackPrioritySrl, uint32_t healPrioritySrl);
 
     bool UseSkillByID(int32_t skillID, uint32_t targetSrl);
     bool UseSkillByIDAutoSelectTarget(int32_t skillID);
     bool SuperWeaponAutoUseSkill();
+    // A bullet event's child skill, cast with the bullet as caster; silence, casting and
+    // cool-down are not asked.
+    void BulletUseSkill(IFighter* bullet, int32_t skillID, uint32_t targetSrl, engine::Vector2 initPos,
+                        engine::Vector2 initDir, uint32_t blackSrl);
 
     void Update(int32_t deltaTime) override;
     void ClearOnSnap() override;

@@ -3,6 +3,7 @@
 #include "battle/core/AirShipBattleMgr.h"
 #include "battle/core/FighterLogicColletion.h"
 #include "battle/core/IAirShipFighter.h"
+#include "battle/core/IMotherShip.h"
 #include "battle/core/PlayerFightDataCtrl.h"
 #include "battle/core/PlayerFightInfo.h"
 #include "battle/core/RelationManager.h"
@@ -32,6 +33,9 @@ void SuperWeaponLogic::Init(const SuperWeaponInfo& data) {
     m_BattleType = Battle().BattleType();
     FighterLogicColletion* registry = Battle().GetFighterLogicCollection();
     m_Srl = registry ? registry->srlGenerator().GenAirShipSrl() : 0;
+    if (auto* mother = dynamic_cast<IMotherShip*>(m_Follow)) {
+        mother->RegisterSuperWeapon(m_Srl);
+    }
     m_FactionType = data.FactionType;
     m_BuffComp = TakePooled<BuffComponent>();
     m_BuffComp->Init(this);

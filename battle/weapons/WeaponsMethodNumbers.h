@@ -85,6 +85,8 @@ enum class SkillComponent : std::int32_t {
     Update,
     ClearOnSnap,
     Clear,
+    BulletUseSkill,
+    TryGetBulletTargetInSkillAttackRange,
 };
 
 enum class BuffComponent : std::int32_t {

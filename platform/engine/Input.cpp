@@ -13,6 +13,18 @@ std::map<KeyCode, int32_t>& DownFrames() {
     return frames;
 }
 
+struct AxisMove {
+    int32_t frame = 0;
+    float value = 0.0f;
+};
+
+std::map<std::string, AxisMove>& AxisMoves() {
+    static std::map<std::string, AxisMove> moves;
+    return moves;
+}
+
+int32_t InputFrame() { return Time::frameCount() + (Engine::IsInFrame() ? 0 : 1); }
+
 }  // namespace
 
 bool Input::GetKeyDown(KeyCode key) {
@@ -25,8 +37,18 @@ bool Input::GetMouseButtonDown(int32_t button) {
            GetKeyDown(static_cast<KeyCode>(static_cast<int32_t>(KeyCode::Mouse0) + button));
 }
 
-void Input::PressKey(KeyCode key) { DownFrames()[key] = Time::frameCount() + (Engine::IsInFrame() ? 0 : 1); }
+void Input::PressKey(KeyCode key) { DownFrames()[key] = InputFrame(); }
 
-void Input::ResetForTests() { DownFrames().clear(); }
+float Input::GetAxis(const std::string& axisName) {
+    auto found = AxisMoves().find(axisName);
+    return found != AxisMoves().end() && found->second.frame == Time::frameCount() ? found->second.value : 0.0f;
+}
+
+void Input::MoveAxis(const std::string& axisName, float value) { AxisMoves()[axisName] = {InputFrame(), value}; }
+
+void Input::ResetForTests() {
+    DownFrames().clear();
+    AxisMoves().clear();
+}
 
 }  // namespace engine

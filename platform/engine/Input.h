@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <string>
 
 namespace engine {
 
@@ -28,6 +29,12 @@ public:
     static void PressKey(KeyCode key);
     // Whether mouse button 0 (left), 1 (right) or 2 (middle) went down in the current frame.
     static bool GetMouseButtonDown(int32_t button);
+    // The value of a virtual axis ("Mouse ScrollWheel": the wheel's turn) in the current
+    // frame; 0 unless something moved it.
+    static float GetAxis(const std::string& axisName);
+    // The axis reads `value` in the next frame only (in the current one when called inside a
+    // frame), as a wheel's turn does.
+    static void MoveAxis(const std::string& axisName, float value);
     static void ResetForTests();
 };
 

@@ -11,6 +11,7 @@ constexpr float kBack = 1.70158f;
 
 float Sine(float x) { return static_cast<float>(std::sin(static_cast<double>(x))); }
 float Cosine(float x) { return static_cast<float>(std::cos(static_cast<double>(x))); }
+float Power2(float x) { return static_cast<float>(std::pow(2.0, static_cast<double>(x))); }
 
 }  // namespace
 
@@ -53,6 +54,9 @@ float Evaluate(Ease ease, float t) {
             const float e = d - 2.0f;
             return 0.5f * (e * e * ((s + 1.0f) * e + s) + 2.0f);
         }
+        case Ease::InOutExpo:
+            if (t < 0.5f) return 0.5f * Power2(20.0f * t - 10.0f);
+            return 1.0f - 0.5f * Power2(-20.0f * t + 10.0f);
     }
     return t;
 }

@@ -18,6 +18,7 @@ enum class Ease : int32_t {
     InBack,
     OutBack,
     InOutBack,
+    InOutExpo,
 };
 
 // The eased fraction of t in [0, 1]: 0 at 0 and 1 at 1 for every ease; the Back

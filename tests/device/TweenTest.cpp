@@ -1,3 +1,4 @@
+#include <cmath>
 #include <vector>
 
 #include <gtest/gtest.h>
@@ -107,7 +108,7 @@ TEST_F(TweenTest, UnscaledTweensRunWhileTimeStands) {
 }
 
 TEST(TweenEase, EveryEaseRunsFromZeroToOne) {
-    for (int e = 0; e <= static_cast<int>(Ease::InOutBack); ++e) {
+    for (int e = 0; e <= static_cast<int>(Ease::InOutExpo); ++e) {
         const auto ease = static_cast<Ease>(e);
         EXPECT_FLOAT_EQ(tween::Evaluate(ease, 0.0f), 0.0f) << e;
         EXPECT_FLOAT_EQ(tween::Evaluate(ease, 1.0f), 1.0f) << e;
@@ -115,6 +116,8 @@ TEST(TweenEase, EveryEaseRunsFromZeroToOne) {
     }
     EXPECT_FLOAT_EQ(tween::Evaluate(Ease::InQuad, 0.5f), 0.25f);
     EXPECT_GT(tween::Evaluate(Ease::OutBack, 0.8f), 1.0f);
+    EXPECT_FLOAT_EQ(tween::Evaluate(Ease::InOutExpo, 0.5f), 0.5f);
+    EXPECT_FLOAT_EQ(tween::Evaluate(Ease::InOutExpo, 0.25f), 0.5f * std::pow(2.0f, -5.0f));
 }
 
 }  // namespace

@@ -54,6 +54,25 @@ private:
     float m_Length;
 };
 
+// Every fixture of a collider in the mask along the whole ray, in Box2D's order.
+class AllHits final : public b2RayCastCallback {
+public:
+    AllHits(int32_t layerMask, float length) : m_LayerMask(layerMask), m_Length(length) {}
+
+    float ReportFixture(b2Fixture* fixture, const b2Vec2& point, const b2Vec2& normal, float fraction) override {
+        Collider2D* collider = ColliderOf(*fixture);
+        if (collider == nullptr || !InMask(*collider, m_LayerMask)) return -1.0f;
+        hits.push_back({collider, Vector2(point.x, point.y), Vector2(normal.x, normal.y), fraction * m_Length, fraction});
+        return 1.0f;
+    }
+
+    std::vector<RaycastHit2D> hits;
+
+private:
+    int32_t m_LayerMask;
+    float m_Length;
+};
+
 const bool kRegistered = [] {
     ComponentFactory::Register<BoxCollider2D>("BoxCollider2D");
     ComponentFactory::Register<CircleCollider2D>("CircleCollider2D");
@@ -127,19 +146,33 @@ void CircleCollider2D::BuildShape(b2Body& body, Vector2 scale) const {
     body.CreateFixture(&circle, 0.0f);
 }
 
-RaycastHit2D Physics2D::Raycast(Vector2 origin, Vector2 direction, float distance, int32_t layerMask) {
-    const Vector2 unit = direction.normalized();
+std::vector<Collider2D*> Physics2D::SynchronizedColliders(int32_t layerMask) {
     std::vector<Collider2D*> candidates;
     for (Collider2D* collider : EnabledColliders()) {
         if (!InMask(*collider, layerMask)) continue;
         collider->Synchronize();
         candidates.push_back(collider);
     }
+    return candidates;
+}
+
+namespace {
+
+bool ContainsPoint(const b2Body& body, const b2Vec2& point) {
+    for (const b2Fixture* fixture = body.GetFixtureList(); fixture; fixture = fixture->GetNext()) {
+        if (fixture->TestPoint(point)) return true;
+    }
+    return false;
+}
+
+}  // namespace
+
+RaycastHit2D Physics2D::Raycast(Vector2 origin, Vector2 direction, float distance, int32_t layerMask) {
+    const Vector2 unit = direction.normalized();
+    const std::vector<Collider2D*> candidates = SynchronizedColliders(layerMask);
     const b2Vec2 start(origin.x, origin.y);
     for (Collider2D* collider : candidates) {
-        for (const b2Fixture* fixture = collider->m_Body->GetFixtureList(); fixture; fixture = fixture->GetNext()) {
-            if (fixture->TestPoint(start)) return {collider, origin, -unit, 0.0f, 0.0f};
-        }
+        if (ContainsPoint(*collider->m_Body, start)) return {collider, origin, -unit, 0.0f, 0.0f};
     }
     if (unit.x == 0.0f && unit.y == 0.0f) return {};
     const float length = std::min(distance, kLongestCast);
@@ -147,6 +180,28 @@ RaycastHit2D Physics2D::Raycast(Vector2 origin, Vector2 direction, float distanc
     NearestHit nearest(layerMask, length);
     World().RayCast(&nearest, start, b2Vec2(origin.x + unit.x * length, origin.y + unit.y * length));
     return nearest.hit;
+}
+
+int32_t Physics2D::RaycastNonAlloc(Vector2 origin, Vector2 direction, std::span<RaycastHit2D> results, float distance,
+                                   int32_t layerMask) {
+    const Vector2 unit = direction.normalized();
+    const b2Vec2 start(origin.x, origin.y);
+    std::vector<RaycastHit2D> hits;
+    for (Collider2D* collider : SynchronizedColliders(layerMask)) {
+        if (ContainsPoint(*collider->m_Body, start)) hits.push_back({collider, origin, -unit, 0.0f, 0.0f});
+    }
+    const float length = std::min(distance, kLongestCast);
+    if ((unit.x != 0.0f || unit.y != 0.0f) && length > 0.0f) {
+        // Box2D reports no fixture that holds the start, so none is counted twice.
+        AllHits all(layerMask, length);
+        World().RayCast(&all, start, b2Vec2(origin.x + unit.x * length, origin.y + unit.y * length));
+        std::stable_sort(all.hits.begin(), all.hits.end(),
+                         [](const RaycastHit2D& a, const RaycastHit2D& b) { return a.fraction < b.fraction; });
+        hits.insert(hits.end(), all.hits.begin(), all.hits.end());
+    }
+    const std::size_t count = std::min(hits.size(), results.size());
+    std::copy_n(hits.begin(), count, results.begin());
+    return static_cast<int32_t>(count);
 }
 
 }  // namespace engine

@@ -1,6 +1,8 @@
 #pragma once
 
 #include <cstdint>
+#include <span>
+#include <vector>
 
 #include "platform/engine/Component.h"
 #include "platform/engine/math/Mathf.h"
@@ -97,6 +99,16 @@ public:
     // under the origin.
     static RaycastHit2D Raycast(Vector2 origin, Vector2 direction, float distance = Mathf::Infinity,
                                 int32_t layerMask = DefaultRaycastLayers);
+    // The colliders of the layers along the ray up to `distance`, nearest first, at most
+    // as many as `results` holds; answers how many were written. Each collider the ray
+    // starts in is a hit at distance 0 (its normal faces back along the ray); ties keep
+    // the colliders' order of enabling.
+    static int32_t RaycastNonAlloc(Vector2 origin, Vector2 direction, std::span<RaycastHit2D> results,
+                                   float distance = Mathf::Infinity, int32_t layerMask = DefaultRaycastLayers);
+
+private:
+    // The enabled colliders of the mask, placed where their transforms put them.
+    static std::vector<Collider2D*> SynchronizedColliders(int32_t layerMask);
 };
 
 }  // namespace engine

@@ -18,6 +18,8 @@ struct State {
     // The pointers pressed and moved by the input of the current frame.
     std::vector<int32_t> downThisFrame;
     std::vector<int32_t> movedThisFrame;
+    // Where each pointer known before the frame's input stood then.
+    std::map<int32_t, Vector2> positionsBeforeFrame;
     bool primaryUpThisFrame = false;
     Vector2 lastPosition;
 };
@@ -40,6 +42,8 @@ void EventSystem::Process() {
     GetState().downThisFrame.clear();
     GetState().movedThisFrame.clear();
     GetState().primaryUpThisFrame = false;
+    GetState().positionsBeforeFrame.clear();
+    for (const auto& [pointerId, data] : GetState().pointers) GetState().positionsBeforeFrame[pointerId] = data.m_Position;
     for (const PointerInput::Action& action : PointerInput::TakeQueued()) {
         Apply(action);
         moved.push_back(action.pointerId);
@@ -238,7 +242,11 @@ EventSystem::Touch EventSystem::GetTouch(int32_t index) {
         const TouchPhase phase = happened(state.downThisFrame)    ? TouchPhase::Began
                                  : happened(state.movedThisFrame) ? TouchPhase::Moved
                                                                   : TouchPhase::Stationary;
-        return {pointerId, data.m_Position, phase};
+        const auto before = state.positionsBeforeFrame.find(pointerId);
+        const Vector2 delta = phase != TouchPhase::Began && before != state.positionsBeforeFrame.end()
+                                  ? data.m_Position - before->second
+                                  : Vector2::zero();
+        return {pointerId, data.m_Position, phase, delta};
     }
     Debug::LogErrorFormat("Touch index {0} is out of bounds.", index);
     return {};

@@ -44,6 +44,8 @@ public:
         int32_t fingerId = 0;
         Vector2 position;
         TouchPhase phase = TouchPhase::Stationary;
+        // How far it moved in this frame; zero in the frame it began.
+        Vector2 deltaPosition;
     };
     // The primary button went down, or was released, in this frame: a mouse's left
     // button or a finger (a touch works the primary button, as on a device).

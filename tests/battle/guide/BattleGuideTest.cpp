@@ -78,8 +78,8 @@ protected:
 
     static BattleGuideMgr& Guide() { return BattleGuideMgr::Instance(); }
     void Steps(const std::string& rows) { Load<CSV::CSVBattleGuideConfig>(rows); }
-    static void Progress(int32_t length) {
-        GameEventCenter::Instance().Post(GameEventID::LevelProgressChanged, length, 100);
+    static void Progress(float length) {
+        GameEventCenter::Instance().Post(GameEventID::LevelProgressChanged, length, 100.0f);
     }
     static void PickPlane() { GameEventCenter::Instance().Post(GameEventID::BattleGuideEnableMecha, 7); }
     bool Paused() const { return mgr->TimeScaleNum() == 0; }
@@ -135,7 +135,7 @@ TEST_F(BattleGuideTest, ACompletionWithANextIdTriggersItAtOnceAndWithoutOneLoads
 TEST_F(BattleGuideTest, ProgressTriggersTheStepOnceAtItsThreshold) {
     Steps("{ [1] = Row{ ID = 1, MoniterEventType = 1, MoniterEventParam = '40', TriggerType = 4 } }");
     Guide().StartGuide();
-    Progress(39);
+    Progress(39.9f);  // the wave controller posts the distance flown as it stands
     EXPECT_THAT(actions.calls, IsEmpty());
     Progress(40);
     Progress(60);

@@ -28,6 +28,13 @@ public:
         Listen<uint32_t>(GameEventID::AirShipBuffShieldChanged, "AirShipBuffShieldChanged");
     }
 
+    // The hp, shield and death events of monsters.
+    void ListenToMonsterNumbers() {
+        Listen<uint32_t, int32_t>(GameEventID::MonsterHpChanged, "MonsterHpChanged");
+        Listen<uint32_t, int32_t>(GameEventID::MonsterShieldChanged, "MonsterShieldChanged");
+        Listen<uint32_t>(GameEventID::MonsterDead, "MonsterDead");
+    }
+
     std::vector<std::string> lines;
 };
 

@@ -1,9 +1,10 @@
 #pragma once
 
 // The layers above the battle units as the kit's battles meet them: a view root on one
-// map that loads at once, a recording presenter, real fight statistics, a mode that does
-// nothing but can be told what to do each step, the units' real fighter classes, and
-// hooks that do nothing. Later battle issues replace parts with real ones as they land.
+// map that loads at once, a recording presenter, real fight statistics, the units' real
+// skill points, loot and monster coins, a mode that does nothing but can be told what to
+// do each step, the units' real fighter classes, and hooks that do nothing. Later battle
+// issues replace parts with real ones as they land.
 
 #include <functional>
 #include <memory>
@@ -13,6 +14,7 @@
 #include "battle/core/IBattleFieldFactory.h"
 #include "battle/core/IBattleFieldHooks.h"
 #include "battle/core/PlayerFightDataCtrl.h"
+#include "battle/units/UnitBattleParts.h"
 #include "battle/units/UnitFighterClasses.h"
 #include "tests/battle/kit/RecordingPresenter.h"
 
@@ -42,20 +44,6 @@ public:
 class KitRange final : public ITurretATKRangeShowCtrl {
 public:
     void Init() override {}
-    void Dispose() override {}
-};
-
-class KitSP final : public ISPCtrl {
-public:
-    void Init() override {}
-    void Dispose() override {}
-    int32_t CurSp() const override { return 0; }
-};
-
-class KitLoot final : public ILootCtrl {
-public:
-    void Init() override {}
-    void Update() override {}
     void Dispose() override {}
 };
 
@@ -104,8 +92,8 @@ public:
         statistics = made.get();
         return made;
     }
-    std::unique_ptr<ISPCtrl> CreateSPCtrl() override { return std::make_unique<KitSP>(); }
-    std::unique_ptr<ILootCtrl> CreateLootCtrl() override { return std::make_unique<KitLoot>(); }
+    std::unique_ptr<ISPCtrl> CreateSPCtrl() override { return UnitBattleParts::CreateSPCtrl(); }
+    std::unique_ptr<ILootCtrl> CreateLootCtrl() override { return UnitBattleParts::CreateLootCtrl(); }
     std::unique_ptr<IEnemyAidCtrl> CreateEnemyAidCtrl() override { return std::make_unique<KitAid>(); }
     std::unique_ptr<IPVEModeCtrl> CreatePVEModeCtrl(BattleData&, FighterLogicColletion&) override {
         return std::make_unique<KitMode>(onStep);
@@ -113,7 +101,9 @@ public:
     std::unique_ptr<IModeCtrl> CreateModeCtrl(EModeCtrlKind, BattleData&, EPVPBattleType) override {
         return std::make_unique<KitMode>(onStep);
     }
-    std::optional<int32_t> MonsterCoin(FighterLogicColletion&, uint32_t) override { return std::nullopt; }
+    std::optional<int32_t> MonsterCoin(FighterLogicColletion& fighterLogic, uint32_t monsterSrl) override {
+        return UnitBattleParts::MonsterCoin(fighterLogic, monsterSrl);
+    }
     IFighterClasses& FighterClasses() override { return fighterClasses != nullptr ? *fighterClasses : classes; }
 
     int32_t mapId = 1;

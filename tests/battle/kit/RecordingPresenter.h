@@ -71,6 +71,18 @@ public:
         Record<uint32_t, engine::Vector2>(F::CannonSyncDir, "CannonSyncDir");
         Record<EFactionType, uint32_t, int32_t, int32_t, EFighterAttrType, EFighterAttrChangeCause>(
             F::FighterAttrChange, "FighterAttrChange");
+        Record<EFactionType, uint32_t, int32_t, int32_t, int32_t, engine::Vector2, engine::Vector2, float>(
+            F::CreateBullet, "CreateBullet");
+        Record<uint32_t, engine::Vector2>(F::BulletSyncPos, "BulletSyncPos");
+        Record<uint32_t, engine::Vector2>(F::BulletSyncDir, "BulletSyncDir");
+        Record<EFactionType, uint32_t, uint32_t, uint32_t, DamageInfo>(F::BulletHitTarget, "BulletHitTarget");
+        Record<uint32_t>(F::BulletDestroy, "BulletDestroy");
+        Record<int32_t, int32_t, engine::Vector2>(F::CreateSummonsEffect, "CreateSummonsEffect");
+        Record<uint32_t>(F::SummonsDestroy, "SummonsDestroy");
+        Record<EFactionType, uint32_t, int32_t, engine::Vector2, engine::Vector2>(F::CreateMonster, "CreateMonster");
+        Record<uint32_t, engine::Vector2>(F::MonsterSyncPos, "MonsterSyncPos");
+        Record<uint32_t, engine::Vector2>(F::MonsterSyncDir, "MonsterSyncDir");
+        Record<uint32_t>(F::MonsterDead, "MonsterDead");
         RecordPlanes();
     }
     void Clear() override { m_Bridge.Clear(); }

@@ -5,6 +5,7 @@
 // the order of view commands, AI starts, steps and pool returns.
 
 #include <cstdint>
+#include <deque>
 #include <functional>
 #include <map>
 #include <optional>
@@ -136,6 +137,7 @@ using FakeFighter = FakeFighterOf<IFighter>;
 class FakeMonster final : public FakeFighterOf<IMonsterFighter> {
 public:
     int32_t BronRoundId() const override { return roundId; }
+    void SetPos(engine::Vector2 to) override { pos = to; }
     int32_t roundId = 0;
 };
 
@@ -143,6 +145,7 @@ class FakeCannon final : public FakeFighterOf<ICannonFighter> {
 public:
     int32_t ModelID() const override { return modelId; }
     uint32_t AirShipSrl() const override { return airShipSrl; }
+    int64_t PlayerId() const override { return 0; }
     int32_t modelId = 0;
     uint32_t airShipSrl = 0;
 };
@@ -194,6 +197,7 @@ public:
     void SetSubShipSrls(const std::vector<uint32_t>& subShipSrlList) override {
         journal->push_back(fmt::format("SubShips {0}: {1}", srl, fmt::join(subShipSrlList, ",")));
     }
+    void RegisterSuperWeapon(uint32_t) override {}
 };
 
 // One player's statistics, journalled.
@@ -233,6 +237,10 @@ public:
     void KnowPlayer(int64_t playerId) { players.emplace(playerId, FakeRecorder(journal)); }
 
     IAirShipFighter* SpawnAirShipLogic(uint32_t srl, AirShipInfo& data, EFactionType factionType, bool) override {
+        if (!shipSrls.empty()) {
+            srl = shipSrls.front();
+            shipSrls.pop_front();
+        }
         return MakeShip<FakeMotherShip>(srl, data, factionType);
     }
     IAirShipFighter* SpawnSubAirShipLogic(uint32_t srl, AirShipInfo& subShipInfo, IAirShipFighter*,
@@ -313,6 +321,8 @@ public:
     std::map<int64_t, FakeRecorder> players;
     Journal journal;
     std::optional<uint32_t> forcedBulletSrl;
+    // Serials the next mother ships take instead of the generator's, oldest first.
+    std::deque<uint32_t> shipSrls;
     // Every fighter handed to the registry, in spawning order.
     std::vector<IFighter*> spawned;
     uint32_t cannonShipSrl = 1;

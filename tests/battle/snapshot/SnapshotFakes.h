@@ -83,11 +83,13 @@ public:
     void StartAI() override {}
     void SetJoystickAIStateIsOn(bool isOn) override { journal->push_back(fmt::format("Joystick {0} {1}", srl, isOn)); }
     void SetSubShipSrls(const std::vector<uint32_t>&) override {}
+    void RegisterSuperWeapon(uint32_t) override {}
 };
 
 class SnapMonster final : public SnapFighter<IMonsterFighter> {
 public:
     int32_t BronRoundId() const override { return 0; }
+    void SetPos(engine::Vector2) override {}
 };
 
 class SnapPlane final : public SkilledFighter<IPlaneFighter>, public IPlaneRecord, public IPlaneForm {

@@ -8,7 +8,7 @@
 
 #include "battle/core/PlayerFightInfo.h"
 #include "battle/core/ShapeBase.h"
-#include "battle/units/VectorRotate.h"
+#include "battle/core/VectorRotate.h"
 #include "battle/weapons/ECtrlFlag.h"
 #include "tests/battle/geometry/LogContains.h"
 #include "tests/battle/kit/EventRecorder.h"

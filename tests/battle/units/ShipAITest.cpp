@@ -13,7 +13,7 @@
 #include "battle/units/AirShipLogic.h"
 #include "battle/units/ShipJoystick.h"
 #include "battle/units/SubAirShipLogic.h"
-#include "battle/units/VectorRotate.h"
+#include "battle/core/VectorRotate.h"
 #include "tests/battle/kit/BattleKitTest.h"
 
 namespace game::battletest {

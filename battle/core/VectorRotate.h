@@ -26,3 +26,14 @@ inline engine::Vector2 RotateFromUp(engine::Vector2 shipDir, engine::Vector2 off
 }
 
 }  // namespace game
+
+namespace game {
+
+// The unit vector from `from` to `to`; zero when they are at most 0.00001 apart.
+inline engine::Vector2 DirectionTo(engine::Vector2 from, engine::Vector2 to) {
+    const engine::Vector2 delta = to - from;
+    const float distance = delta.magnitude();
+    return distance > 0.00001f ? delta / distance : engine::Vector2::zero();
+}
+
+}  // namespace game

@@ -1,0 +1,66 @@
+#include "battle/view/SceneVirtualCameras.h"
+
+#include "platform/engine/Debug.h"
+#include "platform/engine/Input.h"
+#include "platform/engine/Transform.h"
+#include "platform/engine/ui/EventSystem.h"
+
+namespace game {
+namespace {
+
+engine::Ref<vcam::VirtualCamera> Named(engine::GameObject* sceneGo, const char* name, const char* owner) {
+    engine::Transform* child = sceneGo != nullptr ? sceneGo->transform()->Find(name) : nullptr;
+    vcam::VirtualCamera* camera = child != nullptr ? child->gameObject()->GetComponent<vcam::VirtualCamera>() : nullptr;
+    if (camera == nullptr) engine::Debug::LogErrorFormat("{0}: the scene root has no virtual camera {1}", owner, name);
+    return engine::Ref<vcam::VirtualCamera>(camera);
+}
+
+}  // namespace
+
+SceneVirtualCameras SceneVirtualCameras::Find(engine::GameObject* sceneGo, const char* owner) {
+    return {Named(sceneGo, "defaultVirtualCamera", owner), Named(sceneGo, "followVirtualCamera", owner),
+            Named(sceneGo, "dragMoveCamera", owner)};
+}
+
+void SceneVirtualCameras::Show(EBattleCameraState state, vcam::ImpulseListener* listener) const {
+    vcam::VirtualCamera* fixed = defaultCamera.get();
+    vcam::VirtualCamera* follow = followCamera.get();
+    auto listen = [listener](bool on) {
+        if (listener != nullptr) listener->SetEnabled(on);
+    };
+    switch (state) {
+        case EBattleCameraState::Free:
+            if (follow != nullptr) follow->SetFollow(nullptr);
+            SetVirtualCameraActive(fixed, false);
+            SetVirtualCameraActive(follow, false);
+            listen(true);
+            return;
+        case EBattleCameraState::FollowTarget:
+            SetVirtualCameraActive(fixed, false);
+            SetVirtualCameraActive(follow, true);
+            listen(false);
+            return;
+        case EBattleCameraState::Default:
+            if (follow != nullptr) follow->SetFollow(nullptr);
+            SetVirtualCameraActive(fixed, true);
+            SetVirtualCameraActive(follow, false);
+            listen(false);
+            return;
+        case EBattleCameraState::None: return;
+    }
+}
+
+void SetVirtualCameraActive(vcam::VirtualCamera* camera, bool active) {
+    if (camera != nullptr) camera->gameObject()->SetActive(active);
+}
+
+bool PlayerActsOnFreeCamera() {
+    using engine::EventSystem;
+    // The engine's primary button is held by fingers too: a held button counts as the
+    // mouse's only while no finger is down, so that two fingers do not act.
+    const int32_t fingers = EventSystem::touchCount();
+    return (EventSystem::GetMouseButton() && fingers == 0) || engine::Input::GetAxis("Mouse ScrollWheel") > 0.0f ||
+           fingers == 1;
+}
+
+}  // namespace game

@@ -1,0 +1,62 @@
+#include "battle/weapons/DiffusionPieces.h"
+
+#include "battle/core/RandomUtils.h"
+#include "battle/weapons/MovementMath.h"
+#include "platform/engine/math/Mathf.h"
+
+namespace game::movement {
+
+bool AccelerateStep(float& curTime, float accelerateTime, float moveSpeed, engine::Vector2 pos, engine::Vector2 dir,
+                    int32_t deltaTime, engine::Vector2& next) {
+    if (curTime >= accelerateTime) return false;
+    curTime += static_cast<float>(deltaTime);
+    const float f = engine::Mathf::Clamp(curTime / accelerateTime, 0.0f, 1.0f);
+    next = Advance(pos, dir, f * moveSpeed, deltaTime);
+    return true;
+}
+
+bool RetardStep(float& curTime, float retardTime, float accelerateTime, float moveSpeed, engine::Vector2 pos,
+                engine::Vector2 dir, int32_t deltaTime, engine::Vector2& next) {
+    if (curTime >= retardTime) return false;
+    curTime += static_cast<float>(deltaTime);
+    const float f = engine::Mathf::Clamp(curTime / accelerateTime, 0.0f, 1.0f);
+    next = Advance(pos, dir, moveSpeed + (0.0f - moveSpeed) * f, deltaTime);
+    return true;
+}
+
+bool PauseStep(float& curTime, float staticTime, int32_t deltaTime) {
+    if (curTime >= staticTime) return false;
+    curTime += static_cast<float>(deltaTime);
+    return true;
+}
+
+bool NearLineOfFire(engine::Vector2 pos, engine::Vector2 targetPos, engine::Vector2 cannonDir, float maxAngle) {
+    return UnsignedAngle((targetPos - pos).normalized(), cannonDir) <= maxAngle;
+}
+
+void SineApproach::Enter(engine::Vector2 pos, engine::Vector2 p, engine::Vector2& moveDir) {
+    m_SinInitPos = pos;
+    m_SinInitDir = (p - pos).normalized();
+    moveDir = m_SinInitDir;
+    const int32_t side = RandomUtils::RandomRange(0, 100);
+    m_SinOffsetDir = Rotate(m_SinInitDir, side <= 50 ? -90.0f : 90.0f);
+}
+
+engine::Vector2 SineApproach::Step(int32_t deltaTime, float& curTime, engine::Vector2 moveDir, float moveSpeed,
+                                   float amplitude, float frequency) {
+    const float t = static_cast<float>(deltaTime) * 0.001f + curTime;
+    curTime = t;
+    const engine::Vector2 next =
+        (m_SinOffsetDir * amplitude) * engine::Mathf::Sin(m_SinAngleTotal) + (m_SinInitPos + (moveDir * moveSpeed) * t);
+    m_SinAngleTotal = t * frequency;
+    return next;
+}
+
+void SineApproach::Clear() {
+    m_SinInitDir = engine::Vector2::zero();
+    m_SinInitPos = engine::Vector2::zero();
+    m_SinOffsetDir = engine::Vector2::zero();
+    m_SinAngleTotal = 0.0f;
+}
+
+}  // namespace game::movement

@@ -1,0 +1,87 @@
+#include "battle/weapons/MovementMath.h"
+
+#include "battle/core/AirShipBattleMgr.h"
+#include "battle/core/FighterLogicColletion.h"
+#include "battle/core/IFighter.h"
+#include "battle/weapons/BulletMovementData.h"
+#include "battle/weapons/IMovingBullet.h"
+#include "battle/weapons/SkillAttrData.h"
+#include "battle/weapons/SkillCaster.h"
+#include "core/log/Log.h"
+#include "platform/engine/math/Mathf.h"
+
+#include <fmt/format.h>
+
+namespace game::movement {
+
+namespace {
+
+FighterLogicColletion* Registry() { return AirShipBattleMgr::Instance().GetFighterLogicCollection(); }
+
+}  // namespace
+
+engine::Vector2 TurnToward(engine::Vector2 pos, engine::Vector2 dir, engine::Vector2 targetPos, float angleSpeed,
+                           int32_t deltaTime) {
+    const engine::Vector2 toTarget = targetPos - pos;
+    const float signedAngle = SignedAngle(dir, toTarget);
+    // The ms the whole turn would take; an angle speed of 0 makes it infinite (no turn),
+    // and a turn already made (0 / 0) counts as one step.
+    float turnTime = (engine::Mathf::Abs(signedAngle) / angleSpeed) * 1000.0f;
+    if (!(turnTime >= 0.01f)) turnTime = static_cast<float>(deltaTime);
+    const float turn = signedAngle * engine::Mathf::Clamp(static_cast<float>(deltaTime) / turnTime, 0.0f, 1.0f);
+    return Rotate(dir, turn);
+}
+
+engine::Vector2 BarrelPoint(const IMovingBullet& bullet) {
+    SkillCaster* caster = bullet.Caster();
+    if (caster == nullptr) return bullet.Pos();
+    const engine::Vector2 o = bullet.GetLocalOffset();
+    const engine::Vector2 d = caster->GetCannonDir();
+    const engine::Vector2 b = caster->GetBarrelPos();
+    return {(o.x * d.y + o.y * d.x) + b.x, (o.y * d.y - o.x * d.x) + b.y};
+}
+
+IFighter* FindFighter(uint32_t srl) {
+    FighterLogicColletion* registry = Registry();
+    IFighter* fighter = nullptr;
+    if (registry == nullptr || !registry->TryGetFighter(srl, fighter)) return nullptr;
+    return fighter;
+}
+
+bool IsSameFighter(const IFighter* fighter, uint32_t srl) { return fighter != nullptr && fighter->Srl() == srl; }
+
+bool IsLiveTarget(const IFighter* fighter, uint32_t srl) { return IsSameFighter(fighter, srl) && fighter->IsExist(); }
+
+engine::Vector2 DirectionOfTravel(const IMovingBullet& bullet, engine::Vector2& lastPos) {
+    const engine::Vector2 pos = bullet.Pos();
+    if (SamePos(lastPos, pos)) return bullet.Dir();
+    const engine::Vector2 dir = (pos - lastPos).normalized();
+    lastPos = pos;
+    return dir;
+}
+
+const std::vector<float>& SpecialParams(const BulletMovementData& moveData) {
+    static const std::vector<float> kNone;
+    return moveData.SpecialTrajectoryParam ? *moveData.SpecialTrajectoryParam : kNone;
+}
+
+float SpecialParam(const BulletMovementData& moveData, std::size_t index, const char* kind) {
+    const std::vector<float>& params = SpecialParams(moveData);
+    if (index < params.size()) return params[index];
+    Log::err(fmt::format("{0}: track {1} has {2} SpecialTrajectoryParam entries, entry {3} reads as 0", kind,
+                         moveData.MoveID, params.size(), index));
+    return 0.0f;
+}
+
+engine::Vector2 FirstBulletOffset(const SkillAttrData& skillAttrData) {
+    const auto& offsets = skillAttrData.BulletOffsets;
+    return offsets && offsets->Count() > 0 ? (*offsets)[0] : engine::Vector2::zero();
+}
+
+void RefreshGrid(const IMovingBullet& bullet) {
+    FighterLogicColletion* registry = Registry();
+    IFighter* self = nullptr;
+    if (registry != nullptr && registry->TryGetFighter(bullet.Srl(), self)) registry->OnFighterMoveOrRotate(self);
+}
+
+}  // namespace game::movement

@@ -1,0 +1,87 @@
+#pragma once
+
+// The pieces of vector maths that the trajectories share, in single precision in the
+// order the trajectories write them. Plain helpers, not methods of a battle class.
+
+#include <cstddef>
+#include <cstdint>
+#include <vector>
+
+#include "platform/engine/math/Quaternion.h"
+#include "platform/engine/math/Vector2.h"
+#include "platform/engine/math/Vector3.h"
+
+namespace game {
+
+class BulletMovementData;
+class IFighter;
+class IMovingBullet;
+class SkillAttrData;
+
+namespace movement {
+
+// Turned counter-clockwise about the axis perpendicular to the map (the engine's
+// rotation about z, computed in double and rounded once).
+inline engine::Vector2 Rotate(engine::Vector2 v, float degrees) {
+    const engine::Vector3 turned = engine::Quaternion::Euler(0.0f, 0.0f, degrees) * engine::Vector3(v.x, v.y, 0.0f);
+    return {turned.x, turned.y};
+}
+
+// Degrees between the two, 0 when either is (nearly) zero; the arc cosine in double.
+inline float UnsignedAngle(engine::Vector2 a, engine::Vector2 b) { return engine::Vector2::Angle(a, b); }
+
+// The unsigned angle, negative when b lies clockwise of a.
+inline float SignedAngle(engine::Vector2 a, engine::Vector2 b) {
+    const float angle = UnsignedAngle(a, b);
+    return a.x * b.y - b.x * a.y >= 0.0f ? angle : -angle;
+}
+
+// The squared difference below 1e-10 that counts two positions as one.
+inline bool SamePos(engine::Vector2 a, engine::Vector2 b) { return (a - b).sqrMagnitude() < 9.99999944e-11f; }
+
+// Pos + ((dir x speed) x dt) x 0.001.
+inline engine::Vector2 Advance(engine::Vector2 pos, engine::Vector2 dir, float speed, int32_t deltaTime) {
+    return pos + ((dir * speed) * static_cast<float>(deltaTime)) * 0.001f;
+}
+
+// Pos + ((dir x speed) x 0.001) x dt: the same move scaled to ms before the step time.
+inline engine::Vector2 AdvanceInMs(engine::Vector2 pos, engine::Vector2 dir, float speed, int32_t deltaTime) {
+    return pos + ((dir * speed) * 0.001f) * static_cast<float>(deltaTime);
+}
+
+// The homing turn of one step: the bullet's direction turned toward the target by at
+// most angleSpeed x dt / 1000 degrees, the whole remaining angle when it is smaller.
+// Not normalised.
+engine::Vector2 TurnToward(engine::Vector2 pos, engine::Vector2 dir, engine::Vector2 targetPos, float angleSpeed,
+                           int32_t deltaTime);
+
+// The bullet's local offset turned into the caster's cannon frame at its barrel; the
+// bullet's own position when it has no caster record.
+engine::Vector2 BarrelPoint(const IMovingBullet& bullet);
+
+// The fighter registered under the serial in the current battle, or null.
+IFighter* FindFighter(uint32_t srl);
+
+// Whether the fighter object still is the one locked under the serial.
+bool IsSameFighter(const IFighter* fighter, uint32_t srl);
+
+// Whether the fighter object still is the one locked under the serial and exists.
+bool IsLiveTarget(const IFighter* fighter, uint32_t srl);
+
+// The direction of travel: from lastPos to the bullet, or the bullet's facing when it
+// has not moved. Moves lastPos along.
+engine::Vector2 DirectionOfTravel(const IMovingBullet& bullet, engine::Vector2& lastPos);
+
+// The entries of the record's SpecialTrajectoryParam (none without a list).
+const std::vector<float>& SpecialParams(const BulletMovementData& moveData);
+// Entry `index` of SpecialTrajectoryParam; a list that is too short is logged once per
+// call with the kind's name and the entry reads as 0.
+float SpecialParam(const BulletMovementData& moveData, std::size_t index, const char* kind);
+// The skill's first BulletOffsets entry; zero without one.
+engine::Vector2 FirstBulletOffset(const SkillAttrData& skillAttrData);
+
+// Re-files the bullet's hit shape in the grid of the current battle.
+void RefreshGrid(const IMovingBullet& bullet);
+
+}  // namespace movement
+}  // namespace game
