@@ -32,9 +32,7 @@ BrennoAsset::ObjectPoolManager& Pools() { return BrennoAsset::ObjectPoolManager:
 AirShipBattleMgr& Battle() { return AirShipBattleMgr::Instance(); }
 
 CSV::CSVCameraAnimConfig::Ptr CameraRow(int32_t id, const char* use) {
-    CSV::CSVCameraAnimConfig::Ptr row = CSV::CSVCameraAnimConfig::Get(id);
-    if (!row) engine::Debug::LogErrorFormat("BattleCameraCtrl: the {0} camera row {1} is missing", use, id);
-    return row;
+    return CameraAnimRow(id, use, "BattleCameraCtrl");
 }
 
 bool SingleTouchOverUI() {
@@ -73,23 +71,12 @@ void BattleCameraCtrl::Init(IBattleFieldRender& battleFieldRender) {
         m_ImpulseSource = root->GetChild(IMPULSE_SOURCE_CHILD)->gameObject()->GetComponent<vcam::ImpulseSource>();
     }
 
-    m_MapConfig = CSV::CSVMapConfig::Get(sceneCtrl->MapID);
+    const MapCameraRows rows = MapCameraRows::Read(sceneCtrl->MapID, "BattleCameraCtrl");
+    m_MapConfig = rows.map;
     m_LevelDataConfig = CSV::CSVLevelDataConfig::Get(Battle().DungeonID());
-    CSV::CSVCameraAnimConfig::Ptr follow;
-    if (m_MapConfig) {
-        follow = CameraRow(m_MapConfig->iCameraFollowID, "follow");
-        ChangeDefaultCameraSetting(CameraRow(m_MapConfig->iCameraID, "default"));
-        ChangeFollowCameraSetting(follow);
-    } else {
-        engine::Debug::LogErrorFormat("BattleCameraCtrl: map {0} has no row; the cameras keep their places",
-                                      sceneCtrl->MapID);
-    }
-
-    m_CameraFreeCtrl = std::make_unique<CameraFreeCtrl>();
-    m_CameraFreeCtrl->Init(m_BattleCamera.get(), m_MapConfig);
-    m_CameraFollowCtrl = std::make_unique<CameraFollowCtrl>();
-    m_CameraFollowCtrl->Init(m_BattleCamera.get(), m_FollowVirtualCamera.get(), m_DragMoveCamera.get(), follow,
-                             m_MapConfig);
+    ChangeDefaultCameraSetting(rows.defaultRow);
+    ChangeFollowCameraSetting(rows.followRow);
+    MakeCameraControllers(m_BattleCamera.get(), cameras, rows, m_CameraFreeCtrl, m_CameraFollowCtrl);
     SwitchCameraState(EBattleCameraState::Default);
     m_AutoFollowTime = 2000;
     const EBattleType type = Battle().BattleType();
@@ -258,7 +245,8 @@ float BattleCameraCtrl::GetFollowVirtualCameraCurSize() {
 void BattleCameraCtrl::ChangeFollowCameraSize(float orthographicSize) {
     HOTFIX_HOOK(Method::ChangeFollowCameraSize, void, this, orthographicSize);
     if (m_BattleCameraState == EBattleCameraState::FollowTarget) {
-        if (vcam::VirtualCamera* follow = m_FollowVirtualCamera.get()) follow->Lens().orthographicSize = orthographicSize;
+        if (vcam::VirtualCamera* follow = m_FollowVirtualCamera.get())
+            follow->Lens().orthographicSize = orthographicSize;
     } else if (engine::Camera* camera = m_BattleCamera.get()) {
         CameraExtensions::SetOrthographic(camera, orthographicSize);
     }

@@ -17,6 +17,7 @@
 #include <memory>
 
 #include "battle/core/EFactionType.h"
+#include "battle/core/IBattleCameraFollow.h"
 #include "battle/core/IBattleViewParts.h"
 #include "battle/view/CameraFollowCtrl.h"
 #include "battle/view/CameraFreeCtrl.h"
@@ -39,7 +40,10 @@ class CameraImpulseEvent;
 class EntityBase;
 class IFighter;
 
-class BattleCameraCtrl final : public IBattleCameraCtrl, public IBattleCameraImpulse, public ISceneCameraCtrl {
+class BattleCameraCtrl final : public IBattleCameraCtrl,
+                               public IBattleCameraImpulse,
+                               public ISceneCameraCtrl,
+                               public IBattleCameraFollow {
 public:
     static constexpr const char* DEFAULT_CAMERA = "defaultVirtualCamera";
     static constexpr const char* FOLLOW_CAMERA = "followVirtualCamera";
@@ -60,9 +64,9 @@ public:
     void Dispose() override;
 
     // 0, or a serial without a view entity, shows the default view.
-    void SetFollowShipSrl(uint32_t followShipSrl);
-    void FollowNextShip();
-    void FollowMultiPlayerNextShip();
+    void SetFollowShipSrl(uint32_t followShipSrl) override;
+    void FollowNextShip() override;
+    void FollowMultiPlayerNextShip() override;
     // Ignored while a shake plays.
     void TriggerCameraImpulseById(int32_t cameraImpulseConfigId) override;
     // `delay` in seconds; `callBack` (may be empty) runs when the height tween completes.

@@ -36,8 +36,7 @@ void CameraFollowCtrl::Init(engine::Camera* battleCamera, vcam::VirtualCamera* f
     m_DragMoveVirtualCamera = dragMoveCamera;
     m_FollowCameraAnimConfig = cameraAnimConfig;
     if (mapConfig) {
-        const MapRange hard =
-            ReadCameraRange(*mapConfig, mapConfig->sHardCapRange, "HardCapRange", "CameraFollowCtrl");
+        const MapRange hard = ReadCameraRange(*mapConfig, mapConfig->sHardCapRange, "HardCapRange", "CameraFollowCtrl");
         m_HardBoundsMin = hard.min;
         m_HardBoundsMax = hard.max;
     }
@@ -84,9 +83,9 @@ void CameraFollowCtrl::ConstrainCameraWithinHardBounds() {
     HOTFIX_HOOK(Method::ConstrainCameraWithinHardBounds, void, this);
     vcam::VirtualCamera* drag = m_DragMoveVirtualCamera.get();
     if (drag == nullptr) return;
-    drag->transform()->SetPosition(Vector3(Mathf::Clamp(m_Origin.x - m_Difference.x, m_HardBoundsMin.x, m_HardBoundsMax.x),
-                                           Mathf::Clamp(m_Origin.y - m_Difference.y, m_HardBoundsMin.y, m_HardBoundsMax.y),
-                                           m_Origin.z - m_Difference.z));
+    drag->transform()->SetPosition(Vector3(
+        Mathf::Clamp(m_Origin.x - m_Difference.x, m_HardBoundsMin.x, m_HardBoundsMax.x),
+        Mathf::Clamp(m_Origin.y - m_Difference.y, m_HardBoundsMin.y, m_HardBoundsMax.y), m_Origin.z - m_Difference.z));
 }
 
 void CameraFollowCtrl::ConstrainCameraOrthographicSize() {

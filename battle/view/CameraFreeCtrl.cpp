@@ -72,8 +72,7 @@ void CameraFreeCtrl::Update(int32_t detalTime) {
     engine::Camera* camera = m_BattleCamera.get();
     if (camera == nullptr) return;
     if (m_Drag) m_dragTime += static_cast<float>(detalTime);
-    const EventSystem::Touch touch =
-        EventSystem::touchCount() == 1 ? EventSystem::GetTouch(0) : EventSystem::Touch{};
+    const EventSystem::Touch touch = EventSystem::touchCount() == 1 ? EventSystem::GetTouch(0) : EventSystem::Touch{};
     if (EventSystem::touchCount() == 1 && touch.phase == EventSystem::TouchPhase::Moved) {
         m_TouchPosition = Vector3(touch.position.x, touch.position.y, 0.0f);
         if (TouchUtils::PointOverGui(touch.position)) return;
@@ -123,9 +122,9 @@ void CameraFreeCtrl::ConstrainCameraWithinHardBounds() {
     m_ChangePos = true;
     const float scale = camera->orthographicSize() / static_cast<float>(engine::Screen::height());
     const Vector3 position = camera->transform()->position();
-    camera->transform()->SetPosition(ClampToSoftBounds(
-        Vector3(position.x + m_Difference.x * scale, position.y + m_Difference.y * scale,
-                position.z + m_Difference.z * scale)));
+    camera->transform()->SetPosition(
+        ClampToSoftBounds(Vector3(position.x + m_Difference.x * scale, position.y + m_Difference.y * scale,
+                                  position.z + m_Difference.z * scale)));
 }
 
 void CameraFreeCtrl::Do() {
@@ -140,7 +139,8 @@ void CameraFreeCtrl::Do() {
     if (camera == nullptr) return;
     m_ChangePos = true;
     const Vector3 dir = m_Difference.normalized();
-    const Vector3 position = camera->transform()->position() + moveSpeed() * dir * frameTime * (m_deltaDis / m_deltaOrigin);
+    const Vector3 position =
+        camera->transform()->position() + moveSpeed() * dir * frameTime * (m_deltaDis / m_deltaOrigin);
     camera->transform()->SetPosition(ClampToSoftBounds(position));
 }
 

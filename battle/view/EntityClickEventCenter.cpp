@@ -29,9 +29,13 @@ bool PointerOverUI(engine::Vector2 screenPosition) {
 
 void EntityClickEventCenter::Init() {
     HOTFIX_HOOK(methods::EntityClickEventCenter::Init, void, this);
-    BattleFieldRender* render = BattleFieldRender::Current();
-    SceneCtrlBase* sceneCtrl = render != nullptr ? render->GetSceneCtrl() : nullptr;
-    m_BattleCamera = sceneCtrl != nullptr ? sceneCtrl->GetBattleCamera() : nullptr;
+    auto cameraOf = [](BattleFieldRender* render) -> engine::Camera* {
+        SceneCtrlBase* sceneCtrl = render != nullptr ? render->GetSceneCtrl() : nullptr;
+        return sceneCtrl != nullptr ? sceneCtrl->GetBattleCamera() : nullptr;
+    };
+    engine::Camera* camera = cameraOf(BattleFieldRender::Current());
+    if (camera == nullptr) camera = cameraOf(BattleViewServices::GalaxyScenes().GetBattleFieldRender());
+    m_BattleCamera = camera;
 }
 
 void EntityClickEventCenter::Update(int32_t detalTime) {

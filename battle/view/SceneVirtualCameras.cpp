@@ -50,6 +50,29 @@ void SceneVirtualCameras::Show(EBattleCameraState state, vcam::ImpulseListener* 
     }
 }
 
+CSV::CSVCameraAnimConfig::Ptr CameraAnimRow(int32_t id, const char* use, const char* owner) {
+    CSV::CSVCameraAnimConfig::Ptr row = CSV::CSVCameraAnimConfig::Get(id);
+    if (!row) engine::Debug::LogErrorFormat("{0}: the {1} camera row {2} is missing", owner, use, id);
+    return row;
+}
+
+MapCameraRows MapCameraRows::Read(int32_t mapId, const char* owner) {
+    CSV::CSVMapConfig::Ptr map = CSV::CSVMapConfig::Get(mapId);
+    if (!map) {
+        engine::Debug::LogErrorFormat("{0}: map {1} has no row; the cameras keep their places", owner, mapId);
+        return {};
+    }
+    return {map, CameraAnimRow(map->iCameraID, "default", owner), CameraAnimRow(map->iCameraFollowID, "follow", owner)};
+}
+
+void MakeCameraControllers(engine::Camera* camera, const SceneVirtualCameras& cameras, const MapCameraRows& rows,
+                           std::unique_ptr<CameraFreeCtrl>& free, std::unique_ptr<CameraFollowCtrl>& follow) {
+    free = std::make_unique<CameraFreeCtrl>();
+    free->Init(camera, rows.map);
+    follow = std::make_unique<CameraFollowCtrl>();
+    follow->Init(camera, cameras.followCamera.get(), cameras.dragCamera.get(), rows.followRow, rows.map);
+}
+
 void SetVirtualCameraActive(vcam::VirtualCamera* camera, bool active) {
     if (camera != nullptr) camera->gameObject()->SetActive(active);
 }

@@ -1,10 +1,18 @@
 #pragma once
 
-// The three virtual cameras of the shared scene root, found by name, and what a camera
-// state shows with them. Shared by the battle camera and the galaxy cameras, whose state
-// switches differ only in what each keeps besides.
+// What the scene cameras (the battle camera and the galaxy cameras) share: the three
+// virtual cameras of the shared scene root, found by name, and what a camera state shows
+// with them; the camera rows of the map; the drag and follow controllers made on them.
 
+#include <cstdint>
+#include <memory>
+
+#include "battle/view/CameraFollowCtrl.h"
+#include "battle/view/CameraFreeCtrl.h"
 #include "battle/view/SceneCameraState.h"
+#include "config/tables/CSVCameraAnimConfig.h"
+#include "config/tables/CSVMapConfig.h"
+#include "platform/engine/Camera.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Ref.h"
 #include "platform/vcam/ImpulseListener.h"
@@ -26,6 +34,23 @@ struct SceneVirtualCameras {
     // the listener off; other states change nothing. The drag camera is not touched.
     void Show(EBattleCameraState state, vcam::ImpulseListener* listener) const;
 };
+
+// A camera row; a missing one is logged (naming the owner and its use) and null.
+CSV::CSVCameraAnimConfig::Ptr CameraAnimRow(int32_t id, const char* use, const char* owner);
+
+// A map's row with its default (`iCameraID`) and follow (`iCameraFollowID`) camera rows;
+// what is missing is logged (naming `owner`) and null.
+struct MapCameraRows {
+    CSV::CSVMapConfig::Ptr map;
+    CSV::CSVCameraAnimConfig::Ptr defaultRow;
+    CSV::CSVCameraAnimConfig::Ptr followRow;
+
+    static MapCameraRows Read(int32_t mapId, const char* owner);
+};
+
+// The free-drag and follow controllers of the scene camera, made and initialised on the map.
+void MakeCameraControllers(engine::Camera* camera, const SceneVirtualCameras& cameras, const MapCameraRows& rows,
+                           std::unique_ptr<CameraFreeCtrl>& free, std::unique_ptr<CameraFollowCtrl>& follow);
 
 // Activates or deactivates a virtual camera's object; nothing for none.
 void SetVirtualCameraActive(vcam::VirtualCamera* camera, bool active);

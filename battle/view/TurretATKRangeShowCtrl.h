@@ -11,6 +11,7 @@
 #include <optional>
 #include <string>
 
+#include "battle/core/IBattleCameraFollow.h"
 #include "battle/core/IBattleViewParts.h"
 #include "battle/core/ICarriedCannon.h"
 #include "config/tables/CSVTurretConfig.h"
@@ -29,7 +30,7 @@ struct TurretArc {
     float ViewRange = 0.0f;
 };
 
-class TurretATKRangeShowCtrl final : public ITurretATKRangeShowCtrl {
+class TurretATKRangeShowCtrl final : public ITurretATKRangeShowCtrl, public ITurretAtkRangeDisplay {
 public:
     static constexpr const char* ANNULUS_MATERIAL = "fightmap/AttackRangeAnnulus.mat";
     static constexpr const char* EDGE_LINE_MATERIAL = "fightmap/AttackRangeLine.mat";
@@ -43,8 +44,8 @@ public:
 
     void Init() override;
     // Hides the pair shown last, builds the group's objects under the ship and shows them.
-    tasks::Task<> ShowTurretAtkRange(uint32_t airshipSrl, int32_t turretId);
-    void HideTurretAtkRange(uint32_t airshipSrl, int32_t turretId);
+    tasks::Task<> ShowTurretAtkRange(uint32_t airshipSrl, int32_t turretId) override;
+    void HideTurretAtkRange(uint32_t airshipSrl, int32_t turretId) override;
     void Dispose() override;
 
     MeshGoList& GetMeshGoList(uint32_t airshipSrl, int32_t turretId);

@@ -83,8 +83,10 @@ float BulletDamage::GetDamageDeepenScale(const BattleAttrDataBase& attacker, con
                                          ESkillDamageType damageType) {
     HOTFIX_HOOK(Method::GetDamageDeepenScale, float, const_cast<BattleAttrDataBase*>(&attacker),
                 const_cast<BattleAttrDataBase*>(&damager), damageType);
-    const int32_t a = attacker.GetDamageDeepen(damageType);
-    const int32_t b = damager.GetAntiDamageDeepen(damageType);
+    // A type outside the four kinds has no deepen entry: both read 0.
+    const bool known = KeysOf(damageType) != nullptr;
+    const int32_t a = known ? attacker.GetDamageDeepen(damageType) : 0;
+    const int32_t b = known ? damager.GetAntiDamageDeepen(damageType) : 0;
     if (a == 0 && b == 0) {
         Log::d("---damageType = " + DamageTypeName(damageType));
     }

@@ -42,21 +42,21 @@ using MovementMaker = std::pair<IBulletMovement*, IClear*> (*)();
 
 // The trajectory of each RouteType, by its value.
 constexpr std::array<MovementMaker, 15> kMovementMakers{
-    &SpawnMovement<NoMoveMovement>,             // None
-    &SpawnMovement<LineNoLockTargetMovement>,   // ZhiXian
-    &SpawnMovement<NoMoveMovement>,             // WuGuiJi
-    &SpawnMovement<HuoJianMovement>,            // HuoJian
-    &SpawnMovement<ChuanTouJiGuangMovement>,    // ChuanTouJiGuang
-    &SpawnMovement<LianJieJiGuangMovement>,     // LianJieJiGuang
-    &SpawnMovement<HuoJianBezierMovement>,      // HuoJianBezier
-    &SpawnMovement<FanSheJiGuangMovement>,      // FanSheJiguang
-    &SpawnMovement<ChildHuoJianBezierMovement>, // ChildHuoJianBezier
-    &SpawnMovement<LineDiffusionMovement>,      // LineDiffusion
-    &SpawnMovement<CurveDiffusionMovement>,     // CurveDiffusion
-    &SpawnMovement<LineDiffusionTraceMovement>, // LineDiffusionTrace
-    &SpawnMovement<LineDiffusionBezierMovement>,// LineDiffusionBezier
-    &SpawnMovement<RoundMovement>,              // Round
-    &SpawnMovement<FollowCasterMovement>,       // FollowCater
+    &SpawnMovement<NoMoveMovement>,               // None
+    &SpawnMovement<LineNoLockTargetMovement>,     // ZhiXian
+    &SpawnMovement<NoMoveMovement>,               // WuGuiJi
+    &SpawnMovement<HuoJianMovement>,              // HuoJian
+    &SpawnMovement<ChuanTouJiGuangMovement>,      // ChuanTouJiGuang
+    &SpawnMovement<LianJieJiGuangMovement>,       // LianJieJiGuang
+    &SpawnMovement<HuoJianBezierMovement>,        // HuoJianBezier
+    &SpawnMovement<FanSheJiGuangMovement>,        // FanSheJiguang
+    &SpawnMovement<ChildHuoJianBezierMovement>,   // ChildHuoJianBezier
+    &SpawnMovement<LineDiffusionMovement>,        // LineDiffusion
+    &SpawnMovement<CurveDiffusionMovement>,       // CurveDiffusion
+    &SpawnMovement<LineDiffusionTraceMovement>,   // LineDiffusionTrace
+    &SpawnMovement<LineDiffusionBezierMovement>,  // LineDiffusionBezier
+    &SpawnMovement<RoundMovement>,                // Round
+    &SpawnMovement<FollowCasterMovement>,         // FollowCater
 };
 
 template <class T>

@@ -69,9 +69,7 @@ void CurveDiffusionMovement::ChangeState(EState state) {
             m_CurSinAmplitude = m_SinAmplitudeMin + RandomUtils::Random01() * (m_SinAmplitudeMax - m_SinAmplitudeMin);
             m_CurSinFrequency = m_SinFrequencyMin + RandomUtils::Random01() * (m_SinFrequencyMax - m_SinFrequencyMin);
             break;
-        case EState::Line2Target:
-            m_MoveDir = ((targetLives ? m_Target->Pos() : m_TargetPos) - pos).normalized();
-            break;
+        case EState::Line2Target: m_MoveDir = ((targetLives ? m_Target->Pos() : m_TargetPos) - pos).normalized(); break;
         case EState::Static: m_MoveDir = m_Bullet->Dir(); break;
         case EState::Curve: break;
     }

@@ -28,8 +28,8 @@ constexpr int32_t kLastReflection = 3;
 // or on (distance 0) is passed over. At most three hits are looked at.
 const engine::RaycastHit2D* FirstShieldHit(engine::Vector2 origin, engine::Vector2 dir, float length,
                                            std::array<engine::RaycastHit2D, 3>& hits) {
-    const int32_t count = engine::Physics2D::RaycastNonAlloc(origin, dir, hits, length,
-                                                             engine::LayerMask::GetMask({"Shield"}));
+    const int32_t count =
+        engine::Physics2D::RaycastNonAlloc(origin, dir, hits, length, engine::LayerMask::GetMask({"Shield"}));
     for (int32_t i = 0; i < count; ++i) {
         if (hits[i].collider != nullptr && hits[i].distance > 0.0f) return &hits[i];
     }

@@ -50,9 +50,7 @@ void HuoJianBezierMovement::Init(const BulletMovementData& moveData, IMovingBull
     ChangeState(EState::Bezier);
 }
 
-void HuoJianBezierMovement::Init(IMovingBullet* bullet) {
-    HOTFIX_HOOK(Method::InitDir, void, this, bullet);
-}
+void HuoJianBezierMovement::Init(IMovingBullet* bullet) { HOTFIX_HOOK(Method::InitDir, void, this, bullet); }
 
 engine::Vector2 HuoJianBezierMovement::GetPos(int32_t deltaTime) {
     HOTFIX_HOOK(Method::GetPos, engine::Vector2, this, deltaTime);

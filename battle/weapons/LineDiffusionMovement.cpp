@@ -68,9 +68,7 @@ void LineDiffusionMovement::ChangeState(EState state) {
         case EState::Static:
         case EState::FixedDirAccelerate:
         case EState::FixedDirRetard: m_MoveDir = m_BulletInitDir; break;
-        case EState::Line:
-            m_MoveDir = m_HasInitTarget ? (m_InitTargetPos - pos).normalized() : m_BulletInitDir;
-            break;
+        case EState::Line: m_MoveDir = m_HasInitTarget ? (m_InitTargetPos - pos).normalized() : m_BulletInitDir; break;
     }
     m_CurTime = 0.0f;
     m_State = state;

@@ -20,11 +20,19 @@ IFighter* FindFighter(uint32_t srl) {
     return registry && srl != 0 && registry->TryGetFighter(srl, fighter) ? fighter : nullptr;
 }
 
+// The battle's logic time; it moves once per step that runs the fighters.
+int32_t StepTime() {
+    AirShipBattleMgr& battle = AirShipBattleMgr::Instance();
+    return battle.GetFighterLogicCollection() ? battle.GetBattleDurTime() : 0;
+}
+
 }  // namespace
 
 void SkillCaster::Init(IFighter* caster) {
     HOTFIX_HOOK(Method::Init, void, this, caster);
     m_Caster = caster;
+    m_IsSpawning = caster && FindFighter(caster->Srl()) != caster;
+    m_InitStepTime = StepTime();
     if (caster) {
         m_CasterSrl = caster->Srl();
         m_AttackBaseValue = caster->AttackBaseValue();
@@ -44,8 +52,13 @@ void SkillCaster::Init(IFighter* caster) {
 
 bool SkillCaster::IsExist() const {
     HOTFIX_HOOK(Method::IsExist, bool, const_cast<SkillCaster*>(this));
-    // Asked of the registry by serial: the caster's object may be back in its pool.
-    return m_Caster && FindFighter(m_CasterSrl) == m_Caster;
+    // Asked of the registry by serial: the caster's object may be back in its pool. A caster
+    // that was not registered yet (a bullet whose spawn runs its events) is alive for the
+    // rest of that step: it cannot end and be recycled before the next one.
+    if (!m_Caster) return false;
+    IFighter* registered = FindFighter(m_CasterSrl);
+    if (registered) return registered == m_Caster;
+    return m_IsSpawning && StepTime() == m_InitStepTime;
 }
 
 engine::Vector2 SkillCaster::GetPos() {
@@ -95,6 +108,8 @@ void SkillCaster::Clear() {
     HOTFIX_HOOK(Method::Clear, void, this);
     m_Caster = nullptr;
     m_CasterSrl = 0;
+    m_IsSpawning = false;
+    m_InitStepTime = 0;
     m_AttackBaseValue = 0;
     m_FighterType = EFighterType::None;
     m_Pos = m_Dir = m_CannonDir = m_BarrelPos = m_AirShipPos = m_AirShipDir = engine::Vector2::zero();

@@ -1,8 +1,9 @@
 #pragma once
 
 // The snapshot of the fighter that fired a bullet, which outlives it: the live values
-// are read while the caster still carries the serial it had at the shot (pooled fighters
-// are cleared to serial 0 and reused under a new one), the last values read afterwards.
+// are read while the registry holds the caster under the serial it had at the shot
+// (pooled fighters are cleared to serial 0 and reused under a new one), the last values
+// read afterwards.
 // For a child bullet the caster is its parent bullet. Pooled; owned by its bullet.
 
 #include <cstdint>
@@ -56,6 +57,9 @@ private:
     uint32_t m_CasterSrl = 0;
     IFighter* m_Caster = nullptr;
     Pooled<BattleAttrDataBase> m_BattleAttrData;
+    // The caster was not registered at the shot, in the step of this logic time.
+    bool m_IsSpawning = false;
+    int32_t m_InitStepTime = 0;
 };
 
 }  // namespace game

@@ -16,12 +16,6 @@ namespace {
 using Method = methods::GalaxyCameraCtrl;
 using engine::Vector3;
 
-CSV::CSVCameraAnimConfig::Ptr CameraRow(int32_t id, const char* use) {
-    CSV::CSVCameraAnimConfig::Ptr row = CSV::CSVCameraAnimConfig::Get(id);
-    if (!row) engine::Debug::LogErrorFormat("GalaxyCameraCtrl: the {0} camera row {1} is missing", use, id);
-    return row;
-}
-
 }  // namespace
 
 void GalaxyCameraCtrl::Init(BattleFieldRender& render, bool orthographic) {
@@ -41,24 +35,15 @@ void GalaxyCameraCtrl::Init(BattleFieldRender& render, bool orthographic) {
     m_DefaultVirtualCamera = cameras.defaultCamera;
     m_FollowVirtualCamera = cameras.followCamera;
     m_DragMoveCamera = cameras.dragCamera;
-    for (vcam::VirtualCamera* camera : {m_DefaultVirtualCamera.get(), m_FollowVirtualCamera.get(), m_DragMoveCamera.get()}) {
+    for (vcam::VirtualCamera* camera :
+         {m_DefaultVirtualCamera.get(), m_FollowVirtualCamera.get(), m_DragMoveCamera.get()}) {
         if (camera != nullptr) camera->Lens().orthographic = orthographic;
     }
-    m_MapConfig = CSV::CSVMapConfig::Get(sceneCtrl->MapID);
-    CSV::CSVCameraAnimConfig::Ptr follow;
-    if (m_MapConfig) {
-        follow = CameraRow(m_MapConfig->iCameraFollowID, "follow");
-        ChangeDefaultCameraSetting(CameraRow(m_MapConfig->iCameraID, "default"));
-        ChangeFollowCameraSetting(follow);
-    } else {
-        engine::Debug::LogErrorFormat("GalaxyCameraCtrl: map {0} has no row; the cameras keep their places",
-                                      sceneCtrl->MapID);
-    }
-    m_CameraFreeCtrl = std::make_unique<CameraFreeCtrl>();
-    m_CameraFreeCtrl->Init(m_BattleCamera.get(), m_MapConfig);
-    m_CameraFollowCtrl = std::make_unique<CameraFollowCtrl>();
-    m_CameraFollowCtrl->Init(m_BattleCamera.get(), m_FollowVirtualCamera.get(), m_DragMoveCamera.get(), follow,
-                             m_MapConfig);
+    const MapCameraRows rows = MapCameraRows::Read(sceneCtrl->MapID, "GalaxyCameraCtrl");
+    m_MapConfig = rows.map;
+    ChangeDefaultCameraSetting(rows.defaultRow);
+    ChangeFollowCameraSetting(rows.followRow);
+    MakeCameraControllers(m_BattleCamera.get(), cameras, rows, m_CameraFreeCtrl, m_CameraFollowCtrl);
     SwitchCameraState(EBattleCameraState::Free);
 }
 
@@ -74,7 +59,8 @@ void GalaxyCameraCtrl::ChangeDefaultCameraSetting(const CSV::CSVCameraAnimConfig
         fixed->transform()->SetPosition(place);
         CameraExtensions::SetOrthographic(fixed, row->fSize);
     }
-    if (vcam::VirtualCamera* follow = m_FollowVirtualCamera.get()) CameraExtensions::SetOrthographic(follow, row->fSize);
+    if (vcam::VirtualCamera* follow = m_FollowVirtualCamera.get())
+        CameraExtensions::SetOrthographic(follow, row->fSize);
 }
 
 void GalaxyCameraCtrl::ChangeFollowCameraSetting(const CSV::CSVCameraAnimConfig::Ptr& row) {
@@ -138,7 +124,7 @@ void GalaxyCameraCtrl::SetIsCanDragFollowCamera(bool value) {
 void GalaxyCameraCtrl::BuffChangeDefaultCameraSetting(bool add) {
     HOTFIX_HOOK(Method::BuffChangeDefaultCameraSetting, void, this, add);
     if (!m_MapConfig) return;
-    const CSV::CSVCameraAnimConfig::Ptr row = CameraRow(m_MapConfig->iCameraID, "default");
+    const CSV::CSVCameraAnimConfig::Ptr row = CameraAnimRow(m_MapConfig->iCameraID, "default", "GalaxyCameraCtrl");
     if (!add) {
         ChangeDefaultCameraSetting(row);
         return;

@@ -38,7 +38,8 @@ void GalaxySelectFactionsCameraCtrl::Init(BattleFieldRender& render, bool orthog
     m_DefaultVirtualCamera = cameras.defaultCamera;
     m_FollowVirtualCamera = cameras.followCamera;
     m_DragMoveCamera = cameras.dragCamera;
-    for (vcam::VirtualCamera* each : {m_DefaultVirtualCamera.get(), m_FollowVirtualCamera.get(), m_DragMoveCamera.get()}) {
+    for (vcam::VirtualCamera* each :
+         {m_DefaultVirtualCamera.get(), m_FollowVirtualCamera.get(), m_DragMoveCamera.get()}) {
         if (each != nullptr) each->Lens().orthographic = orthographic;
     }
     camera->SetNearClipPlane(0.001f);
@@ -52,8 +53,8 @@ engine::Vector3 GalaxySelectFactionsCameraCtrl::GetCameraPosition(int32_t factio
     const CSV::CSVGalaxyFactionsConfig::Ptr row = CSV::CSVGalaxyFactionsConfig::Get(factionId);
     const std::vector<float>* numbers = row && row->fListCampPosition ? &*row->fListCampPosition : nullptr;
     if (numbers == nullptr || numbers->size() < 3) {
-        engine::Debug::LogErrorFormat("GalaxySelectFactionsCameraCtrl: faction {0} has no camp position of three numbers",
-                                      factionId);
+        engine::Debug::LogErrorFormat(
+            "GalaxySelectFactionsCameraCtrl: faction {0} has no camp position of three numbers", factionId);
     }
     auto at = [numbers](std::size_t index) {
         return numbers != nullptr && index < numbers->size() ? (*numbers)[index] : 0.0f;
@@ -78,9 +79,7 @@ void GalaxySelectFactionsCameraCtrl::SwitchCameraState(EBattleCameraState state)
     cameras.Show(state, m_FreeCameraImpulseLister.get());
 }
 
-void GalaxySelectFactionsCameraCtrl::Update(int32_t deltaTime) {
-    HOTFIX_HOOK(Method::Update, void, this, deltaTime);
-}
+void GalaxySelectFactionsCameraCtrl::Update(int32_t deltaTime) { HOTFIX_HOOK(Method::Update, void, this, deltaTime); }
 
 void GalaxySelectFactionsCameraCtrl::StopMove() {
     if (m_Tween) m_Tween->Kill();

@@ -14,6 +14,7 @@ namespace engine {
 
 class Scene;
 class Transform;
+struct TemplateSource;
 
 // A scene object: a name, a tag, a layer (0-31), its own active flag and the
 // derived active-in-hierarchy, a Transform (or a subclass such as RectTransform)
@@ -80,6 +81,11 @@ public:
 
     bool IsDestroying() const { return m_Destroying; }
 
+    // The template node the object was built from; null for objects made in code.
+    // ObjectTemplate::Clone builds copies from it.
+    const std::shared_ptr<const TemplateSource>& templateSource() const { return m_TemplateSource; }
+    void SetTemplateSource(std::shared_ptr<const TemplateSource> source) { m_TemplateSource = std::move(source); }
+
 protected:
     void DestroyNow() override;
 
@@ -105,6 +111,7 @@ private:
     bool m_ActiveSelf = true;
     bool m_ActiveInHierarchy = true;
     bool m_Destroying = false;
+    std::shared_ptr<const TemplateSource> m_TemplateSource;
 };
 
 template <class TTransform>

@@ -1,6 +1,7 @@
 #include "platform/engine/Input.h"
 
 #include <map>
+#include <set>
 
 #include "platform/engine/Engine.h"
 #include "platform/engine/Time.h"
@@ -23,9 +24,25 @@ std::map<std::string, AxisMove>& AxisMoves() {
     return moves;
 }
 
+std::map<std::string, float>& HeldAxes() {
+    static std::map<std::string, float> held;
+    return held;
+}
+
 int32_t InputFrame() { return Time::frameCount() + (Engine::IsInFrame() ? 0 : 1); }
 
+std::set<KeyCode>& HeldKeys() {
+    static std::set<KeyCode> keys;
+    return keys;
+}
+
 }  // namespace
+
+bool Input::GetKey(KeyCode key) { return HeldKeys().contains(key) || GetKeyDown(key); }
+
+void Input::HoldKey(KeyCode key) { HeldKeys().insert(key); }
+
+void Input::ReleaseKey(KeyCode key) { HeldKeys().erase(key); }
 
 bool Input::GetKeyDown(KeyCode key) {
     auto found = DownFrames().find(key);
@@ -41,14 +58,20 @@ void Input::PressKey(KeyCode key) { DownFrames()[key] = InputFrame(); }
 
 float Input::GetAxis(const std::string& axisName) {
     auto found = AxisMoves().find(axisName);
-    return found != AxisMoves().end() && found->second.frame == Time::frameCount() ? found->second.value : 0.0f;
+    if (found != AxisMoves().end() && found->second.frame == Time::frameCount()) return found->second.value;
+    auto held = HeldAxes().find(axisName);
+    return held != HeldAxes().end() ? held->second : 0.0f;
 }
+
+void Input::SetAxis(const std::string& axisName, float value) { HeldAxes()[axisName] = value; }
 
 void Input::MoveAxis(const std::string& axisName, float value) { AxisMoves()[axisName] = {InputFrame(), value}; }
 
 void Input::ResetForTests() {
     DownFrames().clear();
     AxisMoves().clear();
+    HeldKeys().clear();
+    HeldAxes().clear();
 }
 
 }  // namespace engine

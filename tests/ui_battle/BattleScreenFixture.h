@@ -33,6 +33,8 @@ inline const char* const kMainScript = R"(
     function lang(id) return texts[id] end
     toasts = {}
     function Toast(text) toasts[#toasts + 1] = text end
+    ships = {}
+    function GetShipDataBySrl(srl) return ships[srl] end
 )";
 
 class BattleScreenTest : public uitest::UiTest {

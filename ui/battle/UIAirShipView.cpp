@@ -30,6 +30,8 @@ void UIAirShipView::OnInit() {
     HOTFIX_HOOK(Method::OnInit, void, this);
     engine::Transform* root = transform();
     if (engine::Transform* mask = root->Find("panel/PlayMask")) btn_PlayMaks = mask->GetComponent<engine::Button>();
+    com_SelectCardPanel = std::make_unique<UISelectCardPanel>();
+    com_SelectCardPanel->Init(root->Find("panel/SelectCardPanel"));
     if (AirShipBattleMgr::Instance().FreedomSubType() == game::EFreedomSubType::DamageTest) {
         com_TopPanel = std::make_unique<UITopDamageTestPanel>();
         com_TopPanel->Init(root->Find("panel/topDamagePanel"));
@@ -37,11 +39,20 @@ void UIAirShipView::OnInit() {
         com_TopPanel = std::make_unique<UITopPanel>();
         com_TopPanel->Init(root->Find("panel/topPanel"));
     }
+    com_BottomPanel = std::make_unique<UIBottomPanel>();
+    com_BottomPanel->Init(root->Find("panel/bottomPanel"));
+    com_RightPanel = std::make_unique<UIRightPanel>();
+    com_RightPanel->Init(root->Find("panel/rightPanel"), com_BottomPanel.get());
 }
 
 void UIAirShipView::OnShow() {
     HOTFIX_HOOK(Method::OnShow, void, this);
     if (btn_PlayMaks) btn_PlayMaks->onClick().AddListener(ENGINE_DELEGATE(this, &UIAirShipView::PlayMaskBtnClick));
+}
+
+void UIAirShipView::OnUpdate() {
+    HOTFIX_HOOK(Method::OnUpdate, void, this);
+    if (com_BottomPanel) com_BottomPanel->Update();
 }
 
 void UIAirShipView::OnClose() {
@@ -53,6 +64,12 @@ void UIAirShipView::OnDispose() {
     HOTFIX_HOOK(Method::OnDispose, void, this);
     if (com_TopPanel) com_TopPanel->Dispose();
     com_TopPanel.reset();
+    if (com_RightPanel) com_RightPanel->Dispose();
+    com_RightPanel.reset();
+    if (com_BottomPanel) com_BottomPanel->Dispose();
+    com_BottomPanel.reset();
+    if (com_SelectCardPanel) com_SelectCardPanel->Dispose();
+    com_SelectCardPanel.reset();
     game::UIScreenTable::Close(kMultiplayerInfo);
 }
 

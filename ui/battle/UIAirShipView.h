@@ -10,6 +10,9 @@
 
 #include "platform/engine/Ref.h"
 #include "platform/engine/ui/Button.h"
+#include "ui/battle/UIBottomPanel.h"
+#include "ui/battle/UIRightPanel.h"
+#include "ui/battle/UISelectCardPanel.h"
 #include "ui/battle/UITopBasePanel.h"
 #include "ui/framework/UIScreenBase.h"
 
@@ -23,10 +26,14 @@ public:
     void SetPlayMaskActive(bool isActive);
 
     UITopBasePanel* TopPanel() const { return com_TopPanel.get(); }
+    UIRightPanel* RightPanel() const { return com_RightPanel.get(); }
+    UIBottomPanel* BottomPanel() const { return com_BottomPanel.get(); }
+    UISelectCardPanel* SelectCardPanel() const { return com_SelectCardPanel.get(); }
 
 protected:
     void OnInit() override;
     void OnShow() override;
+    void OnUpdate() override;
     void OnClose() override;
     void OnDispose() override;
 
@@ -34,6 +41,9 @@ private:
     void PlayMaskBtnClick();
 
     std::unique_ptr<UITopBasePanel> com_TopPanel;
+    std::unique_ptr<UIRightPanel> com_RightPanel;
+    std::unique_ptr<UIBottomPanel> com_BottomPanel;
+    std::unique_ptr<UISelectCardPanel> com_SelectCardPanel;
     engine::Ref<engine::Button> btn_PlayMaks;
 };
 

@@ -363,4 +363,29 @@ enum class VertIndexAsUV1 : std::int32_t {
     ModifyMesh = 1204401,
 };
 
+// Block 1220000-1229999.
+enum class FloatingJoystick : std::int32_t {
+    Awake = 1220001,
+    OnEnable,
+    OnDisable,
+    Update,
+    OnPointerDown,
+    OnDrag,
+    OnPointerUp,
+    OnDown,
+    OnUp,
+    OnDragDelta,
+    SetJoystickType,
+    GetPercent,
+    ScreenPointToAnchoredPosition,
+};
+
+enum class LoopListView : std::int32_t {
+    Awake = 1220101,
+    InitListView,
+    SetListItemCount,
+    NewListViewItem,
+    RecycleAll,
+};
+
 }  // namespace game::methods

@@ -62,7 +62,8 @@ public:
     float ReportFixture(b2Fixture* fixture, const b2Vec2& point, const b2Vec2& normal, float fraction) override {
         Collider2D* collider = ColliderOf(*fixture);
         if (collider == nullptr || !InMask(*collider, m_LayerMask)) return -1.0f;
-        hits.push_back({collider, Vector2(point.x, point.y), Vector2(normal.x, normal.y), fraction * m_Length, fraction});
+        hits.push_back(
+            {collider, Vector2(point.x, point.y), Vector2(normal.x, normal.y), fraction * m_Length, fraction});
         return 1.0f;
     }
 

@@ -2,13 +2,14 @@
 
 #include <nlohmann/json.hpp>
 
+#include "platform/engine/Debug.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/bundle/AssetBundle.h"
 #include "platform/engine/template/TemplateBuilder.h"
 
 namespace engine {
 
-ObjectTemplate::ObjectTemplate(nlohmann::json root) : m_Root(std::make_unique<nlohmann::json>(std::move(root))) {}
+ObjectTemplate::ObjectTemplate(nlohmann::json root) : m_Root(std::make_shared<const nlohmann::json>(std::move(root))) {}
 
 ObjectTemplate::~ObjectTemplate() = default;
 
@@ -22,8 +23,19 @@ ObjectTemplate* ObjectTemplate::FromJson(std::string_view text, std::string& err
 }
 
 GameObject* ObjectTemplate::Instantiate(Transform* parent) const {
-    TemplateBuilder builder(name().empty() ? std::string("ObjectTemplate") : name(), &AssetBundle::FindLoadedAsset);
+    TemplateBuilder builder(name().empty() ? std::string("ObjectTemplate") : name(), &AssetBundle::FindLoadedAsset,
+                            m_Root);
     return builder.Build(*m_Root, parent, "(Clone)");
+}
+
+GameObject* ObjectTemplate::Clone(const GameObject& original, Transform* parent) {
+    const std::shared_ptr<const TemplateSource>& source = original.templateSource();
+    if (!source) {
+        Debug::LogErrorFormat("{0}: only objects built from a template can be cloned", original.name());
+        return nullptr;
+    }
+    TemplateBuilder builder(source->where, &AssetBundle::FindLoadedAsset, source->document);
+    return builder.Build(*source->node, parent, "(Clone)");
 }
 
 }  // namespace engine

@@ -31,8 +31,14 @@ public:
     // root of the active scene; the root's name gets "(Clone)" appended.
     GameObject* Instantiate(Transform* parent = nullptr) const;
 
+    // A copy of an object built from a template, as its template node describes it
+    // (the changes made to the original since are not copied), under `parent` keeping
+    // the node's local placement, its name followed by "(Clone)". Null, with an error,
+    // for an object made in code. Component references of the copy resolve inside it.
+    static GameObject* Clone(const GameObject& original, Transform* parent);
+
 private:
-    std::unique_ptr<nlohmann::json> m_Root;
+    std::shared_ptr<const nlohmann::json> m_Root;
 };
 
 }  // namespace engine

@@ -27,8 +27,9 @@ bool ActiveFlagOf(const nlohmann::json& node) {
 
 }  // namespace
 
-TemplateBuilder::TemplateBuilder(std::string where, FieldReader::AssetResolver assets)
-    : m_Where(std::move(where)), m_Assets(std::move(assets)) {}
+TemplateBuilder::TemplateBuilder(std::string where, FieldReader::AssetResolver assets,
+                                 std::shared_ptr<const nlohmann::json> document)
+    : m_Where(std::move(where)), m_Assets(std::move(assets)), m_Document(std::move(document)) {}
 
 GameObject* TemplateBuilder::Build(const nlohmann::json& node, Transform* parent, std::string_view rootNameSuffix) {
     if (!node.is_object()) {
@@ -58,6 +59,7 @@ GameObject* TemplateBuilder::BuildObject(const nlohmann::json& node, Transform* 
     object->SetActive(false);  // nothing of the instance wakes before the root is done
     if (parent != nullptr) object->transform()->SetParent(parent, false);
     const std::string where = m_Where + ":" + (path.empty() ? name : path);
+    if (m_Document) object->SetTemplateSource(std::make_shared<TemplateSource>(TemplateSource{m_Document, &node, where}));
 
     if (const auto& tag = Section(node, "tag", nlohmann::json::value_t::string); tag.is_string()) {
         object->SetTag(tag.get<std::string>());

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <memory>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -14,6 +15,14 @@ class Component;
 class GameObject;
 class Transform;
 
+// Where a built object came from: its node inside a template document that the source
+// keeps alive, so the object can be copied after the template asset is gone.
+struct TemplateSource {
+    std::shared_ptr<const nlohmann::json> document;
+    const nlohmann::json* node = nullptr;
+    std::string where;
+};
+
 // Builds scene objects from the JSON of an object template:
 //   {"name": text, "tag": text, "layer": 0-31, "active": bool,
 //    "transform": {"position": [x,y,z], "rotation": [x,y,z], "scale": [x,y,z]}
@@ -26,8 +35,10 @@ class Transform;
 // only then the root takes its own active flag: Awake sees the fields.
 class TemplateBuilder {
 public:
-    // `where` names the template in error texts.
-    TemplateBuilder(std::string where, FieldReader::AssetResolver assets);
+    // `where` names the template in error texts. With a `document`, every built object
+    // records its node of it (GameObject::templateSource).
+    TemplateBuilder(std::string where, FieldReader::AssetResolver assets,
+                    std::shared_ptr<const nlohmann::json> document = nullptr);
 
     // The new root under `parent` (keeping its local placement), or a root of the
     // active scene, its name followed by `rootNameSuffix`; null (logged) when `node`
@@ -47,6 +58,7 @@ private:
     std::string m_Where;
     FieldReader::AssetResolver m_Assets;
     std::vector<PendingFields> m_Pending;
+    std::shared_ptr<const nlohmann::json> m_Document;
 };
 
 }  // namespace engine

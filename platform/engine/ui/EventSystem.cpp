@@ -43,7 +43,8 @@ void EventSystem::Process() {
     GetState().movedThisFrame.clear();
     GetState().primaryUpThisFrame = false;
     GetState().positionsBeforeFrame.clear();
-    for (const auto& [pointerId, data] : GetState().pointers) GetState().positionsBeforeFrame[pointerId] = data.m_Position;
+    for (const auto& [pointerId, data] : GetState().pointers)
+        GetState().positionsBeforeFrame[pointerId] = data.m_Position;
     for (const PointerInput::Action& action : PointerInput::TakeQueued()) {
         Apply(action);
         moved.push_back(action.pointerId);

@@ -5,6 +5,7 @@
 #include "platform/engine/ui/Button.h"
 #include "platform/engine/ui/Canvas.h"
 #include "platform/engine/ui/LayoutElement.h"
+#include "platform/engine/ui/Mask.h"
 #include "platform/engine/ui/RawImage.h"
 #include "platform/engine/ui/Slider.h"
 #include "platform/engine/ui/Text.h"
@@ -20,6 +21,8 @@ const bool kRegistered = [] {
     ComponentFactory::Register<LayoutElement>("LayoutElement");
     ComponentFactory::Register<RawImage>("RawImage");
     ComponentFactory::Register<Slider>("Slider");
+    ComponentFactory::Register<Mask>("Mask");
+    ComponentFactory::Register<RectMask2D>("RectMask2D");
     return true;
 }();
 

@@ -1,7 +1,7 @@
 #pragma once
 
 // What a battle is after one logic step, for determinism checks: every registered
-// fighter by kind in registry order (serial, pose, hp and shield of ships) and the random
+// fighter by kind in registry order (serial, pose, hp and shield of ships and monsters) and the random
 // draws so far. Two runs of the same battle must give the same digest after every step;
 // FirstDifference names the first step and field where they part.
 
@@ -13,6 +13,7 @@
 #include <fmt/format.h>
 
 #include "battle/core/FighterLogicColletion.h"
+#include "battle/core/IFighterVitals.h"
 #include "battle/core/IAirShipFighter.h"
 #include "battle/units/AirShipBase.h"
 
@@ -42,6 +43,9 @@ inline StepDigest Digest(const FighterLogicColletion& registry, int64_t draws) {
             if (auto* ship = dynamic_cast<AirShipBase*>(fighter)) {
                 entry.hp = ship->HP();
                 entry.shield = ship->Shield();
+            } else if (auto* vitals = dynamic_cast<IFighterVitals*>(fighter)) {
+                entry.hp = vitals->HP();
+                entry.shield = vitals->Shield();
             }
             digest.fighters.push_back(entry);
         }

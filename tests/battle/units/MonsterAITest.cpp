@@ -194,5 +194,26 @@ TEST_F(MonsterAITest, ASkillThatDoesNotTurnToItsTargetAimsStraightUpOrDown) {
     }
 }
 
+TEST_F(MonsterAITest, AMonsterBattleRunTwiceGivesTheSameDigestAfterEveryStep) {
+    Load<CSV::CSVSpawnMonsterFormConfig>(
+        "{ [1] = Row{ Id = 1, MonTowardBool = 1, MoveType = 3, MoveParam = '15#500' },"
+        "  [2] = Row{ Id = 2, MonTowardBool = 0, MoveType = 4, MoveParam = '30#400#45', MonBirthDirection = 200 },"
+        "  [3] = Row{ Id = 3, MonTowardBool = 0, MoveType = 6 } }");
+    std::vector<StepDigest> runs[2];
+    for (auto& digests : runs) {
+        ShipAt({0.0f, -40.0f});
+        for (int32_t slot : {1, 2, 3}) {
+            ASSERT_NE(Spawn(slot, {static_cast<float>(slot) * 10.0f, 20.0f}, {0.0f, -1.0f}), nullptr);
+        }
+        RunUntil([] { return false; }, 100, &digests);
+        mgr->DisposeBattle(false);
+        script = ScriptedBattle();
+    }
+    EXPECT_EQ(FirstDifference(runs[0], runs[1]), std::nullopt);
+    // The monsters moved and their skills looked for targets.
+    EXPECT_NE(runs[0].front().fighters.back().pos, runs[0].back().fighters.back().pos);
+    EXPECT_GT(runs[0].back().draws, 0);
+}
+
 }  // namespace
 }  // namespace game::battletest

@@ -150,7 +150,7 @@ protected:
         factory.fighterClasses = &spawns;
         BattleLogicServer::SetProxy(&proxy);
         WaveSpawnMonLogic::SetSpreadSource([](float, float max) { return max; });
-        script.AddShip(EFactionType::Defense, 0, 1000, 0, OWN_PLAYER);
+        script.AddShip(EFactionType::Defense, 1, 1000, 0, OWN_PLAYER);
     }
 
     void TearDown() override {

@@ -55,7 +55,8 @@ protected:
         Player::PlayerManager::Instance().SetPlayerID(7);
         Assets("{ [11] = Row{ ConfigID = 11, ResourceType = 1, Path = 'Ship', Toward = 1 } }");
         Load<CSV::CSVAirShipConfig>("{ [1] = Row{ Id = 1, ShipMode = 11, CameraID = 7 } }");
-        Load<CSV::CSVRankConfig>("{ [1] = Row{ id = 1, GameType = 0, PlayerRankMin = 0, PlayerRankMax = 9, MapId = {5} } }");
+        Load<CSV::CSVRankConfig>(
+            "{ [1] = Row{ id = 1, GameType = 0, PlayerRankMin = 0, PlayerRankMax = 9, MapId = {5} } }");
         Battle().SetBattleFieldFactory(&factory);
         Battle().SetBattleFieldHooks(&hooks);
     }

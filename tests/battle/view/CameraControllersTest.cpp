@@ -33,6 +33,14 @@ protected:
         PointerInput::Up(finger, at);
         Frame();
     }
+    // A finger goes down at `from` and moves to `to`, the free controller updating after
+    // each; its first moving update only records where the finger is.
+    static void StartDrag(CameraFreeCtrl& free, Vector2 from, Vector2 to) {
+        Down(from);
+        free.Update(125);
+        MoveTo(to);
+        free.Update(125);
+    }
 };
 
 TEST_F(CameraControllersTest, AShakeFiresItsImpulsesAtTheirUpdatesAndEndsOneUpdateAfterTheLast) {
@@ -87,10 +95,7 @@ TEST_F(CameraControllersTest, AFlickGlidesForItsDistanceUpToTwoSecondsAndALongDr
         sceneCamera->SetOrthographicSize(8.0f);
         sceneCamera->transform()->SetPosition({9, 0, -10});
         free.Init(sceneCamera, CSV::CSVMapConfig::Get(MAP));
-        Down({500, 500});
-        free.Update(125);
-        MoveTo({510, 500});
-        free.Update(125);
+        StartDrag(free, {500, 500}, {510, 500});
         EXPECT_EQ(Eye(), Vector3(9, 0, -10));
         Up({510 + glide.distance, 500});
         int32_t moving = 0;
@@ -110,10 +115,7 @@ TEST_F(CameraControllersTest, AFlickGlidesForItsDistanceUpToTwoSecondsAndALongDr
     CameraFreeCtrl free;
     sceneCamera->transform()->SetPosition({0, 0, -10});
     free.Init(sceneCamera, CSV::CSVMapConfig::Get(MAP));
-    Down({500, 500});
-    free.Update(125);
-    MoveTo({500, 500});
-    free.Update(125);
+    StartDrag(free, {500, 500}, {500, 500});
     MoveTo({501, 500});  // one pixel moves nothing
     free.Update(125);
     EXPECT_EQ(Eye(), Vector3(0, 0, -10));
@@ -133,10 +135,7 @@ TEST_F(CameraControllersTest, DraggingAndGlidingKeepTheCameraInsideTheSoftRange)
     sceneCamera->SetOrthographicSize(8.0f);
     sceneCamera->transform()->SetPosition({-30, 40, -10});  // an animated move may leave it there
     free.Init(sceneCamera, CSV::CSVMapConfig::Get(MAP));
-    Down({500, 500});
-    free.Update(125);
-    MoveTo({500, 510});
-    free.Update(125);
+    StartDrag(free, {500, 500}, {500, 510});
     MoveTo({520, 510});
     free.Update(125);
     EXPECT_EQ(Eye(), Vector3(-10, 10, -10));
@@ -144,10 +143,7 @@ TEST_F(CameraControllersTest, DraggingAndGlidingKeepTheCameraInsideTheSoftRange)
     free.Update(125);
 
     sceneCamera->transform()->SetPosition({-9, 9, -10});
-    Down({500, 500});
-    free.Update(125);
-    MoveTo({510, 500});
-    free.Update(125);
+    StartDrag(free, {500, 500}, {510, 500});
     Up({900, 100});  // a flick towards -x and +y
     for (int32_t frame = 0; frame < 24; ++frame) {
         free.Update(125);
@@ -190,10 +186,7 @@ TEST_F(CameraControllersTest, AnAnimatedMoveIgnoresInputAndStopsARunningGlide) {
     sceneCamera->SetOrthographicSize(8.0f);
     sceneCamera->transform()->SetPosition({9, 0, -10});
     free.Init(sceneCamera, CSV::CSVMapConfig::Get(MAP));
-    Down({500, 500});
-    free.Update(125);
-    MoveTo({510, 500});
-    free.Update(125);
+    StartDrag(free, {500, 500}, {510, 500});
     Up({540, 500});
     free.Update(125);
     ASSERT_LT(Eye().x, 9.0f);

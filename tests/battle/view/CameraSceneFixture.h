@@ -103,7 +103,8 @@ protected:
         sceneCamera->SetOrthographic(true);
         eye->AddComponent<vcam::CameraBrain>();
         eye->AddComponent<vcam::ImpulseListener>();
-        BattleViewServices::InstallSceneCamera([camera = engine::Ref<engine::Camera>(sceneCamera)] { return camera.get(); });
+        BattleViewServices::InstallSceneCamera(
+            [camera = engine::Ref<engine::Camera>(sceneCamera)] { return camera.get(); });
         BattleViewServices::InstallCameraScreens(&screens);
         BattleViewServices::InstallGalaxyScenes(&galaxy);
         Load<CSV::CSVMapConfig>(

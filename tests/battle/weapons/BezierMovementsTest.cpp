@@ -22,8 +22,9 @@ using State = HuoJianBezierMovement::EState;
 class BezierRocketTest : public MovementTest {
 protected:
     BulletMovementData Rocket(float speed, std::vector<float> curve = {0.5f, 0.2f, 0.5f, 0.8f},
-                              EBulletMovementType route = EBulletMovementType::HuoJianBezier) {
-        BulletMovementData track = Track(route, EBulletDir::HuoJianBezier, speed, {}, 90.0f);
+                              EBulletMovementType route = EBulletMovementType::HuoJianBezier,
+                              float angleSpeed = 90.0f) {
+        BulletMovementData track = Track(route, EBulletDir::HuoJianBezier, speed, {}, angleSpeed);
         track.BezierCurveParams = std::make_shared<const std::vector<float>>(std::move(curve));
         return track;
     }
@@ -113,6 +114,32 @@ TEST_F(BezierRocketTest, ALostTargetStopsItForOneStepThenItTurnsTowardTheLastSee
     for (int step = 0; step < 40 && rocket.State() == State::Aim; ++step) Fly(rocket, 120);
     EXPECT_EQ(rocket.State(), State::FixedDir);
     EXPECT_NEAR(movement::UnsignedAngle(bullet.dir, lastSeen - stopped), 0.0f, 1.0f);
+}
+
+TEST_F(BezierRocketTest, WithoutAngleSpeedTheRocketSnapsOntoTheLastSeenLineAndTheChildKeepsItsFacing) {
+    const std::vector<float> curve{0.5f, 0.2f, 0.5f, 0.8f};
+    ChildHuoJianBezierMovement child;
+    for (HuoJianBezierMovement* kind : {&rocket, static_cast<HuoJianBezierMovement*>(&child)}) {
+        const bool isChild = kind == &child;
+        target = &Place({300.0f, 300.0f});
+        bullet.pos = Vector2::zero();
+        bullet.dir = Vector2::up();
+        bullet.targetSrl = target->srl;
+        kind->Init(Rocket(100.0f, curve,
+                          isChild ? EBulletMovementType::ChildHuoJianBezier : EBulletMovementType::HuoJianBezier, 0.0f),
+                   &bullet);
+        Fly(*kind, 120);
+        const Vector2 lastSeen = target->pos;
+        Remove(*target);
+        const Vector2 facing = bullet.dir;
+        Fly(*kind, 120);
+        EXPECT_EQ(kind->State(), State::FixedDir) << isChild;
+        if (isChild) {
+            EXPECT_EQ(bullet.dir, facing);
+        } else {
+            EXPECT_EQ(bullet.dir, (lastSeen - bullet.pos).normalized());
+        }
+    }
 }
 
 TEST_F(BezierRocketTest, AChildRocketWithoutTargetFliesStraightAlongItsStartDirection) {

@@ -131,6 +131,9 @@ TEST_F(BulletDamageTest, DeepenIsNeutralAtTenThousandAndLogsBothZero) {
     EXPECT_FALSE(AnyContains(log->Messages(engine::LogType::Log), "---damageType"));
     EXPECT_EQ(BulletDamage::GetDamageDeepenScale(attacker, target, ESkillDamageType::JiGuang), 0.0f);
     EXPECT_TRUE(AnyContains(log->Messages(engine::LogType::Log), "---damageType = JiGuang"));
+    EXPECT_EQ(BulletDamage::GetDamageDeepenScale(attacker, target, ESkillDamageType::None), 0.0f)
+        << "a type without deepen entries reads both as 0";
+    EXPECT_TRUE(AnyContains(log->Messages(engine::LogType::Log), "---damageType = None"));
 }
 
 }  // namespace

@@ -61,11 +61,21 @@ protected:
 
 TEST_F(BulletMovementTest, EachRouteTypeMakesItsTrajectory) {
     const std::vector<std::type_index> kinds{
-        Of<NoMoveMovement>(),           Of<LineNoLockTargetMovement>(),   Of<NoMoveMovement>(),
-        Of<HuoJianMovement>(),          Of<ChuanTouJiGuangMovement>(),    Of<LianJieJiGuangMovement>(),
-        Of<HuoJianBezierMovement>(),    Of<FanSheJiGuangMovement>(),      Of<ChildHuoJianBezierMovement>(),
-        Of<LineDiffusionMovement>(),    Of<CurveDiffusionMovement>(),     Of<LineDiffusionTraceMovement>(),
-        Of<LineDiffusionBezierMovement>(), Of<RoundMovement>(),           Of<FollowCasterMovement>(),
+        Of<NoMoveMovement>(),
+        Of<LineNoLockTargetMovement>(),
+        Of<NoMoveMovement>(),
+        Of<HuoJianMovement>(),
+        Of<ChuanTouJiGuangMovement>(),
+        Of<LianJieJiGuangMovement>(),
+        Of<HuoJianBezierMovement>(),
+        Of<FanSheJiGuangMovement>(),
+        Of<ChildHuoJianBezierMovement>(),
+        Of<LineDiffusionMovement>(),
+        Of<CurveDiffusionMovement>(),
+        Of<LineDiffusionTraceMovement>(),
+        Of<LineDiffusionBezierMovement>(),
+        Of<RoundMovement>(),
+        Of<FollowCasterMovement>(),
     };
     for (int32_t route = 0; route < static_cast<int32_t>(kinds.size()); ++route) {
         Make(route, 0);

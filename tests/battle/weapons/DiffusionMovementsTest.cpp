@@ -18,10 +18,10 @@
 namespace game::battletest {
 namespace {
 
+using engine::Vector2;
 using ::testing::ElementsAreArray;
 using ::testing::FloatNear;
 using ::testing::Matcher;
-using engine::Vector2;
 
 void ExpectNear(Vector2 actual, Vector2 expected, float tolerance = 1e-3f) {
     EXPECT_NEAR(actual.x, expected.x, tolerance);

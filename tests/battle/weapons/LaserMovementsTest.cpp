@@ -21,9 +21,9 @@
 namespace game::battletest {
 namespace {
 
+using engine::Vector2;
 using ::testing::ElementsAre;
 using ::testing::IsEmpty;
-using engine::Vector2;
 
 MATCHER_P(Near, expected, "") { return (arg - expected).magnitude() < 1e-3f; }
 
@@ -156,9 +156,9 @@ TEST_F(ReflectingLaserTest, BetweenTwoFacingShieldsItReflectsFourTimesAndThenRun
     Shield({100.0f, 0.0f}, 10.0f);
     Shield({-100.0f, 0.0f}, 10.0f);
     const std::vector<Vector2> points = Trace(1000.0f);
-    EXPECT_THAT(points, ElementsAre(Near(Vector2(0.0f, 0.0f)), Near(Vector2(90.0f, 0.0f)), Near(Vector2(-90.0f, 0.0f)),
-                                    Near(Vector2(90.0f, 0.0f)), Near(Vector2(-90.0f, 0.0f)),
-                                    Near(Vector2(280.0f, 0.0f))));
+    EXPECT_THAT(points,
+                ElementsAre(Near(Vector2(0.0f, 0.0f)), Near(Vector2(90.0f, 0.0f)), Near(Vector2(-90.0f, 0.0f)),
+                            Near(Vector2(90.0f, 0.0f)), Near(Vector2(-90.0f, 0.0f)), Near(Vector2(280.0f, 0.0f))));
     ListRecycle<Rectangle> segments;
     static_cast<RectListShape_FanSheJiGuang*>(bullet.shape)->GetGraphic(segments);
     EXPECT_EQ(segments.Count(), 5);

@@ -139,23 +139,26 @@ protected:
                                 beams.push_back({srl, start, tip});
                             },
                             engine::DelegateNames{"MovementTest", "Beam"}));
-        bridge.Register(EBattleFieldPresenterFunc::BulletJiGuangSyncPos_FanShe,
-                        engine::Delegate<void(uint32_t, std::vector<engine::Vector2>)>::WithToken(
-                            this, 13, [this](uint32_t, std::vector<engine::Vector2> points) { paths.push_back(points); },
-                            engine::DelegateNames{"MovementTest", "Path"}));
-        GameEventCenter::Instance().RegisterEvent(
-            GameEventID::BulletTargetChanged,
-            engine::Delegate<void(uint32_t, uint32_t)>::WithToken(
-                this, 29, [this](uint32_t owner, uint32_t target) { targetEvents.push_back({owner, target}); },
-                engine::DelegateNames{"MovementTest", "TargetChanged"}));
+        bridge.Register(
+            EBattleFieldPresenterFunc::BulletJiGuangSyncPos_FanShe,
+            engine::Delegate<void(uint32_t, std::vector<engine::Vector2>)>::WithToken(
+                this, 13, [this](uint32_t, std::vector<engine::Vector2> points) { paths.push_back(points); },
+                engine::DelegateNames{"MovementTest", "Path"}));
+        GameEventCenter::Instance().RegisterEvent(GameEventID::BulletTargetChanged,
+                                                  engine::Delegate<void(uint32_t, uint32_t)>::WithToken(
+                                                      this, 29,
+                                                      [this](uint32_t owner, uint32_t target) {
+                                                          targetEvents.push_back({owner, target});
+                                                      },
+                                                      engine::DelegateNames{"MovementTest", "TargetChanged"}));
         shooter = &Place({0.0f, 0.0f});
         bullet.FiredBy(*shooter);
     }
 
     // A new registered fighter at the position.
     Dummy& Place(engine::Vector2 pos, EFighterType kind = EFighterType::Monster) {
-        auto* dummy = static_cast<Dummy*>(Registry().SpawnGravitySummons(1, ESummonsType::Gravity, pos,
-                                                                         EFactionType::Attacker));
+        auto* dummy =
+            static_cast<Dummy*>(Registry().SpawnGravitySummons(1, ESummonsType::Gravity, pos, EFactionType::Attacker));
         dummy->kind = kind;
         return *dummy;
     }

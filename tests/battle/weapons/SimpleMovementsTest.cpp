@@ -51,8 +51,8 @@ TEST_F(SimpleMovementsTest, AStraightShotStartsAtTheBarrelOnlyWhenItsParameterCu
         bool atBarrel;
     };
     const float inf = std::numeric_limits<float>::infinity();
-    const std::vector<Case> cases{{{1.0f}, true}, {{1.9f}, true}, {{0.0f}, false},
-                                  {{2.0f}, false}, {{}, false},     {{inf}, false}};
+    const std::vector<Case> cases{{{1.0f}, true},  {{1.9f}, true}, {{0.0f}, false},
+                                  {{2.0f}, false}, {{}, false},    {{inf}, false}};
     shooter->barrel = {10.0f, 0.0f};
     for (const Case& c : cases) {
         bullet.pos = {0.0f, -20.0f};

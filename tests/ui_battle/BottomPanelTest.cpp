@@ -1,0 +1,266 @@
+#include <algorithm>
+#include <tuple>
+
+#include "battle/core/IFriendAidCtrl.h"
+#include "battle/core/IBattleCameraFollow.h"
+#include "config/tables/CSVLevelDataConfig.h"
+#include "tests/ui_battle/BattleScreenFixture.h"
+#include "tests/ui_battle/PartTree.h"
+#include "ui/battle/UIAidInfoPart.h"
+#include "ui/battle/UIAidShipPart.h"
+#include "ui/battle/UIBottomPanel.h"
+#include "ui/battle/UIMechaIconPart.h"
+
+namespace uibattletest {
+namespace {
+
+using game::EFactionType;
+using game::GameEventID;
+
+// A battle camera that records what the buttons ask of it.
+class RecordingCamera final : public game::IBattleCameraCtrl, public game::IBattleCameraFollow {
+public:
+    void Init(game::IBattleFieldRender&) override {}
+    void Update(int32_t) override {}
+    void Dispose() override {}
+    void SetFollowShipSrl(uint32_t srl) override { calls.push_back("follow " + std::to_string(srl)); }
+    void FollowNextShip() override { calls.push_back("next"); }
+    void FollowMultiPlayerNextShip() override { calls.push_back("multiplayer next"); }
+
+    std::vector<std::string> calls;
+};
+
+// A free battle's mode whose reinforcements take every ship once while there is room.
+class AidMode final : public game::IModeCtrl, public game::IFriendAidSource, public game::IFriendAidCtrl {
+public:
+    void Update(int32_t) override {}
+    void Dispose() override {}
+    game::IFriendAidCtrl* FriendAid() const override { return const_cast<AidMode*>(this); }
+    bool IsCanAidShip() const override { return room; }
+    bool FriendAid(game::AirShipInfo& ship) override {
+        if (std::find(called.begin(), called.end(), &ship) != called.end()) return false;
+        called.push_back(&ship);
+        return true;
+    }
+
+    bool room = true;
+    std::vector<game::AirShipInfo*> called;
+};
+
+// The kit's battle parts with the recording camera (and, when asked, the aid mode).
+class CameraFactory final : public game::IBattleFieldFactory {
+public:
+    explicit CameraFactory(game::battletest::KitFactory& kit) : m_Kit(kit) {}
+    std::unique_ptr<game::IBattleFieldRender> CreateBattleFieldRender() override { return m_Kit.CreateBattleFieldRender(); }
+    std::unique_ptr<game::IBattleCameraCtrl> CreateBattleCameraCtrl() override {
+        auto made = std::make_unique<RecordingCamera>();
+        camera = made.get();
+        return made;
+    }
+    std::unique_ptr<game::IBattleFieldPresenter> CreateBattleFieldPresenter() override {
+        return m_Kit.CreateBattleFieldPresenter();
+    }
+    std::unique_ptr<game::ITurretATKRangeShowCtrl> CreateTurretATKRangeShowCtrl() override {
+        return m_Kit.CreateTurretATKRangeShowCtrl();
+    }
+    std::unique_ptr<game::IPlayerFightDataCtrl> CreatePlayerFightDataCtrl() override {
+        return m_Kit.CreatePlayerFightDataCtrl();
+    }
+    std::unique_ptr<game::ISPCtrl> CreateSPCtrl() override { return m_Kit.CreateSPCtrl(); }
+    std::unique_ptr<game::ILootCtrl> CreateLootCtrl() override { return m_Kit.CreateLootCtrl(); }
+    std::unique_ptr<game::IEnemyAidCtrl> CreateEnemyAidCtrl() override { return m_Kit.CreateEnemyAidCtrl(); }
+    std::unique_ptr<game::IPVEModeCtrl> CreatePVEModeCtrl(game::BattleData& data,
+                                                          game::FighterLogicColletion& registry) override {
+        return m_Kit.CreatePVEModeCtrl(data, registry);
+    }
+    std::unique_ptr<game::IModeCtrl> CreateModeCtrl(game::EModeCtrlKind kind, game::BattleData& data,
+                                                    game::EPVPBattleType pvpType) override {
+        if (!withAid) return m_Kit.CreateModeCtrl(kind, data, pvpType);
+        auto made = std::make_unique<AidMode>();
+        aid = made.get();
+        return made;
+    }
+    std::optional<int32_t> MonsterCoin(game::FighterLogicColletion& registry, uint32_t srl) override {
+        return m_Kit.MonsterCoin(registry, srl);
+    }
+    game::IFighterClasses& FighterClasses() override { return m_Kit.FighterClasses(); }
+
+    RecordingCamera* camera = nullptr;
+    bool withAid = false;
+    AidMode* aid = nullptr;
+
+private:
+    game::battletest::KitFactory& m_Kit;
+};
+
+class BottomPanelTest : public BattleScreenTest {
+protected:
+    void SetUp() override {
+        BattleScreenTest::SetUp();
+        LoadGlobals("{ {'BattleSpeedScale', '0;1;2;4', 3} }");
+        Load<game::CSV::CSVLevelDataConfig>(
+            "{ [30] = Row{ Id = 30, Reinforce = 1, ListRoundID = {} }, [31] = Row{ Id = 31, Reinforce = 0, "
+            "ListRoundID = {} } }");
+        Mgr().SetBattleFieldFactory(&cameras);
+        main = &script.AddShip(EFactionType::Defense, 0, 1000, 0, kOwnPlayer);
+        script.data->SelfMainAirShipInfo = main;
+        sub = &script.AddShip(EFactionType::Defense, 1, 1000, 0, kOwnPlayer);
+        enemy = &script.AddShip(EFactionType::Attacker, 0, 1000, 0, 9);
+        node = BuildPartTree("bottomPanel", {"followBtn:Image,Button", "defaultBtn:Image,Button",
+                                             "switchBtn:Image,Button", "showAidBtn:Image,Button", "airshipInfo",
+                                             "infoPanel/aidInfo/lineItem", "infoPanel/aidInfo/shipFillImg:Image",
+                                             "infoPanel/aidInfo/shipNumText:Text", "joystick",
+                                             "infoPanel/aidPart/closeBtn:Image,Button",
+                                             "infoPanel/aidPart/Scroll View/Viewport/Content",
+                                             "!infoPanel/aidPart/shipItem", "infoPanel/aidPart/shipItem/aidBtn:Image,Button",
+                                             "infoPanel/aidPart/shipItem/showBtn", "infoPanel/aidPart/shipItem/name:Text",
+                                             "infoPanel/aidPart/shipItem/level:Text", "infoPanel/aidPart/shipItem/cost:Text",
+                                             "infoPanel/aidPart/shipItem/power:Text",
+                                             "infoPanel/aidPart/shipItem/iconbg/icon:Image"});
+    }
+    void TearDown() override {
+        panel.Dispose();
+        BattleScreenTest::TearDown();
+    }
+
+    void StartFreedomAt(int32_t dungeon, game::EFreedomSubType subType) {
+        script.data->DungeonID = dungeon;
+        StartFreedom(subType);
+        panel.Init(node);
+    }
+    bool Shown(const char* path) const { return node->Find(path)->gameObject()->activeSelf(); }
+    void Click(const char* path) const { node->Find(path)->GetComponent<engine::Button>()->Click(); }
+
+    CameraFactory cameras{factory};
+    game::AirShipInfo* main = nullptr;
+    game::AirShipInfo* sub = nullptr;
+    game::AirShipInfo* enemy = nullptr;
+    engine::Transform* node = nullptr;
+    UI::UIBottomPanel panel;
+};
+
+TEST_F(BottomPanelTest, APveBattleShowsNeitherSwitchNorAidAndHasNoAidParts) {
+    StartPve(30);
+    panel.Init(node);
+    EXPECT_FALSE(Shown("switchBtn"));
+    EXPECT_FALSE(Shown("showAidBtn"));
+    EXPECT_EQ(panel.InfoPanel()->AidInfoPart(), nullptr);
+    EXPECT_FALSE(Shown("joystick"));
+    Click("followBtn");
+    Click("defaultBtn");
+    EXPECT_EQ(cameras.camera->calls, (std::vector<std::string>{"follow " + std::to_string(main->Srl), "follow 0"}));
+}
+
+TEST_F(BottomPanelTest, AFreeBattleWithoutReinforcementsHidesTheAidBarAndButton) {
+    StartFreedomAt(31, game::EFreedomSubType::Normal);
+    EXPECT_TRUE(Shown("switchBtn"));
+    EXPECT_FALSE(Shown("showAidBtn"));
+    ASSERT_NE(panel.InfoPanel()->AidInfoPart(), nullptr);
+    EXPECT_FALSE(Shown("infoPanel/aidInfo"));
+}
+
+TEST_F(BottomPanelTest, TheSwitchButtonAsksForTheNextShipByTheBattleKind) {
+    StartFreedomAt(30, game::EFreedomSubType::MultiPlayer);
+    EXPECT_TRUE(Shown("showAidBtn"));
+    Click("switchBtn");
+    EXPECT_EQ(cameras.camera->calls, (std::vector<std::string>{"multiplayer next"}));
+}
+
+TEST_F(BottomPanelTest, OnlyTheOwnMainShipsDeathHidesTheJoystick) {
+    StartFreedomAt(30, game::EFreedomSubType::Normal);
+    panel.Joystick()->SetActive(true);
+    game::GameEventCenter& events = game::GameEventCenter::Instance();
+    events.Post(GameEventID::AirShipDead, enemy->Srl, EFactionType::Attacker);
+    events.Post(GameEventID::AirShipDead, sub->Srl, EFactionType::Defense);
+    EXPECT_TRUE(Shown("joystick"));
+    events.Post(GameEventID::AirShipDead, main->Srl, EFactionType::Defense);
+    EXPECT_FALSE(Shown("joystick"));
+}
+
+TEST_F(BottomPanelTest, AnAidBarOfFourHasThreeDividersAndCountsDefendingShips) {
+    script.data->MyMaxAirShipCnt = 4;
+    StartFreedomAt(30, game::EFreedomSubType::Normal);
+    UI::UIAidInfoPart* bar = panel.InfoPanel()->AidInfoPart();
+    engine::Transform* fill = node->Find("infoPanel/aidInfo/shipFillImg");
+    ASSERT_EQ(fill->childCount(), 3);
+    for (int32_t i = 0; i < 3; ++i) {
+        EXPECT_FLOAT_EQ(dynamic_cast<engine::RectTransform*>(fill->GetChild(i))->anchoredPosition().x, 25.0f * (i + 1));
+    }
+    const auto text = [this] { return node->Find("infoPanel/aidInfo/shipNumText")->GetComponent<engine::Text>()->text(); };
+    EXPECT_EQ(text(), std::to_string(bar->AirshipNum()) + "/4");
+    game::GameEventCenter& events = game::GameEventCenter::Instance();
+    events.Post(GameEventID::AirShipDead, main->Srl, EFactionType::Defense);
+    events.Post(GameEventID::AirShipDead, enemy->Srl, EFactionType::Attacker);
+    EXPECT_EQ(text(), "1/4");
+    EXPECT_FLOAT_EQ(fill->GetComponent<engine::Image>()->fillAmount(), 0.25f);
+    events.Post(GameEventID::AirShipBirth, uint32_t{500}, EFactionType::Defense);
+    EXPECT_EQ(text(), "2/4");
+}
+
+TEST_F(BottomPanelTest, TheAidListOffersTheOwnSidesShipsAndACalledShipMovesToTheEnd) {
+    for (auto [faction, serverSrl, shipId] : {std::tuple{EFactionType::Attacker, 7001, 100},
+                                               std::tuple{EFactionType::Defense, 7002, 100},
+                                               std::tuple{EFactionType::Defense, 7003, 101}}) {
+        auto& record = *script.data->AidShipInfos.emplace_back(std::make_unique<game::AirShipInfo>());
+        record.FactionType = faction;
+        record.ShipSeverSrl = serverSrl;
+        record.ShipID = shipId;
+    }
+    game::LuaScriptManager::Instance().Luaenv()->DoString(
+        "texts.Backup_limit = 'full' ships[7002] = { power = 123456, level = 3, name = 'a' } "
+        "ships[7003] = { power = 99999, level = 4, name = 'b' }",
+        "chunk");
+    cameras.withAid = true;
+    StartFreedomAt(30, game::EFreedomSubType::Normal);
+    engine::Transform* rows = node->Find("infoPanel/aidPart/Scroll View/Viewport/Content");
+    ASSERT_EQ(rows->childCount(), 2);
+    const auto text = [rows](int32_t row, const char* path) {
+        return rows->GetChild(row)->Find(path)->GetComponent<engine::Text>()->text();
+    };
+    EXPECT_EQ(text(0, "power"), "12万");
+    EXPECT_EQ(text(0, "level"), "Lv.3");
+    EXPECT_EQ(text(1, "power"), "99999");
+    Click("showAidBtn");
+    EXPECT_TRUE(Shown("infoPanel/aidPart"));
+    EXPECT_EQ(Mgr().TimeScaleNum(), 0);
+    rows->GetChild(0)->Find("aidBtn")->GetComponent<engine::Button>()->Click();
+    EXPECT_EQ(LastToast(), "增援成功");
+    EXPECT_EQ(text(0, "name"), "b");
+    EXPECT_EQ(text(1, "name"), "a");
+    EXPECT_FALSE(rows->GetChild(1)->Find("aidBtn")->gameObject()->activeSelf());
+    EXPECT_TRUE(rows->GetChild(1)->Find("showBtn")->gameObject()->activeSelf());
+    cameras.aid->room = false;
+    rows->GetChild(0)->Find("aidBtn")->GetComponent<engine::Button>()->Click();
+    EXPECT_EQ(LastToast(), "full");
+    EXPECT_EQ(cameras.aid->called.size(), 1u);
+    Click("infoPanel/aidPart/closeBtn");
+    EXPECT_FALSE(Shown("infoPanel/aidPart"));
+    EXPECT_EQ(Mgr().TimeScaleNum(), 1);
+}
+
+TEST(AidPowerTest, PowersAboveFiveDigitsShowInTenThousands) {
+    struct Case {
+        int32_t power;
+        const char* text;
+    };
+    for (const Case& c : {Case{99999, "99999"}, Case{100000, "10万"}, Case{123456, "12万"},
+                          Case{2000000000, "200000万"}}) {
+        EXPECT_EQ(UI::UIAidShipItem::FormatNumber(c.power), c.text) << c.power;
+    }
+}
+
+TEST(MechaRefillTest, TheRefillShowsTheWholePercentThenReady) {
+    struct Case {
+        int32_t lastTime;
+        int32_t countTime;
+        const char* text;
+    };
+    for (const Case& c : {Case{5000, 10000, "50%"}, Case{9999, 10000, "99%"}, Case{10000, 10000, "就绪"},
+                          Case{12000, 10000, "就绪"}, Case{0, 0, "就绪"}, Case{0, 10000, "0%"}}) {
+        EXPECT_EQ(UI::MechaRefillText(UI::MechaRefillProgress(c.lastTime, c.countTime)), c.text)
+            << c.lastTime << "/" << c.countTime;
+    }
+}
+
+}  // namespace
+}  // namespace uibattletest
