@@ -17,6 +17,12 @@ void ClientBattleFieldHooks::SetBusBulletEnable(bool enable) {
 
 void ClientBattleFieldHooks::OpenScreen(const std::string& screenPath) { game::UIScreenTable::Open(screenPath); }
 
+void ClientBattleFieldHooks::OpenScreenWith(const std::string& screenPath, std::vector<std::any> params) {
+    game::UIScreenTable::Open(screenPath, std::move(params));
+}
+
+void ClientBattleFieldHooks::CloseScreen(const std::string& screenPath) { game::UIScreenTable::Close(screenPath); }
+
 void ClientBattleFieldHooks::DisposeScreen(const std::string& screenPath) { game::UIScreenTable::Dispose(screenPath); }
 
 void ClientBattleFieldHooks::CloseAllScreens() { game::UIBatteManager::Instance().CloseAll(); }

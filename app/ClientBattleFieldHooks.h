@@ -12,6 +12,8 @@ public:
     void CloseFastFightPops() override;
     void SetBusBulletEnable(bool enable) override;
     void OpenScreen(const std::string& screenPath) override;
+    void OpenScreenWith(const std::string& screenPath, std::vector<std::any> params) override;
+    void CloseScreen(const std::string& screenPath) override;
     void CloseAllScreens() override;
     void DisposeScreen(const std::string& screenPath) override;
 };

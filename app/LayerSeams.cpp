@@ -10,6 +10,7 @@
 #include "battle/generated/GenCodeCardFuncs.h"
 #include "battle/generated/GenCodeSkillModFuncs.h"
 #include "battle/units/CannonData.h"
+#include "battle/units/DamageTestManager.h"
 #include "battle/weapons/BlackBoard.h"
 #include "battle/weapons/BuffCmd.h"
 #include "battle/weapons/BulletAttrData.h"
@@ -48,7 +49,8 @@ void InstallUISeams() {
 void InstallLayerSeams() {
     InstallUISeams();
     game::BattlePlayerPrefs::Install();
-    game::LogicBattleHandlers::Install();
+    game::LogicBattleHandlers::Install(
+        [](const game::BattleData& data) { return game::DamageTestManager::Instance().CheckDamageTest(data); });
     game::GenCodeSkillModFuncs::Install(game::GenCodeFuncs::ReviseSkillFuncDic(),
                                         game::GenCodeFuncs::ReviseBulletFuncDic());
     game::GenCodeCardFuncs::Install(game::GenCodeFuncs::CardModFuncDic());

@@ -14,6 +14,8 @@ public:
     void SendBattleCompareData(const BattleData&) override {}
     bool IsBattleGuideOn() override;
     void OpenScreen(const std::string&) override {}
+    void OpenScreenWith(const std::string&, std::vector<std::any>) override {}
+    void CloseScreen(const std::string&) override {}
     void CloseAllScreens() override {}
     void DisposeScreen(const std::string&) override {}
     void OnPVEBattleStateChange(bool isEnter) override;

@@ -5,7 +5,9 @@
 // (BattleFieldHooks) reaches the Lua scripts and the logic server and does nothing for
 // the parts that other layers install.
 
+#include <any>
 #include <string>
+#include <vector>
 
 namespace game {
 
@@ -29,6 +31,10 @@ public:
     virtual bool IsBattleGuideOn() = 0;
     // Opens a battle screen or pop-up by its screen path ("airship/airShip", ...).
     virtual void OpenScreen(const std::string& screenPath) = 0;
+    // The same with the values the screen is opened with, in the order it reads them.
+    virtual void OpenScreenWith(const std::string& screenPath, std::vector<std::any> params) = 0;
+    // Closes a battle screen or pop-up by its screen path when it is open.
+    virtual void CloseScreen(const std::string& screenPath) = 0;
     virtual void CloseAllScreens() = 0;
     // Disposes a battle screen by its screen path when it is open.
     virtual void DisposeScreen(const std::string& screenPath) = 0;

@@ -12,6 +12,7 @@ namespace game {
 
 class BattleData;
 class IAirShipFightRecorder;
+class SPCtrlData;
 
 class IPlayerFightDataCtrl {
 public:
@@ -29,6 +30,9 @@ public:
     virtual void Dispose() = 0;
     // The skill points the battle holds now (the screens show them as oil).
     virtual int32_t CurSp() const = 0;
+    // The skill-point parameters that the ships' cards may change; null while the skill
+    // points keep none.
+    virtual SPCtrlData* SPGetData() const { return nullptr; }
 };
 
 class ILootCtrl {

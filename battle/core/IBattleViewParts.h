@@ -5,6 +5,10 @@
 
 #include <cstdint>
 
+namespace engine {
+class Camera;
+}
+
 namespace game {
 
 class IBattleFieldRender;
@@ -17,6 +21,8 @@ public:
     virtual void Init(IBattleFieldRender& render) = 0;
     virtual void Update(int32_t deltaTime) = 0;
     virtual void Dispose() = 0;
+    // The camera that turns map positions into screen points; null while there is none.
+    virtual engine::Camera* GetBattleCamera() const { return nullptr; }
 };
 
 class ITurretATKRangeShowCtrl {

@@ -22,8 +22,9 @@ public:
     virtual void EventCompletion() = 0;
 };
 
-// The chapter mode; a kept main-level battle saves and reloads it.
-class IPVEModeCtrl : public IModeCtrl {
+// The chapter mode; a kept main-level battle saves and reloads it. The mode classes share
+// one IModeCtrl base with their own base class, hence the virtual base.
+class IPVEModeCtrl : public virtual IModeCtrl {
 public:
     virtual void Save() = 0;
     virtual void Load() = 0;

@@ -120,9 +120,10 @@ void LogicBattleHandlers::SetLeftMonsterDropCnt(int32_t count) {
     Mgr().leftMonsterDropCnt = count;
 }
 
-void LogicBattleHandlers::Install() {
-    HOTFIX_HOOK(methods::LogicBattleHandlers::Install, void);
+void LogicBattleHandlers::Install(DamageTestCheck damageTestCheck) {
+    HOTFIX_HOOK(methods::LogicBattleHandlers::Install, void, damageTestCheck);
     static LogicBattleHandlers handlers;
+    handlers.SetDamageTestCheck(std::move(damageTestCheck));
     LogicServerStub::InstallBattleHandlers(&handlers);
 }
 

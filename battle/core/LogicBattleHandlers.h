@@ -33,8 +33,8 @@ public:
 
     void SetDamageTestCheck(DamageTestCheck check) { m_DamageTestCheck = std::move(check); }
 
-    // Installs the process's one instance on LogicServerStub.
-    static void Install();
+    // Installs the process's one instance on LogicServerStub, with the damage-test check.
+    static void Install(DamageTestCheck damageTestCheck = {});
 
 private:
     DamageTestCheck m_DamageTestCheck;

@@ -1,6 +1,7 @@
 #include "platform/engine/Input.h"
 
 #include <map>
+#include <set>
 
 #include "platform/engine/Engine.h"
 #include "platform/engine/Time.h"
@@ -11,6 +12,11 @@ namespace {
 std::map<KeyCode, int32_t>& DownFrames() {
     static std::map<KeyCode, int32_t> frames;
     return frames;
+}
+
+std::set<KeyCode>& HeldKeys() {
+    static std::set<KeyCode> keys;
+    return keys;
 }
 
 struct AxisMove {
@@ -26,6 +32,12 @@ std::map<std::string, AxisMove>& AxisMoves() {
 int32_t InputFrame() { return Time::frameCount() + (Engine::IsInFrame() ? 0 : 1); }
 
 }  // namespace
+
+bool Input::GetKey(KeyCode key) { return HeldKeys().contains(key) || GetKeyDown(key); }
+
+void Input::HoldKey(KeyCode key) { HeldKeys().insert(key); }
+
+void Input::ReleaseKey(KeyCode key) { HeldKeys().erase(key); }
 
 bool Input::GetKeyDown(KeyCode key) {
     auto found = DownFrames().find(key);
@@ -48,6 +60,7 @@ void Input::MoveAxis(const std::string& axisName, float value) { AxisMoves()[axi
 
 void Input::ResetForTests() {
     DownFrames().clear();
+    HeldKeys().clear();
     AxisMoves().clear();
 }
 

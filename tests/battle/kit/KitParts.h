@@ -3,19 +3,23 @@
 // The layers above the battle units as the kit's battles meet them: a view root on one
 // map that loads at once, a recording presenter, real fight statistics, the units' real
 // skill points, loot and monster coins, a mode that does nothing but can be told what to
-// do each step, the units' real fighter classes, and hooks that do nothing. Later battle
-// issues replace parts with real ones as they land.
+// do each step (or the units' real modes), the units' real fighter classes, and hooks that
+// record the screens and do nothing else. Later battle issues replace parts with real ones
+// as they land.
 
+#include <any>
 #include <functional>
 #include <memory>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "battle/core/IBattleFieldFactory.h"
 #include "battle/core/IBattleFieldHooks.h"
 #include "battle/core/PlayerFightDataCtrl.h"
 #include "battle/units/UnitBattleParts.h"
 #include "battle/units/UnitFighterClasses.h"
+#include "battle/units/UnitModeCtrls.h"
 #include "tests/battle/kit/RecordingPresenter.h"
 
 namespace game::battletest {
@@ -94,12 +98,25 @@ public:
     }
     std::unique_ptr<ISPCtrl> CreateSPCtrl() override { return UnitBattleParts::CreateSPCtrl(); }
     std::unique_ptr<ILootCtrl> CreateLootCtrl() override { return UnitBattleParts::CreateLootCtrl(); }
-    std::unique_ptr<IEnemyAidCtrl> CreateEnemyAidCtrl() override { return std::make_unique<KitAid>(); }
-    std::unique_ptr<IPVEModeCtrl> CreatePVEModeCtrl(BattleData&, FighterLogicColletion&) override {
-        return std::make_unique<KitMode>(onStep);
+    std::unique_ptr<IEnemyAidCtrl> CreateEnemyAidCtrl() override {
+        if (!unitModes) return std::make_unique<KitAid>();
+        std::unique_ptr<IEnemyAidCtrl> made;
+        UnitModeCtrls::CreateEnemyAidCtrl(made);
+        return made;
     }
-    std::unique_ptr<IModeCtrl> CreateModeCtrl(EModeCtrlKind, BattleData&, EPVPBattleType) override {
-        return std::make_unique<KitMode>(onStep);
+    std::unique_ptr<IPVEModeCtrl> CreatePVEModeCtrl(BattleData& battleData,
+                                                    FighterLogicColletion& fighterLogic) override {
+        if (!unitModes) return std::make_unique<KitMode>(onStep);
+        std::unique_ptr<IPVEModeCtrl> made;
+        UnitModeCtrls::CreatePVEModeCtrl(battleData, fighterLogic, made);
+        return made;
+    }
+    std::unique_ptr<IModeCtrl> CreateModeCtrl(EModeCtrlKind kind, BattleData& battleData,
+                                              EPVPBattleType pvpBattleType) override {
+        if (!unitModes) return std::make_unique<KitMode>(onStep);
+        std::unique_ptr<IModeCtrl> made;
+        UnitModeCtrls::CreateModeCtrl(kind, battleData, pvpBattleType, made);
+        return made;
     }
     std::optional<int32_t> MonsterCoin(FighterLogicColletion& fighterLogic, uint32_t monsterSrl) override {
         return UnitBattleParts::MonsterCoin(fighterLogic, monsterSrl);
@@ -107,7 +124,9 @@ public:
     IFighterClasses& FighterClasses() override { return fighterClasses != nullptr ? *fighterClasses : classes; }
 
     int32_t mapId = 1;
-    // Run by the mode at the start of every logic step.
+    // The units' real mode controllers and enemy reinforcements instead of the kit's mode.
+    bool unitModes = false;
+    // Run by the kit's mode at the start of every logic step.
     std::function<void(int32_t)> onStep;
     // The current battle's, valid while it runs.
     RecordingPresenter* presenter = nullptr;
@@ -124,15 +143,25 @@ public:
     void SetBusBulletEnable(bool) override {}
     void SendBattleCompareData(const BattleData&) override {}
     bool IsBattleGuideOn() override { return false; }
-    void OpenScreen(const std::string&) override {}
+    void OpenScreen(const std::string& path) override { screens.push_back("open " + path); }
+    void OpenScreenWith(const std::string& path, std::vector<std::any> params) override {
+        OpenScreen(path);
+        lastParams = std::move(params);
+    }
+    void CloseScreen(const std::string& path) override { screens.push_back("close " + path); }
     void CloseAllScreens() override {}
-    void DisposeScreen(const std::string&) override {}
+    void DisposeScreen(const std::string& path) override { screens.push_back("dispose " + path); }
     void OnPVEBattleStateChange(bool) override {}
     void HideCurLuaScreen() override {}
     void PauseGalaxy() override {}
     void DisposeGalaxySceneBattle() override {}
     void ExitGalaxyRoom(bool) override {}
     void SendShipDurability(const pb::C2SShipDurabilityChange&) override {}
+
+    // "open <path>", "close <path>", "dispose <path>" in call order, and the values of the
+    // last screen opened with values.
+    std::vector<std::string> screens;
+    std::vector<std::any> lastParams;
 };
 
 }  // namespace game::battletest

@@ -253,6 +253,8 @@ public:
         w.screens.push_back(path);
         w.Note("open " + path);
     }
+    void OpenScreenWith(const std::string& path, std::vector<std::any>) override { OpenScreen(path); }
+    void CloseScreen(const std::string& path) override { w.Note("close " + path); }
     void CloseAllScreens() override { w.Note("CloseAllScreens"); }
     void DisposeScreen(const std::string& path) override { w.Note("dispose " + path); }
     void OnPVEBattleStateChange(bool isEnter) override { w.Note(isEnter ? "PVE state on" : "PVE state off"); }

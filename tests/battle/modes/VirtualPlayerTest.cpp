@@ -1,0 +1,100 @@
+// The virtual player in a PVP battle: it follows the player's main ship, reads its
+// treasure by the digit keys (1 pressed, 2 to 5 held, in that order), switches automatic
+// casting with the key 0, and cannot be hit.
+
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include "battle/units/VirtualPlayerLogic.h"
+#include "config/tables/CSVBulletAttrConfig.h"
+#include "config/tables/CSVSkillAttrConfig.h"
+#include "config/tables/CSVSkillConfig_N.h"
+#include "core/util/Exceptions.h"
+#include "platform/engine/Input.h"
+#include "tests/battle/kit/BattleKitTest.h"
+
+namespace game::battletest {
+namespace {
+
+class VirtualPlayerTest : public BattleKitTest {
+protected:
+    void SetUp() override {
+        BattleKitTest::SetUp();
+        engine::Input::ResetForTests();
+        Load<CSV::CSVSkillConfig_N>("{ [3002] = Row{ SkillID = 3002, SkillType = 1 } }");
+        Load<CSV::CSVSkillAttrConfig>(
+            "{ [2] = Row{ SkillAttrID = 2, SkillId = 3002, SkillLevel = 1, TargetRelation = 1, TargetType = {2},"
+            "             FindTarget = 1, AttackRange = 1000, AmmoCount = 3, AttackSpeed = 1000, BulletNum = 1,"
+            "             BulletOffset = {'0#0'}, BulletAngle = {0}, BulletDelay = {0} } }");
+        Load<CSV::CSVBulletAttrConfig>(
+            "{ [51] = Row{ Id = 51, SkillId = 3002, SkillLevel = 1, Event = {}, Buff = {} } }");
+        script.AddShip(EFactionType::Defense, 1, 1000, 0, OWN_PLAYER);
+        script.AddShip(EFactionType::Attacker, 1, 1000, 0, OTHER_PLAYER);
+        info.FactionType = EFactionType::Defense;
+        info.Skills = {SkillLevel{3002, 1}};
+        factory.onStep = [this](int32_t ms) {
+            if (player) player->Update(ms);
+            chosen.push_back(VirtualPlayerLogic::ChosenTreasure());
+        };
+        StartPvp();
+        player = BrennoAsset::ObjectPoolManager::Instance().SpawnClass<VirtualPlayerLogic>();
+        player->Init(info, 900, 1000.0f);
+    }
+    void TearDown() override {
+        engine::Input::ResetForTests();
+        BrennoAsset::ObjectPoolManager::Instance().DespawnClass(player);
+        player = nullptr;
+        BattleKitTest::TearDown();
+    }
+
+    VirtualPlayerInfo info;
+    VirtualPlayerLogic* player = nullptr;
+    // The treasure chosen in each step.
+    std::vector<int32_t> chosen;
+};
+
+TEST_F(VirtualPlayerTest, ItFollowsTheMainShipAndCannotBeHit) {
+    Step();
+    EXPECT_EQ(player->Follow(), ShipOf(0));
+    EXPECT_EQ(player->Pos(), ShipOf(0)->Pos());
+    EXPECT_EQ(player->FighterType(), EFighterType::VirtualPlayer);
+    EXPECT_TRUE(player->IsExist());
+    EXPECT_EQ(player->Shape(), nullptr);
+    EXPECT_THROW(player->ConfigID(), NotImplementedException);
+    EXPECT_THROW(player->OnDamage(DamageInfo{}), NotImplementedException);
+}
+
+TEST_F(VirtualPlayerTest, KeyOneCountsInItsFrameOnlyWhileAHeldKeyCountsEveryFrame) {
+    chosen.clear();
+    engine::Input::PressKey(engine::KeyCode::Alpha1);
+    engine::Input::HoldKey(engine::KeyCode::Alpha4);
+    Step(3);
+    engine::Input::HoldKey(engine::KeyCode::Alpha3);
+    Step(2);
+    engine::Input::ReleaseKey(engine::KeyCode::Alpha3);
+    engine::Input::ReleaseKey(engine::KeyCode::Alpha4);
+    Step();
+    EXPECT_EQ(chosen, (std::vector<int32_t>{1, 4, 4, 3, 3, 0}));
+}
+
+TEST_F(VirtualPlayerTest, KeyZeroTurnsAutomaticCastingOnAndOff) {
+    EXPECT_FALSE(player->IsAutoUseSkill());
+    engine::Input::PressKey(engine::KeyCode::Alpha0);
+    Step();
+    EXPECT_TRUE(player->IsAutoUseSkill());
+    Step(3);
+    EXPECT_TRUE(player->IsAutoUseSkill());
+    engine::Input::PressKey(engine::KeyCode::Alpha0);
+    Step();
+    EXPECT_FALSE(player->IsAutoUseSkill());
+}
+
+TEST_F(VirtualPlayerTest, ItsCastsAtTargetsItPicksAreRefusedByTheSkillComponent) {
+    Step();
+    ASSERT_NE(player->GetSkillCmp()->GetSkillByID(3002), nullptr);
+    EXPECT_FALSE(player->UseSkillByID(3002));
+    EXPECT_FALSE(player->UseSkillByID(4000));
+}
+
+}  // namespace
+}  // namespace game::battletest
