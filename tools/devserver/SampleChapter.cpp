@@ -14,12 +14,13 @@ using namespace game;
 // The player the sample main signs in as.
 constexpr int64_t kSamplePlayerId = 1;
 
-// The sample content's ship 1001 with its three turrets, each carrying equipment 1.
+// The sample content's ship 1001 in the first slot (slots count from 1) with its three
+// turrets, each carrying equipment 1.
 pb::ProtoBattleShipInfo SampleMainShip() {
     pb::ProtoBattleShipInfo ship;
     ship.SetShipId(1001);
     ship.SetMainShip(true);
-    ship.SetPosition(0);
+    ship.SetPosition(1);
     ship.SetLevel(1);
     ship.SetShipSrl(kSamplePlayerId * 10);
     for (int32_t fortId : {2001, 2002, 2003}) {
