@@ -1,5 +1,5 @@
-// The sample chapter battle in this process, on the client's own wiring: it ends by its
-// own rules, is reported once, and plays the same way from the same reply;
+// The sample chapter battle in this process, on the client's own wiring: the player wins
+// it by the level's rules, it is reported once, and plays the same way from the same reply;
 // a reply for a level without its design row starts nothing and reports nothing.
 
 #include <gmock/gmock.h>
@@ -49,12 +49,13 @@ private:
         std::filesystem::temp_directory_path() / ("chapter_road_test_" + std::to_string(::getpid()));
 };
 
-TEST_F(ChapterRoad, TheSampleChapterEndsByItsRulesAndIsReportedOnce) {
+TEST_F(ChapterRoad, TheSampleChapterIsWonByItsRulesAndReportedOnce) {
     const road::ChapterOutcome outcome = run.Play(road::SampleReply(), kMaxFrames, false);
     ASSERT_TRUE(outcome.started);
     ASSERT_EQ(outcome.results.size(), 1u) << "after " << outcome.steps << " steps";
     const pb::C2SNotifyBattleResult& result = outcome.results.front();
     EXPECT_EQ(result.chapterId(), road::kSampleChapter);
+    EXPECT_TRUE(result.result());
     EXPECT_EQ(result.stickTime(), outcome.battleMs);
     EXPECT_EQ(outcome.battleMs, outcome.steps * 120);
     EXPECT_TRUE(Logged(std::string("battle result: chapter 101 ") + (result.result() ? "victory" : "defeat") +

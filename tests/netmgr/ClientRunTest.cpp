@@ -68,7 +68,7 @@ TEST(ClientRunTest, TheSampleExchangesPingsPlaysTheChapterBattleReportsItOnceAnd
     EXPECT_THAT(text.str(), ::testing::HasSubstr("client: stopped after"));
     const std::lock_guard lock(resultsLock);
     ASSERT_EQ(results.size(), 1u) << text.str();
-    EXPECT_THAT(results[0], ::testing::StartsWith("battle result of chapter 101: "));
+    EXPECT_THAT(results[0], ::testing::StartsWith("battle result of chapter 101: victory"));
 }
 
 }  // namespace
