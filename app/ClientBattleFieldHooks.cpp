@@ -1,10 +1,31 @@
 #include "app/ClientBattleFieldHooks.h"
 
+#include <typeinfo>
+
+#include "app/AppMethodNumbers.h"
+#include "battle/core/AirShipBattleMgr.h"
+#include "battle/core/BattleDataCheckManager.h"
+#include "core/util/TypeName.h"
+#include "platform/hotfix/PatchRegistry.h"
+
 #include "services/sound/FmodManager.h"
 #include "ui/framework/UIBatteManager.h"
 #include "ui/framework/UIScreenTable.h"
 
 namespace app {
+namespace {
+
+// The check tells the galaxy fields from the others by the field's class name.
+class CheckedField final : public game::IBattleCheckField {
+public:
+    explicit CheckedField(const game::BaseBattleField& field) : m_Name(game::DemangledName(typeid(field))) {}
+    std::string_view BattleFieldTypeName() const override { return game::SimpleNameOf(m_Name); }
+
+private:
+    std::string m_Name;
+};
+
+}  // namespace
 
 void ClientBattleFieldHooks::CloseFastFightPops() {
     game::UIScreenTable::Close("fightfast/fightFastMain");
@@ -26,5 +47,11 @@ void ClientBattleFieldHooks::CloseScreen(const std::string& screenPath) { game::
 void ClientBattleFieldHooks::DisposeScreen(const std::string& screenPath) { game::UIScreenTable::Dispose(screenPath); }
 
 void ClientBattleFieldHooks::CloseAllScreens() { game::UIBatteManager::Instance().CloseAll(); }
+
+void ClientBattleFieldHooks::SendBattleCompareData(const game::BattleData& battleData) {
+    HOTFIX_HOOK(game::methods::ClientBattleFieldHooks::SendBattleCompareData, void, this, battleData);
+    const CheckedField field(game::AirShipBattleMgr::Instance().CurBattleField());
+    game::BattleDataCheckManager::Instance().InitBattleCheck(field, battleData);
+}
 
 }  // namespace app

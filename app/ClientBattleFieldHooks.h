@@ -6,7 +6,7 @@ namespace app {
 
 // The battle fields' hooks with the layers above the battle in place: screens open and
 // close through the window manager (by template name), the bullet sound bus through
-// the sound manager. The rest stays as the battle's defaults until its layers exist.
+// the sound manager, the battle data check at each start. The rest stays as the battle's defaults until its layers exist.
 class ClientBattleFieldHooks : public game::BattleFieldHooks {
 public:
     void CloseFastFightPops() override;
@@ -16,6 +16,8 @@ public:
     void CloseScreen(const std::string& screenPath) override;
     void CloseAllScreens() override;
     void DisposeScreen(const std::string& screenPath) override;
+    // Runs the battle data check on the current field.
+    void SendBattleCompareData(const game::BattleData& battleData) override;
 };
 
 }  // namespace app

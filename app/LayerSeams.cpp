@@ -1,7 +1,11 @@
 #include "app/LayerSeams.h"
 
+#include "app/ClientBattleCheckUnits.h"
+#include "app/ClientBattleFieldFactory.h"
 #include "app/ClientBattleFieldHooks.h"
+#include "app/ClientFightDataSource.h"
 #include "battle/core/AirShipBattleMgr.h"
+#include "battle/core/BattleDataCheckManager.h"
 #include "battle/core/BattlePlayerPrefs.h"
 #include "battle/core/CardModData.h"
 #include "battle/core/GenCodeFuncs.h"
@@ -44,10 +48,21 @@ void InstallUISeams() {
     });
 }
 
+// What the battle core asks of the battle units and views, filled with the client's own.
+void InstallBattleSeams() {
+    static ClientBattleFieldFactory battleFieldFactory;
+    static ClientFightDataSource fightDataSource;
+    static ClientBattleCheckUnits battleCheckUnits;
+    game::AirShipBattleMgr::InstallBattleFieldFactory(&battleFieldFactory);
+    game::IFightDataSource::Install(&fightDataSource);
+    game::BattleDataCheckManager::Instance().SetBattleCheckUnits(&battleCheckUnits);
+}
+
 }  // namespace
 
 void InstallLayerSeams() {
     InstallUISeams();
+    InstallBattleSeams();
     game::BattlePlayerPrefs::Install();
     game::LogicBattleHandlers::Install(
         [](const game::BattleData& data) { return game::DamageTestManager::Instance().CheckDamageTest(data); });

@@ -35,6 +35,10 @@ public:
 
     // The layers above install what the fields build per battle; no battle starts before.
     void SetBattleFieldFactory(IBattleFieldFactory* factory) { m_Factory = factory; }
+    // The factory every battle manager starts with (the client installs its own once at
+    // start, before the manager exists); null: none. Not owned.
+    static void InstallBattleFieldFactory(IBattleFieldFactory* factory) { s_InstalledFactory = factory; }
+    static IBattleFieldFactory* InstalledBattleFieldFactory() { return s_InstalledFactory; }
     bool HasBattleFieldFactory() const { return m_Factory != nullptr; }
     IBattleFieldFactory& BattleFieldFactory() const;
     // Null restores the default hooks.
@@ -174,7 +178,8 @@ private:
     WaveState waveState = WaveState::nomalWave;
     std::shared_ptr<std::vector<float>> m_TimeScalesTemp;
 
-    IBattleFieldFactory* m_Factory = nullptr;
+    static inline IBattleFieldFactory* s_InstalledFactory = nullptr;
+    IBattleFieldFactory* m_Factory = s_InstalledFactory;
     game::BattleFieldHooks m_DefaultHooks;
     static inline IBattleFieldHooks* s_InstalledHooks = nullptr;
     IBattleFieldHooks* m_Hooks = s_InstalledHooks ? s_InstalledHooks : &m_DefaultHooks;

@@ -47,6 +47,7 @@ public:
 
     // The battle units' computation of ship and plane values; not owned.
     void SetBattleCheckUnits(IBattleCheckUnits* units) { m_Units = units; }
+    IBattleCheckUnits* BattleCheckUnits() const { return m_Units; }
     // Where the comparison goes; null (the default) is the network's current logic-server proxy.
     void SetLogicServerProxy(LogicServerProxy* proxy) { m_LogicServerProxy = proxy; }
 

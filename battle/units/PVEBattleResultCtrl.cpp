@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include <fmt/format.h>
+
 #include "battle/core/AirShipBattleMgr.h"
 #include "battle/core/IEntityCtrlCenter.h"
 #include "battle/units/BattleConditions.h"
@@ -10,6 +12,7 @@
 #include "battle/units/ResultServers.h"
 #include "config/tables/CSVMonsterConfig_N.h"
 #include "core/events/GameEventCenter.h"
+#include "core/log/Log.h"
 #include "core/lua/LuaScriptManager.h"
 #include "network/LogicServerProxy.h"
 #include "platform/engine/Camera.h"
@@ -159,6 +162,9 @@ void PVEBattleResultCtrl::BattleResult(bool isWin, bool isClickBack) {
     if (!isWin || isClickBack) {
         request.SetReason(isClickBack ? kReasonClickBack : kReasonDefeat);
     }
+    Log::d(fmt::format("battle result: chapter {0} {1} after {2} steps, {3} ms of battle time", request.chapterId(),
+                          isWin ? "victory" : "defeat", Mgr().CurBattleField().LogicFrameCount(),
+                          Mgr().GetBattleDurTime()));
     ResultServers::Send(ResultServers::Logic(), &LogicServerProxy::C2SNotifyBattleResult, request);
 }
 

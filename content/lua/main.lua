@@ -62,7 +62,7 @@ function Update(deltaTime, unscaledDeltaTime)
     frames = frames + 1
     elapsed = elapsed + deltaTime
     UpdateBeat:Dispatch(deltaTime, unscaledDeltaTime)
-    netSample.Update()
+    netSample.Update(deltaTime)
     prelogin.Update()
     if not quitting and elapsed >= quitAfterSeconds and not netSample.busy and not prelogin.busy then
         quitting = true

@@ -1,7 +1,10 @@
 -- The network sample: when GAME_LOGIC_SERVER names a logic server
 -- ("host:port"), connects to it, starts the logic heartbeat (whose first ping
 -- leaves at once), answers the reply with one raw ping of its own and, after
--- the second reply, closes the connection. Busy until then; main waits.
+-- the second reply, runs the chapter sample on the same connection; then it
+-- closes the connection. Busy until then; main waits.
+
+local chapterSample = require("chapter_sample")
 
 local M = { busy = false }
 
@@ -18,13 +21,15 @@ local function Finish(text)
 end
 
 local function OnReceive(code, bytes)
+    chapterSample.OnReceive(code, bytes)
     if code ~= kPingReply then return end
     replies = replies + 1
     print(string.format("net_sample: ping answered (%d bytes)", #bytes))
     if replies == 1 then
         NetworkManager.Instance:MainSend(kPing, "")
-    else
-        Finish("pings exchanged")
+    elseif replies == 2 then
+        print("net_sample: pings exchanged")
+        chapterSample.Start(function() Finish("chapter sample done") end)
     end
 end
 
@@ -57,8 +62,12 @@ function M.Start()
 end
 
 -- Called every frame: a server that never answers does not keep the client up.
-function M.Update()
-    if M.busy and os.time() - startedAt > kGiveUpSeconds then Finish("no answer, giving up") end
+function M.Update(deltaTime)
+    if chapterSample.busy then
+        chapterSample.Update(deltaTime)
+    elseif M.busy and os.time() - startedAt > kGiveUpSeconds then
+        Finish("no answer, giving up")
+    end
 end
 
 return M

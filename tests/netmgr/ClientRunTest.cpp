@@ -1,16 +1,20 @@
 // The client executable on the sample content against a loopback logic server
-// that answers pings as the dev server does.
+// that answers pings, the chapter request and the battle result as the dev server does.
 #include <gmock/gmock.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
 #include <cstdlib>
 #include <filesystem>
+#include <mutex>
 #include <fstream>
 #include <sstream>
+#include <string>
+#include <vector>
 
 #include "protocol/Codec.h"
 #include "protocol/messages/login.pb.h"
+#include "tools/devserver/SampleChapter.h"
 #include "tools/loopback/LoopbackGameServer.h"
 
 namespace game {
@@ -20,12 +24,24 @@ using testsupport::LoopbackGameServer;
 using testsupport::ReceivedFrame;
 using testsupport::ServerSession;
 
-TEST(ClientRunTest, TheSampleConnectsExchangesPingsAndQuitsCleanly) {
+TEST(ClientRunTest, TheSampleExchangesPingsPlaysTheChapterBattleReportsItOnceAndQuitsCleanly) {
     LoopbackGameServer server;
     server.On(1005, [](ServerSession& session, const ReceivedFrame&) {
         pb::S2CPing reply;
         reply.SetServerTime(1'700'000'000'000);
         session.Send(2005, protocol::Encode(reply));
+    });
+    server.On(102451, [](ServerSession& session, const ReceivedFrame& frame) {
+        if (auto reply = devserver::ChapterReply(frame.body)) session.Send(202451, *reply);
+    });
+    std::mutex resultsLock;
+    std::vector<std::string> results;
+    server.On(102452, [&](ServerSession& session, const ReceivedFrame& frame) {
+        if (auto notice = devserver::ResultReply(frame.body)) {
+            const std::lock_guard lock(resultsLock);
+            results.push_back(notice->line);
+            session.Send(202452, notice->reply);
+        }
     });
     const std::filesystem::path root =
         std::filesystem::temp_directory_path() / ("netmgr-client-" + std::to_string(::getpid()));
@@ -46,8 +62,13 @@ TEST(ClientRunTest, TheSampleConnectsExchangesPingsAndQuitsCleanly) {
     EXPECT_EQ(WEXITSTATUS(status), 0) << text.str();
     EXPECT_THAT(text.str(), ::testing::HasSubstr("net_sample: connected to the logic server"));
     EXPECT_THAT(text.str(), ::testing::HasSubstr("net_sample: pings exchanged"));
+    EXPECT_THAT(text.str(), ::testing::ContainsRegex("battle result: chapter 101 (victory|defeat) after [0-9]+ steps, "
+                                                     "[0-9]+ ms of battle time"));
+    EXPECT_THAT(text.str(), ::testing::HasSubstr("chapter_sample: the logic server took the result of chapter 101"));
     EXPECT_THAT(text.str(), ::testing::HasSubstr("client: stopped after"));
-    EXPECT_EQ(server.Received().size(), 2u);
+    const std::lock_guard lock(resultsLock);
+    ASSERT_EQ(results.size(), 1u) << text.str();
+    EXPECT_THAT(results[0], ::testing::StartsWith("battle result of chapter 101: victory"));
 }
 
 }  // namespace

@@ -2,6 +2,8 @@
 
 #include <fmt/format.h>
 
+#include <utility>
+
 #include "protocol/Codec.h"
 #include "protocol/messages/chapter.pb.h"
 #include "protocol/messages/common.pb.h"
@@ -14,14 +16,22 @@ using namespace game;
 // The player the sample main signs in as.
 constexpr int64_t kSamplePlayerId = 1;
 
-// The sample content's ship 1001 with its three turrets, each carrying equipment 1.
+// The sample content's ship 1001 in the first slot (slots count from 1) with its three
+// turrets, each carrying equipment 1.
 pb::ProtoBattleShipInfo SampleMainShip() {
     pb::ProtoBattleShipInfo ship;
     ship.SetShipId(1001);
     ship.SetMainShip(true);
-    ship.SetPosition(0);
+    ship.SetPosition(1);
     ship.SetLevel(1);
     ship.SetShipSrl(kSamplePlayerId * 10);
+    // The combat numbers the logic server computes for the player's ship: hp, shield, attack.
+    for (const auto& [type, value] : {std::pair{150, 20000.0f}, std::pair{250, 5000.0f}, std::pair{300, 200.0f}}) {
+        pb::PBAttrValue attr;
+        attr.SetType(type);
+        attr.SetValue(value);
+        ship.allAttrs().push_back(attr);
+    }
     for (int32_t fortId : {2001, 2002, 2003}) {
         pb::ProtoFortInfo fort;
         fort.SetFortId(fortId);

@@ -1,0 +1,23 @@
+#pragma once
+
+// Method numbers of the patch hooks in app (docs/hotfix.md): a block of 100 per class,
+// appended, never reused. The factory's creators hand out owning pointers and carry none.
+
+#include <cstdint>
+
+namespace game::methods {
+
+enum class ClientBattleFieldFactory : std::int32_t {
+    MonsterCoin = 1100001,
+};
+
+enum class ClientFightDataSource : std::int32_t {
+    FindPlaneOwner = 1100101,
+    GetBattleDurTime,
+};
+
+enum class ClientBattleFieldHooks : std::int32_t {
+    SendBattleCompareData = 1100201,
+};
+
+}  // namespace game::methods

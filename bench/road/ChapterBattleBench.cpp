@@ -1,0 +1,62 @@
+// The sample chapter battle on the logic alone, as the client plays it from the dev
+// server's reply: logic steps per second of wall time, against the real-time rate of
+// one 120 ms step (8.33 steps a second) as the yardstick.
+
+#include <benchmark/benchmark.h>
+
+#include <filesystem>
+
+#include "bench/support/FigureReport.h"
+#include "platform/engine/Debug.h"
+#include "platform/engine/Engine.h"
+#include "tests/app/SampleChapterRun.h"
+
+namespace {
+
+// Ten minutes of battle time at most.
+constexpr int kMaxFrames = 5000;
+constexpr double kRealTimeStepsPerSecond = 1000.0 / 120.0;
+
+void BM_ChapterBattleOnLogic(benchmark::State& state) {
+    engine::Engine::Reset();
+    engine::Debug::SetConsoleOutput(false);
+    const std::filesystem::path dataRoot = std::filesystem::temp_directory_path() / "bench_road";
+    engine::Application::SetDataRoot(dataRoot.string());
+    lua::State tables;
+    if (!game::road::LoadSampleTables(tables).empty()) {
+        state.SkipWithError("the sample tables did not load");
+        return;
+    }
+    const game::pb::S2CChallengeChapter reply = game::road::SampleReply();
+    game::road::SampleChapterRun run;
+    int64_t steps = 0;
+    for (auto _ : state) {
+        const game::road::ChapterOutcome outcome = run.Play(reply, kMaxFrames, false);
+        if (outcome.results.size() != 1) {
+            state.SkipWithError("the battle sent no result");
+            break;
+        }
+        steps += outcome.steps;
+    }
+    state.counters["steps"] = benchmark::Counter(static_cast<double>(steps), benchmark::Counter::kIsRate);
+    engine::Engine::Reset();
+    std::filesystem::remove_all(dataRoot);
+}
+
+// The figure a battle at the normal speed on the wall clock would give.
+void BM_RealTimeRate(benchmark::State& state) {
+    for (auto _ : state) benchmark::DoNotOptimize(kRealTimeStepsPerSecond);
+    state.counters["steps"] = kRealTimeStepsPerSecond;
+}
+
+BENCHMARK(BM_ChapterBattleOnLogic)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(BM_RealTimeRate);
+
+}  // namespace
+
+// Steps a second of wall time; the ratio says how many times faster than real time.
+int main(int argc, char** argv) {
+    return bench::RunPaired(argc, argv, bench::Counter("steps"), "steps/s",
+                            {{"chapter battle on the logic alone", "BM_ChapterBattleOnLogic/real_time",
+                              "BM_RealTimeRate"}});
+}
