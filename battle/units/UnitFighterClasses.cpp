@@ -10,6 +10,8 @@
 #include "battle/units/CannonLogic.h"
 #include "battle/units/MonsterLogic.h"
 #include "battle/units/MonsterMethodNumbers.h"
+#include "battle/units/PlaneLogic.h"
+#include "battle/units/PlaneMethodNumbers.h"
 #include "battle/units/SubAirShipLogic.h"
 #include "battle/units/UnitsMethodNumbers.h"
 #include "battle/weapons/BuffComponent.h"
@@ -77,8 +79,16 @@ IMonsterFighter* UnitFighterClasses::SpawnMonsterLogic(uint32_t srl, int32_t mon
     return monster;
 }
 
-IFighter* UnitFighterClasses::SpawnPlaneLogic(uint32_t, PlaneData*, EFactionType) {
-    return NotBuilt<IFighter>("planes");
+// A plane takes its data, also when the registry then refuses it (its Clear returns the data).
+IFighter* UnitFighterClasses::SpawnPlaneLogic(uint32_t srl, PlaneData* planeData, EFactionType factionType) {
+    HOTFIX_HOOK(methods::PlaneFighterClasses::SpawnPlaneLogic, IFighter*, this, srl, planeData, factionType);
+    if (planeData == nullptr) {
+        Log::err(fmt::format("plane {0} is spawned without its data: nothing is spawned", srl));
+        return nullptr;
+    }
+    auto* plane = Pools().SpawnClass<PlaneLogic>();
+    plane->Init(srl, planeData, factionType);
+    return plane;
 }
 
 IFighter* UnitFighterClasses::SpawnBulletLogic(int32_t index, BulletAttrData* bulletAttrdata,
