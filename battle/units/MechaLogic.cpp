@@ -92,6 +92,14 @@ void MechaLogic::OnDamage() {
     }
 }
 
+void MechaLogic::Clear() {
+    HOTFIX_HOOK(Method::Clear, void, this);
+    PlaneBase::Clear();
+    m_CurTime = 0;
+    m_TargetTime = 0;
+    m_CannonDir = engine::Vector2::zero();
+}
+
 bool MechaLogic::TryGetTargetDir(engine::Vector2& dir) const {
     const IFighter* target = GetAttackTarget();
     if (target == nullptr) {

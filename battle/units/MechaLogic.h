@@ -19,6 +19,7 @@ public:
     engine::Vector2 CannonDir() const override;
     engine::Vector2 GetBarrelPos() const override;
     void OnDamage() override;
+    void Clear() override;
     // After the base step, the robot time; once it is over the plane is asked to switch
     // back every step until it does.
     void Update(int32_t deltaTime) override;

@@ -416,6 +416,13 @@ void MechaRotatePatrolState::Update(int32_t deltaTime) {
     }
 }
 
+void MechaRotatePatrolState::Clear() {
+    HOTFIX_HOOK(methods::MechaRotatePatrolState::Clear, void, this);
+    PlaneBaseState::Clear();
+    m_ViewRange = 0.0f;
+    m_TargetPos = engine::Vector2::zero();
+}
+
 bool MechaRotatePatrolState::RingSearch() {
     HOTFIX_HOOK(methods::MechaRotatePatrolState::RingSearch, bool, this);
     FighterLogicColletion* registry = Registry();

@@ -101,6 +101,7 @@ class MechaRotatePatrolState final : public PlaneBaseState {
 public:
     void Enter() override;
     void Update(int32_t deltaTime) override;
+    void Clear() override;
 
     // An enemy ship or monster within m_ViewRange becomes the circled fighter: one draw
     // among two or more.

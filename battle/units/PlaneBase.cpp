@@ -233,6 +233,9 @@ void PlaneBase::Clear() {
     m_Dir = engine::Vector2::zero();
     m_ConfigID = 0;
     m_FactionType = EFactionType::None;
+    // Left by the rules to the next flight; a form reused for another plane starts afresh.
+    m_lastingCd = 0;
+    RotateTargetSrl = 0;
 }
 
 }  // namespace game

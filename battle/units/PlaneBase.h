@@ -124,7 +124,7 @@ protected:
     Pooled<ShapeBase> m_Shape;
     int32_t m_ConfigID = 0;
     EFactionType m_FactionType = EFactionType::None;
-    // Not reset by Clear or Init: only the end of a flight by time sets it back.
+    // Set back only by the end of a flight by time, and by Clear.
     int32_t m_lastingCd = 0;
     float m_InitSpeed = 0.0f;
     float m_InitOutSpeed = 0.0f;

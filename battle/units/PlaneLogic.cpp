@@ -378,6 +378,10 @@ void PlaneLogic::Clear() {
     playerfightInfo = nullptr;
     m_BarrelPos = engine::Vector2::zero();
     m_SetFollowAirshipBattleAttrData = false;
+    // A pooled plane serves the next battle from the origin, so a battle never depends on
+    // the one before.
+    m_Pos = engine::Vector2::zero();
+    m_Dir = engine::Vector2::zero();
 }
 
 }  // namespace game

@@ -209,6 +209,7 @@ enum class MechaLogic : std::int32_t {
     OnDamage,
     CannonDir,
     GetBarrelPos,
+    Clear,
 };
 
 }  // namespace game::methods

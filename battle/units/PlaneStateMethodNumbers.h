@@ -113,6 +113,7 @@ enum class MechaRotatePatrolState : std::int32_t {
     Enter = 644501,
     Update,
     RingSearch,
+    Clear,
 };
 
 enum class MechaApproachTargetState : std::int32_t {

@@ -53,16 +53,16 @@ inline const char* const kMechaRows =
     "  [303] = Row{ ID = 303, Form = 3, LevelGroup = 1, Hp = 100, Shield = 10, Attack = 10,"
     "    FillingTime = 1000, Lasting = 30000, Skill = {}, AI = 501, Speed = 10, AngleSpeed = 90,"
     "    Shape = 1, ShapeParam = { 1 }, SwitchMecha = 304, Condition = 2, SwitchSp = 0 },"
-    "  [304] = Row{ ID = 304, Form = 2, LevelGroup = 1, Hp = 999, Skill = {}, AI = 501, Speed = 6,"
+    "  [304] = Row{ ID = 304, Form = 2, LevelGroup = 1, Hp = 999, Attack = 100, Skill = {}, AI = 501, Speed = 6,"
     "    AngleSpeed = 90, Shape = 1, ShapeParam = { 1 }, SwitchTime = 240 },"
     "  [305] = Row{ ID = 305, Form = 3, LevelGroup = 1, Hp = 100, Skill = {}, AI = 501, Speed = 10,"
     "    AngleSpeed = 90, Shape = 1, ShapeParam = { 1 }, SwitchMecha = 0, Condition = 2, SwitchSp = 0 },"
     "  [306] = Row{ ID = 306, Form = 0, LevelGroup = 1, Hp = 100, Skill = {}, AI = 501 },"
     "  [307] = Row{ ID = 307, Form = 1, LevelGroup = 1, Hp = 100, Skill = {}, AI = 502, Speed = 10, OutSpeed = 7,"
     "    AngleSpeed = 90, Shape = 1, ShapeParam = { 1 }, TakeOffSpeed = 5, Lasting = -1 },"
-    "  [308] = Row{ ID = 308, Form = 2, LevelGroup = 1, Hp = 100, Skill = { 3001 }, AI = 501, Speed = 6,"
+    "  [308] = Row{ ID = 308, Form = 2, LevelGroup = 1, Hp = 100, Attack = 100, Skill = { 3001 }, AI = 501, Speed = 6,"
     "    OutSpeed = 4, AngleSpeed = 90, Shape = 1, ShapeParam = { 1 }, TakeOffSpeed = 5, Lasting = -1 },"
-    "  [309] = Row{ ID = 309, Form = 2, LevelGroup = 1, Hp = 100, Skill = { 3001 }, AI = 503, Speed = 6,"
+    "  [309] = Row{ ID = 309, Form = 2, LevelGroup = 1, Hp = 100, Attack = 100, Skill = { 3001 }, AI = 503, Speed = 6,"
     "    AngleSpeed = 90, Shape = 1, ShapeParam = { 1 }, TakeOffSpeed = 5, Lasting = -1 } }";
 inline const char* const kMechaLevelRows =
     "{ [1] = Row{ ID = 1, LevelGroup = 1, level = 1, HpScale = 1.5, ShieldScale = 1, AttackScale = 2 } }";
@@ -72,7 +72,7 @@ inline const char* const kMechaEntryRows =
     "  [402] = Row{ ID = 402, RequireQuality = 3, FillingTime_Pct = 0.25, Shield_Pct = 1,"
     "    SkilllevelSwitch = { '1001#2' } } }";
 inline const char* const kMechaBehaviorRows =
-    "{ [501] = Row{ ID = 501, Patrol = { '-10#20', '10#40' }, ViewRange = 300, AIType = 1 },"
+    "{ [501] = Row{ ID = 501, Patrol = { '-10#20', '10#40' }, ViewRange = 600, AIType = 1 },"
     "  [502] = Row{ ID = 502, Patrol = { '-10#20', '10#40' }, ViewRange = 300, AIType = 4, AvoidRange = 10,"
     "    OutRange = 30, AvoidAngle = { 30, 60 }, AvoidParam = { 0.1, 0.2, 0.3, 0.4 } },"
     "  [503] = Row{ ID = 503, Patrol = { '-10#20', '10#40' }, ViewRange = 600, AIType = 5, CircleRange = 40,"
@@ -84,21 +84,32 @@ inline const char* const kHangarRows =
     "  [603] = Row{ Id = 603, InitialAngle = 90, ViewAngle = { 180, 180 }, ViewRange = 1000, BeginTime = 5000,"
     "    TakeOffTime = 3000, Pos = { 2, 5 }, AppearPos = { 2, 0 }, TakeOffPos = { 2, 4 }, ReturnPos = { 2, 10 } } }";
 
-class PlaneKitTest : public BattleKitTest {
+// The plane rows on top of a battle fixture (the kit's, or one with rows of its own).
+template <class Base>
+class PlaneRowsTest : public Base {
 protected:
+    using Base::mgr;
+    using Base::script;
+    using Base::ShipOf;
+    static constexpr int64_t OWN_PLAYER = BattleKitTest::OWN_PLAYER;
+    static constexpr int64_t OTHER_PLAYER = BattleKitTest::OTHER_PLAYER;
+
+    // The global parameters the plane rows' PVP factor is added to.
+    virtual const char* BaseGlobalParams() const { return kGlobalParams; }
+
     void SetUp() override {
-        BattleKitTest::SetUp();
-        const std::string globals = kGlobalParams;
-        Load<CSV::CSVGlobalParam>(globals.substr(0, globals.rfind('}')) +
-                                  ", Row{ ID = 5, Type = 1, Key = 'PvPHPParamMecha', Value = '2' } }");
+        Base::SetUp();
+        const std::string globals = BaseGlobalParams();
+        this->template Load<CSV::CSVGlobalParam>(globals.substr(0, globals.rfind('}')) +
+                                                 ", Row{ ID = 5, Type = 1, Key = 'PvPHPParamMecha', Value = '2' } }");
         const std::string ships = kShipRows;
-        Load<CSV::CSVAirShipConfig>(ships.substr(0, ships.rfind('}')) + "," + kPlaneShipRows);
-        Load<CSV::CSVMechaConfig>(kMechaRows);
-        Load<CSV::CSVMechaLevelConfig>(kMechaLevelRows);
-        Load<CSV::CSVMechaEntryConfig>(kMechaEntryRows);
-        Load<CSV::CSVMechaBehaviorArgsConfig>(kMechaBehaviorRows);
-        Load<CSV::CSVHangarConfig>(kHangarRows);
-        Load<CSV::CSVBuffConfig_N>("{ [1] = Row{ BuffID = 1, BuffType = 1, Duration = -1 } }");
+        this->template Load<CSV::CSVAirShipConfig>(ships.substr(0, ships.rfind('}')) + "," + kPlaneShipRows);
+        this->template Load<CSV::CSVMechaConfig>(kMechaRows);
+        this->template Load<CSV::CSVMechaLevelConfig>(kMechaLevelRows);
+        this->template Load<CSV::CSVMechaEntryConfig>(kMechaEntryRows);
+        this->template Load<CSV::CSVMechaBehaviorArgsConfig>(kMechaBehaviorRows);
+        this->template Load<CSV::CSVHangarConfig>(kHangarRows);
+        this->template Load<CSV::CSVBuffConfig_N>("{ [1] = Row{ BuffID = 1, BuffType = 1, Duration = -1 } }");
         script.AddPlayer(OWN_PLAYER, EFactionType::Defense);
     }
 
@@ -124,7 +135,7 @@ protected:
     AirShipLogic& StartWithCarrier(int32_t shipId, std::initializer_list<int32_t> mechas) {
         AddCarrier(EFactionType::Defense, 1, shipId, mechas);
         script.AddShip(EFactionType::Attacker, 1, 1000, 0, OTHER_PLAYER);
-        StartPvp();
+        this->StartPvp();
         return Carrier(0);
     }
 
@@ -137,5 +148,7 @@ protected:
     }
     int32_t Now() const { return mgr->GetBattleDurTime(); }
 };
+
+using PlaneKitTest = PlaneRowsTest<BattleKitTest>;
 
 }  // namespace game::battletest
