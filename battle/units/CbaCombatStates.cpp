@@ -186,7 +186,8 @@ void BezierAvoidState::Update(int32_t deltaTime) {
     if (!m_Plane->CheckIsCanMove()) {
         return;
     }
-    if (m_BezierTotalTime < m_CurTime) {
+    // A swing of no length (the away point on the plane) ends at once: it has no curve to fly.
+    if (m_BezierTotalTime < m_CurTime || m_BezierTotalTime <= 0) {
         ChangeState("PatrolState");
         return;
     }

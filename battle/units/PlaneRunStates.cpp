@@ -2,12 +2,15 @@
 
 #include <string>
 
+#include <fmt/format.h>
+
 #include "battle/units/HangarLogic.h"
 #include "battle/units/PlaneBase.h"
 #include "battle/units/PlaneData.h"
 #include "battle/units/PlaneLogic.h"
 #include "battle/units/PlaneStateMethodNumbers.h"
 #include "battle/units/RunPresenter.h"
+#include "core/log/Log.h"
 #include "platform/engine/math/Mathf.h"
 #include "platform/hotfix/PatchRegistry.h"
 
@@ -18,6 +21,19 @@ namespace {
 constexpr int32_t kIdleTrack = 0;
 constexpr int32_t kActionTrack = 1;
 constexpr float kNoEndTime = -1.0f;
+
+// The runway speed of the form's row; a row without one is logged, and its runs take no time.
+float RunwaySpeed(const PlaneBase& form) {
+    const float speed = form.Config() ? form.Config()->fTakeOffSpeed : 0.0f;
+    if (!(speed > 0.0f)) {
+        Log::err(fmt::format("CSVMechaConfig row {0} has no take-off speed: its runway runs take no time",
+                             form.ConfigID()));
+    }
+    return speed;
+}
+
+// The ms a run of the distance takes at the runway speed.
+float RunTime(float distance, float speed) { return speed > 0.0f ? distance * 1000.0f / speed : 0.0f; }
 
 std::string Anim(const std::optional<std::string>& name) { return name.value_or(std::string()); }
 
@@ -60,10 +76,10 @@ void PlaneTakeOffState::Enter() {
     m_taxiDis = (takeOff - appear).magnitude();
     m_flyUpDis = (back - takeOff).magnitude();
     m_totalDis = (back - appear).magnitude();
-    m_takeOffSpeed = m_Plane->Config() ? m_Plane->Config()->fTakeOffSpeed : 0.0f;
-    m_totalTime = m_totalDis * 1000.0f / m_takeOffSpeed;
-    m_flyTime = m_flyUpDis * 1000.0f / m_takeOffSpeed;
-    m_taxiTime = m_taxiDis * 1000.0f / m_takeOffSpeed;
+    m_takeOffSpeed = RunwaySpeed(*m_Plane);
+    m_totalTime = RunTime(m_totalDis, m_takeOffSpeed);
+    m_flyTime = RunTime(m_flyUpDis, m_takeOffSpeed);
+    m_taxiTime = RunTime(m_taxiDis, m_takeOffSpeed);
     AddRunwayBuff();
     SetEntityDir(m_moveDir);
 }
@@ -117,14 +133,14 @@ void PlaneLandingState::Enter() {
     AddRunwayBuff();
     HangarLogic = m_Plane->Hangar();
     m_moveDir = HangarLogic ? (HangarLogic->AppearPos - HangarLogic->ReturnPos).normalized() : engine::Vector2::zero();
-    m_takeOffSpeed = m_Plane->Config() ? m_Plane->Config()->fTakeOffSpeed : 0.0f;
+    m_takeOffSpeed = RunwaySpeed(*m_Plane);
     CalTimes();
 }
 
 void PlaneLandingState::CalTimes() {
     if (HangarLogic == nullptr) return;
-    m_flyTime = (HangarLogic->ReturnPos - HangarLogic->TakeOffPos).magnitude() * 1000.0f / m_takeOffSpeed;
-    m_totalTime = (HangarLogic->ReturnPos - HangarLogic->AppearPos).magnitude() * 1000.0f / m_takeOffSpeed;
+    m_flyTime = RunTime((HangarLogic->ReturnPos - HangarLogic->TakeOffPos).magnitude(), m_takeOffSpeed);
+    m_totalTime = RunTime((HangarLogic->ReturnPos - HangarLogic->AppearPos).magnitude(), m_takeOffSpeed);
 }
 
 void PlaneLandingState::Update(int32_t deltaTime) {
