@@ -1,7 +1,9 @@
 #pragma once
 
 #include "platform/engine/math/Mathf.h"
+#include "platform/engine/math/Quaternion.h"
 #include "platform/engine/math/Vector2.h"
+#include "platform/engine/math/Vector3.h"
 
 namespace game {
 
@@ -12,6 +14,15 @@ inline engine::Vector2 RotateByDegrees(engine::Vector2 v, float degrees) {
     const float cos = engine::Mathf::Cos(radians);
     const float sin = engine::Mathf::Sin(radians);
     return engine::Vector2(v.x * cos - v.y * sin, v.x * sin + v.y * cos);
+}
+
+// An offset in a ship's frame (x to its right, y along its facing) turned onto the ship:
+// the shortest-arc rotation carrying the up vector onto `shipDir`, applied to the offset.
+inline engine::Vector2 RotateFromUp(engine::Vector2 shipDir, engine::Vector2 offset) {
+    const engine::Quaternion onShip =
+        engine::Quaternion::FromToRotation(engine::Vector3::up(), engine::Vector3{shipDir.x, shipDir.y, 0});
+    const engine::Vector3 placed = onShip * engine::Vector3{offset.x, offset.y, 0};
+    return {placed.x, placed.y};
 }
 
 }  // namespace game

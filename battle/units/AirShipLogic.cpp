@@ -85,6 +85,9 @@ void AirShipLogic::Init(const AirShipInfo& info, EFactionType factionType, bool 
                row->fListColliderShape.value_or(std::vector<float>{}));
     InitBattleAttrData(*m_AirShipData);
     RegisterEvent();
+    m_PlaneMgr = TakePooled<PlaneManager>();
+    m_PlaneMgr->Init(m_Srl, m_ConfigID, info.MechaInfos, factionType, m_Pos, m_Dir);
+    m_PlaneMgr->OnAirShipPosDirChanged(m_Pos, m_Dir);
     m_BuffComp = Pools().SpawnClass<BuffComponent>();
     m_BuffComp->Init(this);
     InitTacticsInfo(info);
@@ -248,6 +251,16 @@ void AirShipLogic::RegisterSuperWeapon(uint32_t superWeaponSrl) {
     }
 }
 
+void AirShipLogic::OnUpdate(int32_t deltaTime) {
+    HOTFIX_HOOK(Method::OnUpdate, void, this, deltaTime);
+    if (m_PlaneMgr) m_PlaneMgr->Update(deltaTime);
+}
+
+void AirShipLogic::OnPosAndDirChanged(engine::Vector2 pos, engine::Vector2 dir) {
+    HOTFIX_HOOK(Method::OnPosAndDirChanged, void, this, pos, dir);
+    if (m_PlaneMgr) m_PlaneMgr->OnAirShipPosDirChanged(pos, dir);
+}
+
 void AirShipLogic::SetSubShipSrls(const std::vector<uint32_t>& subShipSrlList) {
     HOTFIX_HOOK(Method::SetSubShipSrls, void, this, subShipSrlList);
     m_SubShipList = subShipSrlList;
@@ -260,8 +273,12 @@ void AirShipLogic::Clear() {
     AirShipBase::Clear();
     // The heir of the planes: one draw when the side has a mother ship left.
     if (FighterLogicColletion* registry = Battle().GetFighterLogicCollection()) {
-        registry->GetRandomAirShip(faction);
+        auto* heir = dynamic_cast<AirShipLogic*>(registry->GetRandomAirShip(faction));
+        if (m_PlaneMgr && m_PlaneMgr->GetPlaneController()) {
+            m_PlaneMgr->GetPlaneController()->TransferPlanes2NewAirShip(heir);
+        }
     }
+    m_PlaneMgr.reset();
     if (m_AirShipData != nullptr) {
         Pools().DespawnClass(m_AirShipData);
         m_AirShipData = nullptr;

@@ -1,15 +1,18 @@
 #pragma once
 
 // A mother ship: a player's ship placed on the formation grid (or at a reinforcement
-// slot), knowing the serials of its sub-ships, choosing its combat tactics and running
-// the ship AI. When it is cleared one draw of the battle's stream picks the mother ship
-// of its side that inherits its planes.
+// slot), carrying its planes in the hangars of its plane manager, knowing the serials of
+// its sub-ships, choosing its combat tactics and running the ship AI. When it is cleared
+// one draw of the battle's stream picks the mother ship of its side that inherits its
+// planes.
 
 #include <cstdint>
 #include <vector>
 
 #include "battle/core/IMotherShip.h"
 #include "battle/units/AirShipBase.h"
+#include "battle/units/PlaneManager.h"
+#include "battle/weapons/PooledList.h"
 #include "core/util/HashSet.h"
 
 namespace game {
@@ -41,9 +44,18 @@ public:
     // A super weapon it launched; a serial registered twice is logged.
     void RegisterSuperWeapon(uint32_t superWeaponSrl) override;
 
+    // Null before Init and after Clear.
+    PlaneManager* PlaneMgr() const { return m_PlaneMgr.get(); }
+
     void SetSubShipSrls(const std::vector<uint32_t>& subShipSrlList) override;
     const std::vector<uint32_t>& SubShipList() const { return m_SubShipList; }
     void Clear() override;
+
+protected:
+    // The plane manager's launch.
+    void OnUpdate(int32_t deltaTime) override;
+    // The plane manager follows the ship.
+    void OnPosAndDirChanged(engine::Vector2 pos, engine::Vector2 dir) override;
 
 private:
     // Places the ship on a side's grid, its show starting where it stands (or where the
@@ -53,6 +65,7 @@ private:
 
     std::vector<uint32_t> m_SubShipList;
     HashSet<uint32_t> m_SuperWeaponSet;
+    Pooled<PlaneManager> m_PlaneMgr;
 };
 
 }  // namespace game

@@ -85,7 +85,7 @@ void ResultReports::SendGalaxyBattleResult(bool isWin, const BattleData& battleD
 }
 
 void ResultReports::SendStarPortResult(bool isWin) {
-    HOTFIX_HOOK(Method::SendGalaxy, void, isWin);
+    HOTFIX_HOOK(Method::SendStarPort, void, isWin);
     const auto* kept = KeptReply(&IGalaxyRoomChallenges::s2CStarPortChallenge, "C2SStarPortChallengeResult");
     if (kept == nullptr) {
         return;
@@ -98,7 +98,7 @@ void ResultReports::SendStarPortResult(bool isWin) {
 }
 
 void ResultReports::SendPlanetResult(bool isWin, const char* logLine) {
-    HOTFIX_HOOK(Method::SendGalaxyPlanet, void, isWin, logLine);
+    HOTFIX_HOOK(Method::SendPlanet, void, isWin, logLine);
     engine::Debug::Log(logLine);
     const auto* kept = KeptReply(&IGalaxyRoomChallenges::s2CGalaxyPlanetChallenge, "C2SGalaxyPlanetChallengeResult");
     if (kept == nullptr) {

@@ -10,6 +10,8 @@
 #include "battle/units/CannonLogic.h"
 #include "battle/units/MonsterLogic.h"
 #include "battle/units/MonsterMethodNumbers.h"
+#include "battle/units/PlaneLogic.h"
+#include "battle/units/PlaneMethodNumbers.h"
 #include "battle/units/SubAirShipLogic.h"
 #include "battle/units/UnitsMethodNumbers.h"
 #include "battle/weapons/BuffComponent.h"
@@ -77,8 +79,16 @@ IMonsterFighter* UnitFighterClasses::SpawnMonsterLogic(uint32_t srl, int32_t mon
     return monster;
 }
 
-IFighter* UnitFighterClasses::SpawnPlaneLogic(uint32_t, PlaneData*, EFactionType) {
-    return NotBuilt<IFighter>("planes");
+// A plane takes its data, also when the registry then refuses it (its Clear returns the data).
+IFighter* UnitFighterClasses::SpawnPlaneLogic(uint32_t srl, PlaneData* planeData, EFactionType factionType) {
+    HOTFIX_HOOK(methods::PlaneFighterClasses::SpawnPlaneLogic, IFighter*, this, srl, planeData, factionType);
+    if (planeData == nullptr) {
+        Log::err(fmt::format("plane {0} is spawned without its data: nothing is spawned", srl));
+        return nullptr;
+    }
+    auto* plane = Pools().SpawnClass<PlaneLogic>();
+    plane->Init(srl, planeData, factionType);
+    return plane;
 }
 
 IFighter* UnitFighterClasses::SpawnBulletLogic(int32_t index, BulletAttrData* bulletAttrdata,
@@ -87,8 +97,8 @@ IFighter* UnitFighterClasses::SpawnBulletLogic(int32_t index, BulletAttrData* bu
                                                const std::vector<EFighterType>& damageTargetTypes,
                                                uint32_t bulletBlackSrl, int32_t delayTime, engine::Vector2 initPos,
                                                engine::Vector2 initDir) {
-    HOTFIX_HOOK(Method::SpawnBulletLogic, IFighter*, this, index, bulletAttrdata, skillAttrData, separateAngle, ownerSrl,
-                caster, targetSrl, damageTargetTypes, bulletBlackSrl, delayTime, initPos, initDir);
+    HOTFIX_HOOK(Method::SpawnBulletLogic, IFighter*, this, index, bulletAttrdata, skillAttrData, separateAngle,
+                ownerSrl, caster, targetSrl, damageTargetTypes, bulletBlackSrl, delayTime, initPos, initDir);
     if (bulletAttrdata == nullptr || skillAttrData == nullptr) {
         Log::err("a bullet was asked for without its skill or bullet record");
         return nullptr;

@@ -1,8 +1,8 @@
 #pragma once
 
-// The fighter classes of the battle units as the registry spawns them: real air ships
-// and sub-ships from the class pools. A ship whose design rows are missing is logged and
-// answered null, so the registry spawns nothing for it. The kinds not built yet answer
+// The fighter classes of the battle units as the registry spawns them: real air ships,
+// sub-ships, turrets, planes and super weapons from the class pools. A ship whose design
+// rows are missing is logged and answered null, so the registry spawns nothing for it. The kinds not built yet answer
 // null with an error. The battle's field factory hands this out as its fighter classes.
 
 #include "battle/core/IFighterClasses.h"

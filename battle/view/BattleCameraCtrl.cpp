@@ -4,6 +4,7 @@
 #include "battle/core/AirShipInfo.h"
 #include "battle/core/FighterLogicColletion.h"
 #include "battle/core/IFighter.h"
+#include "battle/units/ShipJoystick.h"
 #include "battle/view/AirShipEntity.h"
 #include "battle/view/BattleCameraMethodNumbers.h"
 #include "battle/view/BattleFieldRender.h"
@@ -153,7 +154,7 @@ void BattleCameraCtrl::Update(int32_t detalTime) {
     HOTFIX_HOOK(Method::Update, void, this, detalTime);
     if (m_CameraImpulseEvent != nullptr && !m_CameraImpulseEvent->Update(detalTime)) GiveBackImpulse();
     if (!m_CameraFreeCtrl || !m_CameraFollowCtrl) return;
-    if (BattleViewServices::CameraScreens().JoystickIsOn()) return;
+    if (ShipJoystick::IsOn()) return;
     if (IsCanDragFollowCamera && m_BattleCameraState == EBattleCameraState::FollowTarget) {
         m_CameraFollowCtrl->Update(detalTime);
     }

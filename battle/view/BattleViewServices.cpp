@@ -13,7 +13,6 @@ public:
 
 class NoScreens final : public ICameraScreens {
 public:
-    bool JoystickIsOn() override { return false; }
     bool AnyPopupExist() override { return false; }
     bool GalaxyBuildingResourcePopupExist() override { return false; }
 };

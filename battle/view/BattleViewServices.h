@@ -3,8 +3,8 @@
 // What the battle view needs of the layers above it, installed by them: the sound of
 // bullets and the content of the in-world bars, what the cameras ask of the screens and
 // of the galaxy scenes. Until something is installed, bullets are silent (a loop sound's
-// serial is 0), a bar shows its object without content, no joystick is held, no popup is
-// open and no galaxy-side scene is shown.
+// serial is 0), a bar shows its object without content, no popup is open and no
+// galaxy-side scene is shown.
 
 #include <cstdint>
 #include <functional>
@@ -42,8 +42,6 @@ class BattleFieldRender;
 class ICameraScreens {
 public:
     virtual ~ICameraScreens() = default;
-    // The on-screen joystick is held.
-    virtual bool JoystickIsOn() = 0;
     // Whether any popup is registered with the window manager.
     virtual bool AnyPopupExist() = 0;
     // Whether the galaxy building-resource popup is registered.

@@ -40,8 +40,7 @@ void GravitySummonsLogic::Init(int32_t configID, engine::Vector2 pos, EFactionTy
     m_OldTargetList = TakePooled<ListRecycle<uint32_t>>();
     m_TargetTypes = TakePooled<ListRecycle<EFighterType>>();
     m_TargetTypes->Add(static_cast<EFighterType>(m_Config->iTargetType));
-    m_TargetFaction =
-        RelationManager::CalFaction(m_FactionType, static_cast<ERelationType>(m_Config->iTargetRelation));
+    m_TargetFaction = RelationManager::CalFaction(m_FactionType, static_cast<ERelationType>(m_Config->iTargetRelation));
 }
 
 void GravitySummonsLogic::Update(int32_t deltaTime) {

@@ -1,5 +1,6 @@
 #include "galaxy/world/GalaxyCameraCtrl.h"
 
+#include "battle/units/ShipJoystick.h"
 #include "battle/view/BattleFieldRender.h"
 #include "battle/view/BattleViewServices.h"
 #include "battle/view/SceneVirtualCameras.h"
@@ -82,7 +83,7 @@ void GalaxyCameraCtrl::SwitchCameraState(EBattleCameraState state) {
 
 void GalaxyCameraCtrl::Update(int32_t detalTime) {
     HOTFIX_HOOK(Method::Update, void, this, detalTime);
-    if (!m_CameraFollowCtrl || BattleViewServices::CameraScreens().JoystickIsOn()) return;
+    if (!m_CameraFollowCtrl || ShipJoystick::IsOn()) return;
     if (IsCanDragFollowCamera && m_BattleCameraState == EBattleCameraState::FollowTarget) {
         m_CameraFollowCtrl->Update(detalTime);
     }

@@ -123,11 +123,11 @@ TEST_F(GalaxyCameraTest, TheFollowDragIsAllowedOnlyInFollowTargetAndNotWhileTheJ
     EXPECT_FALSE(Listening());
 
     engine::PointerInput::Down(0, {500, 500});
-    screens.joystick = true;
+    ShipJoystick::SetIsOn(true);
     Frame();
     camera.Update(125);
     EXPECT_FALSE(Active("dragMoveCamera"));
-    screens.joystick = false;
+    ShipJoystick::SetIsOn(false);
     camera.Update(125);
     EXPECT_TRUE(Active("dragMoveCamera"));
     camera.SetIsCanDragFollowCamera(false);

@@ -72,5 +72,29 @@ TEST_F(BattlePanelTest, ThePlayMaskPausesAndItsTouchResumesTheSpeedBeforeThePaus
     EXPECT_FALSE(Node(panel, "panel/PlayMask")->gameObject()->activeSelf());
 }
 
+TEST_F(BattlePanelTest, TheBottomRightAndCardPartsAreBuiltAndLeaveNoHandlerBehind) {
+    StartFreedom(game::EFreedomSubType::Normal);
+    const GameEventID events[] = {GameEventID::AirShipDead,          GameEventID::AirShipBirth,
+                                  GameEventID::SelectedAirship,      GameEventID::ShipDamageChanged,
+                                  GameEventID::MechaDamageChanged,   GameEventID::FollowCameraSizeChanged,
+                                  GameEventID::ShowSelectMechaCards, GameEventID::SelectedMechaCard,
+                                  GameEventID::SuperWeaponDead};
+    std::vector<int> battleOnly;
+    for (GameEventID id : events) battleOnly.push_back(Handlers(id));
+    UI::UIAirShipView* panel = OpenPanel();
+    ASSERT_NE(panel, nullptr);
+    ASSERT_NE(panel->BottomPanel(), nullptr);
+    EXPECT_NE(panel->BottomPanel()->InfoPanel()->AidInfoPart(), nullptr);
+    EXPECT_FALSE(Node(panel, "panel/bottomPanel/joystick")->gameObject()->activeSelf());
+    EXPECT_NE(panel->RightPanel()->CosmicTreasurePart(), nullptr);
+    game::GameEventCenter::Instance().Post(GameEventID::ShowSelectMechaCards, std::vector<int32_t>{});
+    EXPECT_TRUE(Node(panel, "panel/SelectCardPanel")->gameObject()->activeSelf());
+    Frames(2);
+    DisposePanel();
+    for (std::size_t i = 0; i < std::size(events); ++i) {
+        EXPECT_EQ(Handlers(events[i]), battleOnly[i]) << game::ToText(events[i]);
+    }
+}
+
 }  // namespace
 }  // namespace uibattletest

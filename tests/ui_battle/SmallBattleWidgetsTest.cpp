@@ -4,6 +4,7 @@
 #include "platform/engine/ParticleSystem.h"
 #include "platform/engine/Renderer.h"
 #include "platform/engine/bundle/Material.h"
+#include "platform/engine/ui/Mask.h"
 #include "platform/engine/ui/PointerInput.h"
 #include "tests/ui_battle/BattleScreenFixture.h"
 #include "tests/ui_battle/PartTree.h"
@@ -34,7 +35,7 @@ TEST_F(SmallBattleWidgetsTest, AMovedMaskRecomputesTheAreaInTheSameFrame) {
     engine::Transform* effect = list->Find("view/item/effect");
     auto* material = engine::NewObject<engine::Material>();
     material->SetVector("_MaskArea", engine::Vector4());
-    auto* renderer = effect->gameObject()->AddComponent<engine::Renderer>();
+    auto* renderer = effect->gameObject()->AddComponent<engine::MeshRenderer>();
     renderer->SetSharedMaterial(material);
     auto* clip = effect->gameObject()->AddComponent<ListViewItemParticleMask>();
     const engine::Vector4 first = clip->m_MaskArea;

@@ -388,4 +388,12 @@ enum class LoopListView : std::int32_t {
     RecycleAll,
 };
 
+enum class Extend : std::int32_t {
+    SetButtonInteractable = 1220201,
+    SetClickListener,
+    RemoveAllListeners,
+    SetProgressValue,
+    SetColor,
+};
+
 }  // namespace game::methods

@@ -83,6 +83,7 @@ public:
         Record<uint32_t, engine::Vector2>(F::MonsterSyncPos, "MonsterSyncPos");
         Record<uint32_t, engine::Vector2>(F::MonsterSyncDir, "MonsterSyncDir");
         Record<uint32_t>(F::MonsterDead, "MonsterDead");
+        RecordPlanes();
     }
     void Clear() override { m_Bridge.Clear(); }
     IFighterPresenter* FighterPresenter() override { return &m_Proxy; }
@@ -102,6 +103,17 @@ public:
     void Forget() { m_Lines.clear(); }
 
 private:
+    void RecordPlanes() {
+        Record<uint32_t, int32_t>(F::ModifyTowardType, "ModifyTowardType");
+        Record<EFactionType, uint32_t, uint32_t, int32_t, int32_t, int32_t>(F::CreateCba, "CreateCba");
+        Record<uint32_t, engine::Vector2>(F::CbaSyncPos, "CbaSyncPos");
+        Record<uint32_t, engine::Vector2>(F::CbaSyncDir, "CbaSyncDir");
+        Record<uint32_t, float>(F::CbaSyncScale, "CbaSyncScale");
+        Record<uint32_t>(F::CbaDestroy, "CbaDestroy");
+        Record<uint32_t, std::string, bool, int32_t, float>(F::SpinePlayAnimation, "SpinePlayAnimation");
+        Record<uint32_t, std::string, bool, int32_t, float, float>(F::SpineAddAnimation, "SpineAddAnimation");
+    }
+
     template <class... Args>
     void Record(F id, const char* name) {
         m_Bridge.Register(id,

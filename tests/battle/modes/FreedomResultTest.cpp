@@ -186,6 +186,24 @@ TEST_F(FreedomResultTest, TheDamageTestClosesTheBattleAndOpensTheLuaResultSendin
     luaEvents.openDamageTestResultPanel = nullptr;
 }
 
+TEST_F(FreedomResultTest, AFastMineFightSendsItsResultThenClosesTheBattleOnce) {
+    room.mine.emplace().SetMineSrlId(8);
+    AddDuel();
+    script.data->DungeonID = 10;
+    mgr->backFightLogic().SetBackData(script.data);
+    mgr->InitGalaxyFreeFast(script.data, EFreedomSubType::GalaxyMine);
+    Step();
+    GameEventCenter::Instance().Post(GameEventID::FreedomBattleEnd, false);
+    GameEventCenter::Instance().Post(GameEventID::FreedomBattleEnd, true);
+
+    const auto result = battleRequests->Only<pb::C2SChallengeMonsterMineResult>();
+    EXPECT_EQ(result.mineSrlId(), 8);
+    EXPECT_EQ(result.result(), 0);
+    EXPECT_FALSE(mgr->GetIsBattleInit());
+    EXPECT_FALSE(mgr->backFightLogic().IsBackFight());
+    EXPECT_TRUE(logicRequests->requests.empty());
+}
+
 TEST_F(FreedomResultTest, ABattleOfTheTimeLimitCountsDamagePerSecondFromTheFirstDamage) {
     AddDuel();
     script.AddPlayer(OWN_PLAYER, EFactionType::Defense);

@@ -306,11 +306,11 @@ TEST_F(BattleCameraTest, WhileTheJoystickIsHeldTheFollowViewIsNotDragged) {
     Start(EBattleType::PVE);
     Ships({10001});
     Camera()->SetFollowShipSrl(10001);
-    screens.joystick = true;
+    ShipJoystick::SetIsOn(true);
     engine::PointerInput::Down(0, {500, 500});
     Steps(2);
     EXPECT_FALSE(Active("dragMoveCamera"));
-    screens.joystick = false;
+    ShipJoystick::SetIsOn(false);
     Steps();
     EXPECT_TRUE(Active("dragMoveCamera"));
 }

@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "battle/units/ShipJoystick.h"
 #include "battle/view/BattleViewServices.h"
 #include "battle/view/SceneCtrlBase.h"
 #include "config/tables/CSVCameraAnimConfig.h"
@@ -62,11 +63,9 @@ public:
 
 class FakeCameraScreens final : public ICameraScreens {
 public:
-    bool JoystickIsOn() override { return joystick; }
     bool AnyPopupExist() override { return anyPopup; }
     bool GalaxyBuildingResourcePopupExist() override { return buildingPopup; }
 
-    bool joystick = false;
     bool anyPopup = false;
     bool buildingPopup = false;
 };
@@ -124,6 +123,7 @@ protected:
         BattleViewServices::InstallSceneCamera({});
         BattleViewServices::InstallCameraScreens(nullptr);
         BattleViewServices::InstallGalaxyScenes(nullptr);
+        ShipJoystick::SetIsOn(false);
         BattleViewTest::TearDown();
         AssetsManager::Instance().SetLoader(nullptr);
         tween::Tween::ClearAll();

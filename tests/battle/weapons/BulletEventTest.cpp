@@ -13,7 +13,6 @@
 namespace game::battletest {
 namespace {
 
-
 class BulletEventTest : public BulletBattleTest {
 protected:
     void SetUp() override {
@@ -33,8 +32,9 @@ protected:
             "             TargetType = {2}, DamageTargetType = {2}, FindTarget = 1, AttackRange = 1000,"
             "             AmmoCount = 100, AttackSpeed = 0, BulletNum = 1, BulletOffset = {'0#0'},"
             "             BulletAngle = {0}, BulletDelay = {0} } }");
-        Load<CSV::CSVBulletTrackConfig>("{ [1] = Row{ RouteId = 1, RouteType = 0, StartPos = 2, Dir = 1 },"
-                                        "  [2] = Row{ RouteId = 2, RouteType = 0, StartPos = 3, Dir = 1 } }");
+        Load<CSV::CSVBulletTrackConfig>(
+            "{ [1] = Row{ RouteId = 1, RouteType = 0, StartPos = 2, Dir = 1 },"
+            "  [2] = Row{ RouteId = 2, RouteType = 0, StartPos = 3, Dir = 1 } }");
         AddShooter();
         script.AddShip(EFactionType::Attacker, 1, 100000, 0, OTHER_PLAYER);
         StartPvp();

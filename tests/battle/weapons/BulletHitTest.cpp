@@ -12,6 +12,8 @@
 #include "battle/weapons/Buff.h"
 #include "battle/weapons/BuffComponent.h"
 #include "battle/weapons/BulletLogic.h"
+#include "battle/core/PlayerFightDataCtrl.h"
+#include "battle/core/PlayerFightInfo.h"
 #include "tests/battle/geometry/LogContains.h"
 #include "tests/battle/kit/DrawCounter.h"
 #include "tests/battle/weapons/BulletBattle.h"
@@ -38,8 +40,9 @@ protected:
     std::vector<std::string> Hits() const { return Presenter().LinesOf("BulletHitTarget"); }
 };
 
-TEST_F(BulletHitTest, TheWorkedExampleReachesTheTargetAsShieldAndHpParts) {
+TEST_F(BulletHitTest, TheWorkedExampleReachesTheTargetAsShieldAndHpPartsAndTheStatistics) {
     AddShooter();
+    script.AddPlayer(OWN_PLAYER, EFactionType::Defense);
     script.AddShip(EFactionType::Attacker, 1, 50000, 0, OTHER_PLAYER);
     script.AddShip(EFactionType::Attacker, 3, 50000, 1, OTHER_PLAYER);
     StartPvp();
@@ -54,9 +57,34 @@ TEST_F(BulletHitTest, TheWorkedExampleReachesTheTargetAsShieldAndHpParts) {
         Presenter().Forget();
         BulletLogic* bullet = Fire("ExtraDamagePPT = 100, ExtraDamagePPTLimit = 2000", Enemy(c.enemy));
         ASSERT_NE(bullet, nullptr);
-        EXPECT_THAT(Hits(), ElementsAre(fmt::format("BulletHitTarget 2 {0} {1} {2} {3}", bullet->Srl(),
-                                                    shooter->Srl(), Enemy(c.enemy), c.parts)));
+        EXPECT_THAT(Hits(), ElementsAre(fmt::format("BulletHitTarget 2 {0} {1} {2} {3}", bullet->Srl(), shooter->Srl(),
+                                                    Enemy(c.enemy), c.parts)));
     }
+    const auto* players = dynamic_cast<PlayerFightDataCtrl*>(mgr->GetPlayerFightDataCtrl());
+    ASSERT_NE(players, nullptr);
+    EXPECT_EQ(players->GetPlayer(OWN_PLAYER)->damageValue, 2800) << "both hits count for the turret's player";
+}
+
+TEST_F(BulletHitTest, AHealingTurretSparesItsOwnShipAndGivesOthersOnlyItsBuffs) {
+    AddShooter();
+    script.AddShip(EFactionType::Defense, 2, 100000, 0, OWN_PLAYER);
+    script.AddShip(EFactionType::Attacker, 1, 100000, 0, OTHER_PLAYER);
+    StartPvp();
+    Load<CSV::CSVSkillConfig_N>("{ [3001] = Row{ SkillID = 3001, SkillType = 1, DamagePPTBase = 10000, IsHeal = 1 } }");
+    Load<CSV::CSVSkillAttrConfig>(
+        "{ [1] = Row{ SkillAttrID = 1, SkillId = 3001, SkillLevel = 0, DamageType = 1, TargetRelation = 2,"
+        "             TargetType = {2}, DamageTargetType = {2}, FindTarget = 1, AttackRange = 1000,"
+        "             AmmoCount = 100, AttackSpeed = 1000, BulletNum = 1, BulletOffset = {'0#0'},"
+        "             BulletAngle = {0}, BulletDelay = {0} } }");
+    Presenter().Forget();
+    ASSERT_NE(Fire("Buff = {'2#100#601'}", ShipOf(1)->Srl()), nullptr);
+    EXPECT_THAT(Hits(), SizeIs(0)) << "a heal deals no damage";
+    auto hasBuff = [](const AirShipBase* ship) {
+        const std::vector<Buff*>& buffs = ship->GetBuffCmp()->BuffList();
+        return std::any_of(buffs.begin(), buffs.end(), [](const Buff* buff) { return buff->Id() == 601; });
+    };
+    EXPECT_FALSE(hasBuff(ShipOf(0))) << "the turret's own ship";
+    EXPECT_TRUE(hasBuff(ShipOf(1)));
 }
 
 TEST_F(BulletHitTest, EachHitDrawsOneCritRollAndOneRollPerOnHitBuffEntry) {
@@ -139,8 +167,8 @@ TEST_F(BulletHitTest, TheBlackSerialIsSparedOnlyWhenTheCheckerDecidesSo) {
         ASSERT_TRUE(skill.Init(3001, 0) && record.Init(3001, 0));
         if (!shooter) shooter = &MountTurret(*ShipOf(0));
         Presenter().Forget();
-        Registry().SpawnBullet(0, &record, &skill, 0, shooter->Srl(), shooter, Enemy(),
-                               skill.DamageTargetTypes->List(), Enemy(), 0, {}, {});
+        Registry().SpawnBullet(0, &record, &skill, 0, shooter->Srl(), shooter, Enemy(), skill.DamageTargetTypes->List(),
+                               Enemy(), 0, {}, {});
         EXPECT_THAT(Hits(), SizeIs(hitDecide == 1 ? 0 : 1));
     }
 }

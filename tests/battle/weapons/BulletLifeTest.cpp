@@ -74,8 +74,9 @@ TEST_F(BulletLifeTest, HitPointsEndTheBulletAtTheHitThatTakesTheLast) {
 }
 
 TEST_F(BulletLifeTest, StartDirectionFollowsTheDirectionRule) {
-    Load<CSV::CSVBulletTrackConfig>("{ [1] = Row{ RouteId = 1, RouteType = 0, StartPos = 3, Dir = 0 },"
-                                    "  [2] = Row{ RouteId = 2, RouteType = 0, StartPos = 1, Dir = 2 } }");
+    Load<CSV::CSVBulletTrackConfig>(
+        "{ [1] = Row{ RouteId = 1, RouteType = 0, StartPos = 3, Dir = 0 },"
+        "  [2] = Row{ RouteId = 2, RouteType = 0, StartPos = 1, Dir = 2 } }");
     BulletLogic* none = Fire("BulletType = 0, RouteId = 1", Enemy());
     ASSERT_NE(none, nullptr);
     EXPECT_EQ(none->Dir(), engine::Vector2::up()) << "DirType None faces up whatever the aim";

@@ -7,12 +7,16 @@
 #include <cstdint>
 #include <memory>
 
+#include <fmt/format.h>
+
 #include "battle/core/FighterLogicColletion.h"
+#include "battle/core/IMotherShip.h"
 #include "battle/weapons/SuperWeaponLogic.h"
 #include "config/tables/CSVBulletAttrConfig.h"
 #include "config/tables/CSVSkillAttrConfig.h"
 #include "config/tables/CSVSkillConfig_N.h"
 #include "tests/battle/kit/BattleKitTest.h"
+#include "tests/battle/geometry/LogContains.h"
 #include "tests/battle/kit/BulletSpy.h"
 
 namespace game::battletest {
@@ -71,6 +75,9 @@ TEST_F(SuperWeaponTest, InPvpTheWeaponFollowsItsShipAndCastsByItself) {
 TEST_F(SuperWeaponTest, AWeaponWithoutASkillOfItsOwnIsOnlyAMarker) {
     SuperWeaponLogic& weapon = StartWithWeapon(0);
     EXPECT_EQ(weapon.GetSkillCmp(), nullptr);
+    dynamic_cast<IMotherShip&>(*ShipOf(0)).RegisterSuperWeapon(weapon.Srl());
+    EXPECT_TRUE(testing::AnyContains(log->Errors(), fmt::format("重复注册超武Srl：{0}", weapon.Srl())))
+        << "the weapon registered with its ship when it was set up";
     EXPECT_FALSE(weapon.UseSkillByID(3002));
     Step(5);
     EXPECT_THAT(spy.shots, IsEmpty());
