@@ -120,4 +120,12 @@ enum class UIFightFastMain : std::int32_t {
     CloseUI,
 };
 
+enum class UIChallenge : std::int32_t {
+    SetParam = 1341501,
+    OnInit,
+    OnShow,
+    OnClose,
+    Challenge,
+};
+
 }  // namespace game::methods
