@@ -41,7 +41,6 @@ enum class GuideSubShipItem : std::int32_t {
 enum class BattleGuidePanel : std::int32_t {
     OnShow = 1340301,
     OnClose,
-    StartUp,
     StartMechaSelect,
     LevelProgressChanged,
     BattleGuideEnableMecha,
