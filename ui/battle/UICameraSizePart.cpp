@@ -10,6 +10,7 @@
 #include "platform/hotfix/PatchRegistry.h"
 #include "platform/tween/Tweeners.h"
 #include "ui/battle/NodeLookup.h"
+#include "ui/battle/OneDecimalText.h"
 #include "ui/battle/UiBattleMethodNumbers.h"
 
 namespace UI {
@@ -20,31 +21,6 @@ using game::GameEventCenter;
 using game::GameEventID;
 using game::Zarn::Utils::Timer;
 
-// One decimal, the tie rounded away from zero on the shortest decimal text of the float
-// (12.25 shows as 12.3), as the "f1" format does.
-std::string OneDecimal(float value) {
-    char digits[64];
-    const auto end = std::to_chars(digits, digits + sizeof(digits), value, std::chars_format::fixed).ptr;
-    std::string text(digits, end);
-    const size_t point = text.find('.');
-    if (point == std::string::npos) return text + ".0";
-    if (text.size() <= point + 2) return text;
-    const bool roundUp = text[point + 2] >= '5';
-    text.resize(point + 2);
-    if (!roundUp) return text;
-    for (size_t i = text.size(); i-- > 0;) {
-        if (text[i] == '.' || text[i] == '-') continue;
-        if (text[i] != '9') {
-            ++text[i];
-            return text;
-        }
-        text[i] = '0';
-    }
-    const size_t first = text[0] == '-' ? 1 : 0;
-    text.insert(first, "1");
-    return text;
-}
-
 }  // namespace
 
 std::string UICameraSizePart::SizeText(float size) {
@@ -53,7 +29,7 @@ std::string UICameraSizePart::SizeText(float size) {
         const auto end = std::to_chars(digits, digits + sizeof(digits), size, std::chars_format::fixed).ptr;
         return std::string(digits, end);
     }
-    return OneDecimal(size);
+    return OneDecimalText(size);
 }
 
 void UICameraSizePart::Init(engine::Transform* node) {
