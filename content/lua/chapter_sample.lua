@@ -3,7 +3,9 @@
 -- normal speed. Busy until the logic server has answered the battle's result (the
 -- result controller logs it when it sends it) or the give-up time has passed.
 
-local pb = require("pb")
+-- Read when the sample runs: a script state without the protocol module can still
+-- load this one.
+local function Pb() return require("pb") end
 
 local M = { busy = false }
 
@@ -27,14 +29,14 @@ function M.Start(done)
     elapsed, battleSeen = 0, false
     Player.PlayerManager.Instance:SetPlayerID(kSamplePlayerId)
     AirShipBattleMgr.Instance:SetOnlyLogicFight(true)
-    local bytes = pb.encode("C2SChallengeChapter", { chapterId = kChapterId, challengeType = 1 })
+    local bytes = Pb().encode("C2SChallengeChapter", { chapterId = kChapterId, challengeType = 1 })
     NetworkManager.Instance:MainSend(kChallengeChapter, bytes)
     print(string.format("chapter_sample: asked for the battle of chapter %d", kChapterId))
 end
 
 function M.OnReceive(code, bytes)
     if not M.busy or code ~= kBattleResult then return end
-    local answer = pb.decode("S2CNotifyBattleResult", bytes)
+    local answer = Pb().decode("S2CNotifyBattleResult", bytes)
     Finish(string.format("the logic server took the result of chapter %d", answer.chapterId))
 end
 

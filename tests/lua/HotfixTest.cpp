@@ -9,9 +9,9 @@
 
 namespace {
 
-constexpr std::int32_t kAddNumber = 900001;
-constexpr std::int32_t kNameNumber = 900002;
-constexpr std::int32_t kKindNumber = 900004;
+constexpr std::int32_t kAddNumber = 2900001;
+constexpr std::int32_t kNameNumber = 2900002;
+constexpr std::int32_t kKindNumber = 2900004;
 
 // Only declared here, as a higher layer's type is where a hook of a lower one stands.
 struct LaterLayerRecord;
@@ -56,8 +56,8 @@ TEST_F(Hotfix, PatchedBodyRunsInsteadOfTheMethod) {
 
     const auto report = runtime.Load(Bytes(R"(
         return {
-            [900001] = function(self, amount) self.total = self.total + amount * 10 return -self.total end,
-            [900002] = function(id) return 'patched ' .. id end,
+            [2900001] = function(self, amount) self.total = self.total + amount * 10 return -self.total end,
+            [2900002] = function(id) return 'patched ' .. id end,
         })"),
                                      true);
     EXPECT_TRUE(report.errors.empty());
@@ -75,7 +75,7 @@ TEST_F(Hotfix, PatchedBodyRunsInsteadOfTheMethod) {
 }
 
 TEST_F(Hotfix, AnOpaqueArgumentReachesThePatchAsALightUserdata) {
-    runtime.Load(Bytes("return { [900004] = function(record) return type(record) end }"), true);
+    runtime.Load(Bytes("return { [2900004] = function(record) return type(record) end }"), true);
     int storage = 0;
     EXPECT_EQ(KindOf(reinterpret_cast<const LaterLayerRecord*>(&storage)), "userdata");
     EXPECT_EQ(KindOf(nullptr), "nil");
@@ -84,7 +84,7 @@ TEST_F(Hotfix, AnOpaqueArgumentReachesThePatchAsALightUserdata) {
 }
 
 TEST_F(Hotfix, AFailingPatchFailsItsCaller) {
-    runtime.Load(Bytes("return { [900002] = function() error('patch broke') end }"), true);
+    runtime.Load(Bytes("return { [2900002] = function() error('patch broke') end }"), true);
     EXPECT_THROW(Counter::Name(1), lua::LuaException);
 }
 
@@ -109,7 +109,7 @@ TEST_F(Hotfix, BadFilesAreReportedAndInstallNothing) {
 }
 
 TEST_F(Hotfix, BadEntriesAreSkippedOrRefuseTheFileWhenChecked) {
-    const std::string chunk = "return { [900002] = function() return 'x' end, name = function() end, [5] = 'text' }";
+    const std::string chunk = "return { [2900002] = function() return 'x' end, name = function() end, [5] = 'text' }";
     const auto checked = runtime.Load(Bytes(chunk), true);
     EXPECT_EQ(checked.installed, 0);
     EXPECT_EQ(checked.errors.size(), 2u);
@@ -130,9 +130,10 @@ TEST_F(Hotfix, UnknownMethodNumbersAreLoggedAndSkipped) {
             if (type == engine::LogType::Error) errors.push_back(message);
         });
     EXPECT_TRUE(hotfix::IsKnownMethod(kNameNumber));
-    EXPECT_FALSE(hotfix::IsKnownMethod(900003));
+    EXPECT_FALSE(hotfix::IsKnownMethod(2900003));
     const auto report = runtime.Load(
-        Bytes("return { [900002] = function() return 'known' end, [900003] = function() end, [-7] = function() end }"),
+        Bytes(
+            "return { [2900002] = function() return 'known' end, [2900003] = function() end, [-7] = function() end }"),
         true, "numbers");
     engine::Debug::RemoveLogMessageReceived(token);
     EXPECT_TRUE(report.errors.empty());
@@ -140,11 +141,11 @@ TEST_F(Hotfix, UnknownMethodNumbersAreLoggedAndSkipped) {
     std::vector<std::int32_t> unknown = report.unknown;
     std::sort(unknown.begin(), unknown.end());
     std::sort(errors.begin(), errors.end());
-    EXPECT_EQ(unknown, (std::vector<std::int32_t>{-7, 900003}));
+    EXPECT_EQ(unknown, (std::vector<std::int32_t>{-7, 2900003}));
     EXPECT_EQ(registry.Count(), 1u);
     EXPECT_EQ(Counter::Name(0), "known");
     EXPECT_EQ(errors, (std::vector<std::string>{"method patch numbers: no method has the number -7",
-                                                "method patch numbers: no method has the number 900003"}));
+                                                "method patch numbers: no method has the number 2900003"}));
 }
 
 }  // namespace
