@@ -1,8 +1,13 @@
 #include "core/assets/AssetInfo.h"
 
+#include "core/assets/AssetsMethodNumbers.h"
+#include "platform/hotfix/PatchRegistry.h"
+
 #include <deque>
 
 namespace game {
+
+using Method = methods::AssetInfo;
 namespace {
 
 template <class T>
@@ -37,12 +42,15 @@ std::unique_ptr<AssetBundleLoader> AssetInfo::DequeueAssetBundleLoader() { retur
 std::unique_ptr<ResourceLoader> AssetInfo::DequeueResourceLoaders() { return Pool<ResourceLoader>().Dequeue(); }
 
 void AssetInfo::EnqueueActionRequest(std::unique_ptr<ActionRequest> request) {
+    HOTFIX_HOOK(Method::EnqueueActionRequest, void, request);
     Pool<ActionRequest>().Enqueue(std::move(request));
 }
 void AssetInfo::EnqueueAssetBundleLoader(std::unique_ptr<AssetBundleLoader> loader) {
+    HOTFIX_HOOK(Method::EnqueueAssetBundleLoader, void, loader);
     Pool<AssetBundleLoader>().Enqueue(std::move(loader));
 }
 void AssetInfo::EnqueueResourceLoader(std::unique_ptr<ResourceLoader> loader) {
+    HOTFIX_HOOK(Method::EnqueueResourceLoader, void, loader);
     Pool<ResourceLoader>().Enqueue(std::move(loader));
 }
 

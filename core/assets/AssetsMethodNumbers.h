@@ -2,8 +2,8 @@
 
 // Method numbers of the patch hooks in core/assets (docs/hotfix.md). Each class has
 // a block of 100; numbers are appended, never reused. Coroutines and templates carry
-// no hook (a patch cannot hand back a task), nor do the loaders behind the manager,
-// which scripts never reach.
+// no hook (a patch cannot hand back a task), nor do operations that hand back an
+// owned record (the record pools' takes).
 
 #include <cstdint>
 
@@ -35,6 +35,55 @@ enum class AssetsManager : std::int32_t {
     GetMaterial,
     GetVideoClip,
     GetSprite,
+};
+
+enum class AssetBundleLoader : std::int32_t {
+    Init = 112101,
+    AddAssetNameAndAction,
+    MergeDependencies,
+    LoadAsync,
+    IsDone,
+    assetBundle,
+    FinishedImmediately,
+    Dispose,
+};
+
+enum class AssetInfo : std::int32_t {
+    EnqueueActionRequest = 112201,
+    EnqueueAssetBundleLoader,
+    EnqueueResourceLoader,
+};
+
+enum class BundleAssetLoaderBase : std::int32_t {
+    BytesOf = 112301,
+    BundleFile,
+    BundleOffset,
+    CheckIsAtlas,
+    LoadAssetAsync,
+    FindBundleRequest,
+    FindResourceRequest,
+    LoadMainBundleAsync,
+    LoadOneBundleAsync,
+    WaitsFor,
+    CheckBundleDepenciesLoaded,
+    PendingDependencies,
+    OpenRingOf,
+    Update,
+    UpdateBundleRequest,
+    CompleteBundleRequest,
+    CompleteRing,
+    AddToABInfo,
+    AddToResRequestList,
+    AddToResCache,
+    UpdateResourceRequestList,
+    Deliver,
+    UnloadAssetByPath,
+    TryRemoveResCache,
+    TryUnloadBundle,
+    UnloadOneBundle,
+    TryGetBundleCache,
+    TryGetAssetRefInfo,
+    UnloadUnusedAssetAndGC,
 };
 
 }  // namespace game::methods

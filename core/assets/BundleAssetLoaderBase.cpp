@@ -1,5 +1,8 @@
 #include "core/assets/BundleAssetLoaderBase.h"
 
+#include "core/assets/AssetsMethodNumbers.h"
+#include "platform/hotfix/PatchRegistry.h"
+
 #include <algorithm>
 #include <cctype>
 
@@ -12,6 +15,8 @@
 #include "platform/engine/template/ObjectTemplate.h"
 
 namespace game {
+
+using Method = methods::BundleAssetLoaderBase;
 namespace {
 
 const std::vector<std::string>& ListOf(const IAssetCatalogue::DependList& depends) {
@@ -43,25 +48,30 @@ tasks::Task<> BundleAssetLoaderBase::Init() {
 }
 
 std::optional<std::vector<uint8_t>> BundleAssetLoaderBase::BytesOf(engine::Object* asset) {
+    HOTFIX_HOOK(Method::BytesOf, std::optional<std::vector<uint8_t>>, asset);
     auto* text = dynamic_cast<engine::TextAsset*>(asset);
     if (text == nullptr) return std::nullopt;
     return std::vector<uint8_t>(text->bytes().begin(), text->bytes().end());
 }
 
 std::string BundleAssetLoaderBase::BundleFile(const std::string& packetName, const std::string& bundleName) {
+    HOTFIX_HOOK(Method::BundleFile, std::string, this, packetName, bundleName);
     return m_Catalogue.BundleFileExistPath(packetName, bundleName, false);
 }
 
 uint64_t BundleAssetLoaderBase::BundleOffset() const {
+    HOTFIX_HOOK(Method::BundleOffset, uint64_t, this);
     return static_cast<uint64_t>(std::max(0, m_Catalogue.abEncryptOffset()));
 }
 
 bool BundleAssetLoaderBase::CheckIsAtlas(std::string_view name) {
+    HOTFIX_HOOK(Method::CheckIsAtlas, bool, name);
     return StartsWithIgnoringCase(name, "orginasset@assets@cellresources@ui@icons") ||
            StartsWithIgnoringCase(name, "orginasset@assets@cellresources@ui@textures");
 }
 
 void BundleAssetLoaderBase::LoadAssetAsync(const std::string& path, AssetType type, AssetAction action) {
+    HOTFIX_HOOK(Method::LoadAssetAsync, void, this, path, type, action);
     const std::string filePath = m_Catalogue.GetAssetPath(path, EAssetType::Normal);
     IAssetCatalogue::DependList depends;
     const std::string abName = m_Catalogue.GetABNameAndDepends(ORIGIN_ASSET_BUILD_NAME, filePath, depends);
@@ -82,6 +92,7 @@ void BundleAssetLoaderBase::LoadAssetAsync(const std::string& path, AssetType ty
 }
 
 AssetBundleLoader* BundleAssetLoaderBase::FindBundleRequest(const std::string& bundleName) {
+    HOTFIX_HOOK(Method::FindBundleRequest, AssetBundleLoader*, this, bundleName);
     for (auto& request : bundleRequestList) {
         if (request->assetBundleName == bundleName) return request.get();
     }
@@ -90,6 +101,7 @@ AssetBundleLoader* BundleAssetLoaderBase::FindBundleRequest(const std::string& b
 
 ResourceLoader* BundleAssetLoaderBase::FindResourceRequest(const std::string& bundleName,
                                                            const std::string& assetName) {
+    HOTFIX_HOOK(Method::FindResourceRequest, ResourceLoader*, this, bundleName, assetName);
     for (auto& loader : resourceRequestList) {
         if (loader->assetBundleName == bundleName && loader->assetName == assetName) return loader.get();
     }
@@ -99,6 +111,7 @@ ResourceLoader* BundleAssetLoaderBase::FindResourceRequest(const std::string& bu
 void BundleAssetLoaderBase::LoadMainBundleAsync(const std::string& path, const std::string& abName,
                                                 const std::string& filePath, AssetAction action, AssetType type,
                                                 const std::vector<std::string>& depends) {
+    HOTFIX_HOOK(Method::LoadMainBundleAsync, void, this, path, abName, filePath, action, type, depends);
     if (AssetBundleLoader* pending = FindBundleRequest(abName)) {
         pending->AddLoadingCount();
         pending->AddAssetNameAndAction(filePath, std::move(action), type);
@@ -113,6 +126,7 @@ void BundleAssetLoaderBase::LoadMainBundleAsync(const std::string& path, const s
 }
 
 void BundleAssetLoaderBase::LoadOneBundleAsync(const std::string& bundleName, const std::string& packetName) {
+    HOTFIX_HOOK(Method::LoadOneBundleAsync, void, this, bundleName, packetName);
     if (AssetBundleLoader* pending = FindBundleRequest(bundleName)) {
         pending->AddLoadingCount();
         return;
@@ -124,16 +138,19 @@ void BundleAssetLoaderBase::LoadOneBundleAsync(const std::string& bundleName, co
 }
 
 bool BundleAssetLoaderBase::WaitsFor(const AssetBundleLoader& request, const std::string& bundleName) const {
+    HOTFIX_HOOK(Method::WaitsFor, bool, this, request, bundleName);
     return bundleName != request.assetBundleName && !bundlesCache.contains(bundleName);
 }
 
 bool BundleAssetLoaderBase::CheckBundleDepenciesLoaded(const AssetBundleLoader& request) const {
+    HOTFIX_HOOK(Method::CheckBundleDepenciesLoaded, bool, this, request);
     return !request.dependencies || std::none_of(request.dependencies->begin(), request.dependencies->end(),
                                                  [&](const std::string& name) { return WaitsFor(request, name); });
 }
 
 bool BundleAssetLoaderBase::PendingDependencies(const AssetBundleLoader& request,
                                                 std::vector<AssetBundleLoader*>& pending) {
+    HOTFIX_HOOK(Method::PendingDependencies, bool, this, request, pending);
     if (!request.dependencies) return true;
     for (const std::string& name : *request.dependencies) {
         if (!WaitsFor(request, name)) continue;
@@ -145,6 +162,7 @@ bool BundleAssetLoaderBase::PendingDependencies(const AssetBundleLoader& request
 }
 
 std::vector<AssetBundleLoader*> BundleAssetLoaderBase::OpenRingOf(AssetBundleLoader& request) {
+    HOTFIX_HOOK(Method::OpenRingOf, std::vector<AssetBundleLoader*>, this, request);
     // Everything the request waits for, directly or through others, and whom each waits for.
     std::vector<AssetBundleLoader*> reached{&request};
     std::vector<std::vector<AssetBundleLoader*>> waitsFor;
@@ -178,11 +196,13 @@ std::vector<AssetBundleLoader*> BundleAssetLoaderBase::OpenRingOf(AssetBundleLoa
 }
 
 void BundleAssetLoaderBase::Update() {
+    HOTFIX_HOOK(Method::Update, void, this);
     UpdateBundleRequest();
     UpdateResourceRequestList();
 }
 
 void BundleAssetLoaderBase::UpdateBundleRequest() {
+    HOTFIX_HOOK(Method::UpdateBundleRequest, void, this);
     for (size_t i = 0; i < bundleRequestList.size();) {
         AssetBundleLoader& request = *bundleRequestList[i];
         if (!request.IsDone()) {
@@ -198,6 +218,7 @@ void BundleAssetLoaderBase::UpdateBundleRequest() {
 }
 
 void BundleAssetLoaderBase::CompleteBundleRequest(size_t i, bool deliverNothing) {
+    HOTFIX_HOOK(Method::CompleteBundleRequest, void, this, i, deliverNothing);
     AssetBundleLoader& request = *bundleRequestList[i];
     engine::AssetBundle* bundle = request.assetBundle();
     for (AssetCallBackInfo& wanted : request.assetCallBackInfoList) {
@@ -216,6 +237,7 @@ void BundleAssetLoaderBase::CompleteBundleRequest(size_t i, bool deliverNothing)
 }
 
 size_t BundleAssetLoaderBase::CompleteRing(const std::vector<AssetBundleLoader*>& ring, size_t position) {
+    HOTFIX_HOOK(Method::CompleteRing, size_t, this, ring, position);
     std::vector<std::string> names, missing;
     for (const AssetBundleLoader* member : ring) {
         names.push_back(member->assetBundleName);
@@ -244,12 +266,14 @@ size_t BundleAssetLoaderBase::CompleteRing(const std::vector<AssetBundleLoader*>
 }
 
 ABInfo& BundleAssetLoaderBase::AddToABInfo(const std::string& bundleName, engine::AssetBundle* bundle) {
+    HOTFIX_HOOK_REF(Method::AddToABInfo, ABInfo, this, bundleName, bundle);
     ABInfo& record = bundlesCache.try_emplace(bundleName, bundle).first->second;
     record.AddRef();
     return record;
 }
 
 void BundleAssetLoaderBase::AddToResRequestList(std::unique_ptr<ResourceLoader> loader) {
+    HOTFIX_HOOK(Method::AddToResRequestList, void, this, loader);
     if (ResourceLoader* pending = FindResourceRequest(loader->assetBundleName, loader->assetName)) {
         for (AssetAction& action : loader->actionList) pending->AddAction(std::move(action));
         AssetInfo::EnqueueResourceLoader(std::move(loader));
@@ -261,10 +285,12 @@ void BundleAssetLoaderBase::AddToResRequestList(std::unique_ptr<ResourceLoader> 
 
 AssetRefInfo& BundleAssetLoaderBase::AddToResCache(const std::string& bundleName, const std::string& assetName,
                                                    engine::Object* asset) {
+    HOTFIX_HOOK_REF(Method::AddToResCache, AssetRefInfo, this, bundleName, assetName, asset);
     return resourceCache[bundleName].try_emplace(assetName, asset).first->second;
 }
 
 void BundleAssetLoaderBase::UpdateResourceRequestList() {
+    HOTFIX_HOOK(Method::UpdateResourceRequestList, void, this);
     for (size_t i = 0; i < resourceRequestList.size();) {
         ResourceLoader& loader = *resourceRequestList[i];
         if (!loader.IsDone()) {
@@ -282,6 +308,7 @@ void BundleAssetLoaderBase::UpdateResourceRequestList() {
 
 void BundleAssetLoaderBase::Deliver(AssetRefInfo& record, const std::string& path, const std::string& assetName,
                                     engine::Object* asset, AssetAction action) {
+    HOTFIX_HOOK(Method::Deliver, void, this, record, path, assetName, asset, action);
     record.AddRef();
     auto request = AssetInfo::DequeueActionRequest();
     request->Init(path, assetName, asset, std::move(action));
@@ -289,6 +316,7 @@ void BundleAssetLoaderBase::Deliver(AssetRefInfo& record, const std::string& pat
 }
 
 void BundleAssetLoaderBase::UnloadAssetByPath(const std::string& path) {
+    HOTFIX_HOOK(Method::UnloadAssetByPath, void, this, path);
     const std::string filePath = m_Catalogue.GetAssetPath(path, EAssetType::Normal);
     IAssetCatalogue::DependList depends;
     const std::string abName = m_Catalogue.GetABNameAndDepends(ORIGIN_ASSET_BUILD_NAME, filePath, depends);
@@ -299,6 +327,7 @@ void BundleAssetLoaderBase::UnloadAssetByPath(const std::string& path) {
 }
 
 void BundleAssetLoaderBase::TryRemoveResCache(const std::string& abName, const std::string& filePath) {
+    HOTFIX_HOOK(Method::TryRemoveResCache, void, this, abName, filePath);
     auto bundleAssets = resourceCache.find(abName);
     if (bundleAssets == resourceCache.end()) return;
     auto record = bundleAssets->second.find(filePath);
@@ -316,11 +345,13 @@ void BundleAssetLoaderBase::TryRemoveResCache(const std::string& abName, const s
 }
 
 void BundleAssetLoaderBase::TryUnloadBundle(const std::string& abName, const std::vector<std::string>& depends) {
+    HOTFIX_HOOK(Method::TryUnloadBundle, void, this, abName, depends);
     UnloadOneBundle(abName);
     for (const std::string& dependency : depends) UnloadOneBundle(dependency);
 }
 
 void BundleAssetLoaderBase::UnloadOneBundle(const std::string& bundleName) {
+    HOTFIX_HOOK(Method::UnloadOneBundle, void, this, bundleName);
     auto record = bundlesCache.find(bundleName);
     if (record == bundlesCache.end()) {
         Log::w("尝试卸载不存在AB", bundleName);
@@ -335,6 +366,7 @@ void BundleAssetLoaderBase::UnloadOneBundle(const std::string& bundleName) {
 }
 
 bool BundleAssetLoaderBase::TryGetBundleCache(const std::string& bundleName, ABInfo*& bundle) {
+    HOTFIX_HOOK(Method::TryGetBundleCache, bool, this, bundleName, bundle);
     auto found = bundlesCache.find(bundleName);
     bundle = found == bundlesCache.end() ? nullptr : &found->second;
     return bundle != nullptr;
@@ -342,6 +374,7 @@ bool BundleAssetLoaderBase::TryGetBundleCache(const std::string& bundleName, ABI
 
 bool BundleAssetLoaderBase::TryGetAssetRefInfo(const std::string& assetBundleName, const std::string& assetName,
                                                AssetRefInfo*& assetRefInfo) {
+    HOTFIX_HOOK(Method::TryGetAssetRefInfo, bool, this, assetBundleName, assetName, assetRefInfo);
     assetRefInfo = nullptr;
     auto bundleAssets = resourceCache.find(assetBundleName);
     if (bundleAssets == resourceCache.end()) return false;
@@ -350,6 +383,9 @@ bool BundleAssetLoaderBase::TryGetAssetRefInfo(const std::string& assetBundleNam
     return assetRefInfo != nullptr;
 }
 
-void BundleAssetLoaderBase::UnloadUnusedAssetAndGC() { resourceCache.clear(); }
+void BundleAssetLoaderBase::UnloadUnusedAssetAndGC() {
+    HOTFIX_HOOK(Method::UnloadUnusedAssetAndGC, void, this);
+    resourceCache.clear();
+}
 
 }  // namespace game
