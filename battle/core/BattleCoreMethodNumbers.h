@@ -566,4 +566,16 @@ enum class EAttrTypeName : std::int32_t {
     EAttrTypeName = 520201,
 };
 
+enum class FightDataNames : std::int32_t {
+    ShipName = 505701,
+    TurretName,
+    PlaneName,
+    SuperWeaponName,
+    ReloadPartName,
+};
+
+enum class MapRangeText : std::int32_t {
+    ParseMapRange = 505801,
+};
+
 }  // namespace game::methods

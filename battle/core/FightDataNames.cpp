@@ -1,5 +1,8 @@
 #include "battle/core/FightDataNames.h"
 
+#include "battle/core/BattleCoreMethodNumbers.h"
+#include "platform/hotfix/PatchRegistry.h"
+
 #include <algorithm>
 #include <exception>
 
@@ -53,12 +56,14 @@ int32_t FindEquipId(const AirShipInfoList& ships, uint32_t shipSrl, int32_t turr
 }  // namespace
 
 std::string ShipName(uint32_t shipSrl) {
+    HOTFIX_HOOK(methods::FightDataNames::ShipName, std::string, shipSrl);
     const IFightDataSource* source = IFightDataSource::Current();
     const std::optional<FightDataShip> ship = source ? source->FindAirShip(shipSrl) : std::nullopt;
     return ship ? ship->Name : std::string{};
 }
 
 std::string TurretName(const BattleData& battleData, uint32_t shipSrl, int32_t turretId) {
+    HOTFIX_HOOK(methods::FightDataNames::TurretName, std::string, battleData, shipSrl, turretId);
     int32_t equipId = FindEquipId(battleData.AirShipInfos, shipSrl, turretId);
     if (equipId <= 0) equipId = FindEquipId(battleData.AidShipInfos, shipSrl, turretId);
     const auto equip = equipId > 0 ? CSV::CSVEquipConfigNew::Get(equipId) : nullptr;
@@ -69,11 +74,20 @@ std::string TurretName(const BattleData& battleData, uint32_t shipSrl, int32_t t
     return LangText(equip->iName);
 }
 
-std::string PlaneName(int32_t mechaId) { return RowText(mechaId, &CSV::CSVMechaConfig::iName); }
+std::string PlaneName(int32_t mechaId) {
+    HOTFIX_HOOK(methods::FightDataNames::PlaneName, std::string, mechaId);
+    return RowText(mechaId, &CSV::CSVMechaConfig::iName);
+}
 
-std::string SuperWeaponName(int32_t superWeaponId) { return RowText(superWeaponId, &CSV::CSVSoundGirlConfig::iName); }
+std::string SuperWeaponName(int32_t superWeaponId) {
+    HOTFIX_HOOK(methods::FightDataNames::SuperWeaponName, std::string, superWeaponId);
+    return RowText(superWeaponId, &CSV::CSVSoundGirlConfig::iName);
+}
 
-std::string ReloadPartName(int32_t turretId) { return RowText(turretId, &CSV::CSVTurretConfig::iPosName); }
+std::string ReloadPartName(int32_t turretId) {
+    HOTFIX_HOOK(methods::FightDataNames::ReloadPartName, std::string, turretId);
+    return RowText(turretId, &CSV::CSVTurretConfig::iPosName);
+}
 
 std::string_view WeaponTypeName(ESkillDamageType damageType) {
     switch (damageType) {

@@ -1,5 +1,8 @@
 #include "battle/core/MapRangeText.h"
 
+#include "battle/core/BattleCoreMethodNumbers.h"
+#include "platform/hotfix/PatchRegistry.h"
+
 #include <vector>
 
 #include "config/CellText.h"
@@ -18,6 +21,7 @@ engine::Vector2 ParseCorner(const std::string& text) {
 }  // namespace
 
 MapRange ParseMapRange(const std::optional<std::string>& text, std::string_view column) {
+    HOTFIX_HOOK(methods::MapRangeText::ParseMapRange, MapRange, text, column);
     const std::string& range = CSV::Need(text, column);
     std::vector<std::string> corners = Split(range, ';');
     const engine::Vector2 min = ParseCorner(CSV::PartAt(corners, 0, range));

@@ -53,4 +53,24 @@ enum class CameraFreeCtrl : std::int32_t {
 enum class CameraImpulseEvent : std::int32_t { Init = 940301, Update, CameraImpulse, Clear };
 enum class TouchUtils : std::int32_t { PointOverGui = 940401, RaycastGui, RaycastGuiMask };
 
+enum class CameraRanges : std::int32_t {
+    ReadCameraRange = 940501,
+};
+
+enum class SceneVirtualCameras : std::int32_t {
+    Find = 940601,
+    Show,
+};
+
+enum class MapCameraRows : std::int32_t {
+    Read = 940701,
+};
+
+enum class SceneCameraRig : std::int32_t {
+    CameraAnimRow = 940801,
+    MakeCameraControllers,
+    SetVirtualCameraActive,
+    PlayerActsOnFreeCamera,
+};
+
 }  // namespace game::methods

@@ -199,4 +199,21 @@ enum class CurrentLevel : std::int32_t { CurrentPVEBarrierType = 904101 };
 enum class HitEffectTweenList : std::int32_t { Make = 904201, Update, Play, Release };
 enum class EntityAnims : std::int32_t { PlayIdleAnim = 904301 };
 
+enum class WordMeshData : std::int32_t {
+    GetUV = 904401,
+};
+
+enum class BattleViewServices : std::int32_t {
+    InstallSound = 904501,
+    Sound,
+    InstallBarItems,
+    SpawnBarItem,
+    InstallSceneCamera,
+    SceneCamera,
+    InstallCameraScreens,
+    CameraScreens,
+    InstallGalaxyScenes,
+    GalaxyScenes,
+};
+
 }  // namespace game::methods

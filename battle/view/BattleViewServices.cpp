@@ -1,5 +1,8 @@
 #include "battle/view/BattleViewServices.h"
 
+#include "battle/view/BattleViewMethodNumbers.h"
+#include "platform/hotfix/PatchRegistry.h"
+
 namespace game {
 namespace {
 
@@ -42,30 +45,54 @@ std::function<engine::Camera*()>& SceneCameraGetter() {
 
 }  // namespace
 
-void BattleViewServices::InstallSound(IBattleViewSound* sound) { g_Sound = sound != nullptr ? sound : &g_Silent; }
+void BattleViewServices::InstallSound(IBattleViewSound* sound) {
+    HOTFIX_HOOK(methods::BattleViewServices::InstallSound, void, sound);
+    g_Sound = sound != nullptr ? sound : &g_Silent;
+}
 
-IBattleViewSound& BattleViewServices::Sound() { return *g_Sound; }
+IBattleViewSound& BattleViewServices::Sound() {
+    HOTFIX_HOOK_REF(methods::BattleViewServices::Sound, IBattleViewSound);
+    return *g_Sound;
+}
 
-void BattleViewServices::InstallBarItems(std::function<IBarProgressItem*()> spawn) { BarItems() = std::move(spawn); }
+void BattleViewServices::InstallBarItems(std::function<IBarProgressItem*()> spawn) {
+    HOTFIX_HOOK(methods::BattleViewServices::InstallBarItems, void, spawn);
+    BarItems() = std::move(spawn);
+}
 
-IBarProgressItem* BattleViewServices::SpawnBarItem() { return BarItems() ? BarItems()() : nullptr; }
+IBarProgressItem* BattleViewServices::SpawnBarItem() {
+    HOTFIX_HOOK(methods::BattleViewServices::SpawnBarItem, IBarProgressItem*);
+    return BarItems() ? BarItems()() : nullptr;
+}
 
 void BattleViewServices::InstallSceneCamera(std::function<engine::Camera*()> camera) {
+    HOTFIX_HOOK(methods::BattleViewServices::InstallSceneCamera, void, camera);
     SceneCameraGetter() = std::move(camera);
 }
 
-engine::Camera* BattleViewServices::SceneCamera() { return SceneCameraGetter() ? SceneCameraGetter()() : nullptr; }
+engine::Camera* BattleViewServices::SceneCamera() {
+    HOTFIX_HOOK(methods::BattleViewServices::SceneCamera, engine::Camera*);
+    return SceneCameraGetter() ? SceneCameraGetter()() : nullptr;
+}
 
 void BattleViewServices::InstallCameraScreens(ICameraScreens* screens) {
+    HOTFIX_HOOK(methods::BattleViewServices::InstallCameraScreens, void, screens);
     g_Screens = screens != nullptr ? screens : &g_NoScreens;
 }
 
-ICameraScreens& BattleViewServices::CameraScreens() { return *g_Screens; }
+ICameraScreens& BattleViewServices::CameraScreens() {
+    HOTFIX_HOOK_REF(methods::BattleViewServices::CameraScreens, ICameraScreens);
+    return *g_Screens;
+}
 
 void BattleViewServices::InstallGalaxyScenes(IGalaxyScenes* scenes) {
+    HOTFIX_HOOK(methods::BattleViewServices::InstallGalaxyScenes, void, scenes);
     g_GalaxyScenes = scenes != nullptr ? scenes : &g_NoGalaxyScene;
 }
 
-IGalaxyScenes& BattleViewServices::GalaxyScenes() { return *g_GalaxyScenes; }
+IGalaxyScenes& BattleViewServices::GalaxyScenes() {
+    HOTFIX_HOOK_REF(methods::BattleViewServices::GalaxyScenes, IGalaxyScenes);
+    return *g_GalaxyScenes;
+}
 
 }  // namespace game

@@ -1,5 +1,8 @@
 #include "battle/view/CameraRanges.h"
 
+#include "battle/view/BattleCameraMethodNumbers.h"
+#include "platform/hotfix/PatchRegistry.h"
+
 #include <exception>
 
 #include "platform/engine/Debug.h"
@@ -8,6 +11,7 @@ namespace game {
 
 MapRange ReadCameraRange(const CSV::CSVMapConfig& mapConfig, const std::optional<std::string>& text,
                          std::string_view column, std::string_view owner) {
+    HOTFIX_HOOK(methods::CameraRanges::ReadCameraRange, MapRange, mapConfig, text, column, owner);
     try {
         return ParseMapRange(text, column);
     } catch (const std::exception& error) {

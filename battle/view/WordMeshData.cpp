@@ -1,5 +1,8 @@
 #include "battle/view/WordMeshData.h"
 
+#include "battle/view/BattleViewMethodNumbers.h"
+#include "platform/hotfix/PatchRegistry.h"
+
 #include <fmt/format.h>
 
 #include "core/log/Log.h"
@@ -57,6 +60,7 @@ void WordMeshData::SetGlyph(int32_t glyph, float u0, float u1, float v0) {
 }
 
 const std::vector<engine::Vector2>* WordMeshData::GetUV(const IntSeparation& intSeparation, int32_t type, bool hasAdd) {
+    HOTFIX_HOOK(methods::WordMeshData::GetUV, const std::vector<engine::Vector2>*, this, intSeparation, type, hasAdd);
     const int32_t length = intSeparation.Length();
     if (length + (hasAdd ? 1 : 0) != m_WordCount) {
         Log::err("num位数与WordMeshData.m_WordCount不一致");

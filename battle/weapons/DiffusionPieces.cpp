@@ -1,5 +1,8 @@
 #include "battle/weapons/DiffusionPieces.h"
 
+#include "battle/weapons/MovementMethodNumbers.h"
+#include "platform/hotfix/PatchRegistry.h"
+
 #include "battle/core/RandomUtils.h"
 #include "battle/weapons/MovementMath.h"
 #include "platform/engine/math/Mathf.h"
@@ -8,6 +11,8 @@ namespace game::movement {
 
 bool AccelerateStep(float& curTime, float accelerateTime, float moveSpeed, engine::Vector2 pos, engine::Vector2 dir,
                     int32_t deltaTime, engine::Vector2& next) {
+    HOTFIX_HOOK(methods::DiffusionPieces::AccelerateStep, bool, curTime, accelerateTime, moveSpeed, pos, dir, deltaTime,
+                next);
     if (curTime >= accelerateTime) return false;
     curTime += static_cast<float>(deltaTime);
     const float f = engine::Mathf::Clamp(curTime / accelerateTime, 0.0f, 1.0f);
@@ -17,6 +22,8 @@ bool AccelerateStep(float& curTime, float accelerateTime, float moveSpeed, engin
 
 bool RetardStep(float& curTime, float retardTime, float accelerateTime, float moveSpeed, engine::Vector2 pos,
                 engine::Vector2 dir, int32_t deltaTime, engine::Vector2& next) {
+    HOTFIX_HOOK(methods::DiffusionPieces::RetardStep, bool, curTime, retardTime, accelerateTime, moveSpeed, pos, dir,
+                deltaTime, next);
     if (curTime >= retardTime) return false;
     curTime += static_cast<float>(deltaTime);
     const float f = engine::Mathf::Clamp(curTime / accelerateTime, 0.0f, 1.0f);
@@ -25,16 +32,19 @@ bool RetardStep(float& curTime, float retardTime, float accelerateTime, float mo
 }
 
 bool PauseStep(float& curTime, float staticTime, int32_t deltaTime) {
+    HOTFIX_HOOK(methods::DiffusionPieces::PauseStep, bool, curTime, staticTime, deltaTime);
     if (curTime >= staticTime) return false;
     curTime += static_cast<float>(deltaTime);
     return true;
 }
 
 bool NearLineOfFire(engine::Vector2 pos, engine::Vector2 targetPos, engine::Vector2 cannonDir, float maxAngle) {
+    HOTFIX_HOOK(methods::DiffusionPieces::NearLineOfFire, bool, pos, targetPos, cannonDir, maxAngle);
     return UnsignedAngle((targetPos - pos).normalized(), cannonDir) <= maxAngle;
 }
 
 void SineApproach::Enter(engine::Vector2 pos, engine::Vector2 p, engine::Vector2& moveDir) {
+    HOTFIX_HOOK(methods::SineApproach::Enter, void, this, pos, p, moveDir);
     m_SinInitPos = pos;
     m_SinInitDir = (p - pos).normalized();
     moveDir = m_SinInitDir;
@@ -44,6 +54,8 @@ void SineApproach::Enter(engine::Vector2 pos, engine::Vector2 p, engine::Vector2
 
 engine::Vector2 SineApproach::Step(int32_t deltaTime, float& curTime, engine::Vector2 moveDir, float moveSpeed,
                                    float amplitude, float frequency) {
+    HOTFIX_HOOK(methods::SineApproach::Step, engine::Vector2, this, deltaTime, curTime, moveDir, moveSpeed, amplitude,
+                frequency);
     const float t = static_cast<float>(deltaTime) * 0.001f + curTime;
     curTime = t;
     const engine::Vector2 next =
@@ -53,6 +65,7 @@ engine::Vector2 SineApproach::Step(int32_t deltaTime, float& curTime, engine::Ve
 }
 
 void SineApproach::Clear() {
+    HOTFIX_HOOK(methods::SineApproach::Clear, void, this);
     m_SinInitDir = engine::Vector2::zero();
     m_SinInitPos = engine::Vector2::zero();
     m_SinOffsetDir = engine::Vector2::zero();

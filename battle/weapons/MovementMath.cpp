@@ -1,5 +1,8 @@
 #include "battle/weapons/MovementMath.h"
 
+#include "battle/weapons/MovementMethodNumbers.h"
+#include "platform/hotfix/PatchRegistry.h"
+
 #include "battle/core/AirShipBattleMgr.h"
 #include "battle/core/FighterLogicColletion.h"
 #include "battle/core/IFighter.h"
@@ -22,6 +25,7 @@ FighterLogicColletion* Registry() { return AirShipBattleMgr::Instance().GetFight
 
 engine::Vector2 TurnToward(engine::Vector2 pos, engine::Vector2 dir, engine::Vector2 targetPos, float angleSpeed,
                            int32_t deltaTime) {
+    HOTFIX_HOOK(methods::MovementMath::TurnToward, engine::Vector2, pos, dir, targetPos, angleSpeed, deltaTime);
     const engine::Vector2 toTarget = targetPos - pos;
     const float signedAngle = SignedAngle(dir, toTarget);
     // The ms the whole turn would take; an angle speed of 0 makes it infinite (no turn),
@@ -33,6 +37,7 @@ engine::Vector2 TurnToward(engine::Vector2 pos, engine::Vector2 dir, engine::Vec
 }
 
 engine::Vector2 BarrelPoint(const IMovingBullet& bullet) {
+    HOTFIX_HOOK(methods::MovementMath::BarrelPoint, engine::Vector2, bullet);
     SkillCaster* caster = bullet.Caster();
     if (caster == nullptr) return bullet.Pos();
     const engine::Vector2 o = bullet.GetLocalOffset();
@@ -42,17 +47,25 @@ engine::Vector2 BarrelPoint(const IMovingBullet& bullet) {
 }
 
 IFighter* FindFighter(uint32_t srl) {
+    HOTFIX_HOOK(methods::MovementMath::FindFighter, IFighter*, srl);
     FighterLogicColletion* registry = Registry();
     IFighter* fighter = nullptr;
     if (registry == nullptr || !registry->TryGetFighter(srl, fighter)) return nullptr;
     return fighter;
 }
 
-bool IsSameFighter(const IFighter* fighter, uint32_t srl) { return fighter != nullptr && fighter->Srl() == srl; }
+bool IsSameFighter(const IFighter* fighter, uint32_t srl) {
+    HOTFIX_HOOK(methods::MovementMath::IsSameFighter, bool, fighter, srl);
+    return fighter != nullptr && fighter->Srl() == srl;
+}
 
-bool IsLiveTarget(const IFighter* fighter, uint32_t srl) { return IsSameFighter(fighter, srl) && fighter->IsExist(); }
+bool IsLiveTarget(const IFighter* fighter, uint32_t srl) {
+    HOTFIX_HOOK(methods::MovementMath::IsLiveTarget, bool, fighter, srl);
+    return IsSameFighter(fighter, srl) && fighter->IsExist();
+}
 
 engine::Vector2 DirectionOfTravel(const IMovingBullet& bullet, engine::Vector2& lastPos) {
+    HOTFIX_HOOK(methods::MovementMath::DirectionOfTravel, engine::Vector2, bullet, lastPos);
     const engine::Vector2 pos = bullet.Pos();
     if (SamePos(lastPos, pos)) return bullet.Dir();
     const engine::Vector2 dir = (pos - lastPos).normalized();
@@ -66,6 +79,7 @@ const std::vector<float>& SpecialParams(const BulletMovementData& moveData) {
 }
 
 float SpecialParam(const BulletMovementData& moveData, std::size_t index, const char* kind) {
+    HOTFIX_HOOK(methods::MovementMath::SpecialParam, float, moveData, index, kind);
     const std::vector<float>& params = SpecialParams(moveData);
     if (index < params.size()) return params[index];
     Log::err(fmt::format("{0}: track {1} has {2} SpecialTrajectoryParam entries, entry {3} reads as 0", kind,
@@ -74,11 +88,13 @@ float SpecialParam(const BulletMovementData& moveData, std::size_t index, const 
 }
 
 engine::Vector2 FirstBulletOffset(const SkillAttrData& skillAttrData) {
+    HOTFIX_HOOK(methods::MovementMath::FirstBulletOffset, engine::Vector2, skillAttrData);
     const auto& offsets = skillAttrData.BulletOffsets;
     return offsets && offsets->Count() > 0 ? (*offsets)[0] : engine::Vector2::zero();
 }
 
 void RefreshGrid(const IMovingBullet& bullet) {
+    HOTFIX_HOOK(methods::MovementMath::RefreshGrid, void, bullet);
     FighterLogicColletion* registry = Registry();
     IFighter* self = nullptr;
     if (registry != nullptr && registry->TryGetFighter(bullet.Srl(), self)) registry->OnFighterMoveOrRotate(self);

@@ -124,4 +124,29 @@ enum class LineDiffusionBezierMovement : std::int32_t {
     ChangeState,
 };
 
+enum class MovementMath : std::int32_t {
+    TurnToward = 786501,
+    BarrelPoint,
+    FindFighter,
+    IsSameFighter,
+    IsLiveTarget,
+    DirectionOfTravel,
+    SpecialParam,
+    FirstBulletOffset,
+    RefreshGrid,
+};
+
+enum class DiffusionPieces : std::int32_t {
+    AccelerateStep = 786601,
+    RetardStep,
+    PauseStep,
+    NearLineOfFire,
+};
+
+enum class SineApproach : std::int32_t {
+    Enter = 786701,
+    Step,
+    Clear,
+};
+
 }  // namespace game::methods
