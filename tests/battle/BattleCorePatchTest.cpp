@@ -4,6 +4,7 @@
 
 #include "battle/core/BattleCoreMethodNumbers.h"
 #include "battle/core/BattleUtils.h"
+#include "battle/core/FightDataNames.h"
 #include "battle/core/RandomUtils.h"
 #include "tests/support/PatchCases.h"
 
@@ -17,6 +18,8 @@ TEST(BattleCorePatch, PatchesReplaceBattleCoreOperations) {
          [] { return BattleUtils::Max(1, 2, 3, 4) == -1.0f; }},
         {"RandomUtils.RandomRange", number(methods::RandomUtils::RandomRange), "function(from, to) return to + 1 end",
          [] { return RandomUtils::RandomRange(0, 10) == 11; }},
+        {"FightDataNames.PlaneName", number(methods::FightDataNames::PlaneName),
+         "function(id) return 'plane ' .. id end", [] { return FightDataNames::PlaneName(7) == "plane 7"; }},
     });
     EXPECT_EQ(BattleUtils::Max(1, 2, 3, 4), 4.0f);
 }
