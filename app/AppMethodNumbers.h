@@ -18,6 +18,13 @@ enum class ClientFightDataSource : std::int32_t {
 
 enum class ClientBattleFieldHooks : std::int32_t {
     SendBattleCompareData = 1100201,
+    CloseFastFightPops,
+    SetBusBulletEnable,
+    OpenScreen,
+    OpenScreenWith,
+    CloseScreen,
+    CloseAllScreens,
+    DisposeScreen,
 };
 
 }  // namespace game::methods

@@ -25,31 +25,48 @@ private:
     std::string m_Name;
 };
 
+using Method = game::methods::ClientBattleFieldHooks;
+
 }  // namespace
 
 void ClientBattleFieldHooks::CloseFastFightPops() {
+    HOTFIX_HOOK(Method::CloseFastFightPops, void, this);
     game::UIScreenTable::Close("fightfast/fightFastMain");
     game::UIScreenTable::Close("fightfast/fightFastResultPanel");
 }
 
 void ClientBattleFieldHooks::SetBusBulletEnable(bool enable) {
+    HOTFIX_HOOK(Method::SetBusBulletEnable, void, this, enable);
     game::FmodManager::Instance().SetBusBulletEnable(enable);
 }
 
-void ClientBattleFieldHooks::OpenScreen(const std::string& screenPath) { game::UIScreenTable::Open(screenPath); }
+void ClientBattleFieldHooks::OpenScreen(const std::string& screenPath) {
+    HOTFIX_HOOK(Method::OpenScreen, void, this, screenPath);
+    game::UIScreenTable::Open(screenPath);
+}
 
 void ClientBattleFieldHooks::OpenScreenWith(const std::string& screenPath, std::vector<std::any> params) {
+    HOTFIX_HOOK(Method::OpenScreenWith, void, this, screenPath, hotfix::Opaque(&params));
     game::UIScreenTable::Open(screenPath, std::move(params));
 }
 
-void ClientBattleFieldHooks::CloseScreen(const std::string& screenPath) { game::UIScreenTable::Close(screenPath); }
+void ClientBattleFieldHooks::CloseScreen(const std::string& screenPath) {
+    HOTFIX_HOOK(Method::CloseScreen, void, this, screenPath);
+    game::UIScreenTable::Close(screenPath);
+}
 
-void ClientBattleFieldHooks::DisposeScreen(const std::string& screenPath) { game::UIScreenTable::Dispose(screenPath); }
+void ClientBattleFieldHooks::DisposeScreen(const std::string& screenPath) {
+    HOTFIX_HOOK(Method::DisposeScreen, void, this, screenPath);
+    game::UIScreenTable::Dispose(screenPath);
+}
 
-void ClientBattleFieldHooks::CloseAllScreens() { game::UIBatteManager::Instance().CloseAll(); }
+void ClientBattleFieldHooks::CloseAllScreens() {
+    HOTFIX_HOOK(Method::CloseAllScreens, void, this);
+    game::UIBatteManager::Instance().CloseAll();
+}
 
 void ClientBattleFieldHooks::SendBattleCompareData(const game::BattleData& battleData) {
-    HOTFIX_HOOK(game::methods::ClientBattleFieldHooks::SendBattleCompareData, void, this, battleData);
+    HOTFIX_HOOK(Method::SendBattleCompareData, void, this, battleData);
     const CheckedField field(game::AirShipBattleMgr::Instance().CurBattleField());
     game::BattleDataCheckManager::Instance().InitBattleCheck(field, battleData);
 }

@@ -15,11 +15,13 @@
 #include "battle/generated/GenCodeSkillModFuncs.h"
 #include "battle/units/CannonData.h"
 #include "battle/units/DamageTestManager.h"
+#include "battle/view/BattleViewServices.h"
 #include "battle/weapons/BlackBoard.h"
 #include "battle/weapons/BuffCmd.h"
 #include "battle/weapons/BulletAttrData.h"
 #include "battle/weapons/SkillAttrData.h"
 #include "core/lua/LuaGameObjectHelper.h"
+#include "core/pool/ObjectPoolManager.h"
 #include "core/stores/PictureRecordData.h"
 #include "core/ui/DeviceNotch.h"
 #include "platform/tween/UIAnimation.h"
@@ -28,7 +30,9 @@
 #include "services/settings/SetBase.h"
 #include "services/sound/ClickSound.h"
 #include "services/sound/FmodManager.h"
+#include "ui/battle/BarProgressItem.h"
 #include "ui/framework/UICommonPop.h"
+#include "ui/framework/UIRoot.h"
 #include "ui/framework/UISound.h"
 
 namespace app {
@@ -58,11 +62,23 @@ void InstallBattleSeams() {
     game::BattleDataCheckManager::Instance().SetBattleCheckUnits(&battleCheckUnits);
 }
 
+// What the battle view shows through the screens above it: the bars' content and the
+// scene camera the UI root keeps.
+void InstallBattleViewSeams() {
+    game::BattleViewServices::InstallBarItems(
+        [] { return game::BrennoAsset::ObjectPoolManager::Instance().SpawnClass<UI::BarProgressItem>(); });
+    game::BattleViewServices::InstallSceneCamera([]() -> engine::Camera* {
+        const game::UIRoot* root = game::UIRoot::GetInstance();
+        return root != nullptr ? root->GetSceneCamera() : nullptr;
+    });
+}
+
 }  // namespace
 
 void InstallLayerSeams() {
     InstallUISeams();
     InstallBattleSeams();
+    InstallBattleViewSeams();
     game::BattlePlayerPrefs::Install();
     game::LogicBattleHandlers::Install(
         [](const game::BattleData& data) { return game::DamageTestManager::Instance().CheckDamageTest(data); });

@@ -1,11 +1,14 @@
 -- The chapter sample: signs in as the sample player, asks the logic server for the
--- battle of chapter 101 and lets the client fight it on the logic alone at the
--- normal speed. Busy until the logic server has answered the battle's result (the
--- result controller logs it when it sends it) or the give-up time has passed.
+-- battle of chapter 101 and lets the client fight it with its view and battle screens
+-- at the normal speed. When the logic server has answered the battle's result (the
+-- result controller logs it when it sends it) the result screen opens; a second of
+-- game time later the sample taps its close button as a player would, which ends the
+-- battle and goes back to the main screen. Busy until then or the give-up time.
 
 -- Read when the sample runs: a script state without the protocol module can still
 -- load this one.
 local function Pb() return require("pb") end
+local chapterResult = require("chapter_result")
 
 local M = { busy = false }
 
@@ -13,7 +16,11 @@ local kChallengeChapter, kBattleResult = 102451, 202452
 local kSamplePlayerId, kChapterId = 1, 101
 -- Game seconds: a minute of battle time, its start and end, with room to spare.
 local kGiveUpSeconds = 600
+-- Game seconds the player looks at the result before tapping its close button.
+local kReadSeconds = 1
 local elapsed, battleSeen, onDone = 0, false, nil
+-- The result screen's close button once it stands, and the game time it was shown at.
+local closeButton, shownAt = nil, 0
 
 local function Finish(text)
     if not M.busy then return end
@@ -26,9 +33,8 @@ end
 function M.Start(done)
     onDone = done
     M.busy = true
-    elapsed, battleSeen = 0, false
+    elapsed, battleSeen, closeButton = 0, false, nil
     Player.PlayerManager.Instance:SetPlayerID(kSamplePlayerId)
-    AirShipBattleMgr.Instance:SetOnlyLogicFight(true)
     local bytes = Pb().encode("C2SChallengeChapter", { chapterId = kChapterId, challengeType = 1 })
     NetworkManager.Instance:MainSend(kChallengeChapter, bytes)
     print(string.format("chapter_sample: asked for the battle of chapter %d", kChapterId))
@@ -37,7 +43,19 @@ end
 function M.OnReceive(code, bytes)
     if not M.busy or code ~= kBattleResult then return end
     local answer = Pb().decode("S2CNotifyBattleResult", bytes)
-    Finish(string.format("the logic server took the result of chapter %d", answer.chapterId))
+    print(string.format("chapter_sample: the logic server took the result of chapter %d", answer.chapterId))
+    chapterResult.Open(answer.result, function(button)
+        closeButton, shownAt = button, elapsed
+    end, function()
+        Finish("back on the main screen after the result")
+    end)
+end
+
+-- Taps the middle of the close button: on the screen-space canvas its position is in pixels.
+local function TapClose()
+    local at = closeButton.transform.position
+    closeButton = nil
+    Input.Tap(at.x, at.y)
 end
 
 function M.Update(deltaTime)
@@ -48,6 +66,7 @@ function M.Update(deltaTime)
         battleSeen = true
         print(string.format("chapter_sample: the battle of level %d runs", battle.DungeonID))
     end
+    if closeButton ~= nil and elapsed - shownAt >= kReadSeconds then TapClose() end
     if elapsed > kGiveUpSeconds then
         Finish(string.format("no result after %d game seconds (battle time %d ms), giving up", kGiveUpSeconds,
             battle:GetBattleDurTime()))

@@ -11,16 +11,16 @@ local function Row(cells)
 end
 
 return {
-    [5001] = Row{ ConfigID = 5001, ResourceType = 1, Path = "Battle/Ship/1001", Size = { 6, 8 }, BuffEffectScale = 1 },
-    [5002] = Row{ ConfigID = 5002, ResourceType = 1, Path = "Battle/Ship/1002", Size = { 4, 6 }, BuffEffectScale = 0.8 },
-    [5003] = Row{ ConfigID = 5003, ResourceType = 2, Path = "Battle/Turret/Cannon", Size = { 1, 1 }, BuffEffectScale = 0.3 },
-    [5004] = Row{ ConfigID = 5004, ResourceType = 2, Path = "Battle/Turret/Laser", Size = { 1, 1 }, BuffEffectScale = 0.3 },
-    [5005] = Row{ ConfigID = 5005, ResourceType = 2, Path = "Battle/Mecha/7001", Size = { 1, 1 }, BuffEffectScale = 0.3 },
-    [5006] = Row{ ConfigID = 5006, ResourceType = 4, Path = "Battle/Mecha/7002", Size = { 1, 1 }, BuffEffectScale = 0.3 },
+    [5001] = Row{ ConfigID = 5001, ResourceType = 1, Path = "Battle/Ship/1001.prefab", Size = { 6, 8 }, BuffEffectScale = 1 },
+    [5002] = Row{ ConfigID = 5002, ResourceType = 1, Path = "Battle/Ship/1002.prefab", Size = { 4, 6 }, BuffEffectScale = 0.8 },
+    [5003] = Row{ ConfigID = 5003, ResourceType = 2, Path = "Battle/Turret/Cannon.prefab", Size = { 1, 1 }, BuffEffectScale = 0.3 },
+    [5004] = Row{ ConfigID = 5004, ResourceType = 2, Path = "Battle/Turret/Laser.prefab", Size = { 1, 1 }, BuffEffectScale = 0.3 },
+    [5005] = Row{ ConfigID = 5005, ResourceType = 2, Path = "Battle/Mecha/7001.prefab", Size = { 1, 1 }, BuffEffectScale = 0.3 },
+    [5006] = Row{ ConfigID = 5006, ResourceType = 4, Path = "Battle/Mecha/7002.prefab", Size = { 1, 1 }, BuffEffectScale = 0.3 },
     [5007] = Row{ ConfigID = 5007, ResourceType = 4, Path = "Spine/Crew1", Size = { 1, 1 }, BuffEffectScale = 1 },
-    [5008] = Row{ ConfigID = 5008, ResourceType = 2, Path = "Battle/Monster/8001", Size = { 2, 2 }, BuffEffectScale = 0.5 },
-    [5009] = Row{ ConfigID = 5009, ResourceType = 2, Path = "Battle/Monster/8003", Size = { 5, 5 }, BuffEffectScale = 1 },
-    [5010] = Row{ ConfigID = 5010, ResourceType = 3, Path = "Battle/Bullet/Shell", Size = { 0.3, 0.3 }, BuffEffectScale = 0.1 },
-    [5011] = Row{ ConfigID = 5011, ResourceType = 5, Path = "Battle/Bullet/Laser", Size = { 0.2, 10 }, BuffEffectScale = 0.1 },
-    [5101] = Row{ ConfigID = 5101, ResourceType = 3, Path = "Battle/Effect/Explode", Size = { 3, 3 }, BuffEffectScale = 1 },
+    [5008] = Row{ ConfigID = 5008, ResourceType = 2, Path = "Battle/Monster/8001.prefab", Size = { 2, 2 }, BuffEffectScale = 0.5 },
+    [5009] = Row{ ConfigID = 5009, ResourceType = 2, Path = "Battle/Monster/8003.prefab", Size = { 5, 5 }, BuffEffectScale = 1 },
+    [5010] = Row{ ConfigID = 5010, ResourceType = 3, Path = "Battle/Bullet/Shell.prefab", Size = { 0.3, 0.3 }, BuffEffectScale = 0.1 },
+    [5011] = Row{ ConfigID = 5011, ResourceType = 5, Path = "Battle/Bullet/Laser.prefab", Size = { 0.2, 10 }, BuffEffectScale = 0.1 },
+    [5101] = Row{ ConfigID = 5101, ResourceType = 3, Path = "Battle/Effect/Explode.prefab", Size = { 3, 3 }, BuffEffectScale = 1 },
 }

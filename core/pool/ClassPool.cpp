@@ -23,6 +23,7 @@ void ClassPool::Push2Pool(IClear* item) {
         Log::err(fmt::format("重复回收类实例 {0} {1}", SimpleNameOf(ClassTypeFullName), IdentityHash(item)));
         return;
     }
+    --m_LentCount;
     std::unique_ptr<ClassCacheInfo<IClear>> record;
     if (m_CacheItemPool.empty()) {
         record = std::make_unique<ClassCacheInfo<IClear>>();

@@ -23,6 +23,7 @@ public:
     // The last parked instance, or a new T. T must be the pool's type.
     template <class T>
     T* Spawn() {
+        ++m_LentCount;
         if (m_ItemQueue.empty()) {
             return new T();
         }
@@ -35,6 +36,10 @@ public:
     // Full name of the pooled type, for logs.
     std::string ClassTypeFullName;
 
+    // Instances handed out and not given back: a part that gave back all it took leaves
+    // it as it found it.
+    std::int32_t LentCount() const { return m_LentCount; }
+
 protected:
     void OnRemoved(ICache<IClear>& record) override;
 
@@ -44,6 +49,7 @@ private:
     // The parked instances.
     AddressSet m_InstanceHashs;
     std::vector<std::unique_ptr<ClassCacheInfo<IClear>>> m_CacheItemPool;
+    std::int32_t m_LentCount = 0;
 };
 
 }  // namespace game::BrennoAsset

@@ -56,6 +56,7 @@ tasks::Task<void> GameObjectPool<T>::SpawnGameObjectSync(std::function<void(T*)>
     if (!obj) {
         co_return;
     }
+    ++m_LentCount;
     if (handlerLife.expired() || handler->IsCanceled || handler->Srl != srl) {
         Despawn(obj.get());
         SetAnimsEnabled(obj.get(), false);
@@ -94,6 +95,7 @@ void GameObjectPool<T>::Push2Pool(T* item) {
 template <class T>
 void GameObjectPool<T>::Despawn(T* item) {
     HOTFIX_HOOK(Method::Despawn, void, this, item);
+    --m_LentCount;
     engine::GameObject* root = m_Root.get();
     if (root == nullptr) {
         PrefabSource::Get().DestroyPrefab(item);

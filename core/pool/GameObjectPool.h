@@ -50,6 +50,10 @@ public:
     bool ToBeRemovedState() const { return m_ToBeRemovedState; }
     std::int64_t ToBeRemovedTime() const { return m_ToBeRemovedTime; }
 
+    // Instances taken out of the pool or loaded for it and not given back (a load that
+    // is not delivered gives its instance back at once).
+    std::int32_t LentCount() const { return m_LentCount; }
+
     // Switches the registered animation components under `go`; particles are left alone.
     static void SetAnimsEnabled(T* go, bool enabled);
 
@@ -61,6 +65,7 @@ private:
     std::int64_t m_ToBeRemovedTime = std::numeric_limits<std::int64_t>::max();
     std::vector<std::unique_ptr<ResCacheInfo<T>>> m_CacheItemPool;
     std::int32_t m_LoadsInFlight = 0;
+    std::int32_t m_LentCount = 0;
 };
 
 extern template class GameObjectPool<engine::GameObject>;

@@ -5,6 +5,7 @@
 
 #include "platform/engine/Engine.h"
 #include "platform/engine/Time.h"
+#include "platform/engine/ui/PointerInput.h"
 
 namespace engine {
 namespace {
@@ -72,6 +73,12 @@ void Input::ResetForTests() {
     AxisMoves().clear();
     HeldKeys().clear();
     HeldAxes().clear();
+}
+
+void Input::Tap(Vector2 screenPosition) {
+    constexpr int32_t kFirstFinger = 0;
+    PointerInput::Down(kFirstFinger, screenPosition);
+    PointerInput::Up(kFirstFinger, screenPosition);
 }
 
 }  // namespace engine

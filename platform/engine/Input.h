@@ -3,6 +3,8 @@
 #include <cstdint>
 #include <string>
 
+#include "platform/engine/math/Vector2.h"
+
 namespace engine {
 
 enum class KeyCode : int32_t {
@@ -48,6 +50,10 @@ public:
     // in every frame until set again, except in a frame where MoveAxis moved it.
     static void SetAxis(const std::string& axisName, float value);
     static void ResetForTests();
+    // A finger (the first one) touches the screen at `screenPosition` (pixels, origin
+    // bottom-left) and lifts again: the event system reads it in the next frame as a
+    // press, release and click on the top-most target there, as a player's tap.
+    static void Tap(Vector2 screenPosition);
 };
 
 }  // namespace engine

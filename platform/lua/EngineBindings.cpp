@@ -2,6 +2,7 @@
 #include "platform/engine/Application.h"
 #include "platform/engine/Component.h"
 #include "platform/engine/GameObject.h"
+#include "platform/engine/Input.h"
 #include "platform/engine/Transform.h"
 #include "platform/engine/math/Vector2.h"
 #include "platform/engine/math/Vector3.h"
@@ -31,6 +32,9 @@ LUA_BINDING(EngineClasses) {
         .StaticFunction("Quit", &Application::Quit)
         .StaticProperty("dataPath", [] { return Application::dataPath(); })
         .StaticProperty("isPlaying", &Application::isPlaying);
+    lua::Class<engine::Input>(state, "Input").StaticFunction("Tap", [](float x, float y) {
+        engine::Input::Tap(Vector2(x, y));
+    });
     lua::Class<Object>(state, "Object")
         .Property(
             "name", [](const Object& o) { return o.name(); }, [](Object& o, std::string name) { o.SetName(name); })

@@ -1,14 +1,30 @@
 // The sample chapter battle in this process, on the client's own wiring: the player wins
 // it by the level's rules, it is reported once, and plays the same way from the same reply;
-// a reply for a level without its design row starts nothing and reports nothing.
+// a reply for a level without its design row starts nothing and reports nothing. With the
+// view and the screens it plays exactly as on the logic alone, every fighter is seen, and
+// nothing of the view or the screens outlives the battle.
 
 #include <gmock/gmock.h>
 #include <unistd.h>
 
 #include <algorithm>
 
+#include <map>
+#include <set>
+
 #include "battle/core/AirShipBattleMgr.h"
+#include "battle/core/FighterLogicColletion.h"
 #include "battle/core/LogicBattleHandlers.h"
+#include "battle/view/BattleFieldRender.h"
+#include "battle/view/EntityBarCtrlCenter.h"
+#include "battle/view/EntityCtrlCenter.h"
+#include "battle/view/FlyWordCtrlCenter.h"
+#include "core/events/GameEventCenter.h"
+#include "core/pool/GetComponentCache.h"
+#include "core/pool/ObjectPoolManager.h"
+#include "ui/battle/UIAirShipView.h"
+#include "ui/framework/UIBatteManager.h"
+#include "ui/framework/WorldTipManager.h"
 #include "battle/units/ResultServers.h"
 #include "network/LogicServerStub.h"
 #include "tests/app/SampleChapterRun.h"
@@ -38,7 +54,8 @@ protected:
     }
 
     bool Logged(const std::string& part) const {
-        return std::ranges::any_of(log->Lines(), [&](const auto& line) { return line.message.find(part) != std::string::npos; });
+        return std::ranges::any_of(log->Lines(),
+                                   [&](const auto& line) { return line.message.find(part) != std::string::npos; });
     }
 
     lua::State state;
@@ -81,6 +98,130 @@ TEST_F(ChapterRoad, AReplyForALevelWithoutItsRowIsRefusedAndReportsNothing) {
     EXPECT_EQ(outcome.steps, 0);
     EXPECT_TRUE(outcome.results.empty());
     EXPECT_TRUE(Logged("chapter 999: no level row, the battle does not start"));
+}
+
+// What outlives a battle: instances out of every class and scene-object pool (by pool),
+// the handlers of every game event, the world tips shown. The component cache is left
+// out: it keeps a record for each live scene object, and the pools' parked objects live.
+struct Leftovers {
+    std::map<std::string, int32_t> lent;
+    std::map<int32_t, int> handlers;
+    std::size_t tips = 0;
+
+    static Leftovers Now() {
+        Leftovers now;
+        BrennoAsset::ObjectPoolManager& pools = BrennoAsset::ObjectPoolManager::Instance();
+        for (const auto& [type, pool] : pools.ClassPool()) {
+            if (type != typeid(GetComponentCache::ComponentsCacheInfo))
+                now.lent[pool->ClassTypeFullName] = pool->LentCount();
+        }
+        for (const auto& [path, pool] : pools.GameObjectPool()) now.lent[path] = pool->LentCount();
+        for (int32_t id = 0; id < 128; ++id) {
+            now.handlers[id] = GameEventCenter::Instance().HandlerCount(static_cast<GameEventID>(id));
+        }
+        now.tips = WorldTipManager::Instance().mShowList.size();
+        return now;
+    }
+
+    // Where `after` differs from this (a pool new since then counts from 0).
+    std::vector<std::string> ChangesTo(const Leftovers& after) const {
+        std::vector<std::string> changes;
+        for (const auto& [pool, count] : after.lent) {
+            const auto before = lent.find(pool);
+            const int32_t was = before != lent.end() ? before->second : 0;
+            if (count != was) changes.push_back(fmt::format("pool {0}: {1} lent, {2} before", pool, count, was));
+        }
+        for (const auto& [id, count] : after.handlers) {
+            if (count != handlers.at(id))
+                changes.push_back(fmt::format("event {0}: {1} handlers, {2} before", id, count, handlers.at(id)));
+        }
+        if (after.tips != tips) changes.push_back(fmt::format("{0} tips shown, {1} before", after.tips, tips));
+        return changes;
+    }
+};
+
+// The road with its view and screens: the built content and the UI hierarchy.
+class ChapterViewRoad : public ChapterRoad {
+protected:
+    void SetUp() override {
+        ChapterRoad::SetUp();
+        ASSERT_TRUE(road::StartSampleContent());
+    }
+    void TearDown() override {
+        UIBatteManager::Instance().DisposeAll();
+        ChapterRoad::TearDown();
+    }
+
+    static EntityCtrlCenter* Entities() {
+        BattleFieldRender* render = BattleFieldRender::Current();
+        return render != nullptr ? render->GetEntityCtrlCenter() : nullptr;
+    }
+};
+
+// What the view showed of a running battle, step by step.
+struct Seen {
+    bool panelWithParts = false;
+    int32_t mostBars = 0;
+
+    void Look() {
+        const auto* panel = UIBatteManager::Instance().GetPanel<UI::UIAirShipView>();
+        panelWithParts =
+            panelWithParts || (panel != nullptr && panel->TopPanel() != nullptr && panel->BottomPanel() != nullptr);
+        if (BattleFieldRender* render = BattleFieldRender::Current()) {
+            if (render->GetEntityBarCtrlCenter())
+                mostBars = std::max(mostBars, render->GetEntityBarCtrlCenter()->BarCount());
+        }
+    }
+};
+
+TEST_F(ChapterViewRoad, TheViewAndTheScreensNeverChangeTheBattleAndLeaveNothingBehind) {
+    const road::ChapterOutcome alone = run.Play(road::SampleReply(), kMaxFrames, true, false);
+    const Leftovers before = Leftovers::Now();
+    Seen seen;
+    const road::ChapterOutcome seenRun = run.Play(road::SampleReply(), kMaxFrames, true, true, [&] { seen.Look(); });
+
+    ASSERT_TRUE(seenRun.started);
+    EXPECT_EQ(battletest::FirstDifference(alone.digests, seenRun.digests), std::nullopt);
+    ASSERT_EQ(alone.results.size(), 1u);
+    ASSERT_EQ(seenRun.results.size(), 1u);
+    EXPECT_EQ(protocol::Encode(alone.results.front()), protocol::Encode(seenRun.results.front()));
+    EXPECT_TRUE(seen.panelWithParts);
+    EXPECT_GT(seen.mostBars, 0);
+    EXPECT_TRUE(Logged("UIAirShipView: the battle panel opened"));
+
+    EXPECT_EQ(UIBatteManager::Instance().GetPanel<UI::UIAirShipView>(), nullptr);
+    for (const char* root : {"EntityCtrlCenter", "SliderBarRoot", "FlyWordRoot"}) {
+        EXPECT_EQ(engine::GameObject::Find(root), nullptr) << root;
+    }
+    EXPECT_THAT(before.ChangesTo(Leftovers::Now()), ::testing::IsEmpty());
+}
+
+// Ships, turrets, monsters, bullets, planes and summons have an entity each.
+constexpr EFighterType kSeenKinds[] = {EFighterType::AirShip, EFighterType::Cannon, EFighterType::Monster,
+                                       EFighterType::Bullet,  EFighterType::Mecha,  EFighterType::Summons};
+
+TEST_F(ChapterViewRoad, EveryFighterTheBattleSpawnsHasItsEntityUntilTheEnd) {
+    std::set<uint32_t> spawned;
+    std::vector<std::string> unseen;
+    const road::ChapterOutcome outcome = run.Play(road::SampleReply(), kMaxFrames, false, true, [&] {
+        const FighterLogicColletion* registry = AirShipBattleMgr::Instance().GetFighterLogicCollection();
+        EntityCtrlCenter* entities = Entities();
+        ASSERT_NE(entities, nullptr);
+        for (EFighterType kind : kSeenKinds) {
+            for (IFighter* fighter : registry->GetFightersByType(kind)) {
+                spawned.insert(fighter->Srl());
+                EntityBase* entity = nullptr;
+                if (fighter->IsExist() && !entities->GetEntityBySrl(fighter->Srl(), entity, false)) {
+                    unseen.push_back(fmt::format("fighter {0} of kind {1}", fighter->Srl(), static_cast<int>(kind)));
+                }
+            }
+        }
+    });
+    ASSERT_EQ(outcome.results.size(), 1u);
+    EXPECT_GT(spawned.size(), 1u);
+    EXPECT_THAT(unseen, ::testing::IsEmpty());
+    EXPECT_EQ(Entities(), nullptr);
+    EXPECT_EQ(engine::GameObject::Find("EntityCtrlCenter"), nullptr);
 }
 
 }  // namespace

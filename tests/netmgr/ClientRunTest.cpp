@@ -1,5 +1,6 @@
 // The client executable on the sample content against a loopback logic server
-// that answers pings, the chapter request and the battle result as the dev server does.
+// that answers pings, the chapter request and the battle result as the dev server does:
+// the battle runs with its panel, the result screen opens and the sample's tap closes it.
 #include <gmock/gmock.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -24,7 +25,7 @@ using testsupport::LoopbackGameServer;
 using testsupport::ReceivedFrame;
 using testsupport::ServerSession;
 
-TEST(ClientRunTest, TheSampleExchangesPingsPlaysTheChapterBattleReportsItOnceAndQuitsCleanly) {
+TEST(ClientRunTest, TheSampleExchangesPingsPlaysTheChapterBattleWithItsScreensReportsItOnceAndQuitsCleanly) {
     LoopbackGameServer server;
     server.On(1005, [](ServerSession& session, const ReceivedFrame&) {
         pb::S2CPing reply;
@@ -64,7 +65,10 @@ TEST(ClientRunTest, TheSampleExchangesPingsPlaysTheChapterBattleReportsItOnceAnd
     EXPECT_THAT(text.str(), ::testing::HasSubstr("net_sample: pings exchanged"));
     EXPECT_THAT(text.str(), ::testing::ContainsRegex("battle result: chapter 101 (victory|defeat) after [0-9]+ steps, "
                                                      "[0-9]+ ms of battle time"));
+    EXPECT_THAT(text.str(), ::testing::HasSubstr("UIAirShipView: the battle panel opened"));
     EXPECT_THAT(text.str(), ::testing::HasSubstr("chapter_sample: the logic server took the result of chapter 101"));
+    EXPECT_THAT(text.str(), ::testing::HasSubstr("chapter_result: the result screen opened (victory)"));
+    EXPECT_THAT(text.str(), ::testing::HasSubstr("chapter_result: the result screen closed, back to the main screen"));
     EXPECT_THAT(text.str(), ::testing::HasSubstr("client: stopped after"));
     const std::lock_guard lock(resultsLock);
     ASSERT_EQ(results.size(), 1u) << text.str();

@@ -5,21 +5,21 @@
 // shield while there is one and the hit points otherwise, and hides the bars of ships
 // and mechas 3000 ms of battle time after their last change (monster bars stay). The
 // entity bar view takes it from the class pool when the bar object has loaded and gives
-// it back (Clear) when the bar goes.
+// it back (Clear) when the bar goes: it is the bar content the view's services hand out.
 
 #include <cstdint>
 
+#include "battle/view/BattleViewServices.h"
 #include "battle/view/EEntityType.h"
-#include "core/boot/IClear.h"
 #include "core/view/BattleSliderBar.h"
 #include "platform/engine/Ref.h"
 #include "platform/engine/Transform.h"
 
 namespace UI {
 
-class BarProgressItem : public game::IClear {
+class BarProgressItem : public game::IBarProgressItem {
 public:
-    void Init(engine::Transform* itemTrans, uint32_t rootSrl, game::EEntityType enityType);
+    void Init(engine::Transform* itemTrans, uint32_t rootSrl, game::EEntityType enityType) override;
     // Leaves the events and resets every field.
     void Clear() override;
 

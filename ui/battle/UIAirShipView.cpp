@@ -1,6 +1,7 @@
 #include "ui/battle/UIAirShipView.h"
 
 #include "battle/core/AirShipBattleMgr.h"
+#include "core/log/Log.h"
 #include "platform/engine/ComponentFactory.h"
 #include "platform/hotfix/PatchRegistry.h"
 #include "platform/lua/Lua.h"
@@ -43,6 +44,7 @@ void UIAirShipView::OnInit() {
     com_BottomPanel->Init(root->Find("panel/bottomPanel"));
     com_RightPanel = std::make_unique<UIRightPanel>();
     com_RightPanel->Init(root->Find("panel/rightPanel"), com_BottomPanel.get());
+    game::Log::d("UIAirShipView: the battle panel opened with its top, bottom, right and card parts");
 }
 
 void UIAirShipView::OnShow() {
