@@ -25,6 +25,18 @@ enum class KeyCode : int32_t {
     Mouse2 = 325
 };
 
+// A finger's phase in a frame, as a device reports it. Headless input never cancels a
+// touch; the phase is there for readers that treat an end and a cancel alike.
+enum class TouchPhase : int32_t { Began = 0, Moved = 1, Stationary = 2, Ended = 3, Canceled = 4 };
+
+struct Touch {
+    int32_t fingerId = 0;
+    Vector2 position;
+    TouchPhase phase = TouchPhase::Stationary;
+    // How far it moved in this frame; zero in the frame it began.
+    Vector2 deltaPosition;
+};
+
 // Keys of a device keyboard and the mouse buttons. Headless nothing is typed: tests and
 // tools press keys and buttons.
 class Input {
@@ -50,6 +62,12 @@ public:
     // in every frame until set again, except in a frame where MoveAxis moved it.
     static void SetAxis(const std::string& axisName, float value);
     static void ResetForTests();
+    // The touches of the current frame as a device reports them, in finger id order: every
+    // finger down, and a finger lifted in this frame with phase Ended (gone in the next
+    // frame). The event system's touches leave the lifted finger out.
+    static int32_t touchCount();
+    // An index outside the touches is logged and answers an empty touch.
+    static Touch GetTouch(int32_t index);
     // A finger (the first one) touches the screen at `screenPosition` (pixels, origin
     // bottom-left) and lifts again: the event system reads it in the next frame as a
     // press, release and click on the top-most target there, as a player's tap.

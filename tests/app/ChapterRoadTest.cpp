@@ -8,13 +8,14 @@
 #include <unistd.h>
 
 #include <algorithm>
-
 #include <map>
 #include <set>
 
+#include "app/FrameDriver.h"
 #include "battle/core/AirShipBattleMgr.h"
 #include "battle/core/FighterLogicColletion.h"
 #include "battle/core/LogicBattleHandlers.h"
+#include "battle/units/ResultServers.h"
 #include "battle/view/BattleFieldRender.h"
 #include "battle/view/EntityBarCtrlCenter.h"
 #include "battle/view/EntityCtrlCenter.h"
@@ -22,13 +23,12 @@
 #include "core/events/GameEventCenter.h"
 #include "core/pool/GetComponentCache.h"
 #include "core/pool/ObjectPoolManager.h"
-#include "ui/battle/UIAirShipView.h"
-#include "ui/framework/UIBatteManager.h"
-#include "ui/framework/WorldTipManager.h"
-#include "battle/units/ResultServers.h"
 #include "network/LogicServerStub.h"
 #include "tests/app/SampleChapterRun.h"
 #include "tests/core/EngineFixture.h"
+#include "ui/battle/UIAirShipView.h"
+#include "ui/framework/UIBatteManager.h"
+#include "ui/framework/WorldTipManager.h"
 
 namespace game {
 namespace {
@@ -75,6 +75,10 @@ TEST_F(ChapterRoad, TheSampleChapterIsWonByItsRulesAndReportedOnce) {
     EXPECT_TRUE(result.result());
     EXPECT_EQ(result.stickTime(), outcome.battleMs);
     EXPECT_EQ(outcome.battleMs, outcome.steps * 120);
+    // The frame driver runs every frame of the battle on virtual time but the one that
+    // sent the result, which paused it.
+    EXPECT_EQ(outcome.framesOnVirtualTime, outcome.battleFrames - 1);
+    EXPECT_FALSE(app::BattleStepsOnVirtualTime());
     EXPECT_TRUE(Logged(std::string("battle result: chapter 101 ") + (result.result() ? "victory" : "defeat") +
                        " after " + std::to_string(outcome.steps) + " steps, " + std::to_string(outcome.battleMs) +
                        " ms of battle time"));

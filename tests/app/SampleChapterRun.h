@@ -19,6 +19,7 @@
 #include <vector>
 
 #include "app/ClientBattleFieldFactory.h"
+#include "app/FrameDriver.h"
 #include "app/LayerSeams.h"
 #include "battle/core/AirShipBattleMgr.h"
 #include "battle/core/BattleFieldPresenter.h"
@@ -158,6 +159,10 @@ struct ChapterOutcome {
     int32_t steps = 0;
     int32_t battleMs = 0;
     std::vector<pb::C2SNotifyBattleResult> results;
+    // Frames after which the battle was on, and those of them the frame driver ran as
+    // work on virtual time.
+    int32_t battleFrames = 0;
+    int32_t framesOnVirtualTime = 0;
     // One per frame while the battle ran, when asked for.
     std::vector<battletest::StepDigest> digests;
 };
@@ -190,6 +195,8 @@ public:
             FighterLogicColletion* registry = battle.GetFighterLogicCollection();
             if (registry == nullptr || !battle.GetIsBattleing()) continue;
             outcome.started = true;
+            ++outcome.battleFrames;
+            if (app::BattleStepsOnVirtualTime()) ++outcome.framesOnVirtualTime;
             if (digests) outcome.digests.push_back(battletest::Digest(*registry, draws.Draws()));
             if (eachStep) eachStep();
         }
