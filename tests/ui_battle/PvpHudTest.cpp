@@ -99,6 +99,18 @@ TEST_F(PvpHudTest, AShipLosingItsShieldShowsItsHpSilhouetteThenItsDeadMark) {
     EXPECT_FLOAT_EQ(Fill(copy, "airshipHpFillAmount"), 1.0f);
 }
 
+TEST_F(PvpHudTest, TheShipsSilhouetteLoadsOntoBothFills) {
+    StartPvp(game::EPVPBattleType::PVP);
+    std::string rows = game::battletest::kShipRows;
+    rows.replace(rows.find("Id = 100,"), 9, "Id = 100, BattleShadow2 = 'UI/Icons/star.png',");
+    Load<game::CSV::CSVAirShipConfig>(rows);
+    UI::UIAirShipView* panel = OpenPanel();
+    engine::Transform* copy = Copy(panel, 0);
+    auto sprite = [&](const char* child) { return copy->Find(child)->GetComponent<engine::Image>()->sprite(); };
+    ASSERT_TRUE(PumpUntil([&] { return sprite("airshipShieldFillAmount") != nullptr; }));
+    EXPECT_EQ(sprite("airshipHpFillAmount"), sprite("airshipShieldFillAmount"));
+}
+
 TEST_F(PvpHudTest, ARobotOpponentsNameIsTheLanguageTextOfItsId) {
     script.data->EnemyRoboId = 5;
     const struct {
