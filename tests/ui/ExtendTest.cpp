@@ -1,5 +1,6 @@
 #include "config/tables/CSVFontStyleConfig.h"
 #include "platform/engine/GameObject.h"
+#include "platform/lua/Bindings.h"
 #include "platform/lua/Lua.h"
 #include "tests/battle/TableRows.h"
 #include "tests/ui/UiFixture.h"
@@ -124,10 +125,13 @@ TEST_F(ExtendTest, FontStylesComeFromTheTableThroughOneMaterialPerStyle) {
 
 TEST_F(ExtendTest, AFadeRunsFromTheStartColourOnTheLeftToTheEndColourOnTheRight) {
     engine::Text* label = Label("fade");
+    lua::State lua;
+    lua::Bindings::ApplyAll(lua);
+    lua.SetGlobal("label", label);
+    lua.DoString("Extend.SetFadeColor(label, Color(1, 0.5, 0, 1), Color(0, 0, 1, 0.5))");
+    ASSERT_TRUE(label->colorGradientPreset().has_value());
     const Color start(1, 0.5f, 0, 1);
     const Color end(0, 0, 1, 0.5f);
-    Extend::SetFadeColor(label, start, end);
-    ASSERT_TRUE(label->colorGradientPreset().has_value());
     EXPECT_EQ(*label->colorGradientPreset(), (engine::ColorGradient{start, end, start, end}));
 }
 
