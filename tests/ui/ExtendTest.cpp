@@ -55,6 +55,23 @@ TEST_F(ExtendTest, ClickListenersAreAddedAndAllRemoved) {
     EXPECT_FALSE(button->interactable());
 }
 
+TEST_F(ExtendTest, ASpriteLoadedByPathReachesTheImageOnlyIfTheImageStillExists) {
+    StartUi();
+    const auto image = [](const char* name) {
+        return engine::GameObject::Create<engine::RectTransform>(name)->AddComponent<engine::Image>();
+    };
+    engine::Image* kept = image("kept");
+    engine::Image* gone = image("gone");
+    tasks::Task<> keptLoad = Extend::SetSprite(kept, "UI/Icons/star.png");
+    tasks::Task<> goneLoad = Extend::SetSprite(gone, "UI/Icons/star.png");
+    ASSERT_EQ(kept->sprite(), nullptr) << "the load takes frames";
+    engine::Object::DestroyImmediate(gone->gameObject());
+    Await(std::move(goneLoad));
+    Await(std::move(keptLoad));
+    ASSERT_NE(kept->sprite(), nullptr);
+    EXPECT_EQ(kept->sprite()->name(), "star");
+}
+
 TEST_F(ExtendTest, LabelsOfOneOutlineColourShareOneMaterialAndOtherColoursNeverDo) {
     engine::Text* first = Label("first");
     Material* font = first->fontSharedMaterial();
