@@ -19,14 +19,14 @@ protected:
     // A label drawing with a font material that has the outline properties, as the rich
     // text labels' shader does.
     static engine::Text* Label(const char* name) {
-        static Material* font = nullptr;
-        if (font == nullptr || !font->IsAlive()) {
+        static engine::Ref<Material> font;
+        if (!font) {
             font = engine::NewObject<Material>("TextMeshPro/Distance Field");
             font->SetColor("_OutlineColor", Color(0, 0, 0, 1));
             font->SetFloat("_OutlineWidth", 0.0f);
         }
         auto* label = engine::GameObject::Create<engine::RectTransform>(name)->AddComponent<engine::Text>();
-        label->SetFontSharedMaterial(font);
+        label->SetFontSharedMaterial(font.get());
         return label;
     }
 };
