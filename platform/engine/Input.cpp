@@ -44,11 +44,12 @@ std::set<KeyCode>& HeldKeys() {
 std::vector<Touch> DeviceTouches() {
     std::vector<Touch> touches;
     for (int32_t i = 0; i < EventSystem::touchCount(); ++i) touches.push_back(EventSystem::GetTouch(i));
-    for (const Touch& ended : EventSystem::EndedTouches()) {
-        // A finger lifted and pressed again in one frame is down.
-        const bool down = std::any_of(touches.begin(), touches.end(),
-                                      [&ended](const Touch& touch) { return touch.fingerId == ended.fingerId; });
-        if (!down) touches.push_back(ended);
+    // A finger lifted and pressed again in one frame is down; lifted twice, its last lift counts.
+    const std::vector<Touch>& lifted = EventSystem::EndedTouches();
+    for (auto ended = lifted.rbegin(); ended != lifted.rend(); ++ended) {
+        const bool known = std::any_of(touches.begin(), touches.end(),
+                                       [&ended](const Touch& touch) { return touch.fingerId == ended->fingerId; });
+        if (!known) touches.push_back(*ended);
     }
     std::stable_sort(touches.begin(), touches.end(),
                      [](const Touch& a, const Touch& b) { return a.fingerId < b.fingerId; });

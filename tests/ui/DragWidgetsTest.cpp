@@ -64,7 +64,7 @@ TEST_F(DragWidgetsTest, DragListenersReplaceTheTriggersEntriesAndHandTheEventDat
         DDrag.AddDragLister(GameObject.Find('Item'),
             function(e) note('begin', e.position.y) end,
             function(e) note('drag', e.delta.y) end,
-            function(e) note('end', e.pressPosition.y) end))");
+            function(e) note('end', e.pressPosition.y) kept = e end))");
     const auto& entries = item->GetComponent<engine::EventTrigger>()->triggers();
     ASSERT_EQ(entries.size(), 3u);
     EXPECT_EQ(entries[0].eventID, engine::EventTriggerType::BeginDrag);
@@ -73,6 +73,8 @@ TEST_F(DragWidgetsTest, DragListenersReplaceTheTriggersEntriesAndHandTheEventDat
 
     Swipe({150, 150}, {{150, 170}, {150, 200}});
     EXPECT_EQ(lua.GetGlobal<std::string>("heard"), "begin 170;drag 20;drag 30;end 150;");
+    lua.DoString("keptY = kept.position.y");  // the finger's own data is gone by now
+    EXPECT_EQ(lua.GetGlobal<float>("keptY"), 200.0f);
     EXPECT_EQ(earlier, 0);
 
     UI::DDrag::AddDragLister(nullptr, {}, {}, {});
@@ -88,9 +90,9 @@ TEST_F(DragWidgetsTest, ADraggableItemStillScrollsItsListAndLetsThePointerThroug
     auto* handOver = item->AddComponent<UI::ScrollDrag>();
     std::vector<std::string> itemDrags;
     UI::DDrag::AddDragLister(
-        item, [&itemDrags](engine::PointerEventData*) { itemDrags.push_back("begin"); },
-        [&itemDrags](engine::PointerEventData*) { itemDrags.push_back("drag"); },
-        [&itemDrags](engine::PointerEventData*) { itemDrags.push_back("end"); });
+        item, [&itemDrags](engine::PointerEventData) { itemDrags.push_back("begin"); },
+        [&itemDrags](engine::PointerEventData) { itemDrags.push_back("drag"); },
+        [&itemDrags](engine::PointerEventData) { itemDrags.push_back("end"); });
     Frames(1);
     ASSERT_EQ(handOver->m_scrollRect.get(), list->GetComponent<engine::ScrollRect>());
 

@@ -1,5 +1,6 @@
 #include "config/tables/CSVFontStyleConfig.h"
 #include "platform/engine/GameObject.h"
+#include "platform/lua/Bindings.h"
 #include "platform/lua/Lua.h"
 #include "tests/battle/TableRows.h"
 #include "tests/ui/UiFixture.h"
@@ -18,14 +19,14 @@ protected:
     // A label drawing with a font material that has the outline properties, as the rich
     // text labels' shader does.
     static engine::Text* Label(const char* name) {
-        static Material* font = nullptr;
-        if (font == nullptr || !font->IsAlive()) {
+        static engine::Ref<Material> font;
+        if (!font) {
             font = engine::NewObject<Material>("TextMeshPro/Distance Field");
             font->SetColor("_OutlineColor", Color(0, 0, 0, 1));
             font->SetFloat("_OutlineWidth", 0.0f);
         }
         auto* label = engine::GameObject::Create<engine::RectTransform>(name)->AddComponent<engine::Text>();
-        label->SetFontSharedMaterial(font);
+        label->SetFontSharedMaterial(font.get());
         return label;
     }
 };
@@ -52,6 +53,23 @@ TEST_F(ExtendTest, ClickListenersAreAddedAndAllRemoved) {
     EXPECT_EQ(clicks, 11);
     Extend::SetButtonInteractable(button, false);
     EXPECT_FALSE(button->interactable());
+}
+
+TEST_F(ExtendTest, ASpriteLoadedByPathReachesTheImageOnlyIfTheImageStillExists) {
+    StartUi();
+    const auto image = [](const char* name) {
+        return engine::GameObject::Create<engine::RectTransform>(name)->AddComponent<engine::Image>();
+    };
+    engine::Image* kept = image("kept");
+    engine::Image* gone = image("gone");
+    tasks::Task<> keptLoad = Extend::SetSprite(kept, "UI/Icons/star.png");
+    tasks::Task<> goneLoad = Extend::SetSprite(gone, "UI/Icons/star.png");
+    ASSERT_EQ(kept->sprite(), nullptr) << "the load takes frames";
+    engine::Object::DestroyImmediate(gone->gameObject());
+    Await(std::move(goneLoad));
+    Await(std::move(keptLoad));
+    ASSERT_NE(kept->sprite(), nullptr);
+    EXPECT_EQ(kept->sprite()->name(), "star");
 }
 
 TEST_F(ExtendTest, LabelsOfOneOutlineColourShareOneMaterialAndOtherColoursNeverDo) {
@@ -124,10 +142,13 @@ TEST_F(ExtendTest, FontStylesComeFromTheTableThroughOneMaterialPerStyle) {
 
 TEST_F(ExtendTest, AFadeRunsFromTheStartColourOnTheLeftToTheEndColourOnTheRight) {
     engine::Text* label = Label("fade");
+    lua::State lua;
+    lua::Bindings::ApplyAll(lua);
+    lua.SetGlobal("label", label);
+    lua.DoString("Extend.SetFadeColor(label, Color(1, 0.5, 0, 1), Color(0, 0, 1, 0.5))");
+    ASSERT_TRUE(label->colorGradientPreset().has_value());
     const Color start(1, 0.5f, 0, 1);
     const Color end(0, 0, 1, 0.5f);
-    Extend::SetFadeColor(label, start, end);
-    ASSERT_TRUE(label->colorGradientPreset().has_value());
     EXPECT_EQ(*label->colorGradientPreset(), (engine::ColorGradient{start, end, start, end}));
 }
 

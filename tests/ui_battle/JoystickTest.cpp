@@ -126,6 +126,16 @@ TEST_F(JoystickTest, APressMovesTheRingUnderTheFingerOnlyInFloatingMode) {
     EXPECT_EQ(ring->anchoredPosition(), Vector2(30.0f, 40.0f));
 }
 
+TEST_F(JoystickTest, AJoystickWhoseRingHasNoWidthIgnoresPointerDragsAndSaysSo) {
+    ring->SetSizeDelta(Vector2(0.0f, 0.0f));
+    stick->Awake();
+    EXPECT_EQ(Logged("its ring has no width; pointer drags are ignored"), 1);
+    stick->OnDown();
+    engine::PointerEventData data;
+    stick->OnDrag(data);
+    EXPECT_EQ(game::ShipJoystick::Delta(), Vector2(0.0f, 0.0f));  // not a NaN direction
+}
+
 TEST_F(JoystickTest, TheAxesDriveAMoveWhileNoPointerIsDown) {
     engine::Input::SetAxis("Horizontal", 1.0f);
     Frames(1);

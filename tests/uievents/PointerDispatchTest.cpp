@@ -197,6 +197,12 @@ TEST_F(PointerDispatchTest, AFingerLiftedInAFrameIsAnEndedTouchInThatFrameOnly) 
     Frame();
     ASSERT_EQ(Input::touchCount(), 1);
     EXPECT_EQ(Input::GetTouch(0).phase, TouchPhase::Began);
+    PointerInput::Up(2, {400, 300});
+    PointerInput::Down(2, {500, 300});
+    PointerInput::Up(2, {500, 300});
+    Frame();
+    ASSERT_EQ(Input::touchCount(), 1);
+    EXPECT_EQ(Input::GetTouch(0).position, engine::Vector2(500, 300));
     EXPECT_EQ(Input::GetTouch(3).phase, TouchPhase::Stationary);
     EXPECT_EQ(Errors(), std::vector<std::string>{"Touch index 3 is out of bounds."});
 }

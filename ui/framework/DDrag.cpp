@@ -15,7 +15,7 @@ using Method = game::methods::DDrag;
 
 engine::EventTrigger::Entry EntryFor(engine::EventTriggerType type, DDrag::LuaFuncWithPointerEventDataDelegate callback) {
     return {type, [callback = std::move(callback)](engine::PointerEventData& eventData) {
-                if (callback) callback(&eventData);
+                if (callback) callback(eventData);
             }};
 }
 

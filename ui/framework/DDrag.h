@@ -2,7 +2,8 @@
 
 // Drag events of any object for the Lua screens: the object's event trigger gets three
 // entries, begin drag, drag and end drag, each handing the event data to its script
-// function. Any entries the trigger had before are dropped.
+// function. Any entries the trigger had before are dropped. The functions get a copy of
+// the event data, which a script may keep after the call.
 
 #include <functional>
 
@@ -13,7 +14,7 @@ namespace UI {
 
 class DDrag {
 public:
-    using LuaFuncWithPointerEventDataDelegate = std::function<void(engine::PointerEventData*)>;
+    using LuaFuncWithPointerEventDataDelegate = std::function<void(engine::PointerEventData)>;
 
     // A missing object is logged and nothing is added.
     static void AddDragLister(engine::GameObject* object, LuaFuncWithPointerEventDataDelegate begin,

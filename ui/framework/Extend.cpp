@@ -4,15 +4,14 @@
 #include <array>
 #include <bit>
 #include <cmath>
-#include <map>
 #include <optional>
 
 #include "config/tables/CSVFontStyleConfig.h"
 #include "core/assets/AssetsManager.h"
 #include "core/util/NumberParse.h"
 #include "core/util/StringUtil.h"
-#include "platform/engine/Debug.h"
 #include "platform/engine/ComponentFactory.h"
+#include "platform/engine/Debug.h"
 #include "platform/hotfix/PatchRegistry.h"
 #include "platform/lua/Lua.h"
 #include "ui/framework/UiFrameworkMethodNumbers.h"
@@ -33,25 +32,12 @@ constexpr const char* kUnderlayColor = "_UnderlayColor";
 constexpr const char* kUnderlayOffsetY = "_UnderlayOffsetY";
 constexpr const char* kUnderlayKeyword = "UNDERLAY_ON";
 
-// A colour's components by their float hashes (the bit pattern, with -0 read as 0 and
-// every NaN alike), so that equal colours meet and different ones never do.
-using ColorKey = std::array<int32_t, 4>;
-
+// A component's float hash: its bit pattern, with -0 read as 0 and every NaN alike, so
+// that equal colours meet and different ones never do.
 int32_t FloatHash(float value) {
     if (value == 0.0f) return 0;
     if (std::isnan(value)) return 0x7F800000;
     return std::bit_cast<int32_t>(value);
-}
-
-// The caches live for the process. A cached material that was destroyed reads as absent.
-std::map<ColorKey, engine::Ref<engine::Material>>& OutLineMaterials() {
-    static std::map<ColorKey, engine::Ref<engine::Material>> materials;
-    return materials;
-}
-
-std::map<int32_t, engine::Ref<engine::Material>>& StyleMaterials() {
-    static std::map<int32_t, engine::Ref<engine::Material>> materials;
-    return materials;
 }
 
 template <class Key>
@@ -115,12 +101,12 @@ void Extend::SetOutLineColor(engine::Text* label, float r, float g, float b, flo
     HOTFIX_HOOK(Method::SetOutLineColor, void, label, r, g, b, a);
     if (label == nullptr) return;
     const engine::Color color(r / 255.0f, g / 255.0f, b / 255.0f, a / 255.0f);
-    const ColorKey key{FloatHash(color.r), FloatHash(color.g), FloatHash(color.b), FloatHash(color.a)};
-    engine::Material* material = Cached(OutLineMaterials(), key);
+    const std::array<int32_t, 4> key{FloatHash(color.r), FloatHash(color.g), FloatHash(color.b), FloatHash(color.a)};
+    engine::Material* material = Cached(m_OutLineMatarialDic, key);
     if (material == nullptr) {
         material = label->fontMaterial();
         material->SetColor(kOutlineColor, color);
-        OutLineMaterials()[key] = material;
+        m_OutLineMatarialDic[key] = material;
     }
     label->SetFontSharedMaterial(material);
 }
@@ -133,7 +119,7 @@ void Extend::SetFadeColor(engine::Text* label, engine::Color start, engine::Colo
 void Extend::SetFontWidth(engine::Text* label, int32_t fontStyleID, float fontWidth) {
     HOTFIX_HOOK(Method::SetFontWidth, void, label, fontStyleID, fontWidth);
     if (label == nullptr) return;
-    if (engine::Material* styled = Cached(StyleMaterials(), fontStyleID)) {
+    if (engine::Material* styled = Cached(m_StyleMaterialDic, fontStyleID)) {
         label->SetFontSharedMaterial(styled);
         return;
     }
@@ -144,7 +130,7 @@ void Extend::SetFontWidth(engine::Text* label, int32_t fontStyleID, float fontWi
 void Extend::SetFontStyle(engine::Text* label, int32_t fontStyleID) {
     HOTFIX_HOOK(Method::SetFontStyle, void, label, fontStyleID);
     if (label == nullptr) return;
-    if (engine::Material* styled = Cached(StyleMaterials(), fontStyleID)) {
+    if (engine::Material* styled = Cached(m_StyleMaterialDic, fontStyleID)) {
         label->SetFontSharedMaterial(styled);
         return;
     }
@@ -171,7 +157,7 @@ void Extend::SetFontStyle(engine::Text* label, int32_t fontStyleID) {
     } else {
         material->DisableKeyword(kUnderlayKeyword);
     }
-    StyleMaterials()[fontStyleID] = material;
+    m_StyleMaterialDic[fontStyleID] = material;
     label->SetFontSharedMaterial(material);
 }
 

@@ -7,11 +7,14 @@
 // colour or style share one material. `Empty4Raycast` is a UI graphic that draws nothing and still takes pointer
 // hits, for invisible touch areas.
 
+#include <array>
 #include <cstdint>
 #include <functional>
+#include <map>
 #include <string>
 
 #include "platform/engine/Ref.h"
+#include "platform/engine/bundle/Material.h"
 #include "platform/engine/ui/Button.h"
 #include "platform/engine/ui/Graphic.h"
 #include "platform/engine/ui/Image.h"
@@ -49,6 +52,12 @@ public:
     // cached per style. An id the table lacks, or a colour that is no r#g#b#a of whole
     // numbers, is logged and leaves the label as it was.
     static void SetFontStyle(engine::Text* label, int32_t fontStyleID);
+
+private:
+    // Both live for the process; a cached material that was destroyed reads as absent.
+    // The outline colours are keyed by their four components' float hashes.
+    static inline std::map<std::array<int32_t, 4>, engine::Ref<engine::Material>> m_OutLineMatarialDic;
+    static inline std::map<int32_t, engine::Ref<engine::Material>> m_StyleMaterialDic;
 };
 
 }  // namespace UI

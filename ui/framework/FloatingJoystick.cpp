@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "platform/engine/ComponentFactory.h"
+#include "platform/engine/Debug.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Input.h"
 #include "platform/engine/math/Mathf.h"
@@ -44,6 +45,9 @@ void FloatingJoystick::Awake() {
     if (engine::RectTransform* ring = RectOf(background)) {
         mDefault = ring->anchoredPosition();
         Radius = ring->rect().width * 0.5f;
+    }
+    if (Radius <= 0.0f) {
+        engine::Debug::LogErrorFormat("FloatingJoystick {0}: its ring has no width; pointer drags are ignored", name());
     }
 }
 
@@ -94,6 +98,7 @@ void FloatingJoystick::OnPointerDown(engine::PointerEventData& eventData) {
 
 void FloatingJoystick::OnDrag(engine::PointerEventData& eventData) {
     HOTFIX_HOOK(Method::OnDrag, void, this);
+    if (Radius <= 0.0f) return;  // a drag in units of no radius would be infinite
     const engine::Vector2 move = eventData.position() - eventData.pressPosition();
     OnDragDelta(move.x / Radius, move.y / Radius);
 }
