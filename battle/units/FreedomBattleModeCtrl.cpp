@@ -38,6 +38,11 @@ void FreedomBattleModeCtrl::Dispose() {
     DisposeCardSelectCtrls();
 }
 
+IFriendAidCtrl* FreedomBattleModeCtrl::FriendAid() const {
+    HOTFIX_HOOK(methods::FreedomBattleModeCtrlSeams::FriendAid, IFriendAidCtrl*, const_cast<FreedomBattleModeCtrl*>(this));
+    return m_FriendAidCtrl.get();
+}
+
 std::shared_ptr<FreedomBattleResultCtrl> FreedomBattleModeCtrl::NewResultCtrl() {
     HOTFIX_HOOK(Method::NewResultCtrl, std::shared_ptr<FreedomBattleResultCtrl>, this);
     return std::make_shared<FreedomBattleResultCtrl>();

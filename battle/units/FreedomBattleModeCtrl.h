@@ -3,18 +3,20 @@
 // The mode of a freedom battle (free chapters, galaxy freedom fights, multiplayer rooms),
 // of its galaxy fast fight and of that fight's replay: a result controller of the mode's
 // kind, stepped once per logic step, the friendly reinforcements (none in the fast fights
-// and replays: their aid controller stays empty) and the card controllers.
+// and replays: their aid controller stays empty) and the card controllers. The aid-ship
+// list of the battle screens finds the reinforcements through IFriendAidSource.
 
 #include <memory>
 
 #include "battle/core/BattleData.h"
+#include "battle/core/IFriendAidCtrl.h"
 #include "battle/units/FreedomBattleResultCtrl.h"
 #include "battle/units/FriendAidCtrl.h"
 #include "battle/units/ModeCtrlBase.h"
 
 namespace game {
 
-class FreedomBattleModeCtrl : public ModeCtrlBase {
+class FreedomBattleModeCtrl : public ModeCtrlBase, public IFriendAidSource {
 public:
     FreedomBattleModeCtrl() : FreedomBattleModeCtrl(true) {}
 
@@ -23,6 +25,7 @@ public:
     void Dispose() override;
     // Null once disposed.
     FriendAidCtrl* GetFriendAidCtrl() const { return m_FriendAidCtrl.get(); }
+    IFriendAidCtrl* FriendAid() const override;
     FreedomBattleResultCtrl* GetResultCtrl() const { return m_BattleResultCtrl.get(); }
 
 protected:

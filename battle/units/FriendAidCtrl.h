@@ -5,21 +5,23 @@
 // tutorial), when the level allows reinforcements. A called ship takes the next aid
 // formation slot, is spawned through the registry and gets its card controllers from the
 // mode controller. `AidNum` counts the calls downward from 0 and posts AidNumChanged.
+// The aid-ship list of the battle screens calls through IFriendAidCtrl.
 
 #include <cstdint>
 
 #include "battle/core/AirShipInfo.h"
+#include "battle/core/IFriendAidCtrl.h"
 #include "core/util/HashSet.h"
 
 namespace game {
 
-class FriendAidCtrl {
+class FriendAidCtrl final : public IFriendAidCtrl {
 public:
     void Init(const AirShipInfoList& aidShipList);
     // False, calling nothing, for a ship that may not be called or was called already.
-    bool FriendAid(AirShipInfo& ship);
+    bool FriendAid(AirShipInfo& ship) override;
     // Whether the player's side has room for another mother ship.
-    bool IsCanAidShip() const;
+    bool IsCanAidShip() const override;
     void Dispose();
 
     int32_t AidNum() const { return m_AidNum; }

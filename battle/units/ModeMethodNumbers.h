@@ -218,4 +218,9 @@ enum class ResultScreens : std::int32_t {
     OpenReplayResult,
 };
 
+// The seams the battle screens read (656000-656499).
+enum class FreedomBattleModeCtrlSeams : std::int32_t {
+    FriendAid = 656001,
+};
+
 }  // namespace game::methods

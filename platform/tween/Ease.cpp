@@ -57,6 +57,10 @@ float Evaluate(Ease ease, float t) {
         case Ease::InOutExpo:
             if (t < 0.5f) return 0.5f * Power2(20.0f * t - 10.0f);
             return 1.0f - 0.5f * Power2(-20.0f * t + 10.0f);
+        case Ease::OutCirc: {
+            const float e = t - 1.0f;
+            return static_cast<float>(std::sqrt(static_cast<double>(1.0f - e * e)));
+        }
     }
     return t;
 }

@@ -19,6 +19,7 @@ enum class Ease : int32_t {
     OutBack,
     InOutBack,
     InOutExpo,
+    OutCirc,
 };
 
 // The eased fraction of t in [0, 1]: 0 at 0 and 1 at 1 for every ease; the Back

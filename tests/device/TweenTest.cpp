@@ -108,7 +108,7 @@ TEST_F(TweenTest, UnscaledTweensRunWhileTimeStands) {
 }
 
 TEST(TweenEase, EveryEaseRunsFromZeroToOne) {
-    for (int e = 0; e <= static_cast<int>(Ease::InOutExpo); ++e) {
+    for (int e = 0; e <= static_cast<int>(Ease::OutCirc); ++e) {
         const auto ease = static_cast<Ease>(e);
         EXPECT_FLOAT_EQ(tween::Evaluate(ease, 0.0f), 0.0f) << e;
         EXPECT_FLOAT_EQ(tween::Evaluate(ease, 1.0f), 1.0f) << e;
@@ -118,6 +118,7 @@ TEST(TweenEase, EveryEaseRunsFromZeroToOne) {
     EXPECT_GT(tween::Evaluate(Ease::OutBack, 0.8f), 1.0f);
     EXPECT_FLOAT_EQ(tween::Evaluate(Ease::InOutExpo, 0.5f), 0.5f);
     EXPECT_FLOAT_EQ(tween::Evaluate(Ease::InOutExpo, 0.25f), 0.5f * std::pow(2.0f, -5.0f));
+    EXPECT_FLOAT_EQ(tween::Evaluate(Ease::OutCirc, 0.5f), std::sqrt(0.75f));
 }
 
 }  // namespace

@@ -198,6 +198,11 @@ TEST_F(WindowManagerTest, TheLuaAnswerOfOneOpensThePopupCheckElseTheCompiledRegi
     EXPECT_TRUE(Windows().CheckPopupExist("", nullptr));
     EXPECT_TRUE(Windows().CheckPopupExist("shop", &typeid(PopP)));
     EXPECT_FALSE(Windows().CheckPopupExist("shop", &typeid(int)));
+    // By full class name, for callers that cannot name the class.
+    EXPECT_TRUE(Windows().CheckPopupExistByName("shop", "uitest.PopP"));
+    EXPECT_FALSE(Windows().CheckPopupExistByName("shop", "uitest.PanelA"));
+    lua.DoString("star.open = 1");
+    EXPECT_TRUE(Windows().CheckPopupExistByName("shop", "uitest.PanelA"));
     Windows().SetStarModelLuaTable({});
 }
 

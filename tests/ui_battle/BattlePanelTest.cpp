@@ -23,7 +23,7 @@ TEST_F(BattlePanelTest, ASecondBattleFindsNoHandlerOfTheFirstPanel) {
     ASSERT_NE(OpenPanel(), nullptr);
     std::vector<int> oneBattle;
     for (GameEventID id : events) oneBattle.push_back(Handlers(id));
-    EXPECT_EQ(Handlers(GameEventID::UpdateBattleDurTime), 2);  // the top panel and its crew lines
+    EXPECT_EQ(Handlers(GameEventID::UpdateBattleDurTime), 3);  // the top panel, its crew lines, the mecha icons
     DisposePanel();
     for (GameEventID id : events) EXPECT_EQ(Handlers(id), 0) << game::ToText(id);
     Frame();

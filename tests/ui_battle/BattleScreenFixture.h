@@ -49,7 +49,8 @@ protected:
         lua.StartGame();
         uitest::UiTest::Templates templates;
         for (const char* path : {"UI/Prefabs/airship/airShip.prefab", "UI/Prefabs/airship/pausePop.prefab",
-                                 "UI/Prefabs/airship/rewardItem.prefab"}) {
+                                 "UI/Prefabs/airship/rewardItem.prefab",
+                                 "UI/Prefabs/ItemDrop/ItemDropPanel.prefab"}) {
             templates[path] = game::testsupport::ReadFile(uitest::kSampleAssets / path);
         }
         StartUi(templates);
@@ -132,11 +133,13 @@ protected:
     game::battletest::KitHooks hooks;
 
     luatest::MemoryScripts scripts;
+    // The ship rows a battle starts with.
+    std::string shipRows = game::battletest::kShipRows;
 
 private:
     void LoadKitWorld() {
         Load<game::CSV::CSVMapConfig>(game::battletest::kMapRows);
-        Load<game::CSV::CSVAirShipConfig>(game::battletest::kShipRows);
+        Load<game::CSV::CSVAirShipConfig>(shipRows);
         Load<game::CSV::CSVAssetConfig>(game::battletest::kAssetRows);
     }
 };

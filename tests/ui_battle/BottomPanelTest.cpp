@@ -1,7 +1,6 @@
 #include <algorithm>
 #include <tuple>
 
-#include "battle/core/IFriendAidCtrl.h"
 #include "battle/core/IBattleCameraFollow.h"
 #include "config/tables/CSVLevelDataConfig.h"
 #include "tests/ui_battle/BattleScreenFixture.h"
@@ -30,24 +29,7 @@ public:
     std::vector<std::string> calls;
 };
 
-// A free battle's mode whose reinforcements take every ship once while there is room.
-class AidMode final : public game::IModeCtrl, public game::IFriendAidSource, public game::IFriendAidCtrl {
-public:
-    void Update(int32_t) override {}
-    void Dispose() override {}
-    game::IFriendAidCtrl* FriendAid() const override { return const_cast<AidMode*>(this); }
-    bool IsCanAidShip() const override { return room; }
-    bool FriendAid(game::AirShipInfo& ship) override {
-        if (std::find(called.begin(), called.end(), &ship) != called.end()) return false;
-        called.push_back(&ship);
-        return true;
-    }
-
-    bool room = true;
-    std::vector<game::AirShipInfo*> called;
-};
-
-// The kit's battle parts with the recording camera (and, when asked, the aid mode).
+// The kit's battle parts with the recording camera.
 class CameraFactory final : public game::IBattleFieldFactory {
 public:
     explicit CameraFactory(game::battletest::KitFactory& kit) : m_Kit(kit) {}
@@ -75,10 +57,7 @@ public:
     }
     std::unique_ptr<game::IModeCtrl> CreateModeCtrl(game::EModeCtrlKind kind, game::BattleData& data,
                                                     game::EPVPBattleType pvpType) override {
-        if (!withAid) return m_Kit.CreateModeCtrl(kind, data, pvpType);
-        auto made = std::make_unique<AidMode>();
-        aid = made.get();
-        return made;
+        return m_Kit.CreateModeCtrl(kind, data, pvpType);
     }
     std::optional<int32_t> MonsterCoin(game::FighterLogicColletion& registry, uint32_t srl) override {
         return m_Kit.MonsterCoin(registry, srl);
@@ -86,8 +65,6 @@ public:
     game::IFighterClasses& FighterClasses() override { return m_Kit.FighterClasses(); }
 
     RecordingCamera* camera = nullptr;
-    bool withAid = false;
-    AidMode* aid = nullptr;
 
 private:
     game::battletest::KitFactory& m_Kit;
@@ -197,20 +174,25 @@ TEST_F(BottomPanelTest, AnAidBarOfFourHasThreeDividersAndCountsDefendingShips) {
     EXPECT_EQ(text(), "2/4");
 }
 
-TEST_F(BottomPanelTest, TheAidListOffersTheOwnSidesShipsAndACalledShipMovesToTheEnd) {
-    for (auto [faction, serverSrl, shipId] : {std::tuple{EFactionType::Attacker, 7001, 100},
-                                               std::tuple{EFactionType::Defense, 7002, 100},
-                                               std::tuple{EFactionType::Defense, 7003, 101}}) {
+TEST_F(BottomPanelTest, TheAidListCallsThroughTheFreeBattlesReinforcementsAndACalledShipMovesToTheEnd) {
+    std::vector<game::AirShipInfo*> records;
+    for (auto [faction, serverSrl, shipId] : {std::tuple{EFactionType::Attacker, 7001, 110},
+                                               std::tuple{EFactionType::Defense, 7002, 110},
+                                               std::tuple{EFactionType::Defense, 7003, 111}}) {
         auto& record = *script.data->AidShipInfos.emplace_back(std::make_unique<game::AirShipInfo>());
         record.FactionType = faction;
         record.ShipSeverSrl = serverSrl;
         record.ShipID = shipId;
+        record.MaxHp = record.Hp = 1000;
+        records.push_back(&record);
     }
     game::LuaScriptManager::Instance().Luaenv()->DoString(
         "texts.Backup_limit = 'full' ships[7002] = { power = 123456, level = 3, name = 'a' } "
         "ships[7003] = { power = 99999, level = 4, name = 'b' }",
         "chunk");
-    cameras.withAid = true;
+    // The own main ship and the second own ship leave room for one more mother ship.
+    script.data->MyMaxAirShipCnt = 3;
+    factory.unitModes = true;
     StartFreedomAt(30, game::EFreedomSubType::Normal);
     engine::Transform* rows = node->Find("infoPanel/aidPart/Scroll View/Viewport/Content");
     ASSERT_EQ(rows->childCount(), 2);
@@ -219,20 +201,25 @@ TEST_F(BottomPanelTest, TheAidListOffersTheOwnSidesShipsAndACalledShipMovesToThe
     };
     EXPECT_EQ(text(0, "power"), "12万");
     EXPECT_EQ(text(0, "level"), "Lv.3");
+    EXPECT_EQ(text(0, "cost"), "1x1");
     EXPECT_EQ(text(1, "power"), "99999");
     Click("showAidBtn");
     EXPECT_TRUE(Shown("infoPanel/aidPart"));
     EXPECT_EQ(Mgr().TimeScaleNum(), 0);
     rows->GetChild(0)->Find("aidBtn")->GetComponent<engine::Button>()->Click();
     EXPECT_EQ(LastToast(), "增援成功");
+    ASSERT_NE(records[1]->Srl, 0u);
+    game::IFighter* called = nullptr;
+    EXPECT_TRUE(Mgr().GetFighterLogicCollection()->TryGetFighter(records[1]->Srl, called));
     EXPECT_EQ(text(0, "name"), "b");
     EXPECT_EQ(text(1, "name"), "a");
     EXPECT_FALSE(rows->GetChild(1)->Find("aidBtn")->gameObject()->activeSelf());
     EXPECT_TRUE(rows->GetChild(1)->Find("showBtn")->gameObject()->activeSelf());
-    cameras.aid->room = false;
+    // Three mother ships of the player's side reach the maximum: nothing more is called.
     rows->GetChild(0)->Find("aidBtn")->GetComponent<engine::Button>()->Click();
     EXPECT_EQ(LastToast(), "full");
-    EXPECT_EQ(cameras.aid->called.size(), 1u);
+    EXPECT_EQ(records[2]->Srl, 0u);
+    EXPECT_EQ(records[0]->Srl, 0u);
     Click("infoPanel/aidPart/closeBtn");
     EXPECT_FALSE(Shown("infoPanel/aidPart"));
     EXPECT_EQ(Mgr().TimeScaleNum(), 1);

@@ -8,12 +8,14 @@
 #include "config/tables/CSVSkillConfig_N.h"
 #include "tests/ui_battle/BattleScreenFixture.h"
 #include "tests/ui_battle/PartTree.h"
+#include "ui/battle/UICosmicTreasureItem.h"
 #include "ui/battle/UIRightPanel.h"
 
 namespace uibattletest {
 namespace {
 
 using game::EFactionType;
+using game::GameEventID;
 
 class RightPanelTest : public BattleScreenTest {
 protected:
@@ -102,6 +104,34 @@ TEST_F(RightPanelTest, ABattleWithoutOwnWeaponsHidesThePartAndStaysManual) {
     StartWithWeapons(0);
     EXPECT_FALSE(node->Find("cosmicTreasure")->gameObject()->activeSelf());
     EXPECT_EQ(panel.CosmicTreasurePart()->CosmicTreasureState(), UI::ECosmicTreasureState::Manual);
+}
+
+TEST_F(RightPanelTest, AFixedSlotCountsDownLikeTheListCellAndLeavesBattleTimeWhenDisposed) {
+    StartWithWeapons(1);
+    engine::Transform* slot =
+        BuildPartTree("slot", {"emptyBox", "cosmicTreasure/cosmicTreasureIcon:Image,Button", "cdTex:Text",
+                               "cdMaskImg:Image", "ui_skill_a:ParticleSystem={\"playing\": false}",
+                               "ui_skill_b:ParticleSystem={\"playing\": false}"});
+    game::SuperWeaponLogic* weapon = panel.CosmicTreasurePart()->SuperWeaponLogics()[0];
+    game::SkillRuntime* skill = weapon->GetSkillCmp()->GetSkillByID(3002);
+    const int handlers = game::GameEventCenter::Instance().HandlerCount(GameEventID::UpdateBattleDurTime);
+    UI::UICosmicTreasureItem item;
+    item.Init(slot, panel.CosmicTreasurePart(), weapon);
+    EXPECT_FALSE(slot->Find("ui_skill_a")->GetComponent<engine::ParticleSystem>()->isPlaying());
+    skill->CountDown = 2500;
+    PostBattleTime(120);
+    EXPECT_EQ(slot->Find("cdTex")->GetComponent<engine::Text>()->text(), "3");
+    EXPECT_TRUE(item.SkillInCd());
+    // The countdown rose from 0: the used effect plays.
+    EXPECT_TRUE(slot->Find("ui_skill_b")->GetComponent<engine::ParticleSystem>()->isPlaying());
+    skill->CountDown = 1000;
+    PostBattleTime(300);
+    EXPECT_EQ(slot->Find("cdTex")->GetComponent<engine::Text>()->text(), "3");
+    // A click while cooling down does nothing.
+    slot->Find("cosmicTreasure/cosmicTreasureIcon")->GetComponent<engine::Button>()->Click();
+    EXPECT_EQ(skill->CountDown, 1000);
+    item.Dispose();
+    EXPECT_EQ(game::GameEventCenter::Instance().HandlerCount(GameEventID::UpdateBattleDurTime), handlers);
 }
 
 }  // namespace

@@ -11,6 +11,7 @@
 #include "core/log/Log.h"
 #include "core/pool/GetComponentCache.h"
 #include "platform/hotfix/PatchRegistry.h"
+#include "ui/battle/CurrentFighter.h"
 #include "ui/battle/UiBattleMethodNumbers3.h"
 
 namespace UI {
@@ -21,14 +22,6 @@ using game::EEntityType;
 using game::GameEventID;
 
 constexpr int32_t kHideAfterMs = 3000;
-
-// The fighter of the serial in the current battle, or null.
-game::IFighter* FighterOf(uint32_t srl) {
-    game::FighterLogicColletion* fighters = game::AirShipBattleMgr::Instance().GetFighterLogicCollection();
-    game::IFighter* fighter = nullptr;
-    if (fighters == nullptr || !fighters->TryGetFighter(srl, fighter)) return nullptr;
-    return fighter;
-}
 
 }  // namespace
 
@@ -51,7 +44,7 @@ void BarProgressItem::Init(engine::Transform* itemTrans, uint32_t rootSrl, EEnti
 
 void BarProgressItem::ReadValues() {
     HOTFIX_HOOK(Method::ReadValues, void, this);
-    game::IFighter* fighter = FighterOf(m_RootSrl);
+    game::IFighter* fighter = CurrentFighter(m_RootSrl);
     const auto* vitals = dynamic_cast<const game::IFighterVitals*>(fighter);
     switch (m_EnityType) {
         case EEntityType::AirShip:

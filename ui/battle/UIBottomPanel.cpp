@@ -42,6 +42,8 @@ void UIInfoPanel::Init(engine::Transform* node) {
     m_PanelTrans = node;
     uIFightDataPanel = std::make_unique<UIFightDataPanel>();
     uIFightDataPanel->Init(node);
+    com_MechaIconPart = std::make_unique<UIMechaIconPart>();
+    com_MechaIconPart->Init(NodeAt(node, "mechaPart"));
     if (!IsFreedom()) return;
     com_AidShipPart = std::make_unique<UIAidShipPart>();
     com_AidShipPart->Init(NodeAt(node, "aidPart"));
@@ -69,6 +71,8 @@ void UIInfoPanel::Dispose() {
     HOTFIX_HOOK(game::methods::UIInfoPanel::Dispose, void, this);
     if (uIFightDataPanel) uIFightDataPanel->Dispose();
     uIFightDataPanel.reset();
+    if (com_MechaIconPart) com_MechaIconPart->Dispose();
+    com_MechaIconPart.reset();
     if (com_AidShipPart) com_AidShipPart->Dispose();
     com_AidShipPart.reset();
     if (com_AidInfoPart) com_AidInfoPart->Dispose();

@@ -3,7 +3,8 @@
 // The lower strip of the battle panel: the camera buttons (follow the own main ship, the
 // default view, the next ship), the button that opens the aid-ship list, the zoom part,
 // the joystick part (hidden as soon as it is made, and again when the own main ship dies)
-// and the info panel with the fight statistics and, in free battles, the aid bar. The
+// and the info panel with the fight statistics, the mecha icons and, in free battles, the
+// aid bar. The
 // battle panel forwards its frame to it.
 
 #include <cstdint>
@@ -20,6 +21,7 @@
 #include "ui/battle/UICameraSizePart.h"
 #include "ui/battle/UIFightDataPanel.h"
 #include "ui/battle/UIJoystickPanel.h"
+#include "ui/battle/UIMechaIconPart.h"
 
 namespace UI {
 
@@ -40,6 +42,7 @@ public:
     uint32_t SelectedAirshipSrl() const { return m_SelectedAirshipSrl; }
     void SetSelectedAirshipSrl(uint32_t srl) { m_SelectedAirshipSrl = srl; }
     UIFightDataPanel* FightDataPanel() const { return uIFightDataPanel.get(); }
+    UIMechaIconPart* MechaIconPart() const { return com_MechaIconPart.get(); }
     UIAidShipPart* AidShipPart() const { return com_AidShipPart.get(); }
     UIAidInfoPart* AidInfoPart() const { return com_AidInfoPart.get(); }
 
@@ -47,6 +50,7 @@ private:
     engine::Ref<engine::Transform> m_PanelTrans;
     uint32_t m_SelectedAirshipSrl = 0;
     std::unique_ptr<UIFightDataPanel> uIFightDataPanel;
+    std::unique_ptr<UIMechaIconPart> com_MechaIconPart;
     std::unique_ptr<UIAidShipPart> com_AidShipPart;
     std::unique_ptr<UIAidInfoPart> com_AidInfoPart;
 };

@@ -3,12 +3,21 @@
 #include <algorithm>
 #include <cmath>
 
+#include "battle/units/AirShipLogic.h"
+#include "battle/units/PlaneLogic.h"
+#include "battle/units/PlaneManager.h"
+#include "config/tables/CSVMechaConfig.h"
 #include "core/events/GameEventCenter.h"
+#include "core/log/Log.h"
+#include "core/pool/ListRecycle.h"
 #include "core/view/MaterialExtensions.h"
+#include "network/PlayerManager.h"
 #include "platform/engine/math/Mathf.h"
 #include "platform/hotfix/PatchRegistry.h"
+#include "ui/battle/CurrentFighter.h"
 #include "ui/battle/NodeLookup.h"
 #include "ui/battle/UiBattleMethodNumbers.h"
+#include "ui/battle/UiBattleMethodNumbers4.h"
 
 namespace UI {
 namespace {
@@ -32,6 +41,22 @@ void Switch(const engine::Ref<engine::GameObject>& object, bool shown) {
 
 float Ratio(int32_t value, int32_t maximum) {
     return maximum != 0 ? static_cast<float>(value) / static_cast<float>(maximum) : 0.0f;
+}
+
+constexpr float kRefreshIntervalMs = 100.0f;
+
+int64_t SignedInPlayer() { return game::Player::PlayerManager::Instance().GetPlayerID(); }
+
+bool SameMecha(const game::MechaInfo& a, const game::MechaInfo& b) {
+    return a.PlaneSrl() == b.PlaneSrl() && a.PlayerId() == b.PlayerId() && a.MechaId() == b.MechaId();
+}
+
+// The signed-in player's plane of the serial in the running battle, or null.
+game::PlaneLogic* OwnPlane(uint32_t srl) {
+    auto* plane = dynamic_cast<game::PlaneLogic*>(CurrentFighter(srl));
+    const game::PlaneData* data = plane != nullptr ? plane->PlaneData() : nullptr;
+    const game::MechaInfo* mecha = data != nullptr ? data->GetMechaInfo() : nullptr;
+    return mecha != nullptr && mecha->PlayerId() == SignedInPlayer() ? plane : nullptr;
 }
 
 }  // namespace
@@ -135,6 +160,33 @@ void UIMechaIconItem::Init(engine::Transform* node) {
     com_MechaProgressPart.Init(NodeAt(node, "progressPart"));
 }
 
+void UIMechaIconItem::Refresh(const game::PlaneLogic& plane, const game::PlaneTimeStateData& state) {
+    HOTFIX_HOOK(game::methods::UIMechaIconItemRefresh::Refresh, void, this, const_cast<game::PlaneLogic*>(&plane));
+    const game::PlaneData* data = plane.PlaneData();
+    const game::MechaInfo* mecha = data != nullptr ? data->GetMechaInfo() : nullptr;
+    const game::MechaAttrData* attr = data != nullptr ? data->MechaAttrData() : nullptr;
+    if (mecha == nullptr || attr == nullptr) return;
+    const auto showPlaneData = [&] {
+        com_MechaProgressPart.RefreshPlaneData(plane.Srl(), attr->Shield(), attr->MaxShield(), attr->Hp(), attr->MaxHp());
+    };
+    if (!m_MechaInfo || !SameMecha(*m_MechaInfo, *mecha)) {
+        m_MechaInfo = *mecha;
+        showPlaneData();
+        const auto row = game::CSV::CSVMechaConfig::Get(mecha->MechaId());
+        if (row && img_icon) tasks::Forget(LoadSpriteInto(img_icon, row->sIcon.value_or("")));
+    }
+    if (state.State != m_LastPlaneTimeStateData.State) {
+        RefreshState(state.State == game::PlaneUsingState::InCache);
+        showPlaneData();
+    }
+    m_LastPlaneTimeStateData = state;
+    switch (state.State) {
+        case game::PlaneUsingState::InCache: RefreshByInCache(state.CountTime, state.LastTime); break;
+        case game::PlaneUsingState::InUse: break;
+        default: game::Log::err("没有处理的类型!"); break;
+    }
+}
+
 void UIMechaIconItem::RefreshState(bool refilling) {
     HOTFIX_HOOK(game::methods::UIMechaIconItem::RefreshState, void, this, refilling);
     if (img_icon) game::MaterialExtensions::SetImageGrey(img_icon.get(), refilling);
@@ -154,6 +206,76 @@ void UIMechaIconItem::RefreshByInCache(int32_t countTime, int32_t lastTime) {
 void UIMechaIconItem::Dispose() {
     HOTFIX_HOOK(game::methods::UIMechaIconItem::Dispose, void, this);
     com_MechaProgressPart.Dispose();
+}
+
+// ---- UIMechaIconPart
+
+void UIMechaIconPart::Init(engine::Transform* node) {
+    HOTFIX_HOOK(game::methods::UIMechaIconPart::Init, void, this);
+    trans_MechaPart = node;
+    game::ListRecycle<game::IFighter*> planes;
+    if (game::FighterLogicColletion* registry = game::AirShipBattleMgr::Instance().GetFighterLogicCollection()) {
+        registry->GetPlaneLogicByFaction(game::EFactionType::Defense, planes);
+    }
+    for (game::IFighter* fighter : planes.List()) {
+        if (OwnPlane(fighter->Srl()) != nullptr) m_PlaneLogics.push_back(fighter->Srl());
+    }
+    go_MechaItem = ObjectAt(node, "mechaItem");
+    trans_RectContent = NodeAt(node, "Scroll View/Viewport/Content");
+    rect_ScrollRect = ComponentAt<engine::ScrollRect>(node, "Scroll View");
+    tex_NoMecha = ComponentAt<engine::Text>(node, "noMechaTex");
+    if (m_PlaneLogics.empty()) {
+        SetShown(tex_NoMecha, true);
+    } else {
+        for (std::size_t i = 0; i < m_PlaneLogics.size(); ++i) {
+            engine::GameObject* copy = CloneRow(go_MechaItem.get(), trans_RectContent.get());
+            auto& item = m_MechaItems.emplace_back(std::make_unique<UIMechaIconItem>());
+            item->Init(copy != nullptr ? copy->transform() : nullptr);
+        }
+    }
+    GameEventCenter::Instance().RegisterEvent(GameEventID::UpdateBattleDurTime,
+                                              ENGINE_DELEGATE(this, &UIMechaIconPart::UpdateBattleDurTime));
+}
+
+void UIMechaIconPart::SetActive(bool active) {
+    HOTFIX_HOOK(game::methods::UIMechaIconPart::SetActive, void, this, active);
+    if (trans_MechaPart) trans_MechaPart->gameObject()->SetActive(active);
+    if (active) RefreshShow();
+}
+
+void UIMechaIconPart::UpdateBattleDurTime(int32_t battleDurTime) {
+    HOTFIX_HOOK(game::methods::UIMechaIconPart::UpdateBattleDurTime, void, this, battleDurTime);
+    if (!trans_MechaPart || !trans_MechaPart->gameObject()->activeInHierarchy()) return;
+    const float now = static_cast<float>(battleDurTime);
+    if (m_LastRefershTime != 0.0f && now - m_LastRefershTime < kRefreshIntervalMs) return;
+    m_LastRefershTime = now;
+    RefreshShow();
+}
+
+void UIMechaIconPart::RefreshShow() {
+    HOTFIX_HOOK(game::methods::UIMechaIconPart::RefreshShow, void, this);
+    for (std::size_t i = 0; i < m_MechaItems.size() && i < m_PlaneLogics.size(); ++i) {
+        game::PlaneLogic* plane = OwnPlane(m_PlaneLogics[i]);
+        if (plane == nullptr || plane->PlaneData() == nullptr) continue;
+        auto* owner = dynamic_cast<game::AirShipLogic*>(CurrentFighter(plane->PlaneData()->OwnerSrl()));
+        if (owner == nullptr || owner->PlaneMgr() == nullptr) continue;
+        m_MechaItems[i]->Refresh(*plane, owner->PlaneMgr()->GetPlaneTimeData(plane->Srl()));
+    }
+}
+
+void UIMechaIconPart::Dispose() {
+    HOTFIX_HOOK(game::methods::UIMechaIconPart::Dispose, void, this);
+    GameEventCenter::Instance().UnRegisterEvent(GameEventID::UpdateBattleDurTime,
+                                                ENGINE_DELEGATE(this, &UIMechaIconPart::UpdateBattleDurTime));
+    m_PlaneLogics.clear();
+    for (const auto& item : m_MechaItems) item->Dispose();
+    m_MechaItems.clear();
+    trans_MechaPart = nullptr;
+    go_MechaItem = nullptr;
+    trans_RectContent = nullptr;
+    rect_ScrollRect = nullptr;
+    tex_NoMecha = nullptr;
+    m_LastRefershTime = 0.0f;
 }
 
 }  // namespace UI

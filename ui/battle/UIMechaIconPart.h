@@ -2,16 +2,28 @@
 
 // The mecha icons of the info panel: one icon per mecha the signed-in player brought,
 // greyed with a filling mask and a percentage while it refills, and a small bar with its
-// shield, or its hp once the shield is gone, or the refill progress.
+// shield, or its hp once the shield is gone, or the refill progress. The icons refresh
+// from the battle's time, at most every 100 ms of it; the set of icons never changes.
 
 #include <cstdint>
+#include <memory>
+#include <optional>
 #include <string>
+#include <vector>
+
+#include "battle/core/MechaInfo.h"
+#include "battle/units/PlaneTimeData.h"
 
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Ref.h"
 #include "platform/engine/Transform.h"
 #include "platform/engine/ui/Image.h"
+#include "platform/engine/ui/ScrollRect.h"
 #include "platform/engine/ui/Text.h"
+
+namespace game {
+class PlaneLogic;
+}
 
 namespace UI {
 
@@ -63,6 +75,8 @@ public:
     UIMechaIconItem& operator=(const UIMechaIconItem&) = delete;
 
     void Init(engine::Transform* node);
+    // Shows the plane's mecha (icon and bar data when it is new to the icon) in its phase.
+    void Refresh(const game::PlaneLogic& plane, const game::PlaneTimeStateData& state);
     // The look of a refilling mecha (greyed, mask and percentage shown, the refill bar)
     // or of one that is out (the attribute bar).
     void RefreshState(bool refilling);
@@ -77,7 +91,40 @@ private:
     engine::Ref<engine::Image> img_icon;
     engine::Ref<engine::Image> img_CDMask;
     engine::Ref<engine::Text> tex_PercentTex;
+    // The mecha shown, by value: the plane's record may go back to its pool.
+    std::optional<game::MechaInfo> m_MechaInfo;
+    game::PlaneTimeStateData m_LastPlaneTimeStateData;
     UIMechaProgressPart com_MechaProgressPart;
+};
+
+// The icons of the signed-in player's mechas ("mechaItem" copies under "Scroll View/
+// Viewport/Content"), or "noMechaTex" when there are none.
+class UIMechaIconPart {
+public:
+    UIMechaIconPart() = default;
+    UIMechaIconPart(const UIMechaIconPart&) = delete;
+    UIMechaIconPart& operator=(const UIMechaIconPart&) = delete;
+
+    void Init(engine::Transform* node);
+    // Showing refreshes at once.
+    void SetActive(bool active);
+    void RefreshShow();
+    void UpdateBattleDurTime(int32_t battleDurTime);
+    void Dispose();
+
+    std::size_t IconCount() const { return m_MechaItems.size(); }
+
+private:
+    engine::Ref<engine::Transform> trans_MechaPart;
+    std::vector<std::unique_ptr<UIMechaIconItem>> m_MechaItems;
+    // The planes by serial, index-aligned with the icons: a plane that left the registry
+    // went back to its pool and is looked up, never held.
+    std::vector<uint32_t> m_PlaneLogics;
+    engine::Ref<engine::GameObject> go_MechaItem;
+    engine::Ref<engine::Transform> trans_RectContent;
+    engine::Ref<engine::ScrollRect> rect_ScrollRect;
+    engine::Ref<engine::Text> tex_NoMecha;
+    float m_LastRefershTime = 0.0f;
 };
 
 }  // namespace UI

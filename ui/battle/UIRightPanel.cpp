@@ -83,7 +83,7 @@ void SkillItemListItem::SetItemData(UICosmicTreasurePart* part, game::SuperWeapo
 
 void SkillItemListItem::Refresh() {
     HOTFIX_HOOK(game::methods::SkillItemListItem::Refresh, void, this);
-    if (m_SkillRuntime != nullptr && m_SkillRuntime->CheckIsCool()) PlayEffect(m_CanUsePs);
+    if (m_SkillRuntime != nullptr && m_SkillRuntime->CheckIsCool()) PlayCellEffect(m_CanUsePs, false);
     if (m_SuperWeaponInfo == nullptr) return;
     const auto girl = game::CSV::CSVSoundGirlConfig::Get(m_SuperWeaponInfo->SuperWeaponId);
     if (girl) tasks::Forget(LoadSpriteInto(m_SkillIcon, girl->sIcon.value_or("")));
@@ -91,13 +91,13 @@ void SkillItemListItem::Refresh() {
 
 void SkillItemListItem::ItemClickHandler() {
     HOTFIX_HOOK(game::methods::SkillItemListItem::ItemClickHandler, void, this);
-    if (!m_SkillInCd) UseSkill();
+    if (!m_Countdown.skillInCd) UseSkill();
 }
 
 void SkillItemListItem::UseSkill() {
     HOTFIX_HOOK(game::methods::SkillItemListItem::UseSkill, void, this);
     if (m_SuperWeaponLogic == nullptr || m_SuperWeaponInfo == nullptr) return;
-    if (!m_SuperWeaponLogic->UseSkillByID(m_SuperWeaponInfo->SkillId)) m_SkillInCd = false;
+    if (!m_SuperWeaponLogic->UseSkillByID(m_SuperWeaponInfo->SkillId)) m_Countdown.skillInCd = false;
     RefreshSkillInfo();
 }
 
@@ -118,16 +118,9 @@ void SkillItemListItem::RefreshSkillInfo() {
 
 void SkillItemListItem::RefreshState(int32_t totalCd, int32_t curCd) {
     HOTFIX_HOOK(game::methods::SkillItemListItem::RefreshState, void, this, totalCd, curCd);
-    const bool inCd = curCd > 0;
-    if (inCd != m_SkillInCd) {
-        m_SkillInCd = inCd;
-        StateChanged(inCd);
-    }
-    if (m_LastCdTime < curCd) PlayEffect(m_UsedPs);
-    m_LastCdTime = curCd;
-    if (!inCd) return;
-    if (m_CdText) m_CdText->SetText(std::to_string(static_cast<int32_t>(std::ceil(static_cast<float>(curCd) / 1000.0f))));
-    if (m_CdMaskImg) m_CdMaskImg->SetFillAmount(static_cast<float>(curCd) / static_cast<float>(totalCd));
+    m_Countdown.Refresh(
+        totalCd, curCd, m_CdText, m_CdMaskImg, [this](bool isCd) { StateChanged(isCd); },
+        [this] { PlayCellEffect(m_UsedPs, false); });
 }
 
 void SkillItemListItem::StateChanged(bool isCd) {
@@ -135,10 +128,10 @@ void SkillItemListItem::StateChanged(bool isCd) {
     SetShown(m_CdText, isCd);
     SetShown(m_CdMaskImg, isCd);
     if (isCd) {
-        StopEffect(m_UsedPs);
+        StopCellEffect(m_UsedPs);
     } else if (m_CosmicTreasurePart != nullptr &&
                m_CosmicTreasurePart->CosmicTreasureState() == ECosmicTreasureState::Manual) {
-        PlayEffect(m_CanUsePs);
+        PlayCellEffect(m_CanUsePs, false);
     }
 }
 
@@ -149,18 +142,6 @@ void SkillItemListItem::Detach() {
     m_SuperWeaponInfo = nullptr;
     m_SkillComponent = nullptr;
     m_SkillRuntime = nullptr;
-}
-
-void SkillItemListItem::PlayEffect(const engine::Ref<engine::ParticleSystem>& effect) {
-    if (!effect || effect->isPlaying()) return;
-    effect->SetTime(0.0f);
-    effect->Play();
-}
-
-void SkillItemListItem::StopEffect(const engine::Ref<engine::ParticleSystem>& effect) {
-    if (!effect) return;
-    effect->Stop();
-    effect->Clear();
 }
 
 // ---- UICosmicTreasurePart

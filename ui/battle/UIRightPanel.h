@@ -19,6 +19,7 @@
 #include "platform/engine/ui/Button.h"
 #include "platform/engine/ui/Image.h"
 #include "platform/engine/ui/Text.h"
+#include "ui/battle/SuperWeaponCountdown.h"
 #include "ui/framework/LoopListView.h"
 
 namespace game {
@@ -54,22 +55,20 @@ public:
 
     bool IsInited() const { return m_Inited; }
     void MarkInited() { m_Inited = true; }
-    bool SkillInCd() const { return m_SkillInCd; }
+    bool SkillInCd() const { return m_Countdown.skillInCd; }
     game::SuperWeaponLogic* Weapon() const { return m_SuperWeaponLogic; }
 
 private:
     void Refresh();
     void UseSkill();
     void StateChanged(bool isCd);
-    static void PlayEffect(const engine::Ref<engine::ParticleSystem>& effect);
-    static void StopEffect(const engine::Ref<engine::ParticleSystem>& effect);
 
     UICosmicTreasurePart* m_CosmicTreasurePart = nullptr;
     int32_t m_ItemIndex = 0;
-    int32_t m_LastCdTime = 0;
+    // m_LastCdTime and m_SkillInCd.
+    SuperWeaponCountdown m_Countdown;
     int32_t m_LastRefreshTime = 0;
     game::SkillComponent* m_SkillComponent = nullptr;
-    bool m_SkillInCd = true;
     game::SkillRuntime* m_SkillRuntime = nullptr;
     const game::SuperWeaponInfo* m_SuperWeaponInfo = nullptr;
     game::SuperWeaponLogic* m_SuperWeaponLogic = nullptr;

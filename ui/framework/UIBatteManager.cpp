@@ -2,6 +2,7 @@
 
 #include "core/lua/CSCalLuaEventCenter.h"
 #include "platform/hotfix/PatchRegistry.h"
+#include "ui/framework/ScreenServiceMethodNumbers.h"
 #include "ui/framework/UIScreenTable.h"
 #include "ui/framework/UiFrameworkMethodNumbers.h"
 
@@ -92,13 +93,24 @@ void UIBatteManager::SetStarModelLuaTable(const lua::Table& table) {
 
 bool UIBatteManager::CheckPopupExist(const std::string& luaPopName, const std::type_info* csPopType) {
     HOTFIX_HOOK(Method::CheckPopupExist, bool, this, luaPopName);
+    if (LuaPopupExist(luaPopName)) return true;
+    return csPopType == nullptr ? CheckAnyCSPopupExist() : CheckCSPopupExist(*csPopType);
+}
+
+bool UIBatteManager::LuaPopupExist(const std::string& luaPopName) {
     if (!mGetCheckLuaPopupExist && mStarModelLuaTable) {
         mGetCheckLuaPopupExist = mStarModelLuaTable.Get<lua::Function>("CheckPopupExist");
     }
-    if (mGetCheckLuaPopupExist && mGetCheckLuaPopupExist.Call<int32_t>(mStarModelLuaTable, luaPopName) == 1) {
-        return true;
+    return mGetCheckLuaPopupExist && mGetCheckLuaPopupExist.Call<int32_t>(mStarModelLuaTable, luaPopName) == 1;
+}
+
+bool UIBatteManager::CheckPopupExistByName(const std::string& luaPopName, const std::string& csPopFullName) {
+    HOTFIX_HOOK(methods::UIBatteManagerByName::CheckPopupExistByName, bool, this, luaPopName, csPopFullName);
+    if (LuaPopupExist(luaPopName)) return true;
+    for (const auto& [type, entry] : popupDict) {
+        if (entry.fullName == csPopFullName) return true;
     }
-    return csPopType == nullptr ? CheckAnyCSPopupExist() : CheckCSPopupExist(*csPopType);
+    return false;
 }
 
 bool UIBatteManager::CheckCSPopupExist(const std::type_info& popType) const {

@@ -106,6 +106,9 @@ public:
     // The Lua answer first (1: a Lua popup is open); otherwise the compiled popups: any
     // when `csPopType` is null, else that class.
     bool CheckPopupExist(const std::string& luaPopName, const std::type_info* csPopType);
+    // The same with the compiled popup named by its full class name ("UI.UIGalaxyBag"), for
+    // a caller that cannot name the class.
+    bool CheckPopupExistByName(const std::string& luaPopName, const std::string& csPopFullName);
     bool CheckCSPopupExist(const std::type_info& popType) const;
     bool CheckAnyCSPopupExist() const;
 
@@ -149,6 +152,8 @@ private:
     template <class T>
     static std::string FullName();
     engine::Transform* Layer(engine::Ref<engine::Transform>& cache, const char* name);
+    // Whether the Lua star-model table answers 1 for the name (its function fetched once).
+    bool LuaPopupExist(const std::string& luaPopName);
 
     engine::Ref<engine::Transform> mPanelLayer;
     engine::Ref<engine::Transform> mBattleTipsLayer;
