@@ -47,7 +47,7 @@ protected:
         lua.SetScriptLoader(&scripts);
         lua.Init();
         lua.StartGame();
-        uitest::UiTest::Templates templates;
+        uitest::UiTest::Templates templates = ownTemplates;
         for (const char* path : {"UI/Prefabs/airship/airShip.prefab", "UI/Prefabs/airship/pausePop.prefab",
                                  "UI/Prefabs/airship/rewardItem.prefab"}) {
             templates[path] = game::testsupport::ReadFile(uitest::kSampleAssets / path);
@@ -132,11 +132,15 @@ protected:
     game::battletest::KitHooks hooks;
 
     luatest::MemoryScripts scripts;
+    // Content of a test (path to template text), set before this fixture's SetUp.
+    uitest::UiTest::Templates ownTemplates;
+    // The ship table the battles start on (the kit's rows unless a test adds its own).
+    std::string shipRows = game::battletest::kShipRows;
 
 private:
     void LoadKitWorld() {
         Load<game::CSV::CSVMapConfig>(game::battletest::kMapRows);
-        Load<game::CSV::CSVAirShipConfig>(game::battletest::kShipRows);
+        Load<game::CSV::CSVAirShipConfig>(shipRows);
         Load<game::CSV::CSVAssetConfig>(game::battletest::kAssetRows);
     }
 };
