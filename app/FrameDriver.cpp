@@ -3,9 +3,12 @@
 #include <chrono>
 #include <thread>
 
+#include "battle/core/AirShipBattleMgr.h"
+#include "core/util/TypeName.h"
 #include "platform/engine/Application.h"
 #include "platform/engine/Debug.h"
 #include "platform/engine/Engine.h"
+#include "platform/engine/GameObject.h"
 #include "platform/tasks/IoWait.h"
 
 namespace app {
@@ -44,7 +47,7 @@ private:
 
 }  // namespace
 
-int64_t RunClient(const ClientOptions& options, const std::function<void()>& boot) {
+int64_t RunClient(const ClientOptions& options, const std::function<void()>& boot, const VirtualTimeWork& busy) {
     engine::Engine::Reset();
     engine::Application::SetDataRoot(options.dataRoot);
     engine::Debug::LogFormat("client: data folder {0}", engine::Application::dataPath());
@@ -53,9 +56,12 @@ int64_t RunClient(const ClientOptions& options, const std::function<void()>& boo
     int64_t frames = 0;
     while ((options.frames == 0 || frames < options.frames) && !engine::Application::quitRequested()) {
         const float rate = FrameRate(options);
-        if (!options.realtime && frames > 0 && tasks::AnyAwaitedIo()) {
-            // Input or output is awaited: wait for a completion, at most a frame's time,
-            // instead of spinning through virtual time.
+        if (!options.realtime && frames > 0 && tasks::AnyAwaitedIo() && !(busy && busy())) {
+            // Input or output is awaited and the game has nothing of its own to run: wait
+            // for a completion, at most a frame's time, instead of spinning through
+            // virtual time. An open connection counts as awaited for as long as it is
+            // open, so a battle on virtual time must not wait here: it would be held to
+            // the wall clock.
             tasks::WaitForIo(std::chrono::duration_cast<Clock::duration>(std::chrono::duration<double>(1.0 / rate)));
         }
         engine::Engine::Frame(options.realtime ? pacer.Next(rate) : 1.0f / rate);
@@ -64,6 +70,14 @@ int64_t RunClient(const ClientOptions& options, const std::function<void()>& boo
     engine::Engine::Quit();
     engine::Debug::LogFormat("client: stopped after {0} frames", frames);
     return frames;
+}
+
+bool BattleStepsOnVirtualTime() {
+    // Looked up by its scene object, which Instance() names after the type: asking for
+    // the instance would make one.
+    engine::GameObject* host = engine::GameObject::Find(game::SimpleTypeName<game::AirShipBattleMgr>());
+    const auto* battle = host != nullptr ? host->GetComponent<game::AirShipBattleMgr>() : nullptr;
+    return battle != nullptr && battle->GetIsBattleing() && battle->CurBattleField().TimeScaleNum() > 0;
 }
 
 }  // namespace app

@@ -92,6 +92,8 @@ void CSClientSocket::Start(const std::string& address, int32_t port) {
     const uint64_t generation = ++m_Generation;
     std::error_code error;
     m_sock->open(asio::ip::tcp::v4(), error);
+    // Reads and writes made in the pump return at once with what the socket holds or takes.
+    if (!error) m_sock->non_blocking(true, error);
     if (!error) {
         // asio reports every connect through this completion, one made at once included.
         m_sock->async_connect(endPoint, [self, generation](const std::error_code& result) {
@@ -111,7 +113,7 @@ void CSClientSocket::ResetContext() {
     m_lStub.clear();
     mVerifyPacket.Reset();
     mVerifyRecvArgs = {};
-    mDataRecvArgs = {};
+    m_bReadableWatched = false;
     m_Receiver.Reset(0);
     for (auto& packet : m_lOutPacket) m_qOutPacketPool.push_back(std::move(packet));
     m_lOutPacket.clear();
@@ -165,23 +167,23 @@ void CSClientSocket::OnConnectCompleted(uint64_t generation, const std::error_co
     m_eSockState = ClientState_Connected;
 }
 
-void CSClientSocket::StartRead(MySocketAsyncEventArgs& args, std::span<uint8_t> target, ReadCompletion completion) {
-    if (!args.mbRecvDone) return;
-    args.mbRecvDone = false;
-    args.mAsyncArgs = target;
-    m_sock->async_read_some(asio::buffer(args.mAsyncArgs.data(), args.mAsyncArgs.size()),
-                            [self = shared_from_this(), generation = m_Generation, completion](
-                                const std::error_code& result, size_t bytes) {
-                                ((*self).*completion)(generation, result, bytes);
-                                tasks::WakeForIo();
-                            });
+void CSClientSocket::StartGreetingRead() {
+    if (!mVerifyRecvArgs.mbRecvDone) return;
+    mVerifyRecvArgs.mbRecvDone = false;
+    mVerifyRecvArgs.mAsyncArgs = mVerifyPacket.Missing();
+    m_sock->async_read_some(
+        asio::buffer(mVerifyRecvArgs.mAsyncArgs.data(), mVerifyRecvArgs.mAsyncArgs.size()),
+        [self = shared_from_this(), generation = m_Generation.load()](const std::error_code& result, size_t bytes) {
+            self->OnGreetingReceived(generation, result, bytes);
+            tasks::WakeForIo();
+        });
 }
 
 void CSClientSocket::PollGreeting() {
     Lock lock(m_Lock);
     // The pump read the state without the lock; a greeting completed since then needs no more reads.
     if (!m_sock || m_eSockState.load() != ClientState_Connected) return;
-    StartRead(mVerifyRecvArgs, mVerifyPacket.Missing(), &CSClientSocket::OnGreetingReceived);
+    StartGreetingRead();
 }
 
 void CSClientSocket::OnGreetingReceived(uint64_t generation, const std::error_code& error, size_t bytes) {
@@ -213,14 +215,31 @@ int32_t CSClientSocket::OnPollRead() {
     Lock lock(m_Lock);
     if (!m_sock) return 0;
     if (m_eSockState.load() < ClientState_ConnectSuccess) return SocketError::NotConnected;
-    StartRead(mDataRecvArgs, m_ReceiveBuffer, &CSClientSocket::OnDataReceived);
+    // The wait goes first: bytes that come after the read below still complete it.
+    WatchReadable();
+    std::error_code error;
+    const size_t bytes = m_sock->read_some(asio::buffer(m_ReceiveBuffer), error);
+    if (error != asio::error::would_block) OnDataRead(error, bytes);
     return 0;
 }
 
-void CSClientSocket::OnDataReceived(uint64_t generation, const std::error_code& error, size_t bytes) {
-    Lock lock(m_Lock);
-    if (generation != m_Generation) return;
-    mDataRecvArgs.mbRecvDone = true;
+void CSClientSocket::WatchReadable() {
+    if (m_bReadableWatched) return;
+    m_bReadableWatched = true;
+    m_sock->async_wait(Socket::wait_read, [self = shared_from_this(), generation = m_Generation.load()](
+                                              const std::error_code&) { self->OnReadable(generation); });
+}
+
+// Runs without the lock, so that a pump holding it never makes the io thread wait. A
+// wait of a socket replaced meanwhile may clear the new socket's mark: the pump then
+// starts a second wait, which only wakes the frame loop once more. A failed wait
+// needs nothing of its own: the pump's next read meets the socket's failure.
+void CSClientSocket::OnReadable(uint64_t generation) {
+    if (generation == m_Generation) m_bReadableWatched = false;
+    tasks::WakeForIo();
+}
+
+void CSClientSocket::OnDataRead(const std::error_code& error, size_t bytes) {
     if (error == asio::error::eof) {
         // The frames that came before the end stay for delivery.
         SetLatch(SocketError::NotConnected, "the server ended the connection");
@@ -285,7 +304,7 @@ void CSClientSocket::WriteQueuedPieces() {
     }
     m_sock->async_write_some(
         std::span<const asio::const_buffer>(m_GatherBuffers.data(), count),
-        [self = shared_from_this(), generation = m_Generation](const std::error_code& error, size_t bytes) {
+        [self = shared_from_this(), generation = m_Generation.load()](const std::error_code& error, size_t bytes) {
             self->OnPiecesWritten(generation, error, bytes);
             tasks::WakeForIo();
         });

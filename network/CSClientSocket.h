@@ -111,17 +111,18 @@ private:
     void PollGreeting();
     void OnGreetingReceived(uint64_t generation, const std::error_code& error, size_t bytes);
     int32_t OnPollRead();
-    void OnDataReceived(uint64_t generation, const std::error_code& error, size_t bytes);
+    // Keeps one wait for incoming bytes outstanding: its completion wakes a waiting
+    // frame loop, and the pump then reads what came.
+    void WatchReadable();
+    void OnReadable(uint64_t generation);
+    void OnDataRead(const std::error_code& error, size_t bytes);
     int32_t OnPollWrite();
     void PeekAllPackets();
     bool PeekOnePacket();
     void HandleSendError(int32_t code);
 
-    using ReadCompletion = void (CSClientSocket::*)(uint64_t, const std::error_code&, size_t);
-    // Starts a read into `target` when no read of this kind is outstanding. A read
-    // stays outstanding while the connection is up, so the server's end of stream or
-    // reset is seen as soon as it comes, not at the next send.
-    void StartRead(MySocketAsyncEventArgs& args, std::span<uint8_t> target, ReadCompletion completion);
+    // Starts the greeting read when none is outstanding.
+    void StartGreetingRead();
 
     std::unique_ptr<CSOutPacket> BuildPacket(int32_t code, std::span<const uint8_t> body);
     void SocketSend(const CSOutPacket& packet);
@@ -134,7 +135,7 @@ private:
     mutable std::recursive_mutex m_Lock;
     // Bumped for every new socket and every close, so that completions of a socket
     // that is gone find their generation stale and do nothing.
-    uint64_t m_Generation = 0;
+    std::atomic<uint64_t> m_Generation{0};
 
     int32_t m_uSeqSnd = 0;
     std::vector<IStub*> m_lStub;
@@ -150,7 +151,7 @@ private:
     std::vector<std::unique_ptr<CSOutPacket>> m_qOutPacketPool;
     std::atomic<int64_t> mNextSentableTime{0};
     MySocketAsyncEventArgs mVerifyRecvArgs;
-    MySocketAsyncEventArgs mDataRecvArgs;
+    std::atomic<bool> m_bReadableWatched{false};
     // Pieces waiting for the socket, handed to it together in one gather write, and
     // the spent piece buffers kept for reuse.
     std::deque<SendPiece> m_WriteQueue;

@@ -214,6 +214,8 @@ enum class BattleViewServices : std::int32_t {
     CameraScreens,
     InstallGalaxyScenes,
     GalaxyScenes,
+    InstallLogicServer = 906001,
+    LogicServer,
 };
 
 }  // namespace game::methods

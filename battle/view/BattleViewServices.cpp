@@ -1,6 +1,7 @@
 #include "battle/view/BattleViewServices.h"
 
 #include "battle/view/BattleViewMethodNumbers.h"
+#include "network/NetworkManager.h"
 #include "platform/hotfix/PatchRegistry.h"
 
 namespace game {
@@ -33,6 +34,7 @@ ICameraScreens* g_Screens = &g_NoScreens;
 NoGalaxyScene g_NoGalaxyScene;
 IGalaxyScenes* g_GalaxyScenes = &g_NoGalaxyScene;
 IBattleViewSound* g_Sound = &g_Silent;
+LogicServerProxy* g_LogicServer = nullptr;
 std::function<IBarProgressItem*()>& BarItems() {
     static std::function<IBarProgressItem*()> spawn;
     return spawn;
@@ -93,6 +95,16 @@ void BattleViewServices::InstallGalaxyScenes(IGalaxyScenes* scenes) {
 IGalaxyScenes& BattleViewServices::GalaxyScenes() {
     HOTFIX_HOOK_REF(methods::BattleViewServices::GalaxyScenes, IGalaxyScenes);
     return *g_GalaxyScenes;
+}
+
+void BattleViewServices::InstallLogicServer(LogicServerProxy* proxy) {
+    HOTFIX_HOOK(methods::BattleViewServices::InstallLogicServer, void, proxy);
+    g_LogicServer = proxy;
+}
+
+LogicServerProxy* BattleViewServices::LogicServer() {
+    HOTFIX_HOOK(methods::BattleViewServices::LogicServer, LogicServerProxy*);
+    return g_LogicServer != nullptr ? g_LogicServer : NetworkManager::Instance().LogicServerProxy();
 }
 
 }  // namespace game

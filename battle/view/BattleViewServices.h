@@ -4,7 +4,8 @@
 // bullets and the content of the in-world bars, what the cameras ask of the screens and
 // of the galaxy scenes. Until something is installed, bullets are silent (a loop sound's
 // serial is 0), a bar shows its object without content, no popup is open and no
-// galaxy-side scene is shown.
+// galaxy-side scene is shown. The logic server that the view's requests go to is the
+// network's unless a test installs its own.
 
 #include <cstdint>
 #include <functional>
@@ -37,6 +38,7 @@ public:
 };
 
 class BattleFieldRender;
+class LogicServerProxy;
 
 // What the camera controllers ask of the screens.
 class ICameraScreens {
@@ -81,6 +83,11 @@ public:
     static ICameraScreens& CameraScreens();
     static void InstallGalaxyScenes(IGalaxyScenes* scenes);
     static IGalaxyScenes& GalaxyScenes();
+
+    // Null goes back to the network's proxy. Not owned.
+    static void InstallLogicServer(LogicServerProxy* proxy);
+    // Null before the first logic connect (and without an installed proxy).
+    static LogicServerProxy* LogicServer();
 };
 
 }  // namespace game

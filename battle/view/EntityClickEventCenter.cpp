@@ -11,7 +11,6 @@
 #include "battle/view/MonsterEntity.h"
 #include "core/events/GameEventCenter.h"
 #include "network/LogicServerProxy.h"
-#include "network/NetworkManager.h"
 #include "platform/engine/ui/EventSystem.h"
 #include "platform/hotfix/PatchRegistry.h"
 #include "protocol/messages/chapter.pb.h"
@@ -79,7 +78,7 @@ void EntityClickEventCenter::HitHandler(engine::Collider2D& collider) {
     pick.SetMonsterId(monster != nullptr && monster->MonsterConfig_N() ? monster->MonsterConfig_N()->iId : 0);
     auto* mode = dynamic_cast<IPVEModeCtrl*>(battle.GetModelCtrl());
     pick.SetRound(mode != nullptr ? mode->RoundId() : 0);
-    if (LogicServerProxy* proxy = NetworkManager::Instance().LogicServerProxy()) proxy->C2SPickFlotsam(pick);
+    if (LogicServerProxy* proxy = BattleViewServices::LogicServer()) proxy->C2SPickFlotsam(pick);
     BattleViewServices::Sound().PlaySound(PICK_SOUND);
 }
 

@@ -1,10 +1,14 @@
 #include "platform/engine/Input.h"
 
+#include <algorithm>
 #include <map>
 #include <set>
+#include <vector>
 
+#include "platform/engine/Debug.h"
 #include "platform/engine/Engine.h"
 #include "platform/engine/Time.h"
+#include "platform/engine/ui/EventSystem.h"
 
 namespace engine {
 namespace {
@@ -34,6 +38,20 @@ int32_t InputFrame() { return Time::frameCount() + (Engine::IsInFrame() ? 0 : 1)
 std::set<KeyCode>& HeldKeys() {
     static std::set<KeyCode> keys;
     return keys;
+}
+
+std::vector<Touch> DeviceTouches() {
+    std::vector<Touch> touches;
+    for (int32_t i = 0; i < EventSystem::touchCount(); ++i) touches.push_back(EventSystem::GetTouch(i));
+    for (const Touch& ended : EventSystem::EndedTouches()) {
+        // A finger lifted and pressed again in one frame is down.
+        const bool down = std::any_of(touches.begin(), touches.end(),
+                                      [&ended](const Touch& touch) { return touch.fingerId == ended.fingerId; });
+        if (!down) touches.push_back(ended);
+    }
+    std::stable_sort(touches.begin(), touches.end(),
+                     [](const Touch& a, const Touch& b) { return a.fingerId < b.fingerId; });
+    return touches;
 }
 
 }  // namespace
@@ -72,6 +90,15 @@ void Input::ResetForTests() {
     AxisMoves().clear();
     HeldKeys().clear();
     HeldAxes().clear();
+}
+
+int32_t Input::touchCount() { return static_cast<int32_t>(DeviceTouches().size()); }
+
+Touch Input::GetTouch(int32_t index) {
+    const std::vector<Touch> touches = DeviceTouches();
+    if (index >= 0 && index < static_cast<int32_t>(touches.size())) return touches[static_cast<size_t>(index)];
+    Debug::LogErrorFormat("Touch index {0} is out of bounds.", index);
+    return {};
 }
 
 }  // namespace engine

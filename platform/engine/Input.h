@@ -3,6 +3,8 @@
 #include <cstdint>
 #include <string>
 
+#include "platform/engine/math/Vector2.h"
+
 namespace engine {
 
 enum class KeyCode : int32_t {
@@ -21,6 +23,18 @@ enum class KeyCode : int32_t {
     Mouse0 = 323,
     Mouse1 = 324,
     Mouse2 = 325
+};
+
+// A finger's phase in a frame, as a device reports it. Headless input never cancels a
+// touch; the phase is there for readers that treat an end and a cancel alike.
+enum class TouchPhase : int32_t { Began = 0, Moved = 1, Stationary = 2, Ended = 3, Canceled = 4 };
+
+struct Touch {
+    int32_t fingerId = 0;
+    Vector2 position;
+    TouchPhase phase = TouchPhase::Stationary;
+    // How far it moved in this frame; zero in the frame it began.
+    Vector2 deltaPosition;
 };
 
 // Keys of a device keyboard and the mouse buttons. Headless nothing is typed: tests and
@@ -48,6 +62,12 @@ public:
     // in every frame until set again, except in a frame where MoveAxis moved it.
     static void SetAxis(const std::string& axisName, float value);
     static void ResetForTests();
+    // The touches of the current frame as a device reports them, in finger id order: every
+    // finger down, and a finger lifted in this frame with phase Ended (gone in the next
+    // frame). The event system's touches leave the lifted finger out.
+    static int32_t touchCount();
+    // An index outside the touches is logged and answers an empty touch.
+    static Touch GetTouch(int32_t index);
 };
 
 }  // namespace engine

@@ -4,7 +4,9 @@
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Transform.h"
 #include "platform/engine/math/Vector2.h"
+#include "platform/engine/math/Color.h"
 #include "platform/engine/math/Vector3.h"
+#include "platform/engine/ui/EventSystems.h"
 #include "platform/lua/Lua.h"
 
 LUA_BINDING(EngineClasses) {
@@ -27,6 +29,18 @@ LUA_BINDING(EngineClasses) {
         .Field("y", &Vector3::y)
         .Field("z", &Vector3::z)
         .Property("magnitude", &Vector3::magnitude);
+    lua::Class<engine::Color>(state, "Color")
+        .Constructor<float, float, float, float>()
+        .Field("r", &engine::Color::r)
+        .Field("g", &engine::Color::g)
+        .Field("b", &engine::Color::b)
+        .Field("a", &engine::Color::a);
+    lua::Class<engine::PointerEventData>(state, "PointerEventData")
+        .Property("pointerId", &engine::PointerEventData::pointerId)
+        .Property("position", &engine::PointerEventData::position)
+        .Property("delta", &engine::PointerEventData::delta)
+        .Property("pressPosition", &engine::PointerEventData::pressPosition)
+        .Property("dragging", &engine::PointerEventData::dragging);
     lua::Class<Application>(state, "Application")
         .StaticFunction("Quit", &Application::Quit)
         .StaticProperty("dataPath", [] { return Application::dataPath(); })

@@ -7,6 +7,7 @@
 
 #include <algorithm>
 
+#include "app/FrameDriver.h"
 #include "battle/core/AirShipBattleMgr.h"
 #include "battle/core/LogicBattleHandlers.h"
 #include "battle/units/ResultServers.h"
@@ -58,6 +59,10 @@ TEST_F(ChapterRoad, TheSampleChapterIsWonByItsRulesAndReportedOnce) {
     EXPECT_TRUE(result.result());
     EXPECT_EQ(result.stickTime(), outcome.battleMs);
     EXPECT_EQ(outcome.battleMs, outcome.steps * 120);
+    // The frame driver runs every frame of the battle on virtual time but the one that
+    // sent the result, which paused it.
+    EXPECT_EQ(outcome.framesOnVirtualTime, outcome.battleFrames - 1);
+    EXPECT_FALSE(app::BattleStepsOnVirtualTime());
     EXPECT_TRUE(Logged(std::string("battle result: chapter 101 ") + (result.result() ? "victory" : "defeat") +
                        " after " + std::to_string(outcome.steps) + " steps, " + std::to_string(outcome.battleMs) +
                        " ms of battle time"));

@@ -15,6 +15,7 @@
 #include <string>
 #include <vector>
 
+#include "app/FrameDriver.h"
 #include "app/LayerSeams.h"
 #include "battle/core/AirShipBattleMgr.h"
 #include "battle/units/ResultServers.h"
@@ -83,6 +84,10 @@ struct ChapterOutcome {
     int32_t steps = 0;
     int32_t battleMs = 0;
     std::vector<pb::C2SNotifyBattleResult> results;
+    // Frames after which the battle was on, and those of them the frame driver ran as
+    // work on virtual time.
+    int32_t battleFrames = 0;
+    int32_t framesOnVirtualTime = 0;
     // One per frame while the battle ran, when asked for.
     std::vector<battletest::StepDigest> digests;
 };
@@ -109,6 +114,8 @@ public:
             FighterLogicColletion* registry = battle.GetFighterLogicCollection();
             if (registry == nullptr || !battle.GetIsBattleing()) continue;
             outcome.started = true;
+            ++outcome.battleFrames;
+            if (app::BattleStepsOnVirtualTime()) ++outcome.framesOnVirtualTime;
             if (digests) outcome.digests.push_back(battletest::Digest(*registry, draws.Draws()));
         }
         outcome.steps = battle.CurBattleField().LogicFrameCount();

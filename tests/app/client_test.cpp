@@ -10,6 +10,7 @@
 
 #include "app/ClientOptions.h"
 #include "app/FrameDriver.h"
+#include "battle/core/AirShipBattleMgr.h"
 #include "platform/engine/Application.h"
 #include "platform/engine/Debug.h"
 #include "platform/engine/Engine.h"
@@ -129,6 +130,36 @@ TEST_F(ClientRunTest, WaitsBetweenFramesWhileInputOrOutputIsAwaited) {
     start = steady_clock::now();
     EXPECT_EQ(app::RunClient(options, [] { engine::GameObject::Create("C")->AddComponent<Completer>(); }), 4);
     EXPECT_LT(steady_clock::now() - start, seconds(5));
+}
+
+// Work of the game's own on virtual time (a battle stepping) is not held to the wall
+// clock by an open connection: its frames run back to back, and they stop waiting as
+// soon as the work ends.
+TEST_F(ClientRunTest, WorkOnVirtualTimeRunsBackToBackWhileInputOrOutputIsAwaited) {
+    using namespace std::chrono;
+    app::ClientOptions options;
+    options.dataRoot = root.string();
+    options.frames = 11;
+    options.fps = 2.0f;  // a half-second wait whenever the loop waits
+    const tasks::AwaitedIo awaited;
+    const auto start = steady_clock::now();
+    int asked = 0;
+    EXPECT_EQ(app::RunClient(options, [] {}, [&asked] { return ++asked <= 8; }), 11);
+    const auto took = steady_clock::now() - start;
+    // Eight busy frames ran at once (four seconds had they waited); the last two waited,
+    // one of them perhaps ended at once by a completion posted before the run.
+    EXPECT_EQ(asked, 10);
+    EXPECT_GE(took, milliseconds(450));
+    EXPECT_LT(took, seconds(3));
+}
+
+// The client's own work on virtual time is a battle whose logic steps (the chapter road
+// test plays one), and nothing before a battle manager exists.
+TEST_F(ClientRunTest, OnlyASteppingBattleIsWorkOnVirtualTime) {
+    engine::Engine::Reset();
+    EXPECT_FALSE(app::BattleStepsOnVirtualTime());
+    game::AirShipBattleMgr::Instance();
+    EXPECT_FALSE(app::BattleStepsOnVirtualTime()) << "no battle runs";
 }
 
 TEST_F(ClientRunTest, TheExecutableRunsHeadlessAndExitsCleanly) {

@@ -1,5 +1,6 @@
 #include "config/tables/CSVCameraAnimConfig.h"
 #include "config/tables/CSVMapConfig.h"
+#include "platform/engine/ui/PointerInput.h"
 #include "tests/ui_battle/BattleScreenFixture.h"
 #include "tests/ui_battle/PartTree.h"
 #include "ui/battle/UICameraSizePart.h"
@@ -115,6 +116,33 @@ TEST_F(CameraSizePartTest, TheSizeShowsWholeNumbersPlainlyAndOthersWithOneDecima
                           Case{9.96f, "10.0"}}) {
         EXPECT_EQ(UI::UICameraSizePart::SizeText(c.size), c.text) << c.size;
     }
+}
+
+TEST_F(CameraSizePartTest, TheOnlyFingerEndingStopsTheHeldRepeatAndTheStepWhereTheyAre) {
+    using engine::PointerInput;
+    Start(20.0f);
+    add->onLongClickHandler.Invoke();
+    Frames(5, 0.02f);  // the first step is under way
+    const float midway = camera.size;
+    ASSERT_LT(midway, 20.0f);
+    ASSERT_GT(midway, 18.0f);
+
+    // Two fingers, one of them lifting: nothing stops.
+    PointerInput::Down(0, {1500, 900});
+    PointerInput::Down(1, {1600, 900});
+    Frames(1, 0.02f);
+    PointerInput::Up(1, {1600, 900});
+    Frames(1, 0.02f);
+    part.Update();
+    Frames(1, 0.02f);
+    EXPECT_LT(camera.size, midway);
+
+    PointerInput::Up(0, {1500, 900});
+    Frames(1, 0.02f);
+    part.Update();
+    const float stopped = camera.size;
+    Frames(60, 0.02f);
+    EXPECT_FLOAT_EQ(camera.size, stopped);
 }
 
 TEST_F(CameraSizePartTest, WithoutASceneControllerNothingIsBoundedOrShown) {

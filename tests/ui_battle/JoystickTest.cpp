@@ -102,6 +102,30 @@ TEST_F(JoystickTest, TheKnobStopsAtTheRadiusAndTheMarkerTurnsFromStraightUp) {
     }
 }
 
+TEST_F(JoystickTest, APressMovesTheRingUnderTheFingerOnlyInFloatingMode) {
+    using engine::PointerInput;
+    node->SetParent(uiRoot->transform(), false);
+    node->gameObject()->AddComponent<engine::Image>();
+    ring->SetAnchoredPosition(Vector2(30.0f, 40.0f));
+    stick->Awake();
+    const auto press = [&](Vector2 at) {
+        PointerInput::Down(0, at);
+        Frames(1);
+        const Vector2 pressed = ring->anchoredPosition();
+        PointerInput::Up(0, at);
+        Frames(1);
+        return pressed;
+    };
+    const engine::Vector3 corner = dynamic_cast<engine::RectTransform*>(node)->GetWorldCorners()[0];
+    const Vector2 inside(corner.x + 50.0f, corner.y + 60.0f);
+    stick->SetJoystickType(1);
+    EXPECT_EQ(press(inside), Vector2(30.0f, 40.0f));
+    stick->SetJoystickType(0);
+    EXPECT_EQ(press(inside), stick->ScreenPointToAnchoredPosition(inside));
+    EXPECT_NE(stick->ScreenPointToAnchoredPosition(inside), Vector2(30.0f, 40.0f));
+    EXPECT_EQ(ring->anchoredPosition(), Vector2(30.0f, 40.0f));
+}
+
 TEST_F(JoystickTest, TheAxesDriveAMoveWhileNoPointerIsDown) {
     engine::Input::SetAxis("Horizontal", 1.0f);
     Frames(1);

@@ -8,7 +8,9 @@
 
 #include <gtest/gtest.h>
 
+#include "platform/engine/Input.h"
 #include "platform/engine/ui/EventSystem.h"
+#include "platform/engine/ui/ScrollRect.h"
 #include "tests/device/DeviceFixture.h"
 #include "tests/uievents/UiScene.h"
 
@@ -167,6 +169,61 @@ TEST_F(PointerDispatchTest, AHandlerThatThrowsIsLoggedAndTheOthersStillRun) {
     events.clear();
     Tap({50, 50});
     EXPECT_EQ(events, (Events{"Canvas:enter", "Canvas:down", "Canvas:up", "Canvas:click", "Canvas:exit"}));
+}
+
+TEST_F(PointerDispatchTest, AFingerLiftedInAFrameIsAnEndedTouchInThatFrameOnly) {
+    using engine::Input;
+    using engine::TouchPhase;
+    PointerInput::Down(0, {100, 100});
+    PointerInput::Down(2, {300, 300});
+    Frame();
+    PointerInput::Move(0, {110, 100});
+    PointerInput::Up(0, {110, 100});
+    Frame();
+    EXPECT_EQ(engine::EventSystem::touchCount(), 1);  // the event system's fingers are those down
+    ASSERT_EQ(Input::touchCount(), 2);
+    const engine::Touch ended = Input::GetTouch(0);
+    EXPECT_EQ(ended.fingerId, 0);
+    EXPECT_EQ(ended.phase, TouchPhase::Ended);
+    EXPECT_EQ(ended.position, engine::Vector2(110, 100));
+    EXPECT_EQ(ended.deltaPosition, engine::Vector2(10, 0));
+    EXPECT_EQ(Input::GetTouch(1).phase, TouchPhase::Stationary);
+    Frame();
+    EXPECT_EQ(Input::touchCount(), 1);
+
+    // Lifted and pressed again within one frame, the finger is down.
+    PointerInput::Up(2, {300, 300});
+    PointerInput::Down(2, {400, 300});
+    Frame();
+    ASSERT_EQ(Input::touchCount(), 1);
+    EXPECT_EQ(Input::GetTouch(0).phase, TouchPhase::Began);
+    EXPECT_EQ(Input::GetTouch(3).phase, TouchPhase::Stationary);
+    EXPECT_EQ(Errors(), std::vector<std::string>{"Touch index 3 is out of bounds."});
+}
+
+TEST_F(PointerDispatchTest, ADragOnAScrollViewMovesItsContentAlongItsAxesOnly) {
+    GameObject* list = MakeGraphic(canvas, "List", 0, 0, 600, 600);
+    GameObject* content = MakeRect(list, "Content", 0, 0, 600, 2000);
+    auto* scroll = list->AddComponent<engine::ScrollRect>();
+    scroll->SetContent(static_cast<engine::RectTransform*>(content->transform()));
+    scroll->SetHorizontal(false);
+    PointerInput::Down(0, {100, 100});
+    PointerInput::Move(0, {130, 150});  // the drag begins here, past the threshold
+    PointerInput::Move(0, {140, 250});
+    Frame();
+    EXPECT_TRUE(scroll->dragging());
+    EXPECT_EQ(static_cast<engine::RectTransform*>(content->transform())->anchoredPosition(), engine::Vector2(0, 100));
+    PointerInput::Up(0, {140, 250});
+    Frame();
+    EXPECT_FALSE(scroll->dragging());
+
+    // Another button does not scroll.
+    const int32_t mouse = PointerInput::kMousePointerId;
+    PointerInput::Down(mouse, {100, 100}, PointerInput::InputButton::Right);
+    PointerInput::Move(mouse, {100, 300});
+    PointerInput::Up(mouse, {100, 300});
+    Frame();
+    EXPECT_EQ(static_cast<engine::RectTransform*>(content->transform())->anchoredPosition(), engine::Vector2(0, 100));
 }
 
 }  // namespace

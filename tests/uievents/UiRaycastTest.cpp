@@ -5,7 +5,11 @@
 
 #include <gtest/gtest.h>
 
+#include "platform/engine/Object.h"
+#include "platform/engine/bundle/Sprite.h"
+#include "platform/engine/bundle/Texture2D.h"
 #include "platform/engine/ui/EventSystem.h"
+#include "platform/engine/ui/Image.h"
 #include "platform/engine/ui/Text.h"
 #include "tests/device/DeviceFixture.h"
 #include "tests/uievents/UiScene.h"
@@ -71,6 +75,45 @@ TEST_F(UiRaycastTest, FindsTheRaycastTargetsUnderAPointFrontMostFirst) {
     EXPECT_EQ(Hits(260, 160), (std::vector<std::string>{"Button", "Icon", "Panel"}));
     GameObject::Find("Muted")->GetComponent<engine::Canvas>()->SetEnabled(true);
     EXPECT_EQ(Hits(150, 150), (std::vector<std::string>{"Shade", "Button", "Panel"}));
+}
+
+// A 4 x 2 texture stretched over a 400 x 200 image at (1000, 700): each pixel covers
+// 100 x 100 screen pixels. Bottom row alphas 0, 25, 26, 255 (25 is just under 0.1,
+// 26 just over); top row 255, 255, 255, 0.
+TEST_F(UiRaycastTest, AnImageWithAnAlphaThresholdLetsItsTransparentPixelsThrough) {
+    auto* texture = engine::NewObject<engine::Texture2D>(4, 2);
+    texture->SetName("shape");
+    texture->SetPixels32({{0, 0, 0, 0}, {0, 0, 0, 25}, {0, 0, 0, 26}, {0, 0, 0, 255},
+                          {0, 0, 0, 255}, {0, 0, 0, 255}, {0, 0, 0, 255}, {0, 0, 0, 0}});
+    auto* image = MakeGraphic(GameObject::Find("Back"), "Shape", 1000, 700, 400, 200)->GetComponent<engine::Image>();
+    image->SetSprite(engine::NewObject<engine::Sprite>(texture));
+    struct Case {
+        float threshold, x, y;
+        bool hit;
+    };
+    const std::vector<Case> cases = {
+        {0.1f, 1050, 750, false}, {0.1f, 1150, 750, false}, {0.1f, 1250, 750, true}, {0.1f, 1350, 750, true},
+        {0.1f, 1050, 850, true},  {0.1f, 1350, 850, false},
+        {0.0f, 1050, 750, true},  // no threshold: the whole rectangle
+        {1.5f, 1350, 750, false}, // above 1: nothing
+    };
+    for (const Case& c : cases) {
+        image->SetAlphaHitTestMinimumThreshold(c.threshold);
+        EXPECT_EQ(Hits(c.x, c.y), c.hit ? std::vector<std::string>{"Shape"} : std::vector<std::string>{})
+            << c.threshold << " at " << c.x << ", " << c.y;
+    }
+
+    // Pixels that cannot be read take every hit, and say so once.
+    image->SetAlphaHitTestMinimumThreshold(0.1f);
+    image->SetSprite(engine::NewObject<engine::Sprite>(engine::NewObject<engine::Texture2D>(4, 2)));
+    EXPECT_EQ(Hits(1050, 750), std::vector<std::string>{"Shape"});
+    EXPECT_EQ(Hits(1050, 750), std::vector<std::string>{"Shape"});
+    EXPECT_EQ(Errors().size(), 1u);
+
+    // Pixels that do not fill the texture are refused.
+    texture->SetPixels32({{0, 0, 0, 255}});
+    EXPECT_EQ(texture->GetPixel(0, 0).a, 0);
+    EXPECT_EQ(Errors().size(), 2u);
 }
 
 }  // namespace

@@ -18,6 +18,7 @@
 #include "core/ui/GameTools.h"
 #include "platform/engine/math/Mathf.h"
 #include "platform/hotfix/PatchRegistry.h"
+#include "ui/battle/HudFighters.h"
 #include "ui/battle/HudPercent.h"
 #include "ui/battle/LangText.h"
 #include "ui/battle/UiBattleMethodNumbers.h"
@@ -43,18 +44,6 @@ void SetBar(const engine::Ref<engine::Image>& fill, const engine::Ref<engine::Te
 template <class T>
 engine::Ref<T> ComponentAt(engine::Transform* transform) {
     return transform != nullptr ? engine::Ref<T>(transform->GetComponent<T>()) : engine::Ref<T>();
-}
-
-game::IFighter* FighterOf(uint32_t srl) {
-    game::FighterLogicColletion* registry = AirShipBattleMgr::Instance().GetFighterLogicCollection();
-    game::IFighter* fighter = nullptr;
-    if (registry == nullptr || !registry->TryGetFighter(srl, fighter)) return nullptr;
-    return fighter;
-}
-
-game::AirShipBase* ShipOf(uint32_t srl) {
-    game::FighterLogicColletion* registry = AirShipBattleMgr::Instance().GetFighterLogicCollection();
-    return registry != nullptr ? dynamic_cast<game::AirShipBase*>(registry->GetAirShipBySrl(srl)) : nullptr;
 }
 
 // "{ship name} {level's stage name}".

@@ -7,6 +7,7 @@
 #include "config/CSVGlobalParam.h"
 #include "config/tables/CSVMapConfig.h"
 #include "core/events/GameEventCenter.h"
+#include "platform/engine/Input.h"
 #include "platform/hotfix/PatchRegistry.h"
 #include "platform/tween/Tweeners.h"
 #include "ui/battle/NodeLookup.h"
@@ -122,6 +123,21 @@ void UICameraSizePart::OnRedBtnClick() {
     CameraSizeChange(std::min(FollowCameraAnimConfig->fSizeMax, m_FollowCameraSize + m_CameraSizeShift));
 }
 
+void UICameraSizePart::Update() {
+    HOTFIX_HOOK(Method::Update, void, this);
+    if (engine::Input::touchCount() != 1) return;
+    const engine::TouchPhase phase = engine::Input::GetTouch(0).phase;
+    if (phase != engine::TouchPhase::Ended && phase != engine::TouchPhase::Canceled) return;
+    CancelRepeat();
+    KillStep();
+}
+
+void UICameraSizePart::KillStep() {
+    HOTFIX_HOOK(Method::KillStep, void, this);
+    if (m_Tweener) m_Tweener->Kill(false);
+    m_Tweener.reset();
+}
+
 void UICameraSizePart::CameraSizeChange(float target) {
     HOTFIX_HOOK(Method::CameraSizeChange, void, this, target);
     game::ISceneCameraCtrl* camera = CameraCtrl;
@@ -164,8 +180,7 @@ void UICameraSizePart::Dispose() {
     CameraCtrl = nullptr;
     m_SceneMapID.reset();
     UnRegister();
-    if (m_Tweener) m_Tweener->Kill(false);
-    m_Tweener.reset();
+    KillStep();
     CancelRepeat();
 }
 

@@ -40,6 +40,10 @@ public:
     void FollowCameraSizeChanged(float size);
     void OnAddBtnClick();
     void OnRedBtnClick();
+    // When the only touch ends or is cancelled: stops the hold repeat and the running
+    // step where it is. No owner runs it each frame: a tap's click starts its step in
+    // the very frame its finger lifts, which this would stop at once.
+    void Update();
 
     float FollowCameraSize() const { return m_FollowCameraSize; }
     engine::Transform* PartTransform() const { return m_PartTransform.get(); }
@@ -56,6 +60,8 @@ private:
     void StartAddRepeat();
     void StartRedRepeat();
     void CancelRepeat();
+    // Stops the running step without completing it.
+    void KillStep();
     void DisableDrag();
     void EnableDrag();
 

@@ -19,6 +19,7 @@
 #include "platform/tween/Tweeners.h"
 #include "ui/battle/LangText.h"
 #include "ui/battle/TopHudParts.h"
+#include "ui/battle/UIPVPTopHudPart.h"
 #include "ui/battle/UiBattleMethodNumbers.h"
 #include "ui/framework/UIScreenTable.h"
 
@@ -85,7 +86,7 @@ void UITopPanel::InitCom(engine::Transform* transTopPanel) {
         case game::EBattleType::Freedom:
             InitTopHudCom(std::make_unique<UIFreedomTopHudPart>(), "PVE_FreedomHud");
             break;
-        case game::EBattleType::PVP: break;  // the PVP HUD part is not built yet (docs/ui_battle.md)
+        case game::EBattleType::PVP: InitTopHudCom(std::make_unique<UIPVPTopHudPart>(), "PVPHud"); break;
         case game::EBattleType::PVE: InitTopHudCom(std::make_unique<UIPVETopHudPart>(), "PVE_FreedomHud"); break;
         default:
             game::Log::err(fmt::format("Error 没处理的战斗类型  请检查!!!  battleType  {0}", game::ToText(battleType)));

@@ -205,6 +205,8 @@ enum class UICameraSizePart : std::int32_t {
     DisableDrag,
     EnableDrag,
     Dispose,
+    Update = 1357001,
+    KillStep,
 };
 
 enum class UICardItem : std::int32_t {

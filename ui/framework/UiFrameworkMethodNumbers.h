@@ -394,6 +394,26 @@ enum class Extend : std::int32_t {
     RemoveAllListeners,
     SetProgressValue,
     SetColor,
+    SetOutLineColor = 1235301,
+    SetFadeColor,
+    SetFontWidth,
+    SetFontStyle,
+};
+
+// Block 1235000-1236999.
+enum class DDrag : std::int32_t {
+    AddDragLister = 1235001,
+};
+
+enum class ScrollDrag : std::int32_t {
+    Start = 1235101,
+    OnBeginDrag,
+    OnDrag,
+    OnEndDrag,
+};
+
+enum class IrregularButton : std::int32_t {
+    Awake = 1235201,
 };
 
 }  // namespace game::methods

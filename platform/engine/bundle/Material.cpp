@@ -61,6 +61,20 @@ Material* Material::FromJson(std::string_view json, const std::function<Texture2
     return material;
 }
 
+void Material::DisableKeyword(std::string_view keyword) {
+    if (auto found = m_Keywords.find(keyword); found != m_Keywords.end()) m_Keywords.erase(found);
+}
+
+Material* Material::Copy() const {
+    auto* copy = NewObject<Material>(m_ShaderName);
+    copy->SetName(name() + " (Instance)");
+    copy->m_Colors = m_Colors;
+    copy->m_Floats = m_Floats;
+    copy->m_Textures = m_Textures;
+    copy->m_Keywords = m_Keywords;
+    return copy;
+}
+
 bool Material::HasProperty(std::string_view name) const {
     return m_Colors.contains(name) || m_Floats.contains(name) || m_Textures.contains(name);
 }

@@ -3,6 +3,7 @@
 #include <functional>
 #include <map>
 #include <optional>
+#include <set>
 #include <string>
 #include <string_view>
 
@@ -46,6 +47,15 @@ public:
     Texture2D* GetTexture(std::string_view name) const;  // null when unset or gone
     void SetTexture(std::string name, Texture2D* texture) { m_Textures[std::move(name)] = texture; }
 
+    // Shader keywords, each off until enabled.
+    void EnableKeyword(const std::string& keyword) { m_Keywords.insert(keyword); }
+    void DisableKeyword(std::string_view keyword);
+    bool IsKeywordEnabled(std::string_view keyword) const { return m_Keywords.contains(keyword); }
+
+    // A new engine-owned material with this one's shader, values and keywords, named
+    // "<name> (Instance)".
+    Material* Copy() const;
+
     Color color() const { return GetColor("_Color"); }
     void SetColor(Color value) { SetColor("_Color", value); }
 
@@ -54,6 +64,7 @@ private:
     std::map<std::string, Color, std::less<>> m_Colors;
     std::map<std::string, float, std::less<>> m_Floats;
     std::map<std::string, Ref<Texture2D>, std::less<>> m_Textures;
+    std::set<std::string, std::less<>> m_Keywords;
 };
 
 }  // namespace engine

@@ -2,6 +2,9 @@
 
 #include <algorithm>
 
+#include "platform/engine/GameObject.h"
+#include "platform/engine/ui/Image.h"
+
 namespace engine {
 
 void Button::ButtonClickedEvent::AddListener(Delegate<void()> listener) { m_Listeners.push_back(std::move(listener)); }
@@ -21,6 +24,8 @@ void Button::ButtonClickedEvent::Invoke() {
         listener();
     }
 }
+
+Image* Button::image() const { return gameObject()->GetComponent<Image>(); }
 
 void Button::Click() {
     if (isActiveAndEnabled() && m_Interactable) {

@@ -8,6 +8,8 @@
 
 namespace engine {
 
+class Image;
+
 // A clickable UI control. Headless nobody taps it: tests and tools call Click(), or
 // inject pointers. Its press, release, enter and exit handling only tracks whether
 // the pointer is down on it and inside it; subclasses extend those steps.
@@ -46,6 +48,9 @@ public:
     void OnPointerUp(PointerEventData& eventData) override;
     void OnPointerEnter(PointerEventData& eventData) override;
     void OnPointerExit(PointerEventData& eventData) override;
+
+    // The image the button shows: the one on its own object (null when it has none).
+    Image* image() const;
 
     bool isPointerDown() const { return m_IsPointerDown; }
     bool isPointerInside() const { return m_IsPointerInside; }

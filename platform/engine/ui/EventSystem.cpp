@@ -20,6 +20,7 @@ struct State {
     std::vector<int32_t> movedThisFrame;
     // Where each pointer known before the frame's input stood then.
     std::map<int32_t, Vector2> positionsBeforeFrame;
+    std::vector<EventSystem::Touch> endedThisFrame;
     bool primaryUpThisFrame = false;
     Vector2 lastPosition;
 };
@@ -30,6 +31,12 @@ State& GetState() {
 }
 
 bool IsFinger(int32_t pointerId) { return pointerId >= 0; }
+
+// Zero for a pointer that was not down before the frame.
+Vector2 MoveInFrame(int32_t pointerId, const PointerEventData& data) {
+    const auto before = GetState().positionsBeforeFrame.find(pointerId);
+    return before != GetState().positionsBeforeFrame.end() ? data.position() - before->second : Vector2::zero();
+}
 
 bool Contains(const std::vector<Ref<GameObject>>& objects, const Ref<GameObject>& object) {
     return std::find(objects.begin(), objects.end(), object) != objects.end();
@@ -43,6 +50,7 @@ void EventSystem::Process() {
     GetState().movedThisFrame.clear();
     GetState().primaryUpThisFrame = false;
     GetState().positionsBeforeFrame.clear();
+    GetState().endedThisFrame.clear();
     for (const auto& [pointerId, data] : GetState().pointers)
         GetState().positionsBeforeFrame[pointerId] = data.m_Position;
     for (const PointerInput::Action& action : PointerInput::TakeQueued()) {
@@ -102,6 +110,8 @@ void EventSystem::Apply(const PointerInput::Action& action) {
             Drag(data);
             Release(data);
             if (IsFinger(action.pointerId)) {
+                GetState().endedThisFrame.push_back(
+                    {action.pointerId, data.m_Position, TouchPhase::Ended, MoveInFrame(action.pointerId, data)});
                 UpdateHover(data, nullptr);
                 pointers.erase(action.pointerId);
             }
@@ -243,15 +253,14 @@ EventSystem::Touch EventSystem::GetTouch(int32_t index) {
         const TouchPhase phase = happened(state.downThisFrame)    ? TouchPhase::Began
                                  : happened(state.movedThisFrame) ? TouchPhase::Moved
                                                                   : TouchPhase::Stationary;
-        const auto before = state.positionsBeforeFrame.find(pointerId);
-        const Vector2 delta = phase != TouchPhase::Began && before != state.positionsBeforeFrame.end()
-                                  ? data.m_Position - before->second
-                                  : Vector2::zero();
-        return {pointerId, data.m_Position, phase, delta};
+        return {pointerId, data.m_Position, phase,
+                phase != TouchPhase::Began ? MoveInFrame(pointerId, data) : Vector2::zero()};
     }
     Debug::LogErrorFormat("Touch index {0} is out of bounds.", index);
     return {};
 }
+
+const std::vector<EventSystem::Touch>& EventSystem::EndedTouches() { return GetState().endedThisFrame; }
 
 Vector2 EventSystem::pointerPosition() { return GetState().lastPosition; }
 

@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <vector>
 
+#include "platform/engine/Input.h"
 #include "platform/engine/math/Vector2.h"
 #include "platform/engine/ui/EventSystems.h"
 #include "platform/engine/ui/PointerInput.h"
@@ -39,14 +40,9 @@ public:
 
     // The pointer input of the current frame as a device's input reads it. Fingers are
     // the pointers of id 0 and up, in id order; a lifted finger is gone.
-    enum class TouchPhase : int32_t { Began = 0, Moved = 1, Stationary = 2 };
-    struct Touch {
-        int32_t fingerId = 0;
-        Vector2 position;
-        TouchPhase phase = TouchPhase::Stationary;
-        // How far it moved in this frame; zero in the frame it began.
-        Vector2 deltaPosition;
-    };
+    // (Input's touches add the fingers lifted in the frame, phase Ended.)
+    using TouchPhase = engine::TouchPhase;
+    using Touch = engine::Touch;
     // The primary button went down, or was released, in this frame: a mouse's left
     // button or a finger (a touch works the primary button, as on a device).
     static bool GetMouseButtonDown();
@@ -56,6 +52,8 @@ public:
     static int32_t touchCount();
     // An index outside the fingers is logged and answers an empty touch.
     static Touch GetTouch(int32_t index);
+    // The fingers lifted in the current frame, in the order they lifted, phase Ended.
+    static const std::vector<Touch>& EndedTouches();
     // Where the latest pointer action happened.
     static Vector2 pointerPosition();
 

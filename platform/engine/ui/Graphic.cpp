@@ -19,6 +19,8 @@ Material* Graphic::defaultGraphicMaterial() {
     return standard.get();
 }
 
+bool Graphic::IsRaycastLocationValid(Vector2 /*screenPoint*/) const { return true; }
+
 void Graphic::SetCanvasRendererAlpha(float alpha) {
     m_Fade.running = false;
     m_CanvasAlpha = alpha;

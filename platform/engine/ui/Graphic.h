@@ -4,6 +4,7 @@
 #include "platform/engine/Ref.h"
 #include "platform/engine/bundle/Material.h"
 #include "platform/engine/math/Color.h"
+#include "platform/engine/math/Vector2.h"
 #include "platform/engine/template/SerializedFields.h"
 
 namespace engine {
@@ -37,6 +38,9 @@ public:
     // On at creation; off lets the pointer through to what lies behind.
     bool raycastTarget() const { return m_RaycastTarget; }
     void SetRaycastTarget(bool value) { m_RaycastTarget = value; }
+    // Whether a pointer at the screen point, inside the rectangle, hits this graphic; a
+    // graphic may let some of its rectangle through (an image's transparent pixels).
+    virtual bool IsRaycastLocationValid(Vector2 screenPoint) const;
 
     void Update() override;
     // {"color": [r, g, b, a], "material": {"asset": path}, "raycastTarget": bool}.

@@ -3,6 +3,9 @@
 #include <algorithm>
 
 #include "platform/engine/ComponentFactory.h"
+#include "platform/engine/Debug.h"
+#include "platform/engine/RectTransform.h"
+#include "platform/engine/math/Mathf.h"
 
 namespace engine {
 namespace {
@@ -21,6 +24,32 @@ void Image::SetSprite(Sprite* value) {
 }
 
 void Image::SetFillAmount(float value) { m_FillAmount = std::clamp(value, 0.0f, 1.0f); }
+
+bool Image::IsRaycastLocationValid(Vector2 screenPoint) const {
+    if (m_AlphaHitThreshold <= 0.0f) return true;
+    if (m_AlphaHitThreshold > 1.0f) return false;
+    const Sprite* shown = sprite();
+    const Texture2D* texture = shown != nullptr ? shown->texture() : nullptr;
+    const auto* rect = dynamic_cast<const RectTransform*>(transform());
+    if (texture == nullptr || rect == nullptr) return true;
+    if (!texture->isReadable()) {
+        if (!m_ReportedUnreadable) {
+            Debug::LogErrorFormat("Image {0}: the alpha hit test needs a readable texture; {1} is not", name(),
+                                  texture->name());
+            m_ReportedUnreadable = true;
+        }
+        return true;
+    }
+    Vector2 local;
+    if (!RectTransformUtility::ScreenPointToLocalPointInRectangle(*rect, screenPoint, nullptr, local)) return false;
+    const Rect area = rect->rect();
+    const Rect pixels = shown->rect();
+    const float u = area.width > 0.0f ? (local.x - area.x) / area.width : 0.0f;
+    const float v = area.height > 0.0f ? (local.y - area.y) / area.height : 0.0f;
+    const Color32 pixel = texture->GetPixel(Mathf::FloorToInt(pixels.x + u * pixels.width),
+                                            Mathf::FloorToInt(pixels.y + v * pixels.height));
+    return static_cast<float>(pixel.a) / 255.0f >= m_AlphaHitThreshold;
+}
 
 ISpriteChangeRecorder* Image::Recorder() {
     if (!m_Recorder) {

@@ -27,6 +27,14 @@ public:
     // The filled share of a filled image, kept within [0, 1] as the engine keeps it.
     float fillAmount() const { return m_FillAmount; }
     void SetFillAmount(float value);
+    // The least alpha of the sprite's pixel under the pointer that takes a hit; 0 (the
+    // start) takes every hit inside the rectangle, above 1 none. A sprite whose texture
+    // is not readable takes every hit (logged once).
+    float alphaHitTestMinimumThreshold() const { return m_AlphaHitThreshold; }
+    void SetAlphaHitTestMinimumThreshold(float value) { m_AlphaHitThreshold = value; }
+    // The sprite's pixel under the point (nearest, the sprite stretched over the
+    // rectangle) against the threshold.
+    bool IsRaycastLocationValid(Vector2 screenPoint) const override;
 
     // The graphic's fields, {"sprite": {"asset": path}} and {"fillAmount": float}.
     void ReadFields(const FieldReader& fields) override;
@@ -37,6 +45,8 @@ private:
     Ref<Sprite> m_Sprite;
     Ref<Component> m_Recorder;
     float m_FillAmount = 1.0f;
+    float m_AlphaHitThreshold = 0.0f;
+    mutable bool m_ReportedUnreadable = false;
 };
 
 }  // namespace engine

@@ -19,4 +19,30 @@ void ScrollRect::ReadFields(const FieldReader& fields) {
     fields.Read("vertical", m_Vertical);
 }
 
+bool ScrollRect::PointerInView(const PointerEventData& eventData, Vector2& local) const {
+    const auto* view = m_Viewport ? m_Viewport.get() : dynamic_cast<const RectTransform*>(transform());
+    return view != nullptr &&
+           RectTransformUtility::ScreenPointToLocalPointInRectangle(*view, eventData.position(), nullptr, local);
+}
+
+void ScrollRect::OnBeginDrag(PointerEventData& eventData) {
+    if (eventData.button != PointerEventData::InputButton::Left || !isActiveAndEnabled() || !m_Content) return;
+    if (!PointerInView(eventData, m_PointerStartLocal)) return;
+    m_ContentStartPosition = m_Content->anchoredPosition();
+    m_Dragging = true;
+}
+
+void ScrollRect::OnDrag(PointerEventData& eventData) {
+    if (!m_Dragging || eventData.button != PointerEventData::InputButton::Left || !m_Content) return;
+    Vector2 local;
+    if (!PointerInView(eventData, local)) return;
+    const Vector2 moved = m_ContentStartPosition + (local - m_PointerStartLocal);
+    const Vector2 now = m_Content->anchoredPosition();
+    m_Content->SetAnchoredPosition(Vector2(m_Horizontal ? moved.x : now.x, m_Vertical ? moved.y : now.y));
+}
+
+void ScrollRect::OnEndDrag(PointerEventData& eventData) {
+    if (eventData.button == PointerEventData::InputButton::Left) m_Dragging = false;
+}
+
 }  // namespace engine

@@ -3,14 +3,21 @@
 #include "platform/engine/Component.h"
 #include "platform/engine/RectTransform.h"
 #include "platform/engine/Ref.h"
+#include "platform/engine/math/Vector2.h"
 #include "platform/engine/template/SerializedFields.h"
+#include "platform/engine/ui/EventSystems.h"
 
 namespace engine {
 
 // A scrolling list: a content rectangle moved inside the list's own rectangle (or a
-// viewport). Headless there is no dragging or inertia; scrolling is setting the
-// content's anchored position, which callers do.
-class ScrollRect : public Behaviour, public ISerializedFields {
+// viewport). A drag of the left button moves the content with the pointer along the
+// enabled axes, in the viewport's units; headless there is no inertia and no elastic
+// edge. Callers may also scroll by setting the content's anchored position.
+class ScrollRect : public Behaviour,
+                   public ISerializedFields,
+                   public IBeginDragHandler,
+                   public IDragHandler,
+                   public IEndDragHandler {
 public:
     RectTransform* content() const { return m_Content.get(); }
     void SetContent(RectTransform* value) { m_Content = value; }
@@ -26,11 +33,22 @@ public:
     //  "vertical": bool}.
     void ReadFields(const FieldReader& fields) override;
 
+    void OnBeginDrag(PointerEventData& eventData) override;
+    void OnDrag(PointerEventData& eventData) override;
+    void OnEndDrag(PointerEventData& eventData) override;
+    bool dragging() const { return m_Dragging; }
+
 private:
+    // The pointer in the viewport's local space; false when it misses its plane.
+    bool PointerInView(const PointerEventData& eventData, Vector2& local) const;
+
     Ref<RectTransform> m_Content;
     Ref<RectTransform> m_Viewport;
     bool m_Horizontal = true;
     bool m_Vertical = true;
+    bool m_Dragging = false;
+    Vector2 m_PointerStartLocal;
+    Vector2 m_ContentStartPosition;
 };
 
 }  // namespace engine

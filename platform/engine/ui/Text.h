@@ -1,22 +1,48 @@
 #pragma once
 
+#include <optional>
 #include <string>
 
 #include "platform/engine/ui/Graphic.h"
 
 namespace engine {
 
-// A UI label; headless it keeps its text for readers.
+// The colours at the four corners of a gradient laid over a label's text.
+struct ColorGradient {
+    Color topLeft;
+    Color topRight;
+    Color bottomLeft;
+    Color bottomRight;
+
+    bool operator==(const ColorGradient&) const = default;
+};
+
+// A UI label; headless it keeps its text, font material and gradient for readers.
 class Text : public Graphic {
 public:
     const std::string& text() const { return m_Text; }
     void SetText(std::string value) { m_Text = std::move(value); }
+
+    // The font material the label draws with (its graphic material); labels may share one.
+    Material* fontSharedMaterial() const { return material(); }
+    // The label draws with `value`, which it does not own: a later fontMaterial() copies it.
+    void SetFontSharedMaterial(Material* value);
+    // The label's own font material: the copy it draws with since an earlier call, or else
+    // a new copy of the material it draws with, which it draws with from then on. Changing
+    // it changes this label alone.
+    Material* fontMaterial();
+
+    // None at the start.
+    const std::optional<ColorGradient>& colorGradientPreset() const { return m_ColorGradient; }
+    void SetColorGradientPreset(ColorGradient value) { m_ColorGradient = value; }
 
     // The graphic's fields and {"text": string}.
     void ReadFields(const FieldReader& fields) override;
 
 private:
     std::string m_Text;
+    Ref<Material> m_OwnFontMaterial;
+    std::optional<ColorGradient> m_ColorGradient;
 };
 
 }  // namespace engine

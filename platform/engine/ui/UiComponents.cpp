@@ -8,7 +8,6 @@
 #include "platform/engine/ui/Mask.h"
 #include "platform/engine/ui/RawImage.h"
 #include "platform/engine/ui/Slider.h"
-#include "platform/engine/ui/Text.h"
 
 namespace engine {
 namespace {
@@ -16,7 +15,6 @@ namespace {
 const bool kRegistered = [] {
     ComponentFactory::Register<Canvas>("Canvas");
     ComponentFactory::Register<CanvasGroup>("CanvasGroup");
-    ComponentFactory::Register<Text>("Text");
     ComponentFactory::Register<Button>("Button");
     ComponentFactory::Register<LayoutElement>("LayoutElement");
     ComponentFactory::Register<RawImage>("RawImage");
@@ -42,11 +40,6 @@ void CanvasGroup::ReadFields(const FieldReader& fields) {
 void LayoutElement::ReadFields(const FieldReader& fields) {
     fields.Read("minWidth", m_MinWidth);
     fields.Read("minHeight", m_MinHeight);
-}
-
-void Text::ReadFields(const FieldReader& fields) {
-    Graphic::ReadFields(fields);
-    fields.Read("text", m_Text);
 }
 
 }  // namespace engine

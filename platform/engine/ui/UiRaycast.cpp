@@ -39,6 +39,7 @@ void UiRaycast::RaycastAll(Vector2 screenPosition, std::vector<RaycastResult>& r
             if (canvas == nullptr) continue;
             ++depth;
             if (!RectTransformUtility::RectangleContainsScreenPoint(*rect, screenPosition, nullptr)) continue;
+            if (!graphic->IsRaycastLocationValid(screenPosition)) continue;
             results.push_back({object, screenPosition, canvas->sortingOrder(), depth});
         }
     }

@@ -10,7 +10,8 @@ namespace engine {
 // The UI ray cast: which graphics lie under a screen point.
 //
 // A graphic is hit when it is active and enabled, is a raycast target, sits on a
-// RectTransform whose rectangle contains the point, and lies below a canvas with no
+// RectTransform whose rectangle contains the point (where the graphic takes the hit:
+// Graphic::IsRaycastLocationValid), and lies below a canvas with no
 // disabled canvas between and no enabled canvas group that lets rays through.
 // Canvases are screen-space overlays: a rectangle's world x and y are screen pixels.
 //

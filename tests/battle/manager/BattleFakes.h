@@ -172,9 +172,11 @@ public:
     void Save() override { record->saved = true; }
     void Load() override { record->loaded = true; }
     IPVEBattleResultCtrl* GetPVEBattleResultCtrl() override { return this; }
-    int32_t RoundId() const override { return 0; }
+    int32_t RoundId() const override { return roundId; }
     void PassVirtualWave() override { w.Note("PassVirtualWave"); }
     void EventCompletion() override { w.Note("EventCompletion"); }
+
+    int32_t roundId = 0;
 };
 
 // No battle of these tests spawns a fighter through the classes.

@@ -15,6 +15,9 @@
 #include "config/tables/CSVFreedomBattleDungeon.h"
 #include "config/tables/CSVMapConfig.h"
 #include "config/tables/CSVMonsterConfig_N.h"
+#include "core/events/GameEventCenter.h"
+#include "network/LogicServerProxy.h"
+#include "protocol/messages/chapter.pb.h"
 #include "platform/engine/physics/Physics2D.h"
 #include "platform/engine/ui/EventSystem.h"
 #include "platform/engine/ui/PointerInput.h"
@@ -25,6 +28,7 @@
 #include "platform/tasks/CompletionSource.h"
 #include "tests/battle/geometry/LogContains.h"
 #include "tests/battle/view/ViewBattleFixture.h"
+#include "tests/uievents/UiScene.h"
 
 namespace game::testing {
 namespace {
@@ -222,15 +226,24 @@ TEST_F(BattleFieldRenderTest, FreedomTakesTheLevelsFreeBattleAndPlaysItsMusicEve
     EXPECT_EQ(sound.music, std::vector<int32_t>{80});
 }
 
-// The battle's own starts: the render is the battle field's view root.
+// The battle's own starts: the render is the battle field's view root; a chapter's
+// monster waves stand at `round`.
 class RenderFactory final : public FakeFactory {
 public:
-    using FakeFactory::FakeFactory;
+    RenderFactory(BattleWorld& world, int32_t round = 0) : FakeFactory(world), m_Round(round) {}
     std::unique_ptr<IBattleFieldRender> CreateBattleFieldRender() override {
         return std::make_unique<BattleFieldRender>();
     }
+    std::unique_ptr<IPVEModeCtrl> CreatePVEModeCtrl(BattleData& data, FighterLogicColletion& registry) override {
+        std::unique_ptr<IPVEModeCtrl> mode = FakeFactory::CreatePVEModeCtrl(data, registry);
+        static_cast<FakePveMode&>(*mode).roundId = m_Round;
+        return mode;
+    }
     IFighterClasses& FighterClasses() override { return classes; }
     FakeBattle classes;
+
+private:
+    int32_t m_Round;
 };
 
 TEST_F(BattleFieldRenderTest, AChapterPlaysTheMapsMusicThenTheLevelsAndABarrierOfTypeFourNone) {
@@ -257,58 +270,149 @@ TEST_F(BattleFieldRenderTest, AChapterPlaysTheMapsMusicThenTheLevelsAndABarrierO
     Battle().SetBattleFieldFactory(&factory);
 }
 
-TEST_F(BattleFieldRenderTest, ATapOnAFlotsamPicksItUpOnceWhenTheTouchBegins) {
-    RenderFactory renders{world};
-    Battle().SetBattleFieldFactory(&renders);
-    engine::GameObject* eye = engine::GameObject::Create("SceneCamera");
-    auto* camera = eye->AddComponent<engine::Camera>();
-    camera->SetOrthographic(true);
-    BattleViewServices::InstallSceneCamera([camera] { return camera; });
-    Load<CSV::CSVMonsterConfig_N>("{ [44] = Row{ Id = 44, MonsterType = 4 } }");
-    auto data = std::make_shared<BattleData>();
-    data->DungeonID = 200;
-    Battle().InitPVEBattle(data);
-    assets->Complete(ROOT);
-    assets->Complete("Bg5");
-    engine::Engine::Frame(0.02f);
-    BattleFieldRender* render = BattleFieldRender::Current();
-    ASSERT_NE(render, nullptr);
-    ASSERT_NE(render->GetEntityCtrlCenter(), nullptr);
-    render->GetEntityCtrlCenter()->CreateMonster(EFactionType::Attacker, 30001u, 44, {3.0f, 4.0f});
+// A chapter battle on the view root, seen through an orthographic scene camera, with the
+// logic server's requests kept and the selection events noted. Tap targets are tagged
+// colliders placed under a screen point.
+class EntityTapTest : public BattleFieldRenderTest {
+protected:
+    static constexpr int32_t ROUND = 3;
+    static constexpr int32_t FLOTSAM_ROW = 44;
 
+    class Picks final : public LogicServerProxy {
+    public:
+        Picks() : LogicServerProxy(nullptr) {}
+        void C2SPickFlotsam(const pb::C2SPickFlotsam& request) override { sent.push_back(request); }
+        std::vector<pb::C2SPickFlotsam> sent;
+    };
+
+    void SetUp() override {
+        BattleFieldRenderTest::SetUp();
+        Battle().SetBattleFieldFactory(&renders);
+        camera = engine::GameObject::Create("SceneCamera")->AddComponent<engine::Camera>();
+        camera->SetOrthographic(true);
+        BattleViewServices::InstallSceneCamera([this] { return camera; });
+        BattleViewServices::InstallLogicServer(&picks);
+        Load<CSV::CSVMonsterConfig_N>("{ [44] = Row{ Id = 44, MonsterType = 4 } }");
+        GameEventCenter::Instance().RegisterEvent(GameEventID::SelectedAirship, onSelected);
+        auto data = std::make_shared<BattleData>();
+        data->DungeonID = CHAPTER;
+        Battle().InitPVEBattle(data);
+        assets->Complete(ROOT);
+        assets->Complete("Bg5");
+        engine::Engine::Frame(0.02f);
+        render = BattleFieldRender::Current();
+        ASSERT_NE(render, nullptr);
+        ASSERT_NE(render->GetEntityClickEventCenter(), nullptr);
+    }
+    void TearDown() override {
+        GameEventCenter::Instance().UnRegisterEvent(GameEventID::SelectedAirship, onSelected);
+        Battle().DisposeBattle(false);
+        BattleViewServices::InstallLogicServer(nullptr);
+        BattleViewServices::InstallSceneCamera({});
+        Battle().SetBattleFieldFactory(&factory);
+        BattleFieldRenderTest::TearDown();
+    }
+
+    // A collider tagged as the templates tag a fighter's object, under the screen point.
+    engine::GameObject* Target(const char* tag, uint32_t srl, engine::Vector2 screen) {
+        const engine::Vector3 at = camera->ScreenToWorldPoint({screen.x, screen.y, 0.0f});
+        engine::GameObject* go = engine::GameObject::Create(tag);
+        go->SetTag(tag);
+        go->AddComponent<engine::BoxCollider2D>()->SetSize({1.0f, 1.0f});
+        go->transform()->SetPosition({at.x, at.y, 0.0f});
+        EntityData::Mark(go, srl);
+        return go;
+    }
+
+    // A drifting monster of the registry with its view entity at (3, 4) and its collider
+    // under the screen point.
+    uint32_t Flotsam(engine::Vector2 screen) {
+        const uint32_t srl = Registry().SpawnMonster(FLOTSAM_ROW, 0, ROUND, {3.0f, 4.0f}, engine::Vector2::up());
+        render->GetEntityCtrlCenter()->CreateMonster(EFactionType::Attacker, srl, FLOTSAM_ROW, {3.0f, 4.0f});
+        Target(EntityClickEventCenter::FLOTSAM_TAG, srl, screen);
+        return srl;
+    }
+
+    uint32_t Ship(EFactionType side, engine::Vector2 screen) {
+        AirShipInfo info;
+        const uint32_t srl = Registry().SpawnAirShip(info, side, false);
+        Target(EntityClickEventCenter::AIRSHIP_TAG, srl, screen);
+        return srl;
+    }
+
+    void Press(engine::Vector2 screen) {
+        engine::PointerInput::Down(0, screen);
+        engine::Engine::Frame(0.02f);
+        Taps().Update(120);
+    }
+    void Lift(engine::Vector2 screen) {
+        engine::PointerInput::Up(0, screen);
+        engine::Engine::Frame(0.02f);
+    }
+    void Tap(engine::Vector2 screen) {
+        Press(screen);
+        Lift(screen);
+    }
+
+    EntityClickEventCenter& Taps() { return *render->GetEntityClickEventCenter(); }
+    bool InRegistry(uint32_t srl) {
+        IFighter* fighter = nullptr;
+        return Registry().TryGetFighter(srl, fighter);
+    }
+
+    RenderFactory renders{world, ROUND};
+    engine::Camera* camera = nullptr;
+    BattleFieldRender* render = nullptr;
+    Picks picks;
+    std::vector<uint32_t> selected;
+    engine::Delegate<void(uint32_t)> onSelected{[this](uint32_t srl) { selected.push_back(srl); }};
+};
+
+TEST_F(EntityTapTest, ATapOnAFlotsamPicksItUpOnceWhenTheTouchBegins) {
     const engine::Vector2 screen(200, 150);
-    const engine::Vector3 world = camera->ScreenToWorldPoint({screen.x, screen.y, 0.0f});
-    engine::GameObject* flotsam = engine::GameObject::Create("Flotsam");
-    flotsam->SetTag(EntityClickEventCenter::FLOTSAM_TAG);
-    flotsam->AddComponent<engine::BoxCollider2D>()->SetSize({1.0f, 1.0f});
-    flotsam->transform()->SetPosition({world.x, world.y, 0.0f});
-    EntityData::Mark(flotsam, 30001u);
+    const uint32_t srl = Flotsam(screen);
+    ASSERT_TRUE(InRegistry(srl));
 
-    EntityClickEventCenter& taps = *render->GetEntityClickEventCenter();
-    engine::PointerInput::Down(0, screen);
-    engine::Engine::Frame(0.02f);
-    taps.Update(120);
-    EXPECT_EQ(taps.ClickPos, engine::Vector2(3.0f, 4.0f));
+    Press(screen);
+    EXPECT_FALSE(InRegistry(srl));
+    EXPECT_EQ(Taps().ClickPos, engine::Vector2(3.0f, 4.0f));
+    ASSERT_EQ(picks.sent.size(), 1u);
+    EXPECT_EQ(picks.sent[0].chapterId(), CHAPTER);
+    EXPECT_EQ(picks.sent[0].monsterId(), FLOTSAM_ROW);
+    EXPECT_EQ(picks.sent[0].round(), ROUND);
     EXPECT_EQ(sound.sounds, std::vector<int32_t>{EntityClickEventCenter::PICK_SOUND});
     // The finger stays down: no second pick.
     engine::Engine::Frame(0.02f);
-    taps.Update(120);
-    EXPECT_EQ(sound.sounds.size(), 1u);
-    engine::PointerInput::Up(0, screen);
-    engine::Engine::Frame(0.02f);
+    Taps().Update(120);
+    EXPECT_EQ(picks.sent.size(), 1u);
+    Lift(screen);
+}
 
-    // Without a tag the engine knows, a tap does nothing.
-    flotsam->SetTag("Untagged");
-    engine::PointerInput::Down(0, screen);
-    engine::Engine::Frame(0.02f);
-    taps.Update(120);
-    EXPECT_EQ(sound.sounds.size(), 1u);
-    engine::PointerInput::Up(0, screen);
-    engine::Engine::Frame(0.02f);
+TEST_F(EntityTapTest, ATouchThatBeginsOverUIDoesNothingInTheScene) {
+    const engine::Vector2 screen(200, 150);
+    const uint32_t srl = Flotsam(screen);
+    engine::GameObject* canvas = uievents::MakeCanvas("Screens");
+    uievents::MakeGraphic(canvas, "Button", 150, 100, 100, 100);
 
-    Battle().DisposeBattle(false);
-    BattleViewServices::InstallSceneCamera({});
-    Battle().SetBattleFieldFactory(&factory);
+    Tap(screen);
+    EXPECT_TRUE(InRegistry(srl));
+    EXPECT_TRUE(picks.sent.empty());
+    EXPECT_TRUE(sound.sounds.empty());
+    EXPECT_EQ(Taps().ClickPos, engine::Vector2(0.0f, 0.0f));
+
+    engine::Object::DestroyImmediate(canvas);
+    Tap(screen);
+    EXPECT_EQ(picks.sent.size(), 1u);
+}
+
+TEST_F(EntityTapTest, ATapSelectsAnOwnShipOnlyAndAnUntaggedColliderIsIgnored) {
+    const engine::Vector2 own(200, 150), opponent(400, 150), untagged(600, 150);
+    const uint32_t ownSrl = Ship(EFactionType::Defense, own);
+    Ship(EFactionType::Attacker, opponent);
+    Target("Untagged", Flotsam({800, 150}), untagged);
+    for (const engine::Vector2 at : {own, opponent, untagged}) Tap(at);
+    EXPECT_EQ(selected, std::vector<uint32_t>{ownSrl});
+    EXPECT_TRUE(picks.sent.empty());
 }
 
 // The arc of a turret that watches 30 degrees left and 45 right, 10 far.
