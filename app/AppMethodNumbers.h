@@ -27,4 +27,15 @@ enum class ClientBattleFieldHooks : std::int32_t {
     DisposeScreen,
 };
 
+enum class ClientSoundSettings : std::int32_t {
+    SetSoundSwitch = 1100301,
+    SetSoundVolume,
+};
+
+enum class ClientSpineCharacters : std::int32_t {
+    CreatSpineInst = 1100401,
+    SetAnimation,
+    RecycleItem,
+};
+
 }  // namespace game::methods

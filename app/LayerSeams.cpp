@@ -1,5 +1,6 @@
 #include "app/LayerSeams.h"
 
+#include "app/AppMethodNumbers.h"
 #include "app/ClientBattleCheckUnits.h"
 #include "app/ClientBattleFieldFactory.h"
 #include "app/ClientBattleFieldHooks.h"
@@ -24,13 +25,18 @@
 #include "core/pool/ObjectPoolManager.h"
 #include "core/stores/PictureRecordData.h"
 #include "core/ui/DeviceNotch.h"
+#include "platform/hotfix/PatchRegistry.h"
 #include "platform/tween/UIAnimation.h"
 #include "services/platform/LoginManager.h"
 #include "services/platform/SdkManager.h"
+#include "services/characters/SpineManager.h"
 #include "services/settings/SetBase.h"
+#include "services/settings/SetManager.h"
 #include "services/sound/ClickSound.h"
 #include "services/sound/FmodManager.h"
 #include "ui/battle/BarProgressItem.h"
+#include "ui/framework/ISoundSettings.h"
+#include "ui/framework/ISpineCharacters.h"
 #include "ui/framework/UICommonPop.h"
 #include "ui/framework/UIRoot.h"
 #include "ui/framework/UISound.h"
@@ -38,9 +44,46 @@
 namespace app {
 namespace {
 
+// The screens' volume controls write through the player settings service.
+class ClientSoundSettings final : public game::ISoundSettings {
+public:
+    void SetSoundSwitch(int32_t option, int32_t value) override {
+        HOTFIX_HOOK(game::methods::ClientSoundSettings::SetSoundSwitch, void, this, option, value);
+        game::SetManager::Instance().SetSoundSwitch(option, value);
+    }
+    void SetSoundVolume(int32_t option, float value) override {
+        HOTFIX_HOOK(game::methods::ClientSoundSettings::SetSoundVolume, void, this, option, value);
+        game::SetManager::Instance().SetSoundVolume(option, value);
+    }
+};
+
+// The screens' skeletal characters are the character manager's.
+class ClientSpineCharacters final : public game::ISpineCharacters {
+public:
+    int32_t CreatSpineInst(int32_t modelId, engine::Transform* parent, float durationTime, float delayTime,
+                           int32_t panelType) override {
+        HOTFIX_HOOK(game::methods::ClientSpineCharacters::CreatSpineInst, int32_t, this, modelId, parent, durationTime,
+                    delayTime, panelType);
+        return game::SpineManager::Instance().CreatSpineInst(modelId, parent, durationTime, delayTime, panelType);
+    }
+    void SetAnimation(int32_t serializeId, const std::string& animName, bool isLoop, int32_t trackIndex) override {
+        HOTFIX_HOOK(game::methods::ClientSpineCharacters::SetAnimation, void, this, serializeId, animName, isLoop,
+                    trackIndex);
+        game::SpineManager::Instance().SetAnimation(serializeId, animName, isLoop, trackIndex);
+    }
+    void RecycleItem(int32_t serializeId) override {
+        HOTFIX_HOOK(game::methods::ClientSpineCharacters::RecycleItem, void, this, serializeId);
+        game::SpineManager::Instance().RecycleItem(serializeId);
+    }
+};
+
 void InstallUISeams() {
     static ClientBattleFieldHooks battleFieldHooks;
+    static ClientSoundSettings soundSettings;
+    static ClientSpineCharacters spineCharacters;
     game::AirShipBattleMgr::InstallBattleFieldHooks(&battleFieldHooks);
+    game::ISoundSettings::Install(&soundSettings);
+    game::ISpineCharacters::Install(&spineCharacters);
     game::UISound::SetPlayer(&game::ClickSound::PlayUiSound);
     game::LoginManager::SetCommonPopOpener([](game::CommonPopRequest pop) {
         return UI::UICommonPop::Open(std::move(pop.templatePath), std::move(pop.message), std::move(pop.title),

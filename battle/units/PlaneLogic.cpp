@@ -87,8 +87,15 @@ void PlaneLogic::InitForms() {
 }
 
 int32_t PlaneLogic::MechaId() const {
+    HOTFIX_HOOK(methods::PlaneGuideMecha::MechaId, int32_t, const_cast<PlaneLogic*>(this));
     const MechaInfo* info = m_PlaneData ? m_PlaneData->GetMechaInfo() : nullptr;
     return info != nullptr ? info->MechaId() : 0;
+}
+
+void PlaneLogic::SetFillingTime(int32_t fillingTime) {
+    HOTFIX_HOOK(methods::PlaneGuideMecha::SetFillingTime, void, this, fillingTime);
+    game::PlaneTimeData* time = m_PlaneData ? m_PlaneData->PlaneTimeData() : nullptr;
+    if (time != nullptr) time->ChangeFillingTime(fillingTime);
 }
 
 void PlaneLogic::RunPresenterToward(int32_t towardType) const {

@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "battle/core/IBuffOwner.h"
+#include "battle/core/IGuideMecha.h"
 #include "battle/core/IPlaneFighter.h"
 #include "battle/units/CbaLogic.h"
 #include "battle/units/HangarLogic.h"
@@ -31,7 +32,11 @@ namespace game {
 class HangarCdData;
 class PlayerFightInfo;
 
-class PlaneLogic final : public IPlaneFighter, public IBuffOwner, public IBackAffactTarget, public IHasShield {
+class PlaneLogic final : public IPlaneFighter,
+                         public IBuffOwner,
+                         public IBackAffactTarget,
+                         public IHasShield,
+                         public IGuideMecha {
 public:
     // Takes the plane data; builds the forms of the mecha row's iForm.
     void Init(uint32_t srl, game::PlaneData* planeData, EFactionType factionType);
@@ -98,6 +103,11 @@ public:
     // IHasShield
     int32_t Shield() const override;
 
+    // IGuideMecha: the mecha id of the plane's record (0 without one); the filling time
+    // goes to the plane's hangar timing, where -1 keeps it in cool-down.
+    int32_t MechaId() const override;
+    void SetFillingTime(int32_t fillingTime) override;
+
     game::PlaneData* PlaneData() const { return m_PlaneData.get(); }
     PlaneBase* Plane() const { return m_Plane; }
     CbaLogic* Cba() const { return m_Cba.get(); }
@@ -106,7 +116,6 @@ public:
 
 private:
     void InitForms();
-    int32_t MechaId() const;
     // The ship's per-kind deepen and resist values, once per plane life.
     void CopyShipDeepen();
     void RunPresenterToward(int32_t towardType) const;

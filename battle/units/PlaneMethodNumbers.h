@@ -238,3 +238,13 @@ enum class PlaneFighterClasses : std::int32_t {
 };
 
 }  // namespace game::methods
+
+namespace game::methods {
+
+// What the battle tutorial's mecha buttons ask of a plane (IGuideMecha): block 656500-656999.
+enum class PlaneGuideMecha : std::int32_t {
+    MechaId = 656501,
+    SetFillingTime,
+};
+
+}  // namespace game::methods

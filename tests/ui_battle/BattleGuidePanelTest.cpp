@@ -1,8 +1,19 @@
+#include <limits>
+#include <stdexcept>
+#include <string>
 #include <tuple>
 #include <vector>
 
+#include "battle/core/FighterLogicColletion.h"
 #include "battle/core/IGuideMecha.h"
+#include "battle/units/PlaneLogic.h"
+#include "config/tables/CSVHangarConfig.h"
+#include "config/tables/CSVMechaBehaviorArgsConfig.h"
 #include "config/tables/CSVMechaConfig.h"
+#include "config/tables/CSVMechaLevelConfig.h"
+#include "core/pool/ListRecycle.h"
+#include "protocol/messages/common.pb.h"
+#include "tests/battle/units/PlaneRows.h"
 #include "platform/engine/ParticleSystem.h"
 #include "tests/ui_battle/BattleScreenFixture.h"
 #include "tests/ui_battle/PartTree.h"
@@ -112,6 +123,64 @@ TEST_F(BattleGuidePanelTest, ClicksNeedTheGuidesLeaveAndTheSkipEndsTheBattleAsAW
     EXPECT_EQ(engine::PlayerPrefs::GetInt("IsFirstBattleGuide_7", 0), 1);
     events.UnRegisterEvent(game::GameEventID::BattleGuideEnableMecha, onPick);
     events.UnRegisterEvent(game::GameEventID::AirShipPVEBattleEnd, onEnd);
+}
+
+// The panel over a battle whose own carrier holds the planes 301 (filling 20000) and 302
+// (filling 1000): the buttons lock and release the real planes' hangar timing.
+class BattleGuidePanelPlanesTest : public BattleGuidePanelTest {
+protected:
+    void SetUp() override {
+        BattleGuidePanelTest::SetUp();
+        namespace rows = game::battletest;
+        const std::string ships = rows::kShipRows;
+        shipRows = ships.substr(0, ships.rfind('}')) + "," + rows::kPlaneShipRows;
+        Load<game::CSV::CSVMechaConfig>(rows::kMechaRows);
+        Load<game::CSV::CSVMechaLevelConfig>(rows::kMechaLevelRows);
+        Load<game::CSV::CSVMechaBehaviorArgsConfig>(rows::kMechaBehaviorRows);
+        Load<game::CSV::CSVHangarConfig>(rows::kHangarRows);
+        script.AddPlayer(kOwnPlayer, game::EFactionType::Defense);
+        game::AirShipInfo& carrier = script.AddShip(game::EFactionType::Defense, 1, 1000, 0, kOwnPlayer, 120);
+        for (int32_t mecha : {301, 302}) {
+            game::pb::ProtoPlaneInfo plane;
+            plane.SetPlaneId(mecha);
+            plane.SetLevel(1);
+            plane.SetQuality(1);
+            plane.SetPlaneSrl(9000 + mecha);
+            plane.SetPosition(1);
+            carrier.MechaInfos.push_back(game::MechaInfo(plane, kOwnPlayer));
+        }
+        script.AddShip(game::EFactionType::Attacker, 1, 1000, 0, 9);
+        StartPvp(game::EPVPBattleType::PVP);
+    }
+
+    // The hangar timing of the own plane of the mecha row.
+    game::PlaneTimeData& TimingOf(int32_t mechaId) {
+        game::ListRecycle<game::IFighter*> planes;
+        Mgr().GetFighterLogicCollection()->GetFightersByTypes(game::EFactionType::Defense, game::EFighterType::Mecha,
+                                                              planes);
+        for (game::IFighter* fighter : planes.List()) {
+            auto* plane = dynamic_cast<game::PlaneLogic*>(fighter);
+            if (plane != nullptr && plane->MechaId() == mechaId) return *plane->PlaneData()->PlaneTimeData();
+        }
+        throw std::logic_error("no own plane of mecha " + std::to_string(mechaId));
+    }
+};
+
+TEST_F(BattleGuidePanelPlanesTest, ThePanelLocksEveryOwnPlaneAndAPickReleasesOnlyThatOneWithItsRowsFillingTime) {
+    panel->Show();
+    Frames(2);
+    ASSERT_EQ(panel->Items().Count(), 2);
+    for (int32_t mecha : {301, 302}) {
+        EXPECT_TRUE(TimingOf(mecha).InCd()) << mecha;
+        EXPECT_EQ(TimingOf(mecha).GetRemainFillingTime(), std::numeric_limits<int32_t>::max()) << mecha;
+    }
+
+    game::GameEventCenter::Instance().Post(game::GameEventID::BattleGuideEnableMecha, 302);
+    EXPECT_NE(TimingOf(302).GetRemainFillingTime(), std::numeric_limits<int32_t>::max());
+    TimingOf(302).Use();
+    EXPECT_EQ(TimingOf(302).GetFillingTime(), 1000) << "the row's filling time after the first sortie";
+    EXPECT_TRUE(TimingOf(301).InCd());
+    EXPECT_EQ(TimingOf(301).GetRemainFillingTime(), std::numeric_limits<int32_t>::max());
 }
 
 }  // namespace

@@ -47,7 +47,7 @@ protected:
         lua.SetScriptLoader(&scripts);
         lua.Init();
         lua.StartGame();
-        uitest::UiTest::Templates templates;
+        uitest::UiTest::Templates templates = ownTemplates;
         for (const char* path : {"UI/Prefabs/airship/airShip.prefab", "UI/Prefabs/airship/pausePop.prefab",
                                  "UI/Prefabs/airship/rewardItem.prefab",
                                  "UI/Prefabs/ItemDrop/ItemDropPanel.prefab"}) {
@@ -133,6 +133,8 @@ protected:
     game::battletest::KitHooks hooks;
 
     luatest::MemoryScripts scripts;
+    // Content of a test (path to template text), set before this fixture's SetUp.
+    uitest::UiTest::Templates ownTemplates;
     // The ship rows a battle starts with.
     std::string shipRows = game::battletest::kShipRows;
 

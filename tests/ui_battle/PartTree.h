@@ -8,6 +8,7 @@
 
 #include <initializer_list>
 #include <string>
+#include <vector>
 
 #include <nlohmann/json.hpp>
 
@@ -26,7 +27,7 @@ inline nlohmann::json& ChildNode(nlohmann::json& parent, const std::string& name
     return children.back();
 }
 
-inline engine::Transform* BuildPartTree(const std::string& rootName, std::initializer_list<std::string> entries) {
+inline engine::Transform* BuildPartTree(const std::string& rootName, const std::vector<std::string>& entries) {
     nlohmann::json root = {{"name", rootName}, {"rectTransform", {{"sizeDelta", {400, 400}}}}};
     for (std::string entry : entries) {
         std::string fields;
@@ -63,6 +64,10 @@ inline engine::Transform* BuildPartTree(const std::string& rootName, std::initia
     std::string error;
     engine::ObjectTemplate* part = engine::ObjectTemplate::FromJson(root.dump(), error);
     return part != nullptr ? part->Instantiate()->transform() : nullptr;
+}
+
+inline engine::Transform* BuildPartTree(const std::string& rootName, std::initializer_list<std::string> entries) {
+    return BuildPartTree(rootName, std::vector<std::string>(entries));
 }
 
 }  // namespace uibattletest

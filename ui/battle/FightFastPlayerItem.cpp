@@ -151,6 +151,7 @@ void AirShipGroupItem::Dispose() {
 
 FightFastPlayerItem::FightFastPlayerItem(engine::Transform* node, bool isResultPanel)
     : resultPanel(isResultPanel),
+      m_headItem(std::make_unique<UIHead>(NodeAt(node, "commonHead"))),
       txtPlayerName(ComponentAt<engine::Text>(node, "playerName")),
       txtPlayerPower(ComponentAt<engine::Text>(node, "playerPower")),
       airShipGroupParent(NodeAt(node, "Scroll View/Viewport/airShipGroupParent")),
@@ -167,6 +168,7 @@ void FightFastPlayerItem::SetPlayerInfo(const game::MultiPlayerInfo& info, int32
     if (dungeonId <= 0) {
         if (txtPlayerName) txtPlayerName->SetText(info.playerName);
         if (txtPlayerPower) txtPlayerPower->SetText(GameTools::FormatNumber(info.fightValue));
+        m_headItem->SetHead(info.playerIcon, info.playerHeadFame, info.playerName);
         return;
     }
     const auto level = game::CSV::CSVLevelDataConfig::Get(dungeonId);
@@ -176,6 +178,7 @@ void FightFastPlayerItem::SetPlayerInfo(const game::MultiPlayerInfo& info, int32
     }
     if (txtPlayerName) txtPlayerName->SetText(Lang(level->iBarrierName));
     if (txtPlayerPower) txtPlayerPower->SetText(GameTools::FormatNumber(level->iBattlePowerValue));
+    m_headItem->SetHead(game::CSV::CSVGlobalParam::GetStringByKey("InsectShipAvatar").value_or(""));
 }
 
 void FightFastPlayerItem::Update() {

@@ -15,6 +15,7 @@
 #include "platform/engine/ui/Slider.h"
 #include "platform/engine/ui/Text.h"
 #include "platform/tasks/Task.h"
+#include "ui/framework/UIHead.h"
 
 namespace game {
 class AirShipFightData;
@@ -94,11 +95,13 @@ public:
     void Dispose();
 
     int32_t RowCount() const { return static_cast<int32_t>(airShipGroupItems.size()); }
+    UIHead* Head() const { return m_headItem.get(); }
 
 private:
     void CreateShipGroupItem();
 
     bool resultPanel = false;
+    std::unique_ptr<UIHead> m_headItem;
     engine::Ref<engine::Text> txtPlayerName;
     engine::Ref<engine::Text> txtPlayerPower;
     game::PlayerFightInfo* playerFightInfo = nullptr;

@@ -36,12 +36,7 @@ const bool kRegistered = [] {
     return true;
 }();
 
-// The message of a parameter, whether it came as the message or as a shared pointer to it.
-template <class T>
-const T* MessageOf(const std::any& value) {
-    if (const auto* shared = std::any_cast<std::shared_ptr<T>>(&value)) return shared->get();
-    return std::any_cast<T>(&value);
-}
+using game::MessageOf;
 
 bool ReplayIsMine() {
     const auto& replay = AirShipBattleMgr::Instance().backFightLogic().replayData();
@@ -112,10 +107,7 @@ void UIFightFastResult::ShowRewards(bool mine) {
     engine::Transform* parent = NodeAt(root, "content/award/Scroll View/Viewport/awardParent");
     engine::Transform* cell = NodeAt(root, "content/award/Scroll View/Viewport/awardParent/rewardItem");
     for (const game::pb::ProtoItem& item : protoItems) {
-        if (parent == nullptr || cell == nullptr) break;
-        engine::GameObject* copy = CloneRow(cell->gameObject(), parent);
-        auto* reward = copy != nullptr ? copy->GetComponent<UIRewardItem>() : nullptr;
-        if (reward != nullptr) reward->SetData(item.itemId(), mine ? item.itemNum() : -item.itemNum(), true);
+        AddRewardCell(parent, cell, item.itemId(), mine ? item.itemNum() : -item.itemNum(), true);
     }
     SetShown(award, !protoItems.empty());
     SetShown(noward, protoItems.empty());

@@ -9,8 +9,6 @@
 #include "config/tables/CSVRoundConfig.h"
 #include "core/assets/AssetsManager.h"
 #include "core/events/GameEventCenter.h"
-#include "core/util/NumberParse.h"
-#include "core/util/StringUtil.h"
 #include "platform/engine/ComponentFactory.h"
 #include "platform/hotfix/PatchRegistry.h"
 #include "ui/battle/LangText.h"
@@ -116,20 +114,13 @@ void UIPausePop::InitRewardItem() {
 }
 
 tasks::Task<> UIPausePop::MakeCells(engine::Ref<engine::Transform> layout, std::string rewards) {
-    for (const std::string& entry : game::Split(rewards, ';')) {
-        const std::vector<std::string> parts = game::Split(entry, '#');
-        int32_t itemId = 0;
-        int32_t itemNum = 0;
-        if (parts.size() < 2 || !game::TryParseInt(parts[0], itemId) || !game::TryParseInt(parts[1], itemNum)) {
-            game::Log::err("UIPausePop: the reward entry \"" + entry + "\" is not item#count; skipped");
-            continue;
-        }
+    for (const RewardEntry& entry : ParseRewardEntries(rewards, "UIPausePop")) {
         engine::Ref<engine::GameObject> cell =
             co_await game::AssetsManager::Instance().LoadPrefab(UIRewardItem::kTemplatePath, layout.get(), 0);
         if (!layout) co_return;
         if (!cell) continue;
         cell->SetActive(true);
-        if (auto* item = cell->GetComponent<UIRewardItem>()) item->SetData(itemId, itemNum, false);
+        if (auto* item = cell->GetComponent<UIRewardItem>()) item->SetData(entry.itemId, entry.itemNum, false);
     }
 }
 

@@ -3,12 +3,16 @@
 #include "config/tables/CSVItemNewConfig.h"
 #include "config/tables/CSVItemQualityConfig.h"
 #include "core/assets/AssetsManager.h"
+#include "core/log/Log.h"
 #include "core/lua/LuaScriptManager.h"
+#include "core/util/NumberParse.h"
+#include "core/util/StringUtil.h"
 #include "platform/engine/ComponentFactory.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/ui/Button.h"
 #include "platform/hotfix/PatchRegistry.h"
 #include "ui/battle/LangText.h"
+#include "ui/battle/NodeLookup.h"
 #include "ui/battle/UiBattleMethodNumbers.h"
 
 namespace UI {
@@ -81,6 +85,29 @@ void UIRewardItem::ReadFields(const engine::FieldReader& fields) {
     tex_ItemNum = fields.ComponentField<engine::Text>("tex_ItemNum");
     tex_ItemName = fields.ComponentField<engine::Text>("tex_ItemName");
     if (fields.Has("img_Quality")) img_Quality = fields.ComponentField<engine::Image>("img_Quality");
+}
+
+std::vector<RewardEntry> ParseRewardEntries(const std::string& rewards, const char* owner) {
+    std::vector<RewardEntry> entries;
+    for (const std::string& entry : game::Split(rewards, ';')) {
+        const std::vector<std::string> parts = game::Split(entry, '#');
+        RewardEntry reward;
+        if (parts.size() < 2 || !game::TryParseInt(parts[0], reward.itemId) ||
+            !game::TryParseInt(parts[1], reward.itemNum)) {
+            game::Log::err(std::string(owner) + ": the reward entry \"" + entry + "\" is not item#count; skipped");
+            continue;
+        }
+        entries.push_back(reward);
+    }
+    return entries;
+}
+
+void AddRewardCell(engine::Transform* parent, engine::Transform* cell, int32_t itemId, int32_t itemNum,
+                   bool jumpEnable) {
+    if (parent == nullptr || cell == nullptr) return;
+    engine::GameObject* copy = CloneRow(cell->gameObject(), parent);
+    auto* reward = copy != nullptr ? copy->GetComponent<UIRewardItem>() : nullptr;
+    if (reward != nullptr) reward->SetData(itemId, itemNum, jumpEnable);
 }
 
 }  // namespace UI

@@ -5,9 +5,12 @@
 // screens fill it with SetData.
 
 #include <cstdint>
+#include <string>
+#include <vector>
 
 #include "platform/engine/Component.h"
 #include "platform/engine/Ref.h"
+#include "platform/engine/Transform.h"
 #include "platform/engine/template/SerializedFields.h"
 #include "platform/engine/ui/Image.h"
 #include "platform/engine/ui/Text.h"
@@ -42,5 +45,20 @@ private:
     int32_t m_ItemId = 0;
     bool m_jumpEnable = false;
 };
+
+// One entry of a reward text.
+struct RewardEntry {
+    int32_t itemId = 0;
+    int32_t itemNum = 0;
+};
+
+// The entries of a reward text ("item#count;item#count"), in order. An entry that is not
+// two integers joined by "#" (an empty one after a trailing ";" too) is logged under the
+// owner's name and skipped.
+std::vector<RewardEntry> ParseRewardEntries(const std::string& rewards, const char* owner);
+
+// A copy of the template cell under the parent, shown and filled; nothing without either.
+void AddRewardCell(engine::Transform* parent, engine::Transform* cell, int32_t itemId, int32_t itemNum,
+                   bool jumpEnable);
 
 }  // namespace UI

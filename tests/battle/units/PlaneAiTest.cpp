@@ -11,9 +11,6 @@
 #include "battle/units/MechaStates.h"
 #include "battle/units/PatrolRegion.h"
 #include "battle/units/PlaneAiFsm.h"
-#include "config/tables/CSVBulletAttrConfig.h"
-#include "config/tables/CSVSkillAttrConfig.h"
-#include "config/tables/CSVSkillConfig_N.h"
 #include "tests/battle/kit/BulletSpy.h"
 #include "tests/battle/kit/DrawCounter.h"
 #include "tests/battle/units/PlaneFixture.h"
@@ -29,14 +26,7 @@ protected:
     void SetUp() override {
         PlaneKitTest::SetUp();
         factory.fighterClasses = &spy;
-        Load<CSV::CSVSkillConfig_N>(
-            "{ [3001] = Row{ SkillID = 3001, SkillType = 1, AnimName = 'atk_', AnimTime = 1500 } }");
-        Load<CSV::CSVSkillAttrConfig>(
-            "{ [1] = Row{ SkillAttrID = 1, SkillId = 3001, SkillLevel = 0, TargetRelation = 1, TargetType = {2},"
-            "             FindTarget = 1, AttackRange = 1000, AmmoCount = 3, AttackSpeed = 1000, LimitTime = 300,"
-            "             BulletNum = 1, BulletOffset = {'0#0'}, BulletAngle = {0}, BulletDelay = {0} } }");
-        Load<CSV::CSVBulletAttrConfig>(
-            "{ [50] = Row{ Id = 50, SkillId = 3001, SkillLevel = 0, Event = {}, Buff = {} } }");
+        LoadSkill3001();
     }
 
     // One plane of the row on carrier 0, out of its hangar.

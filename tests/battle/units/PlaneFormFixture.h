@@ -14,9 +14,6 @@
 #include <string>
 
 #include "battle/units/PlaneAiFsm.h"
-#include "config/tables/CSVBulletAttrConfig.h"
-#include "config/tables/CSVSkillAttrConfig.h"
-#include "config/tables/CSVSkillConfig_N.h"
 #include "tests/battle/kit/BulletSpy.h"
 #include "tests/battle/units/PlaneFixture.h"
 
@@ -71,14 +68,7 @@ protected:
             "{ [1] = Row{ BuffID = 1, BuffType = 1, Duration = -1 },"
             "  [70] = Row{ BuffID = 70, BuffType = 1, Duration = -1, CtrlFlag = { 2 } },"
             "  [72] = Row{ BuffID = 72, BuffType = 1, Duration = -1, CtrlFlag = { 1 } } }");
-        Load<CSV::CSVSkillConfig_N>(
-            "{ [3001] = Row{ SkillID = 3001, SkillType = 1, AnimName = 'atk_', AnimTime = 1500 } }");
-        Load<CSV::CSVSkillAttrConfig>(
-            "{ [1] = Row{ SkillAttrID = 1, SkillId = 3001, SkillLevel = 0, TargetRelation = 1, TargetType = {2},"
-            "             FindTarget = 1, AttackRange = 1000, AmmoCount = 3, AttackSpeed = 1000, LimitTime = 300,"
-            "             BulletNum = 1, BulletOffset = {'0#0'}, BulletAngle = {0}, BulletDelay = {0} } }");
-        Load<CSV::CSVBulletAttrConfig>(
-            "{ [50] = Row{ Id = 50, SkillId = 3001, SkillLevel = 0, Event = {}, Buff = {} } }");
+        LoadSkill3001();
     }
 
     // Own carrier 0 with the planes, each sent out of its hangar, against the enemy ship.

@@ -1,0 +1,179 @@
+// The multiplayer battle's instruction pop-up and result screen: the daily rewards, the
+// way out (through the tutorial panel in a tutorial battle), and the result rows with the
+// signed-in player first.
+
+#include <vector>
+
+#include "battle/core/BattleGuideMgr.h"
+#include "battle/core/PlayerFightDataCtrl.h"
+#include "config/tables/CSVLevelDataConfig.h"
+#include "core/lua/CSCalLuaEventCenter.h"
+#include "protocol/messages/double_challenge.pb.h"
+#include "tests/ui_battle/BattleScreenFixture.h"
+#include "tests/ui_battle/PartTree.h"
+#include "ui/battle/BattleGuidePanel.h"
+#include "ui/battle/UIMultiBattleResult.h"
+#include "ui/battle/UIMultipInstruction.h"
+
+namespace uibattletest {
+namespace {
+
+using game::EFactionType;
+
+class MultiplayerScreensTest : public BattleScreenTest {
+protected:
+    void SetUp() override {
+        ownTemplates["UI/Prefabs/guide/BattleGuidePanel.prefab"] =
+            R"({"name": "BattleGuidePanel", "rectTransform": {}, "components": [{"type": "BattleGuidePanel"}]})";
+        BattleScreenTest::SetUp();
+        LoadGlobals("{ {'TutorialMechaCD', '10', 1}, {'BattleSpeedScale', '0;1;2', 3} }");
+        Load<game::CSV::CSVLevelDataConfig>("{ [40] = Row{ ID = 40, DailyRewardShow2 = '11#2;12#3' } }");
+        game::Gameplay::CSCalLuaEventCenter::Instance().openMultiPlayerBattleUI = [this](bool win) { opened.push_back(win); };
+    }
+    void TearDown() override {
+        game::Gameplay::CSCalLuaEventCenter::Instance().openMultiPlayerBattleUI = nullptr;
+        game::BattleGuideMgr::Instance().Clear();
+        BattleScreenTest::TearDown();
+    }
+
+    // The signed-in player 7 ("me", not the leader) with 123456 damage and 300 taken, and
+    // when asked the leader 9 ("mate") with 99999 and 100, each with a ship.
+    void Start(bool withMate) {
+        script.AddPlayer(kOwnPlayer, EFactionType::Defense, false);
+        game::MultiPlayerInfo& me = **script.data->multiPlayerInfos.Find(kOwnPlayer);
+        me.self = true;
+        me.playerName = "me";
+        me.fightValue = 5000;
+        script.AddShip(EFactionType::Defense, 0, 1000, 0, kOwnPlayer);
+        if (withMate) {
+            script.AddPlayer(9, EFactionType::Defense, true);
+            (*script.data->multiPlayerInfos.Find(9))->playerName = "mate";
+            script.AddShip(EFactionType::Defense, 1, 1000, 0, 9);
+        }
+        script.AddShip(EFactionType::Attacker, 0, 1000, 0, 8);
+        script.data->DungeonID = 40;
+        StartFreedom(game::EFreedomSubType::Normal);
+        auto* fights = dynamic_cast<game::PlayerFightDataCtrl*>(Mgr().GetPlayerFightDataCtrl());
+        fights->GetPlayer(kOwnPlayer)->damageValue = 123456;
+        fights->GetPlayer(kOwnPlayer)->hurtValue = 300;
+        if (withMate) {
+            fights->GetPlayer(9)->damageValue = 99999;
+            fights->GetPlayer(9)->hurtValue = 100;
+        }
+    }
+
+    static std::vector<std::string> RowPaths(const std::string& row) {
+        return {row + "/damageSlider:Slider", row + "/damageSlider/totalDamage:Text", row + "/playerName:Text",
+                row + "/txt_state", row + "/fightValue:Text", row + "/hurtSlider:Slider",
+                row + "/hurtSlider/totalHurt:Text"};
+    }
+    UI::UIMultiBattleResult* Result(int32_t result) {
+        std::vector<std::string> paths = {"info/win", "info/lose", "info/win/Scroll View/Viewport/awardParent",
+                                          "!info/win/Scroll View/Viewport/awardParent/rewardItem:UIRewardItem"};
+        for (const char* row : {"info/playerInfo/player1", "info/playerInfo/player2"}) {
+            for (const std::string& path : RowPaths(row)) paths.push_back(path);
+        }
+        paths.push_back(":UIMultiBattleResult");
+        engine::Transform* root = BuildPartTree("result", paths);
+        auto* screen = root->GetComponent<UI::UIMultiBattleResult>();
+        auto reply = std::make_shared<game::pb::S2CNotifyDoubleChallengeResult>();
+        reply->SetResult(result);
+        for (int32_t item : {11, 12}) {
+            game::pb::ProtoItem& reward = reply->items().emplace_back();
+            reward.SetItemId(item);
+            reward.SetItemNum(1);
+        }
+        screen->SetParam({reply});
+        screen->Init();
+        return screen;
+    }
+    static std::string Text(engine::Transform* root, const std::string& path) {
+        return root->Find(path)->GetComponent<engine::Text>()->text();
+    }
+
+    std::vector<bool> opened;
+};
+
+TEST_F(MultiplayerScreensTest, TheResultPutsTheSignedInPlayerFirstWithTheTotalsAndNeverShowsTheDeadMarker) {
+    Start(true);
+    UI::UIMultiBattleResult* screen = Result(1);
+    engine::Transform* root = screen->transform();
+    EXPECT_TRUE(root->Find("info/win")->gameObject()->activeSelf());
+    EXPECT_FALSE(root->Find("info/lose")->gameObject()->activeSelf());
+    EXPECT_EQ(root->Find("info/win/Scroll View/Viewport/awardParent")->childCount(), 3) << "the template and two rewards";
+
+    EXPECT_EQ(Text(root, "info/playerInfo/player1/playerName"), "me");
+    EXPECT_EQ(Text(root, "info/playerInfo/player1/damageSlider/totalDamage"), "12万");
+    EXPECT_EQ(Text(root, "info/playerInfo/player1/hurtSlider/totalHurt"), "300");
+    EXPECT_EQ(Text(root, "info/playerInfo/player1/fightValue"), "5000");
+    auto* hurt = root->Find("info/playerInfo/player1/hurtSlider")->GetComponent<engine::Slider>();
+    EXPECT_FLOAT_EQ(hurt->maxValue(), 400.0f);
+    EXPECT_FLOAT_EQ(hurt->value(), 300.0f);
+    auto* damage = root->Find("info/playerInfo/player2/damageSlider")->GetComponent<engine::Slider>();
+    EXPECT_FLOAT_EQ(damage->maxValue(), 223455.0f);
+    EXPECT_EQ(Text(root, "info/playerInfo/player2/damageSlider/totalDamage"), "99999");
+    EXPECT_FALSE(root->Find("info/playerInfo/player1/txt_state")->gameObject()->activeSelf());
+
+    screen->CloseResult();
+    EXPECT_EQ(opened, (std::vector<bool>{true}));
+    EXPECT_EQ(screen->Row(0), nullptr);
+}
+
+TEST_F(MultiplayerScreensTest, ALossWithOnePlayerShowsNoRewardsAndLeavesTheSecondRowHidden) {
+    Start(false);
+    UI::UIMultiBattleResult* screen = Result(0);
+    engine::Transform* root = screen->transform();
+    EXPECT_FALSE(root->Find("info/win")->gameObject()->activeSelf());
+    EXPECT_TRUE(root->Find("info/lose")->gameObject()->activeSelf());
+    EXPECT_EQ(root->Find("info/win/Scroll View/Viewport/awardParent")->childCount(), 1);
+    EXPECT_TRUE(root->Find("info/playerInfo/player1")->gameObject()->activeSelf());
+    EXPECT_FALSE(root->Find("info/playerInfo/player2")->gameObject()->activeSelf());
+    screen->CloseResult();
+    EXPECT_EQ(opened, (std::vector<bool>{false}));
+}
+
+class MultipInstructionTest : public MultiplayerScreensTest {
+protected:
+    UI::UIMultipInstruction* Pop() {
+        engine::Transform* root = BuildPartTree(
+            "instruction", {"back:Button,Image", "continue:Button,Image", "layout", "!cell:UIRewardItem",
+                            ":UIMultipInstruction={\"btn_Back\": {\"object\": \"back\"}, \"btn_Continue\": {\"object\": "
+                            "\"continue\"}, \"trans_RewardLayout\": {\"object\": \"layout\"}, \"com_RewardItem\": "
+                            "{\"object\": \"cell\"}}"});
+        auto* pop = root->GetComponent<UI::UIMultipInstruction>();
+        pop->Init();
+        pop->Show();
+        return pop;
+    }
+    static void Click(UI::UIMultipInstruction* pop, const char* button) {
+        pop->transform()->Find(button)->GetComponent<engine::Button>()->Click();
+    }
+};
+
+TEST_F(MultipInstructionTest, ThePopShowsTheDailyRewardsAndContinueLeavesTheBattleRunning) {
+    Start(true);
+    UI::UIMultipInstruction* pop = Pop();
+    engine::Transform* layout = pop->transform()->Find("layout");
+    ASSERT_EQ(layout->childCount(), 2);
+    EXPECT_EQ(layout->GetChild(1)->GetComponent<UI::UIRewardItem>()->ItemId(), 12);
+    Click(pop, "continue");
+    EXPECT_TRUE(opened.empty());
+    EXPECT_NE(Mgr().BattleData(), nullptr);
+}
+
+TEST_F(MultipInstructionTest, LeavingATutorialBattleEndsTheGuideAndDisposesTheTutorialPanelNotTheBattlePanel) {
+    Start(true);
+    ASSERT_NE(OpenPanel(), nullptr);
+    ASSERT_NE(Opened(Windows().Open<UI::BattleGuidePanel>(
+                  game::UIBatteManager::FightPath(UI::BattleGuidePanel::kTemplateName), {})),
+              nullptr);
+    game::BattleGuideMgr::Instance().IsBattleGuide = true;
+    Click(Pop(), "back");
+    EXPECT_EQ(Windows().GetPanel<UI::BattleGuidePanel>(), nullptr);
+    EXPECT_NE(Windows().GetPanel<UI::UIAirShipView>(), nullptr);
+    EXPECT_FALSE(game::BattleGuideMgr::Instance().IsBattleGuide);
+    EXPECT_EQ(opened, (std::vector<bool>{false}));
+}
+
+}  // namespace
+}  // namespace uibattletest
