@@ -8,6 +8,8 @@
 #include "platform/engine/Renderer.h"
 #include "tests/ui_battle/BattleScreenFixture.h"
 #include "tests/ui_battle/PartTree.h"
+#include "battle/core/MultiPlayerInfo.h"
+#include "ui/battle/FightFastPlayerItem.h"
 #include "ui/framework/UIHead.h"
 
 namespace uibattletest {
@@ -98,6 +100,20 @@ TEST_F(PlayerHeadTest, ALoadThatArrivesAfterTheHeadIsGoneSetsNothing) {
     Frames(5);
     EXPECT_EQ(Children("head_ClickBtn/head_point"), 0);
     EXPECT_FALSE(Shown("head_ClickBtn/head_point"));
+}
+
+TEST_F(PlayerHeadTest, AFastFightSideShowsThePlayersHeadOnItsCommonHead) {
+    engine::Transform* side = BuildPartTree("side", {"commonHead/head_ClickBtn/img_icon:Image", "commonHead/head_ClickBtn/head_point",
+                                                     "commonHead/head_ClickBtn/frame_point/frame_img:Image", "playerName:Text"});
+    UI::FightFastPlayerItem item(side, true);
+    game::MultiPlayerInfo player;
+    player.playerName = "rival";
+    player.playerIcon = 2;
+    player.playerHeadFame = 5;
+    item.SetPlayerInfo(player, 0);
+    Frames(5);
+    EXPECT_EQ(item.Head()->Copies().size(), 2u);
+    EXPECT_EQ(side->Find("commonHead/head_ClickBtn/head_point")->childCount(), 1);
 }
 
 }  // namespace
