@@ -35,6 +35,7 @@
 #include "services/sound/ClickSound.h"
 #include "services/sound/FmodManager.h"
 #include "ui/battle/BarProgressItem.h"
+#include "ui/battle/BattleScreenServices.h"
 #include "ui/framework/ISoundSettings.h"
 #include "ui/framework/ISpineCharacters.h"
 #include "ui/framework/UICommonPop.h"
@@ -85,6 +86,7 @@ void InstallUISeams() {
     game::ISoundSettings::Install(&soundSettings);
     game::ISpineCharacters::Install(&spineCharacters);
     game::UISound::SetPlayer(&game::ClickSound::PlayUiSound);
+    UI::BattleScreenServices::Install();
     game::LoginManager::SetCommonPopOpener([](game::CommonPopRequest pop) {
         return UI::UICommonPop::Open(std::move(pop.templatePath), std::move(pop.message), std::move(pop.title),
                                      std::move(pop.cancelLabel), std::move(pop.confirmLabel),

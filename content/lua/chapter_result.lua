@@ -2,7 +2,8 @@
 -- the battle's result, it shows the victory or the defeat over the battle. Its close
 -- button ends the battle (its view, then its logic) and goes back to the main screen.
 
-local MainView = require("ui.main")
+-- Read when the screen closes: a script state without the screens can still load this one.
+local function MainView() return require("ui.main") end
 
 local M = {}
 
@@ -21,7 +22,7 @@ local function Close()
     AssetsManager.Instance:Unload(loadId)
     panel, loadId = nil, nil
     AirShipBattleMgr.Instance:DisposeBattle(false)
-    MainView.Open(Layer("NormalLayer"))
+    MainView().Open(Layer("NormalLayer"))
     print("chapter_result: the result screen closed, back to the main screen")
     local done = onClosed
     onClosed = nil

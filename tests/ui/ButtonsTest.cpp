@@ -5,6 +5,7 @@
 
 #include <memory>
 
+#include "platform/engine/Input.h"
 #include "platform/engine/bundle/Texture2D.h"
 #include "tests/ui/UiFixture.h"
 #include "tests/uievents/UiScene.h"
@@ -136,6 +137,19 @@ TEST_F(ButtonsTest, ABaseButtonPlaysItsSoundIdOnEachClick) {
         EXPECT_THAT(sounds, ElementsAre(soundId)) << "the player applies the sound-id rule";
         engine::Object::DestroyImmediate(button->gameObject());
     }
+}
+
+TEST_F(ButtonsTest, AnInjectedTapClicksTheButtonUnderItInTheNextFrameOnly) {
+    auto* button = Control<engine::Button>();
+    int clicks = 0;
+    button->onClick().AddListener([&] { ++clicks; });
+    engine::Input::Tap(kOff);
+    engine::Input::Tap(kOn);
+    EXPECT_EQ(clicks, 0) << "a tap is read by the next frame's event step";
+    Frame(kFrame);
+    EXPECT_EQ(clicks, 1);
+    Frame(kFrame);
+    EXPECT_EQ(clicks, 1);
 }
 
 TEST_F(ButtonsTest, PressAndHoldFiresOnceAtItsTimeAndAShortPressIsAClick) {
