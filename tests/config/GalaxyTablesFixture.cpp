@@ -1,5 +1,6 @@
 #include "GalaxyTablesFixture.h"
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
@@ -18,9 +19,10 @@ std::optional<std::string> ReadContent(const std::filesystem::path& relative) {
 }  // namespace
 
 Tables2Test::Tables2Test() {
-    state.AddSearcher([](const std::string& name) -> std::optional<std::string> {
-        if (name.starts_with("tables."))
-            return ReadContent(std::filesystem::path("tables") / (name.substr(7) + ".lua"));
+    // A module name's dots are folders: "tables.X" is content/tables/X.lua, "ui.main" content/lua/ui/main.lua.
+    state.AddSearcher([](std::string name) -> std::optional<std::string> {
+        std::ranges::replace(name, '.', '/');
+        if (name.starts_with("tables/")) return ReadContent(name + ".lua");
         return ReadContent(std::filesystem::path("lua") / (name + ".lua"));
     });
     Run(R"(

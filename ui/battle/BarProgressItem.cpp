@@ -11,7 +11,7 @@
 #include "core/log/Log.h"
 #include "core/pool/GetComponentCache.h"
 #include "platform/hotfix/PatchRegistry.h"
-#include "ui/battle/CurrentFighter.h"
+#include "ui/battle/HudFighters.h"
 #include "ui/battle/UiBattleMethodNumbers3.h"
 
 namespace UI {
@@ -44,7 +44,7 @@ void BarProgressItem::Init(engine::Transform* itemTrans, uint32_t rootSrl, EEnti
 
 void BarProgressItem::ReadValues() {
     HOTFIX_HOOK(Method::ReadValues, void, this);
-    game::IFighter* fighter = CurrentFighter(m_RootSrl);
+    game::IFighter* fighter = FighterOf(m_RootSrl);
     const auto* vitals = dynamic_cast<const game::IFighterVitals*>(fighter);
     switch (m_EnityType) {
         case EEntityType::AirShip:

@@ -7,7 +7,7 @@
 #include "config/tables/CSVSoundGirlConfig.h"
 #include "core/events/GameEventCenter.h"
 #include "platform/hotfix/PatchRegistry.h"
-#include "ui/battle/CurrentFighter.h"
+#include "ui/battle/HudFighters.h"
 #include "ui/battle/NodeLookup.h"
 #include "ui/battle/UIRightPanel.h"
 #include "ui/battle/UiBattleMethodNumbers4.h"
@@ -53,7 +53,7 @@ void UICosmicTreasureItem::Refresh() {
 }
 
 game::SuperWeaponLogic* UICosmicTreasureItem::Weapon() const {
-    return m_SuperWeaponLogic != 0 ? dynamic_cast<game::SuperWeaponLogic*>(CurrentFighter(m_SuperWeaponLogic))
+    return m_SuperWeaponLogic != 0 ? dynamic_cast<game::SuperWeaponLogic*>(FighterOf(m_SuperWeaponLogic))
                                    : nullptr;
 }
 

@@ -9,7 +9,7 @@
 #include "core/events/GameEventCenter.h"
 #include "core/log/Log.h"
 #include "platform/hotfix/PatchRegistry.h"
-#include "ui/battle/CurrentFighter.h"
+#include "ui/battle/HudFighters.h"
 #include "ui/battle/NodeLookup.h"
 #include "ui/battle/UiBattleMethodNumbers4.h"
 
@@ -68,7 +68,7 @@ void UIRootProgressItem::Redraw() {
     if (!m_Trans || !m_Trans->gameObject()->activeSelf() || m_RootSrl == 0) return;
     SetShown(go_HpNum, true);
     SetShown(go_ShipDamagedTex, false);
-    game::IFighter* fighter = CurrentFighter(m_RootSrl);
+    game::IFighter* fighter = FighterOf(m_RootSrl);
     switch (m_EnityType) {
         case EEntityType::CarrierBaseAircraft: {
             const auto* plane = dynamic_cast<const game::PlaneLogic*>(fighter);
