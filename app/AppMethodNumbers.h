@@ -38,4 +38,14 @@ enum class ClientSpineCharacters : std::int32_t {
     RecycleItem,
 };
 
+enum class ClientBattleGuideActions : std::int32_t {
+    PlayBGM = 1102001,
+    PlayCameraAnimation,
+    OpenSelectPop,
+    OpenDialoguePop,
+    PlayPlaneSelectHint,
+    CallFriendAid,
+    WakeShips,
+};
+
 }  // namespace game::methods

@@ -47,7 +47,7 @@ private:
 
 }  // namespace
 
-int64_t RunClient(const ClientOptions& options, const std::function<void()>& boot, const VirtualTimeWork& busy) {
+int64_t RunClient(const ClientOptions& options, const std::function<void()>& boot, const GameWork& work) {
     engine::Engine::Reset();
     engine::Application::SetDataRoot(options.dataRoot);
     engine::Debug::LogFormat("client: data folder {0}", engine::Application::dataPath());
@@ -56,7 +56,7 @@ int64_t RunClient(const ClientOptions& options, const std::function<void()>& boo
     int64_t frames = 0;
     while ((options.frames == 0 || frames < options.frames) && !engine::Application::quitRequested()) {
         const float rate = FrameRate(options);
-        if (!options.realtime && frames > 0 && tasks::AnyAwaitedIo() && !(busy && busy())) {
+        if (!options.realtime && frames > 0 && tasks::AnyAwaitedIo() && !(work.busy && work.busy())) {
             // Input or output is awaited and the game has nothing of its own to run: wait
             // for a completion, at most a frame's time, instead of spinning through
             // virtual time. An open connection counts as awaited for as long as it is
@@ -67,17 +67,32 @@ int64_t RunClient(const ClientOptions& options, const std::function<void()>& boo
         engine::Engine::Frame(options.realtime ? pacer.Next(rate) : 1.0f / rate);
         ++frames;
     }
+    if (work.beforeQuit) work.beforeQuit();
     engine::Engine::Quit();
     engine::Debug::LogFormat("client: stopped after {0} frames", frames);
     return frames;
 }
 
-bool BattleStepsOnVirtualTime() {
-    // Looked up by its scene object, which Instance() names after the type: asking for
-    // the instance would make one.
+namespace {
+
+// Looked up by its scene object, which Instance() names after the type: asking for the
+// instance would make one.
+game::AirShipBattleMgr* ExistingBattleManager() {
     engine::GameObject* host = engine::GameObject::Find(game::SimpleTypeName<game::AirShipBattleMgr>());
-    const auto* battle = host != nullptr ? host->GetComponent<game::AirShipBattleMgr>() : nullptr;
+    return host != nullptr ? host->GetComponent<game::AirShipBattleMgr>() : nullptr;
+}
+
+}  // namespace
+
+GameWork ClientGameWork() { return GameWork{BattleStepsOnVirtualTime, DisposeBattleBeforeQuit}; }
+
+bool BattleStepsOnVirtualTime() {
+    const game::AirShipBattleMgr* battle = ExistingBattleManager();
     return battle != nullptr && battle->GetIsBattleing() && battle->CurBattleField().TimeScaleNum() > 0;
+}
+
+void DisposeBattleBeforeQuit() {
+    if (game::AirShipBattleMgr* battle = ExistingBattleManager()) battle->DisposeBattle(false);
 }
 
 }  // namespace app

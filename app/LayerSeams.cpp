@@ -4,9 +4,11 @@
 #include "app/ClientBattleCheckUnits.h"
 #include "app/ClientBattleFieldFactory.h"
 #include "app/ClientBattleFieldHooks.h"
+#include "app/ClientBattleGuideActions.h"
 #include "app/ClientFightDataSource.h"
 #include "battle/core/AirShipBattleMgr.h"
 #include "battle/core/BattleDataCheckManager.h"
+#include "battle/core/BattleGuideMgr.h"
 #include "battle/core/BattlePlayerPrefs.h"
 #include "battle/core/CardModData.h"
 #include "battle/core/GenCodeFuncs.h"
@@ -102,9 +104,11 @@ void InstallBattleSeams() {
     static ClientBattleFieldFactory battleFieldFactory;
     static ClientFightDataSource fightDataSource;
     static ClientBattleCheckUnits battleCheckUnits;
+    static ClientBattleGuideActions battleGuideActions;
     game::AirShipBattleMgr::InstallBattleFieldFactory(&battleFieldFactory);
     game::IFightDataSource::Install(&fightDataSource);
     game::BattleDataCheckManager::Instance().SetBattleCheckUnits(&battleCheckUnits);
+    game::BattleGuideMgr::Instance().SetActions(&battleGuideActions);
 }
 
 // What the battle view shows through the screens above it: the bars' content and the

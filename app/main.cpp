@@ -20,6 +20,6 @@ int main(int argc, char** argv) {
         return 0;
     }
     for (const std::string& answer : options->sdkAnswers) sdk::DesktopActivity::Use().AddAnswerFlag(answer);
-    app::RunClient(*options, [&options] { app::Boot(*options); }, app::BattleStepsOnVirtualTime);
+    app::RunClient(*options, [&options] { app::Boot(*options); }, app::ClientGameWork());
     return app::ExitCode();
 }

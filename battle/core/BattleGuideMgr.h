@@ -57,6 +57,7 @@ public:
 
     // The layers above the battle core; not owned, null uninstalls.
     void SetActions(IBattleGuideActions* actions) { m_Actions = actions; }
+    IBattleGuideActions* Actions() const { return m_Actions; }
     // Where the requests go; null (the default) is the network's current logic-server proxy.
     void SetLogicServerProxy(LogicServerProxy* proxy) { m_LogicServerProxy = proxy; }
 

@@ -14,6 +14,14 @@ local function Row(cells)
 end
 
 return {
+    -- Level 0: a straight shell, a piercing laser beam, the planes' twin shots, a homing
+    -- rocket whose hit sets off the explosion of skill 302, the boss's laser.
+    [10100] = Row{ Id = 10100, SkillId = 101, SkillLevel = 0, BulletType = 1, DamagePPT = 0, RouteId = 1, DamageCheckId = 1, BulletLife = 3000, LifeType = 1, Event = {}, Buff = {}, EffectId = 5010, HitEffectId = 5101, HitEffectTime = 300 },
+    [10200] = Row{ Id = 10200, SkillId = 102, SkillLevel = 0, BulletType = 3, DamagePPT = 0, RouteId = 2, DamageCheckId = 4, BulletLife = 1000, LifeType = 1, Event = {}, Buff = {}, EffectId = 5011, HitEffectId = 5101, HitEffectTime = 300 },
+    [20100] = Row{ Id = 20100, SkillId = 201, SkillLevel = 0, BulletType = 1, DamagePPT = 0, RouteId = 1, DamageCheckId = 1, BulletLife = 2000, LifeType = 1, Event = {}, Buff = {}, EffectId = 5010, HitEffectId = 5101, HitEffectTime = 300 },
+    [30100] = Row{ Id = 30100, SkillId = 301, SkillLevel = 0, BulletType = 1, DamagePPT = 0, RouteId = 3, DamageCheckId = 1, BulletLife = 4000, LifeType = 1, Event = { "1#302" }, Buff = {}, EffectId = 5010, HitEffectId = 5101, HitEffectTime = 300 },
+    [30200] = Row{ Id = 30200, SkillId = 302, SkillLevel = 0, BulletType = 3, DamagePPT = 0, RouteId = 1, DamageCheckId = 3, BulletLife = 500, LifeType = 1, Event = {}, Buff = {}, EffectId = 5101, HitEffectId = 5101, HitEffectTime = 300 },
+    [30300] = Row{ Id = 30300, SkillId = 303, SkillLevel = 0, BulletType = 3, DamagePPT = 0, RouteId = 2, DamageCheckId = 4, BulletLife = 1000, LifeType = 1, Event = {}, Buff = {}, EffectId = 5011, HitEffectId = 5101, HitEffectTime = 300 },
     [10101] = Row{ Id = 10101, SkillId = 101, SkillLevel = 1, BulletType = 1, DamagePPT = 0, RouteId = 1, DamageCheckId = 1, BulletLife = 3000, LifeType = 1, Event = {}, Buff = {}, EffectId = 5010, HitEffectId = 5101, HitEffectTime = 300 },
     [10102] = Row{ Id = 10102, SkillId = 101, SkillLevel = 2, BulletType = 1, DamagePPT = 500, RouteId = 1, DamageCheckId = 1, BulletLife = 3000, LifeType = 1, Event = {}, Buff = {}, EffectId = 5010, HitEffectId = 5101, HitEffectTime = 300 },
     [10201] = Row{ Id = 10201, SkillId = 102, SkillLevel = 1, BulletType = 4, DamagePPT = 0, RouteId = 2, DamageCheckId = 2, BulletLife = 1000, LifeType = 1, Event = {}, Buff = { "4#100#2" }, EffectId = 5010, HitEffectId = 5101, HitEffectTime = 300 },

@@ -11,7 +11,7 @@ local function Row(cells)
 end
 
 return {
-    [1] = Row{ RouteId = 1, RouteType = 1, BulletSpeed = 30, StartPos = 1, Dir = 1 },
-    [2] = Row{ RouteId = 2, RouteType = 4, BulletSpeed = 0, StartPos = 1, Dir = 1 },
+    [1] = Row{ RouteId = 1, RouteType = 1, BulletSpeed = 20, StartPos = 1, Dir = 1 },
+    [2] = Row{ RouteId = 2, RouteType = 4, BulletSpeed = 40, StartPos = 1, Dir = 1 },
     [3] = Row{ RouteId = 3, RouteType = 3, BulletSpeed = 15, AngleSpeed = 180, StartPos = 1, Dir = 3 },
 }

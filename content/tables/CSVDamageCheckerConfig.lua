@@ -11,6 +11,8 @@ local function Row(cells)
 end
 
 return {
-    [1] = Row{ BoxId = 1, Shape = 1, ShapeParam = { 0.3 }, Interval = 0, Color = { 1, 0, 0, 1 } },
+    [1] = Row{ BoxId = 1, Shape = 1, ShapeParam = { 0.8 }, Interval = 0, Color = { 1, 0, 0, 1 } },
     [2] = Row{ BoxId = 2, Shape = 2, ShapeParam = { 0.5, 10 }, Interval = 200, Color = { 0, 1, 0, 1 } },
+    [3] = Row{ BoxId = 3, Shape = 1, ShapeParam = { 3 }, Interval = 500, Color = { 1, 0.5, 0, 1 } },
+    [4] = Row{ BoxId = 4, Shape = 2, ShapeParam = { 1, 36 }, Interval = 200, Color = { 0, 1, 1, 1 } },
 }

@@ -12,5 +12,5 @@ local function Row(cells)
 end
 
 return {
-    [3001] = Row{ Id = 3001, ShipId = 1001, MechaId = 7001, ViewAngle = { -180, 180 }, Pos = { 0, 0 }, AppearPos = { 0, 1 }, TakeOffPos = { 0, 3 }, ReturnPos = { 0, 1 } },
+    [3001] = Row{ Id = 3001, ShipId = 1001, MechaId = 7001, ViewAngle = { 180, 180 }, Pos = { 0, 0 }, AppearPos = { 0, 1 }, TakeOffPos = { 0, 3 }, ReturnPos = { 0, 1 } },
 }

@@ -16,7 +16,7 @@ local function Row(cells)
 end
 
 return {
-    [101] = Row{ BarrierID = 101, ChapterID = 1, Name = 23001, AreaName = 23101, BarrierName = 23201, BarrierType = 1, OrderID = 1, NextBarrier = 102, RoundID = { 1, 2 }, Event = {}, BackgroundSpeed = { 1 }, FreeBattleId = 1, RewardShow = "1001#100" },
+    [101] = Row{ BarrierID = 101, ChapterID = 1, Name = 23001, AreaName = 23101, BarrierName = 23201, RoomId = 2, PrefabLength = 2, BarrierType = 1, OrderID = 1, NextBarrier = 102, RoundID = { 1, 2, 4 }, Event = {}, BackgroundSpeed = { 1 }, FreeBattleId = 1, RewardShow = "1001#100" },
     [102] = Row{ BarrierID = 102, ChapterID = 1, Name = 23002, AreaName = 23101, BarrierName = 23202, BarrierType = 4, OrderID = 2, LastBarrier = 101, NextBarrier = 103, RoundID = { 3 }, Event = {}, BackgroundSpeed = { 1 }, RewardShow = "1001#150" },
     [103] = Row{ BarrierID = 103, ChapterID = 1, Name = 23003, AreaName = 23101, BarrierName = 23203, BarrierType = 4, OrderID = 3, LastBarrier = 102, RoundID = { 3 }, Event = {}, BackgroundSpeed = { 1 }, IsBoss = 1, VictoryCondition = 2, RewardShow = "1001#300" },
     [901] = Row{ BarrierID = 901, ChapterID = 0, Name = 23009, BarrierType = 5, FreeBattleId = 1, Time = 180000, VictoryCondition = 3, Event = {} },

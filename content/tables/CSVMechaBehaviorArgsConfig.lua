@@ -12,5 +12,5 @@ local function Row(cells)
 end
 
 return {
-    [1] = Row{ ID = 1, AIType = 1, Idle = "Idle", Move = "Move", Back = "Back", AvoidAngle = { 30, 60 } },
+    [1] = Row{ ID = 1, AIType = 1, Patrol = { "-12#4", "12#24" }, ViewRange = 30, AvoidRange = 3, OutRange = 8, Idle = "Idle", Move = "Move", Back = "Back", AvoidAngle = { 30, 60 } },
 }

@@ -15,7 +15,7 @@ local function Row(cells)
 end
 
 return {
-    [8001] = Row{ Id = 8001, Name = 22001, Text = 22101, Hp = 1000, Shield = 0, Attack = 40, SP = 5, Coin = 10, Loot = "1001#2", Resist = { 0, 0, 0, 0 }, Deepen = { 0, 0, 0, 0 }, MonsterSikillId = { 301 }, ShapeParam = { 1 }, ModelSize = { 1 } },
-    [8002] = Row{ Id = 8002, Name = 22002, Text = 22102, MonsterType = 2, Hp = 3000, Shield = 500, Attack = 60, SP = 10, Coin = 20, Loot = "1001#5", Resist = { 0, 0, 0, 0 }, Deepen = { 0, 0, 0, 0 }, MonsterSikillId = { 301 }, ShapeParam = { 1.5 }, ModelSize = { 1.5 } },
-    [8003] = Row{ Id = 8003, Name = 22003, Text = 22103, MonsterType = 3, Model = 5009, Hp = 20000, Shield = 5000, Attack = 120, SP = 50, Coin = 100, Loot = "1001#20", Resist = { 500, 500, 500, 500 }, Deepen = { 0, 0, 0, 0 }, MonsterSikillId = { 301, 302 }, ShapeParam = { 4 }, ModelSize = { 3 } },
+    [8001] = Row{ Id = 8001, Name = 22001, Text = 22101, Hp = 600, Shield = 0, Attack = 80, Speed = 6, SP = 5, Coin = 10, Loot = "1001#2", Resist = { 0, 0, 0, 0 }, Deepen = { 10000, 10000, 10000, 10000 }, MonsterSikillId = { 301 }, ShapeParam = { 1 }, ModelSize = { 1 } },
+    [8002] = Row{ Id = 8002, Name = 22002, Text = 22102, MonsterType = 2, Hp = 2000, Shield = 500, Attack = 120, Speed = 4, SP = 10, Coin = 20, Loot = "1001#5", Resist = { 0, 0, 0, 0 }, Deepen = { 10000, 10000, 10000, 10000 }, MonsterSikillId = { 301 }, ShapeParam = { 1.5 }, ModelSize = { 1.5 } },
+    [8003] = Row{ Id = 8003, Name = 22003, Text = 22103, MonsterType = 3, Model = 5009, Hp = 11000, Shield = 2000, Attack = 250, Speed = 4, SP = 50, Coin = 100, Effect_time = 0, Loot = "1001#20", Resist = { 500, 500, 500, 500 }, Deepen = { 10000, 10000, 10000, 10000 }, MonsterSikillId = { 301, 303 }, ShapeParam = { 4 }, ModelSize = { 3 } },
 }

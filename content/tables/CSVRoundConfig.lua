@@ -14,7 +14,8 @@ local function Row(cells)
 end
 
 return {
-    [1] = Row{ RoundID = 1, RoundNum = 1, MonAppearanceStartPos = 10, GameRespawnStartPos = 0, MonsterGroupId = 11 },
-    [2] = Row{ RoundID = 2, RoundNum = 2, MonAppearanceStartPos = 60, GameRespawnStartPos = 50, MonsterGroupId = 12, IsLast = 1 },
+    [1] = Row{ RoundID = 1, RoundNum = 1, MonAppearanceStartPos = 2, GameRespawnStartPos = 0, MonsterGroupId = 11, DeepenScale = { 1, 1, 1, 1 }, ResistScale = { 1, 1, 1, 1 } },
+    [2] = Row{ RoundID = 2, RoundNum = 2, MonAppearanceStartPos = 30, GameRespawnStartPos = 25, MonsterGroupId = 12, DeepenScale = { 1, 1, 1, 1 }, ResistScale = { 1, 1, 1, 1 } },
     [3] = Row{ RoundID = 3, RoundNum = 1, MonAppearanceStartPos = 10, GameRespawnStartPos = 0, MonsterGroupId = 13, IsLast = 1 },
+    [4] = Row{ RoundID = 4, RoundNum = 3, MonAppearanceStartPos = 55, GameRespawnStartPos = 50, MonsterGroupId = 14, IsLast = 1, DeepenScale = { 1, 1, 1, 1 }, ResistScale = { 1, 1, 1, 1 } },
 }

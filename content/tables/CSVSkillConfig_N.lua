@@ -17,4 +17,5 @@ return {
     [201] = Row{ SkillID = 201, Name = 20201, SkillType = 1, DamagePPTBase = 9000, CritChance = 500, AnimName = "Attack", AnimTime = 400, Icon = "UI/Skill/201" },
     [301] = Row{ SkillID = 301, Name = 20301, SkillType = 1, DamagePPTBase = 10000, TowardTarget = 1, AnimName = "Attack", AnimTime = 300 },
     [302] = Row{ SkillID = 302, Name = 20302, SkillType = 2, ChildSkillTargetType = 1, DamagePPTBase = 5000 },
+    [303] = Row{ SkillID = 303, Name = 20303, SkillType = 1, DamagePPTBase = 6000, TowardTarget = 1, EffectId = 5011, AnimName = "Attack", AnimTime = 500 },
 }

@@ -13,9 +13,14 @@
 
 #include "app/FrameDriver.h"
 #include "battle/core/AirShipBattleMgr.h"
+#include "battle/core/BattleGuideMgr.h"
 #include "battle/core/FighterLogicColletion.h"
+#include "battle/core/IBattleGuideActions.h"
 #include "battle/core/LogicBattleHandlers.h"
+#include "battle/units/MonsterLogic.h"
+#include "battle/units/PlaneLogic.h"
 #include "battle/units/ResultServers.h"
+#include "battle/weapons/BulletLogic.h"
 #include "battle/view/BattleFieldRender.h"
 #include "battle/view/EntityBarCtrlCenter.h"
 #include "battle/view/EntityCtrlCenter.h"
@@ -49,6 +54,7 @@ protected:
         LogicServerStub::InstallBattleHandlers(nullptr);
         AirShipBattleMgr::InstallBattleFieldFactory(nullptr);
         AirShipBattleMgr::InstallBattleFieldHooks(nullptr);
+        BattleGuideMgr::Instance().SetActions(nullptr);
         EngineTest::TearDown();
         std::filesystem::remove_all(m_DataRoot);
     }
@@ -79,6 +85,9 @@ TEST_F(ChapterRoad, TheSampleChapterIsWonByItsRulesAndReportedOnce) {
     // sent the result, which paused it.
     EXPECT_EQ(outcome.framesOnVirtualTime, outcome.battleFrames - 1);
     EXPECT_FALSE(app::BattleStepsOnVirtualTime());
+    // Every turret, plane and monster skill was made at the level the battle asks for.
+    EXPECT_FALSE(Logged("is not made"));
+    EXPECT_EQ(result.round(), 3);
     EXPECT_TRUE(Logged(std::string("battle result: chapter 101 ") + (result.result() ? "victory" : "defeat") +
                        " after " + std::to_string(outcome.steps) + " steps, " + std::to_string(outcome.battleMs) +
                        " ms of battle time"));
@@ -94,6 +103,35 @@ TEST_F(ChapterRoad, TheSameReplyPlaysTheSameBattleStepForStep) {
     ASSERT_EQ(first.results.size(), 1u);
     ASSERT_EQ(second.results.size(), 1u);
     EXPECT_EQ(protocol::Encode(first.results.front()), protocol::Encode(second.results.front()));
+}
+
+// The tutorial's wake step, through the client's own guide actions: the ships' AI takes
+// over (the ship leaves its slot) and every monster stops where it is.
+TEST_F(ChapterRoad, TheGuidesWakeStepSetsTheShipsGoingAndStopsTheMonsters) {
+    run.Start(road::SampleReply());
+    AirShipBattleMgr& battle = AirShipBattleMgr::Instance();
+    auto monsters = [&battle] {
+        return battle.GetFighterLogicCollection()->GetFightersByType(EFighterType::Monster);
+    };
+    for (int frame = 0; frame < kMaxFrames && (!battle.GetIsBattleing() || monsters().empty()); ++frame) {
+        engine::Engine::Frame(road::kStepSeconds);
+    }
+    ASSERT_FALSE(monsters().empty());
+    IBattleGuideActions* actions = BattleGuideMgr::Instance().Actions();
+    ASSERT_NE(actions, nullptr);
+    IFighter* ship = battle.GetFighterLogicCollection()->GetAirShips().front();
+    const engine::Vector2 slot = ship->Pos();
+    for (int frame = 0; frame < 20; ++frame) engine::Engine::Frame(road::kStepSeconds);
+    ASSERT_EQ(ship->Pos(), slot) << "a chapter battle keeps its ships' AI off until the guide wakes them";
+
+    actions->WakeShips();
+    for (IFighter* fighter : monsters()) EXPECT_EQ(dynamic_cast<MonsterLogic&>(*fighter).MoveSpeed(), 0.0f);
+    for (int frame = 0; frame < 20; ++frame) engine::Engine::Frame(road::kStepSeconds);
+    EXPECT_NE(ship->Pos(), slot);
+    // A battle still on when the client quits is disposed first.
+    app::DisposeBattleBeforeQuit();
+    EXPECT_FALSE(battle.GetIsBattleInit());
+    engine::Engine::Frame(road::kStepSeconds);
 }
 
 TEST_F(ChapterRoad, AReplyForALevelWithoutItsRowIsRefusedAndReportsNothing) {
@@ -213,6 +251,11 @@ TEST_F(ChapterViewRoad, EveryFighterTheBattleSpawnsHasItsEntityUntilTheEnd) {
         ASSERT_NE(entities, nullptr);
         for (EFighterType kind : kSeenKinds) {
             for (IFighter* fighter : registry->GetFightersByType(kind)) {
+                // A plane waiting in its hangar has no form: its entity comes with the take-off.
+                // A bullet's comes when its delay has passed and it starts running.
+                const auto* plane = dynamic_cast<const PlaneLogic*>(fighter);
+                const auto* bullet = dynamic_cast<const BulletLogic*>(fighter);
+                if ((plane != nullptr && !plane->IsAlive()) || (bullet != nullptr && !bullet->IsRunning())) continue;
                 spawned.insert(fighter->Srl());
                 EntityBase* entity = nullptr;
                 if (fighter->IsExist() && !entities->GetEntityBySrl(fighter->Srl(), entity, false)) {

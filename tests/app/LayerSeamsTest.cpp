@@ -3,10 +3,12 @@
 #include "app/ClientBattleCheckUnits.h"
 #include "app/ClientBattleFieldFactory.h"
 #include "app/ClientBattleFieldHooks.h"
+#include "app/ClientBattleGuideActions.h"
 #include "app/ClientFightDataSource.h"
 #include "app/LayerSeams.h"
 #include "battle/core/AirShipBattleMgr.h"
 #include "battle/core/BattleDataCheckManager.h"
+#include "battle/core/BattleGuideMgr.h"
 #include "battle/core/BattleFieldPresenter.h"
 #include "battle/core/BattlePlayerPrefs.h"
 #include "battle/core/IFightDataSource.h"
@@ -66,8 +68,9 @@ TEST(LayerSeamsTest, TheLogicServersBattleMessagesReachTheBattleCore) {
 }
 
 // The client's own parts, not a test's: every battle manager starts with the client's
-// factory, whose parts are the real view, statistics and unit parts, and the statistics
-// and the data check read the client's registry view and unit computations.
+// factory, whose parts are the real view, statistics and unit parts, the statistics
+// and the data check read the client's registry view and unit computations, and the
+// tutorial's steps reach the client's guide actions.
 TEST(LayerSeamsTest, TheBattleCoreFindsTheClientsOwnPartsInEverySeam) {
     app::InstallLayerSeams();
     engine::GameObject* host = engine::GameObject::Create("BattleManagerHost");
@@ -87,11 +90,13 @@ TEST(LayerSeamsTest, TheBattleCoreFindsTheClientsOwnPartsInEverySeam) {
     EXPECT_NE(dynamic_cast<const app::ClientFightDataSource*>(game::IFightDataSource::Current()), nullptr);
     EXPECT_NE(dynamic_cast<app::ClientBattleCheckUnits*>(game::BattleDataCheckManager::Instance().BattleCheckUnits()),
               nullptr);
+    EXPECT_NE(dynamic_cast<app::ClientBattleGuideActions*>(game::BattleGuideMgr::Instance().Actions()), nullptr);
     engine::Object::DestroyImmediate(host);
     game::AirShipBattleMgr::InstallBattleFieldFactory(nullptr);
     game::AirShipBattleMgr::InstallBattleFieldHooks(nullptr);
     game::IFightDataSource::Install(nullptr);
     game::BattleDataCheckManager::Instance().SetBattleCheckUnits(nullptr);
+    game::BattleGuideMgr::Instance().SetActions(nullptr);
 }
 
 class LayerSeamsOnAnEngine : public game::testing::EngineTest {

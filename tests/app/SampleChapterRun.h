@@ -23,6 +23,7 @@
 #include "app/LayerSeams.h"
 #include "battle/core/AirShipBattleMgr.h"
 #include "battle/core/BattleFieldPresenter.h"
+#include "battle/core/RandomUtils.h"
 #include "battle/units/ResultServers.h"
 #include "core/assets/AssetsManager.h"
 #include "network/IPacketSender.h"
@@ -49,6 +50,8 @@ inline constexpr int32_t kSampleChapter = 101;
 inline constexpr int64_t kSamplePlayer = 1;
 inline constexpr float kStepSeconds = 0.12f;
 inline constexpr int32_t kNotifyBattleResult = 102452;
+// The battle stream's seed in a process that has not set it.
+inline constexpr int32_t kFreshClientSeed = 0;
 
 // Loads content/tables through content/lua/config_loader.lua; answers the tables that failed.
 inline std::vector<std::string> LoadSampleTables(lua::State& state) {
@@ -180,14 +183,8 @@ public:
     // installed handlers (which close the battle panel) before the battle is disposed.
     ChapterOutcome Play(const pb::S2CChallengeChapter& reply, int maxFrames, bool digests, bool view = false,
                         const std::function<void()>& eachStep = {}) {
-        app::InstallLayerSeams();
-        ResultServers::SetProxies(&m_Proxy, nullptr);
-        m_Sender->results.clear();
-        Player::PlayerManager::Instance().SetPlayerID(kSamplePlayer);
+        Start(reply, view);
         AirShipBattleMgr& battle = AirShipBattleMgr::Instance();
-        battle.SetBattleFieldFactory(view ? AirShipBattleMgr::InstalledBattleFieldFactory() : &m_LogicOnly);
-        battle.SetOnlyLogicFight(!view);
-        LogicServerStub::BattleHandlers()->StartChapter(reply);
         ChapterOutcome outcome;
         battletest::DrawCounter draws;
         for (int frame = 0; frame < maxFrames && m_Sender->results.empty(); ++frame) {
@@ -212,6 +209,21 @@ public:
         battle.DisposeBattle(false);
         engine::Engine::Frame(kStepSeconds);
         return outcome;
+    }
+
+    // Starts the battle of `reply` as the client does, on the random stream a fresh client
+    // has (a chapter battle continues the stream it finds, so each run sets it); the
+    // frames are the caller's.
+    void Start(const pb::S2CChallengeChapter& reply, bool view = false) {
+        RandomUtils::Init(kFreshClientSeed);
+        app::InstallLayerSeams();
+        ResultServers::SetProxies(&m_Proxy, nullptr);
+        m_Sender->results.clear();
+        Player::PlayerManager::Instance().SetPlayerID(kSamplePlayer);
+        AirShipBattleMgr& battle = AirShipBattleMgr::Instance();
+        battle.SetBattleFieldFactory(view ? AirShipBattleMgr::InstalledBattleFieldFactory() : &m_LogicOnly);
+        battle.SetOnlyLogicFight(!view);
+        LogicServerStub::BattleHandlers()->StartChapter(reply);
     }
 
 private:

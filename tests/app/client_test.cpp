@@ -144,13 +144,28 @@ TEST_F(ClientRunTest, WorkOnVirtualTimeRunsBackToBackWhileInputOrOutputIsAwaited
     const tasks::AwaitedIo awaited;
     const auto start = steady_clock::now();
     int asked = 0;
-    EXPECT_EQ(app::RunClient(options, [] {}, [&asked] { return ++asked <= 8; }), 11);
+    app::GameWork work;
+    work.busy = [&asked] { return ++asked <= 8; };
+    EXPECT_EQ(app::RunClient(options, [] {}, work), 11);
     const auto took = steady_clock::now() - start;
     // Eight busy frames ran at once (four seconds had they waited); the last two waited,
     // one of them perhaps ended at once by a completion posted before the run.
     EXPECT_EQ(asked, 10);
     EXPECT_GE(took, milliseconds(450));
     EXPECT_LT(took, seconds(3));
+}
+
+// The game's last word runs once, after the last frame and before the engine quits.
+TEST_F(ClientRunTest, TheGameEndsItsWorkBeforeTheEngineQuits) {
+    app::ClientOptions options;
+    options.dataRoot = root.string();
+    options.frames = 3;
+    std::vector<bool> playingAtQuit;
+    app::GameWork work;
+    work.beforeQuit = [&playingAtQuit] { playingAtQuit.push_back(engine::Application::isPlaying()); };
+    EXPECT_EQ(app::RunClient(options, [] {}, work), 3);
+    EXPECT_EQ(playingAtQuit, std::vector<bool>{true});
+    EXPECT_FALSE(engine::Application::isPlaying());
 }
 
 // The client's own work on virtual time is a battle whose logic steps (the chapter road
@@ -160,6 +175,7 @@ TEST_F(ClientRunTest, OnlyASteppingBattleIsWorkOnVirtualTime) {
     EXPECT_FALSE(app::BattleStepsOnVirtualTime());
     game::AirShipBattleMgr::Instance();
     EXPECT_FALSE(app::BattleStepsOnVirtualTime()) << "no battle runs";
+    app::DisposeBattleBeforeQuit();
 }
 
 TEST_F(ClientRunTest, TheExecutableRunsHeadlessAndExitsCleanly) {

@@ -82,12 +82,13 @@ protected:
         Run("loader = require('config_loader') failed = loader.LoadAll()");
     }
 
-    // Every skill a fighter casts needs its definition, its level-1 attributes and bullets.
+    // Every skill a fighter casts needs its definition, and attributes and bullets at
+    // level 0, the level a battle makes turret, monster and plane skills at.
     static void ExpectSkill(int32_t skillId) {
         SCOPED_TRACE("skill " + std::to_string(skillId));
         EXPECT_TRUE(CSVSkillConfig_N::Contains(skillId));
-        EXPECT_NE(CSVSkillAttrConfig::Get(skillId, 1), nullptr);
-        const auto bullet = CSVBulletAttrConfig::Get(skillId, 1);
+        EXPECT_NE(CSVSkillAttrConfig::Get(skillId, 0), nullptr);
+        const auto bullet = CSVBulletAttrConfig::Get(skillId, 0);
         ASSERT_NE(bullet, nullptr);
         EXPECT_TRUE(CSVBulletTrackConfig::Contains(bullet->iRouteId));
         EXPECT_TRUE(CSVDamageCheckerConfig::Contains(bullet->iDamageCheckId));

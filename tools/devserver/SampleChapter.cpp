@@ -16,8 +16,12 @@ using namespace game;
 // The player the sample main signs in as.
 constexpr int64_t kSamplePlayerId = 1;
 
+// The equipment of the sample ship's turrets 2001 to 2003: two cannons and a laser.
+constexpr int32_t kCannon = 1;
+constexpr int32_t kLaser = 2;
+
 // The sample content's ship 1001 in the first slot (slots count from 1) with its three
-// turrets, each carrying equipment 1.
+// turrets and one plane for its hangar.
 pb::ProtoBattleShipInfo SampleMainShip() {
     pb::ProtoBattleShipInfo ship;
     ship.SetShipId(1001);
@@ -25,22 +29,32 @@ pb::ProtoBattleShipInfo SampleMainShip() {
     ship.SetPosition(1);
     ship.SetLevel(1);
     ship.SetShipSrl(kSamplePlayerId * 10);
-    // The combat numbers the logic server computes for the player's ship: hp, shield, attack.
-    for (const auto& [type, value] : {std::pair{150, 20000.0f}, std::pair{250, 5000.0f}, std::pair{300, 200.0f}}) {
+    // The combat numbers the logic server computes for the player's ship: hp, shield,
+    // attack, and the shell, laser and explosive damage (10000 is neutral against a
+    // target without resistance; 0 would deal none).
+    for (const auto& [type, value] : {std::pair{150, 20000.0f}, std::pair{250, 5000.0f}, std::pair{300, 200.0f},
+                                      std::pair{400, 10000.0f}, std::pair{410, 10000.0f}, std::pair{440, 10000.0f}}) {
         pb::PBAttrValue attr;
         attr.SetType(type);
         attr.SetValue(value);
         ship.allAttrs().push_back(attr);
     }
-    for (int32_t fortId : {2001, 2002, 2003}) {
+    for (const auto& [fortId, equipId] : {std::pair{2001, kCannon}, std::pair{2002, kCannon}, std::pair{2003, kLaser}}) {
         pb::ProtoFortInfo fort;
         fort.SetFortId(fortId);
         pb::ProtoShipEquipInfo& equip = fort.MutableEquipInfo();
-        equip.SetEquipId(1);
+        equip.SetEquipId(equipId);
         equip.SetUnlock(true);
         equip.SetPosition(static_cast<int32_t>(ship.fortInfos().size()));
         ship.fortInfos().push_back(fort);
     }
+    pb::ProtoPlaneInfo plane;
+    plane.SetPlaneId(7001);
+    plane.SetLevel(1);
+    plane.SetQuality(1);
+    plane.SetPosition(1);
+    plane.SetPlaneSrl(kSamplePlayerId * 100 + 1);
+    ship.planes().push_back(plane);
     return ship;
 }
 
