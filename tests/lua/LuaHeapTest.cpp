@@ -1,0 +1,60 @@
+#include "platform/lua/LuaHeap.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cstdint>
+#include <cstring>
+#include <vector>
+
+namespace {
+
+void Fill(void* block, std::size_t size, std::uint8_t seed) {
+    auto* bytes = static_cast<std::uint8_t*>(block);
+    for (std::size_t i = 0; i < size; ++i) bytes[i] = static_cast<std::uint8_t>(seed + i);
+}
+
+bool Holds(const void* block, std::size_t size, std::uint8_t seed) {
+    const auto* bytes = static_cast<const std::uint8_t*>(block);
+    for (std::size_t i = 0; i < size; ++i) {
+        if (bytes[i] != static_cast<std::uint8_t>(seed + i)) return false;
+    }
+    return true;
+}
+
+// Sizes on both sides of the 512-byte pool limit, growing and shrinking.
+TEST(LuaHeap, ResizingKeepsTheBytesAcrossSizeClassesAndThePoolLimit) {
+    for (const bool pooled : {true, false}) {
+        lua::LuaHeap heap(pooled);
+        const std::vector<std::size_t> sizes = {1, 16, 17, 100, 512, 513, 4096, 300, 24, 8, 70000, 40};
+        std::size_t size = 5;
+        void* block = heap.Allocate(size);
+        Fill(block, size, 7);
+        for (const std::size_t next : sizes) {
+            block = heap.Resize(block, size, next);
+            ASSERT_NE(block, nullptr);
+            EXPECT_TRUE(Holds(block, std::min(size, next), 7)) << size << " -> " << next << (pooled ? " pooled" : "");
+            Fill(block, next, 7);
+            size = next;
+        }
+        heap.Free(block, size);
+    }
+}
+
+TEST(LuaHeap, AFreedSmallBlockServesTheNextRequestOfItsClassAndBlocksDoNotOverlap) {
+    lua::LuaHeap heap(true);
+    std::vector<void*> blocks;
+    for (std::uint8_t i = 0; i < 200; ++i) {
+        blocks.push_back(heap.Allocate(48));
+        Fill(blocks.back(), 48, i);
+    }
+    for (std::uint8_t i = 0; i < 200; ++i) EXPECT_TRUE(Holds(blocks[i], 48, i));
+    heap.Free(blocks[10], 48);
+    EXPECT_EQ(heap.Allocate(33), blocks[10]);  // 33 to 48 bytes share a class
+    void* other = heap.Allocate(64);
+    EXPECT_NE(other, blocks[10]);
+    heap.Free(other, 64);
+    for (std::uint8_t i = 0; i < 200; ++i) heap.Free(blocks[i], 48);
+}
+
+}  // namespace
