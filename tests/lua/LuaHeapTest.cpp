@@ -1,10 +1,12 @@
 #include "platform/lua/LuaHeap.h"
 
 #include <gtest/gtest.h>
+#include <lua.hpp>
 
 #include <algorithm>
 #include <cstdint>
 #include <cstring>
+#include <string>
 #include <vector>
 
 namespace {
@@ -55,6 +57,40 @@ TEST(LuaHeap, AFreedSmallBlockServesTheNextRequestOfItsClassAndBlocksDoNotOverla
     EXPECT_NE(other, blocks[10]);
     heap.Free(other, 64);
     for (std::uint8_t i = 0; i < 200; ++i) heap.Free(blocks[i], 48);
+}
+
+// A whole interpreter on the pool: strings of many sizes, tables that grow,
+// shrink and are collected.
+TEST(LuaHeap, AnInterpreterRunsOnThePool) {
+    lua::LuaHeap heap(true);
+    lua_State* L = lua_newstate(
+        [](void* ud, void* block, std::size_t oldSize, std::size_t newSize) -> void* {
+            auto* pool = static_cast<lua::LuaHeap*>(ud);
+            if (newSize == 0) {
+                if (block) pool->Free(block, oldSize);
+                return nullptr;
+            }
+            return block ? pool->Resize(block, oldSize, newSize) : pool->Allocate(newSize);
+        },
+        &heap);
+    ASSERT_NE(L, nullptr);
+    luaL_openlibs(L);
+    const char* script = R"(
+        local total = 0
+        for round = 1, 3 do
+            local t = {}
+            for i = 1, 5000 do t[i] = ('x'):rep(i % 700) .. i end
+            for i = 1, 5000, 2 do t[i] = nil end
+            for _, v in pairs(t) do total = total + #v end
+            collectgarbage()
+        end
+        return total
+    )";
+    ASSERT_EQ(luaL_dostring(L, script), LUA_OK) << lua_tostring(L, -1);
+    long long expected = 0;
+    for (int i = 2; i <= 5000; i += 2) expected += i % 700 + static_cast<long long>(std::to_string(i).size());
+    EXPECT_EQ(lua_tointeger(L, -1), 3 * expected);
+    lua_close(L);
 }
 
 }  // namespace
