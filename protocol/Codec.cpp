@@ -64,8 +64,9 @@ public:
     explicit Writer(std::vector<uint8_t>& out) : m_Out(out) {
         const size_t used = out.size();
         out.resize(used + 256);  // zero-fills only what may be written, whatever the capacity
-        m_Cur = out.data() + used;
-        m_End = out.data() + out.size();
+        m_Begin = out.data();
+        m_Cur = m_Begin + used;
+        m_End = m_Begin + out.size();
     }
     void Finish() { m_Out.resize(Position()); }
 
@@ -89,20 +90,20 @@ public:
         m_Cur += size;
     }
     // A nested message is written behind a one-byte length that grows once its size is known.
+    // The caller reserves room for the length byte together with the key.
     size_t BeginLength() {
-        Reserve(1);
         ++m_Cur;
         return Position() - 1;
     }
     void EndLength(size_t at) {
         const size_t length = Position() - at - 1;
         if (length < 0x80) {
-            m_Out[at] = static_cast<uint8_t>(length);
+            m_Begin[at] = static_cast<uint8_t>(length);
             return;
         }
         const size_t extra = VarintSize(length) - 1;
         Reserve(extra);
-        uint8_t* start = m_Out.data() + at;
+        uint8_t* start = m_Begin + at;
         std::memmove(start + 1 + extra, start + 1, length);
         uint8_t* end = m_Cur + extra;
         m_Cur = start;
@@ -111,15 +112,17 @@ public:
     }
 
 private:
-    size_t Position() const { return static_cast<size_t>(m_Cur - m_Out.data()); }
-    void Grow(size_t size) {
+    size_t Position() const { return static_cast<size_t>(m_Cur - m_Begin); }
+    [[gnu::noinline]] void Grow(size_t size) {
         const size_t used = Position();
         m_Out.resize(std::max(m_Out.size() * 2, used + size + 256));
-        m_Cur = m_Out.data() + used;
-        m_End = m_Out.data() + m_Out.size();
+        m_Begin = m_Out.data();
+        m_Cur = m_Begin + used;
+        m_End = m_Begin + m_Out.size();
     }
 
     std::vector<uint8_t>& m_Out;
+    uint8_t* m_Begin;
     uint8_t* m_Cur;
     uint8_t* m_End;
 };
@@ -179,7 +182,7 @@ inline void EncodeRepeated(const FieldInfo& field, const void* message, Writer& 
 }
 
 void EncodeNested(const MessageInfo& info, const void* message, uint32_t tag, Writer& out) {
-    out.Reserve(kMaxScalar);
+    out.Reserve(kMaxScalar + 1);
     out.Key(tag, kLengthDelimited);
     const size_t at = out.BeginLength();
     EncodeFields(info, message, out);

@@ -46,6 +46,9 @@ std::optional<std::vector<std::uint8_t>> LooseLuaScriptLoader::GetLuaByte(const 
     // before, whatever an opened file yields until its end or an error is its text.
     std::FILE* file = std::fopen(path->c_str(), "rb");
     if (!file) return std::nullopt;
+    // The blocks land in the result directly: a stream buffer would be one more
+    // allocation (and copy) per file.
+    std::setvbuf(file, nullptr, _IONBF, 0);
     std::error_code sizeError;
     const auto size = std::filesystem::file_size(*path, sizeError);
     // One byte past the expected end shows that the whole file was read.

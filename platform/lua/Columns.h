@@ -11,14 +11,22 @@
 //
 // Columns are read raw, in declaration order, by their field's traits: an
 // absent int, float or bool cell is a TypeError naming the kind; an absent
-// optional (string or list) cell leaves the field empty.
+// optional (string or list) cell leaves the field empty. A list of columns
+// must have static storage: the Lua state keeps its keys under its address.
 
 #include "platform/lua/Ref.h"
 
+#include <initializer_list>
 #include <string>
 #include <tuple>
 
 namespace lua {
+
+namespace detail {
+// Makes the array of `keys` as Lua strings, keeps it in the registry under
+// `owner` and leaves it on the stack.
+void PushKeyTable(lua_State* L, const void* owner, std::initializer_list<const char*> keys);
+}  // namespace detail
 
 template <class Row, class M>
 struct Column {
@@ -42,7 +50,11 @@ public:
     // Reads every column of the row table at `row` into `target`.
     void Load(lua_State* L, int row, Row& target) const {
         row = lua_absindex(L, row);
-        std::apply([&](const auto&... column) { (LoadOne(L, row, column, target), ...); }, m_columns);
+        detail::StackGuard guard(L);
+        PushKeys(L);
+        const int keys = lua_gettop(L);
+        lua_Integer index = 0;
+        std::apply([&](const auto&... column) { (LoadOne(L, row, keys, ++index, column, target), ...); }, m_columns);
     }
 
     void Load(const Table& row, Row& target) const {
@@ -63,10 +75,19 @@ public:
     }
 
 private:
+    // The column keys as Lua strings, kept in the registry under this list's
+    // address: reading a kept string is an array read, where pushing the text
+    // hashes it and looks it up in the string table for every cell.
+    void PushKeys(lua_State* L) const {
+        if (lua_rawgetp(L, LUA_REGISTRYINDEX, this) == LUA_TTABLE) return;
+        lua_pop(L, 1);
+        std::apply([&](const auto&... column) { detail::PushKeyTable(L, this, {column.key...}); }, m_columns);
+    }
+
     template <class C>
-    static void LoadOne(lua_State* L, int row, const C& column, Row& target) {
+    static void LoadOne(lua_State* L, int row, int keys, lua_Integer index, const C& column, Row& target) {
         using Value = std::remove_cv_t<std::remove_reference_t<decltype(target.*(column.member))>>;
-        lua_pushstring(L, column.key);
+        lua_rawgeti(L, keys, index);
         lua_rawget(L, row);
         try {
             target.*(column.member) = Traits<Value>::Get(L, -1);

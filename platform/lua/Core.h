@@ -13,6 +13,8 @@
 #include <string>
 #include <vector>
 
+#include "platform/lua/LuaHeap.h"
+
 namespace lua::detail {
 
 struct StateCore : std::enable_shared_from_this<StateCore> {
@@ -21,6 +23,7 @@ struct StateCore : std::enable_shared_from_this<StateCore> {
     // back into Lua on it so that calls made from coroutines stay on their stack.
     lua_State* current = nullptr;
 
+    LuaHeap heap{LuaHeap::PoolsByDefault()};
     std::size_t used = 0;
     std::size_t limit = 0;
     // The cap binds only while Lua code runs: an allocation failure inside

@@ -18,12 +18,12 @@ void* Allocate(void* ud, void* ptr, std::size_t osize, std::size_t nsize) {
     auto* core = static_cast<detail::StateCore*>(ud);
     const std::size_t old = ptr ? osize : 0;
     if (nsize == 0) {
-        std::free(ptr);
+        if (ptr) core->heap.Free(ptr, osize);
         core->used -= old;
         return nullptr;
     }
     if (core->enforceLimit && core->limit && nsize > old && core->used - old + nsize > core->limit) return nullptr;
-    void* grown = std::realloc(ptr, nsize);
+    void* grown = ptr ? core->heap.Resize(ptr, osize, nsize) : core->heap.Allocate(nsize);
     if (grown) core->used = core->used - old + nsize;
     return grown;
 }
