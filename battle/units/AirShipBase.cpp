@@ -17,7 +17,6 @@
 #include "battle/core/ISkillComponent.h"
 #include "battle/units/AirShipAIMgr.h"
 #include "battle/units/AirShipData.h"
-#include "battle/units/ShieldLayer.h"
 #include "battle/units/ShipBattleAttrData.h"
 #include "battle/units/ShipJoystick.h"
 #include "battle/units/UnitsMethodNumbers.h"
@@ -32,7 +31,6 @@
 #include "core/util/Arithmetic.h"
 #include "core/util/Exceptions.h"
 #include "network/PlayerManager.h"
-#include "platform/engine/GameObject.h"
 #include "platform/engine/math/Mathf.h"
 #include "platform/engine/physics/Physics2D.h"
 #include "platform/hotfix/PatchRegistry.h"
@@ -147,8 +145,6 @@ void AirShipBase::SetTactics(EShipTactics tactics) {
     }
 }
 
-engine::CircleCollider2D* AirShipBase::CircleCollider() const { return m_CircleCollider.get(); }
-
 void AirShipBase::SetSrl(uint32_t srl) {
     HOTFIX_HOOK(Method::SetSrl, void, this, srl);
     m_Srl = srl;
@@ -196,10 +192,7 @@ void AirShipBase::SetPosAndDir(engine::Vector2 pos, engine::Vector2 dir) {
     for (ICarriedCannon* cannon : m_CannonLogicDic.Values()) {
         cannon->OnAirShipPosOrDirChanged(m_Pos, m_Dir);
     }
-    if (engine::CircleCollider2D* collider = m_CircleCollider.get()) {
-        const engine::Vector2 centre = m_Pos + BuffEffectOffset();
-        collider->transform()->SetPosition(engine::Vector3(centre.x, centre.y, 0.0f));
-    }
+    m_ShieldCollider.MoveTo(m_Pos + BuffEffectOffset());
     OnPosAndDirChanged(pos, dir);
     RunPresenter(EBattleFieldPresenterFunc::AirShipSyncDir, m_Srl, m_Dir);
     RunPresenter(EBattleFieldPresenterFunc::AirShipSyncPos, m_Srl, m_Pos);
@@ -416,15 +409,7 @@ void AirShipBase::AddShieldShape() {
         Despawn(m_Shape);
     }
     m_Shape = ShapeBase::Create(EShapeType::Circle, centre, m_Dir, {radius}, false);
-    if (!m_CircleCollider) {
-        engine::GameObject* colliderObject = engine::GameObject::Create(fmt::format("ShieldCollider_{0}", m_Srl));
-        colliderObject->SetLayer(ShieldLayer());
-        auto* collider = colliderObject->AddComponent<engine::CircleCollider2D>();
-        collider->SetRadius(radius);
-        m_CircleCollider = collider;
-    }
-    m_CircleCollider->transform()->SetPosition(engine::Vector3(centre.x, centre.y, 0.0f));
-    m_CircleCollider->SetEnabled(true);
+    m_ShieldCollider.Show(m_Srl, radius, centre);
 }
 
 void AirShipBase::RemoveShieldShape() {
@@ -437,9 +422,7 @@ void AirShipBase::RemoveShieldShape() {
         m_Shape->SetPos(m_Pos);
         m_Shape->SetDir(m_Dir);
     }
-    if (engine::CircleCollider2D* collider = m_CircleCollider.get()) {
-        collider->SetEnabled(false);
-    }
+    m_ShieldCollider.Hide();
 }
 
 void AirShipBase::RegenerateShield(int32_t deltaTime) {
@@ -497,18 +480,12 @@ void AirShipBase::OnPosAndDirChanged(engine::Vector2 pos, engine::Vector2 dir) {
 
 void AirShipBase::SnapSave() {
     HOTFIX_HOOK(Method::SnapSave, void, this);
-    engine::CircleCollider2D* collider = m_CircleCollider.get();
-    m_CircleColliderEnable = collider != nullptr && collider->enabled();
-    if (collider != nullptr) {
-        collider->SetEnabled(false);
-    }
+    m_ShieldCollider.SnapSave();
 }
 
 void AirShipBase::SnapLoad() {
     HOTFIX_HOOK(Method::SnapLoad, void, this);
-    if (engine::CircleCollider2D* collider = m_CircleCollider.get()) {
-        collider->SetEnabled(m_CircleColliderEnable);
-    }
+    m_ShieldCollider.SnapLoad();
 }
 
 void AirShipBase::Clear() {
@@ -531,14 +508,7 @@ void AirShipBase::Clear() {
     Despawn(m_BattleAttrData);
     UnRegisterEvent();
     m_IsExist = false;
-    // Disabled at once, so later steps of this frame cast no ray against it; the object
-    // itself goes at the end of the frame.
-    if (engine::CircleCollider2D* collider = m_CircleCollider.get()) {
-        collider->SetEnabled(false);
-        engine::Object::Destroy(collider->gameObject());
-    }
-    m_CircleCollider = nullptr;
-    m_CircleColliderEnable = false;
+    m_ShieldCollider.Clear();
     m_TacticsFollowShipSrl = 0;
     m_AttackPriorityTargetSrl = 0;
     m_HealTargetPrioritySrl = 0;

@@ -21,16 +21,12 @@
 #include "battle/core/IFighterVitals.h"
 #include "battle/core/ICannonCarrier.h"
 #include "battle/core/ISnapable.h"
+#include "battle/units/ShieldCollider.h"
 #include "battle/weapons/IBackAffactTarget.h"
 #include "battle/weapons/IHasShield.h"
 #include "battle/weapons/IShieldedFighter.h"
 #include "core/util/Dictionary.h"
-#include "platform/engine/Ref.h"
 #include "platform/engine/math/Rect.h"
-
-namespace engine {
-class CircleCollider2D;
-}
 
 namespace game {
 
@@ -161,8 +157,8 @@ public:
     void SetHealTargetPrioritySrl(uint32_t srl) { m_HealTargetPrioritySrl = srl; }
     bool JoystickAIStateIsOn() const { return m_JoystickAIStateIsOn; }
     engine::Vector2 JoystickDelta() const { return m_JoystickDelta; }
-    bool CircleColliderEnable() const { return m_CircleColliderEnable; }
-    engine::CircleCollider2D* CircleCollider() const;
+    bool CircleColliderEnable() const { return m_ShieldCollider.SavedEnabled(); }
+    engine::CircleCollider2D* CircleCollider() const { return m_ShieldCollider.Collider(); }
 
 protected:
     // Holds the position inside the activity range per axis.
@@ -201,8 +197,7 @@ protected:
     BuffComponent* m_BuffComp = nullptr;
     bool m_IsExist = false;
     ShapeBase* m_InitShape = nullptr;
-    engine::Ref<engine::CircleCollider2D> m_CircleCollider;
-    bool m_CircleColliderEnable = false;
+    ShieldCollider m_ShieldCollider;
     bool m_JoystickAIStateIsOn = false;
     engine::Vector2 m_JoystickDelta;
 

@@ -30,32 +30,22 @@ float OutRange(const PlaneBase& form) { return form.AiConfig() ? form.AiConfig()
 void CbaPatrolState::Enter() {
     HOTFIX_HOOK(methods::CbaPatrolState::Enter, void, this);
     PlaneBaseState::Enter();
-    if (m_Plane->PlaneState() == EPlaneState::Landing) {
-        ChangeState("LandingState");
+    if (LandIfLanding()) {
         return;
     }
     m_Plane->AttackTargetSrl = 0;
     if (FindEnemy()) {
         return;
     }
-    m_targetPos = m_Plane->PatrolRegion()->GetNextPatrolPos(m_Plane->Pos());
-    m_Plane->MovePath()->SetTargetPos(m_targetPos);
+    NextPatrolPoint(m_targetPos);
 }
 
 void CbaPatrolState::Update(int32_t deltaTime) {
     HOTFIX_HOOK(methods::CbaPatrolState::Update, void, this, deltaTime);
-    if (!m_Plane->CheckIsCanMove()) {
+    if (!m_Plane->CheckIsCanMove() || LandIfLanding()) {
         return;
     }
-    if (m_Plane->PlaneState() == EPlaneState::Landing) {
-        ChangeState("LandingState");
-        return;
-    }
-    MoveToward(m_targetPos, deltaTime, m_Plane->Speed());
-    if (CheckReachTargetPos(m_targetPos)) {
-        m_targetPos = m_Plane->PatrolRegion()->GetNextPatrolPos(m_Plane->Pos());
-        m_Plane->MovePath()->SetTargetPos(m_targetPos);
-    }
+    PatrolToward(m_targetPos, deltaTime);
     if (!m_Plane->CheckTargetSrlIsExist()) {
         FindEnemy();
     }
@@ -80,19 +70,10 @@ void CbaPatrolState::Clear() {
 
 void CbaPursueEnemyState::Update(int32_t deltaTime) {
     HOTFIX_HOOK(methods::CbaPursueEnemyState::Update, void, this, deltaTime);
-    if (deltaTime < 1 || !m_Plane->CheckIsCanMove()) {
+    IFighter* target = PursueAttackTarget(deltaTime);
+    if (target == nullptr) {
         return;
     }
-    if (m_Plane->PlaneState() == EPlaneState::Landing) {
-        ChangeState("LandingState");
-        return;
-    }
-    if (!m_Plane->CheckTargetSrlIsExist()) {
-        ChangeState("PatrolState");
-        return;
-    }
-    IFighter* target = m_Plane->GetAttackTarget();
-    MoveToward(target->Pos(), deltaTime, m_Plane->Speed());
     const engine::Vector2 toTarget = target->Pos() - m_Plane->Pos();
     if (toTarget.magnitude() < AvoidRange(*m_Plane)) {
         switch (m_Plane->AiConfig() ? m_Plane->AiConfig()->iAIType : 0) {

@@ -69,32 +69,22 @@ engine::Vector2 FacingOf(engine::Vector2 toTarget) {
 void MechaPatrolState::Enter() {
     HOTFIX_HOOK(methods::MechaPatrolState::Enter, void, this);
     PlaneBaseState::Enter();
-    if (m_Plane->PlaneState() == EPlaneState::Landing) {
-        ChangeState("LandingState");
+    if (LandIfLanding()) {
         return;
     }
     if (FindEnemy()) {
         return;
     }
-    m_targetPos = m_Plane->PatrolRegion()->GetNextPatrolPos(m_Plane->Pos());
-    m_Plane->MovePath()->SetTargetPos(m_targetPos);
+    NextPatrolPoint(m_targetPos);
     Play(*m_Plane, Behaviour(*m_Plane) ? Behaviour(*m_Plane)->sIdle : std::nullopt, true, kIdleTrack);
 }
 
 void MechaPatrolState::Update(int32_t deltaTime) {
     HOTFIX_HOOK(methods::MechaPatrolState::Update, void, this, deltaTime);
-    if (!m_Plane->CheckIsCanMove()) {
+    if (!m_Plane->CheckIsCanMove() || LandIfLanding()) {
         return;
     }
-    if (m_Plane->PlaneState() == EPlaneState::Landing) {
-        ChangeState("LandingState");
-        return;
-    }
-    MoveToward(m_targetPos, deltaTime, m_Plane->Speed());
-    if (CheckReachTargetPos(m_targetPos)) {
-        m_targetPos = m_Plane->PatrolRegion()->GetNextPatrolPos(m_Plane->Pos());
-        m_Plane->MovePath()->SetTargetPos(m_targetPos);
-    }
+    PatrolToward(m_targetPos, deltaTime);
     if (!m_Plane->CheckTargetSrlIsExist()) {
         FindEnemy();
     }
@@ -116,8 +106,7 @@ void MechaPursueEnemyState::Enter() {
     if (m_Plane->GetSkillCmp() != nullptr && m_Plane->GetSkillCmp()->CheckSkillInCasting()) {
         return;
     }
-    if (m_Plane->PlaneState() == EPlaneState::Landing) {
-        ChangeState("LandingState");
+    if (LandIfLanding()) {
         return;
     }
     Play(*m_Plane, Behaviour(*m_Plane) ? Behaviour(*m_Plane)->sMove : std::nullopt, true, kActionTrack);
@@ -125,19 +114,10 @@ void MechaPursueEnemyState::Enter() {
 
 void MechaPursueEnemyState::Update(int32_t deltaTime) {
     HOTFIX_HOOK(methods::MechaPursueEnemyState::Update, void, this, deltaTime);
-    if (deltaTime <= 0 || !m_Plane->CheckIsCanMove()) {
+    IFighter* target = PursueAttackTarget(deltaTime);
+    if (target == nullptr) {
         return;
     }
-    if (m_Plane->PlaneState() == EPlaneState::Landing) {
-        ChangeState("LandingState");
-        return;
-    }
-    if (!m_Plane->CheckTargetSrlIsExist()) {
-        ChangeState("PatrolState");
-        return;
-    }
-    IFighter* target = m_Plane->GetAttackTarget();
-    MoveToward(target->Pos(), deltaTime, m_Plane->Speed());
     int32_t skillID = 0;
     SkillComponent* skills = m_Plane->GetSkillCmp();
     if (skills != nullptr && skills->TryGetValidSkillByTarget(*target, skillID)) {
@@ -382,8 +362,7 @@ void MechaAvoidState::Update(int32_t deltaTime) {
 void MechaRotatePatrolState::Enter() {
     HOTFIX_HOOK(methods::MechaRotatePatrolState::Enter, void, this);
     PlaneBaseState::Enter();
-    if (m_Plane->PlaneState() == EPlaneState::Landing) {
-        ChangeState("LandingState");
+    if (LandIfLanding()) {
         return;
     }
     if (RingSearch()) {
@@ -391,29 +370,20 @@ void MechaRotatePatrolState::Enter() {
         return;
     }
     m_ViewRange = Behaviour(*m_Plane) ? Behaviour(*m_Plane)->fViewRange : 0.0f;
-    m_TargetPos = m_Plane->PatrolRegion()->GetNextPatrolPos(m_Plane->Pos());
-    m_Plane->MovePath()->SetTargetPos(m_TargetPos);
+    NextPatrolPoint(m_TargetPos);
     Play(*m_Plane, Behaviour(*m_Plane) ? Behaviour(*m_Plane)->sIdle : std::nullopt, true, kIdleTrack);
 }
 
 void MechaRotatePatrolState::Update(int32_t deltaTime) {
     HOTFIX_HOOK(methods::MechaRotatePatrolState::Update, void, this, deltaTime);
-    if (!m_Plane->CheckIsCanMove()) {
-        return;
-    }
-    if (m_Plane->PlaneState() == EPlaneState::Landing) {
-        ChangeState("LandingState");
+    if (!m_Plane->CheckIsCanMove() || LandIfLanding()) {
         return;
     }
     if (!m_Plane->CheckTargetSrlIsExist() && RingSearch()) {
         ChangeState("PursueEnemyState");
         return;
     }
-    MoveToward(m_TargetPos, deltaTime, m_Plane->Speed());
-    if (CheckReachTargetPos(m_TargetPos)) {
-        m_TargetPos = m_Plane->PatrolRegion()->GetNextPatrolPos(m_Plane->Pos());
-        m_Plane->MovePath()->SetTargetPos(m_TargetPos);
-    }
+    PatrolToward(m_TargetPos, deltaTime);
 }
 
 void MechaRotatePatrolState::Clear() {
@@ -481,8 +451,7 @@ void MechaApproachTargetState::Update(int32_t deltaTime) {
 void MechaRotateTargetState::Enter() {
     HOTFIX_HOOK(methods::MechaRotateTargetState::Enter, void, this);
     MechaBaseState::Enter();
-    if (m_Plane->PlaneState() == EPlaneState::Landing) {
-        ChangeState("LandingState");
+    if (LandIfLanding()) {
         return;
     }
     m_CurCheckTime = 0;
@@ -509,11 +478,7 @@ void MechaRotateTargetState::Enter() {
 
 void MechaRotateTargetState::Update(int32_t deltaTime) {
     HOTFIX_HOOK(methods::MechaRotateTargetState::Update, void, this, deltaTime);
-    if (!m_Plane->CheckIsCanMove()) {
-        return;
-    }
-    if (m_Plane->PlaneState() == EPlaneState::Landing) {
-        ChangeState("LandingState");
+    if (!m_Plane->CheckIsCanMove() || LandIfLanding()) {
         return;
     }
     const IFighter* circled = Registered(m_Plane->RotateTargetSrl);

@@ -15,7 +15,6 @@
 #include "battle/units/MonsterListEntry.h"
 #include "battle/units/MonsterMethodNumbers.h"
 #include "battle/units/MonsterMovements.h"
-#include "battle/units/ShieldLayer.h"
 #include "config/tables/CSVAssetConfig.h"
 #include "core/events/GameEventCenter.h"
 #include "core/log/Log.h"
@@ -23,7 +22,6 @@
 #include "core/util/Arithmetic.h"
 #include "core/util/NumberParse.h"
 #include "core/util/StringUtil.h"
-#include "platform/engine/GameObject.h"
 #include "platform/engine/math/Mathf.h"
 #include "platform/engine/physics/Physics2D.h"
 #include "platform/hotfix/PatchRegistry.h"
@@ -219,9 +217,7 @@ void MonsterLogic::SetPos(float x, float y) {
     if (m_Shape != nullptr) {
         m_Shape->SetPos(m_Pos);
     }
-    if (engine::CircleCollider2D* collider = m_CircleCollider.get()) {
-        collider->transform()->SetPosition(engine::Vector3(m_Pos.x, m_Pos.y, 0.0f));
-    }
+    m_ShieldCollider.MoveTo(m_Pos);
     if (FighterLogicColletion* registry = Battle().GetFighterLogicCollection()) {
         registry->OnFighterMoveOrRotate(this);
     }
@@ -343,15 +339,7 @@ void MonsterLogic::AddShieldShape() {
         DespawnShape(m_Shape);
     }
     m_Shape = ShapeBase::Create(EShapeType::Circle, m_Pos, m_Dir, {radius}, false);
-    if (!m_CircleCollider) {
-        engine::GameObject* colliderObject = engine::GameObject::Create(fmt::format("ShieldCollider_{0}", m_Srl));
-        colliderObject->SetLayer(ShieldLayer());
-        auto* collider = colliderObject->AddComponent<engine::CircleCollider2D>();
-        collider->SetRadius(radius);
-        m_CircleCollider = collider;
-    }
-    m_CircleCollider->SetEnabled(true);
-    m_CircleCollider->transform()->SetPosition(engine::Vector3(m_Pos.x, m_Pos.y, 0.0f));
+    m_ShieldCollider.Show(m_Srl, radius, m_Pos);
 }
 
 void MonsterLogic::RemoveShieldShape() {
@@ -364,9 +352,7 @@ void MonsterLogic::RemoveShieldShape() {
         m_Shape->SetPos(m_Pos);
         m_Shape->SetDir(m_Dir);
     }
-    if (engine::CircleCollider2D* collider = m_CircleCollider.get()) {
-        collider->SetEnabled(false);
-    }
+    m_ShieldCollider.Hide();
 }
 
 void MonsterLogic::MoveByBackAffact(engine::Vector2 pos) {
@@ -375,22 +361,14 @@ void MonsterLogic::MoveByBackAffact(engine::Vector2 pos) {
     SetDir(m_Dir);
 }
 
-engine::CircleCollider2D* MonsterLogic::CircleCollider() const { return m_CircleCollider.get(); }
-
 void MonsterLogic::SnapSave() {
     HOTFIX_HOOK(Method::SnapSave, void, this);
-    engine::CircleCollider2D* collider = m_CircleCollider.get();
-    m_CircleColliderEnable = collider != nullptr && collider->enabled();
-    if (collider != nullptr) {
-        collider->SetEnabled(false);
-    }
+    m_ShieldCollider.SnapSave();
 }
 
 void MonsterLogic::SnapLoad() {
     HOTFIX_HOOK(Method::SnapLoad, void, this);
-    if (engine::CircleCollider2D* collider = m_CircleCollider.get()) {
-        collider->SetEnabled(m_CircleColliderEnable);
-    }
+    m_ShieldCollider.SnapLoad();
 }
 
 void MonsterLogic::ReleaseShapes() {
@@ -418,14 +396,7 @@ void MonsterLogic::Clear() {
     m_CurMoveType = 0;
     m_Movement.reset();
     m_RoundConfig = nullptr;
-    // Disabled at once, so later steps of this frame cast no ray against it; the object
-    // itself goes at the end of the frame.
-    if (engine::CircleCollider2D* collider = m_CircleCollider.get()) {
-        collider->SetEnabled(false);
-        engine::Object::Destroy(collider->gameObject());
-    }
-    m_CircleCollider = nullptr;
-    m_CircleColliderEnable = false;
+    m_ShieldCollider.Clear();
 }
 
 }  // namespace game

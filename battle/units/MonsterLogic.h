@@ -25,6 +25,7 @@
 #include "battle/core/ESkillDamageType.h"
 #include "battle/units/MonsterBattleAttrData.h"
 #include "battle/units/MonsterMovementBase.h"
+#include "battle/units/ShieldCollider.h"
 #include "battle/weapons/BuffComponent.h"
 #include "battle/weapons/IBackAffactTarget.h"
 #include "battle/weapons/IHasShield.h"
@@ -36,11 +37,6 @@
 #include "config/tables/CSVRoundConfig.h"
 #include "config/tables/CSVSpawnMonsterFormConfig.h"
 #include "core/util/Dictionary.h"
-#include "platform/engine/Ref.h"
-
-namespace engine {
-class CircleCollider2D;
-}
 
 namespace game {
 
@@ -163,8 +159,8 @@ public:
     MonsterMovementBase* Movement() const { return m_Movement.get(); }
     AIFSMMgrBase* AIFsm() const { return m_AIFsm.get(); }
     ShapeBase* InitShape() const { return m_InitShape; }
-    engine::CircleCollider2D* CircleCollider() const;
-    bool CircleColliderEnable() const { return m_CircleColliderEnable; }
+    engine::CircleCollider2D* CircleCollider() const { return m_ShieldCollider.Collider(); }
+    bool CircleColliderEnable() const { return m_ShieldCollider.SavedEnabled(); }
 
 private:
     void InitAttrs();
@@ -182,8 +178,7 @@ private:
     int32_t m_CurMoveType = 0;
     float m_InitMoveSpeed = 0;
     ShapeBase* m_InitShape = nullptr;
-    engine::Ref<engine::CircleCollider2D> m_CircleCollider;
-    bool m_CircleColliderEnable = false;
+    ShieldCollider m_ShieldCollider;
     int32_t m_SP = 0;
     int32_t m_Coin = 0;
     float m_MoveSpeed = 0;

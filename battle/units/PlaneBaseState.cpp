@@ -65,6 +65,39 @@ void PlaneBaseState::MoveToward(engine::Vector2 point, int32_t deltaTime, float 
     SetEntityDir(m_Plane->DirChange()->GetDir(deltaTime));
 }
 
+bool PlaneBaseState::LandIfLanding() {
+    if (m_Plane->PlaneState() != EPlaneState::Landing) {
+        return false;
+    }
+    ChangeState("LandingState");
+    return true;
+}
+
+void PlaneBaseState::NextPatrolPoint(engine::Vector2& targetPos) {
+    targetPos = m_Plane->PatrolRegion()->GetNextPatrolPos(m_Plane->Pos());
+    m_Plane->MovePath()->SetTargetPos(targetPos);
+}
+
+void PlaneBaseState::PatrolToward(engine::Vector2& targetPos, int32_t deltaTime) {
+    MoveToward(targetPos, deltaTime, m_Plane->Speed());
+    if (CheckReachTargetPos(targetPos)) {
+        NextPatrolPoint(targetPos);
+    }
+}
+
+IFighter* PlaneBaseState::PursueAttackTarget(int32_t deltaTime) {
+    if (deltaTime <= 0 || !m_Plane->CheckIsCanMove() || LandIfLanding()) {
+        return nullptr;
+    }
+    if (!m_Plane->CheckTargetSrlIsExist()) {
+        ChangeState("PatrolState");
+        return nullptr;
+    }
+    IFighter* target = m_Plane->GetAttackTarget();
+    MoveToward(target->Pos(), deltaTime, m_Plane->Speed());
+    return target;
+}
+
 bool PlaneBaseState::FindAttackTarget(float minDistance) {
     HOTFIX_HOOK(Method::FindAttackTarget, bool, this, minDistance);
     IFighter* target = nullptr;

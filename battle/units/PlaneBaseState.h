@@ -10,6 +10,7 @@
 
 namespace game {
 
+class IFighter;
 class PlaneBase;
 class PlaneLogic;
 
@@ -40,6 +41,18 @@ protected:
     // Buff 1, which the plane carries while it takes off, lands and is recycled.
     void AddRunwayBuff() const;
     void RemoveRunwayBuff() const;
+    // Steps of the patrolling states, covered by their hooks. Enters the landing state once
+    // the plane has begun to land; true when it did.
+    bool LandIfLanding();
+    // The patrol region's next point from where the plane stands becomes targetPos and
+    // the move target.
+    void NextPatrolPoint(engine::Vector2& targetPos);
+    // On toward targetPos at the plane's speed, taking the next patrol point once it is reached.
+    void PatrolToward(engine::Vector2& targetPos, int32_t deltaTime);
+    // A pursuit's step toward the attack target at the plane's speed. Null, with no move,
+    // for an empty step, a plane that cannot move or lands, or a lost target (back to the
+    // patrol); else the target.
+    IFighter* PursueAttackTarget(int32_t deltaTime);
 
     PlaneBase* m_Plane = nullptr;
 };

@@ -5,6 +5,7 @@
 #include "battle/core/IAirShipFighter.h"
 #include "battle/core/RelationManager.h"
 #include "battle/units/ModeMethodNumbers.h"
+#include "battle/weapons/MovementMath.h"
 #include "core/util/Exceptions.h"
 #include "platform/engine/Input.h"
 #include "platform/hotfix/PatchRegistry.h"
@@ -17,7 +18,9 @@ using Method = methods::VirtualPlayerLogic;
 
 AirShipBattleMgr& Battle() { return AirShipBattleMgr::Instance(); }
 
-bool FollowsShips(EBattleType battleType) { return battleType == EBattleType::PVP || battleType == EBattleType::Freedom; }
+bool FollowsShips(EBattleType battleType) {
+    return battleType == EBattleType::PVP || battleType == EBattleType::Freedom;
+}
 
 }  // namespace
 
@@ -60,8 +63,8 @@ void VirtualPlayerLogic::SetFollow() {
     if (!FollowsShips(m_BattleType) || registry == nullptr) {
         return;
     }
-    IFighter* ship = m_FactionType == EFactionType::Attacker ? registry->GetEnemyMainAirShip()
-                                                              : registry->GetSelfMainAirShip();
+    IFighter* ship =
+        m_FactionType == EFactionType::Attacker ? registry->GetEnemyMainAirShip() : registry->GetSelfMainAirShip();
     if (ship == nullptr) {
         ship = registry->GetRandomAirShip(m_FactionType);
     }
@@ -101,10 +104,7 @@ void VirtualPlayerLogic::Update(int32_t ms) {
     if (FollowsShips(m_BattleType)) {
         // Looked up by serial: a ship that left the registry may be back in its pool under
         // another serial.
-        FighterLogicColletion* registry = Battle().GetFighterLogicCollection();
-        IFighter* followed = nullptr;
-        if (m_Follow != nullptr &&
-            (registry == nullptr || !registry->TryGetFighter(m_FollowSrl, followed) || followed != m_Follow)) {
+        if (m_Follow != nullptr && movement::FindFighter(m_FollowSrl) != m_Follow) {
             SetFollow();
         }
         if (m_Follow != nullptr) {

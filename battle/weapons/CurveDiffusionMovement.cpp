@@ -1,12 +1,10 @@
 #include "battle/weapons/CurveDiffusionMovement.h"
 
 #include "battle/core/IFighter.h"
-#include "battle/core/RandomUtils.h"
 #include "battle/weapons/BulletMovementData.h"
 #include "battle/weapons/IMovingBullet.h"
 #include "battle/weapons/MovementMath.h"
 #include "battle/weapons/MovementMethodNumbers.h"
-#include "battle/weapons/SkillCaster.h"
 #include "platform/hotfix/PatchRegistry.h"
 
 namespace game {
@@ -22,8 +20,7 @@ constexpr const char* kKind = "CurveDiffusionMovement";
 void CurveDiffusionMovement::Init(const BulletMovementData& moveData, IMovingBullet* bullet) {
     HOTFIX_HOOK(Method::Init, void, this, const_cast<BulletMovementData*>(&moveData), bullet);
     m_Bullet = bullet;
-    SkillCaster* caster = bullet->Caster();
-    m_CannonDir = caster != nullptr ? caster->GetCannonDir() : bullet->Dir();
+    m_CannonDir = movement::CannonDir(*bullet);
     m_BulletInitPos = bullet->Pos();
     m_BulletInitDir = bullet->Dir().normalized();
     m_MoveSpeed = moveData.GetMoveSpeed();
@@ -32,11 +29,7 @@ void CurveDiffusionMovement::Init(const BulletMovementData& moveData, IMovingBul
     m_CurveAngle = movement::SpecialParam(moveData, 2, kKind);
     m_CurveTime = movement::SpecialParam(moveData, 3, kKind);
     m_StaticTime = movement::SpecialParam(moveData, 4, kKind);
-    m_SinAmplitudeMin = movement::SpecialParam(moveData, 5, kKind);
-    m_SinAmplitudeMax = movement::SpecialParam(moveData, 6, kKind);
-    m_SinFrequencyMin = movement::SpecialParam(moveData, 7, kKind);
-    m_SinFrequencyMax = movement::SpecialParam(moveData, 8, kKind);
-    m_LineOrCurveAngle = movement::SpecialParam(moveData, 9, kKind);
+    m_Sine.Read(moveData, 5, kKind);
     m_TargetSrl = bullet->TargetSrl();
     m_Target = movement::FindFighter(m_TargetSrl);
     m_CurveAngleSpeed = m_CurveAngle / m_CurveTime;
@@ -66,8 +59,6 @@ void CurveDiffusionMovement::ChangeState(EState state) {
             }
             m_TargetPos = m_Target->Pos();
             m_Sine.Enter(pos, m_TargetPos, m_MoveDir);
-            m_CurSinAmplitude = m_SinAmplitudeMin + RandomUtils::Random01() * (m_SinAmplitudeMax - m_SinAmplitudeMin);
-            m_CurSinFrequency = m_SinFrequencyMin + RandomUtils::Random01() * (m_SinFrequencyMax - m_SinFrequencyMin);
             break;
         case EState::Line2Target: m_MoveDir = ((targetLives ? m_Target->Pos() : m_TargetPos) - pos).normalized(); break;
         case EState::Static: m_MoveDir = m_Bullet->Dir(); break;
@@ -93,14 +84,12 @@ engine::Vector2 CurveDiffusionMovement::GetPos(int32_t deltaTime) {
         }
         case EState::Static:
             if (!movement::PauseStep(m_CurTime, m_StaticTime, deltaTime)) {
-                ChangeState(movement::NearLineOfFire(pos, m_Target->Pos(), m_CannonDir, m_LineOrCurveAngle)
-                                ? EState::Line2Target
-                                : EState::Curve2Target);
+                ChangeState(m_Sine.Straight(pos, m_Target->Pos(), m_CannonDir) ? EState::Line2Target
+                                                                               : EState::Curve2Target);
             }
             return pos;
         case EState::Line2Target: return movement::AdvanceInMs(pos, m_MoveDir, m_MoveSpeed, deltaTime);
-        case EState::Curve2Target:
-            return m_Sine.Step(deltaTime, m_CurTime, m_MoveDir, m_MoveSpeed, m_CurSinAmplitude, m_CurSinFrequency);
+        case EState::Curve2Target: return m_Sine.Step(deltaTime, m_CurTime, m_MoveDir, m_MoveSpeed);
     }
     return pos;
 }
@@ -120,11 +109,6 @@ void CurveDiffusionMovement::Clear() {
     m_CurveAngle = 0.0f;
     m_CurveTime = 0.0f;
     m_StaticTime = 0.0f;
-    m_SinAmplitudeMin = 0.0f;
-    m_SinAmplitudeMax = 0.0f;
-    m_SinFrequencyMin = 0.0f;
-    m_SinFrequencyMax = 0.0f;
-    m_LineOrCurveAngle = 0.0f;
     m_MoveSpeed = 0.0f;
     m_Bullet = nullptr;
     m_TargetSrl = 0;
@@ -140,8 +124,6 @@ void CurveDiffusionMovement::Clear() {
     m_CurveAngleSpeed = 0.0f;
     m_LineSpeed = 0.0f;
     m_Sine.Clear();
-    m_CurSinAmplitude = 0.0f;
-    m_CurSinFrequency = 0.0f;
 }
 
 }  // namespace game

@@ -37,11 +37,6 @@ private:
     float m_CurveAngle = 0.0f;
     float m_CurveTime = 0.0f;
     float m_StaticTime = 0.0f;
-    float m_SinAmplitudeMin = 0.0f;
-    float m_SinAmplitudeMax = 0.0f;
-    float m_SinFrequencyMin = 0.0f;
-    float m_SinFrequencyMax = 0.0f;
-    float m_LineOrCurveAngle = 0.0f;
     float m_MoveSpeed = 0.0f;
     IMovingBullet* m_Bullet = nullptr;
     uint32_t m_TargetSrl = 0;
@@ -58,9 +53,7 @@ private:
     // Degrees per ms and map units per ms.
     float m_CurveAngleSpeed = 0.0f;
     float m_LineSpeed = 0.0f;
-    movement::SineApproach m_Sine;
-    float m_CurSinAmplitude = 0.0f;
-    float m_CurSinFrequency = 0.0f;
+    movement::DrawnSineApproach m_Sine;
 };
 
 }  // namespace game

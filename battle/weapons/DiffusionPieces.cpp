@@ -4,10 +4,27 @@
 #include "platform/hotfix/PatchRegistry.h"
 
 #include "battle/core/RandomUtils.h"
+#include "battle/weapons/BulletMovementData.h"
+#include "battle/weapons/IMovingBullet.h"
 #include "battle/weapons/MovementMath.h"
+#include "battle/weapons/SkillCaster.h"
 #include "platform/engine/math/Mathf.h"
 
 namespace game::movement {
+
+void FanOutTimes::Read(const BulletMovementData& moveData, const char* kind) {
+    HOTFIX_HOOK(methods::FanOutTimes::Read, void, this, moveData, kind);
+    m_AccelerateTime = SpecialParam(moveData, 0, kind);
+    m_RetardTime = SpecialParam(moveData, 1, kind);
+    m_StaticTime = SpecialParam(moveData, 2, kind);
+}
+
+void FanOutTimes::Clear() {
+    HOTFIX_HOOK(methods::FanOutTimes::Clear, void, this);
+    m_AccelerateTime = 0.0f;
+    m_RetardTime = 0.0f;
+    m_StaticTime = 0.0f;
+}
 
 bool AccelerateStep(float& curTime, float accelerateTime, float moveSpeed, engine::Vector2 pos, engine::Vector2 dir,
                     int32_t deltaTime, engine::Vector2& next) {
@@ -43,6 +60,12 @@ bool NearLineOfFire(engine::Vector2 pos, engine::Vector2 targetPos, engine::Vect
     return UnsignedAngle((targetPos - pos).normalized(), cannonDir) <= maxAngle;
 }
 
+engine::Vector2 CannonDir(IMovingBullet& bullet) {
+    HOTFIX_HOOK(methods::DiffusionPieces::CannonDir, engine::Vector2, &bullet);
+    SkillCaster* caster = bullet.Caster();
+    return caster != nullptr ? caster->GetCannonDir() : bullet.Dir();
+}
+
 void SineApproach::Enter(engine::Vector2 pos, engine::Vector2 p, engine::Vector2& moveDir) {
     HOTFIX_HOOK(methods::SineApproach::Enter, void, this, pos, p, moveDir);
     m_SinInitPos = pos;
@@ -70,6 +93,44 @@ void SineApproach::Clear() {
     m_SinInitPos = engine::Vector2::zero();
     m_SinOffsetDir = engine::Vector2::zero();
     m_SinAngleTotal = 0.0f;
+}
+
+void DrawnSineApproach::Read(const BulletMovementData& moveData, std::size_t firstIndex, const char* kind) {
+    HOTFIX_HOOK(methods::DrawnSineApproach::Read, void, this, moveData, firstIndex, kind);
+    m_SinAmplitudeMin = SpecialParam(moveData, firstIndex, kind);
+    m_SinAmplitudeMax = SpecialParam(moveData, firstIndex + 1, kind);
+    m_SinFrequencyMin = SpecialParam(moveData, firstIndex + 2, kind);
+    m_SinFrequencyMax = SpecialParam(moveData, firstIndex + 3, kind);
+    m_LineOrCurveAngle = SpecialParam(moveData, firstIndex + 4, kind);
+}
+
+bool DrawnSineApproach::Straight(engine::Vector2 pos, engine::Vector2 targetPos, engine::Vector2 cannonDir) {
+    HOTFIX_HOOK(methods::DrawnSineApproach::Straight, bool, this, pos, targetPos, cannonDir);
+    return NearLineOfFire(pos, targetPos, cannonDir, m_LineOrCurveAngle);
+}
+
+void DrawnSineApproach::Enter(engine::Vector2 pos, engine::Vector2 p, engine::Vector2& moveDir) {
+    HOTFIX_HOOK(methods::DrawnSineApproach::Enter, void, this, pos, p, moveDir);
+    m_Sine.Enter(pos, p, moveDir);
+    m_CurSinAmplitude = m_SinAmplitudeMin + RandomUtils::Random01() * (m_SinAmplitudeMax - m_SinAmplitudeMin);
+    m_CurSinFrequency = m_SinFrequencyMin + RandomUtils::Random01() * (m_SinFrequencyMax - m_SinFrequencyMin);
+}
+
+engine::Vector2 DrawnSineApproach::Step(int32_t deltaTime, float& curTime, engine::Vector2 moveDir, float moveSpeed) {
+    HOTFIX_HOOK(methods::DrawnSineApproach::Step, engine::Vector2, this, deltaTime, curTime, moveDir, moveSpeed);
+    return m_Sine.Step(deltaTime, curTime, moveDir, moveSpeed, m_CurSinAmplitude, m_CurSinFrequency);
+}
+
+void DrawnSineApproach::Clear() {
+    HOTFIX_HOOK(methods::DrawnSineApproach::Clear, void, this);
+    m_SinAmplitudeMin = 0.0f;
+    m_SinAmplitudeMax = 0.0f;
+    m_SinFrequencyMin = 0.0f;
+    m_SinFrequencyMax = 0.0f;
+    m_LineOrCurveAngle = 0.0f;
+    m_Sine.Clear();
+    m_CurSinAmplitude = 0.0f;
+    m_CurSinFrequency = 0.0f;
 }
 
 }  // namespace game::movement

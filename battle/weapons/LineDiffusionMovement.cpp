@@ -1,12 +1,10 @@
 #include "battle/weapons/LineDiffusionMovement.h"
 
 #include "battle/core/IFighter.h"
-#include "battle/core/RandomUtils.h"
 #include "battle/weapons/BulletMovementData.h"
 #include "battle/weapons/IMovingBullet.h"
 #include "battle/weapons/MovementMath.h"
 #include "battle/weapons/MovementMethodNumbers.h"
-#include "battle/weapons/SkillCaster.h"
 #include "platform/hotfix/PatchRegistry.h"
 
 namespace game {
@@ -22,18 +20,11 @@ constexpr const char* kKind = "LineDiffusionMovement";
 void LineDiffusionMovement::Init(const BulletMovementData& moveData, IMovingBullet* bullet) {
     HOTFIX_HOOK(Method::Init, void, this, const_cast<BulletMovementData*>(&moveData), bullet);
     m_Bullet = bullet;
-    SkillCaster* caster = bullet->Caster();
-    m_CannonDir = caster != nullptr ? caster->GetCannonDir() : bullet->Dir();
+    m_CannonDir = movement::CannonDir(*bullet);
     m_BulletInitDir = bullet->Dir();
     m_MoveSpeed = moveData.GetMoveSpeed();
-    m_AccelerateTime = movement::SpecialParam(moveData, 0, kKind);
-    m_RetardTime = movement::SpecialParam(moveData, 1, kKind);
-    m_StaticTime = movement::SpecialParam(moveData, 2, kKind);
-    m_SinAmplitudeMin = movement::SpecialParam(moveData, 3, kKind);
-    m_SinAmplitudeMax = movement::SpecialParam(moveData, 4, kKind);
-    m_SinFrequencyMin = movement::SpecialParam(moveData, 5, kKind);
-    m_SinFrequencyMax = movement::SpecialParam(moveData, 6, kKind);
-    m_LineOrCurveAngle = movement::SpecialParam(moveData, 7, kKind);
+    m_FanOut.Read(moveData, kKind);
+    m_Sine.Read(moveData, 3, kKind);
     m_TargetSrl = bullet->TargetSrl();
     m_Target = movement::FindFighter(m_TargetSrl);
     m_HasInitTarget = m_Target != nullptr;
@@ -55,8 +46,6 @@ void LineDiffusionMovement::ChangeState(EState state) {
                 return;
             }
             m_Sine.Enter(pos, m_Target->Pos(), m_MoveDir);
-            m_CurSinAmplitude = m_SinAmplitudeMin + RandomUtils::Random01() * (m_SinAmplitudeMax - m_SinAmplitudeMin);
-            m_CurSinFrequency = m_SinFrequencyMin + RandomUtils::Random01() * (m_SinFrequencyMax - m_SinFrequencyMin);
             break;
         case EState::Line2Target:
             if (!targetLives) {
@@ -81,32 +70,30 @@ engine::Vector2 LineDiffusionMovement::GetPos(int32_t deltaTime) {
     engine::Vector2 next = pos;
     switch (m_State) {
         case EState::FixedDirAccelerate:
-            if (!movement::AccelerateStep(m_CurTime, m_AccelerateTime, m_MoveSpeed, pos, m_Bullet->Dir(), deltaTime,
-                                          next)) {
+            if (!movement::AccelerateStep(m_CurTime, m_FanOut.m_AccelerateTime, m_MoveSpeed, pos, m_Bullet->Dir(),
+                                          deltaTime, next)) {
                 ChangeState(EState::FixedDirRetard);
             }
             return next;
         case EState::FixedDirRetard:
-            if (!movement::RetardStep(m_CurTime, m_RetardTime, m_AccelerateTime, m_MoveSpeed, pos, m_Bullet->Dir(),
-                                      deltaTime, next)) {
+            if (!movement::RetardStep(m_CurTime, m_FanOut.m_RetardTime, m_FanOut.m_AccelerateTime, m_MoveSpeed, pos,
+                                      m_Bullet->Dir(), deltaTime, next)) {
                 ChangeState(EState::Static);
             }
             return next;
         case EState::Static:
-            if (!movement::PauseStep(m_CurTime, m_StaticTime, deltaTime)) {
+            if (!movement::PauseStep(m_CurTime, m_FanOut.m_StaticTime, deltaTime)) {
                 if (!movement::IsLiveTarget(m_Target, m_TargetSrl)) {
                     ChangeState(EState::Line);
                 } else {
-                    ChangeState(movement::NearLineOfFire(pos, m_Target->Pos(), m_CannonDir, m_LineOrCurveAngle)
-                                    ? EState::Line2Target
-                                    : EState::Curve2Target);
+                    ChangeState(m_Sine.Straight(pos, m_Target->Pos(), m_CannonDir) ? EState::Line2Target
+                                                                                   : EState::Curve2Target);
                 }
             }
             return pos;
         case EState::Line2Target:
         case EState::Line: return movement::AdvanceInMs(pos, m_MoveDir, m_MoveSpeed, deltaTime);
-        case EState::Curve2Target:
-            return m_Sine.Step(deltaTime, m_CurTime, m_MoveDir, m_MoveSpeed, m_CurSinAmplitude, m_CurSinFrequency);
+        case EState::Curve2Target: return m_Sine.Step(deltaTime, m_CurTime, m_MoveDir, m_MoveSpeed);
     }
     return pos;
 }
@@ -118,14 +105,7 @@ engine::Vector2 LineDiffusionMovement::GetDir(int32_t deltaTime) {
 
 void LineDiffusionMovement::Clear() {
     HOTFIX_HOOK(Method::Clear, void, this);
-    m_AccelerateTime = 0.0f;
-    m_RetardTime = 0.0f;
-    m_StaticTime = 0.0f;
-    m_SinAmplitudeMin = 0.0f;
-    m_SinAmplitudeMax = 0.0f;
-    m_SinFrequencyMin = 0.0f;
-    m_SinFrequencyMax = 0.0f;
-    m_LineOrCurveAngle = 0.0f;
+    m_FanOut.Clear();
     m_Sine.Clear();
     m_MoveSpeed = 0.0f;
     m_Bullet = nullptr;
@@ -138,8 +118,6 @@ void LineDiffusionMovement::Clear() {
     m_CannonDir = engine::Vector2::zero();
     m_LastPos = engine::Vector2::zero();
     m_InitTargetPos = engine::Vector2::zero();
-    m_CurSinAmplitude = 0.0f;
-    m_CurSinFrequency = 0.0f;
     m_HasInitTarget = false;
 }
 

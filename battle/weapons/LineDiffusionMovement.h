@@ -12,7 +12,7 @@ namespace game {
 class IFighter;
 
 // RouteType 9 (direction rule 9): out along the start direction, speeding up and
-// braking, a pause, then straight at a target that lies within m_LineOrCurveAngle of the
+// braking, a pause, then straight at a target that lies within the line-of-fire angle of the
 // cannon's launch direction, on a sine wave at one beyond it, or straight toward where
 // the target stood at launch once it is gone. Launched without a registered target it
 // flies on along its start direction after the pause.
@@ -38,15 +38,8 @@ public:
     EState State() const { return m_State; }
 
 private:
-    float m_AccelerateTime = 0.0f;
-    float m_RetardTime = 0.0f;
-    float m_StaticTime = 0.0f;
-    float m_SinAmplitudeMin = 0.0f;
-    float m_SinAmplitudeMax = 0.0f;
-    float m_SinFrequencyMin = 0.0f;
-    float m_SinFrequencyMax = 0.0f;
-    float m_LineOrCurveAngle = 0.0f;
-    movement::SineApproach m_Sine;
+    movement::FanOutTimes m_FanOut;
+    movement::DrawnSineApproach m_Sine;
     float m_MoveSpeed = 0.0f;
     IMovingBullet* m_Bullet = nullptr;
     uint32_t m_TargetSrl = 0;
@@ -59,8 +52,6 @@ private:
     engine::Vector2 m_CannonDir;
     engine::Vector2 m_LastPos;
     engine::Vector2 m_InitTargetPos;
-    float m_CurSinAmplitude = 0.0f;
-    float m_CurSinFrequency = 0.0f;
     // A fighter was registered under the target serial at launch.
     bool m_HasInitTarget = false;
 };

@@ -2,7 +2,6 @@
 
 #include "battle/core/IFighter.h"
 #include "battle/weapons/BulletMovementData.h"
-#include "battle/weapons/DiffusionPieces.h"
 #include "battle/weapons/IMovingBullet.h"
 #include "battle/weapons/MovementMath.h"
 #include "battle/weapons/MovementMethodNumbers.h"
@@ -25,9 +24,7 @@ void LineDiffusionTraceMovement::Init(const BulletMovementData& moveData, IMovin
     m_BulletInitDir = bullet->Dir();
     m_MoveSpeed = moveData.GetMoveSpeed();
     m_AngleSpeed = moveData.BulletAngleSpeed;
-    m_AccelerateTime = movement::SpecialParam(moveData, 0, kKind);
-    m_RetardTime = movement::SpecialParam(moveData, 1, kKind);
-    m_StaticTime = movement::SpecialParam(moveData, 2, kKind);
+    m_FanOut.Read(moveData, kKind);
     m_TargetSrl = bullet->TargetSrl();
     m_InitNoTarget = m_TargetSrl == 0;
     if (!m_InitNoTarget) m_Target = movement::FindFighter(m_TargetSrl);
@@ -57,18 +54,19 @@ engine::Vector2 LineDiffusionTraceMovement::GetPos(int32_t deltaTime) {
     engine::Vector2 next = pos;
     switch (m_State) {
         case EState::FixedDirAccelerate:
-            if (!movement::AccelerateStep(m_CurTime, m_AccelerateTime, m_MoveSpeed, pos, m_MoveDir, deltaTime, next)) {
+            if (!movement::AccelerateStep(m_CurTime, m_FanOut.m_AccelerateTime, m_MoveSpeed, pos, m_MoveDir, deltaTime,
+                                          next)) {
                 ChangeState(EState::FixedDirRetard);
             }
             return next;
         case EState::FixedDirRetard:
-            if (!movement::RetardStep(m_CurTime, m_RetardTime, m_AccelerateTime, m_MoveSpeed, pos, m_MoveDir, deltaTime,
-                                      next)) {
+            if (!movement::RetardStep(m_CurTime, m_FanOut.m_RetardTime, m_FanOut.m_AccelerateTime, m_MoveSpeed, pos,
+                                      m_MoveDir, deltaTime, next)) {
                 ChangeState(EState::Static);
             }
             return next;
         case EState::Static:
-            if (!movement::PauseStep(m_CurTime, m_StaticTime, deltaTime)) {
+            if (!movement::PauseStep(m_CurTime, m_FanOut.m_StaticTime, deltaTime)) {
                 ChangeState(m_InitNoTarget ? EState::NoTargetLine : EState::Trace);
             }
             return pos;
@@ -95,9 +93,7 @@ engine::Vector2 LineDiffusionTraceMovement::GetDir(int32_t deltaTime) {
 
 void LineDiffusionTraceMovement::Clear() {
     HOTFIX_HOOK(Method::Clear, void, this);
-    m_AccelerateTime = 0.0f;
-    m_RetardTime = 0.0f;
-    m_StaticTime = 0.0f;
+    m_FanOut.Clear();
     m_MoveSpeed = 0.0f;
     m_AngleSpeed = 0.0f;
     m_Bullet = nullptr;

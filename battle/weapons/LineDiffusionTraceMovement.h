@@ -2,6 +2,7 @@
 
 #include <cstdint>
 
+#include "battle/weapons/DiffusionPieces.h"
 #include "battle/weapons/IBulletDirChangement.h"
 #include "battle/weapons/IBulletMovement.h"
 #include "core/boot/IClear.h"
@@ -36,9 +37,7 @@ public:
     EState State() const { return m_State; }
 
 private:
-    float m_AccelerateTime = 0.0f;
-    float m_RetardTime = 0.0f;
-    float m_StaticTime = 0.0f;
+    movement::FanOutTimes m_FanOut;
     float m_MoveSpeed = 0.0f;
     // Degrees per second.
     float m_AngleSpeed = 0.0f;

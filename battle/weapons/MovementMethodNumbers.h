@@ -141,10 +141,24 @@ enum class DiffusionPieces : std::int32_t {
     RetardStep,
     PauseStep,
     NearLineOfFire,
+    CannonDir,
 };
 
 enum class SineApproach : std::int32_t {
     Enter = 786701,
+    Step,
+    Clear,
+};
+
+enum class FanOutTimes : std::int32_t {
+    Read = 786801,
+    Clear,
+};
+
+enum class DrawnSineApproach : std::int32_t {
+    Read = 786901,
+    Straight,
+    Enter,
     Step,
     Clear,
 };

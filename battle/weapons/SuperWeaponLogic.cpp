@@ -7,6 +7,7 @@
 #include "battle/core/PlayerFightDataCtrl.h"
 #include "battle/core/PlayerFightInfo.h"
 #include "battle/core/RelationManager.h"
+#include "battle/weapons/MovementMath.h"
 #include "battle/weapons/WeaponsMethodNumbers.h"
 #include "core/util/Exceptions.h"
 #include "platform/hotfix/PatchRegistry.h"
@@ -100,9 +101,7 @@ void SuperWeaponLogic::Update(int32_t deltaTime) {
     if ((m_BattleType == EBattleType::PVP || m_BattleType == EBattleType::Freedom) && m_Follow) {
         // Looked up by serial rather than read through the pointer: a ship that left the
         // registry may have gone back to its pool.
-        FighterLogicColletion* registry = Battle().GetFighterLogicCollection();
-        IFighter* followed = nullptr;
-        if (!registry || !registry->TryGetFighter(m_FollowSrl, followed) || followed != m_Follow) SetFollow();
+        if (movement::FindFighter(m_FollowSrl) != m_Follow) SetFollow();
         if (m_Follow) {
             m_Pos = m_Follow->Pos();
             m_Dir = m_Follow->Dir();
