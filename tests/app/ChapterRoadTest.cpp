@@ -204,6 +204,7 @@ protected:
 struct Seen {
     bool panelWithParts = false;
     int32_t mostBars = 0;
+    size_t mostDamageNumbers = 0;
 
     void Look() {
         const auto* panel = UIBatteManager::Instance().GetPanel<UI::UIAirShipView>();
@@ -212,6 +213,8 @@ struct Seen {
         if (BattleFieldRender* render = BattleFieldRender::Current()) {
             if (render->GetEntityBarCtrlCenter())
                 mostBars = std::max(mostBars, render->GetEntityBarCtrlCenter()->BarCount());
+            if (render->GetFlyWordCtrlCenter())
+                mostDamageNumbers = std::max(mostDamageNumbers, render->GetFlyWordCtrlCenter()->FlyWordItems().size());
         }
     }
 };
@@ -229,6 +232,7 @@ TEST_F(ChapterViewRoad, TheViewAndTheScreensNeverChangeTheBattleAndLeaveNothingB
     EXPECT_EQ(protocol::Encode(alone.results.front()), protocol::Encode(seenRun.results.front()));
     EXPECT_TRUE(seen.panelWithParts);
     EXPECT_GT(seen.mostBars, 0);
+    EXPECT_GT(seen.mostDamageNumbers, 0u);
     EXPECT_TRUE(Logged("UIAirShipView: the battle panel opened"));
 
     EXPECT_EQ(UIBatteManager::Instance().GetPanel<UI::UIAirShipView>(), nullptr);
