@@ -223,4 +223,13 @@ enum class ShieldLayer : std::int32_t {
     ShieldLayer = 602501,
 };
 
+enum class ShieldCollider : std::int32_t {
+    Show = 602601,
+    MoveTo,
+    Hide,
+    SnapSave,
+    SnapLoad,
+    Clear,
+};
+
 }  // namespace game::methods

@@ -1,10 +1,14 @@
 #include "core/lua/LooseLuaScriptLoader.h"
 
 #include "core/log/Log.h"
+#include "core/lua/LuaMethodNumbers.h"
+#include "platform/hotfix/PatchRegistry.h"
 
 #include <cstdio>
 
 namespace game {
+
+using Method = methods::LooseLuaScriptLoader;
 
 namespace {
 constexpr std::size_t kReadBlock = 64 * 1024;
@@ -13,6 +17,7 @@ constexpr std::size_t kReadBlock = 64 * 1024;
 LooseLuaScriptLoader::LooseLuaScriptLoader(std::filesystem::path root) { m_roots.push_back({"", std::move(root)}); }
 
 void LooseLuaScriptLoader::AddRoot(std::string prefix, std::filesystem::path folder) {
+    HOTFIX_HOOK(Method::AddRoot, void, hotfix::Opaque(this), prefix, folder.string());
     m_roots.push_back({std::move(prefix), std::move(folder)});
 }
 
@@ -36,6 +41,7 @@ std::optional<std::filesystem::path> LooseLuaScriptLoader::PathOf(const std::str
 }
 
 std::optional<std::vector<std::uint8_t>> LooseLuaScriptLoader::GetLuaByte(const std::string& name) {
+    HOTFIX_HOOK(Method::GetLuaByte, std::optional<std::vector<std::uint8_t>>, hotfix::Opaque(this), name);
     const auto path = PathOf(name);
     if (!path) {
         Log::err("Lua", "refused module name '" + name + "'");

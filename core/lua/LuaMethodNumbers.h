@@ -207,4 +207,9 @@ enum class GameObjectManager : std::int32_t {
     Clear,
 };
 
+enum class LooseLuaScriptLoader : std::int32_t {
+    AddRoot = 111101,
+    GetLuaByte,
+};
+
 }  // namespace game::methods

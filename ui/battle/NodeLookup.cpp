@@ -2,10 +2,13 @@
 
 #include "core/assets/AssetsManager.h"
 #include "platform/engine/template/ObjectTemplate.h"
+#include "platform/hotfix/PatchRegistry.h"
+#include "ui/battle/UiBattleMethodNumbers3.h"
 
 namespace UI {
 
 engine::GameObject* CloneRow(engine::GameObject* rowTemplate, engine::Transform* parent) {
+    HOTFIX_HOOK(game::methods::NodeLookup::CloneRow, engine::GameObject*, rowTemplate, parent);
     if (rowTemplate == nullptr) return nullptr;
     engine::GameObject* row = engine::ObjectTemplate::Clone(*rowTemplate, parent);
     if (row == nullptr) return nullptr;

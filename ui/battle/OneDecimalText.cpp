@@ -2,9 +2,13 @@
 
 #include <charconv>
 
+#include "platform/hotfix/PatchRegistry.h"
+#include "ui/battle/UiBattleMethodNumbers3.h"
+
 namespace UI {
 
 std::string OneDecimalText(float value) {
+    HOTFIX_HOOK(game::methods::OneDecimalText::OneDecimalText, std::string, value);
     char digits[64];
     const auto end = std::to_chars(digits, digits + sizeof(digits), value, std::chars_format::fixed).ptr;
     std::string text(digits, end);
@@ -26,6 +30,5 @@ std::string OneDecimalText(float value) {
     text.insert(first, "1");
     return text;
 }
-
 
 }  // namespace UI

@@ -127,4 +127,12 @@ enum class UIChallenge : std::int32_t {
     Challenge,
 };
 
+enum class OneDecimalText : std::int32_t {
+    OneDecimalText = 1362001,
+};
+
+enum class NodeLookup : std::int32_t {
+    CloneRow = 1362101,
+};
+
 }  // namespace game::methods
