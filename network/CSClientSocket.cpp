@@ -125,6 +125,7 @@ void CSClientSocket::ResetContext() {
     m_WriteOffset = 0;
     m_bWriting = false;
     m_bWroteSincePump = false;
+    m_bHolding = false;
     mConnectTimeOut = 0;
     mThreadExceptionFlag = {};
     m_uSeqSnd = 0;
@@ -301,17 +302,22 @@ void CSClientSocket::SocketSend(const CSOutPacket& packet) {
 }
 
 void CSClientSocket::HoldQueuedPieces() {
-    if (m_bHoldTimerArmed) return;
-    m_bHoldTimerArmed = true;
+    m_bHolding = true;
+    if (m_bHoldTimerArmed.exchange(true)) return;
     m_HoldTimer.expires_after(kLongestHold);
     m_HoldTimer.async_wait([self = shared_from_this()](const std::error_code&) { self->OnHoldEnded(); });
 }
 
-// Whatever is queued now leaves, the pieces of a socket started since included: a
-// write from the front of the queue keeps the order whichever socket it goes to.
+// Takes the lock only when pieces are still held: the pump has usually written them,
+// and a lock taken in the middle of a burst of sends would make the sender wait. The
+// mark is cleared before the pieces are looked at, so pieces held after the look arm
+// the timer again. Whatever is queued then leaves, pieces of a socket started since
+// included: a write from the front of the queue keeps the order whichever socket it is.
 void CSClientSocket::OnHoldEnded() {
-    Lock lock(m_Lock);
     m_bHoldTimerArmed = false;
+    if (!m_bHolding) return;
+    Lock lock(m_Lock);
+    m_bHolding = false;
     m_bWroteSincePump = false;
     if (m_sock && !m_bWriting) WriteQueuedPieces();
 }
@@ -388,6 +394,7 @@ int32_t CSClientSocket::OnPollWrite() {
     if (m_eSockState.load() < ClientState_ConnectSuccess) return SocketError::NotConnected;
     // Pieces held back since the last pump leave now, in one gather.
     m_bWroteSincePump = false;
+    m_bHolding = false;
     if (!m_bWriting) WriteQueuedPieces();
     if (m_lOutPacket.empty()) return 0;
     const int64_t now = m_Clock.NowTicks();

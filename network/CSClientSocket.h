@@ -169,7 +169,9 @@ private:
     // A write left at once since the last pump: frames sent now are held back, so that
     // a burst of them leaves together with the pump (or the hold timer) in one gather.
     bool m_bWroteSincePump = false;
-    bool m_bHoldTimerArmed = false;
+    // Pieces are held for the pump; the timer writes them if no pump comes first.
+    std::atomic<bool> m_bHolding{false};
+    std::atomic<bool> m_bHoldTimerArmed{false};
     asio::steady_timer m_HoldTimer{NetIoService::Context()};
     // The buffers of the write in flight: as many pieces as one system call takes.
     std::array<asio::const_buffer, 64> m_GatherBuffers;
