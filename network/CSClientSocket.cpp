@@ -282,16 +282,24 @@ void CSClientSocket::Send(int32_t code, std::span<const uint8_t> body) {
     m_lOutPacket.push_front(BuildPacket(code, body));
 }
 
+// The body's bytes are cut into pieces where they are: the packet a queued send needs
+// would only copy them.
 void CSClientSocket::DirectlySend(int32_t code, std::span<const uint8_t> body) {
+    std::array<uint8_t, LFPacket::s_nCommandLen> command{};
+    LFPacket::EncodeINT(command, 0, code);
     Lock lock(m_Lock);
-    std::unique_ptr<CSOutPacket> packet = BuildPacket(code, body);
-    SocketSend(*packet);
-    m_qOutPacketPool.push_back(std::move(packet));
+    if (!m_sock) return;
+    CSOutPacket::CutFrame(command, body, m_WriteQueue, mqDataSendArgs, m_uSeqSnd, m_Cipher);
+    WriteOrHold();
 }
 
 void CSClientSocket::SocketSend(const CSOutPacket& packet) {
     if (!m_sock) return;
     packet.MakeBufferList(m_WriteQueue, mqDataSendArgs, m_uSeqSnd, m_Cipher);
+    WriteOrHold();
+}
+
+void CSClientSocket::WriteOrHold() {
     if (m_bWriting) return;
     if (!m_bWroteSincePump) {
         m_bWroteSincePump = true;

@@ -130,6 +130,8 @@ private:
 
     std::unique_ptr<CSOutPacket> BuildPacket(int32_t code, std::span<const uint8_t> body);
     void SocketSend(const CSOutPacket& packet);
+    // Writes the pieces just queued at once, or holds them for the pump's gather.
+    void WriteOrHold();
     void WriteQueuedPieces();
     size_t GatherQueuedPieces();
     void DropWritten(size_t bytes);
