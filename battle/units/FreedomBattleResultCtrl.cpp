@@ -85,7 +85,8 @@ void FreedomBattleResultCtrl::Update(int32_t ms) {
         return;
     }
     const std::optional<bool> outcome = BattleConditions::ShipBattleOutcome(
-        m_FreedomBattleDungeonCfg->iVictoryCondition, m_FreedomBattleDungeonCfg->iDefeatCondition, *m_FighterLogicColletion, *m_AirShipList);
+        m_FreedomBattleDungeonCfg->iVictoryCondition, m_FreedomBattleDungeonCfg->iDefeatCondition,
+        *m_FighterLogicColletion, *m_AirShipList);
     if (outcome) {
         BattleResult(*outcome);
     }
