@@ -7,7 +7,7 @@
 
 #include <gtest/gtest.h>
 
-#include "battle/units/ILootDropDisplay.h"
+#include "battle/core/ILootDropDisplay.h"
 #include "battle/units/LootCtrl.h"
 #include "battle/units/MonsterLogic.h"
 #include "config/tables/CSVBuffConfig_N.h"
@@ -48,6 +48,7 @@ public:
     void ShowMonsterDeathDropItem(float x, float y, int32_t itemId, int32_t count) override {
         shown.push_back(fmt::format("({0},{1}) item {2} x{3}", x, y, itemId, count));
     }
+    void ShowDropItem(float, float, int32_t, int32_t) override { ADD_FAILURE() << "a monster's drop is not a pick-up"; }
     bool hasCamera = true;
     std::vector<std::string> shown;
 };
