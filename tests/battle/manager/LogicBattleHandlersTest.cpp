@@ -3,7 +3,6 @@
 // a message the conversion refuses starts nothing. A pick-up's reply flies its items
 // from the last tap on the view.
 
-#include <fmt/format.h>
 #include <gmock/gmock.h>
 
 #include <algorithm>
@@ -12,7 +11,6 @@
 #include <utility>
 #include <vector>
 
-#include "battle/core/ILootDropDisplay.h"
 #include "battle/core/LogicBattleHandlers.h"
 #include "config/tables/CSVAirShipConfig.h"
 #include "config/tables/CSVAirShipLevelConfig.h"
@@ -22,6 +20,7 @@
 #include "protocol/messages/double_challenge.pb.h"
 #include "protocol/messages/friend.pb.h"
 #include "protocol/messages/gens_activity.pb.h"
+#include "tests/battle/kit/RecordingDropDisplay.h"
 #include "tests/battle/manager/BattleManagerFixture.h"
 
 namespace game::testing {
@@ -69,22 +68,6 @@ protected:
     LogicBattleHandlers handlers;
 };
 
-// The screens' drop display: the battle camera moves a point by (+1000, +2000); each
-// flight is noted.
-class RecordingDropDisplay final : public ILootDropDisplay {
-public:
-    bool WorldToScreenPoint(engine::Vector2 mapPos, engine::Vector2& screenPoint) override {
-        screenPoint = {mapPos.x + 1000.0f, mapPos.y + 2000.0f};
-        return hasCamera;
-    }
-    void ShowMonsterDeathDropItem(float, float, int32_t, int32_t) override { ADD_FAILURE() << "not a monster's drop"; }
-    void ShowDropItem(float x, float y, int32_t itemId, int32_t count) override {
-        shown.push_back(fmt::format("({0},{1}) item {2} x{3}", x, y, itemId, count));
-    }
-    bool hasCamera = true;
-    std::vector<std::string> shown;
-};
-
 class PickFlotsamReplyTest : public LogicBattleHandlersTest {
 protected:
     void SetUp() override {
@@ -117,20 +100,20 @@ protected:
         return reply;
     }
 
-    RecordingDropDisplay drops;
+    battletest::RecordingDropDisplay drops;
 };
 
 TEST_F(PickFlotsamReplyTest, TheItemsFlyInOrderFromTheLastTapsScreenPointAndTheCountIsKept) {
     StartChapter();
     world.clickPos = {3.0f, 4.0f};
     handlers.PickFlotsam(Reply(5));
-    EXPECT_THAT(drops.shown, ElementsAreArray({"(1003,2004) item 1 x3", "(1003,2004) item 3 x2"}));
+    EXPECT_THAT(drops.picked, ElementsAreArray({"(1003,2004) item 1 x3", "(1003,2004) item 3 x2"}));
     EXPECT_EQ(mgr->SurplusPickNum(), 5);
 
     // A camera controller whose camera is gone shows nothing, and still keeps the count.
     drops.hasCamera = false;
     handlers.PickFlotsam(Reply(4));
-    EXPECT_EQ(drops.shown.size(), 2u);
+    EXPECT_EQ(drops.picked.size(), 2u);
     EXPECT_EQ(mgr->SurplusPickNum(), 4);
 }
 
@@ -141,12 +124,12 @@ TEST_F(PickFlotsamReplyTest, WithoutTheViewOrItsCameraControllerNothingHappens) 
     ASSERT_NE(mgr->GetBattleFieldRender(), nullptr);
     ASSERT_EQ(mgr->GetBattleCameraCtrl(), nullptr);
     handlers.PickFlotsam(Reply());
-    EXPECT_TRUE(drops.shown.empty());
+    EXPECT_TRUE(drops.picked.empty());
     EXPECT_EQ(mgr->SurplusPickNum(), 2);
 
     mgr->DisposeBattle(false);
     handlers.PickFlotsam(Reply());
-    EXPECT_TRUE(drops.shown.empty());
+    EXPECT_TRUE(drops.picked.empty());
 }
 
 TEST_F(LogicBattleHandlersTest, EachStartRunsItsPreludeAndStartsItsMode) {
