@@ -560,6 +560,7 @@ enum class LogicBattleHandlers : std::int32_t {
     PickFlotsam,
     SetLeftMonsterDropCnt,
     Install,
+    SetDropDisplay = 1103600,
 };
 
 enum class EAttrTypeName : std::int32_t {

@@ -7,6 +7,7 @@
 
 #include "battle/core/EBattleType.h"
 #include "battle/core/ISceneMapSource.h"
+#include "platform/engine/math/Vector2.h"
 #include "platform/tasks/Task.h"
 
 namespace game {
@@ -26,6 +27,9 @@ public:
     virtual void SetBattleBarActive(bool isActive) = 0;
     // Null before the view has created it and after its disposal.
     virtual IEntityCtrlCenter* EntityCtrlCenter() const = 0;
+    // Where the last flotsam picked by a tap lay (map units); (0, 0) until the first pick
+    // and for a view that takes no taps.
+    virtual engine::Vector2 ClickPos() const { return engine::Vector2(0.0f, 0.0f); }
 };
 
 }  // namespace game

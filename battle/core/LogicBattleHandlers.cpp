@@ -5,6 +5,9 @@
 #include "battle/core/AirShipBattleMgr.h"
 #include "battle/core/BattleCoreMethodNumbers.h"
 #include "battle/core/BattleGuideMgr.h"
+#include "battle/core/IBattleFieldRender.h"
+#include "battle/core/IBattleViewParts.h"
+#include "battle/core/ILootDropDisplay.h"
 #include "battle/core/ProtoData2ClientData.h"
 #include "config/tables/CSVLevelDataConfig.h"
 #include "core/log/Log.h"
@@ -111,8 +114,20 @@ void LogicBattleHandlers::BattleResult(const pb::S2CNotifyBattleResult* battleRe
 
 void LogicBattleHandlers::PickFlotsam(const pb::S2CPickFlotsam& message) {
     HOTFIX_HOOK(methods::LogicBattleHandlers::PickFlotsam, void, this, message);
-    if (!Mgr().GetBattleFieldRender() || !Mgr().GetBattleCameraCtrl()) return;
+    IBattleFieldRender* render = Mgr().GetBattleFieldRender();
+    if (render == nullptr || Mgr().GetBattleCameraCtrl() == nullptr) return;
+    engine::Vector2 screen;
+    if (s_DropDisplay != nullptr && s_DropDisplay->WorldToScreenPoint(render->ClickPos(), screen)) {
+        for (const pb::ProtoItem& item : message.items()) {
+            s_DropDisplay->ShowDropItem(screen.x, screen.y, item.itemId(), item.itemNum());
+        }
+    }
     Mgr().SetSurplusPickNum(message.leftFlotsamCnt());
+}
+
+void LogicBattleHandlers::SetDropDisplay(ILootDropDisplay* display) {
+    HOTFIX_HOOK(methods::LogicBattleHandlers::SetDropDisplay, void, display);
+    s_DropDisplay = display;
 }
 
 void LogicBattleHandlers::SetLeftMonsterDropCnt(int32_t count) {

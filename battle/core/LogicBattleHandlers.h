@@ -4,7 +4,8 @@
 // message runs its prelude (galaxy pause, leaving the galaxy scene's battle, disposing
 // the running battle, hiding the current Lua screen, as the mode needs), converts the
 // message into battle data and starts the mode on the battle manager; the result
-// notices close the battle screen and end the tutorial. Installed on LogicServerStub.
+// notices close the battle screen and end the tutorial; a pick-up's reply flies its items
+// from the screen point of the last tap on the battle's view. Installed on LogicServerStub.
 // Main thread.
 
 #include <functional>
@@ -14,6 +15,7 @@
 namespace game {
 
 class BattleData;
+class ILootDropDisplay;
 
 class LogicBattleHandlers : public ILogicBattleHandlers {
 public:
@@ -32,12 +34,15 @@ public:
     void SetLeftMonsterDropCnt(int32_t count) override;
 
     void SetDamageTestCheck(DamageTestCheck check) { m_DamageTestCheck = std::move(check); }
+    // The screens' drop display that a pick-up's items fly on; null: none is shown.
+    static void SetDropDisplay(ILootDropDisplay* display);
 
     // Installs the process's one instance on LogicServerStub, with the damage-test check.
     static void Install(DamageTestCheck damageTestCheck = {});
 
 private:
     DamageTestCheck m_DamageTestCheck;
+    static inline ILootDropDisplay* s_DropDisplay = nullptr;
 };
 
 }  // namespace game

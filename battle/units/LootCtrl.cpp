@@ -7,7 +7,7 @@
 #include "battle/core/AirShipBattleMgr.h"
 #include "battle/core/FighterLogicColletion.h"
 #include "battle/units/BattleLogicServer.h"
-#include "battle/units/ILootDropDisplay.h"
+#include "battle/core/ILootDropDisplay.h"
 #include "battle/units/MonsterLogic.h"
 #include "battle/units/WaveMethodNumbers.h"
 #include "config/CSVGlobalParam.h"

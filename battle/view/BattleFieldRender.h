@@ -29,6 +29,10 @@ public:
     void SetBattleBarActive(bool isActive) override;
     std::optional<int32_t> SceneMapID() const override;
     IEntityCtrlCenter* EntityCtrlCenter() const override { return m_EntityCtrlCenter.get(); }
+    // The tap centre's last pick; (0, 0) before the centres are made and after disposal.
+    engine::Vector2 ClickPos() const override {
+        return m_EntityClickEventCenter ? m_EntityClickEventCenter->ClickPos : engine::Vector2(0.0f, 0.0f);
+    }
 
     game::EntityCtrlCenter* GetEntityCtrlCenter() override { return m_EntityCtrlCenter.get(); }
     game::FlyWordCtrlCenter* GetFlyWordCtrlCenter() override { return m_FlyWordCtrlCenter.get(); }

@@ -132,6 +132,12 @@ bool RectTransformUtility::ScreenPointToLocalPointInRectangle(const RectTransfor
 
 bool RectTransformUtility::RectangleContainsScreenPoint(const RectTransform& rect, Vector2 screenPoint,
                                                         const Camera* camera) {
+    // A rectangle scaled flat (a zero x or y scale of its own or of a parent) covers no
+    // point: its inverse transform would map every point onto its pivot, inside it.
+    if (Vector3::Cross(rect.TransformVector(Vector3::right()), rect.TransformVector(Vector3::up())).sqrMagnitude() ==
+        0.0f) {
+        return false;
+    }
     Vector2 localPoint;
     return ScreenPointToLocalPointInRectangle(rect, screenPoint, camera, localPoint) &&
            rect.rect().Contains(localPoint);

@@ -1,8 +1,13 @@
 #include <algorithm>
+#include <string>
 #include <tuple>
 
 #include "battle/core/IBattleCameraFollow.h"
+#include "battle/view/SceneCameraState.h"
+#include "config/tables/CSVCameraAnimConfig.h"
 #include "config/tables/CSVLevelDataConfig.h"
+#include "config/tables/CSVMapConfig.h"
+#include "platform/engine/ui/PointerInput.h"
 #include "tests/ui_battle/BattleScreenFixture.h"
 #include "tests/ui_battle/PartTree.h"
 #include "ui/battle/UIAidInfoPart.h"
@@ -16,9 +21,18 @@ namespace {
 using game::EFactionType;
 using game::GameEventID;
 
-// A battle camera that records what the buttons ask of it.
-class RecordingCamera final : public game::IBattleCameraCtrl, public game::IBattleCameraFollow {
+// A battle camera that records what the buttons ask of it, and takes every follow size the
+// zoom part gives it.
+class RecordingCamera final : public game::IBattleCameraCtrl,
+                              public game::IBattleCameraFollow,
+                              public game::ISceneCameraCtrl {
 public:
+    float GetFollowVirtualCameraCurSize() override { return size; }
+    void ChangeFollowCameraSize(float value) override {
+        size = value;
+        game::GameEventCenter::Instance().Post(GameEventID::FollowCameraSizeChanged, value);
+    }
+    void SetIsCanDragFollowCamera(bool) override {}
     void Init(game::IBattleFieldRender&) override {}
     void Update(int32_t) override {}
     void Dispose() override {}
@@ -27,6 +41,7 @@ public:
     void FollowMultiPlayerNextShip() override { calls.push_back("multiplayer next"); }
 
     std::vector<std::string> calls;
+    float size = 20.0f;
 };
 
 // The kit's battle parts with the recording camera.
@@ -93,7 +108,9 @@ protected:
                                              "infoPanel/aidPart/shipItem/showBtn", "infoPanel/aidPart/shipItem/name:Text",
                                              "infoPanel/aidPart/shipItem/level:Text", "infoPanel/aidPart/shipItem/cost:Text",
                                              "infoPanel/aidPart/shipItem/power:Text",
-                                             "infoPanel/aidPart/shipItem/iconbg/icon:Image"});
+                                             "infoPanel/aidPart/shipItem/iconbg/icon:Image",
+                                             "camareSizePart/addBtn:Image,DButton",
+                                             "camareSizePart/redBtn:Image,DButton"});
     }
     void TearDown() override {
         panel.Dispose();
@@ -223,6 +240,28 @@ TEST_F(BottomPanelTest, TheAidListCallsThroughTheFreeBattlesReinforcementsAndACa
     Click("infoPanel/aidPart/closeBtn");
     EXPECT_FALSE(Shown("infoPanel/aidPart"));
     EXPECT_EQ(Mgr().TimeScaleNum(), 1);
+}
+
+TEST_F(BottomPanelTest, ItsFrameReachesTheZoomPartSoTheLiftedFingerStopsAHeldStep) {
+    StartPve(30);
+    LoadGlobals("{ {'CameraSizeShift', '2;500', 3} }");
+    std::string maps = game::battletest::kMapRows;
+    maps.replace(maps.find("MapID = 1,"), 10, "MapID = 1, CameraFollowID = 3,");
+    Load<game::CSV::CSVMapConfig>(maps);
+    Load<game::CSV::CSVCameraAnimConfig>("{ [3] = Row{ Id = 3, SizeMin = 10, SizeMax = 20 } }");
+    panel.Init(node);
+    node->Find("camareSizePart/addBtn")->GetComponent<game::DButton>()->onLongClickHandler.Invoke();
+    Frames(5, 0.02f);
+    engine::PointerInput::Down(0, {1500, 900});
+    Frames(1, 0.02f);
+    engine::PointerInput::Up(0, {1500, 900});
+    Frames(1, 0.02f);
+    panel.Update();
+    const float stopped = cameras.camera->size;
+    EXPECT_LT(stopped, 20.0f);
+    EXPECT_GT(stopped, 18.0f);
+    Frames(60, 0.02f);
+    EXPECT_FLOAT_EQ(cameras.camera->size, stopped);
 }
 
 TEST(AidPowerTest, PowersAboveFiveDigitsShowInTenThousands) {

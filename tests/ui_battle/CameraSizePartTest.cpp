@@ -3,6 +3,7 @@
 #include "platform/engine/ui/PointerInput.h"
 #include "tests/ui_battle/BattleScreenFixture.h"
 #include "tests/ui_battle/PartTree.h"
+#include "tests/uievents/UiScene.h"
 #include "ui/battle/UICameraSizePart.h"
 
 namespace uibattletest {
@@ -143,6 +144,80 @@ TEST_F(CameraSizePartTest, TheOnlyFingerEndingStopsTheHeldRepeatAndTheStepWhereT
     const float stopped = camera.size;
     Frames(60, 0.02f);
     EXPECT_FLOAT_EQ(camera.size, stopped);
+}
+
+// The part on an overlay canvas, "addBtn" at (0, 0) and "redBtn" at (200, 0), 100 by 100,
+// given its frame in every engine frame as the battle panel's bottom part gives it; taps
+// go through the event system.
+class FramedCameraSizePartTest : public CameraSizePartTest {
+protected:
+    class PartFrame final : public engine::Behaviour {
+    public:
+        explicit PartFrame(UI::UICameraSizePart& part) : m_Part(part) {}
+        void Update() override { m_Part.Update(); }
+
+    private:
+        UI::UICameraSizePart& m_Part;
+    };
+
+    void SetUp() override {
+        CameraSizePartTest::SetUp();
+        engine::GameObject* canvas = uievents::MakeCanvas("Screens");
+        node->SetParent(canvas->transform(), false);
+        Place(node, 0, 400);
+        Place(node->Find("addBtn"), 0, 100);
+        Place(node->Find("redBtn"), 200, 100);
+        canvas->AddComponent<PartFrame>(part);
+    }
+
+    static void Place(engine::Transform* at, float x, float size) {
+        auto* rect = static_cast<engine::RectTransform*>(at);
+        rect->SetAnchorMin({0.0f, 0.0f});
+        rect->SetAnchorMax({0.0f, 0.0f});
+        rect->SetPivot({0.0f, 0.0f});
+        rect->SetAnchoredPosition({x, 0.0f});
+        rect->SetSizeDelta({size, size});
+    }
+    static void Tap(engine::Vector2 at) {
+        engine::PointerInput::Down(0, at);
+        Frames(1, 0.02f);
+        engine::PointerInput::Up(0, at);
+        Frames(1, 0.02f);
+    }
+
+    static constexpr engine::Vector2 kAdd{50.0f, 50.0f};
+    static constexpr engine::Vector2 kRed{250.0f, 50.0f};
+};
+
+TEST_F(FramedCameraSizePartTest, ATapStepsOnceAndTwoQuickTapsStepTwice) {
+    Start(20.0f);
+    Tap(kAdd);
+    Frames(40, 0.02f);
+    EXPECT_FLOAT_EQ(camera.size, 18.0f);
+    Tap(kAdd);
+    Tap(kAdd);  // within the first step's half second
+    Frames(40, 0.02f);
+    EXPECT_FLOAT_EQ(camera.size, 14.0f);
+    Tap(kRed);
+    Frames(40, 0.02f);
+    EXPECT_FLOAT_EQ(camera.size, 16.0f);
+}
+
+TEST_F(FramedCameraSizePartTest, AHeldButtonRepeatsTheStepAndTheLiftingFingerStopsItWhereItIs) {
+    Start(20.0f);
+    engine::PointerInput::Down(0, kAdd);
+    // 1.4 s: the long press at 0.25 s, then steps from about 0.26 s, 0.76 s and 1.26 s, the
+    // third from 16 towards 14.
+    Frames(70, 0.02f);
+    const float held = camera.size;
+    EXPECT_LT(held, 16.0f);
+    EXPECT_GT(held, 14.0f);
+    engine::PointerInput::Up(0, kAdd);
+    Frames(1, 0.02f);
+    const float lifted = camera.size;
+    Frames(60, 0.02f);
+    EXPECT_FLOAT_EQ(camera.size, lifted);
+    EXPECT_GT(lifted, 14.0f) << "the step under way stops where it is";
 }
 
 TEST_F(CameraSizePartTest, WithoutASceneControllerNothingIsBoundedOrShown) {

@@ -77,6 +77,26 @@ TEST_F(UiRaycastTest, FindsTheRaycastTargetsUnderAPointFrontMostFirst) {
     EXPECT_EQ(Hits(150, 150), (std::vector<std::string>{"Shade", "Button", "Panel"}));
 }
 
+TEST_F(UiRaycastTest, AGraphicScaledFlatOnItselfOrAParentTakesNoHit) {
+    GameObject* back = GameObject::Find("Back");
+    GameObject* flat = MakeGraphic(back, "Flat", 1000, 700, 400, 200);
+    GameObject* holder = MakeRect(back, "Holder", 1000, 700, 400, 200);
+    MakeGraphic(holder, "Child", 0, 0, 400, 200);
+    const struct {
+        GameObject* scaled;
+        engine::Vector3 scale;
+    } cases[] = {{flat, {0, 0, 0}}, {flat, {1, 0, 1}}, {holder, {0, 1, 1}}};
+    for (const auto& c : cases) {
+        c.scaled->transform()->SetLocalScale(c.scale);
+        const std::vector<std::string> expected =
+            c.scaled == flat ? std::vector<std::string>{"Child"} : std::vector<std::string>{"Flat"};
+        EXPECT_EQ(Hits(1100, 750), expected) << c.scaled->name() << " " << c.scale.x << c.scale.y << c.scale.z;
+        c.scaled->transform()->SetLocalScale(engine::Vector3::one());
+    }
+    EXPECT_EQ(Hits(1100, 750), (std::vector<std::string>{"Child", "Flat"}));
+    EXPECT_EQ(Hits(1500, 750), std::vector<std::string>{}) << "outside both";
+}
+
 // A 4 x 2 texture stretched over a 400 x 200 image at (1000, 700): each pixel covers
 // 100 x 100 screen pixels. Bottom row alphas 0, 25, 26, 255 (25 is just under 0.1,
 // 26 just over); top row 255, 255, 255, 0.
@@ -93,9 +113,9 @@ TEST_F(UiRaycastTest, AnImageWithAnAlphaThresholdLetsItsTransparentPixelsThrough
     };
     const std::vector<Case> cases = {
         {0.1f, 1050, 750, false}, {0.1f, 1150, 750, false}, {0.1f, 1250, 750, true}, {0.1f, 1350, 750, true},
-        {0.1f, 1050, 850, true},  {0.1f, 1350, 850, false},
-        {0.0f, 1050, 750, true},  // no threshold: the whole rectangle
-        {1.5f, 1350, 750, false}, // above 1: nothing
+        {0.1f, 1050, 850, true},  {0.1f, 1350, 850, false}, {0.0f, 1050, 750, true},  // no threshold: the whole
+                                                                                      // rectangle
+        {1.5f, 1350, 750, false},                                                     // above 1: nothing
     };
     for (const Case& c : cases) {
         image->SetAlphaHitTestMinimumThreshold(c.threshold);

@@ -1,6 +1,7 @@
 #include "ui/battle/BattleScreenServices.h"
 
 #include "battle/core/AirShipBattleMgr.h"
+#include "battle/core/LogicBattleHandlers.h"
 #include "battle/units/LootCtrl.h"
 #include "battle/view/BattleCameraCtrl.h"
 #include "platform/hotfix/PatchRegistry.h"
@@ -30,12 +31,14 @@ void BattleScreenServices::Install() {
     HOTFIX_HOOK(game::methods::BattleScreenServices::Install, void);
     game::BattleViewServices::InstallCameraScreens(&Screens());
     game::LootCtrl::SetDropDisplay(&Drops());
+    game::LogicBattleHandlers::SetDropDisplay(&Drops());
 }
 
 void BattleScreenServices::Uninstall() {
     HOTFIX_HOOK(game::methods::BattleScreenServices::Uninstall, void);
     game::BattleViewServices::InstallCameraScreens(nullptr);
     game::LootCtrl::SetDropDisplay(nullptr);
+    game::LogicBattleHandlers::SetDropDisplay(nullptr);
 }
 
 bool CameraScreens::AnyPopupExist() {
@@ -61,6 +64,11 @@ bool LootDropDisplay::WorldToScreenPoint(engine::Vector2 mapPos, engine::Vector2
 void LootDropDisplay::ShowMonsterDeathDropItem(float x, float y, int32_t itemId, int32_t count) {
     HOTFIX_HOOK(game::methods::LootDropDisplay::ShowMonsterDeathDropItem, void, this, x, y, itemId, count);
     ItemDropPanel::Instance().ShowMonsterDeathDropItem(x, y, itemId, count);
+}
+
+void LootDropDisplay::ShowDropItem(float x, float y, int32_t itemId, int32_t count) {
+    HOTFIX_HOOK(game::methods::LootDropDisplay::ShowDropItem, void, this, x, y, itemId, count);
+    ItemDropPanel::Instance().ShowDropItem(x, y, itemId, count);
 }
 
 }  // namespace UI

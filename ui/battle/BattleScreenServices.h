@@ -2,13 +2,14 @@
 
 // What the battle view and the loot ask of the screens, installed once by the client at
 // start: the cameras learn from the window manager whether a popup is open (no drag or
-// wheel zoom under one), and a monster's drop flies from its screen point through the
-// battle camera to the reward button on the item drop panel. A battle without a view
-// (the logic tests) installs nothing.
+// wheel zoom under one); a monster's drop flies from its screen point through the battle
+// camera to the reward button on the item drop panel, and a picked flotsam's items from
+// the screen point of the tap to their own targets. A battle without a view (the logic
+// tests) installs nothing.
 
 #include <cstdint>
 
-#include "battle/units/ILootDropDisplay.h"
+#include "battle/core/ILootDropDisplay.h"
 #include "battle/view/BattleViewServices.h"
 
 namespace UI {
@@ -28,11 +29,12 @@ public:
     bool GalaxyBuildingResourcePopupExist() override;
 };
 
-// The running battle's camera and the item drop panel for the loot.
+// The running battle's camera and the item drop panel for the loot and the pick-ups.
 class LootDropDisplay final : public game::ILootDropDisplay {
 public:
     bool WorldToScreenPoint(engine::Vector2 mapPos, engine::Vector2& screenPoint) override;
     void ShowMonsterDeathDropItem(float x, float y, int32_t itemId, int32_t count) override;
+    void ShowDropItem(float x, float y, int32_t itemId, int32_t count) override;
 };
 
 }  // namespace UI

@@ -136,6 +136,7 @@ void UIBottomPanel::UnRegister() {
 void UIBottomPanel::Update() {
     HOTFIX_HOOK(game::methods::UIBottomPanel::Update, void, this);
     if (com_InfoPanel) com_InfoPanel->Update();
+    if (com_UICameraSizePart) com_UICameraSizePart->Update();
 }
 
 void UIBottomPanel::Dispose() {

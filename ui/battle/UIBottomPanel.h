@@ -5,7 +5,7 @@
 // the joystick part (hidden as soon as it is made, and again when the own main ship dies)
 // and the info panel with the fight statistics, the mecha icons and, in free battles, the
 // aid bar. The
-// battle panel forwards its frame to it.
+// battle panel forwards its frame to it, and it to the info panel and the zoom part.
 
 #include <cstdint>
 #include <memory>

@@ -8,6 +8,7 @@
 #include "config/tables/CSVMapConfig.h"
 #include "core/events/GameEventCenter.h"
 #include "platform/engine/Input.h"
+#include "platform/engine/Time.h"
 #include "platform/hotfix/PatchRegistry.h"
 #include "platform/tween/Tweeners.h"
 #include "ui/battle/NodeLookup.h"
@@ -129,7 +130,7 @@ void UICameraSizePart::Update() {
     const engine::TouchPhase phase = engine::Input::GetTouch(0).phase;
     if (phase != engine::TouchPhase::Ended && phase != engine::TouchPhase::Canceled) return;
     CancelRepeat();
-    KillStep();
+    if (m_TweenerFrame != engine::Time::frameCount()) KillStep();
 }
 
 void UICameraSizePart::KillStep() {
@@ -146,6 +147,7 @@ void UICameraSizePart::CameraSizeChange(float target) {
                                      if (camera != nullptr) camera->ChangeFollowCameraSize(size);
                                  },
                                  target, m_CameraSizeLerpTime);
+    m_TweenerFrame = engine::Time::frameCount();
 }
 
 void UICameraSizePart::StartAddRepeat() {

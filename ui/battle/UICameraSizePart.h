@@ -40,9 +40,10 @@ public:
     void FollowCameraSizeChanged(float size);
     void OnAddBtnClick();
     void OnRedBtnClick();
-    // When the only touch ends or is cancelled: stops the hold repeat and the running
-    // step where it is. No owner runs it each frame: a tap's click starts its step in
-    // the very frame its finger lifts, which this would stop at once.
+    // The frame, from the bottom panel: when the only touch ends or is cancelled, stops
+    // the hold repeat and the step under way where it is. A step started in this frame
+    // is not under way yet: a tap's click starts its step in the very frame its finger
+    // lifts, before any frame reads the lifted finger, and that step runs.
     void Update();
 
     float FollowCameraSize() const { return m_FollowCameraSize; }
@@ -76,6 +77,8 @@ private:
     float m_FollowCameraSize = 0.0f;
     game::Zarn::Utils::Timer::Handle m_TimerHandler;
     std::shared_ptr<tween::Tween> m_Tweener;
+    // The frame in which m_Tweener started.
+    int32_t m_TweenerFrame = -1;
     std::optional<int32_t> m_SceneMapID;
     game::ISceneCameraCtrl* CameraCtrl = nullptr;
 };

@@ -45,6 +45,7 @@ enum class CameraScreens : std::int32_t {
 enum class LootDropDisplay : std::int32_t {
     WorldToScreenPoint = 1358501,
     ShowMonsterDeathDropItem,
+    ShowDropItem = 1362201,
 };
 
 enum class UICosmicTreasureItem : std::int32_t {

@@ -39,6 +39,8 @@ struct BattleWorld {
     int32_t throwAtStep = 0;
     std::vector<pb::C2SShipDurabilityChange> durabilitySent;
     std::vector<std::string> screens;
+    // Where the view's taps last picked a flotsam.
+    engine::Vector2 clickPos;
 
     void Note(const std::string& line) { journal.push_back(line); }
     void FinishLoads() {
@@ -67,6 +69,7 @@ public:
     void SetBattleBarActive(bool active) override { w.Note(active ? "bars on" : "bars off"); }
     std::optional<int32_t> SceneMapID() const override { return std::nullopt; }
     IEntityCtrlCenter* EntityCtrlCenter() const override { return nullptr; }
+    engine::Vector2 ClickPos() const override { return w.clickPos; }
 
 private:
     BattleWorld& w;

@@ -1,12 +1,14 @@
 // The logic server's battle-start messages as the battle core answers them: each
 // runs its prelude, converts the message and starts its mode on the battle manager;
-// a message the conversion refuses starts nothing.
+// a message the conversion refuses starts nothing. A pick-up's reply flies its items
+// from the last tap on the view.
 
 #include <gmock/gmock.h>
 
 #include <algorithm>
 #include <functional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "battle/core/LogicBattleHandlers.h"
@@ -18,6 +20,7 @@
 #include "protocol/messages/double_challenge.pb.h"
 #include "protocol/messages/friend.pb.h"
 #include "protocol/messages/gens_activity.pb.h"
+#include "tests/battle/kit/RecordingDropDisplay.h"
 #include "tests/battle/manager/BattleManagerFixture.h"
 
 namespace game::testing {
@@ -64,6 +67,70 @@ protected:
 
     LogicBattleHandlers handlers;
 };
+
+class PickFlotsamReplyTest : public LogicBattleHandlersTest {
+protected:
+    void SetUp() override {
+        LogicBattleHandlersTest::SetUp();
+        LogicBattleHandlers::SetDropDisplay(&drops);
+    }
+    void TearDown() override {
+        LogicBattleHandlers::SetDropDisplay(nullptr);
+        LogicBattleHandlersTest::TearDown();
+    }
+
+    void StartChapter() {
+        pb::S2CChallengeChapter m;
+        m.SetChapterId(CHAPTER);
+        m.MutableBattlePlayerInfo() = Side(OWN_PLAYER);
+        handlers.StartChapter(m);
+        mgr->SetSurplusPickNum(2);
+    }
+
+    // Items (1 x3, then 3 x2) and 5 pick-ups left.
+    static pb::S2CPickFlotsam Reply(int32_t left = 5) {
+        pb::S2CPickFlotsam reply;
+        reply.SetChapterId(CHAPTER);
+        for (auto [id, num] : {std::pair{1, 3}, std::pair{3, 2}}) {
+            pb::ProtoItem& item = reply.items().emplace_back();
+            item.SetItemId(id);
+            item.SetItemNum(num);
+        }
+        reply.SetLeftFlotsamCnt(left);
+        return reply;
+    }
+
+    battletest::RecordingDropDisplay drops;
+};
+
+TEST_F(PickFlotsamReplyTest, TheItemsFlyInOrderFromTheLastTapsScreenPointAndTheCountIsKept) {
+    StartChapter();
+    world.clickPos = {3.0f, 4.0f};
+    handlers.PickFlotsam(Reply(5));
+    EXPECT_THAT(drops.picked, ElementsAreArray({"(1003,2004) item 1 x3", "(1003,2004) item 3 x2"}));
+    EXPECT_EQ(mgr->SurplusPickNum(), 5);
+
+    // A camera controller whose camera is gone shows nothing, and still keeps the count.
+    drops.hasCamera = false;
+    handlers.PickFlotsam(Reply(4));
+    EXPECT_EQ(drops.picked.size(), 2u);
+    EXPECT_EQ(mgr->SurplusPickNum(), 4);
+}
+
+TEST_F(PickFlotsamReplyTest, WithoutTheViewOrItsCameraControllerNothingHappens) {
+    // The scene still loads: the view is there, its camera controller not yet.
+    world.holdSceneLoads = true;
+    StartChapter();
+    ASSERT_NE(mgr->GetBattleFieldRender(), nullptr);
+    ASSERT_EQ(mgr->GetBattleCameraCtrl(), nullptr);
+    handlers.PickFlotsam(Reply());
+    EXPECT_TRUE(drops.picked.empty());
+    EXPECT_EQ(mgr->SurplusPickNum(), 2);
+
+    mgr->DisposeBattle(false);
+    handlers.PickFlotsam(Reply());
+    EXPECT_TRUE(drops.picked.empty());
+}
 
 TEST_F(LogicBattleHandlersTest, EachStartRunsItsPreludeAndStartsItsMode) {
     struct Case {

@@ -7,12 +7,12 @@
 
 #include <gtest/gtest.h>
 
-#include "battle/units/ILootDropDisplay.h"
 #include "battle/units/LootCtrl.h"
 #include "battle/units/MonsterLogic.h"
 #include "config/tables/CSVBuffConfig_N.h"
 #include "tests/battle/geometry/LogContains.h"
 #include "tests/battle/kit/DrawCounter.h"
+#include "tests/battle/kit/RecordingDropDisplay.h"
 #include "tests/battle/units/WaveBattleTest.h"
 
 namespace game::battletest {
@@ -38,19 +38,6 @@ const char* const kLootRoundRows =
     "  [2] = Row{ RoundID = 2, HpScale = 1, ResistScale = { 1, 1, 1, 1 }, DeepenScale = { 1, 1, 1, 1 },"
     "    LootScale = 1, LootChance = 0 } }";
 const char* const kLootSlotRows = "{ [1] = Row{ Id = 1, MonFormId = 1, MoveType = 1 } }";
-
-class RecordingDropDisplay final : public ILootDropDisplay {
-public:
-    bool WorldToScreenPoint(engine::Vector2 mapPos, engine::Vector2& screenPoint) override {
-        screenPoint = {mapPos.x + 1000.0f, mapPos.y + 2000.0f};
-        return hasCamera;
-    }
-    void ShowMonsterDeathDropItem(float x, float y, int32_t itemId, int32_t count) override {
-        shown.push_back(fmt::format("({0},{1}) item {2} x{3}", x, y, itemId, count));
-    }
-    bool hasCamera = true;
-    std::vector<std::string> shown;
-};
 
 class LootCtrlTest : public WaveBattleTest {
 protected:
