@@ -78,10 +78,7 @@ class BattleServerProxy : public ServerProxy {
 public:
     explicit BattleServerProxy(std::shared_ptr<IPacketSender> sender) : ServerProxy(std::move(sender)) {}
 
-#define GAME_PROXY_REQUEST(Name) \
-    virtual void Name(const pb::Name& request) { Send(request); }
-    BATTLE_SERVER_REQUESTS(GAME_PROXY_REQUEST)
-#undef GAME_PROXY_REQUEST
+    GAME_PROXY_REQUESTS(BATTLE_SERVER_REQUESTS)
 };
 
 }  // namespace game

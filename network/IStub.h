@@ -15,3 +15,10 @@ public:
 };
 
 }  // namespace game
+
+// Inside a stub base: one handler per message of MESSAGES (an X-macro of message names),
+// each doing nothing until a stub overrides it. The .cpp defines the dispatch with
+// GAME_STUB_DISPATCH (network/StubDispatch.h).
+#define GAME_STUB_HANDLERS(MESSAGES) MESSAGES(GAME_STUB_HANDLER_)
+#define GAME_STUB_HANDLER_(Name) \
+    virtual void On##Name(int32_t code, pb::Name& message) { (void)code, (void)message; }

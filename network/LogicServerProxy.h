@@ -50,10 +50,7 @@ class LogicServerProxy : public ServerProxy {
 public:
     explicit LogicServerProxy(std::shared_ptr<IPacketSender> sender) : ServerProxy(std::move(sender)) {}
 
-#define GAME_PROXY_REQUEST(Name) \
-    virtual void Name(const pb::Name& request) { Send(request); }
-    LOGIC_SERVER_REQUESTS(GAME_PROXY_REQUEST)
-#undef GAME_PROXY_REQUEST
+    GAME_PROXY_REQUESTS(LOGIC_SERVER_REQUESTS)
 };
 
 }  // namespace game

@@ -78,10 +78,7 @@ public:
     // A message that does not decode throws, naming it and its command id.
     void ProcessPacket(IInPacket& packet) override;
 
-#define GAME_STUB_HANDLER(Name) \
-    virtual void On##Name(int32_t code, pb::Name& message) { (void)code, (void)message; }
-    LOGIC_SERVER_MESSAGES(GAME_STUB_HANDLER)
-#undef GAME_STUB_HANDLER
+    GAME_STUB_HANDLERS(LOGIC_SERVER_MESSAGES)
 };
 
 }  // namespace game

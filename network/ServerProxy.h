@@ -30,3 +30,9 @@ private:
 };
 
 }  // namespace game
+
+// Inside a proxy: one operation per request of REQUESTS (an X-macro of message names),
+// each sending its request.
+#define GAME_PROXY_REQUESTS(REQUESTS) REQUESTS(GAME_PROXY_REQUEST_)
+#define GAME_PROXY_REQUEST_(Name) \
+    virtual void Name(const pb::Name& request) { Send(request); }

@@ -51,3 +51,21 @@ private:
 };
 
 }  // namespace game
+
+// Defines CanProcessPacket and ProcessPacket of the stub base StubClass (inside namespace
+// game) over one dispatch table of its MESSAGES, built on first use.
+#define GAME_STUB_DISPATCH(StubClass, MESSAGES)                                                  \
+    namespace {                                                                                  \
+    const StubDispatch<StubClass>& StubClass##Dispatch() {                                       \
+        static const StubDispatch<StubClass> dispatch = [] {                                     \
+            using Stub = StubClass;                                                              \
+            StubDispatch<Stub> table;                                                            \
+            MESSAGES(GAME_STUB_ENTRY_)                                                           \
+            return table;                                                                        \
+        }();                                                                                     \
+        return dispatch;                                                                         \
+    }                                                                                            \
+    }                                                                                            \
+    bool StubClass::CanProcessPacket(int32_t code) { return StubClass##Dispatch().Takes(code); } \
+    void StubClass::ProcessPacket(IInPacket& packet) { StubClass##Dispatch().Process(*this, packet); }
+#define GAME_STUB_ENTRY_(Name) table.Add<pb::Name, &Stub::On##Name>();

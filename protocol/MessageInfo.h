@@ -11,6 +11,7 @@ enum class FieldType : uint8_t { Int32, Int64, Float, Double, Bool, Enum, String
 enum class FieldLabel : uint8_t { Optional, Required, Repeated };
 
 struct MessageInfo;
+class WireWriter;
 
 // Member storage follows from type and label:
 //   single numbers and bools: int32_t, int64_t, float, double, bool (Enum: int32_t);
@@ -28,8 +29,8 @@ struct FieldInfo {
     const char* stringDefault;   // optional String and Bytes
 };
 
-// Operations that depend on the C++ type of a message; the codec reaches nested
-// messages and lists of messages only through them.
+// Operations that depend on the C++ type of a message; the decoder reaches
+// nested messages and lists of messages only through them.
 struct MessageOps {
     size_t size;  // of one object, the stride of a list's elements
     void* (*create)();
@@ -38,6 +39,8 @@ struct MessageOps {
     size_t (*listSize)(const void* list);
     const void* (*listAt)(const void* list, size_t index);
     void* (*listAppend)(void* list);
+    // The class's generated encoder: writes every field at `cursor`, returns where it ended.
+    uint8_t* (*write)(const void* message, uint8_t* cursor, WireWriter& out);
 };
 
 template <class T>
@@ -52,6 +55,7 @@ constexpr MessageOps OpsOf() {
             return &(*static_cast<const std::vector<T>*>(list))[index];
         },
         [](void* list) -> void* { return &static_cast<std::vector<T>*>(list)->emplace_back(); },
+        &T::WriteFields,
     };
 }
 

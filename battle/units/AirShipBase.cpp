@@ -17,6 +17,7 @@
 #include "battle/core/ISkillComponent.h"
 #include "battle/units/AirShipAIMgr.h"
 #include "battle/units/AirShipData.h"
+#include "battle/units/ShieldShapes.h"
 #include "battle/units/ShipBattleAttrData.h"
 #include "battle/units/ShipJoystick.h"
 #include "battle/units/UnitsMethodNumbers.h"
@@ -404,25 +405,12 @@ void AirShipBase::AddShieldShape() {
         Log::err(fmt::format("CSVAssetConfig has no row {0} for the shield of ship {1}",
                              shipRow ? shipRow->iShipMode : 0, m_ConfigID));
     }
-    const engine::Vector2 centre = m_Pos + BuffEffectOffset();
-    if (m_Shape != m_InitShape) {
-        Despawn(m_Shape);
-    }
-    m_Shape = ShapeBase::Create(EShapeType::Circle, centre, m_Dir, {radius}, false);
-    m_ShieldCollider.Show(m_Srl, radius, centre);
+    PutShieldCircle(m_Shape, m_InitShape, m_ShieldCollider, m_Srl, radius, m_Pos + BuffEffectOffset(), m_Dir);
 }
 
 void AirShipBase::RemoveShieldShape() {
     HOTFIX_HOOK(Method::RemoveShieldShape, void, this);
-    if (m_Shape != m_InitShape) {
-        Despawn(m_Shape);
-    }
-    m_Shape = m_InitShape;
-    if (m_Shape != nullptr) {
-        m_Shape->SetPos(m_Pos);
-        m_Shape->SetDir(m_Dir);
-    }
-    m_ShieldCollider.Hide();
+    RestoreBodyShape(m_Shape, m_InitShape, m_ShieldCollider, m_Pos, m_Dir);
 }
 
 void AirShipBase::RegenerateShield(int32_t deltaTime) {

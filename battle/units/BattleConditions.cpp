@@ -2,6 +2,7 @@
 
 #include "battle/core/FighterLogicColletion.h"
 #include "battle/units/ModeMethodNumbers.h"
+#include "platform/engine/Debug.h"
 #include "platform/hotfix/PatchRegistry.h"
 
 namespace game {
@@ -33,6 +34,26 @@ std::optional<bool> BattleConditions::IsShipVictory(int32_t code, const FighterL
         default:
             return std::nullopt;
     }
+}
+
+std::optional<bool> BattleConditions::ShipBattleOutcome(int32_t victoryCode, int32_t defeatCode,
+                                                        const FighterLogicColletion& registry,
+                                                        ListRecycle<IFighter*>& scratch) {
+    HOTFIX_HOOK(methods::BattleConditionSteps::ShipBattleOutcome, std::optional<bool>, victoryCode, defeatCode,
+                const_cast<FighterLogicColletion*>(&registry), &scratch);
+    const std::optional<bool> won = IsShipVictory(victoryCode, registry, scratch);
+    if (!won) {
+        engine::Debug::LogErrorFormat("未处理的类型!!!  将导致无法获胜  battleVictoryType : {0}", victoryCode);
+    } else if (*won) {
+        return true;
+    }
+    const std::optional<bool> lost = IsDefeat(defeatCode, registry, scratch);
+    if (!lost) {
+        engine::Debug::LogErrorFormat("未处理的类型!!!  将导致无法失败  battleFaildType : {0}", defeatCode);
+    } else if (*lost) {
+        return false;
+    }
+    return std::nullopt;
 }
 
 bool BattleConditions::HasAirShipOf(EFactionType faction, const FighterLogicColletion& registry,

@@ -27,14 +27,8 @@ void FreedomBattleModeCtrl::Update(int32_t deltaTime) {
 
 void FreedomBattleModeCtrl::Dispose() {
     HOTFIX_HOOK(Method::Dispose, void, this);
-    if (m_BattleResultCtrl) {
-        m_BattleResultCtrl->Dispose();
-        m_BattleResultCtrl.reset();
-    }
-    if (m_FriendAidCtrl) {
-        m_FriendAidCtrl->Dispose();
-        m_FriendAidCtrl.reset();
-    }
+    DisposeAndRelease(m_BattleResultCtrl);
+    DisposeAndRelease(m_FriendAidCtrl);
     DisposeCardSelectCtrls();
 }
 

@@ -9,6 +9,7 @@
 #include "battle/core/RelationManager.h"
 #include "battle/core/SceneLogicCtrl.h"
 #include "battle/units/PlaneBase.h"
+#include "battle/units/PlaneAnimation.h"
 #include "battle/units/PlaneData.h"
 #include "battle/units/PlaneLogic.h"
 #include "battle/units/PlaneStateMethodNumbers.h"
@@ -25,9 +26,6 @@ namespace game {
 
 namespace {
 
-constexpr int32_t kIdleTrack = 0;
-constexpr int32_t kActionTrack = 1;
-constexpr float kNoEndTime = -1.0f;
 constexpr int32_t kCheckAngleInterval = 500;
 constexpr float kReAimAngle = 30.0f;
 constexpr float kRingReach = 2.0f;
@@ -38,11 +36,6 @@ IFighter* Registered(uint32_t srl) {
     IFighter* fighter = nullptr;
     FighterLogicColletion* registry = Registry();
     return registry != nullptr && registry->TryGetFighter(srl, fighter) ? fighter : nullptr;
-}
-
-void Play(const PlaneBase& form, const std::optional<std::string>& name, bool loop, int32_t track) {
-    RunPresenter(EBattleFieldPresenterFunc::SpinePlayAnimation, form.Plane()->Srl(), name.value_or(std::string()), loop,
-                 track, kNoEndTime);
 }
 
 const CSV::CSVMechaBehaviorArgsConfig* Behaviour(const PlaneBase& form) { return form.AiConfig().get(); }
@@ -76,7 +69,8 @@ void MechaPatrolState::Enter() {
         return;
     }
     NextPatrolPoint(m_targetPos);
-    Play(*m_Plane, Behaviour(*m_Plane) ? Behaviour(*m_Plane)->sIdle : std::nullopt, true, kIdleTrack);
+    PlaneAnimation::Play(*m_Plane, Behaviour(*m_Plane) ? Behaviour(*m_Plane)->sIdle : std::nullopt, true,
+                         PlaneAnimation::IdleTrack);
 }
 
 void MechaPatrolState::Update(int32_t deltaTime) {
@@ -109,7 +103,8 @@ void MechaPursueEnemyState::Enter() {
     if (LandIfLanding()) {
         return;
     }
-    Play(*m_Plane, Behaviour(*m_Plane) ? Behaviour(*m_Plane)->sMove : std::nullopt, true, kActionTrack);
+    PlaneAnimation::Play(*m_Plane, Behaviour(*m_Plane) ? Behaviour(*m_Plane)->sMove : std::nullopt, true,
+                         PlaneAnimation::ActionTrack);
 }
 
 void MechaPursueEnemyState::Update(int32_t deltaTime) {
@@ -209,13 +204,17 @@ void MechaBaseState::SetDirAndPlayAnim(IFighter* target, bool isChangeTarget) {
     }
     const uint32_t srl = m_Plane->Plane()->Srl();
     const float endTime = static_cast<float>(skill->iAnimTime) / 1000.0f;
-    RunPresenter(EBattleFieldPresenterFunc::SpinePlayAnimation, srl, name, false, kIdleTrack, kNoEndTime);
+    RunPresenter(EBattleFieldPresenterFunc::SpinePlayAnimation, srl, name, false, PlaneAnimation::IdleTrack,
+                 PlaneAnimation::NoEndTime);
     const std::string start = skill->sStartAnim.value_or(std::string());
     if (isChangeTarget || start.empty()) {
-        RunPresenter(EBattleFieldPresenterFunc::SpinePlayAnimation, srl, name, true, kActionTrack, endTime);
+        RunPresenter(EBattleFieldPresenterFunc::SpinePlayAnimation, srl, name, true, PlaneAnimation::ActionTrack,
+                     endTime);
     } else {
-        RunPresenter(EBattleFieldPresenterFunc::SpinePlayAnimation, srl, start, false, kActionTrack, kNoEndTime);
-        RunPresenter(EBattleFieldPresenterFunc::SpineAddAnimation, srl, name, true, kActionTrack, 0.0f, endTime);
+        RunPresenter(EBattleFieldPresenterFunc::SpinePlayAnimation, srl, start, false, PlaneAnimation::ActionTrack,
+                     PlaneAnimation::NoEndTime);
+        RunPresenter(EBattleFieldPresenterFunc::SpineAddAnimation, srl, name, true, PlaneAnimation::ActionTrack, 0.0f,
+                     endTime);
     }
 }
 
@@ -324,7 +323,8 @@ void MechaAvoidState::Enter() {
     HOTFIX_HOOK(methods::MechaAvoidState::Enter, void, this);
     MechaBaseState::Enter();
     if (!IsCasting()) {
-        Play(*m_Plane, Behaviour(*m_Plane) ? Behaviour(*m_Plane)->sBack : std::nullopt, true, kActionTrack);
+        PlaneAnimation::Play(*m_Plane, Behaviour(*m_Plane) ? Behaviour(*m_Plane)->sBack : std::nullopt, true,
+                             PlaneAnimation::ActionTrack);
     }
 }
 
@@ -371,7 +371,8 @@ void MechaRotatePatrolState::Enter() {
     }
     m_ViewRange = Behaviour(*m_Plane) ? Behaviour(*m_Plane)->fViewRange : 0.0f;
     NextPatrolPoint(m_TargetPos);
-    Play(*m_Plane, Behaviour(*m_Plane) ? Behaviour(*m_Plane)->sIdle : std::nullopt, true, kIdleTrack);
+    PlaneAnimation::Play(*m_Plane, Behaviour(*m_Plane) ? Behaviour(*m_Plane)->sIdle : std::nullopt, true,
+                         PlaneAnimation::IdleTrack);
 }
 
 void MechaRotatePatrolState::Update(int32_t deltaTime) {

@@ -33,6 +33,15 @@ public:
 protected:
     // Every card controller's Dispose, then the list emptied.
     void DisposeCardSelectCtrls();
+    // A part the mode owns (its result controller, its reinforcements): the part's Dispose,
+    // then the mode lets it go; nothing while it has none. A step of the modes' Dispose.
+    template <class Part>
+    static void DisposeAndRelease(Part& part) {
+        if (part) {
+            part->Dispose();
+            part.reset();
+        }
+    }
 
 private:
     std::vector<std::unique_ptr<CardSelectCtrl>> m_CardSelectCtrls;

@@ -113,6 +113,11 @@ enum class BattleConditions : std::int32_t {
     HasAirShipOf,
 };
 
+// Later methods of BattleConditions (1103550-1103599).
+enum class BattleConditionSteps : std::int32_t {
+    ShipBattleOutcome = 1103551,
+};
+
 enum class ResultServers : std::int32_t {
     Logic = 651601,
     Battle,

@@ -15,6 +15,7 @@
 #include "battle/units/MonsterListEntry.h"
 #include "battle/units/MonsterMethodNumbers.h"
 #include "battle/units/MonsterMovements.h"
+#include "battle/units/ShieldShapes.h"
 #include "config/tables/CSVAssetConfig.h"
 #include "core/events/GameEventCenter.h"
 #include "core/log/Log.h"
@@ -335,24 +336,12 @@ void MonsterLogic::AddShieldShape() {
     } else if (CheckListLength(m_Config->fListModelSize, 1, "CSVMonsterConfig_N", m_ConfigID, "fListModelSize")) {
         radius = (asset->fBuffEffectScale * 6.5f) * ListEntry(m_Config->fListModelSize, 0);
     }
-    if (m_Shape != m_InitShape) {
-        DespawnShape(m_Shape);
-    }
-    m_Shape = ShapeBase::Create(EShapeType::Circle, m_Pos, m_Dir, {radius}, false);
-    m_ShieldCollider.Show(m_Srl, radius, m_Pos);
+    PutShieldCircle(m_Shape, m_InitShape, m_ShieldCollider, m_Srl, radius, m_Pos, m_Dir);
 }
 
 void MonsterLogic::RemoveShieldShape() {
     HOTFIX_HOOK(Method::RemoveShieldShape, void, this);
-    if (m_Shape != m_InitShape) {
-        DespawnShape(m_Shape);
-    }
-    m_Shape = m_InitShape;
-    if (m_Shape != nullptr) {
-        m_Shape->SetPos(m_Pos);
-        m_Shape->SetDir(m_Dir);
-    }
-    m_ShieldCollider.Hide();
+    RestoreBodyShape(m_Shape, m_InitShape, m_ShieldCollider, m_Pos, m_Dir);
 }
 
 void MonsterLogic::MoveByBackAffact(engine::Vector2 pos) {

@@ -51,6 +51,11 @@ enum class MonsterMovementBase : std::int32_t {
     Clear,
 };
 
+// The straight step the paths share (1103500-1103549).
+enum class MonsterMovementSteps : std::int32_t {
+    StepAlong = 1103501,
+};
+
 enum class Line : std::int32_t {
     Move = 630301,
 };

@@ -28,6 +28,11 @@ bool MonsterMovementBase::CheckIsCanMove() const {
     return buffs == nullptr || !buffs->HasCtrlFlag(static_cast<int32_t>(ECtrlFlag::LimitMove));
 }
 
+void MonsterMovementBase::StepAlong(MonsterLogic& monster, engine::Vector2 dir, int32_t deltaTime) {
+    HOTFIX_HOOK(methods::MonsterMovementSteps::StepAlong, void, &monster, dir, deltaTime);
+    monster.SetPos(monster.Pos() + ((dir * monster.MoveSpeed()) * 0.001f) * static_cast<float>(deltaTime));
+}
+
 void MonsterMovementBase::Clear() {
     HOTFIX_HOOK(Method::Clear, void, this);
     m_Owner = nullptr;

@@ -8,6 +8,7 @@
 #include <cstdint>
 
 #include "core/boot/IClear.h"
+#include "platform/engine/math/Vector2.h"
 
 namespace game {
 
@@ -31,6 +32,9 @@ protected:
     // Every kind's constructor calls it last.
     void Init(MonsterLogic* owner);
     virtual void Move(int32_t deltaTime) = 0;
+    // The straight step of the line, sine and direct paths: the monster moves along dir at
+    // its speed for deltaTime ms, as (dir * speed * 0.001) * deltaTime in that float order.
+    static void StepAlong(MonsterLogic& monster, engine::Vector2 dir, int32_t deltaTime);
 
     MonsterLogic* m_Owner = nullptr;
 };

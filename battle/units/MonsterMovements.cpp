@@ -50,8 +50,7 @@ void Line::Move(int32_t deltaTime) {
     if (deltaTime <= 0) {
         return;
     }
-    m_monster->SetPos(m_monster->Pos() +
-                      ((m_monster->Dir() * m_monster->MoveSpeed()) * 0.001f) * static_cast<float>(deltaTime));
+    StepAlong(*m_monster, m_monster->Dir(), deltaTime);
 }
 
 Polyline::Polyline(MonsterLogic* monster, const std::vector<int32_t>& param)
@@ -126,8 +125,7 @@ void SinX::Move(int32_t deltaTime) {
         const float radians = heading * 0.017453292f;
         m_curDir = engine::Vector2(engine::Mathf::Cos(radians), engine::Mathf::Sin(radians));
     }
-    m_monster->SetPos(m_monster->Pos() +
-                      ((m_curDir * m_monster->MoveSpeed()) * 0.001f) * static_cast<float>(deltaTime));
+    StepAlong(*m_monster, m_curDir, deltaTime);
 }
 
 Direct2Target::Direct2Target(MonsterLogic* monster) : m_monster(monster) {
@@ -165,8 +163,7 @@ void Direct2Target::Move(int32_t deltaTime) {
             AimAtNearestAirShip();
         }
     }
-    m_monster->SetPos(m_monster->Pos() +
-                      ((m_moveDir * m_monster->MoveSpeed()) * 0.001f) * static_cast<float>(deltaTime));
+    StepAlong(*m_monster, m_moveDir, deltaTime);
 }
 
 }  // namespace game

@@ -47,14 +47,8 @@ void PVEModeCtrl::Dispose() {
     if (m_MonsterWaveCtrl) {
         m_MonsterWaveCtrl->Dispose();
     }
-    if (m_BattleResultCtrl) {
-        m_BattleResultCtrl->Dispose();
-        m_BattleResultCtrl.reset();
-    }
-    if (m_FriendAidCtrl) {
-        m_FriendAidCtrl->Dispose();
-        m_FriendAidCtrl.reset();
-    }
+    DisposeAndRelease(m_BattleResultCtrl);
+    DisposeAndRelease(m_FriendAidCtrl);
     DisposeCardSelectCtrls();
 }
 

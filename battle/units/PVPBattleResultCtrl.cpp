@@ -49,20 +49,10 @@ void PVPBattleResultCtrl::Update(int32_t ms) {
     if (!m_RankConfig || m_FighterLogicColletion == nullptr) {
         return;
     }
-    const int32_t victory = m_RankConfig->iVictoryCondition;
-    const std::optional<bool> won = BattleConditions::IsShipVictory(victory, *m_FighterLogicColletion, *m_AirshipList);
-    if (!won) {
-        engine::Debug::LogErrorFormat("未处理的类型!!!  将导致无法获胜  battleVictoryType : {0}", victory);
-    } else if (*won) {
-        BattleResult(true);
-        return;
-    }
-    const int32_t defeat = m_RankConfig->iDefeatCondition;
-    const std::optional<bool> lost = BattleConditions::IsDefeat(defeat, *m_FighterLogicColletion, *m_AirshipList);
-    if (!lost) {
-        engine::Debug::LogErrorFormat("未处理的类型!!!  将导致无法失败  battleFaildType : {0}", defeat);
-    } else if (*lost) {
-        BattleResult(false);
+    const std::optional<bool> outcome = BattleConditions::ShipBattleOutcome(
+        m_RankConfig->iVictoryCondition, m_RankConfig->iDefeatCondition, *m_FighterLogicColletion, *m_AirshipList);
+    if (outcome) {
+        BattleResult(*outcome);
     }
 }
 

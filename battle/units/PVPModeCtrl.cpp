@@ -23,10 +23,7 @@ void PVPModeCtrl::Update(int32_t deltaTime) {
 
 void PVPModeCtrl::Dispose() {
     HOTFIX_HOOK(Method::Dispose, void, this);
-    if (m_PVPBattleResultCtrl) {
-        m_PVPBattleResultCtrl->Dispose();
-        m_PVPBattleResultCtrl.reset();
-    }
+    DisposeAndRelease(m_PVPBattleResultCtrl);
     DisposeCardSelectCtrls();
 }
 

@@ -5,6 +5,7 @@
 #include <fmt/format.h>
 
 #include "battle/units/HangarLogic.h"
+#include "battle/units/PlaneAnimation.h"
 #include "battle/units/PlaneBase.h"
 #include "battle/units/PlaneData.h"
 #include "battle/units/PlaneLogic.h"
@@ -18,16 +19,12 @@ namespace game {
 
 namespace {
 
-constexpr int32_t kIdleTrack = 0;
-constexpr int32_t kActionTrack = 1;
-constexpr float kNoEndTime = -1.0f;
-
 // The runway speed of the form's row; a row without one is logged, and its runs take no time.
 float RunwaySpeed(const PlaneBase& form) {
     const float speed = form.Config() ? form.Config()->fTakeOffSpeed : 0.0f;
     if (!(speed > 0.0f)) {
-        Log::err(fmt::format("CSVMechaConfig row {0} has no take-off speed: its runway runs take no time",
-                             form.ConfigID()));
+        Log::err(
+            fmt::format("CSVMechaConfig row {0} has no take-off speed: its runway runs take no time", form.ConfigID()));
     }
     return speed;
 }
@@ -35,13 +32,11 @@ float RunwaySpeed(const PlaneBase& form) {
 // The ms a run of the distance takes at the runway speed.
 float RunTime(float distance, float speed) { return speed > 0.0f ? distance * 1000.0f / speed : 0.0f; }
 
-std::string Anim(const std::optional<std::string>& name) { return name.value_or(std::string()); }
-
 void SyncScale(uint32_t srl, float scale) { RunPresenter(EBattleFieldPresenterFunc::CbaSyncScale, srl, scale); }
 
 void PlayIdle(const PlaneBase& form) {
-    RunPresenter(EBattleFieldPresenterFunc::SpinePlayAnimation, form.Plane()->Srl(),
-                 Anim(form.AiConfig() ? form.AiConfig()->sIdle : std::nullopt), true, kIdleTrack, kNoEndTime);
+    PlaneAnimation::Play(form, form.AiConfig() ? form.AiConfig()->sIdle : std::nullopt, true,
+                         PlaneAnimation::IdleTrack);
 }
 
 }  // namespace
@@ -232,9 +227,8 @@ void PlaneTransShapeState::Enter() {
     FaceOnEnter();
     m_TargetTime = m_Plane->Config() ? m_Plane->Config()->iSwitchAnimTime : 0;
     PlayIdle(*m_Plane);
-    RunPresenter(EBattleFieldPresenterFunc::SpinePlayAnimation, m_Plane->Plane()->Srl(),
-                 Anim(m_Plane->Config() ? m_Plane->Config()->sSwitchAnim : std::nullopt), false, kActionTrack,
-                 kNoEndTime);
+    PlaneAnimation::Play(*m_Plane, m_Plane->Config() ? m_Plane->Config()->sSwitchAnim : std::nullopt, false,
+                         PlaneAnimation::ActionTrack);
 }
 
 void PlaneTransShapeState::Update(int32_t deltaTime) {

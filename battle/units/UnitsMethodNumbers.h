@@ -232,4 +232,10 @@ enum class ShieldCollider : std::int32_t {
     Clear,
 };
 
+// The shield's stand-in hit shape of the air ships and monsters (1103450-1103499).
+enum class ShieldShapes : std::int32_t {
+    PutShieldCircle = 1103451,
+    RestoreBodyShape,
+};
+
 }  // namespace game::methods

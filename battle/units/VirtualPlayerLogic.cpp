@@ -5,7 +5,7 @@
 #include "battle/core/IAirShipFighter.h"
 #include "battle/core/RelationManager.h"
 #include "battle/units/ModeMethodNumbers.h"
-#include "battle/weapons/MovementMath.h"
+#include "battle/weapons/BodilessFighterSteps.h"
 #include "core/util/Exceptions.h"
 #include "platform/engine/Input.h"
 #include "platform/hotfix/PatchRegistry.h"
@@ -17,10 +17,6 @@ namespace {
 using Method = methods::VirtualPlayerLogic;
 
 AirShipBattleMgr& Battle() { return AirShipBattleMgr::Instance(); }
-
-bool FollowsShips(EBattleType battleType) {
-    return battleType == EBattleType::PVP || battleType == EBattleType::Freedom;
-}
 
 }  // namespace
 
@@ -48,11 +44,7 @@ void VirtualPlayerLogic::SetAutoUseSkill(bool isAuto) {
 
 bool VirtualPlayerLogic::UseSkillByID(int32_t skillID) {
     HOTFIX_HOOK(Method::UseSkillByID, bool, this, skillID);
-    if (!m_SkillComp || m_SkillComp->CheckSkillInCasting()) {
-        return false;
-    }
-    SkillRuntime* skill = m_SkillComp->GetSkillByID(skillID);
-    return skill != nullptr && skill->CheckIsCool() && m_SkillComp->UseSkillByIDAutoSelectTarget(skillID);
+    return UseCoolSkill(m_SkillComp.get(), skillID);
 }
 
 void VirtualPlayerLogic::SetFollow() {
@@ -60,7 +52,7 @@ void VirtualPlayerLogic::SetFollow() {
     m_Follow = nullptr;
     m_FollowSrl = 0;
     FighterLogicColletion* registry = Battle().GetFighterLogicCollection();
-    if (!FollowsShips(m_BattleType) || registry == nullptr) {
+    if (!RidesOnShip(m_BattleType) || registry == nullptr) {
         return;
     }
     IFighter* ship =
@@ -101,10 +93,8 @@ void VirtualPlayerLogic::Update(int32_t ms) {
     if (m_SkillComp) {
         m_SkillComp->Update(ms);
     }
-    if (FollowsShips(m_BattleType)) {
-        // Looked up by serial: a ship that left the registry may be back in its pool under
-        // another serial.
-        if (m_Follow != nullptr && movement::FindFighter(m_FollowSrl) != m_Follow) {
+    if (RidesOnShip(m_BattleType)) {
+        if (FollowedShipLeft(m_Follow, m_FollowSrl)) {
             SetFollow();
         }
         if (m_Follow != nullptr) {

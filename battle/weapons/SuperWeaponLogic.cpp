@@ -7,7 +7,7 @@
 #include "battle/core/PlayerFightDataCtrl.h"
 #include "battle/core/PlayerFightInfo.h"
 #include "battle/core/RelationManager.h"
-#include "battle/weapons/MovementMath.h"
+#include "battle/weapons/BodilessFighterSteps.h"
 #include "battle/weapons/WeaponsMethodNumbers.h"
 #include "core/util/Exceptions.h"
 #include "platform/hotfix/PatchRegistry.h"
@@ -66,9 +66,7 @@ void SuperWeaponLogic::SetFollow() {
 
 bool SuperWeaponLogic::UseSkillByID(int32_t skillID) {
     HOTFIX_HOOK(Method::UseSkillByID, bool, this, skillID);
-    if (!m_SkillComp || m_SkillComp->CheckSkillInCasting()) return false;
-    SkillRuntime* skill = m_SkillComp->GetSkillByID(skillID);
-    return skill && skill->CheckIsCool() && m_SkillComp->UseSkillByIDAutoSelectTarget(skillID);
+    return UseCoolSkill(m_SkillComp.get(), skillID);
 }
 
 int32_t SuperWeaponLogic::ConfigID() const { return m_SoundGirlConfig ? m_SoundGirlConfig->iID : 0; }
@@ -98,10 +96,8 @@ void SuperWeaponLogic::Update(int32_t deltaTime) {
     HOTFIX_HOOK(Method::Update, void, this, deltaTime);
     m_BuffComp->Update(deltaTime);
     if (m_SkillComp) m_SkillComp->Update(deltaTime);
-    if ((m_BattleType == EBattleType::PVP || m_BattleType == EBattleType::Freedom) && m_Follow) {
-        // Looked up by serial rather than read through the pointer: a ship that left the
-        // registry may have gone back to its pool.
-        if (movement::FindFighter(m_FollowSrl) != m_Follow) SetFollow();
+    if (RidesOnShip(m_BattleType) && m_Follow) {
+        if (FollowedShipLeft(m_Follow, m_FollowSrl)) SetFollow();
         if (m_Follow) {
             m_Pos = m_Follow->Pos();
             m_Dir = m_Follow->Dir();

@@ -1,7 +1,7 @@
 // Loading design tables, two ways, each beside plain Lua doing the same:
 // - the sample content's 97 table files through the script loader and
 //   config_loader.lua (require, then InitConfig) against luaL_dofile of the same
-//   files;
+//   files, each file's table kept as require keeps it;
 // - every table of the battle group (44 tables) from Lua tables of 1,000 rows
 //   each, against the time Lua itself takes to build those tables.
 
@@ -162,7 +162,11 @@ public:
         m_state.DoString("loader = require('config_loader')");
     }
 
-    // Every table file is required afresh, as on a first load.
+    // Every table file is required afresh, as on a first load. The script
+    // manager's housekeeping (once a second in the game) then releases the
+    // references that the calls took: without it every earlier load's tables
+    // would stay reachable from the registry, and each collection would walk
+    // them all again.
     void LoadAll() {
         m_state.DoString(R"(
             for name in pairs(package.loaded) do
@@ -170,6 +174,7 @@ public:
             end
             loader.LoadAll()
         )");
+        m_state.Tick();
     }
 
 private:
@@ -190,17 +195,22 @@ void BM_LoaderLoadsTheSampleTables(benchmark::State& state) {
     for (auto _ : state) loader.LoadAll();
 }
 
-// In a state with the same bindings, so that both pay the same for collecting garbage.
+// In a state with the same bindings, so that both pay the same for collecting
+// garbage. Each file's table is kept until the next load, as require keeps it in
+// package.loaded: the collector walks the same live tables on both sides.
 void BM_LuaRunsTheSampleTableFiles(benchmark::State& state) {
     const std::vector<std::string> files = SampleTableFiles();
     lua::State bound;
     lua::Bindings::ApplyAll(bound);
     lua_State* L = bound.L();
     for (auto _ : state) {
+        lua_createtable(L, 0, static_cast<int>(files.size()));
+        const int kept = lua_gettop(L);
         for (const std::string& file : files) {
             if (luaL_dofile(L, file.c_str()) != LUA_OK) state.SkipWithError(lua_tostring(L, -1));
-            lua_settop(L, 0);
+            lua_setfield(L, kept, file.c_str());
         }
+        lua_setglobal(L, "kept");
     }
     state.counters["files"] = static_cast<double>(files.size());
 }

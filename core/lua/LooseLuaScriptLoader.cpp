@@ -5,6 +5,9 @@
 #include "platform/hotfix/PatchRegistry.h"
 
 #include <cstdio>
+#include <string_view>
+
+#include <sys/stat.h>
 
 namespace game {
 
@@ -12,6 +15,15 @@ using Method = methods::LooseLuaScriptLoader;
 
 namespace {
 constexpr std::size_t kReadBlock = 64 * 1024;
+
+// `relative` inside `folder`, joined as text: building a filesystem path part by
+// part, or parsing one, costs as much as Lua's parse of a small table file.
+std::string InFolder(const std::filesystem::path& folder, std::string_view relative) {
+    std::string joined = folder.native();
+    if (!joined.empty() && joined.back() != '/') joined += '/';
+    joined += relative;
+    return joined;
+}
 }  // namespace
 
 LooseLuaScriptLoader::LooseLuaScriptLoader(std::filesystem::path root) { m_roots.push_back({"", std::move(root)}); }
@@ -21,21 +33,27 @@ void LooseLuaScriptLoader::AddRoot(std::string prefix, std::filesystem::path fol
     m_roots.push_back({std::move(prefix), std::move(folder)});
 }
 
-std::optional<std::filesystem::path> LooseLuaScriptLoader::PathOf(const std::string& name) const {
-    if (name.empty() || name.find_first_of("\\:") != std::string::npos || name.front() == '/') return std::nullopt;
-    std::filesystem::path relative;
-    std::size_t start = 0;
-    while (start <= name.size()) {
-        const std::size_t end = std::min(name.find_first_of("./", start), name.size());
-        const std::string part = name.substr(start, end - start);
+std::optional<std::string> LooseLuaScriptLoader::PathOf(const std::string& name) const {
+    if (name.empty() || name.front() == '/') return std::nullopt;
+    // One pass: every "." or "/" ends a part and becomes one "/" of the file name.
+    std::string relative = name;
+    std::size_t partStart = 0;
+    for (std::size_t i = 0; i <= name.size(); ++i) {
+        const char c = i < name.size() ? name[i] : '.';
+        if (c == '\\' || c == ':') return std::nullopt;
+        if (c != '.' && c != '/') continue;
+        const std::string_view part(name.data() + partStart, i - partStart);
         if (part.empty() || part == "..") return std::nullopt;
-        relative /= part;
-        start = end + 1;
+        if (i < name.size()) relative[i] = '/';
+        partStart = i + 1;
     }
     relative += ".lua";
     for (auto root = m_roots.rbegin(); root != m_roots.rend(); ++root) {
-        if (root->prefix.empty()) return root->folder / relative;
-        if (name.starts_with(root->prefix + ".")) return root->folder / relative.lexically_relative(root->prefix);
+        if (root->prefix.empty()) return InFolder(root->folder, relative);
+        // The prefix and its "." take as many characters of the file name as of the module name.
+        const std::size_t prefixSize = root->prefix.size();
+        if (name.size() > prefixSize && name[prefixSize] == '.' && name.starts_with(root->prefix))
+            return InFolder(root->folder, std::string_view(relative).substr(prefixSize + 1));
     }
     return std::nullopt;
 }
@@ -55,10 +73,11 @@ std::optional<std::vector<std::uint8_t>> LooseLuaScriptLoader::GetLuaByte(const 
     // The blocks land in the result directly: a stream buffer would be one more
     // allocation (and copy) per file.
     std::setvbuf(file, nullptr, _IONBF, 0);
-    std::error_code sizeError;
-    const auto size = std::filesystem::file_size(*path, sizeError);
-    // One byte past the expected end shows that the whole file was read.
-    std::size_t block = sizeError ? kReadBlock : static_cast<std::size_t>(size) + 1;
+    // The open file's size, without looking the path up again. One byte past the
+    // expected end shows that the whole file was read.
+    struct stat info {};
+    const bool sized = ::fstat(::fileno(file), &info) == 0 && S_ISREG(info.st_mode);
+    std::size_t block = sized ? static_cast<std::size_t>(info.st_size) + 1 : kReadBlock;
     std::vector<std::uint8_t> bytes;
     std::size_t filled = 0;
     for (;;) {

@@ -19,7 +19,7 @@ public:
     std::optional<std::vector<std::uint8_t>> GetLuaByte(const std::string& name) override;
 
     // The file of a module name inside the root, or nothing for a name that is refused.
-    std::optional<std::filesystem::path> PathOf(const std::string& name) const;
+    std::optional<std::string> PathOf(const std::string& name) const;
 
 private:
     struct Root {

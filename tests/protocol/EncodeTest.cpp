@@ -16,6 +16,7 @@ using protocol::Encode;
 using protocol::test::Bytes;
 using protocol::test::Concat;
 using protocol::test::Repeat;
+using protocol::test::Varint;
 
 // What a FixtureScalars with nothing set writes: its required numbers, bool and
 // enumeration as zero, in tag order; the unset required text and bytes not at all.
@@ -132,6 +133,28 @@ TEST(Encode, AppendsToTheGivenBuffer) {
     m.SetFriend(1);
     protocol::EncodeTo(m, out);
     EXPECT_EQ(out, (Bytes{0xAA, 0x18, 0x01}));
+}
+
+// The writer starts a message in a buffer of its own and moves it into the
+// output vector once it outgrows that: messages ending on either side of the
+// move, nested lengths widened before and after it, and bytes already in the
+// vector ahead of the message must all come out whole.
+TEST(Encode, MessagesOfEverySizeAppendWholeBehindWhatTheBufferHolds) {
+    const Bytes prefixes[] = {{}, {0xAA}, Repeat(0xBB, 300)};
+    for (const size_t size : {0, 100, 200, 250, 251, 252, 253, 254, 255, 256, 257, 300, 20000}) {
+        FixtureLists m;
+        m.texts() = {std::string(size, 'x')};
+        m.MutableSingle().more().assign(size / 2, 1);
+        Bytes singleBody = {0x08, 0x00};
+        for (size_t i = 0; i < size / 2; ++i) singleBody.insert(singleBody.end(), {0x18, 0x01});
+        const Bytes expected = Concat({{0x2A}, Varint(size), Repeat('x', size), {0x3A}, Varint(singleBody.size()),
+                                       singleBody});
+        for (const Bytes& prefix : prefixes) {
+            Bytes out = prefix;
+            protocol::EncodeTo(m, out);
+            EXPECT_EQ(out, Concat({prefix, expected})) << size << " bytes of text behind " << prefix.size();
+        }
+    }
 }
 
 }  // namespace

@@ -17,6 +17,13 @@ inline Bytes Concat(std::initializer_list<Bytes> parts) {
 
 inline Bytes Repeat(uint8_t byte, size_t count) { return Bytes(count, byte); }
 
+inline Bytes Varint(uint64_t value) {
+    Bytes out;
+    for (; value >= 0x80; value >>= 7) out.push_back(static_cast<uint8_t>(value) | 0x80);
+    out.push_back(static_cast<uint8_t>(value));
+    return out;
+}
+
 // "0a 03 01" for failure messages.
 inline std::string Hex(const Bytes& bytes) {
     std::string out;
