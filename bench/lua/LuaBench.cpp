@@ -1,6 +1,7 @@
 // Crossing costs of the binding, each beside the raw Lua C API doing the same
 // work in the same run: a bound static function against a lua_register'ed C
-// function (also both found in their class table at each call), a bound method
+// function (also both found at each call in a read-only class table: an empty
+// proxy whose __index is the table of functions), a bound method
 // against a C function found through the object's metatable that checks its
 // userdata (also for a class with a field, whose objects' __index is a
 // function on both sides), and C++ calling a Lua function against a bare
@@ -118,7 +119,7 @@ lua::State& SharedState() {
             function identity(x) return x end
             function bound(n) local add = Adder.Add for i = 1, n do add(i) end end
             function raw(n) local add = rawAdd for i = 1, n do add(i) end end
-            RawAdder = { Add = rawAdd }
+            RawAdder = setmetatable({}, { __index = { Add = rawAdd }, __newindex = function() error('read-only') end })
             function boundInClass(n) for i = 1, n do Adder.Add(i) end end
             function rawInClass(n) for i = 1, n do RawAdder.Add(i) end end
             local counter, rawCounter = Counter.New(), NewRawCounter()
