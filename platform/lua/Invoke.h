@@ -92,7 +92,8 @@ struct Arg {
 [[noreturn]] void ThrowTooManyArguments(lua_State* L, const std::string& site, int first, std::size_t takes);
 
 template <class P>
-[[gnu::always_inline]] inline typename Arg<P>::Stored ReadArg(lua_State* L, int index, int position, const std::string& site) {
+[[gnu::always_inline]] inline typename Arg<P>::Stored ReadArg(lua_State* L, int index, int position,
+                                                              const std::string& site) {
     try {
         return Arg<P>::Read(L, index);
     } catch (const TypeError& e) {
@@ -243,9 +244,9 @@ public:
 private:
     template <std::size_t... I>
     bool TryExact(lua_State* L, int& results, std::index_sequence<I...>) {
-        return (
-            (Invoker<Self, F>::Matches(L) && (results = Invoker<Self, F>::Call(L, std::get<I>(m_f), m_selfMetatable, m_site), true)) ||
-            ...);
+        return ((Invoker<Self, F>::Matches(L) &&
+                 (results = Invoker<Self, F>::Call(L, std::get<I>(m_f), m_selfMetatable, m_site), true)) ||
+                ...);
     }
 
     template <std::size_t... I>

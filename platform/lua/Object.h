@@ -159,8 +159,7 @@ inline void* ObjectWithMetatable(lua_State* L, int index, const void* metatable)
     lua_pop(L, 1);
     if (!same) return nullptr;
     const auto* box = static_cast<const Box*>(memory);
-    const bool alive =
-        box->kind == Box::Kind::Plain || box->kind == Box::Kind::Shared || IsAlive(L, index, *box);
+    const bool alive = box->kind == Box::Kind::Plain || box->kind == Box::Kind::Shared || IsAlive(L, index, *box);
     return alive ? box->ptr : nullptr;
 }
 
