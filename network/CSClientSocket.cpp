@@ -30,6 +30,9 @@ bool IsFrameError(int32_t code) {
     return code >= CSInPacket::PacketErr_Num_Start && code <= CSInPacket::PacketErr_Num_End;
 }
 
+// How long pieces held back for the next pump wait at most when no pump comes.
+constexpr auto kLongestHold = std::chrono::microseconds(500);
+
 std::string ReadFailure(const char* what, const std::error_code& error) {
     return fmt::format("reading {0} failed: {1}", what, error.message());
 }
@@ -121,6 +124,8 @@ void CSClientSocket::ResetContext() {
     m_WriteQueue.clear();
     m_WriteOffset = 0;
     m_bWriting = false;
+    m_bWroteSincePump = false;
+    m_bHolding = false;
     mConnectTimeOut = 0;
     mThreadExceptionFlag = {};
     m_uSeqSnd = 0;
@@ -277,33 +282,95 @@ void CSClientSocket::Send(int32_t code, std::span<const uint8_t> body) {
     m_lOutPacket.push_front(BuildPacket(code, body));
 }
 
+// The body's bytes are cut into pieces where they are: the packet a queued send needs
+// would only copy them.
 void CSClientSocket::DirectlySend(int32_t code, std::span<const uint8_t> body) {
+    std::array<uint8_t, LFPacket::s_nCommandLen> command{};
+    LFPacket::EncodeINT(command, 0, code);
     Lock lock(m_Lock);
-    std::unique_ptr<CSOutPacket> packet = BuildPacket(code, body);
-    SocketSend(*packet);
-    m_qOutPacketPool.push_back(std::move(packet));
+    if (!m_sock) return;
+    CSOutPacket::CutFrame(command, body, m_WriteQueue, mqDataSendArgs, m_uSeqSnd, m_Cipher);
+    WriteOrHold();
 }
 
 void CSClientSocket::SocketSend(const CSOutPacket& packet) {
     if (!m_sock) return;
     packet.MakeBufferList(m_WriteQueue, mqDataSendArgs, m_uSeqSnd, m_Cipher);
-    WriteQueuedPieces();
+    WriteOrHold();
 }
 
-void CSClientSocket::WriteQueuedPieces() {
-    if (m_bWriting || m_WriteQueue.empty()) return;
-    m_bWriting = true;
-    // One write_some of every queued piece (as many as one gather takes), restarted
-    // here for a short write: a composed write would touch the socket from the io
-    // thread without the lock.
+void CSClientSocket::WriteOrHold() {
+    if (m_bWriting) return;
+    if (!m_bWroteSincePump) {
+        m_bWroteSincePump = true;
+        WriteQueuedPieces();
+        return;
+    }
+    HoldQueuedPieces();
+}
+
+void CSClientSocket::HoldQueuedPieces() {
+    m_bHolding = true;
+    if (m_bHoldTimerArmed.exchange(true)) return;
+    m_HoldTimer.expires_after(kLongestHold);
+    m_HoldTimer.async_wait([self = shared_from_this()](const std::error_code&) { self->OnHoldEnded(); });
+}
+
+// Takes the lock only when pieces are still held: the pump has usually written them,
+// and a lock taken in the middle of a burst of sends would make the sender wait. The
+// mark is cleared before the pieces are looked at, so pieces held after the look arm
+// the timer again. Whatever is queued then leaves, pieces of a socket started since
+// included: a write from the front of the queue keeps the order whichever socket it is.
+void CSClientSocket::OnHoldEnded() {
+    m_bHoldTimerArmed = false;
+    if (!m_bHolding) return;
+    Lock lock(m_Lock);
+    m_bHolding = false;
+    m_bWroteSincePump = false;
+    if (m_sock && !m_bWriting) WriteQueuedPieces();
+}
+
+size_t CSClientSocket::GatherQueuedPieces() {
     size_t count = 0;
     for (const SendPiece& piece : m_WriteQueue) {
         if (count == m_GatherBuffers.size()) break;
         const size_t skip = count == 0 ? m_WriteOffset : 0;
         m_GatherBuffers[count++] = asio::buffer(piece.data() + skip, piece.size() - skip);
     }
+    return count;
+}
+
+void CSClientSocket::DropWritten(size_t bytes) {
+    m_WriteOffset += bytes;
+    while (!m_WriteQueue.empty() && m_WriteOffset >= m_WriteQueue.front().size()) {
+        m_WriteOffset -= m_WriteQueue.front().size();
+        mqDataSendArgs.push_back(std::move(m_WriteQueue.front()));
+        m_WriteQueue.pop_front();
+    }
+}
+
+// Writes the queue from its front on the calling thread without waiting (the socket
+// is non-blocking), one gather after another while the socket takes them whole. What
+// it does not take leaves with one async_write_some, whose completion writes the rest:
+// a composed write would touch the socket from the io thread without the lock.
+void CSClientSocket::WriteQueuedPieces() {
+    while (!m_WriteQueue.empty()) {
+        const size_t count = GatherQueuedPieces();
+        const std::span<const asio::const_buffer> buffers(m_GatherBuffers.data(), count);
+        const size_t offered = asio::buffer_size(buffers);
+        std::error_code error;
+        const size_t bytes = m_sock->write_some(buffers, error);
+        if (error && error != asio::error::would_block) {
+            HandleSendError(SocketErrorCode(error));
+            return;
+        }
+        DropWritten(bytes);
+        if (bytes < offered) break;
+    }
+    if (m_WriteQueue.empty()) return;
+    m_bWriting = true;
     m_sock->async_write_some(
-        std::span<const asio::const_buffer>(m_GatherBuffers.data(), count),
+        std::span<const asio::const_buffer>(m_GatherBuffers.data(), GatherQueuedPieces()),
         [self = shared_from_this(), generation = m_Generation.load()](const std::error_code& error, size_t bytes) {
             self->OnPiecesWritten(generation, error, bytes);
             tasks::WakeForIo();
@@ -318,12 +385,7 @@ void CSClientSocket::OnPiecesWritten(uint64_t generation, const std::error_code&
         HandleSendError(SocketErrorCode(error));
         return;
     }
-    m_WriteOffset += bytes;
-    while (!m_WriteQueue.empty() && m_WriteOffset >= m_WriteQueue.front().size()) {
-        m_WriteOffset -= m_WriteQueue.front().size();
-        mqDataSendArgs.push_back(std::move(m_WriteQueue.front()));
-        m_WriteQueue.pop_front();
-    }
+    DropWritten(bytes);
     WriteQueuedPieces();
 }
 
@@ -331,11 +393,17 @@ void CSClientSocket::HandleSendError(int32_t code) {
     for (auto& packet : m_lOutPacket) m_qOutPacketPool.push_back(std::move(packet));
     m_lOutPacket.clear();
     SetLatch(code);
+    // The pump closes the connection; a frame loop waiting for input wakes for it.
+    tasks::WakeForIo();
 }
 
 int32_t CSClientSocket::OnPollWrite() {
     Lock lock(m_Lock);
     if (m_eSockState.load() < ClientState_ConnectSuccess) return SocketError::NotConnected;
+    // Pieces held back since the last pump leave now, in one gather.
+    m_bWroteSincePump = false;
+    m_bHolding = false;
+    if (!m_bWriting) WriteQueuedPieces();
     if (m_lOutPacket.empty()) return 0;
     const int64_t now = m_Clock.NowTicks();
     if (now <= mNextSentableTime.load()) return 0;
@@ -347,38 +415,40 @@ int32_t CSClientSocket::OnPollWrite() {
     return 0;
 }
 
-bool CSClientSocket::PeekOnePacket() {
-    std::optional<CSInPacket> frame;
-    {
-        Lock lock(m_Lock);
-        if (m_eSockState.load() < ClientState_ConnectSuccess) return false;
-        frame = m_Receiver.TakeOldest();
-        if (!frame) return false;
-    }
-    if (frame->GetDataLen() == 0 || m_lStub.empty()) return true;
-    if (frame->GetDataLen() < LFPacket::s_nCommandLen) {
-        netlog::Error(fmt::format("frame of {0} bytes is too short for a command id; dropped", frame->GetDataLen()));
+bool CSClientSocket::TakeNextFrame(std::optional<CSInPacket>& frame) {
+    Lock lock(m_Lock);
+    if (frame) m_Receiver.Recycle(std::move(*frame));
+    frame.reset();
+    if (m_eSockState.load() < ClientState_ConnectSuccess) return false;
+    frame = m_Receiver.TakeOldest();
+    return frame.has_value();
+}
+
+void CSClientSocket::Deliver(CSInPacket& frame) {
+    if (frame.GetDataLen() == 0 || m_lStub.empty()) return;
+    if (frame.GetDataLen() < LFPacket::s_nCommandLen) {
+        netlog::Error(fmt::format("frame of {0} bytes is too short for a command id; dropped", frame.GetDataLen()));
         OnErrorPacketBroken(CSInPacket::PacketErr_Empty_Packet);
-        return true;
+        return;
     }
-    const int32_t code = frame->DecodeINT();
+    const int32_t code = frame.DecodeINT();
     // Handlers may add or clear stubs; the index walk stays inside the list.
     for (size_t i = 0; i < m_lStub.size(); ++i) {
         IStub* stub = m_lStub[i];
         if (!stub->CanProcessPacket(code)) continue;
-        frame->SetOffset(LFPacket::s_uHeaderLen);
+        frame.SetOffset(LFPacket::s_uHeaderLen);
         try {
-            stub->ProcessPacket(*frame);
+            stub->ProcessPacket(frame);
         } catch (const std::exception& e) {
             netlog::Error(fmt::format("frame {0} failed in its handler and is dropped: {1}", code, e.what()));
-            return true;
+            return;
         }
     }
-    return true;
 }
 
 void CSClientSocket::PeekAllPackets() {
-    while (PeekOnePacket()) {}
+    std::optional<CSInPacket> frame;
+    while (TakeNextFrame(frame)) Deliver(*frame);
 }
 
 void CSClientSocket::Close(int32_t errorCode) {

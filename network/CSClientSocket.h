@@ -12,6 +12,7 @@
 #include <vector>
 
 #include <asio/ip/tcp.hpp>
+#include <asio/steady_timer.hpp>
 
 #include "network/CSOutPacket.h"
 #include "network/CSVerifyPacket.h"
@@ -21,6 +22,7 @@
 #include "network/IPacketSender.h"
 #include "network/IStub.h"
 #include "network/MySocketAsyncEventArgs.h"
+#include "network/NetIoService.h"
 #include "network/PacketCipher.h"
 #include "network/SocketClock.h"
 #include "platform/tasks/IoWait.h"
@@ -118,7 +120,9 @@ private:
     void OnDataRead(const std::error_code& error, size_t bytes);
     int32_t OnPollWrite();
     void PeekAllPackets();
-    bool PeekOnePacket();
+    // Gives the frame delivered last back to the receiver and takes the next one.
+    bool TakeNextFrame(std::optional<CSInPacket>& frame);
+    void Deliver(CSInPacket& frame);
     void HandleSendError(int32_t code);
 
     // Starts the greeting read when none is outstanding.
@@ -126,7 +130,14 @@ private:
 
     std::unique_ptr<CSOutPacket> BuildPacket(int32_t code, std::span<const uint8_t> body);
     void SocketSend(const CSOutPacket& packet);
+    // Writes the pieces just queued at once, or holds them for the pump's gather.
+    void WriteOrHold();
     void WriteQueuedPieces();
+    size_t GatherQueuedPieces();
+    void DropWritten(size_t bytes);
+    // Arms the timer that writes held pieces when no pump does.
+    void HoldQueuedPieces();
+    void OnHoldEnded();
     void OnPiecesWritten(uint64_t generation, const std::error_code& error, size_t bytes);
 
     const PacketCipher m_Cipher;
@@ -157,6 +168,13 @@ private:
     std::deque<SendPiece> m_WriteQueue;
     size_t m_WriteOffset = 0;  // bytes of the front piece already written
     bool m_bWriting = false;
+    // A write left at once since the last pump: frames sent now are held back, so that
+    // a burst of them leaves together with the pump (or the hold timer) in one gather.
+    bool m_bWroteSincePump = false;
+    // Pieces are held for the pump; the timer writes them if no pump comes first.
+    std::atomic<bool> m_bHolding{false};
+    std::atomic<bool> m_bHoldTimerArmed{false};
+    asio::steady_timer m_HoldTimer{NetIoService::Context()};
     // The buffers of the write in flight: as many pieces as one system call takes.
     std::array<asio::const_buffer, 64> m_GatherBuffers;
     std::vector<SendPiece> mqDataSendArgs;

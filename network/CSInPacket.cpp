@@ -97,6 +97,19 @@ CSInPacket::AppendResult CSInPacket::AppendBuffer(std::span<const uint8_t> buffe
     return {result.consumed, PacketErr_Invalid_State};
 }
 
+int32_t CSInPacket::AppendWholeFrame(std::span<const uint8_t> read) {
+    if (m_eState != RS_HEADER || m_uRawLen != 0 || read.size() < static_cast<size_t>(s_uHeaderLen)) return 0;
+    const int32_t length = LFPacket::DecodeINT(read, 1);
+    if (length < 0 || length > s_MaxBuffSize - s_uHeaderLen ||
+        read.size() - s_uHeaderLen < static_cast<size_t>(length)) {
+        return 0;
+    }
+    RawAppendBuffer(read.first(static_cast<size_t>(s_uHeaderLen + length)));
+    CompleteHeader();
+    m_eState = RS_COMPLETED;
+    return m_uRawLen;
+}
+
 void CSInPacket::Decrypt(int32_t& sequence, const PacketCipher& cipher) {
     sequence = cipher.NextEncKey(sequence);
     cipher.Decrypt(std::span<uint8_t>(mRecvBuff.data(), static_cast<size_t>(m_uRawLen)), s_uHeaderLen, m_uDataLen,

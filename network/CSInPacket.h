@@ -55,6 +55,7 @@ public:
     uint8_t Flag() const { return m_flag; }
     // The assembled bytes, header included.
     std::span<const uint8_t> Raw() const { return {mRecvBuff.data(), static_cast<size_t>(m_uRawLen)}; }
+    size_t BufferCapacity() const { return mRecvBuff.capacity(); }
 
     // Back to an empty header with a fresh 128-byte buffer.
     void Clear();
@@ -64,6 +65,10 @@ public:
     // s_MaxBuffSize stops the call before any body byte is taken, for the caller to
     // report; a zero-length body completes at once.
     AppendResult AppendBuffer(std::span<const uint8_t> buffer, int32_t received, int32_t start);
+    // An empty assembler takes the whole frame `read` starts with in one step, as
+    // AppendBuffer would from one read, when its header announces a length that fits
+    // and its body is all there. Returns the bytes taken; 0 (nothing taken) otherwise.
+    int32_t AppendWholeFrame(std::span<const uint8_t> read);
     // Steps `sequence` and deciphers the body in place with the new key.
     void Decrypt(int32_t& sequence, const PacketCipher& cipher);
 

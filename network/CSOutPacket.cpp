@@ -28,14 +28,19 @@ void CSOutPacket::EncodeBuffer(std::span<const uint8_t> bytes) {
 
 void CSOutPacket::MakeBufferList(std::deque<SendPiece>& pieces, std::vector<SendPiece>& spare, int32_t& sequence,
                                  const PacketCipher& cipher) const {
+    CutFrame(Body(), {}, pieces, spare, sequence, cipher);
+}
+
+void CSOutPacket::CutFrame(std::span<const uint8_t> head, std::span<const uint8_t> tail, std::deque<SendPiece>& pieces,
+                           std::vector<SendPiece>& spare, int32_t& sequence, const PacketCipher& cipher) {
     sequence = cipher.NextEncKey(sequence);
     const int32_t key = sequence;
-    const std::span<const uint8_t> body = Body();
-    size_t sent = 0;
+    const size_t length = head.size() + tail.size();
+    size_t cut = 0;
     bool first = true;
-    while (first || sent < body.size()) {
+    while (first || cut < length) {
         const size_t header = first ? s_uHeaderLen : 0;
-        const size_t take = std::min(body.size() - sent, SOCKX_BUFFSIZE - header);
+        const size_t take = std::min(length - cut, SOCKX_BUFFSIZE - header);
         SendPiece piece;
         if (!spare.empty()) {
             piece = std::move(spare.back());
@@ -44,11 +49,20 @@ void CSOutPacket::MakeBufferList(std::deque<SendPiece>& pieces, std::vector<Send
         piece.resize(header + take);
         if (first) {
             piece[0] = 0;
-            LFPacket::EncodeINT(piece, 1, static_cast<int32_t>(m_uOffset));
+            LFPacket::EncodeINT(piece, 1, static_cast<int32_t>(length));
         }
-        cipher.Encrypt(piece, static_cast<int32_t>(header), body, static_cast<int32_t>(sent),
-                       static_cast<int32_t>(take), key);
-        sent += take;
+        // The piece's body bytes: what is left of `head`, then `tail`.
+        const size_t fromHead = cut < head.size() ? std::min(take, head.size() - cut) : 0;
+        if (fromHead > 0) {
+            cipher.Encrypt(piece, static_cast<int32_t>(header), head, static_cast<int32_t>(cut),
+                           static_cast<int32_t>(fromHead), key);
+        }
+        if (take > fromHead) {
+            cipher.Encrypt(piece, static_cast<int32_t>(header + fromHead), tail,
+                           static_cast<int32_t>(cut + fromHead - head.size()), static_cast<int32_t>(take - fromHead),
+                           key);
+        }
+        cut += take;
         first = false;
         pieces.push_back(std::move(piece));
     }

@@ -30,6 +30,10 @@ public:
     // Piece buffers are taken from `spare` while it holds any.
     void MakeBufferList(std::deque<SendPiece>& pieces, std::vector<SendPiece>& spare, int32_t& sequence,
                         const PacketCipher& cipher) const;
+    // The same cut for a frame whose body is `head` followed by `tail`, bytes that
+    // were never copied into a packet.
+    static void CutFrame(std::span<const uint8_t> head, std::span<const uint8_t> tail, std::deque<SendPiece>& pieces,
+                         std::vector<SendPiece>& spare, int32_t& sequence, const PacketCipher& cipher);
 
     uint32_t BodyLength() const { return m_uOffset; }
     std::span<const uint8_t> Body() const { return {m_sendBuf.data(), m_uOffset}; }

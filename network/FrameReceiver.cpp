@@ -30,6 +30,13 @@ void FrameReceiver::Discard() {
 int32_t FrameReceiver::Consume(std::span<const uint8_t> buffer, int32_t received) {
     int32_t position = 0;
     while (position < received) {
+        // Most reads hold whole frames: each is taken in one step.
+        if (const int32_t whole = mRecvPacketBuff.AppendWholeFrame(buffer.first(static_cast<size_t>(received))
+                                                                       .subspan(static_cast<size_t>(position)))) {
+            position += whole;
+            Complete();
+            continue;
+        }
         const CSInPacket::InPacketState prestate = mRecvPacketBuff.GetState();
         const CSInPacket::AppendResult appended = mRecvPacketBuff.AppendBuffer(buffer, received, position);
         if (appended.error) return appended.error;
@@ -40,13 +47,23 @@ int32_t FrameReceiver::Consume(std::span<const uint8_t> buffer, int32_t received
             netlog::Error(fmt::format("overflow data len : {0}", mRecvPacketBuff.GetDataLen()));
             return CSInPacket::PacketErr_Overflow;
         }
-        if (mRecvPacketBuff.GetState() == CSInPacket::RS_COMPLETED) {
-            mRecvPacketBuff.Decrypt(m_uSeqRcv, m_Cipher);
-            m_lInPacket.push_back(std::move(mRecvPacketBuff));
-            mRecvPacketBuff.Clear();
-        }
+        if (mRecvPacketBuff.GetState() == CSInPacket::RS_COMPLETED) Complete();
     }
     return 0;
+}
+
+void FrameReceiver::Complete() {
+    mRecvPacketBuff.Decrypt(m_uSeqRcv, m_Cipher);
+    m_lInPacket.push_back(std::move(mRecvPacketBuff));
+    if (!m_Spare.empty()) {
+        mRecvPacketBuff = std::move(m_Spare.back());
+        m_Spare.pop_back();
+    }
+    mRecvPacketBuff.Clear();
+}
+
+void FrameReceiver::Recycle(CSInPacket&& frame) {
+    if (m_Spare.size() < kSpareFrames && frame.BufferCapacity() <= kSpareBufferBytes) m_Spare.push_back(std::move(frame));
 }
 
 std::string FrameReceiver::Describe(int32_t code) const {

@@ -5,6 +5,7 @@
 #include <optional>
 #include <span>
 #include <string>
+#include <vector>
 
 #include "network/CSInPacket.h"
 #include "network/PacketCipher.h"
@@ -33,15 +34,26 @@ public:
     std::string Describe(int32_t code) const;
 
     std::optional<CSInPacket> TakeOldest();
+    // Takes back a frame that was delivered: a later frame reuses its buffer.
+    void Recycle(CSInPacket&& frame);
     size_t Pending() const { return m_lInPacket.size(); }
     const CSInPacket& Assembler() const { return mRecvPacketBuff; }
     int32_t Sequence() const { return m_uSeqRcv; }
 
 private:
+    // Frames delivered, kept for their buffers: as many as a burst of small frames
+    // needs, and only small buffers, so what is kept stays below 256 KiB.
+    static constexpr size_t kSpareFrames = 128;
+    static constexpr size_t kSpareBufferBytes = 2048;
+
+    // Queues the completed assembler and starts the next frame in a spare buffer.
+    void Complete();
+
     const PacketCipher& m_Cipher;
     int32_t m_uSeqRcv = 0;
     CSInPacket mRecvPacketBuff;
     std::deque<CSInPacket> m_lInPacket;
+    std::vector<CSInPacket> m_Spare;
 };
 
 }  // namespace game

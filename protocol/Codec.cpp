@@ -1,6 +1,5 @@
 #include "protocol/Codec.h"
 
-#include <bit>
 #include <cstring>
 #include <optional>
 #include <string>
@@ -13,15 +12,13 @@ namespace game::protocol {
 
 namespace {
 
-static_assert(std::endian::native == std::endian::little, "fixed-width values are copied as they lie");
-
-using wire::WireType;
-using wire::kVarint;
+using wire::kEndGroup;
+using wire::kFixed32;
 using wire::kFixed64;
 using wire::kLengthDelimited;
 using wire::kStartGroup;
-using wire::kEndGroup;
-using wire::kFixed32;
+using wire::kVarint;
+using wire::WireType;
 
 constexpr uint32_t kMaxTag = (1u << 29) - 1;
 // A key is a 32-bit varint: a longer one is refused, so no key that a standard
@@ -44,8 +41,6 @@ const char* TypeText(FieldType type) {
                                              "enumeration", "string", "bytes", "message"};
     return kNames[static_cast<int>(type)];
 }
-
-// ---------------------------------------------------------------- decoding
 
 class Decoder {
 public:

@@ -1,6 +1,7 @@
 #pragma once
-// The wire codec: one encoder and one decoder driven by the static field tables
-// of the generated classes. The same tables serve the Lua module "pb".
+// The wire codec: the encoder generated into each message class (its
+// MessageOps::write) and one decoder driven by the static field tables of the
+// generated classes. The same tables serve the Lua module "pb".
 #include <cstdint>
 #include <optional>
 #include <span>

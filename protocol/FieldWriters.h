@@ -43,7 +43,10 @@ constexpr WireType kWireTypeOf = std::is_same_v<T, float>    ? kFixed32
 
 // Most a value takes: negative integers are sign-extended to ten bytes.
 template <class T>
-constexpr size_t kValueRoom = std::is_same_v<T, float> ? 4 : std::is_same_v<T, double> ? 8 : std::is_same_v<T, bool> ? 1 : 10;
+constexpr size_t kValueRoom = std::is_same_v<T, float>    ? 4
+                              : std::is_same_v<T, double> ? 8
+                              : std::is_same_v<T, bool>   ? 1
+                                                          : 10;
 
 template <uint32_t Tag, WireType Type>
 constexpr uint32_t kKey = Tag << 3 | Type;

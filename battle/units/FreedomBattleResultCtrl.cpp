@@ -55,7 +55,7 @@ void FreedomBattleResultCtrl::Init(int32_t dungeonID, int32_t freeBattleId) {
     m_DungeonTime = CheckShowTime() && level ? level->iTime : 0;
     GameEventCenter::Instance().RegisterEvent(GameEventID::FreedomBattleEnd,
                                               ENGINE_DELEGATE(this, &FreedomBattleResultCtrl::BattleResult));
-    m_resultState = false;
+    m_resultState.Reset();
 }
 
 bool FreedomBattleResultCtrl::CheckShowTime() const {
@@ -69,7 +69,7 @@ bool FreedomBattleResultCtrl::CheckShowTime() const {
 
 void FreedomBattleResultCtrl::Update(int32_t ms) {
     HOTFIX_HOOK(Method::Update, void, this, ms);
-    if (m_resultState) {
+    if (m_resultState.Reported()) {
         Mgr().PauseBattle();
         return;
     }
@@ -85,7 +85,8 @@ void FreedomBattleResultCtrl::Update(int32_t ms) {
         return;
     }
     const std::optional<bool> outcome = BattleConditions::ShipBattleOutcome(
-        m_FreedomBattleDungeonCfg->iVictoryCondition, m_FreedomBattleDungeonCfg->iDefeatCondition, *m_FighterLogicColletion, *m_AirShipList);
+        m_FreedomBattleDungeonCfg->iVictoryCondition, m_FreedomBattleDungeonCfg->iDefeatCondition,
+        *m_FighterLogicColletion, *m_AirShipList);
     if (outcome) {
         BattleResult(*outcome);
     }
@@ -128,12 +129,7 @@ void FreedomBattleResultCtrl::CountDps() {
 
 bool FreedomBattleResultCtrl::TakeResult() {
     HOTFIX_HOOK(Method::TakeResult, bool, this);
-    if (m_resultState) {
-        engine::Debug::LogWarning("FreedomBattleResultCtrl: the battle has reported its result; this end is ignored");
-        return false;
-    }
-    m_resultState = true;
-    return true;
+    return m_resultState.Take();
 }
 
 void FreedomBattleResultCtrl::BattleResult(bool isWin) {

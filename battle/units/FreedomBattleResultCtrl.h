@@ -17,6 +17,7 @@
 #include "battle/core/EFreedomSubType.h"
 #include "battle/core/IFighter.h"
 #include "battle/core/IUpdate.h"
+#include "battle/units/ResultLatch.h"
 #include "battle/weapons/PooledList.h"
 #include "config/tables/CSVFreedomBattleDungeon.h"
 
@@ -40,7 +41,7 @@ public:
 
     int32_t DungeonTime() const { return m_DungeonTime; }
     int32_t DpsTimeCount() const { return m_DpsTimeCount; }
-    bool ResultState() const { return m_resultState; }
+    bool ResultState() const { return m_resultState.Reported(); }
 
 protected:
     // False, with a log, when the battle has reported already; else marks it reported.
@@ -61,7 +62,7 @@ private:
     int32_t m_DungeonTime = 0;
     int32_t m_DpsTimeCount = -1;
     bool m_ShowLeftTime = false;
-    bool m_resultState = false;
+    ResultLatch m_resultState{"FreedomBattleResultCtrl"};
 };
 
 // Shows the server's result when it came first, else sends the mine fight's result (the

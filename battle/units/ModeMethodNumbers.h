@@ -118,6 +118,12 @@ enum class BattleConditionSteps : std::int32_t {
     ShipBattleOutcome = 1103551,
 };
 
+// The result controllers' report-once latch (1103700-1103799).
+enum class ResultLatch : std::int32_t {
+    Take = 1103701,
+    Reset,
+};
+
 enum class ResultServers : std::int32_t {
     Logic = 651601,
     Battle,

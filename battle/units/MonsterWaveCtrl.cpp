@@ -82,22 +82,29 @@ void MonsterWaveCtrl::InitRoundLogics() {
     HOTFIX_HOOK(Method::InitRoundLogics, void, this);
     const int32_t mileAge = KeepsMileage() ? AirShipBattleMgr::Instance().MileAge() : 0;
     const std::vector<CSV::CSVRoundConfig::Ptr> rows = LevelRoundRows();
-    auto addRound = [this](const CSV::CSVRoundConfig::Ptr& row) {
-        auto* round = BrennoAsset::ObjectPoolManager::Instance().SpawnClass<RoundLogic>();
-        round->Init(row, this);
-        m_RoundLogics.push_back(round);
-    };
     for (const CSV::CSVRoundConfig::Ptr& row : rows) {
         if (row->iMonAppearanceStartPos >= mileAge) {
-            addRound(row);
+            AddRound(row);
         }
     }
     // Every round starts before the kept mileage: the level is flown again from its rounds.
     if (m_RoundLogics.empty()) {
         for (const CSV::CSVRoundConfig::Ptr& row : rows) {
-            addRound(row);
+            AddRound(row);
         }
     }
+    OrderRounds();
+}
+
+void MonsterWaveCtrl::AddRound(const CSV::CSVRoundConfig::Ptr& row) {
+    HOTFIX_HOOK(methods::MonsterWaveCtrlSteps::AddRound, void, this, row.get());
+    auto* round = BrennoAsset::ObjectPoolManager::Instance().SpawnClass<RoundLogic>();
+    round->Init(row, this);
+    m_RoundLogics.push_back(round);
+}
+
+void MonsterWaveCtrl::OrderRounds() {
+    HOTFIX_HOOK(methods::MonsterWaveCtrlSteps::OrderRounds, void, this);
     m_RoundLogic = m_RoundLogics.empty() ? nullptr : m_RoundLogics.front();
     std::stable_sort(m_RoundLogics.begin(), m_RoundLogics.end(), [](const RoundLogic* a, const RoundLogic* b) {
         return a->RoundConfig()->iMonAppearanceStartPos < b->RoundConfig()->iMonAppearanceStartPos;
@@ -170,15 +177,23 @@ void MonsterWaveCtrl::CheckSyncLevelPercentage() {
     if (!isBattleGuide && (!KeepsMileage() || LevelDataConfig->iIsBoss == 1)) {
         return;
     }
-    if (m_LastSyncTime > 0 && m_BattleDurTime - m_LastSyncTime <= kSyncInterval) {
+    if (!TakeSyncTurn()) {
         return;
     }
-    m_LastSyncTime = m_BattleDurTime;
     m_LastSyncPct = m_curLength / m_chapterMaxLength;
     Gameplay::CSCalLuaEventCenter::Instance().CallOnLevelPercentageChanged(m_LastSyncPct);
     if (isBattleGuide) {
         GameEventCenter::Instance().Post(GameEventID::LevelProgressChanged, m_curLength, m_chapterMaxLength);
     }
+}
+
+bool MonsterWaveCtrl::TakeSyncTurn() {
+    HOTFIX_HOOK(methods::MonsterWaveCtrlSteps::TakeSyncTurn, bool, this);
+    if (m_LastSyncTime > 0 && m_BattleDurTime - m_LastSyncTime <= kSyncInterval) {
+        return false;
+    }
+    m_LastSyncTime = m_BattleDurTime;
+    return true;
 }
 
 void MonsterWaveCtrl::CheckCicBroadcast() {

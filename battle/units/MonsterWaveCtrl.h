@@ -89,6 +89,14 @@ protected:
     void UpdateRounds(int32_t deltaTime, float curLevelLength);
     // Every round back to its pool and the list emptied.
     void ReleaseRounds();
+    // A pooled round made from the row, appended to the list.
+    void AddRound(const CSV::CSVRoundConfig::Ptr& row);
+    // The first listed round becomes the current one; then the list is ordered by start
+    // distance, rounds of one start keeping their listed order.
+    void OrderRounds();
+    // Whether a progress report is due: none sent yet, or more than 500 ms of battle time
+    // since the last. A due report counts as sent now.
+    bool TakeSyncTurn();
 
     FighterLogicColletion* m_FighterLogicColletion = nullptr;
     std::vector<RoundLogic*> m_RoundLogics;

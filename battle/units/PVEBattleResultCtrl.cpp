@@ -133,11 +133,9 @@ void PVEBattleResultCtrl::PassVirtualWave() {
 
 void PVEBattleResultCtrl::BattleResult(bool isWin, bool isClickBack) {
     HOTFIX_HOOK(Method::BattleResult, void, this, isWin, isClickBack);
-    if (m_resultState) {
-        engine::Debug::LogWarning("PVEBattleResultCtrl: the battle has reported its result; this end is ignored");
+    if (!m_resultState.Take()) {
         return;
     }
-    m_resultState = true;
     SendRewardPos();
     Mgr().PauseBattle();
     bool reportsMileage = false;

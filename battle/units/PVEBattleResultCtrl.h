@@ -14,6 +14,7 @@
 #include "battle/core/IFighter.h"
 #include "battle/core/IModeCtrl.h"
 #include "battle/core/IUpdate.h"
+#include "battle/units/ResultLatch.h"
 #include "battle/weapons/PooledList.h"
 #include "config/tables/CSVLevelDataConfig.h"
 
@@ -37,7 +38,7 @@ public:
     void Dispose();
 
     int32_t BossDeadTime() const { return m_BossDeadTime; }
-    bool ResultState() const { return m_resultState; }
+    bool ResultState() const { return m_resultState.Reported(); }
 
 private:
     // True when the level's defeat code holds; an unknown code is logged and does not.
@@ -55,7 +56,7 @@ private:
     int32_t m_BossDeadTime = 0;
     bool m_EventCompletion = false;
     bool m_passVirtureWave = false;
-    bool m_resultState = false;
+    ResultLatch m_resultState{"PVEBattleResultCtrl"};
 };
 
 }  // namespace game

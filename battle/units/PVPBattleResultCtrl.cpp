@@ -32,12 +32,12 @@ void PVPBattleResultCtrl::Init(EPVPBattleType type) {
     m_FighterLogicColletion = Mgr().GetFighterLogicCollection();
     GameEventCenter::Instance().RegisterEvent(GameEventID::AirShipPVPBattleEnd,
                                               ENGINE_DELEGATE(this, &PVPBattleResultCtrl::BattleResult));
-    m_resultState = false;
+    m_resultState.Reset();
 }
 
 void PVPBattleResultCtrl::Update(int32_t ms) {
     HOTFIX_HOOK(Method::Update, void, this, ms);
-    if (m_resultState) {
+    if (m_resultState.Reported()) {
         Mgr().PauseBattle();
         return;
     }
@@ -58,12 +58,7 @@ void PVPBattleResultCtrl::Update(int32_t ms) {
 
 bool PVPBattleResultCtrl::TakeResult() {
     HOTFIX_HOOK(Method::TakeResult, bool, this);
-    if (m_resultState) {
-        engine::Debug::LogWarning("PVPBattleResultCtrl: the battle has reported its result; this end is ignored");
-        return false;
-    }
-    m_resultState = true;
-    return true;
+    return m_resultState.Take();
 }
 
 void PVPBattleResultCtrl::BattleResult(bool isWin) {

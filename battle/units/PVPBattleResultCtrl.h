@@ -14,6 +14,7 @@
 #include "battle/core/EPVPBattleType.h"
 #include "battle/core/IFighter.h"
 #include "battle/core/IUpdate.h"
+#include "battle/units/ResultLatch.h"
 #include "battle/weapons/PooledList.h"
 #include "config/tables/CSVRankConfig.h"
 
@@ -31,7 +32,7 @@ public:
     void Dispose();
 
     EPVPBattleType PVPBattleType() const { return m_PVPBattleType; }
-    bool ResultState() const { return m_resultState; }
+    bool ResultState() const { return m_resultState.Reported(); }
 
 protected:
     // False, with a log, when the battle has reported already; else marks it reported.
@@ -47,7 +48,7 @@ private:
     PooledList<IFighter*> m_AirshipList;
     int32_t m_CheckTime = CHECK_TIME;
     int32_t m_CumulativeTime = 0;
-    bool m_resultState = false;
+    ResultLatch m_resultState{"PVPBattleResultCtrl"};
 };
 
 // Closes the background battle and shows the server's result when it came first;

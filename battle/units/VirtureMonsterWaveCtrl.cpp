@@ -8,7 +8,6 @@
 #include "battle/units/RoundLogic.h"
 #include "config/tables/CSVRoundConfig.h"
 #include "core/lua/CSCalLuaEventCenter.h"
-#include "core/pool/ObjectPoolManager.h"
 #include "platform/engine/Debug.h"
 #include "platform/hotfix/PatchRegistry.h"
 
@@ -19,7 +18,6 @@ namespace {
 using Method = methods::VirtureMonsterWaveCtrl;
 
 constexpr int32_t kMileageBarrierType = 4;
-constexpr int32_t kSyncInterval = 500;
 
 // The summed length of the chapter's levels before `level` (by order).
 int32_t LengthBefore(const CSV::CSVLevelDataConfig& level) {
@@ -85,14 +83,9 @@ void VirtureMonsterWaveCtrl::InitRealLength(int32_t dungeonId) {
 void VirtureMonsterWaveCtrl::InitRoundLogics() {
     HOTFIX_HOOK(Method::InitRoundLogics, void, this);
     for (const CSV::CSVRoundConfig::Ptr& row : LevelRoundRows()) {
-        auto* round = BrennoAsset::ObjectPoolManager::Instance().SpawnClass<RoundLogic>();
-        round->Init(row, this);
-        m_RoundLogics.push_back(round);
+        AddRound(row);
     }
-    m_RoundLogic = m_RoundLogics.empty() ? nullptr : m_RoundLogics.front();
-    std::stable_sort(m_RoundLogics.begin(), m_RoundLogics.end(), [](const RoundLogic* a, const RoundLogic* b) {
-        return a->RoundConfig()->iMonAppearanceStartPos < b->RoundConfig()->iMonAppearanceStartPos;
-    });
+    OrderRounds();
 }
 
 void VirtureMonsterWaveCtrl::InitLength() {
@@ -105,8 +98,7 @@ void VirtureMonsterWaveCtrl::InitLength() {
 void VirtureMonsterWaveCtrl::Update(int32_t deltaTime) {
     HOTFIX_HOOK(Method::Update, void, this, deltaTime);
     m_BattleDurTime += deltaTime;
-    if (m_LastSyncTime <= 0 || m_BattleDurTime - m_LastSyncTime > kSyncInterval) {
-        m_LastSyncTime = m_BattleDurTime;
+    if (TakeSyncTurn()) {
         Gameplay::CSCalLuaEventCenter::Instance().CallOnLevelPercentageChanged(m_CurrentSyncPct);
     }
     if (!LevelDataConfig || m_FighterLogicColletion == nullptr) {

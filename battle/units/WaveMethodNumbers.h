@@ -28,6 +28,13 @@ enum class MonsterWaveCtrl : std::int32_t {
     NextCicConfig,
 };
 
+// Later methods of MonsterWaveCtrl (1103900-1103999).
+enum class MonsterWaveCtrlSteps : std::int32_t {
+    AddRound = 1103901,
+    OrderRounds,
+    TakeSyncTurn,
+};
+
 enum class RoundLogic : std::int32_t {
     Init = 636101,
     Update,

@@ -231,12 +231,7 @@ void BulletLogic::SetPos(engine::Vector2 pos) {
     HOTFIX_HOOK(Method::SetPos, void, this, pos);
     m_Pos = pos;
     if (m_Shape) m_Shape->SetPos(pos);
-    // A bullet still in its Init is filed in the grid by its registration.
-    FighterLogicColletion* registry = Registry();
-    IFighter* registered = nullptr;
-    if (registry && registry->TryGetFighter(m_Srl, registered) && registered == this) {
-        registry->OnFighterMoveOrRotate(this);
-    }
+    RefileInGrid();
     RunOnView(EBattleFieldPresenterFunc::BulletSyncPos, m_Srl, m_Pos);
 }
 
@@ -244,12 +239,18 @@ void BulletLogic::SetDir(engine::Vector2 dir) {
     HOTFIX_HOOK(Method::SetDir, void, this, dir);
     m_Dir = dir;
     if (m_Shape) m_Shape->SetDir(dir);
+    RefileInGrid();
+    RunOnView(EBattleFieldPresenterFunc::BulletSyncDir, m_Srl, m_Dir);
+}
+
+void BulletLogic::RefileInGrid() {
+    HOTFIX_HOOK(methods::BulletLogicSteps::RefileInGrid, void, this);
+    // A bullet still in its Init is filed in the grid by its registration.
     FighterLogicColletion* registry = Registry();
     IFighter* registered = nullptr;
     if (registry && registry->TryGetFighter(m_Srl, registered) && registered == this) {
         registry->OnFighterMoveOrRotate(this);
     }
-    RunOnView(EBattleFieldPresenterFunc::BulletSyncDir, m_Srl, m_Dir);
 }
 
 void BulletLogic::Update(int32_t deltaTime) {

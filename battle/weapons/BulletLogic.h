@@ -119,6 +119,8 @@ public:
     void Clear() override;
 
 private:
+    // Moves the registered bullet to its new cells of the registry's grid.
+    void RefileInGrid();
     void AddEvents();
     void SetStartPos();
     void SetStartDir();

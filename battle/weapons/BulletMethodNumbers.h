@@ -46,6 +46,11 @@ enum class BulletLogic : std::int32_t {
     CalDamageOn,
 };
 
+// Later methods of BulletLogic (1103800-1103899).
+enum class BulletLogicSteps : std::int32_t {
+    RefileInGrid = 1103801,
+};
+
 enum class SkillCaster : std::int32_t {
     Init = 780101,
     IsExist,

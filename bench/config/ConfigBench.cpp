@@ -160,26 +160,36 @@ public:
             return std::string(bytes->begin(), bytes->end());
         });
         m_state.DoString("loader = require('config_loader')");
+        m_forget = Chunk(R"(
+            for _, name in ipairs(loader.Tables) do
+                package.loaded["tables." .. (loader.RowFiles[name] or name)] = nil
+            end
+        )");
+        m_loadAll = Chunk("loader.LoadAll()");
     }
 
-    // Every table file is required afresh, as on a first load. The script
-    // manager's housekeeping (once a second in the game) then releases the
-    // references that the calls took: without it every earlier load's tables
-    // would stay reachable from the registry, and each collection would walk
-    // them all again.
+    // Drops the table modules of the last load, so that the next requires every
+    // file afresh, as on a first load.
+    void Forget() { m_forget.Call(); }
+
+    // The load itself. The script manager's housekeeping (once a second in the
+    // game) then releases the references that the calls took: without it every
+    // earlier load's tables would stay reachable from the registry, and each
+    // collection would walk them all again.
     void LoadAll() {
-        m_state.DoString(R"(
-            for name in pairs(package.loaded) do
-                if name:sub(1, 7) == 'tables.' then package.loaded[name] = nil end
-            end
-            loader.LoadAll()
-        )");
+        m_loadAll.Call();
         m_state.Tick();
     }
 
 private:
+    lua::Function Chunk(std::string_view code) {
+        return m_state.Load(std::span(reinterpret_cast<const std::uint8_t*>(code.data()), code.size()), "bench");
+    }
+
     lua::State m_state;
     game::LooseLuaScriptLoader m_scripts;
+    lua::Function m_forget;
+    lua::Function m_loadAll;
 };
 
 std::vector<std::string> SampleTableFiles() {
@@ -192,7 +202,12 @@ std::vector<std::string> SampleTableFiles() {
 
 void BM_LoaderLoadsTheSampleTables(benchmark::State& state) {
     SampleLoader loader;
-    for (auto _ : state) loader.LoadAll();
+    for (auto _ : state) {
+        state.PauseTiming();
+        loader.Forget();
+        state.ResumeTiming();
+        loader.LoadAll();
+    }
 }
 
 // In a state with the same bindings, so that both pay the same for collecting

@@ -8,21 +8,45 @@
 
 #include "config/ConfigTable.h"
 
+#include <optional>
 #include <string>
 #include <string_view>
 #include <type_traits>
+#include <vector>
 
 namespace game::CSV::detail {
+
+// True when reading a cell of Lua type `type` into `Field` is sure to raise a
+// TypeError: the first check of the field's conversion refuses the type. The
+// row then leaves the field neutral without raising (and catching) the error,
+// which cost more than the rest of the row.
+template <class Field>
+bool SurelyRefuses(int type) {
+    if constexpr (std::is_same_v<Field, int32_t> || std::is_same_v<Field, float>)
+        return type != LUA_TNUMBER;
+    else if constexpr (std::is_same_v<Field, std::optional<std::string>>)
+        return type != LUA_TSTRING && type != LUA_TNUMBER;
+    else if constexpr (std::is_same_v<Field, std::optional<std::vector<int32_t>>>)
+        return type == LUA_TNUMBER || type == LUA_TSTRING || type == LUA_TBOOLEAN;
+    else
+        return false;
+}
 
 template <class T>
 void LoadReadingTwice(lua_State* L, int rowIndex, T& row, std::string_view twiceKey) {
     rowIndex = lua_absindex(L, rowIndex);
     T::Columns().ForEach([&](const auto& column) {
         auto& field = row.*(column.member);
+        using Field = std::remove_cvref_t<decltype(field)>;
         lua_pushstring(L, column.key);
-        lua_rawget(L, rowIndex);
+        const int type = lua_rawget(L, rowIndex);
+        // An absent cell is an error as in any column; only a cell of the other shape is skipped.
+        if (type != LUA_TNIL && column.key == twiceKey && SurelyRefuses<Field>(type)) {
+            lua_pop(L, 1);
+            return;
+        }
         try {
-            field = lua::Traits<std::remove_cvref_t<decltype(field)>>::Get(L, -1);
+            field = lua::Traits<Field>::Get(L, -1);
         } catch (const lua::TypeError& e) {
             const bool otherShape = column.key == twiceKey && !lua_isnil(L, -1);
             lua_pop(L, 1);

@@ -178,5 +178,38 @@ TEST_F(Economy, ColumnsReadTwiceTakeTheShapeTheirKindHolds) {
     EXPECT_EQ(CSVItemNewConfig::Get(5)->iListSource, (std::vector<int32_t>{7}));
 }
 
+// Each shape of the twice-read cell, and what each of its two fields keeps.
+TEST_F(Economy, ColumnsReadTwiceLeaveAFieldNeutralForEveryShapeItsKindCannotHold) {
+    struct Case {
+        const char* cell;
+        int32_t source;
+        std::optional<std::vector<int32_t>> sourceList;
+    };
+    const Case items[] = {
+        {"true", 0, std::nullopt},           {"'3'", 0, std::nullopt},        {"2^40", 0, std::nullopt},
+        {"1.5", 1, std::nullopt},            {"{ 1, 'x' }", 0, std::nullopt}, {"{}", 0, std::vector<int32_t>{}},
+        {"function() end", 0, std::nullopt},
+    };
+    for (const Case& c : items) {
+        CSVItemNewConfig::InitConfig(Lua(std::string("{ Like('CSVItemNewConfig', { Source = ") + c.cell + " }) }"));
+        ASSERT_TRUE(CSVItemNewConfig::Contains(1)) << c.cell;
+        EXPECT_EQ(CSVItemNewConfig::Get(1)->iSource, c.source) << c.cell;
+        EXPECT_EQ(CSVItemNewConfig::Get(1)->iListSource, c.sourceList) << c.cell;
+    }
+
+    struct SunCase {
+        const char* cell;
+        float range;
+        std::optional<std::string> text;
+    };
+    const SunCase suns[] = {{"{ 1 }", 0.0f, std::nullopt}, {"false", 0.0f, std::nullopt}, {"'12'", 0.0f, "12"}};
+    for (const SunCase& c : suns) {
+        CSVGalaxySunConfig::InitConfig(Lua(std::string("{ Like('CSVGalaxySunConfig', { Range = ") + c.cell + " }) }"));
+        ASSERT_TRUE(CSVGalaxySunConfig::Contains(1)) << c.cell;
+        EXPECT_EQ(CSVGalaxySunConfig::Get(1)->fRange, c.range) << c.cell;
+        EXPECT_EQ(CSVGalaxySunConfig::Get(1)->sRange, c.text) << c.cell;
+    }
+}
+
 }  // namespace
 }  // namespace game::CSV::test

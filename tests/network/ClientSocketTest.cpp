@@ -203,6 +203,29 @@ TEST_F(ClientSocketTest, QueuedPacketsLeaveOnePerPumpAndDirectSendsTakeTheNextKe
     }
 }
 
+// Frames sent back to back without a pump: the first leaves at once, the others are
+// held for the pump and leave with the hold timer instead; megabytes of them fill the
+// socket, so that writes come back short and the rest leaves from their completions.
+TEST_F(ClientSocketTest, FramesSentBackToBackLeaveWholeAndInOrderWithoutAPump) {
+    LoopbackGameServer server;
+    Connect(server);
+    ASSERT_TRUE(PumpUntilConnected());
+    const size_t sizes[] = {8, 3000, 1, 400000, 12, 400000, 400000, 400000, 400000, 400000, 400000, 400000, 400000, 7};
+    std::vector<Bytes> sent;
+    for (size_t size : sizes) {
+        sent.push_back(Message(size, static_cast<uint8_t>(sent.size())));
+        socket->DirectlySend(kRequest + static_cast<int32_t>(sent.size()), sent.back());
+    }
+    ASSERT_TRUE(server.WaitForFrames(sent.size()));
+    const std::vector<ReceivedFrame> frames = server.Received();
+    ASSERT_EQ(frames.size(), sent.size());
+    for (size_t i = 0; i < frames.size(); ++i) {
+        EXPECT_EQ(frames[i].command, kRequest + static_cast<int32_t>(i + 1)) << i;
+        EXPECT_EQ(frames[i].body, sent[i]) << i;
+    }
+    EXPECT_EQ(server.ReceiveError(), 0);
+}
+
 TEST_F(ClientSocketTest, AFrameReachesEveryAcceptingStubInRegistrationOrder) {
     LoopbackGameServer server;
     server.On(kRequest, [](ServerSession& s, const ReceivedFrame& f) {

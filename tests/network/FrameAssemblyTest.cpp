@@ -1,6 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <array>
 #include <climits>
+#include <optional>
+#include <string>
 #include <numeric>
 #include <vector>
 
@@ -36,6 +39,11 @@ struct Stream {
     }
     Bytes Slice(size_t from, size_t to) const { return Bytes(bytes.begin() + from, bytes.begin() + to); }
 };
+
+Bytes Concat(Bytes a, const Bytes& b) {
+    a.insert(a.end(), b.begin(), b.end());
+    return a;
+}
 
 Bytes Header(int32_t length) {
     Bytes header(LFPacket::s_uHeaderLen, 0);
@@ -128,6 +136,74 @@ TEST(FrameAssembly, AnnouncedLengthsAreCheckedBeforeTheBodyIsTaken) {
         read.resize(read.size() + c.bodyBytesSent, 0x5A);
         EXPECT_EQ(Feed(receiver, read), c.error) << "length " << c.length << " with " << c.bodyBytesSent;
         EXPECT_LE(receiver.Assembler().RawLen(), max);
+    }
+}
+
+// What a receiver makes of a stream: the frames (flag, read position, lengths and
+// bytes) and the error with its description.
+struct Outcome {
+    std::vector<Bytes> raws;
+    std::vector<std::array<int32_t, 4>> states;
+    int32_t error = 0;
+    std::string described;
+    bool operator==(const Outcome&) const = default;
+};
+
+Outcome Take(FrameReceiver& receiver, int32_t error) {
+    Outcome outcome;
+    outcome.error = error;
+    if (error) outcome.described = receiver.Describe(error);
+    while (std::optional<CSInPacket> frame = receiver.TakeOldest()) {
+        outcome.raws.emplace_back(frame->Raw().begin(), frame->Raw().end());
+        outcome.states.push_back({frame->GetState(), frame->Offset(), frame->GetDataLen(), frame->Flag()});
+        receiver.Recycle(std::move(*frame));
+    }
+    return outcome;
+}
+
+// Whole frames in one read are taken in one step; byte by byte they go through the
+// assembler. Both give the same frames and fail the same way, also when the frames
+// land in buffers that earlier, longer frames left behind.
+TEST(FrameAssembly, WholeReadsAndByteReadsGiveTheSameFramesAndErrors) {
+    const int32_t max = LFPacket::s_MaxBuffSize;
+    struct Case {
+        const char* name;
+        Bytes tail;  // after the good frames
+    };
+    Bytes crossing = Header(max - 4);
+    crossing.resize(crossing.size() + static_cast<size_t>(max - 4), 0x33);
+    Bytes flagged = Header(2);
+    flagged[0] = 0x7E;
+    flagged.insert(flagged.end(), {9, 8});
+    const Case cases[] = {
+        {"good frames only", {}},
+        {"a flagged frame", flagged},
+        {"a negative length", Header(-7)},
+        {"an oversized announcement", Header(max + 1)},
+        {"a frame that passes the limit", crossing},
+        {"a header cut short", Bytes{0, 0, 0}},
+    };
+    Stream stream;
+    for (size_t size : {0, 3, 4, 64, 1455, 1456, 3000}) stream.Frame(Pattern(size, static_cast<uint8_t>(size)));
+    FrameReceiver reused(PacketCipher::Default());
+    reused.Reset(kSeed);
+    Stream longer;
+    for (int i = 0; i < 3; ++i) longer.Frame(Pattern(2000, 1));
+    ASSERT_EQ(Feed(reused, longer.bytes), 0);
+    Take(reused, 0);
+    for (const Case& c : cases) {
+        const Bytes read = Concat(stream.bytes, c.tail);
+        FrameReceiver whole(PacketCipher::Default());
+        whole.Reset(kSeed);
+        const Outcome inOne = Take(whole, Feed(whole, read));
+        FrameReceiver bytewise(PacketCipher::Default());
+        bytewise.Reset(kSeed);
+        int32_t error = 0;
+        for (size_t i = 0; i < read.size() && error == 0; ++i) error = Feed(bytewise, Bytes{read[i]});
+        EXPECT_EQ(Take(bytewise, error), inOne) << c.name;
+        reused.Reset(kSeed);
+        EXPECT_EQ(Take(reused, Feed(reused, read)), inOne) << c.name;
+        EXPECT_EQ(inOne.raws.size(), stream.ends.size() + (c.tail == flagged ? 1 : 0)) << c.name;
     }
 }
 

@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
 #include <numeric>
+#include <span>
+#include <utility>
 #include <vector>
 
 #include "network/CSOutPacket.h"
@@ -44,6 +46,27 @@ TEST(OutPacket, FramesAreCutIntoPiecesOfAtMost1460Bytes) {
         std::vector<size_t> sizes;
         for (const SendPiece& piece : pieces) sizes.push_back(piece.size());
         EXPECT_EQ(sizes, c.pieces) << c.message << "-byte message";
+    }
+}
+
+// An immediate send cuts its frame from the command id and the caller's bytes; the
+// pieces must be those of a packet holding both, wherever the parts meet a piece end.
+TEST(OutPacket, AFrameCutFromTwoPartsMatchesThePacketOfBoth) {
+    const std::pair<size_t, size_t> parts[] = {{4, 0}, {4, 1451}, {4, 1452}, {4, 1455 + 1460 - 4}, {4, 5000},
+                                               {0, 10}, {0, 0}, {3000, 0}, {1455, 1}, {1456, 1460}};
+    for (const auto& [headSize, tailSize] : parts) {
+        const Bytes bytes = Message(headSize + tailSize);
+        CSOutPacket packet;
+        packet.EncodeBuffer(bytes);
+        int32_t packetSequence = 9;
+        const std::deque<SendPiece> expected = Cut(packet, packetSequence);
+        std::deque<SendPiece> pieces;
+        std::vector<SendPiece> spare;
+        int32_t sequence = 9;
+        CSOutPacket::CutFrame(std::span(bytes).first(headSize), std::span(bytes).subspan(headSize), pieces, spare,
+                              sequence, PacketCipher::Default());
+        EXPECT_EQ(pieces, expected) << headSize << " + " << tailSize;
+        EXPECT_EQ(sequence, packetSequence);
     }
 }
 

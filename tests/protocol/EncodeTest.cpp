@@ -147,8 +147,8 @@ TEST(Encode, MessagesOfEverySizeAppendWholeBehindWhatTheBufferHolds) {
         m.MutableSingle().more().assign(size / 2, 1);
         Bytes singleBody = {0x08, 0x00};
         for (size_t i = 0; i < size / 2; ++i) singleBody.insert(singleBody.end(), {0x18, 0x01});
-        const Bytes expected = Concat({{0x2A}, Varint(size), Repeat('x', size), {0x3A}, Varint(singleBody.size()),
-                                       singleBody});
+        const Bytes expected =
+            Concat({{0x2A}, Varint(size), Repeat('x', size), {0x3A}, Varint(singleBody.size()), singleBody});
         for (const Bytes& prefix : prefixes) {
             Bytes out = prefix;
             protocol::EncodeTo(m, out);

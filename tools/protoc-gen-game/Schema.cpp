@@ -126,7 +126,8 @@ private:
             return Fail(message->full_name() + ": oneofs are not used by the protocol");
 
         // Every generated member name of the class must be distinct and legal.
-        std::set<std::string> taken = {model.cppName, "Info", "WriteFields", "GetExtensionObject", "kFields", "m_Extension"};
+        std::set<std::string> taken = {model.cppName,        "Info",    "WriteFields",
+                                       "GetExtensionObject", "kFields", "m_Extension"};
         auto claim = [&](const std::string& name) {
             if (!taken.insert(name).second)
                 return Fail(message->full_name() + ": the generated name " + name + " clashes");
