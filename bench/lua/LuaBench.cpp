@@ -1,23 +1,34 @@
 // Crossing costs of the binding, each beside the raw Lua C API doing the same
 // work in the same run: a bound static function against a lua_register'ed C
-// function, a bound method against a C function found through the object's
-// metatable that checks its userdata, and C++ calling a Lua function against a
-// bare lua_pcall under the same traceback handler. Figures are ns per call.
+// function (also both found at each call in a read-only class table: an empty
+// proxy whose __index is the table of functions), a bound method
+// against a C function found through the object's metatable that checks its
+// userdata (also for a class with a field, whose objects' __index is a
+// function on both sides), and C++ calling a Lua function against a bare
+// lua_pcall under the same traceback handler. Figures are ns per call.
 #include "bench/support/FigureReport.h"
 #include "platform/lua/Lua.h"
 
 #include <benchmark/benchmark.h>
 
+#include <cstring>
+
 namespace {
 
 constexpr int kCallsPerLoop = 1000;
 constexpr const char* kRawCounter = "RawCounter";
+constexpr const char* kRawGauge = "RawGauge";
 
 struct Adder {
     static int Add(int x) { return x + 1; }
 };
 
 struct Counter {
+    int Add(int x) { return x + step; }
+    int step = 1;
+};
+
+struct Gauge {
     int Add(int x) { return x + step; }
     int step = 1;
 };
@@ -48,6 +59,43 @@ int NewRawCounter(lua_State* L) {
     return 1;
 }
 
+int RawGaugeAdd(lua_State* L) {
+    auto* gauge = static_cast<Gauge*>(luaL_checkudata(L, 1, kRawGauge));
+    lua_pushinteger(L, gauge->Add(RawInt(L, 2)));
+    return 1;
+}
+
+// The object's __index for a class with a field: a method from the methods
+// table (upvalue), else the field.
+int RawGaugeIndex(lua_State* L) {
+    lua_pushvalue(L, 2);
+    if (lua_rawget(L, lua_upvalueindex(1)) != LUA_TNIL) return 1;
+    const char* key = lua_tostring(L, 2);
+    if (key && std::strcmp(key, "step") == 0) {
+        lua_pushinteger(L, static_cast<Gauge*>(luaL_checkudata(L, 1, kRawGauge))->step);
+        return 1;
+    }
+    lua_pushnil(L);
+    return 1;
+}
+
+int NewRawGauge(lua_State* L) {
+    new (lua_newuserdatauv(L, sizeof(Gauge), 0)) Gauge();
+    luaL_setmetatable(L, kRawGauge);
+    return 1;
+}
+
+void RegisterRawGauge(lua_State* L) {
+    luaL_newmetatable(L, kRawGauge);
+    lua_newtable(L);
+    lua_pushcfunction(L, RawGaugeAdd);
+    lua_setfield(L, -2, "Add");
+    lua_pushcclosure(L, RawGaugeIndex, 1);
+    lua_setfield(L, -2, "__index");
+    lua_pop(L, 1);
+    lua_register(L, "NewRawGauge", NewRawGauge);
+}
+
 void RegisterRawCounter(lua_State* L) {
     luaL_newmetatable(L, kRawCounter);
     lua_newtable(L);
@@ -63,15 +111,23 @@ lua::State& SharedState() {
         auto* s = new lua::State();
         lua::Class<Adder>(*s, "Adder").StaticFunction("Add", &Adder::Add);
         lua::Class<Counter>(*s, "Counter").Constructor<>().Method("Add", &Counter::Add);
+        lua::Class<Gauge>(*s, "Gauge").Constructor<>().Method("Add", &Gauge::Add).Field("step", &Gauge::step);
         lua_register(s->L(), "rawAdd", RawAdd);
         RegisterRawCounter(s->L());
+        RegisterRawGauge(s->L());
         s->DoString(R"(
             function identity(x) return x end
             function bound(n) local add = Adder.Add for i = 1, n do add(i) end end
             function raw(n) local add = rawAdd for i = 1, n do add(i) end end
+            RawAdder = setmetatable({}, { __index = { Add = rawAdd }, __newindex = function() error('read-only') end })
+            function boundInClass(n) for i = 1, n do Adder.Add(i) end end
+            function rawInClass(n) for i = 1, n do RawAdder.Add(i) end end
             local counter, rawCounter = Counter.New(), NewRawCounter()
             function method(n) local c = counter for i = 1, n do c:Add(i) end end
             function rawMethod(n) local c = rawCounter for i = 1, n do c:Add(i) end end
+            local gauge, rawGauge = Gauge.New(), NewRawGauge()
+            function methodWithField(n) local g = gauge for i = 1, n do g:Add(i) end end
+            function rawMethodWithField(n) local g = rawGauge for i = 1, n do g:Add(i) end end
         )");
         return s;
     }();
@@ -117,13 +173,21 @@ void LuaLoop(benchmark::State& state, const char* name) {
 
 void BM_LuaCallsBoundStaticFunction(benchmark::State& state) { LuaLoop(state, "bound"); }
 void BM_LuaCallsRegisteredCFunction(benchmark::State& state) { LuaLoop(state, "raw"); }
+void BM_LuaCallsBoundStaticFunctionInClass(benchmark::State& state) { LuaLoop(state, "boundInClass"); }
+void BM_LuaCallsCFunctionInTable(benchmark::State& state) { LuaLoop(state, "rawInClass"); }
 void BM_LuaCallsBoundMethod(benchmark::State& state) { LuaLoop(state, "method"); }
 void BM_LuaCallsCFunctionThroughMetatable(benchmark::State& state) { LuaLoop(state, "rawMethod"); }
+void BM_LuaCallsBoundMethodOfClassWithField(benchmark::State& state) { LuaLoop(state, "methodWithField"); }
+void BM_LuaCallsCFunctionThroughIndexFunction(benchmark::State& state) { LuaLoop(state, "rawMethodWithField"); }
 
 BENCHMARK(BM_LuaCallsBoundStaticFunction);
 BENCHMARK(BM_LuaCallsRegisteredCFunction);
+BENCHMARK(BM_LuaCallsBoundStaticFunctionInClass);
+BENCHMARK(BM_LuaCallsCFunctionInTable);
 BENCHMARK(BM_LuaCallsBoundMethod);
 BENCHMARK(BM_LuaCallsCFunctionThroughMetatable);
+BENCHMARK(BM_LuaCallsBoundMethodOfClassWithField);
+BENCHMARK(BM_LuaCallsCFunctionThroughIndexFunction);
 BENCHMARK(BM_CppCallsLuaFunction);
 BENCHMARK(BM_RawPcallOfLuaFunction);
 
@@ -133,6 +197,10 @@ int main(int argc, char** argv) {
     return bench::RunPaired(
         argc, argv, bench::Counter("per_call", 1e9), "ns",
         {{"Lua calls a static function (int)", "BM_LuaCallsBoundStaticFunction", "BM_LuaCallsRegisteredCFunction"},
+         {"Lua calls a static function found in its class (int)", "BM_LuaCallsBoundStaticFunctionInClass",
+          "BM_LuaCallsCFunctionInTable"},
          {"Lua calls a method on an object (int)", "BM_LuaCallsBoundMethod", "BM_LuaCallsCFunctionThroughMetatable"},
+         {"Lua calls a method on an object with a field (int)", "BM_LuaCallsBoundMethodOfClassWithField",
+          "BM_LuaCallsCFunctionThroughIndexFunction"},
          {"C++ calls a Lua function (int)", "BM_CppCallsLuaFunction", "BM_RawPcallOfLuaFunction"}});
 }

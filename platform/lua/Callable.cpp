@@ -4,27 +4,18 @@
 
 #include <exception>
 #include <new>
-#include <stdexcept>
 
 namespace lua::detail {
 namespace {
 
 const char kCallableMetatableKey = 0;
 
-// What a callable's userdata holds once finalised. The finaliser can be run
-// by hand through the debug library while the function is still reachable:
-// a later call then fails cleanly instead of using the destroyed object.
-class GoneCallable final : public Callable {
-public:
-    int Invoke(lua_State*) override { throw std::runtime_error("attempt to call a bound function that is gone"); }
-};
-static_assert(sizeof(GoneCallable) == sizeof(Callable), "every callable's userdata can hold a gone one");
-
-// Callable sits at the start of its userdata (constructed in place).
+// Callable sits at the start of its userdata (constructed in place); once
+// finalised the userdata holds a gone Callable.
 int CollectCallable(lua_State* L) {
     void* memory = lua_touserdata(L, 1);
     static_cast<Callable*>(memory)->~Callable();
-    new (memory) GoneCallable();
+    new (memory) Callable(Callable::GoneTag{});
     return 0;
 }
 
@@ -38,11 +29,13 @@ void PushMessage(lua_State* L, const char* text, bool withPosition) {
     }
 }
 
-// Returns the result count, or -1 with the error message pushed.
-int RunGuarded(Callable& callable, lua_State* L) noexcept {
-    NativeScope scope(L);
+}  // namespace
+
+int RaiseGone(lua_State* L) { return luaL_error(L, "attempt to call a bound function that is gone"); }
+
+int PushCurrentException(lua_State* L) noexcept {
     try {
-        return callable.Invoke(L);
+        throw;
     } catch (const LuaException& e) {
         PushMessage(L, e.Message().c_str(), false);
     } catch (const std::bad_alloc&) {
@@ -53,15 +46,6 @@ int RunGuarded(Callable& callable, lua_State* L) noexcept {
         PushMessage(L, "unknown C++ exception", true);
     }
     return -1;
-}
-
-}  // namespace
-
-int Trampoline(lua_State* L) {
-    auto* callable = static_cast<Callable*>(lua_touserdata(L, lua_upvalueindex(1)));
-    const int results = RunGuarded(*callable, L);
-    if (results < 0) return lua_error(L);
-    return results;
 }
 
 void PushCallableMetatable(lua_State* L) {

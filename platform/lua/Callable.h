@@ -1,9 +1,11 @@
 #pragma once
 
-// Every C function that the binding gives to Lua is the one trampoline below
-// with a Callable as its upvalue. The trampoline runs the callable in a native
-// scope, turns a C++ exception into a message, and raises the Lua error only
-// once every C++ frame of the call has returned.
+// Every C function that the binding gives to Lua is a trampoline below with a
+// Callable as its upvalue. The trampoline runs the callable in a native scope,
+// turns a C++ exception into a message, and raises the Lua error only once
+// every C++ frame of the call has returned. There is one trampoline per kind
+// of callable, so the call to its Invoke is direct: the crossing is the hot
+// path of every script.
 
 #include "platform/lua/Core.h"
 
@@ -12,30 +14,65 @@
 
 namespace lua::detail {
 
+// A callable C has `int Invoke(lua_State* L)`: it reads its arguments from the
+// stack, pushes its results and returns their count.
 class Callable {
 public:
+    Callable() = default;
     virtual ~Callable() = default;
-    // Reads its arguments from the stack, pushes its results, returns their count.
-    virtual int Invoke(lua_State* L) = 0;
+    Callable(const Callable&) = delete;
+    Callable& operator=(const Callable&) = delete;
+
+    // What a callable's userdata holds once finalised. The finaliser can be
+    // run by hand through the debug library while the function is still
+    // reachable: a later call then fails cleanly instead of using the
+    // destroyed object.
+    struct GoneTag {};
+    explicit Callable(GoneTag) : m_gone(true) {}
+    bool Gone() const { return m_gone; }
+
+private:
+    bool m_gone = false;
 };
 
-int Trampoline(lua_State* L);
+// Raises "attempt to call a bound function that is gone".
+int RaiseGone(lua_State* L);
+// Pushes the message of the exception being handled; returns -1.
+int PushCurrentException(lua_State* L) noexcept;
 // Pushes the metatable that finalises callables held by Lua.
 void PushCallableMetatable(lua_State* L);
+
+template <class C>
+int Trampoline(lua_State* L) {
+    void* memory = lua_touserdata(L, lua_upvalueindex(1));
+    if (static_cast<Callable*>(memory)->Gone()) [[unlikely]]
+        return RaiseGone(L);
+    int results;
+    {
+        NativeScope scope(L);
+        try {
+            results = static_cast<C*>(memory)->Invoke(L);
+        } catch (...) {
+            results = PushCurrentException(L);
+        }
+    }
+    if (results < 0) [[unlikely]]
+        return lua_error(L);
+    return results;
+}
 
 // Pushes a Lua function that runs a C (constructed in place, owned by Lua).
 template <class C, class... A>
 void PushCallable(lua_State* L, A&&... args) {
-    static_assert(std::is_base_of_v<Callable, C>);
+    static_assert(std::is_base_of_v<Callable, C> && std::is_final_v<C>);
     static_assert(alignof(C) <= 8, "Lua aligns userdata to 8 bytes");
     void* memory = lua_newuserdatauv(L, sizeof(C), 0);
     // Constructed before the metatable is set so that a throwing constructor
     // leaves no finaliser over raw memory.
-    Callable* callable = new (memory) C(std::forward<A>(args)...);
-    static_cast<void>(callable);
+    new (memory) C(std::forward<A>(args)...);
     PushCallableMetatable(L);
     lua_setmetatable(L, -2);
-    lua_pushcclosure(L, Trampoline, 1);
+    lua_pushcclosure(L, Trampoline<C>, 1);
 }
 
 // A callable over a function object taking the Lua state.
@@ -43,7 +80,7 @@ template <class F>
 class NativeFunction final : public Callable {
 public:
     explicit NativeFunction(F f) : m_f(std::move(f)) {}
-    int Invoke(lua_State* L) override { return m_f(L); }
+    int Invoke(lua_State* L) { return m_f(L); }
 
 private:
     F m_f;

@@ -7,11 +7,14 @@ namespace {
 
 constexpr int kMemberTables = 6;
 const char kMemberKeys[kMemberTables] = {};
+// The metatable's key of the object index function, kept while `__index` is
+// the methods table.
+const char kIndexFunctionKey = 0;
 
 const void* KeyOf(MemberTable which) { return &kMemberKeys[static_cast<int>(which)]; }
 
-const ClassInfo* ClassUpvalue(lua_State* L) {
-    return static_cast<const ClassInfo*>(lua_touserdata(L, lua_upvalueindex(3)));
+const ClassInfo* ClassUpvalue(lua_State* L, int upvalue = 3) {
+    return static_cast<const ClassInfo*>(lua_touserdata(L, lua_upvalueindex(upvalue)));
 }
 
 // Looks the key at index 2 up in `own` and then in the same member table of
@@ -47,8 +50,9 @@ const char* KeyText(lua_State* L) { return lua_type(L, 2) == LUA_TSTRING ? lua_t
 
 // Upvalues: methods, getters, class. A method of the class itself, the usual
 // case, is one raw lookup; the class is read only when the lookup goes on.
+// Only indices 1 and 2 are read, so the stack needs no trimming first (a
+// missing argument reads as nil).
 int IndexObject(lua_State* L) {
-    lua_settop(L, 2);
     lua_pushvalue(L, 2);
     if (lua_rawget(L, lua_upvalueindex(1)) != LUA_TNIL) return 1;
     lua_pop(L, 1);
@@ -60,6 +64,14 @@ int IndexObject(lua_State* L) {
         return 1;
     }
     lua_pushnil(L);
+    return 1;
+}
+
+// The methods table's own `__index`, reached when an object's `__index` is
+// that table and the key is not in it: a method of a base. Upvalues: methods,
+// class.
+int IndexBaseMethods(lua_State* L) {
+    if (!Lookup(L, lua_upvalueindex(1), ClassUpvalue(L, 2), MemberTable::Methods)) lua_pushnil(L);
     return 1;
 }
 
@@ -78,17 +90,11 @@ int NewIndexObject(lua_State* L) {
     return luaL_error(L, "'%s' has no member '%s'", cls->Name().c_str(), KeyText(L));
 }
 
-// Upvalues: statics, static getters, class.
-int IndexStatic(lua_State* L) {
-    lua_settop(L, 2);
+// The statics table's own `__index`, reached when the class table's `__index`
+// (the statics table) has no such key: a static property. Upvalue: static getters.
+int IndexStaticProperty(lua_State* L) {
     lua_pushvalue(L, 2);
-    if (lua_rawget(L, lua_upvalueindex(1)) != LUA_TNIL) return 1;
-    lua_pushvalue(L, 2);
-    if (lua_rawget(L, lua_upvalueindex(2)) != LUA_TNIL) {
-        lua_call(L, 0, 1);
-        return 1;
-    }
-    lua_pushnil(L);
+    if (lua_rawget(L, lua_upvalueindex(1)) != LUA_TNIL) lua_call(L, 0, 1);
     return 1;
 }
 
@@ -110,8 +116,9 @@ int NewIndexStatic(lua_State* L) {
 
 // Upvalues: statics, class. Name(...) is Name.New(...).
 int CallStatic(lua_State* L) {
-    if (lua_getfield(L, lua_upvalueindex(1), "New") == LUA_TNIL)
-        return luaL_error(L, "'%s' has no constructor", ClassUpvalue(L)->Name().c_str());
+    lua_pushliteral(L, "New");
+    if (lua_rawget(L, lua_upvalueindex(1)) == LUA_TNIL)
+        return luaL_error(L, "'%s' has no constructor", ClassUpvalue(L, 2)->Name().c_str());
     lua_replace(L, 1);
     lua_call(L, lua_gettop(L) - 1, LUA_MULTRET);
     return lua_gettop(L);
@@ -152,20 +159,56 @@ void PlaceAtPath(lua_State* L, const std::string& path) {
     lua_rawset(L, -3);
 }
 
+bool HasGetters(lua_State* L, const ClassInfo& cls) {
+    StackGuard guard(L);
+    if (!PushMetatable(L, cls) || lua_rawgetp(L, -1, KeyOf(MemberTable::Getters)) != LUA_TTABLE) return false;
+    lua_pushnil(L);
+    return lua_next(L, -2) != 0;
+}
+
+// An object's `__index` is its methods table while neither its class nor a
+// base has a getter, so that a method is found inside Lua without a call;
+// else the object index function, which getters need since they read the
+// object (an `__index` function reached through a table gets the table).
+void ChooseIndex(lua_State* L, const ClassInfo& cls) {
+    StackGuard guard(L);
+    if (!PushMetatable(L, cls)) return;
+    const int mt = lua_gettop(L);
+    if (lua_rawgetp(L, mt, &kIndexFunctionKey) != LUA_TFUNCTION) return;  // not a bound class
+    bool getters = false;
+    for (const ClassInfo* c = &cls; c && !getters; c = c->parent) getters = HasGetters(L, *c);
+    if (!getters) lua_rawgetp(L, mt, KeyOf(MemberTable::Methods));
+    lua_setfield(L, mt, "__index");
+}
+
 void InitClass(lua_State* L, ClassInfo& cls, const std::string& path) {
     const int mt = lua_gettop(L);
     for (int i = 0; i < kMemberTables; ++i) {
         lua_newtable(L);
         lua_rawsetp(L, mt, &kMemberKeys[i]);
     }
+    lua_rawgetp(L, mt, KeyOf(MemberTable::Methods));
+    lua_createtable(L, 0, 1);
+    lua_pushvalue(L, -2);
+    lua_pushlightuserdata(L, &cls);
+    lua_pushcclosure(L, IndexBaseMethods, 2);
+    lua_setfield(L, -2, "__index");
+    lua_setmetatable(L, -2);
+    lua_pop(L, 1);
     PushClosure(L, mt, MemberTable::Methods, MemberTable::Getters, cls, IndexObject);
-    lua_setfield(L, mt, "__index");
+    lua_rawsetp(L, mt, &kIndexFunctionKey);
+    ChooseIndex(L, cls);
     PushClosure(L, mt, MemberTable::Setters, MemberTable::Getters, cls, NewIndexObject);
     lua_setfield(L, mt, "__newindex");
 
     lua_newtable(L);  // the class table: an empty proxy
     lua_createtable(L, 0, 6);
-    PushClosure(L, mt, MemberTable::Statics, MemberTable::StaticGetters, cls, IndexStatic);
+    lua_rawgetp(L, mt, KeyOf(MemberTable::Statics));
+    lua_createtable(L, 0, 1);
+    lua_rawgetp(L, mt, KeyOf(MemberTable::StaticGetters));
+    lua_pushcclosure(L, IndexStaticProperty, 1);
+    lua_setfield(L, -2, "__index");
+    lua_setmetatable(L, -2);
     lua_setfield(L, -2, "__index");
     PushClosure(L, mt, MemberTable::StaticSetters, MemberTable::StaticGetters, cls, NewIndexStatic);
     lua_setfield(L, -2, "__newindex");
@@ -198,10 +241,23 @@ void PushMemberTable(lua_State* L, ClassInfo& cls, const std::string& path, Memb
 }
 
 void SetMember(lua_State* L, ClassInfo& cls, const std::string& path, MemberTable which, const char* name) {
+    const bool firstGetter = which == MemberTable::Getters && !HasGetters(L, cls);
     PushMemberTable(L, cls, path, which);
     lua_insert(L, -2);
     lua_setfield(L, -2, name);
     lua_pop(L, 1);
+    if (firstGetter) ChooseIndexBelow(L, cls);
+}
+
+void ChooseIndexBelow(lua_State* L, const ClassInfo& cls) {
+    for (const ClassInfo* c : DynamicClassList()) {
+        for (const ClassInfo* base = c; base; base = base->parent) {
+            if (base == &cls) {
+                ChooseIndex(L, *c);
+                break;
+            }
+        }
+    }
 }
 
 }  // namespace lua::detail

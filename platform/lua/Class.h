@@ -33,6 +33,9 @@ enum class MemberTable { Methods, Getters, Setters, Statics, StaticGetters, Stat
 void PushMemberTable(lua_State* L, ClassInfo& cls, const std::string& path, MemberTable which);
 // Stores the value on top of the stack under `name` in a member table, popping it.
 void SetMember(lua_State* L, ClassInfo& cls, const std::string& path, MemberTable which, const char* name);
+// Sets how the objects of `cls` and of every class bound below it in this
+// state find their members, after a base or a getter was added.
+void ChooseIndexBelow(lua_State* L, const ClassInfo& cls);
 
 template <class T, class M>
 auto FieldGetter(M T::*member) {
@@ -60,6 +63,7 @@ public:
         }
         detail::PushMemberTable(m_L, cls, m_path, detail::MemberTable::Methods);
         lua_pop(m_L, 1);
+        if constexpr (!std::is_void_v<Base>) detail::ChooseIndexBelow(m_L, cls);
     }
 
     template <class... F>

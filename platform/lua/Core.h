@@ -21,6 +21,8 @@ struct StateCore : std::enable_shared_from_this<StateCore> {
     lua_State* main = nullptr;
     // The thread that made the innermost call out of Lua; compiled code calls
     // back into Lua on it so that calls made from coroutines stay on their stack.
+    // Set exactly while a native function of this state is on the C stack: Lua
+    // code is running then, and the state must not close.
     lua_State* current = nullptr;
 
     LuaHeap heap{LuaHeap::PoolsByDefault()};
@@ -31,10 +33,6 @@ struct StateCore : std::enable_shared_from_this<StateCore> {
     bool enforceLimit = false;
 
     std::function<void(const std::string&)> print;
-
-    // Native functions of this state now on the C stack: while any runs, Lua
-    // code is running and the state must not close.
-    int nativeDepth = 0;
 
     // The pieces of the warning being emitted, and whether the scripts turned
     // their own warnings on ("@on").
@@ -65,10 +63,8 @@ public:
         : m_core(CoreOf(L)), m_savedCurrent(m_core->current), m_savedEnforce(m_core->enforceLimit) {
         m_core->current = L;
         m_core->enforceLimit = false;
-        ++m_core->nativeDepth;
     }
     ~NativeScope() {
-        --m_core->nativeDepth;
         m_core->current = m_savedCurrent;
         m_core->enforceLimit = m_savedEnforce;
     }

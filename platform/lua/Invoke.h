@@ -92,7 +92,8 @@ struct Arg {
 [[noreturn]] void ThrowTooManyArguments(lua_State* L, const std::string& site, int first, std::size_t takes);
 
 template <class P>
-typename Arg<P>::Stored ReadArg(lua_State* L, int index, int position, const std::string& site) {
+[[gnu::always_inline]] inline typename Arg<P>::Stored ReadArg(lua_State* L, int index, int position,
+                                                              const std::string& site) {
     try {
         return Arg<P>::Read(L, index);
     } catch (const TypeError& e) {
@@ -100,8 +101,12 @@ typename Arg<P>::Stored ReadArg(lua_State* L, int index, int position, const std
     }
 }
 
+// `metatable` is the metatable of Self in this state: an object of exactly
+// that class, the usual self, is known by it without the class walk.
 template <class Self>
-Self* ReadSelf(lua_State* L, const std::string& site) {
+Self* ReadSelf(lua_State* L, const void* metatable, const std::string& site) {
+    if (void* object = ObjectWithMetatable(L, 1, metatable)) [[likely]]
+        return static_cast<Self*>(object);
     try {
         return CheckObject<Self>(L, 1);
     } catch (const TypeError& e) {
@@ -157,19 +162,20 @@ struct Invoker {
         return (Arg<Param<I>>::Is(L, kFirst + static_cast<int>(I)) && ...);
     }
 
-    static int Call(lua_State* L, F& f, const std::string& site) {
-        return CallWith(L, f, site, std::make_index_sequence<kArgs>{});
+    static int Call(lua_State* L, F& f, const void* selfMetatable, const std::string& site) {
+        return CallWith(L, f, selfMetatable, site, std::make_index_sequence<kArgs>{});
     }
 
     template <std::size_t... I>
-    static int CallWith(lua_State* L, F& f, const std::string& site, std::index_sequence<I...>) {
+    static int CallWith(lua_State* L, F& f, const void* selfMetatable, const std::string& site,
+                        std::index_sequence<I...>) {
         if constexpr (std::is_void_v<Self>) {
             std::tuple<typename Arg<Param<I>>::Stored...> args{
                 ReadArg<Param<I>>(L, kFirst + static_cast<int>(I), static_cast<int>(I) + 1, site)...};
             return Finish(
                 L, [&]() -> decltype(auto) { return f(Arg<Param<I>>::Pass(std::get<I>(args))...); }, 0);
         } else {
-            Self* self = ReadSelf<Self>(L, site);
+            Self* self = ReadSelf<Self>(L, selfMetatable, site);
             std::tuple<typename Arg<Param<I>>::Stored...> args{
                 ReadArg<Param<I>>(L, kFirst + static_cast<int>(I), static_cast<int>(I) + 1, site)...};
             if constexpr (kMember) {
@@ -217,15 +223,16 @@ struct Invoker {
 template <class Self, class... F>
 class BoundFunction final : public Callable {
 public:
-    BoundFunction(std::string site, F... f) : m_site(std::move(site)), m_f(std::move(f)...) {}
+    BoundFunction(lua_State* L, std::string site, F... f)
+        : m_site(std::move(site)), m_selfMetatable(MetatableOf(L)), m_f(std::move(f)...) {}
 
-    int Invoke(lua_State* L) override {
+    int Invoke(lua_State* L) {
         if constexpr (sizeof...(F) == 1) {
             using Only = Invoker<Self, F...>;
             // Extra arguments are refused, as an overload set refuses them.
             if (lua_gettop(L) - (Only::kFirst - 1) > static_cast<int>(Only::kArgs))
                 ThrowTooManyArguments(L, m_site, Only::kFirst, Only::kArgs);
-            return Only::Call(L, std::get<0>(m_f), m_site);
+            return Only::Call(L, std::get<0>(m_f), m_selfMetatable, m_site);
         } else {
             int results = 0;
             if (TryExact(L, results, std::index_sequence_for<F...>{})) return results;
@@ -237,9 +244,9 @@ public:
 private:
     template <std::size_t... I>
     bool TryExact(lua_State* L, int& results, std::index_sequence<I...>) {
-        return (
-            (Invoker<Self, F>::Matches(L) && (results = Invoker<Self, F>::Call(L, std::get<I>(m_f), m_site), true)) ||
-            ...);
+        return ((Invoker<Self, F>::Matches(L) &&
+                 (results = Invoker<Self, F>::Call(L, std::get<I>(m_f), m_selfMetatable, m_site), true)) ||
+                ...);
     }
 
     template <std::size_t... I>
@@ -252,7 +259,7 @@ private:
         using G = std::tuple_element_t<I, std::tuple<F...>>;
         if (lua_gettop(L) - (std::is_void_v<Self> ? 0 : 1) > static_cast<int>(Invoker<Self, G>::kArgs)) return false;
         if (!Convertible<G>(L, std::make_index_sequence<Invoker<Self, G>::kArgs>{})) return false;
-        results = Invoker<Self, G>::Call(L, std::get<I>(m_f), m_site);
+        results = Invoker<Self, G>::Call(L, std::get<I>(m_f), m_selfMetatable, m_site);
         return true;
     }
 
@@ -268,13 +275,27 @@ private:
         }
     }
 
+    // The metatable of Self lives in the registry as long as the state, and
+    // so as long as this callable.
+    static const void* MetatableOf(lua_State* L) {
+        if constexpr (std::is_void_v<Self>) {
+            return nullptr;
+        } else {
+            if (!PushMetatable(L, ClassOf<Self>())) return nullptr;
+            const void* metatable = lua_topointer(L, -1);
+            lua_pop(L, 1);
+            return metatable;
+        }
+    }
+
     std::string m_site;
+    const void* m_selfMetatable;
     std::tuple<F...> m_f;
 };
 
 template <class Self, class... F>
 void PushBound(lua_State* L, std::string site, F... f) {
-    PushCallable<BoundFunction<Self, F...>>(L, std::move(site), std::move(f)...);
+    PushCallable<BoundFunction<Self, F...>>(L, L, std::move(site), std::move(f)...);
 }
 
 template <class R, class... A>

@@ -60,6 +60,14 @@ const ClassInfo* FindDynamic(const std::type_info& type) {
     return it == classes.end() ? nullptr : it->second;
 }
 
+std::vector<const ClassInfo*> DynamicClassList() {
+    std::lock_guard lock(DynamicMutex());
+    std::vector<const ClassInfo*> list;
+    list.reserve(DynamicClasses().size());
+    for (const auto& entry : DynamicClasses()) list.push_back(entry.second);
+    return list;
+}
+
 // A light userdata has no metatable of its own, and none of ours carries the
 // class mark, so the mark alone tells a box from every other value.
 Box* ToBox(lua_State* L, int index) {

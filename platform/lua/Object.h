@@ -14,6 +14,7 @@
 #include <type_traits>
 #include <typeinfo>
 #include <utility>
+#include <vector>
 
 namespace lua {
 
@@ -82,6 +83,8 @@ ClassInfo& ClassOf() {
 // base pushes as the most derived class that Lua knows.
 void RememberDynamic(const ClassInfo& info);
 const ClassInfo* FindDynamic(const std::type_info& type);
+// Every class registered so far (a copy: the caller may run Lua meanwhile).
+std::vector<const ClassInfo*> DynamicClassList();
 
 struct Box {
     // Gone marks a box whose userdata was finalised.
@@ -145,6 +148,20 @@ bool IsAlive(lua_State* L, int index, const Box& box);
 // The object at `index` as a pointer to `target`, or null with the reason.
 void* ToObject(lua_State* L, int index, const ClassInfo& target, ObjectState& state);
 std::string DescribeValue(lua_State* L, int index);
+
+// The object at `index` when its metatable is `metatable` (the metatable of one
+// class in this state) and the object is still there; else null, whatever the
+// reason. Inline: it checks the self of every bound method call.
+inline void* ObjectWithMetatable(lua_State* L, int index, const void* metatable) {
+    void* memory = lua_touserdata(L, index);
+    if (!memory || !lua_getmetatable(L, index)) return nullptr;
+    const bool same = lua_topointer(L, -1) == metatable;
+    lua_pop(L, 1);
+    if (!same) return nullptr;
+    const auto* box = static_cast<const Box*>(memory);
+    const bool alive = box->kind == Box::Kind::Plain || box->kind == Box::Kind::Shared || IsAlive(L, index, *box);
+    return alive ? box->ptr : nullptr;
+}
 
 // The metatable of `cls` in this state, pushed; false (and nothing pushed) when
 // the class was not bound here.

@@ -30,6 +30,8 @@ void ThrowOutOfRange(lua_State* L, int index, const char* name) {
     throw TypeError(name, "out-of-range number " + shown);
 }
 
+void ThrowTypeError(lua_State* L, int index, const char* name) { throw TypeError(name, TypeNameAt(L, index)); }
+
 std::string CheckString(lua_State* L, int index) {
     const int type = lua_type(L, index);
     if (type != LUA_TSTRING && type != LUA_TNUMBER) throw TypeError("string", TypeNameAt(L, index));

@@ -53,27 +53,48 @@ constexpr bool IsBoundClass() {
 // Whether a float, truncated toward zero, lies in [min, max]; NaN does not.
 bool FloatInRange(double value, std::int64_t min, std::int64_t max);
 [[noreturn]] void ThrowOutOfRange(lua_State* L, int index, const char* name);
+// TypeError(name, the type of the value at `index`).
+[[noreturn]] void ThrowTypeError(lua_State* L, int index, const char* name);
+
+template <class T>
+struct IntegerRange {
+    using Limits = std::numeric_limits<T>;
+    static constexpr bool kUnsigned64 = !Limits::is_signed && sizeof(T) == sizeof(lua_Integer);
+    static constexpr auto kLow = static_cast<std::int64_t>(Limits::min());
+    static constexpr auto kHigh = kUnsigned64 ? INT64_MAX : static_cast<std::int64_t>(Limits::max());
+    static bool Holds(lua_Integer v) { return kUnsigned64 || (v >= kLow && v <= kHigh); }
+};
+
+// CheckInteger of a value that is not a Lua integer: a float, or no number.
+template <class T>
+[[gnu::noinline]] T CheckNonInteger(lua_State* L, int index, const char* name) {
+    using Range = IntegerRange<T>;
+    // A numeric string is no number here, although lua_tointegerx converts it.
+    if (lua_type(L, index) != LUA_TNUMBER) ThrowTypeError(L, index, name);
+    int integral = 0;
+    const lua_Integer v = lua_tointegerx(L, index, &integral);
+    if (integral) {
+        if (Range::Holds(v)) return static_cast<T>(v);
+    } else {
+        const lua_Number number = lua_tonumber(L, index);
+        if (FloatInRange(number, Range::kLow, Range::kHigh)) return static_cast<T>(static_cast<std::int64_t>(number));
+    }
+    ThrowOutOfRange(L, index, name);
+}
 
 // A Lua number as the integer type T: a float is truncated toward zero; a
 // value outside T's range is a TypeError, never a wrapped or undefined value.
 // A 64-bit unsigned type takes a Lua integer's bits as they are, as Lua's own
-// unsigned operations read them.
+// unsigned operations read them. The integer case is inlined into every bound
+// call that reads one.
 template <class T>
-T CheckInteger(lua_State* L, int index, const char* name) {
-    if (lua_type(L, index) != LUA_TNUMBER) throw TypeError(name, TypeNameAt(L, index));
-    using Limits = std::numeric_limits<T>;
-    constexpr bool kUnsigned64 = !Limits::is_signed && sizeof(T) == sizeof(lua_Integer);
-    constexpr auto lo = static_cast<std::int64_t>(Limits::min());
-    constexpr auto hi = kUnsigned64 ? INT64_MAX : static_cast<std::int64_t>(Limits::max());
-    int isInteger = 0;
-    const lua_Integer v = lua_tointegerx(L, index, &isInteger);
-    if (isInteger) {
-        if (kUnsigned64 || (v >= lo && v <= hi)) return static_cast<T>(v);
-    } else {
-        const lua_Number number = lua_tonumber(L, index);
-        if (FloatInRange(number, lo, hi)) return static_cast<T>(static_cast<std::int64_t>(number));
-    }
-    ThrowOutOfRange(L, index, name);
+[[gnu::always_inline]] inline T CheckInteger(lua_State* L, int index, const char* name) {
+    if (!lua_isinteger(L, index)) [[unlikely]]
+        return CheckNonInteger<T>(L, index, name);
+    const lua_Integer v = lua_tointegerx(L, index, nullptr);
+    if (!IntegerRange<T>::Holds(v)) [[unlikely]]
+        ThrowOutOfRange(L, index, name);
+    return static_cast<T>(v);
 }
 
 std::string CheckString(lua_State* L, int index);

@@ -103,7 +103,7 @@ lua_State* State::L() const {
 
 bool State::IsOpen() const { return m_core->main != nullptr; }
 
-bool State::IsRunning() const { return m_core->nativeDepth > 0; }
+bool State::IsRunning() const { return m_core->current != nullptr; }
 
 void State::Close() {
     lua_State* L = m_core->main;

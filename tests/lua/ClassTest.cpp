@@ -163,6 +163,7 @@ TEST_F(Binding, WrongSelfOrArgumentIsALuaErrorNamingTheMethod) {
         {"ship.unknown = 1", "'Ship' has no member 'unknown'"},
         {"Game.Ship.Total = 1", "property 'Total' of 'Ship' is read-only"},
         {"Game.Ship.extra = 1", "class table 'Ship' is read-only"},
+        {"Game.Unit()", "'Unit' has no constructor"},
         {"getmetatable(ship).__index = nil", "attempt to index a boolean value"},
         {"ship:Damage(1, 2)", "bad arguments to 'Unit.Damage' (takes 1 argument, got 2)"},
         {"Game.Ship.Count(nil)", "bad arguments to 'Ship.Count' (takes 0 arguments, got 1)"},
@@ -299,6 +300,71 @@ TEST(EngineObjects, DestroyedObjectsFailAsSelfAndReadAsNull) {
     EXPECT_TRUE(state.GetGlobal<bool>("isNull"));
     EXPECT_FALSE(state.GetGlobal<engine::Ref<engine::GameObject>>("go"));
     engine::Engine::Reset();
+}
+
+}  // namespace
+
+namespace {
+
+struct Hull {
+    int Armour() const { return 3; }
+    int level = 1;
+};
+
+struct Frigate : Hull {
+    int Guns() const { return 5; }
+};
+
+std::string Outcome(lua::State& state, const std::string& expression) {
+    try {
+        state.DoString("result = tostring(" + expression + ")");
+        return state.GetGlobal<std::string>("result");
+    } catch (const lua::LuaException& e) {
+        return e.Message();
+    }
+}
+
+// Objects of classes without getters find their members through a table,
+// the others through a function; a getter added to a base later, after the
+// derived class and its objects exist, turns its objects over. Each
+// expression must read the same in every state of the classes.
+TEST(ObjectIndex, MembersReadTheSameWhetherOrNotTheClassHasGetters) {
+    struct Case {
+        const char* expression;
+        const char* expected;
+    };
+    const Case cases[] = {
+        {"f:Guns()", "5"},
+        {"f:Armour()", "3"},
+        {"f.missing", "nil"},
+        {"f[1]", "nil"},
+        {"f.Armour == Hull.New().Armour", "true"},
+        {"f.Guns(Hull.New())", "bad self to 'Frigate.Guns' (Frigate expected, got Hull)"},
+        {"f.Guns(io.stdout)", "bad self to 'Frigate.Guns' (Frigate expected, got FILE*)"},
+        {"f:Guns(1)", "bad arguments to 'Frigate.Guns' (takes 0 arguments, got 1)"},
+        {"gone:Guns()", "bad self to 'Frigate.Guns' (Frigate expected, got a Frigate that is gone)"},
+    };
+    auto expectCases = [&](lua::State& state, const char* stage) {
+        for (const Case& c : cases) {
+            EXPECT_NE(Outcome(state, c.expression).find(c.expected), std::string::npos)
+                << stage << ": " << c.expression << " -> " << Outcome(state, c.expression);
+        }
+    };
+
+    lua::State state;
+    // The derived class first, its base afterwards.
+    lua::Class<Frigate, Hull>(state, "Frigate").Constructor<>().Method("Guns", &Frigate::Guns);
+    state.DoString("f = Frigate.New() gone = Frigate.New() debug.getmetatable(gone).__gc(gone)");
+    EXPECT_EQ(Outcome(state, "f.Armour"), "nil") << "the base is not bound yet";
+    lua::Class<Hull>(state, "Hull").Constructor<>().Method("Armour", &Hull::Armour);
+    expectCases(state, "no getters");
+    EXPECT_EQ(Outcome(state, "f.level"), "nil");
+
+    lua::Class<Hull>(state, "Hull").Field("level", &Hull::level);
+    expectCases(state, "a getter in the base");
+    EXPECT_EQ(Outcome(state, "f.level"), "1");
+    state.DoString("f.level = 4");
+    EXPECT_EQ(Outcome(state, "f.level .. Hull.New().level"), "41");
 }
 
 }  // namespace

@@ -101,6 +101,14 @@ TEST_F(Conversion, IntegerReadsAreRangeChecked) {
     }
     // Unsigned 64-bit values keep their bits through a Lua integer.
     EXPECT_EQ(Echo<std::uint64_t>(state, UINT64_MAX), UINT64_MAX);
+    // An integral float reads as that integer, whatever the type; numeric text is no number.
+    state.DoString("negative, whole, text = -1.0, 7.0, '7'");
+    const lua::Table globals = state.Globals();
+    EXPECT_EQ(globals.RawGet<std::uint64_t>("negative"), UINT64_MAX);
+    EXPECT_EQ(globals.RawGet<std::uint64_t>("whole"), 7u);
+    EXPECT_EQ(globals.RawGet<std::int32_t>("whole"), 7);
+    EXPECT_THROW(globals.RawGet<std::int32_t>("text"), lua::TypeError);
+    EXPECT_THROW(globals.RawGet<std::uint64_t>("text"), lua::TypeError);
     state.DoString("v = 2^40");
     EXPECT_THROW(state.Globals().RawGet<Colour>("v"), lua::TypeError);
     try {
