@@ -4,8 +4,8 @@
 // per class, appended, never reused. Templates, operations that take a message
 // (messages have no Lua form), operations that the heartbeat thread runs (a
 // patch runs in the patch interpreter, which is the main thread's), the clock
-// reads that pools and threads make, the socket, the stub bases and the proxies
-// carry none.
+// reads that pools and threads make, the socket and its frame helpers (their
+// work runs on the io thread too) and the proxies carry none.
 
 #include <cstdint>
 
@@ -135,6 +135,16 @@ enum class ProtoBufSerializer : std::int32_t {
 
 enum class ProtoFactory : std::int32_t {
     ClearProtoPool = 409101,
+};
+
+enum class LogicServerStub_Base : std::int32_t {
+    CanProcessPacket = 403601,
+    ProcessPacket,
+};
+
+enum class BattleServerStub_Base : std::int32_t {
+    CanProcessPacket = 403701,
+    ProcessPacket,
 };
 
 }  // namespace game::methods

@@ -8,6 +8,8 @@
 #include <fmt/format.h>
 
 #include "network/IInPacket.h"
+#include "network/NetworkMethodNumbers.h"
+#include "platform/hotfix/PatchRegistry.h"
 #include "protocol/Codec.h"
 
 namespace game {
@@ -53,7 +55,8 @@ private:
 }  // namespace game
 
 // Defines CanProcessPacket and ProcessPacket of the stub base StubClass (inside namespace
-// game) over one dispatch table of its MESSAGES, built on first use.
+// game) over one dispatch table of its MESSAGES, built on first use; both carry
+// the patch hook under the class's numbers in NetworkMethodNumbers.h.
 #define GAME_STUB_DISPATCH(StubClass, MESSAGES)                                                  \
     namespace {                                                                                  \
     const StubDispatch<StubClass>& StubClass##Dispatch() {                                       \
@@ -66,6 +69,12 @@ private:
         return dispatch;                                                                         \
     }                                                                                            \
     }                                                                                            \
-    bool StubClass::CanProcessPacket(int32_t code) { return StubClass##Dispatch().Takes(code); } \
-    void StubClass::ProcessPacket(IInPacket& packet) { StubClass##Dispatch().Process(*this, packet); }
+    bool StubClass::CanProcessPacket(int32_t code) {                                             \
+        HOTFIX_HOOK(methods::StubClass::CanProcessPacket, bool, this, code);                     \
+        return StubClass##Dispatch().Takes(code);                                                \
+    }                                                                                            \
+    void StubClass::ProcessPacket(IInPacket& packet) {                                           \
+        HOTFIX_HOOK(methods::StubClass::ProcessPacket, void, this, &packet);                     \
+        StubClass##Dispatch().Process(*this, packet);                                            \
+    }
 #define GAME_STUB_ENTRY_(Name) table.Add<pb::Name, &Stub::On##Name>();

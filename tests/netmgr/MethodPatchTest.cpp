@@ -4,7 +4,9 @@
 #include <functional>
 #include <string>
 
+#include "network/BattleServerStub.h"
 #include "network/C2SNet.h"
+#include "network/LogicServerStub.h"
 #include "network/NetworkMethodNumbers.h"
 #include "network/PlayerManager.h"
 #include "network/ProtoBufSerializer.h"
@@ -84,6 +86,18 @@ TEST_F(MethodPatchTest, APatchRunsInsteadOfTheOperation) {
              LogicServerStub logic;
              BattleServerStub battle;
              return !LuaSoketStub(logic, battle).CanProcessPacket(987654);
+         }},
+        {"LogicServerStub_Base.CanProcessPacket", number(m::LogicServerStub_Base::CanProcessPacket),
+         "function(self, code) return false end",
+         [] {
+             LogicServerStub logic;
+             return !logic.CanProcessPacket(pb::S2CPickFlotsam::Info().command);
+         }},
+        {"BattleServerStub_Base.CanProcessPacket", number(m::BattleServerStub_Base::CanProcessPacket),
+         "function(self, code) return true end",
+         [] {
+             BattleServerStub battle;
+             return battle.CanProcessPacket(987654);
          }},
     });
 }
