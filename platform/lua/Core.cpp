@@ -30,10 +30,10 @@ void PushTraceback(lua_State* L) { lua_pushcfunction(L, Traceback); }
 
 void ProtectedCallAt(lua_State* L, int handler, int nargs, int nresults) {
     StateCore* core = CoreOf(L);
-    const bool savedEnforce = core->enforceLimit;
-    core->enforceLimit = true;
+    const bool savedEnforce = core->EnforcesLimit();
+    core->SetEnforceLimit(true);
     const int status = lua_pcall(L, nargs, nresults, handler);
-    core->enforceLimit = savedEnforce;
+    core->SetEnforceLimit(savedEnforce);
     if (status == LUA_OK) return;
     std::size_t size = 0;
     const char* text = lua_tolstring(L, -1, &size);

@@ -7,6 +7,7 @@
 #include <lua.hpp>
 
 #include <cstddef>
+#include <cstdint>
 #include <functional>
 #include <memory>
 #include <mutex>
@@ -19,18 +20,21 @@ namespace lua::detail {
 
 struct StateCore : std::enable_shared_from_this<StateCore> {
     lua_State* main = nullptr;
-    // The thread that made the innermost call out of Lua; compiled code calls
-    // back into Lua on it so that calls made from coroutines stay on their stack.
-    // Set exactly while a native function of this state is on the C stack: Lua
-    // code is running then, and the state must not close.
-    lua_State* current = nullptr;
+    // Two facts in one word, so that a native scope saves and restores both
+    // with one load and one store:
+    // - the thread that made the innermost call out of Lua (Current()); compiled
+    //   code calls back into Lua on it so that calls made from coroutines stay on
+    //   their stack. Set exactly while a native function of this state is on the
+    //   C stack: Lua code is running then, and the state must not close;
+    // - in the low bit (threads are aligned), whether the memory cap binds
+    //   (EnforcesLimit()). It binds only while Lua code runs: an allocation
+    //   failure inside compiled code would unwind through C++ frames.
+    static constexpr std::uintptr_t kEnforceLimit = 1;
+    std::uintptr_t crossing = 0;
 
     LuaHeap heap{LuaHeap::PoolsByDefault()};
     std::size_t used = 0;
     std::size_t limit = 0;
-    // The cap binds only while Lua code runs: an allocation failure inside
-    // compiled code would unwind through C++ frames.
-    bool enforceLimit = false;
 
     std::function<void(const std::string&)> print;
 
@@ -47,7 +51,14 @@ struct StateCore : std::enable_shared_from_this<StateCore> {
     std::mutex releasedMutex;
     std::vector<int> released;
 
-    lua_State* Thread() const { return current ? current : main; }
+    lua_State* Current() const { return reinterpret_cast<lua_State*>(crossing & ~kEnforceLimit); }
+    bool EnforcesLimit() const { return crossing & kEnforceLimit; }
+    // Sets the cap's bit, keeping the thread.
+    void SetEnforceLimit(bool enforce) { crossing = (crossing & ~kEnforceLimit) | (enforce ? kEnforceLimit : 0); }
+    lua_State* Thread() const {
+        lua_State* current = Current();
+        return current ? current : main;
+    }
     void QueueRelease(int ref);
 };
 
@@ -64,22 +75,17 @@ void ProtectedCallAt(lua_State* L, int handler, int nargs, int nresults);
 // Entered by every native function called from Lua (inline: it is on every crossing).
 class NativeScope {
 public:
-    [[gnu::always_inline]] explicit NativeScope(lua_State* L)
-        : m_core(CoreOf(L)), m_savedCurrent(m_core->current), m_savedEnforce(m_core->enforceLimit) {
-        m_core->current = L;
-        m_core->enforceLimit = false;
+    // The thread becomes L and the cap stops binding.
+    [[gnu::always_inline]] explicit NativeScope(lua_State* L) : m_core(CoreOf(L)), m_saved(m_core->crossing) {
+        m_core->crossing = reinterpret_cast<std::uintptr_t>(L);
     }
-    [[gnu::always_inline]] ~NativeScope() {
-        m_core->current = m_savedCurrent;
-        m_core->enforceLimit = m_savedEnforce;
-    }
+    [[gnu::always_inline]] ~NativeScope() { m_core->crossing = m_saved; }
     NativeScope(const NativeScope&) = delete;
     NativeScope& operator=(const NativeScope&) = delete;
 
 private:
     StateCore* m_core;
-    lua_State* m_savedCurrent;
-    bool m_savedEnforce;
+    std::uintptr_t m_saved;
 };
 
 // Restores the stack height when compiled code leaves a block, also by an exception.

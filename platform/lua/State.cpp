@@ -22,7 +22,7 @@ void* Allocate(void* ud, void* ptr, std::size_t osize, std::size_t nsize) {
         core->used -= old;
         return nullptr;
     }
-    if (core->enforceLimit && core->limit && nsize > old && core->used - old + nsize > core->limit) return nullptr;
+    if (core->EnforcesLimit() && core->limit && nsize > old && core->used - old + nsize > core->limit) return nullptr;
     void* grown = ptr ? core->heap.Resize(ptr, osize, nsize) : core->heap.Allocate(nsize);
     if (grown) core->used = core->used - old + nsize;
     return grown;
@@ -103,7 +103,7 @@ lua_State* State::L() const {
 
 bool State::IsOpen() const { return m_core->main != nullptr; }
 
-bool State::IsRunning() const { return m_core->current != nullptr; }
+bool State::IsRunning() const { return m_core->Current() != nullptr; }
 
 void State::Close() {
     lua_State* L = m_core->main;
@@ -114,7 +114,7 @@ void State::Close() {
         m_core->main = nullptr;
         m_core->released.clear();
     }
-    m_core->current = nullptr;
+    m_core->crossing &= detail::StateCore::kEnforceLimit;
     lua_close(L);
 }
 
