@@ -91,8 +91,10 @@ void CSClientSocket::Start(const std::string& address, int32_t port) {
     ResetContext();
     m_ipEndPoint = endPoint;
     m_sock = std::make_unique<Socket>(NetIoService::Context());
-    m_AwaitedIo.emplace();
     const uint64_t generation = ++m_Generation;
+    m_AwaitedIo.emplace([weak = weak_from_this(), generation] {
+        if (const std::shared_ptr<CSClientSocket> socket = weak.lock()) socket->ArmReadableWait(generation);
+    });
     std::error_code error;
     m_sock->open(asio::ip::tcp::v4(), error);
     // Reads and writes made in the pump return at once with what the socket holds or takes.
@@ -148,10 +150,14 @@ void CSClientSocket::SetLatch(int32_t code, std::string reason) {
     mThreadExceptionFlag.reason = std::move(reason);
 }
 
+// An interrupted call is no error; it stays latched until another replaces it.
+bool CSClientSocket::LatchedErrorPending() const {
+    return mThreadExceptionFlag.bSignaled && mThreadExceptionFlag.errorCode != SocketError::Interrupted;
+}
+
 bool CSClientSocket::TakeLatchedError(int32_t& code, std::string& reason) {
     Lock lock(m_Lock);
-    // An interrupted call is no error; it stays latched until another replaces it.
-    if (!mThreadExceptionFlag.bSignaled || mThreadExceptionFlag.errorCode == SocketError::Interrupted) return false;
+    if (!LatchedErrorPending()) return false;
     code = mThreadExceptionFlag.errorCode;
     reason = std::move(mThreadExceptionFlag.reason);
     mThreadExceptionFlag = {};
@@ -220,12 +226,24 @@ int32_t CSClientSocket::OnPollRead() {
     Lock lock(m_Lock);
     if (!m_sock) return 0;
     if (m_eSockState.load() < ClientState_ConnectSuccess) return SocketError::NotConnected;
-    // The wait goes first: bytes that come after the read below still complete it.
-    WatchReadable();
     std::error_code error;
     const size_t bytes = m_sock->read_some(asio::buffer(m_ReceiveBuffer), error);
     if (error != asio::error::would_block) OnDataRead(error, bytes);
     return 0;
+}
+
+// A wait started on a socket that already holds bytes (or its end) completes at once:
+// asio re-arms the socket's registration with the poller when a wait starts. Frames
+// the pump has read and not yet delivered, or a failure it has yet to report, are work
+// for the next pump: the loop does not sleep on them.
+void CSClientSocket::ArmReadableWait(uint64_t generation) {
+    Lock lock(m_Lock);
+    if (generation != m_Generation || !m_sock || m_eSockState.load() < ClientState_ConnectSuccess) return;
+    if (m_Receiver.Pending() > 0 || LatchedErrorPending()) {
+        tasks::WakeForIo();
+        return;
+    }
+    WatchReadable();
 }
 
 void CSClientSocket::WatchReadable() {

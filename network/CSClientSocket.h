@@ -102,6 +102,7 @@ private:
     void ResetContext();
     void ShutdownSocket();
     void SetLatch(int32_t code, std::string reason = {});
+    bool LatchedErrorPending() const;
     bool TakeLatchedError(int32_t& code, std::string& reason);
     bool HasSocket() const;
     uint64_t Generation() const;
@@ -113,8 +114,11 @@ private:
     void PollGreeting();
     void OnGreetingReceived(uint64_t generation, const std::error_code& error, size_t bytes);
     int32_t OnPollRead();
-    // Keeps one wait for incoming bytes outstanding: its completion wakes a waiting
-    // frame loop, and the pump then reads what came.
+    // Runs when a frame loop is about to wait for input (tasks::WaitForIo): starts the
+    // wait for incoming bytes, whose completion wakes the loop for the pump to read what
+    // came. A loop that pumps without waiting arms none.
+    void ArmReadableWait(uint64_t generation);
+    // Keeps one wait for incoming bytes outstanding.
     void WatchReadable();
     void OnReadable(uint64_t generation);
     void OnDataRead(const std::error_code& error, size_t bytes);
@@ -154,7 +158,7 @@ private:
     std::atomic<ClientState> m_eSockState{ClientState_None};
     std::unique_ptr<Socket> m_sock;
     // Held while m_sock is open: a headless frame loop waits for its completions, which
-    // wake it once they are stored.
+    // wake it once they are stored, and arms the readable wait before it waits.
     std::optional<tasks::AwaitedIo> m_AwaitedIo;
     CSVerifyPacket mVerifyPacket;
     FrameReceiver m_Receiver;

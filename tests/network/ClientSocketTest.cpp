@@ -5,6 +5,8 @@
 #include <sys/socket.h>
 
 #include <algorithm>
+#include <chrono>
+#include <functional>
 #include <memory>
 #include <numeric>
 #include <set>
@@ -17,6 +19,7 @@
 #include <asio/write.hpp>
 
 #include "network/CSClientSocket.h"
+#include "platform/tasks/IoWait.h"
 #include "tests/core/LogCapture.h"
 #include "tools/loopback/LoopbackGameServer.h"
 #include "tests/support/ManualClock.h"
@@ -330,6 +333,34 @@ TEST_F(ClientSocketTest, ASendIntoAClosedPeerClosesWithTheSocketError) {
     }));
     ASSERT_EQ(owner.events.size(), 2u);
     EXPECT_THAT(owner.events.back(), ::testing::AnyOf("close 10057", "close 10053", "close 10054", "close 10058"));
+}
+
+// A frame loop that waits for input between its pumps (the headless client's) wakes
+// for a frame as it arrives and for the server's end of the connection, and does not
+// sleep while a frame read by the pump waits for delivery: the socket arms its wait
+// when the loop is about to sleep. Each wait would otherwise last 10 s.
+TEST_F(ClientSocketTest, AWaitingFrameLoopWakesForAFrameAndForTheServersEnd) {
+    LoopbackGameServer server;
+    server.On(kRequest, [](ServerSession& s, const ReceivedFrame& f) { s.Send(kReply, f.body); });
+    Connect(server);
+    ASSERT_TRUE(PumpUntilConnected());
+    const auto waitingUntil = [&](const std::function<bool()>& condition) {
+        const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(5);
+        while (!condition() && std::chrono::steady_clock::now() < deadline) {
+            tasks::WaitForIo(testsupport::kLoopbackWait);
+            socket->Update();
+        }
+        return condition() && std::chrono::steady_clock::now() < deadline;
+    };
+    socket->DirectlySend(kRequest, Message(5));
+    ASSERT_TRUE(waitingUntil([&] { return !stub.bodies.empty(); }));
+    EXPECT_THAT(stub.bodies, ElementsAre(Message(5)));
+
+    const std::shared_ptr<ServerSession> session = server.WaitForSession(0);
+    ASSERT_TRUE(session);
+    session->Close();
+    ASSERT_TRUE(waitingUntil([&] { return owner.Closed(); }));
+    EXPECT_THAT(owner.events, ElementsAre("success", "close 10057"));
 }
 
 // How a server fails a connection: what it does on accept, and what it does once
