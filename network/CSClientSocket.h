@@ -96,7 +96,7 @@ public:
     ClientState State() const { return m_eSockState.load(); }
 
 private:
-    using Lock = std::lock_guard<std::recursive_mutex>;
+    using Lock = std::lock_guard<std::mutex>;
     using Socket = asio::ip::tcp::socket;
 
     void ResetContext();
@@ -124,8 +124,8 @@ private:
     void OnDataRead(const std::error_code& error, size_t bytes);
     int32_t OnPollWrite();
     void PeekAllPackets();
-    // Gives the frame delivered last back to the receiver and takes the next one.
-    bool TakeNextFrame(std::optional<CSInPacket>& frame);
+    // Gives the frames delivered last back to the receiver and takes every frame read.
+    bool TakeFrames(std::vector<CSInPacket>& batch);
     void Deliver(CSInPacket& frame);
     void HandleSendError(int32_t code);
 
@@ -147,7 +147,8 @@ private:
     const PacketCipher m_Cipher;
     const SocketClock& m_Clock;
 
-    mutable std::recursive_mutex m_Lock;
+    // Never held while the owner, a stub or a completion runs, so never taken twice.
+    mutable std::mutex m_Lock;
     // Bumped for every new socket and every close, so that completions of a socket
     // that is gone find their generation stale and do nothing.
     std::atomic<uint64_t> m_Generation{0};
@@ -162,6 +163,10 @@ private:
     std::optional<tasks::AwaitedIo> m_AwaitedIo;
     CSVerifyPacket mVerifyPacket;
     FrameReceiver m_Receiver;
+    // The frames the last pump delivered, kept for their buffers until the next take.
+    std::vector<CSInPacket> m_Delivered;
+    // Bumped by every Start: frames taken before it belong to the connection it ended.
+    std::atomic<uint32_t> m_uStarts{0};
     std::deque<std::unique_ptr<CSOutPacket>> m_lOutPacket;
     std::vector<std::unique_ptr<CSOutPacket>> m_qOutPacketPool;
     std::atomic<int64_t> mNextSentableTime{0};
