@@ -48,12 +48,16 @@ void CSInPacket::SetOffset(int32_t offset) {
     if (offset >= 0 && offset < m_uRawLen) m_uOffset = offset;
 }
 
-int32_t CSInPacket::RawAppendBuffer(std::span<const uint8_t> bytes) {
-    if (bytes.size() > static_cast<size_t>(s_MaxBuffSize - m_uRawLen)) return PacketErr_RawOverflow;
-    const size_t needed = static_cast<size_t>(m_uRawLen) + bytes.size();
+void CSInPacket::MakeRoom(size_t needed) {
+    if (mRecvBuff.size() >= needed) return;
     size_t size = mRecvBuff.size();
     while (size < needed) size *= 2;
     mRecvBuff.resize(size);
+}
+
+int32_t CSInPacket::RawAppendBuffer(std::span<const uint8_t> bytes) {
+    if (bytes.size() > static_cast<size_t>(s_MaxBuffSize - m_uRawLen)) return PacketErr_RawOverflow;
+    MakeRoom(static_cast<size_t>(m_uRawLen) + bytes.size());
     if (!bytes.empty()) std::memcpy(mRecvBuff.data() + m_uRawLen, bytes.data(), bytes.size());
     m_uRawLen += static_cast<int32_t>(bytes.size());
     return 0;
@@ -105,8 +109,14 @@ int32_t CSInPacket::AppendWholeFrame(std::span<const uint8_t> read) {
         read.size() - s_uHeaderLen < static_cast<size_t>(length)) {
         return 0;
     }
-    RawAppendBuffer(read.first(static_cast<size_t>(s_uHeaderLen + length)));
-    CompleteHeader();
+    // What RawAppendBuffer and CompleteHeader would do, with the length decoded once.
+    const auto raw = static_cast<size_t>(s_uHeaderLen + length);
+    MakeRoom(raw);
+    std::memcpy(mRecvBuff.data(), read.data(), raw);
+    m_uRawLen = static_cast<int32_t>(raw);
+    m_flag = read[0];
+    m_uDataLen = length;
+    m_uOffset = s_uHeaderLen;
     m_eState = RS_COMPLETED;
     return m_uRawLen;
 }

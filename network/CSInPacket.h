@@ -73,6 +73,8 @@ public:
     void Decrypt(int32_t& sequence, const PacketCipher& cipher);
 
 private:
+    // Doubles the buffer until `needed` bytes fit.
+    void MakeRoom(size_t needed);
     int32_t RawAppendBuffer(std::span<const uint8_t> bytes);
     void CompleteHeader();
 
