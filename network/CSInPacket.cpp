@@ -15,7 +15,8 @@ void CSInPacket::Clear() {
     m_uRawLen = 0;
     m_uDataLen = 0;
     m_flag = 0;
-    mRecvBuff.assign(s_nInitialBuffSize, 0);
+    // Bytes past the raw length are never read: a reused buffer keeps them.
+    if (mRecvBuff.size() < s_nInitialBuffSize) mRecvBuff.resize(s_nInitialBuffSize);
 }
 
 uint8_t CSInPacket::DecodeBYTE() {
