@@ -34,6 +34,8 @@ void ForEachRow(const lua::Table& table, const std::function<void(int32_t key, l
     const int tableIndex = lua_gettop(L);
 
     std::vector<RowKey> keys;
+    // Rows keyed 1..n (the usual table) are counted by the border.
+    keys.reserve(static_cast<std::size_t>(lua_rawlen(L, tableIndex)));
     lua_pushnil(L);
     while (lua_next(L, tableIndex)) {
         lua_pop(L, 1);
