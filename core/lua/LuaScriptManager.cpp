@@ -129,11 +129,9 @@ void LuaScriptManager::Init() {
     state->SetPrintHandler([](const std::string& line) { Log::d("Lua", line); });
     // The built-in modules ("pb") and every bound class.
     lua::Bindings::ApplyAll(*state);
-    state->AddSearcher([this](const std::string& name) -> std::optional<std::string> {
+    state->AddSearcher([this](const std::string& name) -> std::optional<std::vector<std::uint8_t>> {
         std::string path = name;
-        const auto bytes = CustomLoaderMethod(path);
-        if (!bytes) return std::nullopt;
-        return std::string(bytes->begin(), bytes->end());
+        return CustomLoaderMethod(path);
     });
     m_luaenv = std::move(state);
     if (!m_sceneLoadedToken) {
