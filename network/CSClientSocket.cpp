@@ -83,16 +83,19 @@ void CSClientSocket::Start(const std::string& address, int32_t port) {
     if (port < 0 || port > 65535) throw std::out_of_range(fmt::format("port {0} out of range", port));
     const asio::ip::tcp::endpoint endPoint(ResolveAddress(address), static_cast<uint16_t>(port));
 
-    Lock lock(m_Lock);
+    std::unique_lock lock(m_Lock);
     if (m_sock) {
         netlog::Debug("stop server ", EndPointText(m_ipEndPoint));
         ShutdownSocket();
     }
+    ++m_uStarts;
     ResetContext();
     m_ipEndPoint = endPoint;
     m_sock = std::make_unique<Socket>(NetIoService::Context());
-    m_AwaitedIo.emplace();
     const uint64_t generation = ++m_Generation;
+    m_AwaitedIo.emplace([weak = weak_from_this(), generation] {
+        if (const std::shared_ptr<CSClientSocket> socket = weak.lock()) socket->ArmReadableWait(generation);
+    });
     std::error_code error;
     m_sock->open(asio::ip::tcp::v4(), error);
     // Reads and writes made in the pump return at once with what the socket holds or takes.
@@ -106,7 +109,12 @@ void CSClientSocket::Start(const std::string& address, int32_t port) {
     }
     netlog::Debug("start server ", EndPointText(endPoint));
     // A socket that cannot even be opened has failed at once; the deadline closes it.
-    if (error && mCallback) mCallback->OnConnectError();
+    // The owner hears it without the lock, which its handler may need.
+    if (error && mCallback) {
+        lock.unlock();
+        mCallback->OnConnectError();
+        lock.lock();
+    }
     mConnectTimeOut = m_Clock.NowMilliseconds() + CONNNET_TIME_OUT;
     m_eSockState = ClientState_Started;
 }
@@ -148,10 +156,14 @@ void CSClientSocket::SetLatch(int32_t code, std::string reason) {
     mThreadExceptionFlag.reason = std::move(reason);
 }
 
+// An interrupted call is no error; it stays latched until another replaces it.
+bool CSClientSocket::LatchedErrorPending() const {
+    return mThreadExceptionFlag.bSignaled && mThreadExceptionFlag.errorCode != SocketError::Interrupted;
+}
+
 bool CSClientSocket::TakeLatchedError(int32_t& code, std::string& reason) {
     Lock lock(m_Lock);
-    // An interrupted call is no error; it stays latched until another replaces it.
-    if (!mThreadExceptionFlag.bSignaled || mThreadExceptionFlag.errorCode == SocketError::Interrupted) return false;
+    if (!LatchedErrorPending()) return false;
     code = mThreadExceptionFlag.errorCode;
     reason = std::move(mThreadExceptionFlag.reason);
     mThreadExceptionFlag = {};
@@ -220,12 +232,24 @@ int32_t CSClientSocket::OnPollRead() {
     Lock lock(m_Lock);
     if (!m_sock) return 0;
     if (m_eSockState.load() < ClientState_ConnectSuccess) return SocketError::NotConnected;
-    // The wait goes first: bytes that come after the read below still complete it.
-    WatchReadable();
     std::error_code error;
     const size_t bytes = m_sock->read_some(asio::buffer(m_ReceiveBuffer), error);
     if (error != asio::error::would_block) OnDataRead(error, bytes);
     return 0;
+}
+
+// A wait started on a socket that already holds bytes (or its end) completes at once:
+// asio re-arms the socket's registration with the poller when a wait starts. Frames
+// the pump has read and not yet delivered, or a failure it has yet to report, are work
+// for the next pump: the loop does not sleep on them.
+void CSClientSocket::ArmReadableWait(uint64_t generation) {
+    Lock lock(m_Lock);
+    if (generation != m_Generation || !m_sock || m_eSockState.load() < ClientState_ConnectSuccess) return;
+    if (m_Receiver.Pending() > 0 || LatchedErrorPending()) {
+        tasks::WakeForIo();
+        return;
+    }
+    WatchReadable();
 }
 
 void CSClientSocket::WatchReadable() {
@@ -415,13 +439,11 @@ int32_t CSClientSocket::OnPollWrite() {
     return 0;
 }
 
-bool CSClientSocket::TakeNextFrame(std::optional<CSInPacket>& frame) {
+bool CSClientSocket::TakeFrames(std::vector<CSInPacket>& batch) {
     Lock lock(m_Lock);
-    if (frame) m_Receiver.Recycle(std::move(*frame));
-    frame.reset();
     if (m_eSockState.load() < ClientState_ConnectSuccess) return false;
-    frame = m_Receiver.TakeOldest();
-    return frame.has_value();
+    m_Receiver.TakeAll(batch);
+    return !batch.empty();
 }
 
 void CSClientSocket::Deliver(CSInPacket& frame) {
@@ -446,9 +468,22 @@ void CSClientSocket::Deliver(CSInPacket& frame) {
     }
 }
 
+// The pump's frames are taken under one lock and delivered without it. A handler that
+// closes the connection leaves the rest of them to be delivered; one that starts it
+// again drops them, as Start drops the frames not yet taken: they came from the old
+// connection. The batch is the pump's own while it delivers (a pump inside a handler
+// takes another), and its frames go back to the receiver with the next take.
 void CSClientSocket::PeekAllPackets() {
-    std::optional<CSInPacket> frame;
-    while (TakeNextFrame(frame)) Deliver(*frame);
+    std::vector<CSInPacket> batch;
+    batch.swap(m_Delivered);
+    if (TakeFrames(batch)) {
+        const uint32_t starts = m_uStarts.load();
+        for (CSInPacket& frame : batch) {
+            if (m_uStarts.load() != starts) break;
+            Deliver(frame);
+        }
+    }
+    m_Delivered.swap(batch);
 }
 
 void CSClientSocket::Close(int32_t errorCode) {
@@ -513,7 +548,11 @@ void CSClientSocket::Update() {
             break;
         case ClientState_ConnectSuccess: break;
     }
+    const uint32_t starts = m_uStarts.load();
     PeekAllPackets();
+    // A handler that started the connection again leaves it to the next pump: this one
+    // would find it not ready for frames and close it.
+    if (m_uStarts.load() != starts) return;
     code = OnPollWrite();
     if (code == 0) code = OnPollRead();
     if (code == 0) return;

@@ -96,12 +96,13 @@ public:
     ClientState State() const { return m_eSockState.load(); }
 
 private:
-    using Lock = std::lock_guard<std::recursive_mutex>;
+    using Lock = std::lock_guard<std::mutex>;
     using Socket = asio::ip::tcp::socket;
 
     void ResetContext();
     void ShutdownSocket();
     void SetLatch(int32_t code, std::string reason = {});
+    bool LatchedErrorPending() const;
     bool TakeLatchedError(int32_t& code, std::string& reason);
     bool HasSocket() const;
     uint64_t Generation() const;
@@ -113,15 +114,18 @@ private:
     void PollGreeting();
     void OnGreetingReceived(uint64_t generation, const std::error_code& error, size_t bytes);
     int32_t OnPollRead();
-    // Keeps one wait for incoming bytes outstanding: its completion wakes a waiting
-    // frame loop, and the pump then reads what came.
+    // Runs when a frame loop is about to wait for input (tasks::WaitForIo): starts the
+    // wait for incoming bytes, whose completion wakes the loop for the pump to read what
+    // came. A loop that pumps without waiting arms none.
+    void ArmReadableWait(uint64_t generation);
+    // Keeps one wait for incoming bytes outstanding.
     void WatchReadable();
     void OnReadable(uint64_t generation);
     void OnDataRead(const std::error_code& error, size_t bytes);
     int32_t OnPollWrite();
     void PeekAllPackets();
-    // Gives the frame delivered last back to the receiver and takes the next one.
-    bool TakeNextFrame(std::optional<CSInPacket>& frame);
+    // Gives the frames delivered last back to the receiver and takes every frame read.
+    bool TakeFrames(std::vector<CSInPacket>& batch);
     void Deliver(CSInPacket& frame);
     void HandleSendError(int32_t code);
 
@@ -143,7 +147,8 @@ private:
     const PacketCipher m_Cipher;
     const SocketClock& m_Clock;
 
-    mutable std::recursive_mutex m_Lock;
+    // Never held while the owner, a stub or a completion runs, so never taken twice.
+    mutable std::mutex m_Lock;
     // Bumped for every new socket and every close, so that completions of a socket
     // that is gone find their generation stale and do nothing.
     std::atomic<uint64_t> m_Generation{0};
@@ -154,10 +159,14 @@ private:
     std::atomic<ClientState> m_eSockState{ClientState_None};
     std::unique_ptr<Socket> m_sock;
     // Held while m_sock is open: a headless frame loop waits for its completions, which
-    // wake it once they are stored.
+    // wake it once they are stored, and arms the readable wait before it waits.
     std::optional<tasks::AwaitedIo> m_AwaitedIo;
     CSVerifyPacket mVerifyPacket;
     FrameReceiver m_Receiver;
+    // The frames the last pump delivered, kept for their buffers until the next take.
+    std::vector<CSInPacket> m_Delivered;
+    // Bumped by every Start: frames taken before it belong to the connection it ended.
+    std::atomic<uint32_t> m_uStarts{0};
     std::deque<std::unique_ptr<CSOutPacket>> m_lOutPacket;
     std::vector<std::unique_ptr<CSOutPacket>> m_qOutPacketPool;
     std::atomic<int64_t> mNextSentableTime{0};

@@ -15,7 +15,8 @@ void CSInPacket::Clear() {
     m_uRawLen = 0;
     m_uDataLen = 0;
     m_flag = 0;
-    mRecvBuff.assign(s_nInitialBuffSize, 0);
+    // Bytes past the raw length are never read: a reused buffer keeps them.
+    if (mRecvBuff.size() < s_nInitialBuffSize) mRecvBuff.resize(s_nInitialBuffSize);
 }
 
 uint8_t CSInPacket::DecodeBYTE() {
@@ -47,12 +48,16 @@ void CSInPacket::SetOffset(int32_t offset) {
     if (offset >= 0 && offset < m_uRawLen) m_uOffset = offset;
 }
 
-int32_t CSInPacket::RawAppendBuffer(std::span<const uint8_t> bytes) {
-    if (bytes.size() > static_cast<size_t>(s_MaxBuffSize - m_uRawLen)) return PacketErr_RawOverflow;
-    const size_t needed = static_cast<size_t>(m_uRawLen) + bytes.size();
+void CSInPacket::MakeRoom(size_t needed) {
+    if (mRecvBuff.size() >= needed) return;
     size_t size = mRecvBuff.size();
     while (size < needed) size *= 2;
     mRecvBuff.resize(size);
+}
+
+int32_t CSInPacket::RawAppendBuffer(std::span<const uint8_t> bytes) {
+    if (bytes.size() > static_cast<size_t>(s_MaxBuffSize - m_uRawLen)) return PacketErr_RawOverflow;
+    MakeRoom(static_cast<size_t>(m_uRawLen) + bytes.size());
     if (!bytes.empty()) std::memcpy(mRecvBuff.data() + m_uRawLen, bytes.data(), bytes.size());
     m_uRawLen += static_cast<int32_t>(bytes.size());
     return 0;
@@ -104,8 +109,14 @@ int32_t CSInPacket::AppendWholeFrame(std::span<const uint8_t> read) {
         read.size() - s_uHeaderLen < static_cast<size_t>(length)) {
         return 0;
     }
-    RawAppendBuffer(read.first(static_cast<size_t>(s_uHeaderLen + length)));
-    CompleteHeader();
+    // What RawAppendBuffer and CompleteHeader would do, with the length decoded once.
+    const auto raw = static_cast<size_t>(s_uHeaderLen + length);
+    MakeRoom(raw);
+    std::memcpy(mRecvBuff.data(), read.data(), raw);
+    m_uRawLen = static_cast<int32_t>(raw);
+    m_flag = read[0];
+    m_uDataLen = length;
+    m_uOffset = s_uHeaderLen;
     m_eState = RS_COMPLETED;
     return m_uRawLen;
 }

@@ -57,7 +57,7 @@ public:
     std::span<const uint8_t> Raw() const { return {mRecvBuff.data(), static_cast<size_t>(m_uRawLen)}; }
     size_t BufferCapacity() const { return mRecvBuff.capacity(); }
 
-    // Back to an empty header with a fresh 128-byte buffer.
+    // Back to an empty header, in a buffer of at least 128 bytes.
     void Clear();
     // Takes the bytes of buffer[start, received) that belong to this frame: the rest
     // of the header, then the rest of the body. An announced length is checked when
@@ -73,6 +73,8 @@ public:
     void Decrypt(int32_t& sequence, const PacketCipher& cipher);
 
 private:
+    // Doubles the buffer until `needed` bytes fit.
+    void MakeRoom(size_t needed);
     int32_t RawAppendBuffer(std::span<const uint8_t> bytes);
     void CompleteHeader();
 

@@ -51,17 +51,13 @@ void CSOutPacket::CutFrame(std::span<const uint8_t> head, std::span<const uint8_
             piece[0] = 0;
             LFPacket::EncodeINT(piece, 1, static_cast<int32_t>(length));
         }
-        // The piece's body bytes: what is left of `head`, then `tail`.
+        // The piece's body bytes: what is left of `head`, then `tail`, copied in and
+        // enciphered in place in one pass.
         const size_t fromHead = cut < head.size() ? std::min(take, head.size() - cut) : 0;
-        if (fromHead > 0) {
-            cipher.Encrypt(piece, static_cast<int32_t>(header), head, static_cast<int32_t>(cut),
-                           static_cast<int32_t>(fromHead), key);
-        }
-        if (take > fromHead) {
-            cipher.Encrypt(piece, static_cast<int32_t>(header + fromHead), tail,
-                           static_cast<int32_t>(cut + fromHead - head.size()), static_cast<int32_t>(take - fromHead),
-                           key);
-        }
+        if (fromHead > 0) std::memcpy(piece.data() + header, head.data() + cut, fromHead);
+        if (take > fromHead) std::memcpy(piece.data() + header + fromHead, tail.data() + (cut + fromHead - head.size()), take - fromHead);
+        cipher.Encrypt(piece, static_cast<int32_t>(header), piece, static_cast<int32_t>(header),
+                       static_cast<int32_t>(take), key);
         cut += take;
         first = false;
         pieces.push_back(std::move(piece));

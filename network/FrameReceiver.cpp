@@ -24,6 +24,7 @@ void FrameReceiver::Reset(int32_t seed) {
 
 void FrameReceiver::Discard() {
     m_lInPacket.clear();
+    m_First = 0;
     mRecvPacketBuff.Clear();
 }
 
@@ -85,10 +86,21 @@ std::string FrameReceiver::Describe(int32_t code) const {
 }
 
 std::optional<CSInPacket> FrameReceiver::TakeOldest() {
-    if (m_lInPacket.empty()) return std::nullopt;
-    std::optional<CSInPacket> frame(std::move(m_lInPacket.front()));
-    m_lInPacket.pop_front();
+    if (m_First == m_lInPacket.size()) return std::nullopt;
+    std::optional<CSInPacket> frame(std::move(m_lInPacket[m_First++]));
+    if (m_First == m_lInPacket.size()) {
+        m_lInPacket.clear();
+        m_First = 0;
+    }
     return frame;
+}
+
+void FrameReceiver::TakeAll(std::vector<CSInPacket>& batch) {
+    for (CSInPacket& frame : batch) Recycle(std::move(frame));
+    batch.clear();
+    m_lInPacket.erase(m_lInPacket.begin(), m_lInPacket.begin() + static_cast<std::ptrdiff_t>(m_First));
+    m_First = 0;
+    batch.swap(m_lInPacket);
 }
 
 }  // namespace game

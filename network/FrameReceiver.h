@@ -1,7 +1,6 @@
 #pragma once
 
 #include <cstdint>
-#include <deque>
 #include <optional>
 #include <span>
 #include <string>
@@ -36,7 +35,10 @@ public:
     std::optional<CSInPacket> TakeOldest();
     // Takes back a frame that was delivered: a later frame reuses its buffer.
     void Recycle(CSInPacket&& frame);
-    size_t Pending() const { return m_lInPacket.size(); }
+    // Takes back every frame of `batch` (delivered, or dropped) as Recycle does, then
+    // moves every frame still to be taken into it, oldest first, in one step.
+    void TakeAll(std::vector<CSInPacket>& batch);
+    size_t Pending() const { return m_lInPacket.size() - m_First; }
     const CSInPacket& Assembler() const { return mRecvPacketBuff; }
     int32_t Sequence() const { return m_uSeqRcv; }
 
@@ -52,7 +54,10 @@ private:
     const PacketCipher& m_Cipher;
     int32_t m_uSeqRcv = 0;
     CSInPacket mRecvPacketBuff;
-    std::deque<CSInPacket> m_lInPacket;
+    // Frames to be taken are m_lInPacket[m_First, end): TakeOldest steps past the
+    // oldest, and TakeAll hands over the whole list by exchanging vectors.
+    std::vector<CSInPacket> m_lInPacket;
+    size_t m_First = 0;
     std::vector<CSInPacket> m_Spare;
 };
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <span>
 
@@ -27,9 +28,20 @@ public:
     static constexpr int32_t keyAddend = 1013904223;
 
     // Big-endian int32 at `start`; 0 when the bytes do not hold four from there.
-    static int32_t DecodeINT(std::span<const uint8_t> bytes, int32_t start);
+    static int32_t DecodeINT(std::span<const uint8_t> bytes, int32_t start) {
+        if (start < 0 || bytes.size() < 4 || static_cast<size_t>(start) > bytes.size() - 4) return 0;
+        const uint8_t* p = bytes.data() + start;
+        return static_cast<int32_t>((uint32_t{p[0]} << 24) | (uint32_t{p[1]} << 16) | (uint32_t{p[2]} << 8) | p[3]);
+    }
     // Writes `value` big-endian at `start`; the caller guarantees the room.
-    static void EncodeINT(std::span<uint8_t> bytes, int32_t start, int32_t value);
+    static void EncodeINT(std::span<uint8_t> bytes, int32_t start, int32_t value) {
+        const auto v = static_cast<uint32_t>(value);
+        uint8_t* p = bytes.data() + start;
+        p[0] = static_cast<uint8_t>(v >> 24);
+        p[1] = static_cast<uint8_t>(v >> 16);
+        p[2] = static_cast<uint8_t>(v >> 8);
+        p[3] = static_cast<uint8_t>(v);
+    }
 };
 
 }  // namespace game

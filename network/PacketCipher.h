@@ -37,7 +37,8 @@ public:
     // The stepped value of `seed`, which is also the key of the frame at hand.
     int32_t NextEncKey(int32_t seed) const;
     // Enciphers src[srcStart..] into dst[dstStart..]; stops after `length` bytes or
-    // at the end of either array. Returns the bytes written.
+    // at the end of either array. Returns the bytes written. `src` may be `dst` at the
+    // same start: the bytes are then enciphered in place.
     int32_t Encrypt(std::span<uint8_t> dst, int32_t dstStart, std::span<const uint8_t> src, int32_t srcStart,
                     int32_t length, int32_t key) const;
     // Deciphers bytes[start..] in place; stops after `length` bytes or at the end.

@@ -5,6 +5,8 @@
 #include <sys/socket.h>
 
 #include <algorithm>
+#include <chrono>
+#include <functional>
 #include <memory>
 #include <numeric>
 #include <set>
@@ -17,6 +19,7 @@
 #include <asio/write.hpp>
 
 #include "network/CSClientSocket.h"
+#include "platform/tasks/IoWait.h"
 #include "tests/core/LogCapture.h"
 #include "tools/loopback/LoopbackGameServer.h"
 #include "tests/support/ManualClock.h"
@@ -256,6 +259,59 @@ TEST_F(ClientSocketTest, FramesWithoutACommandIdAreDroppedAndKeepTheKeys) {
     EXPECT_THAT(owner.events, ElementsAre("success"));
 }
 
+// Three frames come in one read and reach the stubs in one pump. A handler of the
+// first that closes the connection leaves the other two to be delivered; one that
+// starts the connection again drops them (they came from the connection it ended),
+// and the new connection's frames arrive as usual.
+TEST_F(ClientSocketTest, AHandlerThatRestartsDropsTheRestOfThePumpsFramesOneThatClosesDoesNot) {
+    struct Case {
+        const char* name;
+        bool restart;
+        std::vector<Bytes> delivered;
+        std::vector<std::string> events;
+    };
+    const Case cases[] = {
+        {"close", false, {Message(1, 1), Message(1, 2), Message(1, 3)}, {"success", "close 10101"}},
+        {"restart", true, {Message(1, 1), Message(1, 1), Message(1, 2), Message(1, 3)}, {"success", "success"}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        LoopbackGameServer server(AcceptWith([](ServerSession& s) {
+            Bytes stream = s.Greeting();
+            for (uint8_t i = 1; i <= 3; ++i) stream = Concat(stream, s.EncodeFrame(ServerSession::Body(kReply, Message(1, i))));
+            s.Write(stream);
+        }));
+        std::vector<Bytes> delivered;
+        bool acted = false;
+        struct ActingStub : IStub {
+            std::function<void(std::span<const uint8_t>)> onFrame;
+            bool CanProcessPacket(int32_t code) override { return code == kReply; }
+            void ProcessPacket(IInPacket& packet) override {
+                packet.DecodeINT();
+                onFrame(packet.DecodeToStream());
+            }
+        } acting;
+        acting.onFrame = [&](std::span<const uint8_t> body) {
+            delivered.emplace_back(body.begin(), body.end());
+            if (std::exchange(acted, true)) return;
+            if (!c.restart) {
+                socket->Close(10101);
+                return;
+            }
+            socket->Start("127.0.0.1", server.Port());
+            socket->AddStub(&acting);
+        };
+        owner.events.clear();
+        socket->Start("127.0.0.1", server.Port());
+        socket->AddStub(&acting);
+        ASSERT_TRUE(PumpUntil(*socket, [&] { return delivered.size() == c.delivered.size(); }));
+        for (int i = 0; i < 5; ++i) socket->Update();
+        EXPECT_EQ(delivered, c.delivered);
+        EXPECT_EQ(owner.events, c.events);
+        socket->ClearStubs();
+    }
+}
+
 TEST_F(ClientSocketTest, AFrameWhoseHandlerThrowsIsDroppedAndTheConnectionStays) {
     struct ThrowingStub : IStub {
         bool CanProcessPacket(int32_t code) override { return code == kReply; }
@@ -330,6 +386,34 @@ TEST_F(ClientSocketTest, ASendIntoAClosedPeerClosesWithTheSocketError) {
     }));
     ASSERT_EQ(owner.events.size(), 2u);
     EXPECT_THAT(owner.events.back(), ::testing::AnyOf("close 10057", "close 10053", "close 10054", "close 10058"));
+}
+
+// A frame loop that waits for input between its pumps (the headless client's) wakes
+// for a frame as it arrives and for the server's end of the connection, and does not
+// sleep while a frame read by the pump waits for delivery: the socket arms its wait
+// when the loop is about to sleep. Each wait would otherwise last 10 s.
+TEST_F(ClientSocketTest, AWaitingFrameLoopWakesForAFrameAndForTheServersEnd) {
+    LoopbackGameServer server;
+    server.On(kRequest, [](ServerSession& s, const ReceivedFrame& f) { s.Send(kReply, f.body); });
+    Connect(server);
+    ASSERT_TRUE(PumpUntilConnected());
+    const auto waitingUntil = [&](const std::function<bool()>& condition) {
+        const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(5);
+        while (!condition() && std::chrono::steady_clock::now() < deadline) {
+            tasks::WaitForIo(testsupport::kLoopbackWait);
+            socket->Update();
+        }
+        return condition() && std::chrono::steady_clock::now() < deadline;
+    };
+    socket->DirectlySend(kRequest, Message(5));
+    ASSERT_TRUE(waitingUntil([&] { return !stub.bodies.empty(); }));
+    EXPECT_THAT(stub.bodies, ElementsAre(Message(5)));
+
+    const std::shared_ptr<ServerSession> session = server.WaitForSession(0);
+    ASSERT_TRUE(session);
+    session->Close();
+    ASSERT_TRUE(waitingUntil([&] { return owner.Closed(); }));
+    EXPECT_THAT(owner.events, ElementsAre("success", "close 10057"));
 }
 
 // How a server fails a connection: what it does on accept, and what it does once

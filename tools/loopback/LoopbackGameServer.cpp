@@ -36,9 +36,9 @@ std::vector<uint8_t> ServerSession::Greeting() const {
 }
 
 std::vector<uint8_t> ServerSession::Body(int32_t command, std::span<const uint8_t> message) {
-    std::vector<uint8_t> body(LFPacket::s_nCommandLen);
+    std::vector<uint8_t> body(LFPacket::s_nCommandLen + message.size());
     LFPacket::EncodeINT(body, 0, command);
-    body.insert(body.end(), message.begin(), message.end());
+    std::copy(message.begin(), message.end(), body.begin() + LFPacket::s_nCommandLen);
     return body;
 }
 
