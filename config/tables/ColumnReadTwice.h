@@ -34,27 +34,20 @@ bool SurelyRefuses(int type) {
 
 template <class T>
 void LoadReadingTwice(lua_State* L, int rowIndex, T& row, std::string_view twiceKey) {
-    rowIndex = lua_absindex(L, rowIndex);
-    T::Columns().ForEach([&](const auto& column) {
-        auto& field = row.*(column.member);
-        using Field = std::remove_cvref_t<decltype(field)>;
-        lua_pushstring(L, column.key);
-        const int type = lua_rawget(L, rowIndex);
+    T::Columns().ForEachCell(L, rowIndex, [&](const auto& column, int type) {
         // An absent cell is an error as in any column; only a cell of the other shape is skipped.
-        if (type != LUA_TNIL && column.key == twiceKey && SurelyRefuses<Field>(type)) {
-            lua_pop(L, 1);
+        if (column.key != twiceKey || type == LUA_TNIL) {
+            T::Columns().ReadCell(L, type, column, row);
             return;
         }
+        auto& field = row.*(column.member);
+        using Field = std::remove_cvref_t<decltype(field)>;
+        if (SurelyRefuses<Field>(type)) return;
         try {
             field = lua::ReadTop<Field>(L, type);
-        } catch (const lua::TypeError& e) {
-            const bool otherShape = column.key == twiceKey && !lua_isnil(L, -1);
-            lua_pop(L, 1);
-            if (otherShape) return;
-            throw lua::TypeError(e.Expected(),
-                                 e.Got() + " in column '" + column.key + "' of field '" + column.field + "'");
+        } catch (const lua::TypeError&) {
+            // The other shape: the field stays neutral.
         }
-        lua_pop(L, 1);
     });
 }
 

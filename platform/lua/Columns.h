@@ -49,16 +49,39 @@ public:
     static constexpr std::size_t Count() { return sizeof...(M); }
 
     // Reads every column of the row table at `row` into `target`.
-    // Each cell stays on the stack until the row is read (the guard drops them
-    // all at once), so the stack must hold one slot per column.
     void Load(lua_State* L, int row, Row& target) const {
+        ForEachCell(L, row, [&](const auto& column, int type) { ReadCell(L, type, column, target); });
+    }
+
+    // Calls visit(column, type) for every column in declaration order, with the
+    // column's cell of the row table at `row` on top of the stack and its Lua
+    // type. Each cell stays on the stack until the walk ends (the guard drops
+    // them all at once), so the stack must hold one slot per column.
+    template <class Visit>
+    void ForEachCell(lua_State* L, int row, Visit&& visit) const {
         row = lua_absindex(L, row);
         detail::StackGuard guard(L);
         if (!lua_checkstack(L, static_cast<int>(Count()) + LUA_MINSTACK)) throw LuaException("stack overflow", "");
         PushKeys(L);
         const int keys = lua_gettop(L);
         lua_Integer index = 0;
-        std::apply([&](const auto&... column) { (LoadOne(L, row, keys, ++index, column, target), ...); }, m_columns);
+        std::apply(
+            [&](const auto&... column) {
+                ((lua_rawgeti(L, keys, ++index), visit(column, lua_rawget(L, row))), ...);
+            },
+            m_columns);
+    }
+
+    // Reads the cell on top of the stack, of Lua type `type`, into the column's
+    // field; a bad cell is a TypeError naming the column and the field.
+    template <class C>
+    static void ReadCell(lua_State* L, int type, const C& column, Row& target) {
+        using Value = std::remove_cv_t<std::remove_reference_t<decltype(target.*(column.member))>>;
+        try {
+            target.*(column.member) = ReadTop<Value>(L, type);
+        } catch (const TypeError& e) {
+            throw TypeError(e.Expected(), e.Got() + " in column '" + column.key + "' of field '" + column.field + "'");
+        }
     }
 
     void Load(const Table& row, Row& target) const {
@@ -86,18 +109,6 @@ private:
         if (lua_rawgetp(L, LUA_REGISTRYINDEX, this) == LUA_TTABLE) return;
         lua_pop(L, 1);
         std::apply([&](const auto&... column) { detail::PushKeyTable(L, this, {column.key...}); }, m_columns);
-    }
-
-    template <class C>
-    static void LoadOne(lua_State* L, int row, int keys, lua_Integer index, const C& column, Row& target) {
-        using Value = std::remove_cv_t<std::remove_reference_t<decltype(target.*(column.member))>>;
-        lua_rawgeti(L, keys, index);
-        const int type = lua_rawget(L, row);
-        try {
-            target.*(column.member) = ReadTop<Value>(L, type);
-        } catch (const TypeError& e) {
-            throw TypeError(e.Expected(), e.Got() + " in column '" + column.key + "' of field '" + column.field + "'");
-        }
     }
 
     std::tuple<Column<Row, M>...> m_columns;

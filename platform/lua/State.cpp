@@ -178,7 +178,10 @@ void InsertSearcher(lua_State* L, std::function<std::optional<Chunk>(const std::
         } catch (const LuaException& e) {
             throw LuaException("error loading module '" + name + "': " + e.Message(), "");
         }
-        lua_pushstring(S, name.c_str());
+        // The name again, as the loader's second argument: the string require
+        // passed, without interning its text anew (a number given here goes back as text).
+        lua_pushvalue(S, 1);
+        lua_tolstring(S, -1, nullptr);
         return 2;
     });
     lua_rawseti(L, searchers, 2);
