@@ -124,9 +124,10 @@ private:
     void OnDataRead(const std::error_code& error, size_t bytes);
     int32_t OnPollWrite();
     void PeekAllPackets();
-    // Gives the frames delivered last back to the receiver and takes every frame read:
-    // batch[0, the count returned). `starts` is the count of Starts at the take.
-    size_t TakeFrames(std::vector<CSInPacket>& batch, uint32_t& starts);
+    // Gives the `taken` frames delivered last back to the receiver and takes every frame
+    // read: batch[0, the count returned), which `taken` then holds too. `starts` is the
+    // count of Starts at the take.
+    size_t TakeFrames(std::vector<CSInPacket>& batch, size_t& taken, uint32_t& starts);
     void Deliver(CSInPacket& frame);
     void HandleSendError(int32_t code);
 
