@@ -75,10 +75,10 @@ CSV_TABLE_BINDING(CSVGlobalParam) {
         .Value("StringList", CSVGlobalParam::EGlobleValueType::StringList);
     game::CSV::detail::EnsureListClass<std::vector<float>>(state);
     game::CSV::detail::EnsureListClass<std::vector<std::string>>(state);
-    cls.StaticFunction("GetNumberByKey", &CSVGlobalParam::GetNumberByKey)
-        .StaticFunction("GetStringByKey", &CSVGlobalParam::GetStringByKey)
-        .StaticFunction("GetNumberListByKey", &CSVGlobalParam::GetNumberListByKey)
-        .StaticFunction("GetStringListByKey", &CSVGlobalParam::GetStringListByKey);
+    cls.StaticFunction<&CSVGlobalParam::GetNumberByKey>("GetNumberByKey")
+        .StaticFunction<&CSVGlobalParam::GetStringByKey>("GetStringByKey")
+        .StaticFunction<&CSVGlobalParam::GetNumberListByKey>("GetNumberListByKey")
+        .StaticFunction<&CSVGlobalParam::GetStringListByKey>("GetStringListByKey");
 }
 
 }  // namespace game::CSV

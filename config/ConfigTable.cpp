@@ -17,6 +17,12 @@ struct RowKey {
     long double Value() const {
         return isInteger ? static_cast<long double>(integer) : static_cast<long double>(number);
     }
+
+    // The order of the values; two integers compare as they are, which is the same order.
+    friend bool operator<(const RowKey& a, const RowKey& b) {
+        if (a.isInteger && b.isInteger) return a.integer < b.integer;
+        return a.Value() < b.Value();
+    }
 };
 
 }  // namespace
@@ -28,6 +34,8 @@ void ForEachRow(const lua::Table& table, const std::function<void(int32_t key, l
     const int tableIndex = lua_gettop(L);
 
     std::vector<RowKey> keys;
+    // Rows keyed 1..n (the usual table) are counted by the border.
+    keys.reserve(static_cast<std::size_t>(lua_rawlen(L, tableIndex)));
     lua_pushnil(L);
     while (lua_next(L, tableIndex)) {
         lua_pop(L, 1);
@@ -36,16 +44,19 @@ void ForEachRow(const lua::Table& table, const std::function<void(int32_t key, l
         const lua_Integer integer = lua_tointegerx(L, -1, &isInteger);
         keys.push_back({isInteger != 0, integer, isInteger ? 0.0 : lua_tonumber(L, -1)});
     }
-    std::stable_sort(keys.begin(), keys.end(), [](const RowKey& a, const RowKey& b) { return a.Value() < b.Value(); });
+    // Lua walks a table's array part in key order: consecutive rows often need no sort.
+    if (!std::is_sorted(keys.begin(), keys.end())) std::stable_sort(keys.begin(), keys.end());
 
     for (const RowKey& key : keys) {
-        if (key.isInteger)
-            lua_pushinteger(L, key.integer);
-        else
+        int type = LUA_TNIL;
+        if (key.isInteger) {
+            type = lua_rawgeti(L, tableIndex, key.integer);
+        } else {
             lua_pushnumber(L, key.number);
-        lua_rawget(L, tableIndex);
+            type = lua_rawget(L, tableIndex);
+        }
         const int value = lua_gettop(L);
-        if (lua_type(L, value) != LUA_TTABLE)
+        if (type != LUA_TTABLE)
             throw lua::TypeError("table", lua::detail::TypeNameAt(L, value) + " as a row");
         const double number = key.isInteger ? static_cast<double>(key.integer) : key.number;
         visit(engine::Mathf::ToInt32Truncate(number), L, value);

@@ -205,10 +205,10 @@ lua::Class<T> BindTable(lua::State& state) {
     detail::EnsureListClass<typename Table::List>(state);
     lua::Class<T> cls(state, std::string("CSV.") + T::TypeName());
     cls.Fields(T::Columns())
-        .StaticFunction("InitConfig", [](const lua::Table& table) { Table::InitConfig(table); })
-        .StaticFunction("Get", [](int32_t id) { return Table::Get(id); })
-        .StaticFunction("Contains", [](int32_t id) { return Table::Contains(id); })
-        .StaticFunction("New", [](const lua::Table& row) { return Table::New(row); })
+        .template StaticFunction<[](const lua::Table& table) { Table::InitConfig(table); }>("InitConfig")
+        .template StaticFunction<[](int32_t id) { return Table::Get(id); }>("Get")
+        .template StaticFunction<[](int32_t id) { return Table::Contains(id); }>("Contains")
+        .template StaticFunction<[](const lua::Table& row) { return Table::New(row); }>("New")
         .StaticField("DataList", &Table::DataList);
     return cls;
 }

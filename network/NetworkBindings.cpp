@@ -24,24 +24,23 @@ LUA_BINDING(NetworkManager) {
         .Value("ChatServer", EServerType::ChatServer);
     lua::Class<NetworkManager, engine::Behaviour>(state, "NetworkManager")
         .StaticProperty("Instance", [] { return &NetworkManager::Instance(); })
-        .Method("Connect", &NetworkManager::Connect)
-        .Method("ConnetBattleServer", &NetworkManager::ConnetBattleServer)
-        .Method("ConnetChatServer", &NetworkManager::ConnetChatServer)
-        .Method("CloseGameServer", &NetworkManager::CloseGameServer)
-        .Method("CloseBattleServer", &NetworkManager::CloseBattleServer)
-        .Method("CloseChatServer", &NetworkManager::CloseChatServer)
-        .Method("CleanUp", &NetworkManager::CleanUp)
-        .Method("ReTryConnect", &NetworkManager::ReTryConnect)
-        .Method("GetNetConnectState", &NetworkManager::GetNetConnectState)
-        .Method("IsCanConnetChat", &NetworkManager::IsCanConnetChat)
-        .Method("SetLuaCallBack", &NetworkManager::SetLuaCallBack)
-        .Method("SetLuaCallBack_Battle", &NetworkManager::SetLuaCallBack_Battle)
-        .Method("SetLuaCallBack_Chat", &NetworkManager::SetLuaCallBack_Chat)
-        .Method("MainSend", [](NetworkManager& m, int32_t code, const Bytes& message) { m.MainSend(code, message); })
-        .Method("BattleSend",
-                [](NetworkManager& m, int32_t code, const Bytes& message) { m.BattleSend(code, message); })
-        .Method("ChatSend", [](NetworkManager& m, int32_t code, const Bytes& message) { m.ChatSend(code, message); })
-        .Method("SendPingByServerType", [](NetworkManager& m, EServerType type) { m.SendPingByServerType(type); })
+        .Method<&NetworkManager::Connect>("Connect")
+        .Method<&NetworkManager::ConnetBattleServer>("ConnetBattleServer")
+        .Method<&NetworkManager::ConnetChatServer>("ConnetChatServer")
+        .Method<&NetworkManager::CloseGameServer>("CloseGameServer")
+        .Method<&NetworkManager::CloseBattleServer>("CloseBattleServer")
+        .Method<&NetworkManager::CloseChatServer>("CloseChatServer")
+        .Method<&NetworkManager::CleanUp>("CleanUp")
+        .Method<&NetworkManager::ReTryConnect>("ReTryConnect")
+        .Method<&NetworkManager::GetNetConnectState>("GetNetConnectState")
+        .Method<&NetworkManager::IsCanConnetChat>("IsCanConnetChat")
+        .Method<&NetworkManager::SetLuaCallBack>("SetLuaCallBack")
+        .Method<&NetworkManager::SetLuaCallBack_Battle>("SetLuaCallBack_Battle")
+        .Method<&NetworkManager::SetLuaCallBack_Chat>("SetLuaCallBack_Chat")
+        .Method<[](NetworkManager& m, int32_t code, const Bytes& message) { m.MainSend(code, message); }>("MainSend")
+        .Method<[](NetworkManager& m, int32_t code, const Bytes& message) { m.BattleSend(code, message); }>("BattleSend")
+        .Method<[](NetworkManager& m, int32_t code, const Bytes& message) { m.ChatSend(code, message); }>("ChatSend")
+        .Method<[](NetworkManager& m, EServerType type) { m.SendPingByServerType(type); }>("SendPingByServerType")
         .Property("m_BattleToken", [](const NetworkManager& m) { return m.BattleToken(); })
         .Property("m_MatchRoomID", &NetworkManager::MatchRoomID)
         .Property("m_IsReConnect", &NetworkManager::IsReConnect);
@@ -51,46 +50,45 @@ LUA_BINDING(PingMgr) {
     using game::PingMgr;
     lua::Class<PingMgr, engine::Behaviour>(state, "PingMgr")
         .StaticProperty("Instance", [] { return &PingMgr::Instance(); })
-        .Method("StartLogicPing", &PingMgr::StartLogicPing)
-        .Method("StopLogicPing", &PingMgr::StopLogicPing)
-        .Method("StartBattlePing", &PingMgr::StartBattlePing)
-        .Method("StopBattlePing", &PingMgr::StopBattlePing)
-        .Method("StartChatPing", &PingMgr::StartChatPing)
-        .Method("StopChatPing", &PingMgr::StopChatPing)
-        .Method("Clear", &PingMgr::Clear);
+        .Method<&PingMgr::StartLogicPing>("StartLogicPing")
+        .Method<&PingMgr::StopLogicPing>("StopLogicPing")
+        .Method<&PingMgr::StartBattlePing>("StartBattlePing")
+        .Method<&PingMgr::StopBattlePing>("StopBattlePing")
+        .Method<&PingMgr::StartChatPing>("StartChatPing")
+        .Method<&PingMgr::StopChatPing>("StopChatPing")
+        .Method<&PingMgr::Clear>("Clear");
 }
 
 LUA_BINDING(PlayerManager) {
     using game::Player::PlayerManager;
     lua::Class<PlayerManager>(state, "Player.PlayerManager")
         .StaticProperty("Instance", [] { return &PlayerManager::Instance(); })
-        .Method("CacheAccount", &PlayerManager::CacheAccount)
-        .Method("GetAccountFromCache",
-                [](const PlayerManager& m) {
+        .Method<&PlayerManager::CacheAccount>("CacheAccount")
+        .Method<([](const PlayerManager& m) {
                     std::tuple<std::string, std::string> account;
                     m.GetAccountFromCache(std::get<0>(account), std::get<1>(account));
                     return account;
-                })
-        .Method("CacheServer", &PlayerManager::CacheServer)
-        .Method("GetServerNameFromChache", &PlayerManager::GetServerNameFromChache)
-        .Method("SetPlayerID", &PlayerManager::SetPlayerID)
-        .Method("GetPlayerID", &PlayerManager::GetPlayerID)
-        .Method("SetPlayerLv", &PlayerManager::SetPlayerLv)
-        .Method("GetPlayerLv", &PlayerManager::GetPlayerLv)
-        .Method("SetGensId", &PlayerManager::SetGensId)
-        .Method("GetGensId", &PlayerManager::GetGensId)
-        .Method("SetGalaxyPower", &PlayerManager::SetGalaxyPower)
-        .Method("GetGalaxyPower", &PlayerManager::GetGalaxyPower)
-        .Method("AddHexData", &PlayerManager::AddHexData)
-        .Method("GetHexData", &PlayerManager::GetHexData)
-        .Method("GetPrepare", &PlayerManager::GetPrepare);
+                })>("GetAccountFromCache")
+        .Method<&PlayerManager::CacheServer>("CacheServer")
+        .Method<&PlayerManager::GetServerNameFromChache>("GetServerNameFromChache")
+        .Method<&PlayerManager::SetPlayerID>("SetPlayerID")
+        .Method<&PlayerManager::GetPlayerID>("GetPlayerID")
+        .Method<&PlayerManager::SetPlayerLv>("SetPlayerLv")
+        .Method<&PlayerManager::GetPlayerLv>("GetPlayerLv")
+        .Method<&PlayerManager::SetGensId>("SetGensId")
+        .Method<&PlayerManager::GetGensId>("GetGensId")
+        .Method<&PlayerManager::SetGalaxyPower>("SetGalaxyPower")
+        .Method<&PlayerManager::GetGalaxyPower>("GetGalaxyPower")
+        .Method<&PlayerManager::AddHexData>("AddHexData")
+        .Method<&PlayerManager::GetHexData>("GetHexData")
+        .Method<&PlayerManager::GetPrepare>("GetPrepare");
 }
 
 // The owner callbacks of the connections, as method patches receive them.
 LUA_BINDING(NetworkSocketCallbacks) {
     using game::NetworkManager;
     lua::Class<NetworkManager::SocketCallback>(state, "NetworkManager.SocketCallback")
-        .Method("SetLuaCallBack", &NetworkManager::SocketCallback::SetLuaCallBack);
+        .Method<&NetworkManager::SocketCallback::SetLuaCallBack>("SetLuaCallBack");
     lua::Class<NetworkManager::LuaSocketCallback, NetworkManager::SocketCallback>(state,
                                                                                   "NetworkManager.LuaSocketCallback");
     lua::Class<NetworkManager::BattleSocketCallback, NetworkManager::SocketCallback>(
@@ -100,29 +98,29 @@ LUA_BINDING(NetworkSocketCallbacks) {
 }
 
 LUA_BINDING(LuaSoketStub) {
-    lua::Class<game::IInPacket>(state, "IInPacket").Method("DecodeINT", &game::IInPacket::DecodeINT);
+    lua::Class<game::IInPacket>(state, "IInPacket").Method<&game::IInPacket::DecodeINT>("DecodeINT");
     lua::Class<game::LuaSoketStub>(state, "LuaSoketStub")
-        .Method("SetReceivedCallBack", &game::LuaSoketStub::SetReceivedCallBack)
-        .Method("CanProcessPacket", &game::LuaSoketStub::CanProcessPacket);
+        .Method<&game::LuaSoketStub::SetReceivedCallBack>("SetReceivedCallBack")
+        .Method<&game::LuaSoketStub::CanProcessPacket>("CanProcessPacket");
 }
 
 LUA_BINDING(C2SNet) {
     using game::C2SNet;
     lua::Class<C2SNet, engine::Behaviour>(state, "C2SNet")
         .StaticProperty("Instance", [] { return &C2SNet::Instance(); })
-        .Method("C2SGetAllGalaxyInfo", &C2SNet::C2SGetAllGalaxyInfo)
-        .Method("C2SGetAllGalaxyDoors", &C2SNet::C2SGetAllGalaxyDoors)
-        .Method("C2SGetGensGalaxyPorts", &C2SNet::C2SGetGensGalaxyPorts)
-        .Method("C2SGalaxyMark", &C2SNet::C2SGalaxyMark)
-        .Method("C2SGetMarkGalaxy", &C2SNet::C2SGetMarkGalaxy)
-        .Method("C2SCostShipPrepare", &C2SNet::C2SCostShipPrepare)
-        .Method("C2SRecoveryAllEnergy", &C2SNet::C2SRecoveryAllEnergy)
-        .Method("C2SRecoveryEnergy", &C2SNet::C2SRecoveryEnergy)
-        .Method("C2SPlanetPullBack", &C2SNet::C2SPlanetPullBack)
-        .Method("C2SGensGalaxyPortSkip", &C2SNet::C2SGensGalaxyPortSkip)
-        .Method("C2SChallengeMonsterMine", &C2SNet::C2SChallengeMonsterMine)
-        .Method("C2SChallengeMonsterMineResult", &C2SNet::C2SChallengeMonsterMineResult)
-        .Method("C2SGetSelfPlayerStarPort", &C2SNet::C2SGetSelfPlayerStarPort);
+        .Method<&C2SNet::C2SGetAllGalaxyInfo>("C2SGetAllGalaxyInfo")
+        .Method<&C2SNet::C2SGetAllGalaxyDoors>("C2SGetAllGalaxyDoors")
+        .Method<&C2SNet::C2SGetGensGalaxyPorts>("C2SGetGensGalaxyPorts")
+        .Method<&C2SNet::C2SGalaxyMark>("C2SGalaxyMark")
+        .Method<&C2SNet::C2SGetMarkGalaxy>("C2SGetMarkGalaxy")
+        .Method<&C2SNet::C2SCostShipPrepare>("C2SCostShipPrepare")
+        .Method<&C2SNet::C2SRecoveryAllEnergy>("C2SRecoveryAllEnergy")
+        .Method<&C2SNet::C2SRecoveryEnergy>("C2SRecoveryEnergy")
+        .Method<&C2SNet::C2SPlanetPullBack>("C2SPlanetPullBack")
+        .Method<&C2SNet::C2SGensGalaxyPortSkip>("C2SGensGalaxyPortSkip")
+        .Method<&C2SNet::C2SChallengeMonsterMine>("C2SChallengeMonsterMine")
+        .Method<&C2SNet::C2SChallengeMonsterMineResult>("C2SChallengeMonsterMineResult")
+        .Method<&C2SNet::C2SGetSelfPlayerStarPort>("C2SGetSelfPlayerStarPort");
 }
 
 LUA_BINDING(PingServer) {
@@ -140,20 +138,20 @@ LUA_BINDING(ServerTimeUtil) {
     using game::ServerTimeUtil;
     lua::Class<ServerTimeUtil>(state, "ServerTimeUtil")
         .StaticProperty("Instance", [] { return &ServerTimeUtil::Instance(); })
-        .Method("GetLocalTime", &ServerTimeUtil::GetLocalTime)
-        .Method("GetServerTime", &ServerTimeUtil::GetServerTime)
-        .Method("GetBattleServerTime", &ServerTimeUtil::GetBattleServerTime)
-        .Method("SyncServerIntervalTime", &ServerTimeUtil::SyncServerIntervalTime)
-        .Method("SyncBattleServerIntervalTime", &ServerTimeUtil::SyncBattleServerIntervalTime)
-        .Method("Clear", &ServerTimeUtil::Clear);
+        .Method<&ServerTimeUtil::GetLocalTime>("GetLocalTime")
+        .Method<&ServerTimeUtil::GetServerTime>("GetServerTime")
+        .Method<&ServerTimeUtil::GetBattleServerTime>("GetBattleServerTime")
+        .Method<&ServerTimeUtil::SyncServerIntervalTime>("SyncServerIntervalTime")
+        .Method<&ServerTimeUtil::SyncBattleServerIntervalTime>("SyncBattleServerIntervalTime")
+        .Method<&ServerTimeUtil::Clear>("Clear");
 }
 
 LUA_BINDING(ProtoBufSerializer) {
     using game::ProtoBufSerializer;
     lua::Class<ProtoBufSerializer>(state, "ProtoBufSerializer")
         .StaticProperty("Instance", [] { return &ProtoBufSerializer::Instance(); })
-        .Method("Init", &ProtoBufSerializer::Init)
-        .Method("Clear", &ProtoBufSerializer::Clear);
+        .Method<&ProtoBufSerializer::Init>("Init")
+        .Method<&ProtoBufSerializer::Clear>("Clear");
 }
 
 namespace game {

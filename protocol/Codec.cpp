@@ -76,9 +76,11 @@ public:
     }
 
 private:
-    // Fields usually arrive in tag order, so the one after the last match is tried first.
+    // Fields usually arrive in tag order and a list's elements one after another,
+    // so the field after the last match is tried first, then the last match again.
     static const FieldInfo* Find(const MessageInfo& info, uint32_t tag, uint32_t& hint) {
         if (hint < info.fieldCount && info.fields[hint].tag == tag) return &info.fields[hint++];
+        if (hint > 0 && info.fields[hint - 1].tag == tag) return &info.fields[hint - 1];
         const FieldInfo* found = FindField(info, tag);
         if (found) hint = static_cast<uint32_t>(found - info.begin()) + 1;
         return found;

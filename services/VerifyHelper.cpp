@@ -1,7 +1,6 @@
 #include "services/VerifyHelper.h"
 
 #include <bit>
-#include <cstdint>
 #include <cstring>
 
 #include "platform/engine/web/WebRequest.h"
@@ -78,15 +77,7 @@ uint32_t Slice8(uint32_t reversed, const uint8_t* p, size_t n) {
     return reversed;
 }
 
-// The words are read from an address divisible by eight (the bytes before it one
-// at a time), so that no word straddles two cache lines.
 uint32_t Braided(uint32_t reversed, const uint8_t* p, size_t n) {
-    if (n >= kBlock) {
-        const size_t head = -reinterpret_cast<uintptr_t>(p) & 7;
-        reversed = Slice8(reversed, p, head);
-        p += head;
-        n -= head;
-    }
     size_t blocks = n / kBlock;
     if (blocks == 0) return Slice8(reversed, p, n);
     uint32_t streams[kStreams] = {reversed};

@@ -224,11 +224,11 @@ LUA_BINDING(BattleGuideMgr) {
         .StaticProperty("Instance", [] { return &BattleGuideMgr::Instance(); })
         .StaticProperty("BattleGuideCachePrefix", [] { return BattleGuideMgr::BattleGuideCachePrefix(); })
         .Property("IsBattleGuide", [](BattleGuideMgr& m) { return m.IsBattleGuide; })
-        .Method("PrepareGuideBattle", &BattleGuideMgr::PrepareGuideBattle)
-        .Method("StartGuide", &BattleGuideMgr::StartGuide)
-        .Method("Clear", &BattleGuideMgr::Clear)
-        .Method("IsCanSelectedMecha", &BattleGuideMgr::IsCanSelectedMecha)
-        .Method("GetPrefsByKey", &BattleGuideMgr::GetPrefsByKey)
-        .Method("SetPrefsData", &BattleGuideMgr::SetPrefsData)
-        .Method("CurrentGuideComplete", &BattleGuideMgr::CurrentGuideComplete);
+        .Method<&BattleGuideMgr::PrepareGuideBattle>("PrepareGuideBattle")
+        .Method<&BattleGuideMgr::StartGuide>("StartGuide")
+        .Method<&BattleGuideMgr::Clear>("Clear")
+        .Method<&BattleGuideMgr::IsCanSelectedMecha>("IsCanSelectedMecha")
+        .Method<&BattleGuideMgr::GetPrefsByKey>("GetPrefsByKey")
+        .Method<&BattleGuideMgr::SetPrefsData>("SetPrefsData")
+        .Method<&BattleGuideMgr::CurrentGuideComplete>("CurrentGuideComplete");
 }

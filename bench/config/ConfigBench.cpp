@@ -154,10 +154,8 @@ public:
     SampleLoader() : m_scripts(kContent / "lua") {
         m_scripts.AddRoot("tables", kContent / "tables");
         lua::Bindings::ApplyAll(m_state);
-        m_state.AddSearcher([this](const std::string& name) -> std::optional<std::string> {
-            const auto bytes = m_scripts.GetLuaByte(name);
-            if (!bytes) return std::nullopt;
-            return std::string(bytes->begin(), bytes->end());
+        m_state.AddSearcher([this](const std::string& name) -> std::optional<std::vector<std::uint8_t>> {
+            return m_scripts.GetLuaByte(name);
         });
         m_state.DoString("loader = require('config_loader')");
         m_forget = Chunk(R"(

@@ -109,9 +109,9 @@ void RegisterRawCounter(lua_State* L) {
 lua::State& SharedState() {
     static lua::State* state = [] {
         auto* s = new lua::State();
-        lua::Class<Adder>(*s, "Adder").StaticFunction("Add", &Adder::Add);
-        lua::Class<Counter>(*s, "Counter").Constructor<>().Method("Add", &Counter::Add);
-        lua::Class<Gauge>(*s, "Gauge").Constructor<>().Method("Add", &Gauge::Add).Field("step", &Gauge::step);
+        lua::Class<Adder>(*s, "Adder").StaticFunction<&Adder::Add>("Add");
+        lua::Class<Counter>(*s, "Counter").Constructor<>().Method<&Counter::Add>("Add");
+        lua::Class<Gauge>(*s, "Gauge").Constructor<>().Method<&Gauge::Add>("Add").Field("step", &Gauge::step);
         lua_register(s->L(), "rawAdd", RawAdd);
         RegisterRawCounter(s->L());
         RegisterRawGauge(s->L());

@@ -5,7 +5,7 @@
 namespace game::CSV {
 
 CSV_TABLE_BINDING(CSVAdvertisementChannelConfig) {
-    cls.StaticFunction("GetAllConfig", &CSVAdvertisementChannelConfig::GetAllConfig);
+    cls.StaticFunction<&CSVAdvertisementChannelConfig::GetAllConfig>("GetAllConfig");
 }
 
 }  // namespace game::CSV

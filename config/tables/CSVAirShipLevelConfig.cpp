@@ -23,9 +23,7 @@ void CSVAirShipLevelConfig::CustomProcess(int32_t, const Ptr& row) {
 }
 
 CSV_TABLE_BINDING(CSVAirShipLevelConfig) {
-    cls.StaticFunction(
-        "Get", [](int32_t id) { return CSVAirShipLevelConfig::ConfigTable::Get(id); },
-        [](int32_t levelGroup, int32_t level) { return CSVAirShipLevelConfig::Get(levelGroup, level); });
+    cls.StaticFunction<[](int32_t id) { return CSVAirShipLevelConfig::ConfigTable::Get(id); }, [](int32_t levelGroup, int32_t level) { return CSVAirShipLevelConfig::Get(levelGroup, level); }>("Get");
 }
 
 }  // namespace game::CSV

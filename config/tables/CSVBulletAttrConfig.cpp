@@ -102,34 +102,30 @@ CSV_TABLE_BINDING(CSVBulletAttrConfig) {
     // The records' classes are placed under the table's class.
     lua::Class<BulletEventCfg>(state, "CSV.CSVBulletAttrConfig.BulletEventCfg")
         .Constructor<>()
-        .Method("Init", &BulletEventCfg::Init)
+        .Method<&BulletEventCfg::Init>("Init")
         .Property("Condition", &BulletEventCfg::Condition)
         .Property("EventParams", &BulletEventCfg::EventParams);
     lua::Class<BulletBuffAddRateInfo>(state, "CSV.CSVBulletAttrConfig.BulletBuffAddRateInfo")
-        .StaticFunction("New",
-                        [](std::optional<std::vector<std::string>> parts) {
+        .StaticFunction<([](std::optional<std::vector<std::string>> parts) {
                             return parts ? BulletBuffAddRateInfo(*parts) : BulletBuffAddRateInfo();
-                        })
-        .Method("Clone", &BulletBuffAddRateInfo::Clone)
+                        })>("New")
+        .Method<&BulletBuffAddRateInfo::Clone>("Clone")
         .Field("FighterType", &BulletBuffAddRateInfo::FighterType)
         .Field("Rate", &BulletBuffAddRateInfo::Rate)
         .Field("BuffIds", &BulletBuffAddRateInfo::BuffIds);
     game::CSV::detail::EnsureListClass<std::vector<BulletEventCfg>>(state);
     game::CSV::detail::EnsureListClass<std::vector<BulletBuffAddRateInfo>>(state);
-    cls.StaticFunction(
-           "Get", [](int32_t id) { return CSVBulletAttrConfig::ConfigTable::Get(id); },
-           [](int32_t skillID, int32_t skillLevel) { return CSVBulletAttrConfig::Get(skillID, skillLevel); })
-        .StaticFunction("TryGetBulletEvents",
-                        [](int32_t bulletID, EBulletEventCondition condition) {
+    cls.StaticFunction<[](int32_t id) { return CSVBulletAttrConfig::ConfigTable::Get(id); }, [](int32_t skillID, int32_t skillLevel) { return CSVBulletAttrConfig::Get(skillID, skillLevel); }>("Get")
+        .StaticFunction<[](int32_t bulletID, EBulletEventCondition condition) {
                             CSVBulletAttrConfig::EventList list;
                             const bool found = CSVBulletAttrConfig::TryGetBulletEvents(bulletID, condition, list);
                             return std::make_tuple(found, list);
-                        })
-        .StaticFunction("TryGetBulletBuff", [](int32_t bulletID, int32_t fighterType) {
+                        }>("TryGetBulletEvents")
+        .StaticFunction<[](int32_t bulletID, int32_t fighterType) {
             CSVBulletAttrConfig::BuffList list;
             const bool found = CSVBulletAttrConfig::TryGetBulletBuff(bulletID, fighterType, list);
             return std::make_tuple(found, list);
-        });
+        }>("TryGetBulletBuff");
 }
 
 }  // namespace game::CSV

@@ -17,6 +17,6 @@ float CSVCameraAnimConfig::GetCameraSizeMax() const {
     return buff > 0 ? static_cast<float>(buff) : fSizeMax;
 }
 
-CSV_TABLE_BINDING(CSVCameraAnimConfig) { cls.Method("GetCameraSizeMax", &CSVCameraAnimConfig::GetCameraSizeMax); }
+CSV_TABLE_BINDING(CSVCameraAnimConfig) { cls.Method<&CSVCameraAnimConfig::GetCameraSizeMax>("GetCameraSizeMax"); }
 
 }  // namespace game::CSV

@@ -76,10 +76,10 @@ CSV_TABLE_BINDING(CSVCicConfig) {
         .StaticField("m_CicConfigDicType2", &CSVCicConfig::m_CicConfigDicType2)
         .StaticField("m_CicConfigType3", &CSVCicConfig::m_CicConfigType3)
         .StaticField("m_CicConfigDicType4", &CSVCicConfig::m_CicConfigDicType4)
-        .StaticFunction("GetConfigIdByType1", &CSVCicConfig::GetConfigIdByType1)
-        .StaticFunction("GetConfigIdByType2", &CSVCicConfig::GetConfigIdByType2)
-        .StaticFunction("GetConfigIdByType3", &CSVCicConfig::GetConfigIdByType3)
-        .StaticFunction("GetConfigIdByType4", &CSVCicConfig::GetConfigIdByType4);
+        .StaticFunction<&CSVCicConfig::GetConfigIdByType1>("GetConfigIdByType1")
+        .StaticFunction<&CSVCicConfig::GetConfigIdByType2>("GetConfigIdByType2")
+        .StaticFunction<&CSVCicConfig::GetConfigIdByType3>("GetConfigIdByType3")
+        .StaticFunction<&CSVCicConfig::GetConfigIdByType4>("GetConfigIdByType4");
 }
 
 }  // namespace game::CSV

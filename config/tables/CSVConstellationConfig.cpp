@@ -16,7 +16,7 @@ void CSVConstellationConfig::CustomClear() { DataList.clear(); }
 void CSVConstellationConfig::CustomProcess(int32_t, const Ptr& row) { DataList.push_back(row); }
 
 CSV_TABLE_BINDING(CSVConstellationConfig) {
-    cls.StaticFunction("SetLv", &CSVConstellationConfig::SetLv)
+    cls.StaticFunction<&CSVConstellationConfig::SetLv>("SetLv")
         .StaticField("Id2LvDic", &CSVConstellationConfig::Id2LvDic);
 }
 

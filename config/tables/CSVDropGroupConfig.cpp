@@ -15,6 +15,6 @@ void CSVDropGroupConfig::CustomClear() { groupDic.Clear(); }
 
 void CSVDropGroupConfig::CustomProcess(int32_t, const Ptr& row) { AppendTo(groupDic, row->iGroupId, row); }
 
-CSV_TABLE_BINDING(CSVDropGroupConfig) { cls.StaticFunction("GetCfgByGroupID", &CSVDropGroupConfig::GetCfgByGroupID); }
+CSV_TABLE_BINDING(CSVDropGroupConfig) { cls.StaticFunction<&CSVDropGroupConfig::GetCfgByGroupID>("GetCfgByGroupID"); }
 
 }  // namespace game::CSV

@@ -29,7 +29,7 @@ void CSVEquipBattleCostConfig::AddTemplateDict(const Ptr& row) {
 }
 
 CSV_TABLE_BINDING(CSVEquipBattleCostConfig) {
-    cls.StaticFunction("GetCostByTemplateAndNum", &CSVEquipBattleCostConfig::GetCostByTemplateAndNum);
+    cls.StaticFunction<&CSVEquipBattleCostConfig::GetCostByTemplateAndNum>("GetCostByTemplateAndNum");
 }
 
 }  // namespace game::CSV

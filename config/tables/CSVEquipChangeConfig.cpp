@@ -49,8 +49,8 @@ CSV_TABLE_BINDING(CSVEquipChangeConfig) {
         .Property("MaxLevel", &ModelCardInfo::MaxLevel)
         .Property("CardId", &ModelCardInfo::CardId);
     detail::EnsureListClass<std::vector<ModelCardInfo>>(state);
-    cls.StaticFunction("GetConfigsByReformGroupId", &CSVEquipChangeConfig::GetConfigsByReformGroupId)
-        .StaticFunction("GetModelCardInfosByModelId", &CSVEquipChangeConfig::GetModelCardInfosByModelId);
+    cls.StaticFunction<&CSVEquipChangeConfig::GetConfigsByReformGroupId>("GetConfigsByReformGroupId")
+        .StaticFunction<&CSVEquipChangeConfig::GetModelCardInfosByModelId>("GetModelCardInfosByModelId");
 }
 
 }  // namespace game::CSV

@@ -29,7 +29,7 @@ void CSVEquipCultivateConfig::AddGroupConfigsDict(const Ptr& row) {
 CSV_TABLE_BINDING(CSVEquipCultivateConfig) {
     using Steps = CSVEquipCultivateConfig::OrderedList::element_type;
     lua::detail::EnsureViewClass<Steps, lua::detail::MapOps<Steps>>(state.L(), "Dictionary");
-    cls.StaticFunction("GetConfigsByGroup", &CSVEquipCultivateConfig::GetConfigsByGroup);
+    cls.StaticFunction<&CSVEquipCultivateConfig::GetConfigsByGroup>("GetConfigsByGroup");
 }
 
 }  // namespace game::CSV

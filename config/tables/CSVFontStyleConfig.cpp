@@ -19,7 +19,7 @@ std::vector<float> CSVFontStyleConfig::GetFontOutLineColor(int32_t fontId) {
 }
 
 CSV_TABLE_BINDING(CSVFontStyleConfig) {
-    cls.StaticFunction("GetFontOutLineColor", &CSVFontStyleConfig::GetFontOutLineColor);
+    cls.StaticFunction<&CSVFontStyleConfig::GetFontOutLineColor>("GetFontOutLineColor");
 }
 
 }  // namespace game::CSV

@@ -55,8 +55,8 @@ void CSVFreedomBattleDungeon::AddShipIds(Dictionary<int32_t, int32_t>& index, in
 }
 
 CSV_TABLE_BINDING(CSVFreedomBattleDungeon) {
-    cls.StaticFunction("GetRobotAirShipID", &CSVFreedomBattleDungeon::GetRobotAirShipID)
-        .StaticFunction("GeAidAirShipID", &CSVFreedomBattleDungeon::GeAidAirShipID);
+    cls.StaticFunction<&CSVFreedomBattleDungeon::GetRobotAirShipID>("GetRobotAirShipID")
+        .StaticFunction<&CSVFreedomBattleDungeon::GeAidAirShipID>("GeAidAirShipID");
 }
 
 }  // namespace game::CSV

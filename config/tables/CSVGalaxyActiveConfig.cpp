@@ -18,7 +18,7 @@ void CSVGalaxyActiveConfig::CustomProcess(int32_t, const Ptr& row) {
 }
 
 CSV_TABLE_BINDING(CSVGalaxyActiveConfig) {
-    cls.StaticFunction("GetActiveCfgByLevel", &CSVGalaxyActiveConfig::GetActiveCfgByLevel);
+    cls.StaticFunction<&CSVGalaxyActiveConfig::GetActiveCfgByLevel>("GetActiveCfgByLevel");
 }
 
 }  // namespace game::CSV

@@ -40,8 +40,8 @@ void CSVGalaxyConfig::ClearPorts() {
 
 CSV_TABLE_BINDING(CSVGalaxyConfig) {
     lua::detail::EnsureViewClass<CSVGalaxyConfig::PortList, PortListOps>(state.L(), "ReadOnlyList");
-    cls.StaticFunction("GetCanFindPathGalaxyCfgList", &CSVGalaxyConfig::GetCanFindPathGalaxyCfgList)
-        .Method("AddPort", &CSVGalaxyConfig::AddPort)
+    cls.StaticFunction<&CSVGalaxyConfig::GetCanFindPathGalaxyCfgList>("GetCanFindPathGalaxyCfgList")
+        .Method<&CSVGalaxyConfig::AddPort>("AddPort")
         .Property("Ports", &CSVGalaxyConfig::Ports);
 }
 

@@ -27,7 +27,7 @@ void CSVGalaxyFactionsConfig::CustomProcess(int32_t, const Ptr& row) {
 }
 
 CSV_TABLE_BINDING(CSVGalaxyFactionsConfig) {
-    cls.StaticFunction("IsLifeShipByShipID", &CSVGalaxyFactionsConfig::IsLifeShipByShipID);
+    cls.StaticFunction<&CSVGalaxyFactionsConfig::IsLifeShipByShipID>("IsLifeShipByShipID");
 }
 
 }  // namespace game::CSV

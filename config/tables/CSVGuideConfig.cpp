@@ -25,6 +25,6 @@ void CSVGuideConfig::OnProcessing(const Ptr& row) {
     AppendTo(CheckConfig, row->iCheck, row);
 }
 
-CSV_TABLE_BINDING(CSVGuideConfig) { cls.StaticFunction("GetConfgByGroup", &CSVGuideConfig::GetConfgByGroup); }
+CSV_TABLE_BINDING(CSVGuideConfig) { cls.StaticFunction<&CSVGuideConfig::GetConfgByGroup>("GetConfgByGroup"); }
 
 }  // namespace game::CSV

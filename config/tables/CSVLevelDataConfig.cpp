@@ -54,8 +54,8 @@ void CSVLevelDataConfig::Add2LevelDatasDict(const Ptr& row) {
 }
 
 CSV_TABLE_BINDING(CSVLevelDataConfig) {
-    cls.StaticFunction("GetLevelDatasByChapterId", &CSVLevelDataConfig::GetLevelDatasByChapterId)
-        .StaticFunction("GetLastLevelCfg", &CSVLevelDataConfig::GetLastLevelCfg);
+    cls.StaticFunction<&CSVLevelDataConfig::GetLevelDatasByChapterId>("GetLevelDatasByChapterId")
+        .StaticFunction<&CSVLevelDataConfig::GetLastLevelCfg>("GetLastLevelCfg");
 }
 
 }  // namespace game::CSV

@@ -18,7 +18,7 @@ void CSVLicenceConfig::CustomProcess(int32_t, const Ptr& row) { AppendTo(typeDic
 
 CSV_TABLE_BINDING(CSVLicenceConfig) {
     cls.StaticField("typeDic", &CSVLicenceConfig::typeDic)
-        .StaticFunction("GetCfgsByType", &CSVLicenceConfig::GetCfgsByType);
+        .StaticFunction<&CSVLicenceConfig::GetCfgsByType>("GetCfgsByType");
 }
 
 }  // namespace game::CSV

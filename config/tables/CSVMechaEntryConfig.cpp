@@ -14,6 +14,6 @@ void CSVMechaEntryConfig::CustomClear() { m_QualityDic.Clear(); }
 
 void CSVMechaEntryConfig::CustomProcess(int32_t, const Ptr& row) { m_QualityDic.TryAdd(row->iRequireQuality, row); }
 
-CSV_TABLE_BINDING(CSVMechaEntryConfig) { cls.StaticFunction("GetByQuality", &CSVMechaEntryConfig::GetByQuality); }
+CSV_TABLE_BINDING(CSVMechaEntryConfig) { cls.StaticFunction<&CSVMechaEntryConfig::GetByQuality>("GetByQuality"); }
 
 }  // namespace game::CSV

@@ -25,7 +25,7 @@ void CSVMechaLevelConfig::CustomProcess(int32_t, const Ptr& row) {
 }
 
 CSV_TABLE_BINDING(CSVMechaLevelConfig) {
-    cls.StaticFunction("GetByLevelAndGroupLevel", &CSVMechaLevelConfig::GetByLevelAndGroupLevel);
+    cls.StaticFunction<&CSVMechaLevelConfig::GetByLevelAndGroupLevel>("GetByLevelAndGroupLevel");
 }
 
 }  // namespace game::CSV

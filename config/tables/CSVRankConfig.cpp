@@ -26,8 +26,8 @@ void CSVRankConfig::CustomClear() { m_TypeDataDict.Clear(); }
 void CSVRankConfig::CustomProcess(int32_t, const Ptr& row) { row->Add2Dict(); }
 
 CSV_TABLE_BINDING(CSVRankConfig) {
-    cls.Method("Add2Dict", &CSVRankConfig::Add2Dict)
-        .StaticFunction("GetConfigByTypeAndRank", &CSVRankConfig::GetConfigByTypeAndRank);
+    cls.Method<&CSVRankConfig::Add2Dict>("Add2Dict")
+        .StaticFunction<&CSVRankConfig::GetConfigByTypeAndRank>("GetConfigByTypeAndRank");
 }
 
 }  // namespace game::CSV

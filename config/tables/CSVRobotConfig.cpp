@@ -32,6 +32,6 @@ void CSVRobotConfig::AddRobotAirShipIdDic(const CSVRobotConfig& row) {
     }
 }
 
-CSV_TABLE_BINDING(CSVRobotConfig) { cls.StaticFunction("GetRobotAirShipID", &CSVRobotConfig::GetRobotAirShipID); }
+CSV_TABLE_BINDING(CSVRobotConfig) { cls.StaticFunction<&CSVRobotConfig::GetRobotAirShipID>("GetRobotAirShipID"); }
 
 }  // namespace game::CSV

@@ -21,7 +21,7 @@ void CSVSpawnMonsterConfig::Add2WaveDict(const Ptr& row) {
 }
 
 CSV_TABLE_BINDING(CSVSpawnMonsterConfig) {
-    cls.StaticFunction("GetConfigsByWaveID", &CSVSpawnMonsterConfig::GetConfigsByWaveID);
+    cls.StaticFunction<&CSVSpawnMonsterConfig::GetConfigsByWaveID>("GetConfigsByWaveID");
 }
 
 }  // namespace game::CSV

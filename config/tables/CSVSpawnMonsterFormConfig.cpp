@@ -16,7 +16,7 @@ void CSVSpawnMonsterFormConfig::CustomClear() { m_FormDic.Clear(); }
 void CSVSpawnMonsterFormConfig::CustomProcess(int32_t, const Ptr& row) { AppendTo(m_FormDic, row->iMonFormId, row); }
 
 CSV_TABLE_BINDING(CSVSpawnMonsterFormConfig) {
-    cls.StaticFunction("GetFormList", &CSVSpawnMonsterFormConfig::GetFormList);
+    cls.StaticFunction<&CSVSpawnMonsterFormConfig::GetFormList>("GetFormList");
 }
 
 }  // namespace game::CSV

@@ -46,8 +46,8 @@ void CSVTurretConfig::AddGroupTurretDict(const Ptr& row) {
 }
 
 CSV_TABLE_BINDING(CSVTurretConfig) {
-    cls.StaticFunction("GetAirShipTurretMaxGroup", &CSVTurretConfig::GetAirShipTurretMaxGroup)
-        .StaticFunction("GetTurretConfigsByGroupId", &CSVTurretConfig::GetTurretConfigsByGroupId);
+    cls.StaticFunction<&CSVTurretConfig::GetAirShipTurretMaxGroup>("GetAirShipTurretMaxGroup")
+        .StaticFunction<&CSVTurretConfig::GetTurretConfigsByGroupId>("GetTurretConfigsByGroupId");
 }
 
 }  // namespace game::CSV

@@ -46,7 +46,7 @@ void LoadReadingTwice(lua_State* L, int rowIndex, T& row, std::string_view twice
             return;
         }
         try {
-            field = lua::Traits<Field>::Get(L, -1);
+            field = lua::ReadTop<Field>(L, type);
         } catch (const lua::TypeError& e) {
             const bool otherShape = column.key == twiceKey && !lua_isnil(L, -1);
             lua_pop(L, 1);

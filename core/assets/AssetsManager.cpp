@@ -420,66 +420,57 @@ LUA_BINDING(AssetsManager) {
     lua::Class<AssetsManager, engine::Behaviour>(state, "AssetsManager")
         .StaticProperty("Instance", [] { return &AssetsManager::Instance(); })
         .Property("EnableStrictCheck", &AssetsManager::EnableStrictCheck, &AssetsManager::SetEnableStrictCheck)
-        .Method("Initialize", [](AssetsManager& manager) { tasks::Forget(manager.Initialize()); })
-        .Method(
-            "LoadPrefab",
-            [](AssetsManager& manager, std::string path, engine::Transform* parent, std::optional<int64_t> oldLoadId) {
+        .Method<[](AssetsManager& manager) { tasks::Forget(manager.Initialize()); }>("Initialize")
+        .Method<([](AssetsManager& manager, std::string path, engine::Transform* parent, std::optional<int64_t> oldLoadId) {
                 tasks::Forget(manager.LoadPrefab(std::move(path), parent, oldLoadId.value_or(0)));
-            })
-        .Method("GetPrefab",
-                [](AssetsManager& manager, int64_t pathNum, engine::Transform* parent,
+            })>("LoadPrefab")
+        .Method<([](AssetsManager& manager, int64_t pathNum, engine::Transform* parent,
                    std::function<void(engine::GameObject*)> callBack, Callback userAssetHandle,
                    std::optional<int64_t> oldLoadId) {
                     manager.GetPrefab(pathNum, parent, std::move(callBack), std::move(userAssetHandle),
                                       oldLoadId.value_or(0));
-                })
-        .Method("GetTextureToSprite",
-                [](AssetsManager& manager, int64_t pathNum, std::function<void(engine::Sprite*)> callBack,
+                })>("GetPrefab")
+        .Method<([](AssetsManager& manager, int64_t pathNum, std::function<void(engine::Sprite*)> callBack,
                    Callback userAssetHandle, std::optional<int64_t> oldLoadId, engine::Component* component) {
                     manager.GetTextureToSprite(pathNum, std::move(callBack), std::move(userAssetHandle),
                                                oldLoadId.value_or(0), component);
-                })
-        .Method("GetTexture",
-                [](AssetsManager& manager, int64_t pathNum, std::function<void(engine::Texture2D*)> callBack,
+                })>("GetTextureToSprite")
+        .Method<([](AssetsManager& manager, int64_t pathNum, std::function<void(engine::Texture2D*)> callBack,
                    Callback userAssetHandle, std::optional<int64_t> oldLoadId, engine::Component* component) {
                     manager.GetTexture(pathNum, std::move(callBack), std::move(userAssetHandle), oldLoadId.value_or(0),
                                        component);
-                })
-        .Method("GetMaterial",
-                [](AssetsManager& manager, int64_t pathNum, std::function<void(engine::Material*)> callBack,
+                })>("GetTexture")
+        .Method<([](AssetsManager& manager, int64_t pathNum, std::function<void(engine::Material*)> callBack,
                    Callback userAssetHandle, std::optional<int64_t> oldLoadId, engine::Component* component) {
                     manager.GetMaterial(pathNum, std::move(callBack), std::move(userAssetHandle), oldLoadId.value_or(0),
                                         component);
-                })
-        .Method("GetVideoClip",
-                [](AssetsManager& manager, int64_t pathNum, std::function<void(engine::VideoClip*)> callBack,
+                })>("GetMaterial")
+        .Method<([](AssetsManager& manager, int64_t pathNum, std::function<void(engine::VideoClip*)> callBack,
                    Callback userAssetHandle, std::optional<int64_t> oldLoadId, engine::Component* component) {
                     manager.GetVideoClip(pathNum, std::move(callBack), std::move(userAssetHandle),
                                          oldLoadId.value_or(0), component);
-                })
-        .Method("GetSprite",
-                [](AssetsManager& manager, int64_t pathNum, std::function<void(engine::Sprite*)> callBack,
+                })>("GetVideoClip")
+        .Method<([](AssetsManager& manager, int64_t pathNum, std::function<void(engine::Sprite*)> callBack,
                    Callback userAssetHandle, std::optional<int64_t> oldLoadId, engine::Component* component) {
                     manager.GetSprite(pathNum, std::move(callBack), std::move(userAssetHandle), oldLoadId.value_or(0),
                                       component);
-                })
-        .Method("AddPathCache", &AssetsManager::AddPathCache)
-        .Method("Unload", &AssetsManager::Unload)
-        .Method("GetSpriteNative", [](AssetsManager& manager,
-                                      std::string path) { tasks::Forget(manager.GetSpriteNative(std::move(path))); })
-        .Method("LoadFmodBank",
-                [](AssetsManager& manager, std::string path) { tasks::Forget(manager.LoadFmodBank(std::move(path))); })
-        .Method("GetLuaByte", &AssetsManager::GetLuaByte)
-        .Method("GetCompiledHotFixPatch", &AssetsManager::GetCompiledHotFixPatch)
-        .Method("UnloadAssetByPath", &AssetsManager::UnloadAssetByPath)
-        .Method("UnloadAsset", &AssetsManager::UnloadAsset)
-        .Method("DestroyPrefab", &AssetsManager::DestroyPrefab)
-        .Method("UnloadUnusedAssetAndGC", &AssetsManager::UnloadUnusedAssetAndGC)
-        .Method("AddLoading", &AssetsManager::AddLoading)
-        .Method("RemoveLoading", &AssetsManager::RemoveLoading)
-        .Method("CheckLoading", &AssetsManager::CheckLoading)
-        .Method("AddABLoading", &AssetsManager::AddABLoading)
-        .Method("RemoveABLoading", &AssetsManager::RemoveABLoading)
-        .Method("CheckABLoading", &AssetsManager::CheckABLoading)
-        .Method("AddAssetID2PathDic", &AssetsManager::AddAssetID2PathDic);
+                })>("GetSprite")
+        .Method<&AssetsManager::AddPathCache>("AddPathCache")
+        .Method<&AssetsManager::Unload>("Unload")
+        .Method<[](AssetsManager& manager,
+                                      std::string path) { tasks::Forget(manager.GetSpriteNative(std::move(path))); }>("GetSpriteNative")
+        .Method<[](AssetsManager& manager, std::string path) { tasks::Forget(manager.LoadFmodBank(std::move(path))); }>("LoadFmodBank")
+        .Method<&AssetsManager::GetLuaByte>("GetLuaByte")
+        .Method<&AssetsManager::GetCompiledHotFixPatch>("GetCompiledHotFixPatch")
+        .Method<&AssetsManager::UnloadAssetByPath>("UnloadAssetByPath")
+        .Method<&AssetsManager::UnloadAsset>("UnloadAsset")
+        .Method<&AssetsManager::DestroyPrefab>("DestroyPrefab")
+        .Method<&AssetsManager::UnloadUnusedAssetAndGC>("UnloadUnusedAssetAndGC")
+        .Method<&AssetsManager::AddLoading>("AddLoading")
+        .Method<&AssetsManager::RemoveLoading>("RemoveLoading")
+        .Method<&AssetsManager::CheckLoading>("CheckLoading")
+        .Method<&AssetsManager::AddABLoading>("AddABLoading")
+        .Method<&AssetsManager::RemoveABLoading>("RemoveABLoading")
+        .Method<&AssetsManager::CheckABLoading>("CheckABLoading")
+        .Method<&AssetsManager::AddAssetID2PathDic>("AddAssetID2PathDic");
 }

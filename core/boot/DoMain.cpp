@@ -144,6 +144,6 @@ std::vector<IDispose*> DoMain::SingletonDisposeList() {
 LUA_BINDING(DoMain) {
     using game::DoMain;
     lua::Class<DoMain>(state, "DoMain")
-        .StaticFunction("ClearAllSingleton", &DoMain::ClearAllSingleton)
-        .StaticFunction("ClearAll", &DoMain::ClearAll);
+        .StaticFunction<&DoMain::ClearAllSingleton>("ClearAllSingleton")
+        .StaticFunction<&DoMain::ClearAll>("ClearAll");
 }

@@ -8,9 +8,9 @@ LUA_BINDING(EventCenterManager) {
         .StaticProperty("Instance", [] { return &EventCenterManager::Instance(); })
         .Field("m_unLockQueueNum", &EventCenterManager::m_unLockQueueNum)
         .Field("m_QueueIndex", &EventCenterManager::m_QueueIndex)
-        .Method("SetQuqueData", &EventCenterManager::SetQuqueData)
-        .Method("PosMatchAnimaPlayFinish", &EventCenterManager::PosMatchAnimaPlayFinish)
-        .Method("RegisterEvent", &EventCenterManager::RegisterEvent)
-        .Method("UnregisterEvent", &EventCenterManager::UnregisterEvent)
-        .Method("Clear", &EventCenterManager::Clear);
+        .Method<&EventCenterManager::SetQuqueData>("SetQuqueData")
+        .Method<&EventCenterManager::PosMatchAnimaPlayFinish>("PosMatchAnimaPlayFinish")
+        .Method<&EventCenterManager::RegisterEvent>("RegisterEvent")
+        .Method<&EventCenterManager::UnregisterEvent>("UnregisterEvent")
+        .Method<&EventCenterManager::Clear>("Clear");
 }

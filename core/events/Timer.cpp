@@ -320,33 +320,25 @@ LUA_BINDING(Timer) {
     using Handle = Timer::Handle;
     lua::Class<Timer, engine::Behaviour>(state, "Zarn.Utils.Timer")
         .StaticField("MaxEventsPerFrame", &Timer::MaxEventsPerFrame)
-        .StaticFunction(
-            "In", [](float delay, LuaCallback f) { Timer::In(delay, FromLua(std::move(f))); },
-            [](float delay, LuaCallback f, Handle* handle) { Timer::In(delay, FromLua(std::move(f)), handle); },
-            [](float delay, LuaCallback f, int32_t iterations) { Timer::In(delay, FromLua(std::move(f)), iterations); },
-            [](float delay, LuaCallback f, int32_t iterations, Handle* handle) {
+        .StaticFunction<[](float delay, LuaCallback f) { Timer::In(delay, FromLua(std::move(f))); }, [](float delay, LuaCallback f, Handle* handle) { Timer::In(delay, FromLua(std::move(f)), handle); }, [](float delay, LuaCallback f, int32_t iterations) { Timer::In(delay, FromLua(std::move(f)), iterations); }, [](float delay, LuaCallback f, int32_t iterations, Handle* handle) {
                 Timer::In(delay, FromLua(std::move(f)), iterations, handle);
-            },
-            [](float delay, LuaCallback f, int32_t iterations, float interval) {
+            }, [](float delay, LuaCallback f, int32_t iterations, float interval) {
                 Timer::In(delay, FromLua(std::move(f)), iterations, interval);
-            },
-            [](float delay, LuaCallback f, int32_t iterations, float interval, Handle* handle) {
+            }, [](float delay, LuaCallback f, int32_t iterations, float interval, Handle* handle) {
                 Timer::In(delay, FromLua(std::move(f)), iterations, interval, handle);
-            })
-        .StaticFunction("Start", &Timer::Start)
-        .StaticFunction("ScheduleUpdate",
-                        [](LuaCallback f, Handle* handle) { Timer::ScheduleUpdate(FromLua(std::move(f)), handle); })
-        .StaticFunction("UnscheduleUpdate", &Timer::UnscheduleUpdate)
-        .StaticFunction("CancelAll",
-                        [](const std::optional<std::string>& methodName) {
+            }>("In")
+        .StaticFunction<&Timer::Start>("Start")
+        .StaticFunction<[](LuaCallback f, Handle* handle) { Timer::ScheduleUpdate(FromLua(std::move(f)), handle); }>("ScheduleUpdate")
+        .StaticFunction<&Timer::UnscheduleUpdate>("UnscheduleUpdate")
+        .StaticFunction<([](const std::optional<std::string>& methodName) {
                             methodName ? Timer::CancelAll(*methodName) : Timer::CancelAll();
-                        })
-        .StaticFunction("DestroyAll", &Timer::DestroyAll)
-        .StaticFunction("AddCallInfoLua2Compiled", &Timer::AddCallInfoLua2Compiled)
-        .StaticFunction("GetCallInfo", &Timer::GetCallInfo)
-        .StaticFunction("EditorGetStats", &Timer::EditorGetStats)
-        .StaticFunction("EditorGetMethodInfo", &Timer::EditorGetMethodInfo)
-        .StaticFunction("EditorGetMethodId", &Timer::EditorGetMethodId)
+                        })>("CancelAll")
+        .StaticFunction<&Timer::DestroyAll>("DestroyAll")
+        .StaticFunction<&Timer::AddCallInfoLua2Compiled>("AddCallInfoLua2Compiled")
+        .StaticFunction<&Timer::GetCallInfo>("GetCallInfo")
+        .StaticFunction<&Timer::EditorGetStats>("EditorGetStats")
+        .StaticFunction<&Timer::EditorGetMethodInfo>("EditorGetMethodInfo")
+        .StaticFunction<&Timer::EditorGetMethodId>("EditorGetMethodId")
         .Property("WasAddedCorrectly", &Timer::WasAddedCorrectly);
     lua::Class<Handle>(state, "Zarn.Utils.Timer.Handle")
         .Constructor<>()
@@ -354,7 +346,7 @@ LUA_BINDING(Timer) {
         .Property("Id", &Handle::Id, &Handle::SetId)
         .Property("TimeUntilNextIteration", &Handle::TimeUntilNextIteration)
         .Property("DurationLeft", &Handle::DurationLeft)
-        .Method("Cancel", &Handle::Cancel);
+        .Method<&Handle::Cancel>("Cancel");
     lua::Class<Timer::Stats>(state, "Zarn.Utils.Timer.Stats")
         .ReadOnlyField("Created", &Timer::Stats::Created)
         .ReadOnlyField("Inactive", &Timer::Stats::Inactive)

@@ -37,8 +37,8 @@ void CLog::Log2File(std::string msg) {
 LUA_BINDING(CLog) {
     using game::Gameplay::CLog;
     lua::Class<CLog>(state, "Gameplay.CLog")
-        .StaticFunction("Format", [](const std::string& format) { CLog::Format(format); })
-        .StaticFunction("WarnFormat", [](const std::string& format) { CLog::WarnFormat(format); })
-        .StaticFunction("ErrorFormat", [](const std::string& format) { CLog::ErrorFormat(format); })
-        .StaticFunction("Log2File", &CLog::Log2File);
+        .StaticFunction<[](const std::string& format) { CLog::Format(format); }>("Format")
+        .StaticFunction<[](const std::string& format) { CLog::WarnFormat(format); }>("WarnFormat")
+        .StaticFunction<[](const std::string& format) { CLog::ErrorFormat(format); }>("ErrorFormat")
+        .StaticFunction<&CLog::Log2File>("Log2File");
 }

@@ -40,8 +40,8 @@ LUA_BINDING(GetDataFromLua) {
     using game::Gameplay::GetDataFromLua;
     lua::Class<GetDataFromLua>(state, "Gameplay.GetDataFromLua")
         .StaticProperty("PlayerID", &GetDataFromLua::PlayerID)
-        .StaticFunction("SetMyID", &GetDataFromLua::SetMyID)
+        .StaticFunction<&GetDataFromLua::SetMyID>("SetMyID")
         .StaticProperty("DungeonRoomId", &GetDataFromLua::DungeonRoomId, &GetDataFromLua::SetDungeonRoomId)
-        .StaticFunction("SetDungeonRoomId", &GetDataFromLua::SetDungeonRoomId)
-        .StaticFunction("GM", &GetDataFromLua::GM);
+        .StaticFunction<&GetDataFromLua::SetDungeonRoomId>("SetDungeonRoomId")
+        .StaticFunction<&GetDataFromLua::GM>("GM");
 }

@@ -4,10 +4,13 @@
 #include "core/lua/LuaMethodNumbers.h"
 #include "platform/hotfix/PatchRegistry.h"
 
-#include <cstdio>
+#include <algorithm>
+#include <cerrno>
 #include <string_view>
 
+#include <fcntl.h>
 #include <sys/stat.h>
+#include <unistd.h>
 
 namespace game {
 
@@ -16,13 +19,34 @@ using Method = methods::LooseLuaScriptLoader;
 namespace {
 constexpr std::size_t kReadBlock = 64 * 1024;
 
-// `relative` inside `folder`, joined as text: building a filesystem path part by
-// part, or parsing one, costs as much as Lua's parse of a small table file.
-std::string InFolder(const std::filesystem::path& folder, std::string_view relative) {
-    std::string joined = folder.native();
-    if (!joined.empty() && joined.back() != '/') joined += '/';
-    joined += relative;
-    return joined;
+// The file of module parts `rest` ("a.b") inside `folder` ("folder/a/b.lua"),
+// built as text in one allocation: building a filesystem path part by part, or
+// parsing one, costs as much as Lua's parse of a small table file.
+std::string FileIn(const std::filesystem::path& folder, std::string_view rest) {
+    constexpr std::string_view kExtension = ".lua";
+    const std::string& base = folder.native();
+    const bool slash = !base.empty() && base.back() != '/';
+    std::string file;
+    file.reserve(base.size() + slash + rest.size() + kExtension.size());
+    file += base;
+    if (slash) file += '/';
+    const std::size_t restStart = file.size();
+    file += rest;
+    std::replace(file.begin() + static_cast<std::ptrdiff_t>(restStart), file.end(), '.', '/');
+    file += kExtension;
+    return file;
+}
+
+// Fills `size` bytes unless the file ends or fails first; returns how many it read.
+std::size_t ReadSome(int file, std::uint8_t* into, std::size_t size) {
+    std::size_t done = 0;
+    while (done < size) {
+        const ssize_t got = ::read(file, into + done, size - done);
+        if (got < 0 && errno == EINTR) continue;
+        if (got <= 0) break;
+        done += static_cast<std::size_t>(got);
+    }
+    return done;
 }
 }  // namespace
 
@@ -35,8 +59,7 @@ void LooseLuaScriptLoader::AddRoot(std::string prefix, std::filesystem::path fol
 
 std::optional<std::string> LooseLuaScriptLoader::PathOf(const std::string& name) const {
     if (name.empty() || name.front() == '/') return std::nullopt;
-    // One pass: every "." or "/" ends a part and becomes one "/" of the file name.
-    std::string relative = name;
+    // Every "." or "/" ends a part; each becomes one "/" of the file name.
     std::size_t partStart = 0;
     for (std::size_t i = 0; i <= name.size(); ++i) {
         const char c = i < name.size() ? name[i] : '.';
@@ -44,16 +67,14 @@ std::optional<std::string> LooseLuaScriptLoader::PathOf(const std::string& name)
         if (c != '.' && c != '/') continue;
         const std::string_view part(name.data() + partStart, i - partStart);
         if (part.empty() || part == "..") return std::nullopt;
-        if (i < name.size()) relative[i] = '/';
         partStart = i + 1;
     }
-    relative += ".lua";
     for (auto root = m_roots.rbegin(); root != m_roots.rend(); ++root) {
-        if (root->prefix.empty()) return InFolder(root->folder, relative);
+        if (root->prefix.empty()) return FileIn(root->folder, name);
         // The prefix and its "." take as many characters of the file name as of the module name.
         const std::size_t prefixSize = root->prefix.size();
         if (name.size() > prefixSize && name[prefixSize] == '.' && name.starts_with(root->prefix))
-            return InFolder(root->folder, std::string_view(relative).substr(prefixSize + 1));
+            return FileIn(root->folder, std::string_view(name).substr(prefixSize + 1));
     }
     return std::nullopt;
 }
@@ -65,29 +86,26 @@ std::optional<std::vector<std::uint8_t>> LooseLuaScriptLoader::GetLuaByte(const 
         Log::err("Lua", "refused module name '" + name + "'");
         return std::nullopt;
     }
-    // Block reads straight into the result: a byte-wise copy through stream
-    // iterators cost as much as Lua's own parsing of the small table files. As
-    // before, whatever an opened file yields until its end or an error is its text.
-    std::FILE* file = std::fopen(path->c_str(), "rb");
-    if (!file) return std::nullopt;
-    // The blocks land in the result directly: a stream buffer would be one more
-    // allocation (and copy) per file.
-    std::setvbuf(file, nullptr, _IONBF, 0);
+    // The file's own calls, without a stdio stream: opening one allocates and
+    // links a FILE per file, which cost more than reading the small table files.
+    // As before, whatever an opened file yields until its end or an error is its text.
+    const int file = ::open(path->c_str(), O_RDONLY | O_CLOEXEC);
+    if (file < 0) return std::nullopt;
     // The open file's size, without looking the path up again. One byte past the
     // expected end shows that the whole file was read.
     struct stat info {};
-    const bool sized = ::fstat(::fileno(file), &info) == 0 && S_ISREG(info.st_mode);
+    const bool sized = ::fstat(file, &info) == 0 && S_ISREG(info.st_mode);
     std::size_t block = sized ? static_cast<std::size_t>(info.st_size) + 1 : kReadBlock;
     std::vector<std::uint8_t> bytes;
     std::size_t filled = 0;
     for (;;) {
         bytes.resize(filled + block);
-        const std::size_t read = std::fread(bytes.data() + filled, 1, block, file);
+        const std::size_t read = ReadSome(file, bytes.data() + filled, block);
         filled += read;
         if (read < block) break;
         block = kReadBlock;
     }
-    std::fclose(file);
+    ::close(file);
     bytes.resize(filled);
     return bytes;
 }

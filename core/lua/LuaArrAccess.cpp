@@ -206,18 +206,18 @@ std::shared_ptr<LuaArrAccess> LuaArrAccessAPI::CreateLuaShareAccess() {
 LUA_BINDING(LuaArrAccess) {
     using game::LuaArrAccess;
     lua::Class<LuaArrAccess>(state, "LuaArrAccess")
-        .Method("ToString", &LuaArrAccess::ToString)
-        .Method("OnGC", &LuaArrAccess::OnGC)
-        .Method("AutoDetectArch", &LuaArrAccess::AutoDetectArch)
-        .Method("IsValid", &LuaArrAccess::IsValid)
-        .Method("GetArrayCapacity", &LuaArrAccess::GetArrayCapacity)
-        .Method("GetInt", &LuaArrAccess::GetInt)
-        .Method("SetInt", &LuaArrAccess::SetInt)
-        .Method("GetDouble", &LuaArrAccess::GetDouble)
-        .Method("SetDouble", &LuaArrAccess::SetDouble)
-        .Method("SetLong", &LuaArrAccess::SetLong)
-        .Method("GetLong", &LuaArrAccess::GetLong);
+        .Method<&LuaArrAccess::ToString>("ToString")
+        .Method<&LuaArrAccess::OnGC>("OnGC")
+        .Method<&LuaArrAccess::AutoDetectArch>("AutoDetectArch")
+        .Method<&LuaArrAccess::IsValid>("IsValid")
+        .Method<&LuaArrAccess::GetArrayCapacity>("GetArrayCapacity")
+        .Method<&LuaArrAccess::GetInt>("GetInt")
+        .Method<&LuaArrAccess::SetInt>("SetInt")
+        .Method<&LuaArrAccess::GetDouble>("GetDouble")
+        .Method<&LuaArrAccess::SetDouble>("SetDouble")
+        .Method<&LuaArrAccess::SetLong>("SetLong")
+        .Method<&LuaArrAccess::GetLong>("GetLong");
     lua::Class<game::LuaArrAccess64, LuaArrAccess>(state, "LuaArrAccess64");
     lua::Class<game::LuaArrAccessAPI>(state, "LuaArrAccessAPI")
-        .StaticFunction("CreateLuaShareAccess", &game::LuaArrAccessAPI::CreateLuaShareAccess);
+        .StaticFunction<&game::LuaArrAccessAPI::CreateLuaShareAccess>("CreateLuaShareAccess");
 }

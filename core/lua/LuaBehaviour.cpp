@@ -50,8 +50,8 @@ void LuaBehaviour::UnloadBehaviour() {
 LUA_BINDING(LuaBehaviour) {
     using game::LuaBehaviour;
     lua::Class<LuaBehaviour, engine::Behaviour>(state, "LuaBehaviour")
-        .Method("SetBehaviour", &LuaBehaviour::SetBehaviour)
-        .Method("Destroy", &LuaBehaviour::Destroy)
-        .Method("UnloadBehaviour", &LuaBehaviour::UnloadBehaviour)
+        .Method<&LuaBehaviour::SetBehaviour>("SetBehaviour")
+        .Method<&LuaBehaviour::Destroy>("Destroy")
+        .Method<&LuaBehaviour::UnloadBehaviour>("UnloadBehaviour")
         .Field("scriptEnv", &LuaBehaviour::scriptEnv);
 }

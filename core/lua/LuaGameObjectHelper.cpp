@@ -65,9 +65,9 @@ void LuaGameObjectHelper::OnEvent(const std::string& name) {
 LUA_BINDING(LuaGameObjectHelper) {
     using game::LuaGameObjectHelper;
     lua::Class<LuaGameObjectHelper, engine::Behaviour>(state, "LuaGameObjectHelper")
-        .Method("LoadGameObjects", &LuaGameObjectHelper::LoadGameObjects)
-        .Method("UnloadGameObjects", &LuaGameObjectHelper::UnloadGameObjects)
-        .Method("OnEvent", &LuaGameObjectHelper::OnEvent)
+        .Method<&LuaGameObjectHelper::LoadGameObjects>("LoadGameObjects")
+        .Method<&LuaGameObjectHelper::UnloadGameObjects>("UnloadGameObjects")
+        .Method<&LuaGameObjectHelper::OnEvent>("OnEvent")
         .ReadOnlyField("scriptEnv", &LuaGameObjectHelper::scriptEnv)
         .Field("animations", &LuaGameObjectHelper::animations)
         .Field("gameObjectPrefabs", &LuaGameObjectHelper::gameObjectPrefabs);

@@ -96,7 +96,7 @@ LUA_BINDING(LuaLooper) {
         .ReadOnlyField("self", &LuaBeatEvent::self)
         .ReadOnlyField("_add", &LuaBeatEvent::_add)
         .ReadOnlyField("_remove", &LuaBeatEvent::_remove)
-        .Method("Dispose", &LuaBeatEvent::Dispose);
+        .Method<&LuaBeatEvent::Dispose>("Dispose");
     lua::Class<LuaLooper, engine::Behaviour>(state, "LuaLooper")
         .Property("UpdateEvent", &LuaLooper::UpdateEvent)
         .Property("LateUpdateEvent", &LuaLooper::LateUpdateEvent)
@@ -104,5 +104,5 @@ LUA_BINDING(LuaLooper) {
         .Field("UpdateLua", &LuaLooper::UpdateLua)
         .Field("LateUpdateLua", &LuaLooper::LateUpdateLua)
         .Field("FixedUpdateLua", &LuaLooper::FixedUpdateLua)
-        .Method("Destroy", &LuaLooper::Destroy);
+        .Method<&LuaLooper::Destroy>("Destroy");
 }

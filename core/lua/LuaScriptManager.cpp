@@ -129,11 +129,9 @@ void LuaScriptManager::Init() {
     state->SetPrintHandler([](const std::string& line) { Log::d("Lua", line); });
     // The built-in modules ("pb") and every bound class.
     lua::Bindings::ApplyAll(*state);
-    state->AddSearcher([this](const std::string& name) -> std::optional<std::string> {
+    state->AddSearcher([this](const std::string& name) -> std::optional<std::vector<std::uint8_t>> {
         std::string path = name;
-        const auto bytes = CustomLoaderMethod(path);
-        if (!bytes) return std::nullopt;
-        return std::string(bytes->begin(), bytes->end());
+        return CustomLoaderMethod(path);
     });
     m_luaenv = std::move(state);
     if (!m_sceneLoadedToken) {
@@ -413,49 +411,42 @@ LUA_BINDING(LuaScriptManager) {
     using Text = std::optional<std::string>;
     lua::Class<LuaScriptManager, engine::Behaviour>(state, "LuaScriptManager")
         .StaticProperty("Instance", [] { return &LuaScriptManager::Instance(); })
-        .StaticFunction("GetDebugDllPath", &LuaScriptManager::GetDebugDllPath)
+        .StaticFunction<&LuaScriptManager::GetDebugDllPath>("GetDebugDllPath")
         .Field("GMSubmitCmd", &LuaScriptManager::GMSubmitCmd)
-        .Method("Init", &LuaScriptManager::Init)
-        .Method("StartGame", &LuaScriptManager::StartGame)
-        .Method("LoadScript", &LuaScriptManager::LoadScript)
-        .Method(
-            "DoString", [](LuaScriptManager& m, const std::string& text) { m.DoString(text); },
-            [](LuaScriptManager& m, const std::vector<std::uint8_t>& chunk, const std::string& name,
-               const lua::Table& env) { m.DoString(chunk, name, env); })
-        .Method("GetGlobal", &LuaScriptManager::GetGlobal)
-        .Method("Destroy", &LuaScriptManager::Destroy)
-        .Method("Clear", &LuaScriptManager::Clear)
-        .Method(
-            "GetLang", [](LuaScriptManager& m, std::int32_t id) -> Text { return m.GetLang(id); },
-            [](LuaScriptManager& m, const std::string& id) -> Text { return m.GetLang(id); },
-            [](LuaScriptManager& m, const std::string& id, const std::string& a, const std::string& b) -> Text {
+        .Method<&LuaScriptManager::Init>("Init")
+        .Method<&LuaScriptManager::StartGame>("StartGame")
+        .Method<&LuaScriptManager::LoadScript>("LoadScript")
+        .Method<[](LuaScriptManager& m, const std::string& text) { m.DoString(text); }, ([](LuaScriptManager& m, const std::vector<std::uint8_t>& chunk, const std::string& name,
+               const lua::Table& env) { m.DoString(chunk, name, env); })>("DoString")
+        .Method<&LuaScriptManager::GetGlobal>("GetGlobal")
+        .Method<&LuaScriptManager::Destroy>("Destroy")
+        .Method<&LuaScriptManager::Clear>("Clear")
+        .Method<[](LuaScriptManager& m, std::int32_t id) -> Text { return m.GetLang(id); }, [](LuaScriptManager& m, const std::string& id) -> Text { return m.GetLang(id); }, [](LuaScriptManager& m, const std::string& id, const std::string& a, const std::string& b) -> Text {
                 return m.GetLang(id, a, b);
-            })
-        .Method(
-            "LangToast", [](LuaScriptManager& m, std::int32_t id) { m.LangToast(id); },
-            [](LuaScriptManager& m, const std::string& id) { m.LangToast(id); })
-        .Method("Toast", &LuaScriptManager::Toast)
-        .Method("GameObjectAction", &LuaScriptManager::GameObjectAction)
-        .Method("OnShowPVELoading", &LuaScriptManager::OnShowPVELoading)
-        .Method("OnCloseAllView", &LuaScriptManager::OnCloseAllView)
-        .Method("OnReturnHomeView", &LuaScriptManager::OnReturnHomeView)
-        .Method("OnHideCurUI", &LuaScriptManager::OnHideCurUI)
-        .Method("OpenShopView", &LuaScriptManager::OpenShopView)
-        .Method("OpenArenaSettlementView", &LuaScriptManager::OpenArenaSettlementView)
-        .Method("OpenSelectFactionsView", &LuaScriptManager::OpenSelectFactionsView)
-        .Method("CheckIsFriend", &LuaScriptManager::CheckIsFriend)
-        .Method("CtrlNetWorkTip", &LuaScriptManager::CtrlNetWorkTip)
-        .Method("OnPVEBattleStateChange", &LuaScriptManager::OnPVEBattleStateChange)
-        .Method("OnSetPVEBattleRewardPos", &LuaScriptManager::OnSetPVEBattleRewardPos)
-        .Method("OnOpenNewItemTipsPop", &LuaScriptManager::OnOpenNewItemTipsPop)
-        .Method("OnGetShipDataBySrl", &LuaScriptManager::OnGetShipDataBySrl)
-        .Method("EnterLoginPop", &LuaScriptManager::EnterLoginPop)
-        .Method("SetBattleServerData", &LuaScriptManager::SetBattleServerData)
-        .Method("CheckIsShowMainView", &LuaScriptManager::CheckIsShowMainView)
-        .Method("OnWebGLSockerClosed", &LuaScriptManager::OnWebGLSockerClosed)
-        .Method("OpenMultiPlayerBattleUI", &LuaScriptManager::OpenMultiPlayerBattleUI)
-        .Method("SkipMainLevel", &LuaScriptManager::SkipMainLevel)
-        .Method("GMToLevelByType", &LuaScriptManager::GMToLevelByType)
-        .Method("SendCicConfigId2Lua", &LuaScriptManager::SendCicConfigId2Lua)
-        .Method("GetCrewDressID", &LuaScriptManager::GetCrewDressID);
+            }>("GetLang")
+        .Method<[](LuaScriptManager& m, std::int32_t id) { m.LangToast(id); }, [](LuaScriptManager& m, const std::string& id) { m.LangToast(id); }>("LangToast")
+        .Method<&LuaScriptManager::Toast>("Toast")
+        .Method<&LuaScriptManager::GameObjectAction>("GameObjectAction")
+        .Method<&LuaScriptManager::OnShowPVELoading>("OnShowPVELoading")
+        .Method<&LuaScriptManager::OnCloseAllView>("OnCloseAllView")
+        .Method<&LuaScriptManager::OnReturnHomeView>("OnReturnHomeView")
+        .Method<&LuaScriptManager::OnHideCurUI>("OnHideCurUI")
+        .Method<&LuaScriptManager::OpenShopView>("OpenShopView")
+        .Method<&LuaScriptManager::OpenArenaSettlementView>("OpenArenaSettlementView")
+        .Method<&LuaScriptManager::OpenSelectFactionsView>("OpenSelectFactionsView")
+        .Method<&LuaScriptManager::CheckIsFriend>("CheckIsFriend")
+        .Method<&LuaScriptManager::CtrlNetWorkTip>("CtrlNetWorkTip")
+        .Method<&LuaScriptManager::OnPVEBattleStateChange>("OnPVEBattleStateChange")
+        .Method<&LuaScriptManager::OnSetPVEBattleRewardPos>("OnSetPVEBattleRewardPos")
+        .Method<&LuaScriptManager::OnOpenNewItemTipsPop>("OnOpenNewItemTipsPop")
+        .Method<&LuaScriptManager::OnGetShipDataBySrl>("OnGetShipDataBySrl")
+        .Method<&LuaScriptManager::EnterLoginPop>("EnterLoginPop")
+        .Method<&LuaScriptManager::SetBattleServerData>("SetBattleServerData")
+        .Method<&LuaScriptManager::CheckIsShowMainView>("CheckIsShowMainView")
+        .Method<&LuaScriptManager::OnWebGLSockerClosed>("OnWebGLSockerClosed")
+        .Method<&LuaScriptManager::OpenMultiPlayerBattleUI>("OpenMultiPlayerBattleUI")
+        .Method<&LuaScriptManager::SkipMainLevel>("SkipMainLevel")
+        .Method<&LuaScriptManager::GMToLevelByType>("GMToLevelByType")
+        .Method<&LuaScriptManager::SendCicConfigId2Lua>("SendCicConfigId2Lua")
+        .Method<&LuaScriptManager::GetCrewDressID>("GetCrewDressID");
 }

@@ -27,7 +27,7 @@ std::int32_t LuaTools::RightShift(std::int32_t num, std::int32_t bit) {
 LUA_BINDING(LuaTools) {
     using game::GameTools::LuaTools;
     lua::Class<LuaTools>(state, "GameTools.LuaTools")
-        .StaticFunction("VerifyActivityTime", &LuaTools::VerifyActivityTime)
-        .StaticFunction("LeftShift", &LuaTools::LeftShift)
-        .StaticFunction("RightShift", &LuaTools::RightShift);
+        .StaticFunction<&LuaTools::VerifyActivityTime>("VerifyActivityTime")
+        .StaticFunction<&LuaTools::LeftShift>("LeftShift")
+        .StaticFunction<&LuaTools::RightShift>("RightShift");
 }

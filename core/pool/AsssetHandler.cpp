@@ -43,9 +43,9 @@ LUA_BINDING(AsssetHandler) {
         .Field("IsCanceled", &AsssetHandler::IsCanceled)
         .Field("IsLoaded", &AsssetHandler::IsLoaded)
         .Field("Srl", &AsssetHandler::Srl)
-        .Method("Init", &AsssetHandler::Init)
-        .Method("Cancel", &AsssetHandler::Cancel)
-        .Method("Loaded", &AsssetHandler::Loaded)
-        .Method("Clear", &AsssetHandler::Clear)
-        .StaticFunction("GenSrl", &AsssetHandler::GenSrl);
+        .Method<&AsssetHandler::Init>("Init")
+        .Method<&AsssetHandler::Cancel>("Cancel")
+        .Method<&AsssetHandler::Loaded>("Loaded")
+        .Method<&AsssetHandler::Clear>("Clear")
+        .StaticFunction<&AsssetHandler::GenSrl>("GenSrl");
 }

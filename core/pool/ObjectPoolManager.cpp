@@ -163,26 +163,26 @@ ObjectPoolManager::SceneObjectPool& ObjectPoolManager::SceneObjectPoolOf(const s
 LUA_BINDING(ObjectPoolManager) {
     using game::BrennoAsset::AsssetHandler;
     using game::BrennoAsset::ObjectPoolManager;
-    lua::Class<game::IClear>(state, "IClear").Method("Clear", &game::IClear::Clear);
+    lua::Class<game::IClear>(state, "IClear").Method<&game::IClear::Clear>("Clear");
     lua::Class<game::BrennoAsset::ClassPool>(state, "BrennoAsset.ClassPool")
-        .Method("GetItemCount", &game::BrennoAsset::ClassPool::GetItemCount)
+        .Method<&game::BrennoAsset::ClassPool::GetItemCount>("GetItemCount")
         .Field("ClassTypeFullName", &game::BrennoAsset::ClassPool::ClassTypeFullName);
     lua::Class<game::BrennoAsset::ICache<game::IClear>>(state, "BrennoAsset.ICache")
-        .Method("GetCache", &game::BrennoAsset::ICache<game::IClear>::GetCache);
+        .Method<&game::BrennoAsset::ICache<game::IClear>::GetCache>("GetCache");
     lua::Class<ObjectPoolManager::SceneObjectPool>(state, "BrennoAsset.GameObjectPool")
-        .Method("GetItemCount", &ObjectPoolManager::SceneObjectPool::GetItemCount)
-        .Method("SetRemoveState", &ObjectPoolManager::SceneObjectPool::SetRemoveState)
-        .Method("IsCanRemove", &ObjectPoolManager::SceneObjectPool::IsCanRemove);
+        .Method<&ObjectPoolManager::SceneObjectPool::GetItemCount>("GetItemCount")
+        .Method<&ObjectPoolManager::SceneObjectPool::SetRemoveState>("SetRemoveState")
+        .Method<&ObjectPoolManager::SceneObjectPool::IsCanRemove>("IsCanRemove");
     lua::Class<game::GetComponentCache::ComponentsCacheInfo>(state, "GetComponentCache.ComponentsCacheInfo")
-        .Method("CheckGoIsDestroyed", &game::GetComponentCache::ComponentsCacheInfo::CheckGoIsDestroyed)
-        .Method("CheckIsCanRelease", &game::GetComponentCache::ComponentsCacheInfo::CheckIsCanRelease);
+        .Method<&game::GetComponentCache::ComponentsCacheInfo::CheckGoIsDestroyed>("CheckGoIsDestroyed")
+        .Method<&game::GetComponentCache::ComponentsCacheInfo::CheckIsCanRelease>("CheckIsCanRelease");
     lua::Class<ObjectPoolManager, engine::Behaviour>(state, "BrennoAsset.ObjectPoolManager")
         .StaticProperty("Instance", [] { return &ObjectPoolManager::Instance(); })
-        .Method("SpawnGameObjectSync", &ObjectPoolManager::SpawnGameObjectSync)
-        .Method("DespawnObject", &ObjectPoolManager::DespawnObject)
-        .Method("DespawnClass", [](ObjectPoolManager& pools, AsssetHandler* handler) { pools.DespawnClass(handler); })
-        .Method("SetAnimsEnabled", &ObjectPoolManager::SetAnimsEnabled)
-        .Method("Clear", &ObjectPoolManager::Clear)
+        .Method<&ObjectPoolManager::SpawnGameObjectSync>("SpawnGameObjectSync")
+        .Method<&ObjectPoolManager::DespawnObject>("DespawnObject")
+        .Method<[](ObjectPoolManager& pools, AsssetHandler* handler) { pools.DespawnClass(handler); }>("DespawnClass")
+        .Method<&ObjectPoolManager::SetAnimsEnabled>("SetAnimsEnabled")
+        .Method<&ObjectPoolManager::Clear>("Clear")
         .Property("EnableGoPoolStrictCheck", &ObjectPoolManager::EnableGoPoolStrictCheck,
                   &ObjectPoolManager::SetEnableGoPoolStrictCheck)
         .Property("EnableClassPoolStrictCheck", &ObjectPoolManager::EnableClassPoolStrictCheck,

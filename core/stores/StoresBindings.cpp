@@ -32,15 +32,15 @@ LUA_BINDING(LocalStores) {
     lua::Class<ChatDataManager>(state, "ChatDataManager")
         .StaticProperty("Instance", [] { return &ChatDataManager::Instance(); })
         .Constant("FileURl", std::string(ChatDataManager::FileURl))
-        .Method("ReadJsonData", &ChatDataManager::ReadJsonData)
-        .Method("AddChatData", &ChatDataManager::AddChatData)
-        .Method("RemoveChatData", &ChatDataManager::RemoveChatData)
-        .Method("CheckData", &ChatDataManager::CheckData)
-        .Method("Clear", &ChatDataManager::Clear);
+        .Method<&ChatDataManager::ReadJsonData>("ReadJsonData")
+        .Method<&ChatDataManager::AddChatData>("AddChatData")
+        .Method<&ChatDataManager::RemoveChatData>("RemoveChatData")
+        .Method<&ChatDataManager::CheckData>("CheckData")
+        .Method<&ChatDataManager::Clear>("Clear");
     lua::Class<FriendModelData>(state, "Gameplay.FriendModelData")
         .StaticProperty("Instance", [] { return &FriendModelData::Instance(); })
         .Field("friendIDList", &FriendModelData::friendIDList)
-        .Method("ChangeFriendData", &FriendModelData::ChangeFriendData)
-        .Method("GetIsFriend", &FriendModelData::GetIsFriend)
-        .Method("Clear", &FriendModelData::Clear);
+        .Method<&FriendModelData::ChangeFriendData>("ChangeFriendData")
+        .Method<&FriendModelData::GetIsFriend>("GetIsFriend")
+        .Method<&FriendModelData::Clear>("Clear");
 }

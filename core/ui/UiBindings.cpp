@@ -27,12 +27,12 @@ void BindGameTools(lua::State& state) {
     lua::Class<GameTools>(state, "GameTools.GameTools")
         .Constant("targetTag", std::string(GameTools::targetTag))
         .StaticProperty("LiuhaipingHeight", &GameTools::LiuhaipingHeight)
-        .StaticFunction("SetPanelSizeDelta", &GameTools::SetPanelSizeDelta)
-        .StaticFunction("SetSizeDeltaByUIRoot", &GameTools::SetSizeDeltaByUIRoot)
-        .StaticFunction("SetBlackMaskEnable", &GameTools::SetBlackMaskEnable)
-        .StaticFunction("AdaptivePanel", &GameTools::AdaptivePanel)
-        .StaticFunction("FormatNumber", [](int64_t num) { return GameTools::FormatNumber(num); })
-        .StaticFunction("FormatTime", &GameTools::FormatTime);
+        .StaticFunction<&GameTools::SetPanelSizeDelta>("SetPanelSizeDelta")
+        .StaticFunction<&GameTools::SetSizeDeltaByUIRoot>("SetSizeDeltaByUIRoot")
+        .StaticFunction<&GameTools::SetBlackMaskEnable>("SetBlackMaskEnable")
+        .StaticFunction<&GameTools::AdaptivePanel>("AdaptivePanel")
+        .StaticFunction<[](int64_t num) { return GameTools::FormatNumber(num); }>("FormatNumber")
+        .StaticFunction<&GameTools::FormatTime>("FormatTime");
 }
 
 void BindToggles(lua::State& state) {
@@ -42,9 +42,7 @@ void BindToggles(lua::State& state) {
     using Event = UIToggle::UIToggleEvent;
     lua::Class<UIToggle, engine::Selectable>(state, "Tesk.UIToggle")
         .Property("isOn", &UIToggle::isOn, &UIToggle::SetIsOn)
-        .Method(
-            "Set", [](UIToggle& toggle, bool value) { toggle.Set(value); },
-            [](UIToggle& toggle, bool value, bool sendCallback) { toggle.Set(value, sendCallback); })
+        .Method<[](UIToggle& toggle, bool value) { toggle.Set(value); }, [](UIToggle& toggle, bool value, bool sendCallback) { toggle.Set(value, sendCallback); }>("Set")
         .Property("group", &UIToggle::group, &UIToggle::SetGroup)
         .Field("toggleTransition", &UIToggle::toggleTransition)
         .Property(
@@ -55,24 +53,20 @@ void BindToggles(lua::State& state) {
         .Value("None", UIToggle::ToggleTransition::None)
         .Value("Fade", UIToggle::ToggleTransition::Fade);
     lua::Class<Event>(state, "Tesk.UIToggle.UIToggleEvent")
-        .Method(
-            "AddListener",
-            [](Event& event, std::function<void(UIToggle*, bool)> listener) { event.AddListener(std::move(listener)); })
-        .Method("RemoveAllListeners", &Event::RemoveAllListeners)
-        .Method("Invoke", &Event::Invoke);
+        .Method<([](Event& event, std::function<void(UIToggle*, bool)> listener) { event.AddListener(std::move(listener)); })>("AddListener")
+        .Method<&Event::RemoveAllListeners>("RemoveAllListeners")
+        .Method<&Event::Invoke>("Invoke");
     lua::Class<UIToggleGroup, engine::Behaviour>(state, "Tesk.UIToggleGroup")
         .Field("Toggles", &UIToggleGroup::Toggles)
         .Property("allowSwitchOff", &UIToggleGroup::allowSwitchOff, &UIToggleGroup::SetAllowSwitchOff)
-        .Method("NotifyToggleOn", &UIToggleGroup::NotifyToggleOn)
-        .Method("AnyTogglesOn", &UIToggleGroup::AnyTogglesOn)
-        .Method("OnlyOneTogglesOn", &UIToggleGroup::OnlyOneTogglesOn)
-        .Method("ActiveToggles", &UIToggleGroup::ActiveToggles)
-        .Method("SetAllTogglesOff", &UIToggleGroup::SetAllTogglesOff);
+        .Method<&UIToggleGroup::NotifyToggleOn>("NotifyToggleOn")
+        .Method<&UIToggleGroup::AnyTogglesOn>("AnyTogglesOn")
+        .Method<&UIToggleGroup::OnlyOneTogglesOn>("OnlyOneTogglesOn")
+        .Method<&UIToggleGroup::ActiveToggles>("ActiveToggles")
+        .Method<&UIToggleGroup::SetAllTogglesOff>("SetAllTogglesOff");
     lua::Class<UICheckBoxGroup, UIToggleGroup>(state, "Tesk.UICheckBoxGroup")
         .Field("onValueChanged", &UICheckBoxGroup::onValueChanged)
-        .Method(
-            "SetOn", [](UICheckBoxGroup& group, std::vector<bool> states) { group.SetOn(states); },
-            [](UICheckBoxGroup& group, int32_t toggleidx, bool isOn) { group.SetOn(toggleidx, isOn); });
+        .Method<([](UICheckBoxGroup& group, std::vector<bool> states) { group.SetOn(states); }), [](UICheckBoxGroup& group, int32_t toggleidx, bool isOn) { group.SetOn(toggleidx, isOn); }>("SetOn");
     lua::Class<game::Tesk::widget::UIPrefabLocator, engine::Behaviour>(state, "Tesk.widget.UIPrefabLocator")
         .Field("Prefabs", &game::Tesk::widget::UIPrefabLocator::Prefabs);
 }

@@ -11,10 +11,10 @@ void BindUiGraphicClasses(lua::State& state) {
     using engine::Graphic;
     lua::Class<engine::Selectable, engine::Behaviour>(state, "Selectable")
         .Property("interactable", &engine::Selectable::interactable, &engine::Selectable::SetInteractable)
-        .Method("IsInteractable", &engine::Selectable::IsInteractable);
+        .Method<&engine::Selectable::IsInteractable>("IsInteractable");
     lua::Class<Graphic, engine::Behaviour>(state, "Graphic")
         .Property("material", &Graphic::material, &Graphic::SetMaterial)
-        .Method("CrossFadeAlpha", &Graphic::CrossFadeAlpha);
+        .Method<&Graphic::CrossFadeAlpha>("CrossFadeAlpha");
     lua::Class<engine::Image, Graphic>(state, "Image")
         .Property("sprite", &engine::Image::sprite, &engine::Image::SetSprite);
     lua::Class<engine::Text, Graphic>(state, "Text")

@@ -57,8 +57,8 @@ LUA_BINDING(EngineHelperClasses) {
     lua::Class<engine::LineRenderer, engine::Renderer>(state, "LineRenderer")
         .Property("positionCount", &engine::LineRenderer::positionCount, &engine::LineRenderer::SetPositionCount)
         .Property("useWorldSpace", &engine::LineRenderer::useWorldSpace, &engine::LineRenderer::SetUseWorldSpace)
-        .Method("SetPosition", &engine::LineRenderer::SetPosition)
-        .Method("GetPosition", &engine::LineRenderer::GetPosition);
+        .Method<&engine::LineRenderer::SetPosition>("SetPosition")
+        .Method<&engine::LineRenderer::GetPosition>("GetPosition");
     lua::Class<engine::ScrollRect, engine::Behaviour>(state, "ScrollRect")
         .Property("content", &engine::ScrollRect::content, &engine::ScrollRect::SetContent);
     lua::Class<engine::Collider2D, engine::Behaviour>(state, "Collider2D");
@@ -72,126 +72,100 @@ LUA_BINDING(EngineHelperClasses) {
 LUA_BINDING(GameObjectExtensions) {
     using G = game::GameObjectExtensions;
     lua::Class<G>(state, "GameObjectExtensions")
-        .StaticFunction(
-            "SetLayerRecursively", [](GameObject* go, int32_t layer) { G::SetLayerRecursively(go, layer); },
-            [](GameObject* go, const std::string& name) { G::SetLayerRecursively(go, name); })
-        .StaticFunction("RemoveAllChildren", &G::RemoveAllChildren)
-        .StaticFunction("DestroyAllChildren", &G::DestroyAllChildren)
-        .StaticFunction(
-            "SetParent", [](GameObject* go, GameObject* parent, bool stays) { G::SetParent(go, parent, stays); },
-            [](GameObject* go, GameObject* parent) { G::SetParent(go, parent); },
-            [](GameObject* go, Transform* parent) { G::SetParent(go, parent); })
-        .StaticFunction(
-            "SetParentTransform",
-            [](GameObject* go, Transform* parent, bool stays) { G::SetParentTransform(go, parent, stays); },
-            [](GameObject* go, Transform* parent) { G::SetParentTransform(go, parent); })
-        .StaticFunction("ResetToParentTransform", &G::ResetToParentTransform)
-        .StaticFunction("SetSiblingIndex", &G::SetSiblingIndex)
-        .StaticFunction("Find", [](GameObject* go, const std::string& name) { return G::Find(go, name); })
-        .StaticFunction("GetOrAddComponent",
-                        [](GameObject* go, const std::string& type) { return G::GetOrAddComponent(go, type); })
-        .StaticFunction("GetCompentInParent",
-                        [](GameObject* go, const std::string& type) { return G::GetCompentInParent(go, type); })
-        .StaticFunction("IsNull", &G::IsNull)
-        .StaticFunction("SetMaterialColor", &G::SetMaterialColor)
-        .StaticFunction(
-            "RaycastDistance",
-            [](GameObject* go, Vector3 dir, float distance, int32_t mask) {
+        .StaticFunction<[](GameObject* go, int32_t layer) { G::SetLayerRecursively(go, layer); }, [](GameObject* go, const std::string& name) { G::SetLayerRecursively(go, name); }>("SetLayerRecursively")
+        .StaticFunction<&G::RemoveAllChildren>("RemoveAllChildren")
+        .StaticFunction<&G::DestroyAllChildren>("DestroyAllChildren")
+        .StaticFunction<[](GameObject* go, GameObject* parent, bool stays) { G::SetParent(go, parent, stays); }, [](GameObject* go, GameObject* parent) { G::SetParent(go, parent); }, [](GameObject* go, Transform* parent) { G::SetParent(go, parent); }>("SetParent")
+        .StaticFunction<[](GameObject* go, Transform* parent, bool stays) { G::SetParentTransform(go, parent, stays); }, [](GameObject* go, Transform* parent) { G::SetParentTransform(go, parent); }>("SetParentTransform")
+        .StaticFunction<&G::ResetToParentTransform>("ResetToParentTransform")
+        .StaticFunction<&G::SetSiblingIndex>("SetSiblingIndex")
+        .StaticFunction<[](GameObject* go, const std::string& name) { return G::Find(go, name); }>("Find")
+        .StaticFunction<[](GameObject* go, const std::string& type) { return G::GetOrAddComponent(go, type); }>("GetOrAddComponent")
+        .StaticFunction<[](GameObject* go, const std::string& type) { return G::GetCompentInParent(go, type); }>("GetCompentInParent")
+        .StaticFunction<&G::IsNull>("IsNull")
+        .StaticFunction<&G::SetMaterialColor>("SetMaterialColor")
+        .StaticFunction<[](GameObject* go, Vector3 dir, float distance, int32_t mask) {
                 return G::RaycastDistance(go, dir, distance, mask);
-            },
-            [](GameObject* go, Vector3 dir, float distance, int32_t mask, float radius) {
+            }, [](GameObject* go, Vector3 dir, float distance, int32_t mask, float radius) {
                 return G::RaycastDistance(go, dir, distance, mask, radius);
-            })
-        .StaticFunction(
-            "SetPosition", [](GameObject* go, Vector3 v) { G::SetPosition(go, v); },
-            [](GameObject* go, float x, float y, float z) { G::SetPosition(go, x, y, z); })
-        .StaticFunction("GetPosition", &G::GetPosition)
-        .StaticFunction("SetPositionXZ", &G::SetPositionXZ)
-        .StaticFunction("SetPositionY", &G::SetPositionY)
-        .StaticFunction("GetPositionY", &G::GetPositionY)
-        .StaticFunction("GetPositionXZ", &G::GetPositionXZ)
-        .StaticFunction("SetPositionAndRotation", &G::SetPositionAndRotation)
-        .StaticFunction(
-            "SetRotation", [](GameObject* go, float x, float y, float z, float w) { G::SetRotation(go, x, y, z, w); },
-            [](GameObject* go, float x, float y, float z) { G::SetRotation(go, x, y, z); })
-        .StaticFunction("GetRotation", &G::GetRotation)
-        .StaticFunction("SetEulerAngles", &G::SetEulerAngles)
-        .StaticFunction("GetEulerAngles", &G::GetEulerAngles)
-        .StaticFunction("SetEulerAnglesY", &G::SetEulerAnglesY)
-        .StaticFunction("GetEulerAnglesY", &G::GetEulerAnglesY)
-        .StaticFunction(
-            "SetLocalPosition", [](GameObject* go, float x, float y, float z) { G::SetLocalPosition(go, x, y, z); },
-            [](GameObject* go, Vector3 v) { G::SetLocalPosition(go, v); })
-        .StaticFunction("SetLocalPositionX", &G::SetLocalPositionX)
-        .StaticFunction("SetLocalPositionY", &G::SetLocalPositionY)
-        .StaticFunction("SetLocalPositionZ", &G::SetLocalPositionZ)
-        .StaticFunction("GetLocalPosition", &G::GetLocalPosition)
-        .StaticFunction("GetLocalPositionX", &G::GetLocalPositionX)
-        .StaticFunction("GetLocalPositionZ", &G::GetLocalPositionZ)
-        .StaticFunction(
-            "SetLocalRotation",
-            [](GameObject* go, float x, float y, float z, float w) { G::SetLocalRotation(go, x, y, z, w); },
-            [](GameObject* go, float x, float y, float z) { G::SetLocalRotation(go, x, y, z); })
-        .StaticFunction("GetLocalRotation", &G::GetLocalRotation)
-        .StaticFunction("SetLocalEulerAngles", &G::SetLocalEulerAngles)
-        .StaticFunction("GetLocalEulerAngles", &G::GetLocalEulerAngles)
-        .StaticFunction("GetLocalEulerAnglesY", &G::GetLocalEulerAnglesY)
-        .StaticFunction(
-            "SetLocalScale", [](GameObject* go, float x, float y, float z) { G::SetLocalScale(go, x, y, z); },
-            [](GameObject* go, Vector3 v) { G::SetLocalScale(go, v); })
-        .StaticFunction("Translate", &G::Translate)
-        .StaticFunction("Rotate", &G::Rotate);
+            }>("RaycastDistance")
+        .StaticFunction<[](GameObject* go, Vector3 v) { G::SetPosition(go, v); }, [](GameObject* go, float x, float y, float z) { G::SetPosition(go, x, y, z); }>("SetPosition")
+        .StaticFunction<&G::GetPosition>("GetPosition")
+        .StaticFunction<&G::SetPositionXZ>("SetPositionXZ")
+        .StaticFunction<&G::SetPositionY>("SetPositionY")
+        .StaticFunction<&G::GetPositionY>("GetPositionY")
+        .StaticFunction<&G::GetPositionXZ>("GetPositionXZ")
+        .StaticFunction<&G::SetPositionAndRotation>("SetPositionAndRotation")
+        .StaticFunction<[](GameObject* go, float x, float y, float z, float w) { G::SetRotation(go, x, y, z, w); }, [](GameObject* go, float x, float y, float z) { G::SetRotation(go, x, y, z); }>("SetRotation")
+        .StaticFunction<&G::GetRotation>("GetRotation")
+        .StaticFunction<&G::SetEulerAngles>("SetEulerAngles")
+        .StaticFunction<&G::GetEulerAngles>("GetEulerAngles")
+        .StaticFunction<&G::SetEulerAnglesY>("SetEulerAnglesY")
+        .StaticFunction<&G::GetEulerAnglesY>("GetEulerAnglesY")
+        .StaticFunction<[](GameObject* go, float x, float y, float z) { G::SetLocalPosition(go, x, y, z); }, [](GameObject* go, Vector3 v) { G::SetLocalPosition(go, v); }>("SetLocalPosition")
+        .StaticFunction<&G::SetLocalPositionX>("SetLocalPositionX")
+        .StaticFunction<&G::SetLocalPositionY>("SetLocalPositionY")
+        .StaticFunction<&G::SetLocalPositionZ>("SetLocalPositionZ")
+        .StaticFunction<&G::GetLocalPosition>("GetLocalPosition")
+        .StaticFunction<&G::GetLocalPositionX>("GetLocalPositionX")
+        .StaticFunction<&G::GetLocalPositionZ>("GetLocalPositionZ")
+        .StaticFunction<[](GameObject* go, float x, float y, float z, float w) { G::SetLocalRotation(go, x, y, z, w); }, [](GameObject* go, float x, float y, float z) { G::SetLocalRotation(go, x, y, z); }>("SetLocalRotation")
+        .StaticFunction<&G::GetLocalRotation>("GetLocalRotation")
+        .StaticFunction<&G::SetLocalEulerAngles>("SetLocalEulerAngles")
+        .StaticFunction<&G::GetLocalEulerAngles>("GetLocalEulerAngles")
+        .StaticFunction<&G::GetLocalEulerAnglesY>("GetLocalEulerAnglesY")
+        .StaticFunction<[](GameObject* go, float x, float y, float z) { G::SetLocalScale(go, x, y, z); }, [](GameObject* go, Vector3 v) { G::SetLocalScale(go, v); }>("SetLocalScale")
+        .StaticFunction<&G::Translate>("Translate")
+        .StaticFunction<&G::Rotate>("Rotate");
 }
 
 LUA_BINDING(TransformExtensions) {
     using T = game::TransformExtensions;
     lua::Class<T>(state, "TransformExtensions")
-        .StaticFunction("Reset", &T::Reset)
-        .StaticFunction("ResetExcludeScale", &T::ResetExcludeScale)
-        .StaticFunction("ResetToParent", &T::ResetToParent)
-        .StaticFunction("ActiveChildCount", &T::ActiveChildCount)
-        .StaticFunction("RotateTo", [](Transform* t, int32_t axis, float angle) { T::RotateTo(t, axis, angle); })
-        .StaticFunction("DestroyAllChildren", &T::DestroyAllChildren)
-        .StaticFunction("SetPosition", &T::SetPosition)
-        .StaticFunction("GetPosition", &T::GetPosition)
-        .StaticFunction("SetPositionXZ", &T::SetPositionXZ)
-        .StaticFunction("SetPositionY", &T::SetPositionY)
-        .StaticFunction("GetPositionY", &T::GetPositionY)
-        .StaticFunction("GetPositionXZ", &T::GetPositionXZ)
-        .StaticFunction("SetRotation", &T::SetRotation)
-        .StaticFunction("GetRotation", &T::GetRotation)
-        .StaticFunction("SetEulerAngles", &T::SetEulerAngles)
-        .StaticFunction("GetEulerAngles", &T::GetEulerAngles)
-        .StaticFunction("SetEulerAnglesX", &T::SetEulerAnglesX)
-        .StaticFunction("SetEulerAnglesY", &T::SetEulerAnglesY)
-        .StaticFunction("SetEulerAnglesZ", &T::SetEulerAnglesZ)
-        .StaticFunction("GetEulerAnglesX", &T::GetEulerAnglesX)
-        .StaticFunction("GetEulerAnglesY", &T::GetEulerAnglesY)
-        .StaticFunction("GetEulerAnglesZ", &T::GetEulerAnglesZ)
-        .StaticFunction("SetLookAt", &T::SetLookAt)
-        .StaticFunction(
-            "SetLocalPosition", [](Transform* t, Vector3 v) { T::SetLocalPosition(t, v); },
-            [](Transform* t, float x, float y, float z) { T::SetLocalPosition(t, x, y, z); })
-        .StaticFunction("GetLocalPosition", &T::GetLocalPosition)
-        .StaticFunction("SetLocalRotation", &T::SetLocalRotation)
-        .StaticFunction("GetLocalRotation", &T::GetLocalRotation)
-        .StaticFunction("SetLocalEulerAngles", &T::SetLocalEulerAngles)
-        .StaticFunction("GetLocalEulerAngles", &T::GetLocalEulerAngles)
-        .StaticFunction("GetLocalEulerAnglesY", &T::GetLocalEulerAnglesY)
-        .StaticFunction("SetLocalScale", &T::SetLocalScale)
-        .StaticFunction("GetLocalScale", &T::GetLocalScale)
-        .StaticFunction("GetLossyScale", &T::GetLossyScale)
-        .StaticFunction("GetForward", &T::GetForward)
-        .StaticFunction("GetRight", &T::GetRight)
-        .StaticFunction("GetUp", &T::GetUp)
-        .StaticFunction("SetForward", &T::SetForward)
-        .StaticFunction("SetRight", &T::SetRight)
-        .StaticFunction("SetUp", &T::SetUp)
-        .StaticFunction("TranslateFixed", &T::TranslateFixed)
-        .StaticFunction("TranslateUpdate", &T::TranslateUpdate)
-        .StaticFunction("TranslateForwardUpdateLimitY", &T::TranslateForwardUpdateLimitY)
-        .StaticFunction("GetFormwardHitPos", &T::GetFormwardHitPos)
-        .StaticFunction("ScrollToIndex", &T::ScrollToIndex);
+        .StaticFunction<&T::Reset>("Reset")
+        .StaticFunction<&T::ResetExcludeScale>("ResetExcludeScale")
+        .StaticFunction<&T::ResetToParent>("ResetToParent")
+        .StaticFunction<&T::ActiveChildCount>("ActiveChildCount")
+        .StaticFunction<[](Transform* t, int32_t axis, float angle) { T::RotateTo(t, axis, angle); }>("RotateTo")
+        .StaticFunction<&T::DestroyAllChildren>("DestroyAllChildren")
+        .StaticFunction<&T::SetPosition>("SetPosition")
+        .StaticFunction<&T::GetPosition>("GetPosition")
+        .StaticFunction<&T::SetPositionXZ>("SetPositionXZ")
+        .StaticFunction<&T::SetPositionY>("SetPositionY")
+        .StaticFunction<&T::GetPositionY>("GetPositionY")
+        .StaticFunction<&T::GetPositionXZ>("GetPositionXZ")
+        .StaticFunction<&T::SetRotation>("SetRotation")
+        .StaticFunction<&T::GetRotation>("GetRotation")
+        .StaticFunction<&T::SetEulerAngles>("SetEulerAngles")
+        .StaticFunction<&T::GetEulerAngles>("GetEulerAngles")
+        .StaticFunction<&T::SetEulerAnglesX>("SetEulerAnglesX")
+        .StaticFunction<&T::SetEulerAnglesY>("SetEulerAnglesY")
+        .StaticFunction<&T::SetEulerAnglesZ>("SetEulerAnglesZ")
+        .StaticFunction<&T::GetEulerAnglesX>("GetEulerAnglesX")
+        .StaticFunction<&T::GetEulerAnglesY>("GetEulerAnglesY")
+        .StaticFunction<&T::GetEulerAnglesZ>("GetEulerAnglesZ")
+        .StaticFunction<&T::SetLookAt>("SetLookAt")
+        .StaticFunction<[](Transform* t, Vector3 v) { T::SetLocalPosition(t, v); }, [](Transform* t, float x, float y, float z) { T::SetLocalPosition(t, x, y, z); }>("SetLocalPosition")
+        .StaticFunction<&T::GetLocalPosition>("GetLocalPosition")
+        .StaticFunction<&T::SetLocalRotation>("SetLocalRotation")
+        .StaticFunction<&T::GetLocalRotation>("GetLocalRotation")
+        .StaticFunction<&T::SetLocalEulerAngles>("SetLocalEulerAngles")
+        .StaticFunction<&T::GetLocalEulerAngles>("GetLocalEulerAngles")
+        .StaticFunction<&T::GetLocalEulerAnglesY>("GetLocalEulerAnglesY")
+        .StaticFunction<&T::SetLocalScale>("SetLocalScale")
+        .StaticFunction<&T::GetLocalScale>("GetLocalScale")
+        .StaticFunction<&T::GetLossyScale>("GetLossyScale")
+        .StaticFunction<&T::GetForward>("GetForward")
+        .StaticFunction<&T::GetRight>("GetRight")
+        .StaticFunction<&T::GetUp>("GetUp")
+        .StaticFunction<&T::SetForward>("SetForward")
+        .StaticFunction<&T::SetRight>("SetRight")
+        .StaticFunction<&T::SetUp>("SetUp")
+        .StaticFunction<&T::TranslateFixed>("TranslateFixed")
+        .StaticFunction<&T::TranslateUpdate>("TranslateUpdate")
+        .StaticFunction<&T::TranslateForwardUpdateLimitY>("TranslateForwardUpdateLimitY")
+        .StaticFunction<&T::GetFormwardHitPos>("GetFormwardHitPos")
+        .StaticFunction<&T::ScrollToIndex>("ScrollToIndex");
     lua::Enum<T::ExtAxis>(state, "TransformExtensions.ExtAxis")
         .Value("x", T::ExtAxis::x)
         .Value("y", T::ExtAxis::y)
@@ -201,82 +175,57 @@ LUA_BINDING(TransformExtensions) {
 LUA_BINDING(ComponentExpand) {
     using C = game::ComponentExpand;
     lua::Class<C>(state, "ComponentExpand")
-        .StaticFunction("SetActive", &C::SetActive)
-        .StaticFunction("SetActiveByScale", &C::SetActiveByScale)
-        .StaticFunction("GetComponent", [](Component* c, const std::string& type) { return C::GetComponent(c, type); })
-        .StaticFunction("GetOrAddComponent",
-                        [](Component* c, const std::string& type) { return C::GetOrAddComponent(c, type); })
-        .StaticFunction("SetLocalScale", &C::SetLocalScale)
-        .StaticFunction("SetAnchiredPosition", &C::SetAnchiredPosition);
+        .StaticFunction<&C::SetActive>("SetActive")
+        .StaticFunction<&C::SetActiveByScale>("SetActiveByScale")
+        .StaticFunction<[](Component* c, const std::string& type) { return C::GetComponent(c, type); }>("GetComponent")
+        .StaticFunction<[](Component* c, const std::string& type) { return C::GetOrAddComponent(c, type); }>("GetOrAddComponent")
+        .StaticFunction<&C::SetLocalScale>("SetLocalScale")
+        .StaticFunction<&C::SetAnchiredPosition>("SetAnchiredPosition");
     lua::Class<game::EngineObjectExtention>(state, "EngineObjectExtention")
-        .StaticFunction("IsNull", [](engine::Object* object) { return game::EngineObjectExtention::IsNull(object); });
+        .StaticFunction<[](engine::Object* object) { return game::EngineObjectExtention::IsNull(object); }>("IsNull");
 }
 
 LUA_BINDING(RectTransformExtensions) {
     using R = game::RectTransformExtensions;
     lua::Class<R>(state, "RectTransformExtensions")
-        .StaticFunction(
-            "SetSizeWithCurrentAnchors", [](RectTransform* t, Vector2 size) { R::SetSizeWithCurrentAnchors(t, size); },
-            [](RectTransform* t, float w, float h) { R::SetSizeWithCurrentAnchors(t, w, h); })
-        .StaticFunction("SetSizeWithCurrentAnchors_W", &R::SetSizeWithCurrentAnchors_W)
-        .StaticFunction("SetWidth", &R::SetWidth)
-        .StaticFunction("SetSizeWithCurrentAnchors_H", &R::SetSizeWithCurrentAnchors_H)
-        .StaticFunction("SetHeight", &R::SetHeight)
-        .StaticFunction("GetWidth", &R::GetWidth)
-        .StaticFunction("GetHeight", &R::GetHeight)
-        .StaticFunction("GetRectSize", &R::GetRectSize)
-        .StaticFunction("SetInsetAndSizeFromParentEdge_Left", &R::SetInsetAndSizeFromParentEdge_Left)
-        .StaticFunction("SetInsetAndSizeFromParentEdge_Right", &R::SetInsetAndSizeFromParentEdge_Right)
-        .StaticFunction("SetInsetAndSizeFromParentEdge_Top", &R::SetInsetAndSizeFromParentEdge_Top)
-        .StaticFunction("SetInsetAndSizeFromParentEdge_Bottom", &R::SetInsetAndSizeFromParentEdge_Bottom)
-        .StaticFunction(
-            "PositionToPosition",
-            [](RectTransform* t, RectTransform* t1, bool isLeft) { R::PositionToPosition(t, t1, isLeft); },
-            [](RectTransform* t, RectTransform* t1) { R::PositionToPosition(t, t1); })
-        .StaticFunction("TurnTo", &R::TurnTo)
-        .StaticFunction("SetLocalRotation", &R::SetLocalRotation)
-        .StaticFunction("AddLocalRotationZ", &R::AddLocalRotationZ)
-        .StaticFunction("SetAngleZ", &R::SetAngleZ)
-        .StaticFunction("SetTop", &R::SetTop)
-        .StaticFunction("SetBottom", &R::SetBottom)
-        .StaticFunction(
-            "SetPosition", [](RectTransform* t, float x, float y) { R::SetPosition(t, x, y); },
-            [](RectTransform* t, float x, float y, float z) { R::SetPosition(t, x, y, z); })
-        .StaticFunction("SetAnchoredPosX", &R::SetAnchoredPosX)
-        .StaticFunction("SetAnchoredPosY", &R::SetAnchoredPosY)
-        .StaticFunction("GetPosition", &R::GetPosition)
-        .StaticFunction("OffsetAnchoredPosition", &R::OffsetAnchoredPosition)
-        .StaticFunction("ResetToParent", &R::ResetToParent)
-        .StaticFunction("GetWorldRect", &R::GetWorldRect)
-        .StaticFunction("Transform2RectTransform", &R::Transform2RectTransform)
-        .StaticFunction("IsPointIn", &R::IsPointIn);
+        .StaticFunction<[](RectTransform* t, Vector2 size) { R::SetSizeWithCurrentAnchors(t, size); }, [](RectTransform* t, float w, float h) { R::SetSizeWithCurrentAnchors(t, w, h); }>("SetSizeWithCurrentAnchors")
+        .StaticFunction<&R::SetSizeWithCurrentAnchors_W>("SetSizeWithCurrentAnchors_W")
+        .StaticFunction<&R::SetWidth>("SetWidth")
+        .StaticFunction<&R::SetSizeWithCurrentAnchors_H>("SetSizeWithCurrentAnchors_H")
+        .StaticFunction<&R::SetHeight>("SetHeight")
+        .StaticFunction<&R::GetWidth>("GetWidth")
+        .StaticFunction<&R::GetHeight>("GetHeight")
+        .StaticFunction<&R::GetRectSize>("GetRectSize")
+        .StaticFunction<&R::SetInsetAndSizeFromParentEdge_Left>("SetInsetAndSizeFromParentEdge_Left")
+        .StaticFunction<&R::SetInsetAndSizeFromParentEdge_Right>("SetInsetAndSizeFromParentEdge_Right")
+        .StaticFunction<&R::SetInsetAndSizeFromParentEdge_Top>("SetInsetAndSizeFromParentEdge_Top")
+        .StaticFunction<&R::SetInsetAndSizeFromParentEdge_Bottom>("SetInsetAndSizeFromParentEdge_Bottom")
+        .StaticFunction<[](RectTransform* t, RectTransform* t1, bool isLeft) { R::PositionToPosition(t, t1, isLeft); }, [](RectTransform* t, RectTransform* t1) { R::PositionToPosition(t, t1); }>("PositionToPosition")
+        .StaticFunction<&R::TurnTo>("TurnTo")
+        .StaticFunction<&R::SetLocalRotation>("SetLocalRotation")
+        .StaticFunction<&R::AddLocalRotationZ>("AddLocalRotationZ")
+        .StaticFunction<&R::SetAngleZ>("SetAngleZ")
+        .StaticFunction<&R::SetTop>("SetTop")
+        .StaticFunction<&R::SetBottom>("SetBottom")
+        .StaticFunction<[](RectTransform* t, float x, float y) { R::SetPosition(t, x, y); }, [](RectTransform* t, float x, float y, float z) { R::SetPosition(t, x, y, z); }>("SetPosition")
+        .StaticFunction<&R::SetAnchoredPosX>("SetAnchoredPosX")
+        .StaticFunction<&R::SetAnchoredPosY>("SetAnchoredPosY")
+        .StaticFunction<&R::GetPosition>("GetPosition")
+        .StaticFunction<&R::OffsetAnchoredPosition>("OffsetAnchoredPosition")
+        .StaticFunction<&R::ResetToParent>("ResetToParent")
+        .StaticFunction<&R::GetWorldRect>("GetWorldRect")
+        .StaticFunction<&R::Transform2RectTransform>("Transform2RectTransform")
+        .StaticFunction<&R::IsPointIn>("IsPointIn");
 }
 
 LUA_BINDING(CameraExtensions) {
     using E = game::CameraExtensions;
     lua::Class<E>(state, "CameraExtensions")
-        .StaticFunction(
-            "WorldToScreenPoint",
-            [](Camera* c, float x, float y, float z) { return E::WorldToScreenPoint(c, x, y, z); },
-            [](Camera* c, Vector3 world) { return E::WorldToScreenPoint(c, world); },
-            [](Camera* c, Transform* target) { return E::WorldToScreenPoint(c, target); })
-        .StaticFunction(
-            "WorldToScreenPointScale", [](Camera* c, Vector3 world) { return E::WorldToScreenPointScale(c, world); },
-            [](Camera* c, float x, float y, float z) { return E::WorldToScreenPointScale(c, x, y, z); })
-        .StaticFunction(
-            "ScreenToWorldPoint",
-            [](Camera* c, float x, float y, float z) { return E::ScreenToWorldPoint(c, x, y, z); },
-            [](Camera* c, Vector3 screen) { return E::ScreenToWorldPoint(c, screen); })
-        .StaticFunction(
-            "GetHitPos", [](Camera* c, Vector2 screen, int32_t layer) { return E::GetHitPos(c, screen, layer); },
-            [](Camera* c, float x, float y, int32_t layer) { return E::GetHitPos(c, x, y, layer); },
-            [](Camera* c, Vector3 screen, int32_t layer) { return E::GetHitPos(c, screen, layer); })
-        .StaticFunction(
-            "GetHitPosOutVec",
-            [](Camera* c, Vector2 screen, const std::string& layer) { return E::GetHitPosOutVec(c, screen, layer); },
-            [](Camera* c, float x, float y, const std::string& layer) { return E::GetHitPosOutVec(c, x, y, layer); })
-        .StaticFunction(
-            "SetOrthographic", [](Camera* c, float size) { E::SetOrthographic(c, size); },
-            [](vcam::VirtualCamera* c, float size) { E::SetOrthographic(c, size); })
-        .StaticFunction("ConvertHorizontalFOVToVertically", &E::ConvertHorizontalFOVToVertically);
+        .StaticFunction<[](Camera* c, float x, float y, float z) { return E::WorldToScreenPoint(c, x, y, z); }, [](Camera* c, Vector3 world) { return E::WorldToScreenPoint(c, world); }, [](Camera* c, Transform* target) { return E::WorldToScreenPoint(c, target); }>("WorldToScreenPoint")
+        .StaticFunction<[](Camera* c, Vector3 world) { return E::WorldToScreenPointScale(c, world); }, [](Camera* c, float x, float y, float z) { return E::WorldToScreenPointScale(c, x, y, z); }>("WorldToScreenPointScale")
+        .StaticFunction<[](Camera* c, float x, float y, float z) { return E::ScreenToWorldPoint(c, x, y, z); }, [](Camera* c, Vector3 screen) { return E::ScreenToWorldPoint(c, screen); }>("ScreenToWorldPoint")
+        .StaticFunction<[](Camera* c, Vector2 screen, int32_t layer) { return E::GetHitPos(c, screen, layer); }, [](Camera* c, float x, float y, int32_t layer) { return E::GetHitPos(c, x, y, layer); }, [](Camera* c, Vector3 screen, int32_t layer) { return E::GetHitPos(c, screen, layer); }>("GetHitPos")
+        .StaticFunction<[](Camera* c, Vector2 screen, const std::string& layer) { return E::GetHitPosOutVec(c, screen, layer); }, [](Camera* c, float x, float y, const std::string& layer) { return E::GetHitPosOutVec(c, x, y, layer); }>("GetHitPosOutVec")
+        .StaticFunction<[](Camera* c, float size) { E::SetOrthographic(c, size); }, [](vcam::VirtualCamera* c, float size) { E::SetOrthographic(c, size); }>("SetOrthographic")
+        .StaticFunction<&E::ConvertHorizontalFOVToVertically>("ConvertHorizontalFOVToVertically");
 }

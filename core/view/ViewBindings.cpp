@@ -36,38 +36,34 @@ LUA_BINDING(ViewHelpers) {
         .Constant("IMG_SOFT", std::string(MaterialExtensions::IMG_SOFT))
         .StaticField("MAIN", &MaterialExtensions::MAIN)
         .StaticField("TINT", &MaterialExtensions::TINT)
-        .StaticFunction("SetTransformGrey", &MaterialExtensions::SetTransformGrey)
-        .StaticFunction("ClearTransformGrey", &MaterialExtensions::ClearTransformGrey)
-        .StaticFunction(
-            "SetImageGrey", [](Image* image) { MaterialExtensions::SetImageGrey(image); },
-            [](Image* image, bool isGrey) { MaterialExtensions::SetImageGrey(image, isGrey); })
-        .StaticFunction("SetImageGreyAsync",
-                        [](Image* image) { tasks::Forget(MaterialExtensions::SetImageGreyAsync(image)); })
-        .StaticFunction("ResetGrey", &MaterialExtensions::ResetGrey)
-        .StaticFunction("SetSkeletonGraphicGrey", &MaterialExtensions::SetSkeletonGraphicGrey)
-        .StaticFunction("SetSoftClipGrey", &MaterialExtensions::SetSoftClipGrey)
-        .StaticFunction("SetSoftClip", &MaterialExtensions::SetSoftClip)
-        .StaticFunction("SetMaterial", &MaterialExtensions::SetMaterial)
-        .StaticFunction("SetTexture", &MaterialExtensions::SetTexture)
-        .StaticFunction("SetColorRGBA", &MaterialExtensions::SetColorRGBA)
-        .StaticFunction("SetColorRGB", &MaterialExtensions::SetColorRGB)
-        .StaticFunction("SetMainColorRGBA", &MaterialExtensions::SetMainColorRGBA)
-        .StaticFunction("SetMainColorRGB", &MaterialExtensions::SetMainColorRGB)
-        .StaticFunction("SetTintColorRGBA", &MaterialExtensions::SetTintColorRGBA)
-        .StaticFunction("SetTintColorRGB", &MaterialExtensions::SetTintColorRGB)
-        .StaticFunction("SetPropFloat", &MaterialExtensions::SetPropFloat)
-        .StaticFunction("GetMaterial", &MaterialExtensions::GetMaterial);
+        .StaticFunction<&MaterialExtensions::SetTransformGrey>("SetTransformGrey")
+        .StaticFunction<&MaterialExtensions::ClearTransformGrey>("ClearTransformGrey")
+        .StaticFunction<[](Image* image) { MaterialExtensions::SetImageGrey(image); }, [](Image* image, bool isGrey) { MaterialExtensions::SetImageGrey(image, isGrey); }>("SetImageGrey")
+        .StaticFunction<[](Image* image) { tasks::Forget(MaterialExtensions::SetImageGreyAsync(image)); }>("SetImageGreyAsync")
+        .StaticFunction<&MaterialExtensions::ResetGrey>("ResetGrey")
+        .StaticFunction<&MaterialExtensions::SetSkeletonGraphicGrey>("SetSkeletonGraphicGrey")
+        .StaticFunction<&MaterialExtensions::SetSoftClipGrey>("SetSoftClipGrey")
+        .StaticFunction<&MaterialExtensions::SetSoftClip>("SetSoftClip")
+        .StaticFunction<&MaterialExtensions::SetMaterial>("SetMaterial")
+        .StaticFunction<&MaterialExtensions::SetTexture>("SetTexture")
+        .StaticFunction<&MaterialExtensions::SetColorRGBA>("SetColorRGBA")
+        .StaticFunction<&MaterialExtensions::SetColorRGB>("SetColorRGB")
+        .StaticFunction<&MaterialExtensions::SetMainColorRGBA>("SetMainColorRGBA")
+        .StaticFunction<&MaterialExtensions::SetMainColorRGB>("SetMainColorRGB")
+        .StaticFunction<&MaterialExtensions::SetTintColorRGBA>("SetTintColorRGBA")
+        .StaticFunction<&MaterialExtensions::SetTintColorRGB>("SetTintColorRGB")
+        .StaticFunction<&MaterialExtensions::SetPropFloat>("SetPropFloat")
+        .StaticFunction<&MaterialExtensions::GetMaterial>("GetMaterial");
     lua::Class<Vector3Extensions>(state, "Vector3Extensions")
-        .StaticFunction("Clone",
-                        [](engine::Vector3 t) {
+        .StaticFunction<[](engine::Vector3 t) {
                             engine::Vector3 v;
                             Vector3Extensions::Clone(t, v);
                             return v;
-                        })
-        .StaticFunction("CustomScale", &Vector3Extensions::CustomScale)
-        .StaticFunction("CalculateAngle", [](engine::Vector3 from, float x, float z) {
+                        }>("Clone")
+        .StaticFunction<&Vector3Extensions::CustomScale>("CustomScale")
+        .StaticFunction<[](engine::Vector3 from, float x, float z) {
             float angle = 0.0f;
             Vector3Extensions::CalculateAngle(from, x, z, angle);
             return angle;
-        });
+        }>("CalculateAngle");
 }

@@ -3,7 +3,7 @@
 // Bindings declared where their classes are:
 //
 //   LUA_BINDING(GameObjectManager) {
-//       lua::Class<GameObjectManager>(state, "GameObjectManager").Method(...);
+//       lua::Class<GameObjectManager>(state, "GameObjectManager").Method<...>(...);
 //   }
 //
 // registers the block, at static initialisation, in a process-wide list that

@@ -1,11 +1,12 @@
 #pragma once
 
-// Every C function that the binding gives to Lua is a trampoline below with a
-// Callable as its upvalue. The trampoline runs the callable in a native scope,
-// turns a C++ exception into a message, and raises the Lua error only once
-// every C++ frame of the call has returned. There is one trampoline per kind
-// of callable, so the call to its Invoke is direct: the crossing is the hot
-// path of every script.
+// Every C function that the binding gives to Lua is a trampoline below. It
+// runs its body in a native scope, turns a C++ exception into a message, and
+// raises the Lua error only once every C++ frame of the call has returned.
+// A function known by its type has a trampoline of its own; a callable with
+// state is the closure's upvalue, with one trampoline per kind of callable.
+// Either way the call to the body is direct: the crossing is the hot path of
+// every script.
 
 #include "platform/lua/Core.h"
 
@@ -42,16 +43,15 @@ int PushCurrentException(lua_State* L) noexcept;
 // Pushes the metatable that finalises callables held by Lua.
 void PushCallableMetatable(lua_State* L);
 
-template <class C>
-int Trampoline(lua_State* L) {
-    void* memory = lua_touserdata(L, lua_upvalueindex(1));
-    if (static_cast<Callable*>(memory)->Gone()) [[unlikely]]
-        return RaiseGone(L);
+// Runs `body` (the count of results, or -1 with an error message pushed) as
+// the body of a C function that Lua called.
+template <class Body>
+[[gnu::always_inline]] inline int Cross(lua_State* L, const Body& body) {
     int results;
     {
         NativeScope scope(L);
         try {
-            results = static_cast<C*>(memory)->Invoke(L);
+            results = body();
         } catch (...) {
             results = PushCurrentException(L);
         }
@@ -59,6 +59,20 @@ int Trampoline(lua_State* L) {
     if (results < 0) [[unlikely]]
         return lua_error(L);
     return results;
+}
+
+// F has `static int Invoke(lua_State* L)`.
+template <class F>
+int StatelessTrampoline(lua_State* L) {
+    return Cross(L, [L] { return F::Invoke(L); });
+}
+
+template <class C>
+int Trampoline(lua_State* L) {
+    void* memory = lua_touserdata(L, lua_upvalueindex(1));
+    if (static_cast<Callable*>(memory)->Gone()) [[unlikely]]
+        return RaiseGone(L);
+    return Cross(L, [L, memory] { return static_cast<C*>(memory)->Invoke(L); });
 }
 
 // Pushes a Lua function that runs a C (constructed in place, owned by Lua).

@@ -4,12 +4,18 @@
 //
 //   lua::Class<Ship, Fighter>(state, "Battle.Ship")
 //       .Constructor<int>()
-//       .Method("Fire", &Ship::Fire)
-//       .Method("GetLang", &GetLangInt, &GetLangText)   // overloads
-//       .StaticFunction("Find", &Ship::Find)
+//       .Method<&Ship::Fire>("Fire")
+//       .Method<&GetLangInt, &GetLangText>("GetLang")   // overloads
+//       .Method<[](Ship& ship) { return ship.hp; }>("Hp")
+//       .StaticFunction<&Ship::Find>("Find")
 //       .Field("hp", &Ship::hp)
 //       .Property("Speed", &Ship::Speed, &Ship::SetSpeed)
 //       .StaticProperty("Count", &Ship::Count);
+//
+// Functions and methods are template arguments (function pointers, member
+// function pointers, lambdas without captures), so that each has a C function
+// of its own; a lambda whose body holds a '>' goes in parentheses. Fields and
+// properties keep their accessors as values.
 //
 // Instances share one hidden metatable per class; the class table at the
 // dotted global path is read-only. Members of a bound base class are found
@@ -66,14 +72,14 @@ public:
         if constexpr (!std::is_void_v<Base>) detail::ChooseIndexBelow(m_L, cls);
     }
 
-    template <class... F>
-    Class& Method(const char* name, F... f) {
-        return Bind<T>(detail::MemberTable::Methods, name, std::move(f)...);
+    template <auto... F>
+    Class& Method(const char* name) {
+        return BindFixed<T, F...>(detail::MemberTable::Methods, name);
     }
 
-    template <class... F>
-    Class& StaticFunction(const char* name, F... f) {
-        return Bind<void>(detail::MemberTable::Statics, name, std::move(f)...);
+    template <auto... F>
+    Class& StaticFunction(const char* name) {
+        return BindFixed<void, F...>(detail::MemberTable::Statics, name);
     }
 
     template <class M, class C>
@@ -125,7 +131,7 @@ public:
     // `Name.New(...)` and `Name(...)` make a value that Lua owns.
     template <class... A>
     Class& Constructor() {
-        return Bind<void>(detail::MemberTable::Statics, "New", [](A... args) { return T(std::move(args)...); });
+        return BindFixed<void, [](A... args) { return T(std::move(args)...); }>(detail::MemberTable::Statics, "New");
     }
 
     // Binds every column of a table of columns as a field (see Columns.h).
@@ -151,6 +157,12 @@ private:
     template <class Self, class... F>
     Class& Bind(detail::MemberTable which, const char* name, F... f) {
         detail::PushBound<Self>(m_L, Site(name), std::move(f)...);
+        return Set(which, name);
+    }
+
+    template <class Self, auto... F>
+    Class& BindFixed(detail::MemberTable which, const char* name) {
+        detail::PushFixed<Self, F...>(m_L, Site(name));
         return Set(which, name);
     }
 

@@ -14,6 +14,7 @@
 // optional (string or list) cell leaves the field empty. A list of columns
 // must have static storage: the Lua state keeps its keys under its address.
 
+#include "platform/lua/CellReader.h"
 #include "platform/lua/Ref.h"
 
 #include <initializer_list>
@@ -48,9 +49,12 @@ public:
     static constexpr std::size_t Count() { return sizeof...(M); }
 
     // Reads every column of the row table at `row` into `target`.
+    // Each cell stays on the stack until the row is read (the guard drops them
+    // all at once), so the stack must hold one slot per column.
     void Load(lua_State* L, int row, Row& target) const {
         row = lua_absindex(L, row);
         detail::StackGuard guard(L);
+        if (!lua_checkstack(L, static_cast<int>(Count()) + LUA_MINSTACK)) throw LuaException("stack overflow", "");
         PushKeys(L);
         const int keys = lua_gettop(L);
         lua_Integer index = 0;
@@ -88,14 +92,12 @@ private:
     static void LoadOne(lua_State* L, int row, int keys, lua_Integer index, const C& column, Row& target) {
         using Value = std::remove_cv_t<std::remove_reference_t<decltype(target.*(column.member))>>;
         lua_rawgeti(L, keys, index);
-        lua_rawget(L, row);
+        const int type = lua_rawget(L, row);
         try {
-            target.*(column.member) = Traits<Value>::Get(L, -1);
+            target.*(column.member) = ReadTop<Value>(L, type);
         } catch (const TypeError& e) {
-            lua_pop(L, 1);
             throw TypeError(e.Expected(), e.Got() + " in column '" + column.key + "' of field '" + column.field + "'");
         }
-        lua_pop(L, 1);
     }
 
     std::tuple<Column<Row, M>...> m_columns;

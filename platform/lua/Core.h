@@ -34,6 +34,11 @@ struct StateCore : std::enable_shared_from_this<StateCore> {
 
     std::function<void(const std::string&)> print;
 
+    // The metatable of every class bound in this state, by the class's slot
+    // (null where a class is not bound here). Metatables live in the registry
+    // as long as the state; a bound method knows its usual self by pointer.
+    std::vector<const void*> metatables;
+
     // The pieces of the warning being emitted, and whether the scripts turned
     // their own warnings on ("@on").
     std::string warning;
@@ -59,12 +64,12 @@ void ProtectedCallAt(lua_State* L, int handler, int nargs, int nresults);
 // Entered by every native function called from Lua (inline: it is on every crossing).
 class NativeScope {
 public:
-    explicit NativeScope(lua_State* L)
+    [[gnu::always_inline]] explicit NativeScope(lua_State* L)
         : m_core(CoreOf(L)), m_savedCurrent(m_core->current), m_savedEnforce(m_core->enforceLimit) {
         m_core->current = L;
         m_core->enforceLimit = false;
     }
-    ~NativeScope() {
+    [[gnu::always_inline]] ~NativeScope() {
         m_core->current = m_savedCurrent;
         m_core->enforceLimit = m_savedEnforce;
     }

@@ -43,23 +43,23 @@ LUA_BINDING(EngineClasses) {
         .Property("pressPosition", &engine::PointerEventData::pressPosition)
         .Property("dragging", &engine::PointerEventData::dragging);
     lua::Class<Application>(state, "Application")
-        .StaticFunction("Quit", &Application::Quit)
+        .StaticFunction<&Application::Quit>("Quit")
         .StaticProperty("dataPath", [] { return Application::dataPath(); })
         .StaticProperty("isPlaying", &Application::isPlaying);
-    lua::Class<engine::Input>(state, "Input").StaticFunction("Tap", [](float x, float y) {
+    lua::Class<engine::Input>(state, "Input").StaticFunction<[](float x, float y) {
         engine::Input::Tap(Vector2(x, y));
-    });
+    }>("Tap");
     lua::Class<Object>(state, "Object")
         .Property(
             "name", [](const Object& o) { return o.name(); }, [](Object& o, std::string name) { o.SetName(name); })
-        .Method("GetInstanceID", &Object::GetInstanceID)
-        .StaticFunction("Destroy", [](Object* o) { Object::Destroy(o); })
-        .StaticFunction("DestroyImmediate", [](Object* o) { Object::DestroyImmediate(o); });
+        .Method<&Object::GetInstanceID>("GetInstanceID")
+        .StaticFunction<[](Object* o) { Object::Destroy(o); }>("Destroy")
+        .StaticFunction<[](Object* o) { Object::DestroyImmediate(o); }>("DestroyImmediate");
     lua::Class<GameObject, Object>(state, "GameObject")
-        .StaticFunction("Find", [](const std::string& name) { return GameObject::Find(name); })
+        .StaticFunction<[](const std::string& name) { return GameObject::Find(name); }>("Find")
         .Property("activeSelf", &GameObject::activeSelf)
         .Property("activeInHierarchy", &GameObject::activeInHierarchy)
-        .Method("SetActive", &GameObject::SetActive)
+        .Method<&GameObject::SetActive>("SetActive")
         .Property("layer", &GameObject::layer, &GameObject::SetLayer)
         .Property("transform", &GameObject::transform);
     lua::Class<Component, Object>(state, "Component")
@@ -74,8 +74,8 @@ LUA_BINDING(EngineClasses) {
         .Property("eulerAngles", &Transform::eulerAngles, &Transform::SetEulerAngles)
         .Property("parent", &Transform::parent)
         .Property("childCount", &Transform::childCount)
-        .Method("GetChild", &Transform::GetChild)
-        .Method("SetParent", [](Transform& t, Transform* parent, bool worldPositionStays) {
+        .Method<&Transform::GetChild>("GetChild")
+        .Method<[](Transform& t, Transform* parent, bool worldPositionStays) {
             t.SetParent(parent, worldPositionStays);
-        });
+        }>("SetParent");
 }

@@ -56,6 +56,18 @@ struct Signature<F, std::void_t<decltype(&F::operator())>> : Signature<decltype(
     using Owner = void;
 };
 
+// A function given as a template argument, called through the argument itself
+// so that the compiler sees the target of the call (and may inline it).
+template <auto F>
+struct Constant {
+    template <class... A>
+    [[gnu::always_inline]] decltype(auto) operator()(A&&... args) const {
+        return std::invoke(F, std::forward<A>(args)...);
+    }
+};
+template <auto F>
+struct Signature<Constant<F>> : Signature<std::remove_cvref_t<decltype(F)>> {};
+
 template <class P>
 struct Arg {
     using Plain = std::remove_cv_t<std::remove_reference_t<P>>;
@@ -86,32 +98,49 @@ struct Arg {
     }
 };
 
-[[noreturn]] void ThrowBadArgument(const std::string& site, int position, const TypeError& error);
-[[noreturn]] void ThrowBadSelf(const std::string& site, const TypeError& error);
-[[noreturn]] void ThrowNoOverload(lua_State* L, const std::string& site, int first);
-[[noreturn]] void ThrowTooManyArguments(lua_State* L, const std::string& site, int first, std::size_t takes);
+// The name a bound function's errors give it ('Class.Method'). A function
+// bound by its type keeps the name as its closure's one upvalue, read only
+// when an error is reported; a callable held in a userdata keeps it itself.
+class SiteName {
+public:
+    constexpr SiteName() = default;
+    explicit SiteName(const std::string& text) : m_text(&text) {}
+    std::string Text(lua_State* L) const;
+
+private:
+    const std::string* m_text = nullptr;
+};
+
+[[noreturn]] void ThrowBadArgument(lua_State* L, SiteName site, int position, const TypeError& error);
+[[noreturn]] void ThrowBadSelf(lua_State* L, SiteName site, const TypeError& error);
+[[noreturn]] void ThrowNoOverload(lua_State* L, SiteName site, int first);
+[[noreturn]] void ThrowTooManyArguments(lua_State* L, SiteName site, int first, std::size_t takes);
 
 template <class P>
-[[gnu::always_inline]] inline typename Arg<P>::Stored ReadArg(lua_State* L, int index, int position,
-                                                              const std::string& site) {
+[[gnu::always_inline]] inline typename Arg<P>::Stored ReadArg(lua_State* L, int index, int position, SiteName site) {
     try {
         return Arg<P>::Read(L, index);
     } catch (const TypeError& e) {
-        ThrowBadArgument(site, position, e);
+        ThrowBadArgument(L, site, position, e);
     }
 }
 
-// `metatable` is the metatable of Self in this state: an object of exactly
-// that class, the usual self, is known by it without the class walk.
 template <class Self>
-Self* ReadSelf(lua_State* L, const void* metatable, const std::string& site) {
-    if (void* object = ObjectWithMetatable(L, 1, metatable)) [[likely]]
-        return static_cast<Self*>(object);
+Self* CheckSelf(lua_State* L, SiteName site) {
     try {
         return CheckObject<Self>(L, 1);
     } catch (const TypeError& e) {
-        ThrowBadSelf(site, e);
+        ThrowBadSelf(L, site, e);
     }
+}
+
+// An object of exactly class Self, the usual self, is known by its metatable
+// without the class walk.
+template <class Self>
+[[gnu::always_inline]] inline Self* ReadSelf(lua_State* L, SiteName site) {
+    if (void* object = ObjectWithMetatable(L, 1, MetatableIn(L, ClassOf<Self>()))) [[likely]]
+        return static_cast<Self*>(object);
+    return CheckSelf<Self>(L, site);
 }
 
 template <class R>
@@ -162,27 +191,26 @@ struct Invoker {
         return (Arg<Param<I>>::Is(L, kFirst + static_cast<int>(I)) && ...);
     }
 
-    static int Call(lua_State* L, F& f, const void* selfMetatable, const std::string& site) {
-        return CallWith(L, f, selfMetatable, site, std::make_index_sequence<kArgs>{});
+    [[gnu::always_inline]] static int Call(lua_State* L, const F& f, SiteName site) {
+        return CallWith(L, f, site, std::make_index_sequence<kArgs>{});
     }
 
     template <std::size_t... I>
-    static int CallWith(lua_State* L, F& f, const void* selfMetatable, const std::string& site,
-                        std::index_sequence<I...>) {
+    [[gnu::always_inline]] static int CallWith(lua_State* L, const F& f, SiteName site, std::index_sequence<I...>) {
         if constexpr (std::is_void_v<Self>) {
             std::tuple<typename Arg<Param<I>>::Stored...> args{
                 ReadArg<Param<I>>(L, kFirst + static_cast<int>(I), static_cast<int>(I) + 1, site)...};
             return Finish(
                 L, [&]() -> decltype(auto) { return f(Arg<Param<I>>::Pass(std::get<I>(args))...); }, 0);
         } else {
-            Self* self = ReadSelf<Self>(L, selfMetatable, site);
+            Self* self = ReadSelf<Self>(L, site);
             std::tuple<typename Arg<Param<I>>::Stored...> args{
                 ReadArg<Param<I>>(L, kFirst + static_cast<int>(I), static_cast<int>(I) + 1, site)...};
             if constexpr (kMember) {
                 return Finish(
                     L,
                     [&]() -> decltype(auto) {
-                        return (static_cast<Owner*>(self)->*f)(Arg<Param<I>>::Pass(std::get<I>(args))...);
+                        return std::invoke(f, static_cast<Owner*>(self), Arg<Param<I>>::Pass(std::get<I>(args))...);
                     },
                     1);
             } else {
@@ -207,7 +235,7 @@ struct Invoker {
     }
 
     template <class G>
-    static int Finish(lua_State* L, G&& call, int owner) {
+    [[gnu::always_inline]] static int Finish(lua_State* L, G&& call, int owner) {
         using R = decltype(call());
         if constexpr (std::is_void_v<R>) {
             call();
@@ -220,46 +248,31 @@ struct Invoker {
 
 // A set of overloads under one name: the first whose parameters take the
 // argument types exactly wins; failing that, the first that can convert them.
+// A single signature refuses extra arguments, as an overload set refuses them.
 template <class Self, class... F>
-class BoundFunction final : public Callable {
-public:
-    BoundFunction(lua_State* L, std::string site, F... f)
-        : m_site(std::move(site)), m_selfMetatable(MetatableOf(L)), m_f(std::move(f)...) {}
+struct Overloads {
+    static constexpr int kFirst = std::is_void_v<Self> ? 1 : 2;
 
-    int Invoke(lua_State* L) {
+    [[gnu::always_inline]] static int Call(lua_State* L, SiteName site, const F&... f) {
         if constexpr (sizeof...(F) == 1) {
             using Only = Invoker<Self, F...>;
-            // Extra arguments are refused, as an overload set refuses them.
-            if (lua_gettop(L) - (Only::kFirst - 1) > static_cast<int>(Only::kArgs))
-                ThrowTooManyArguments(L, m_site, Only::kFirst, Only::kArgs);
-            return Only::Call(L, std::get<0>(m_f), m_selfMetatable, m_site);
+            if (lua_gettop(L) - (kFirst - 1) > static_cast<int>(Only::kArgs)) [[unlikely]]
+                ThrowTooManyArguments(L, site, kFirst, Only::kArgs);
+            return Only::Call(L, f..., site);
         } else {
             int results = 0;
-            if (TryExact(L, results, std::index_sequence_for<F...>{})) return results;
-            if (TryConverting(L, results, std::index_sequence_for<F...>{})) return results;
-            ThrowNoOverload(L, m_site, std::is_void_v<Self> ? 1 : 2);
+            if (((Invoker<Self, F>::Matches(L) && (results = Invoker<Self, F>::Call(L, f, site), true)) || ...))
+                return results;
+            if ((TryConverting<F>(L, results, f, site) || ...)) return results;
+            ThrowNoOverload(L, site, kFirst);
         }
     }
 
-private:
-    template <std::size_t... I>
-    bool TryExact(lua_State* L, int& results, std::index_sequence<I...>) {
-        return ((Invoker<Self, F>::Matches(L) &&
-                 (results = Invoker<Self, F>::Call(L, std::get<I>(m_f), m_selfMetatable, m_site), true)) ||
-                ...);
-    }
-
-    template <std::size_t... I>
-    bool TryConverting(lua_State* L, int& results, std::index_sequence<I...>) {
-        return (TryOne<I>(L, results) || ...);
-    }
-
-    template <std::size_t I>
-    bool TryOne(lua_State* L, int& results) {
-        using G = std::tuple_element_t<I, std::tuple<F...>>;
-        if (lua_gettop(L) - (std::is_void_v<Self> ? 0 : 1) > static_cast<int>(Invoker<Self, G>::kArgs)) return false;
+    template <class G>
+    static bool TryConverting(lua_State* L, int& results, const G& g, SiteName site) {
+        if (lua_gettop(L) - (kFirst - 1) > static_cast<int>(Invoker<Self, G>::kArgs)) return false;
         if (!Convertible<G>(L, std::make_index_sequence<Invoker<Self, G>::kArgs>{})) return false;
-        results = Invoker<Self, G>::Call(L, std::get<I>(m_f), m_selfMetatable, m_site);
+        results = Invoker<Self, G>::Call(L, g, site);
         return true;
     }
 
@@ -274,28 +287,46 @@ private:
             return false;
         }
     }
+};
 
-    // The metatable of Self lives in the registry as long as the state, and
-    // so as long as this callable.
-    static const void* MetatableOf(lua_State* L) {
-        if constexpr (std::is_void_v<Self>) {
-            return nullptr;
-        } else {
-            if (!PushMetatable(L, ClassOf<Self>())) return nullptr;
-            const void* metatable = lua_topointer(L, -1);
-            lua_pop(L, 1);
-            return metatable;
-        }
+// Callables known by their type alone: function pointers and member function
+// pointers given as template arguments, and lambdas without captures. Their
+// trampoline is a lua_CFunction of its own, which reads no upvalue on the way
+// in; the closure's one upvalue is the site's name.
+template <class Self, auto... F>
+struct FixedFunction {
+    static_assert(sizeof...(F) > 0, "bind at least one function");
+    static int Invoke(lua_State* L) {
+        return Overloads<Self, Constant<F>...>::Call(L, SiteName(), Constant<F>{}...);
+    }
+};
+
+template <class Self, auto... F>
+void PushFixed(lua_State* L, const std::string& site) {
+    lua_pushlstring(L, site.data(), site.size());
+    lua_pushcclosure(L, StatelessTrampoline<FixedFunction<Self, F...>>, 1);
+}
+
+// Callables that carry state (getters over a member pointer, std::function),
+// held by Lua in the closure's userdata.
+template <class Self, class... F>
+class BoundFunction final : public Callable {
+public:
+    BoundFunction(std::string site, F... f) : m_site(std::move(site)), m_f(std::move(f)...) {}
+
+    int Invoke(lua_State* L) {
+        return std::apply([&](const F&... f) { return Overloads<Self, F...>::Call(L, SiteName(m_site), f...); },
+                          m_f);
     }
 
+private:
     std::string m_site;
-    const void* m_selfMetatable;
     std::tuple<F...> m_f;
 };
 
 template <class Self, class... F>
 void PushBound(lua_State* L, std::string site, F... f) {
-    PushCallable<BoundFunction<Self, F...>>(L, L, std::move(site), std::move(f)...);
+    PushCallable<BoundFunction<Self, F...>>(L, std::move(site), std::move(f)...);
 }
 
 template <class R, class... A>

@@ -1,5 +1,6 @@
 #include "platform/lua/Object.h"
 
+#include <atomic>
 #include <map>
 #include <mutex>
 #include <typeindex>
@@ -42,6 +43,11 @@ bool SameToken(const std::weak_ptr<const void>& a, const std::weak_ptr<const voi
 }
 
 }  // namespace
+
+std::size_t NextClassSlot() {
+    static std::atomic<std::size_t> next{0};
+    return next++;
+}
 
 const std::string& ClassInfo::Name() const {
     static const std::string unbound = "unbound class";
@@ -133,6 +139,8 @@ bool PushMetatable(lua_State* L, const ClassInfo& cls) {
 
 void PushNewMetatable(lua_State* L, ClassInfo& cls, const std::string& name) {
     if (PushMetatable(L, cls)) return;
+    auto& metatables = CoreOf(L)->metatables;
+    if (metatables.size() <= cls.slot) metatables.resize(cls.slot + 1);
     if (cls.name.empty()) cls.name = name;
     RememberDynamic(cls);
     lua_createtable(L, 0, 8);
@@ -148,6 +156,7 @@ void PushNewMetatable(lua_State* L, ClassInfo& cls, const std::string& name) {
     lua_setfield(L, -2, "__metatable");
     lua_pushvalue(L, -1);
     lua_rawsetp(L, LUA_REGISTRYINDEX, &cls);
+    metatables[cls.slot] = lua_topointer(L, -1);
 }
 
 void InitObjects(lua_State* L) {

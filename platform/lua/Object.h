@@ -64,19 +64,30 @@ struct Lifetime<T, std::enable_if_t<std::is_base_of_v<engine::Object, T>>> {
 
 namespace detail {
 
+// The number of the next ClassInfo made (each class has its own).
+std::size_t NextClassSlot();
+
 struct ClassInfo {
     std::string name;
     const ClassInfo* parent = nullptr;
     void* (*toParent)(void*) = nullptr;
     const std::type_info* type = nullptr;
+    // Where a state keeps this class's metatable (StateCore::metatables).
+    std::size_t slot = NextClassSlot();
 
     const std::string& Name() const;
 };
 
 template <class T>
-ClassInfo& ClassOf() {
+[[gnu::always_inline]] inline ClassInfo& ClassOf() {
     static ClassInfo info{{}, nullptr, nullptr, &typeid(T)};
     return info;
+}
+
+// The metatable of `cls` in this state, or null when the class is not bound here.
+inline const void* MetatableIn(lua_State* L, const ClassInfo& cls) {
+    const auto& metatables = CoreOf(L)->metatables;
+    return cls.slot < metatables.size() ? metatables[cls.slot] : nullptr;
 }
 
 // Classes registered in any state, by their C++ type, so that a pointer to a

@@ -152,8 +152,11 @@ Table State::NewTable() const {
     return Table(Ref::Pop(L));
 }
 
-void State::AddSearcher(Searcher searcher) {
-    lua_State* L = this->L();
+namespace {
+
+// Puts the searcher on the stack in the place after package.preload.
+template <class Chunk>
+void InsertSearcher(lua_State* L, std::function<std::optional<Chunk>(const std::string&)> find) {
     detail::StackGuard guard(L);
     lua_getglobal(L, "package");
     lua_getfield(L, -1, "searchers");
@@ -162,16 +165,16 @@ void State::AddSearcher(Searcher searcher) {
         lua_rawgeti(L, searchers, i);
         lua_rawseti(L, searchers, i + 1);
     }
-    detail::PushNative(L, [searcher = std::move(searcher)](lua_State* S) -> int {
+    detail::PushNative(L, [find = std::move(find)](lua_State* S) -> int {
         const std::string name = detail::CheckString(S, 1);
-        const std::optional<std::string> chunk = searcher(name);
+        const std::optional<Chunk> chunk = find(name);
         if (!chunk) {
             lua_pushfstring(S, "no script '%s' in the content", name.c_str());
             return 1;
         }
         const std::string chunkName = "@" + name;
         try {
-            LoadText(S, chunk->data(), chunk->size(), chunkName);
+            LoadText(S, reinterpret_cast<const char*>(chunk->data()), chunk->size(), chunkName);
         } catch (const LuaException& e) {
             throw LuaException("error loading module '" + name + "': " + e.Message(), "");
         }
@@ -180,6 +183,11 @@ void State::AddSearcher(Searcher searcher) {
     });
     lua_rawseti(L, searchers, 2);
 }
+
+}  // namespace
+
+void State::AddSearcher(Searcher searcher) { InsertSearcher(L(), std::move(searcher)); }
+void State::AddSearcher(ByteSearcher searcher) { InsertSearcher(L(), std::move(searcher)); }
 
 void State::Preload(const std::string& name, lua_CFunction opener) {
     lua_State* L = this->L();

@@ -10,6 +10,7 @@
 #include <span>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace lua {
 
@@ -57,8 +58,11 @@ public:
 
     // A module searcher consulted right after package.preload: it returns the
     // chunk of a module name, or nothing to leave the name to the next searchers.
+    // A loader that holds the chunk as bytes hands them over as they are.
     using Searcher = std::function<std::optional<std::string>(const std::string& name)>;
+    using ByteSearcher = std::function<std::optional<std::vector<std::uint8_t>>(const std::string& name)>;
     void AddSearcher(Searcher searcher);
+    void AddSearcher(ByteSearcher searcher);
     // A module that `require` finds before any searcher.
     void Preload(const std::string& name, lua_CFunction opener);
     // Where `print` writes (one line per call); stdout by default.

@@ -346,10 +346,10 @@ LUA_BINDING(SpineManager) {
             [](Empty4Raycast& target, bool value) { target.SetRaycastTarget(value); });
     lua::Class<SpinePartClick, engine::Behaviour>(state, "SpinePartClick")
         .Property("spineItem", [](SpinePartClick& click) { return click.spineItem.lock(); })
-        .Method("OnPointerClick", [](SpinePartClick& click) {
+        .Method<[](SpinePartClick& click) {
             engine::PointerEventData eventData;
             click.OnPointerClick(eventData);
-        });
+        }>("OnPointerClick");
     lua::Class<SpineItemBase>(state, "SpineItemBase")
         .Field("m_TweenDelayTime", &SpineItemBase::m_TweenDelayTime)
         .Field("m_TweenDurationTime", &SpineItemBase::m_TweenDurationTime)
@@ -364,61 +364,60 @@ LUA_BINDING(SpineManager) {
         .Property("ModelId", &SpineItemBase::ModelId)
         .Property("SpineTrans", &SpineItemBase::SpineTrans)
         .Property("ModelSoundConfig", &SpineItemBase::ModelSoundConfig)
-        .Method("OnShow", &SpineItemBase::OnShow)
-        .Method("OnRecycle", &SpineItemBase::OnRecycle)
-        .Method("InitPartClickCom", &SpineItemBase::InitPartClickCom)
-        .Method("SetPartClickTrigger", &SpineItemBase::SetPartClickTrigger)
-        .Method("Recycle", &SpineItemBase::Recycle)
-        .Method("DestorySelf", &SpineItemBase::DestorySelf)
-        .Method("PlayDefaultAnim", &SpineItemBase::PlayDefaultAnim)
-        .Method("SetParent", &SpineItemBase::SetParent)
-        .Method("SetAnimation", &SpineItemBase::SetAnimation)
-        .Method("SetEmptyAnimation", &SpineItemBase::SetEmptyAnimation)
-        .Method("ResetSpine", &SpineItemBase::ResetSpine)
-        .Method("SetEndCall", &SpineItemBase::SetEndCall)
-        .Method("SetInteractCall", &SpineItemBase::SetInteractCall)
-        .Method("SetTweenTime", &SpineItemBase::SetTweenTime)
-        .Method("SetAutoPlayDefaultAnim", &SpineItemBase::SetAutoPlayDefaultAnim)
-        .Method("PlayMoveAnim", &SpineItemBase::PlayMoveAnim)
-        .Method("PlayAnimByGroup", &SpineItemBase::PlayAnimByGroup);
+        .Method<&SpineItemBase::OnShow>("OnShow")
+        .Method<&SpineItemBase::OnRecycle>("OnRecycle")
+        .Method<&SpineItemBase::InitPartClickCom>("InitPartClickCom")
+        .Method<&SpineItemBase::SetPartClickTrigger>("SetPartClickTrigger")
+        .Method<&SpineItemBase::Recycle>("Recycle")
+        .Method<&SpineItemBase::DestorySelf>("DestorySelf")
+        .Method<&SpineItemBase::PlayDefaultAnim>("PlayDefaultAnim")
+        .Method<&SpineItemBase::SetParent>("SetParent")
+        .Method<&SpineItemBase::SetAnimation>("SetAnimation")
+        .Method<&SpineItemBase::SetEmptyAnimation>("SetEmptyAnimation")
+        .Method<&SpineItemBase::ResetSpine>("ResetSpine")
+        .Method<&SpineItemBase::SetEndCall>("SetEndCall")
+        .Method<&SpineItemBase::SetInteractCall>("SetInteractCall")
+        .Method<&SpineItemBase::SetTweenTime>("SetTweenTime")
+        .Method<&SpineItemBase::SetAutoPlayDefaultAnim>("SetAutoPlayDefaultAnim")
+        .Method<&SpineItemBase::PlayMoveAnim>("PlayMoveAnim")
+        .Method<&SpineItemBase::PlayAnimByGroup>("PlayAnimByGroup");
     lua::Class<Animation_SpineItem, SpineItemBase>(state, "Animation_SpineItem");
     lua::Class<Graphic_SpineItem, SpineItemBase>(state, "Graphic_SpineItem")
-        .Method("SetAnchoredPos", &Graphic_SpineItem::SetAnchoredPos);
+        .Method<&Graphic_SpineItem::SetAnchoredPos>("SetAnchoredPos");
     lua::Class<SpineManager, engine::Behaviour>(state, "SpineManager")
         .StaticProperty("Instance", [] { return &SpineManager::Instance(); })
         .ReadOnlyField("SerializeId", &SpineManager::SerializeId)
-        .Method("CreatSpineInst", &SpineManager::CreatSpineInst)
-        .Method("CreatSpineAnim", &SpineManager::CreatSpineAnim)
+        .Method<&SpineManager::CreatSpineInst>("CreatSpineInst")
+        .Method<&SpineManager::CreatSpineAnim>("CreatSpineAnim")
         // The script shares the item it receives: the manager does not keep items it
         // loads for a handle of the caller's.
-        .Method("GetSpineItem",
-                [](SpineManager& m, int32_t modelId, int32_t serializeId,
+        .Method<([](SpineManager& m, int32_t modelId, int32_t serializeId,
                    std::function<void(std::shared_ptr<SpineItemBase>)> callback) {
                     m.GetSpineItem(modelId, serializeId, std::move(callback));
-                })
-        .Method("GetSpineInstanceItem", &SpineManager::GetSpineInstanceItem)
-        .Method("SetAnimation", &SpineManager::SetAnimation)
-        .Method("SetEmptyAnimation", &SpineManager::SetEmptyAnimation)
-        .Method("StopAnimation", &SpineManager::StopAnimation)
-        .Method("SetAutoPlayDefaultAnim", &SpineManager::SetAutoPlayDefaultAnim)
-        .Method("SetEndCall", &SpineManager::SetEndCall)
-        .Method("SetInteractCall", &SpineManager::SetInteractCall)
-        .Method("SetParent", &SpineManager::SetParent)
-        .Method("SetAnchoredPos", &SpineManager::SetAnchoredPos)
-        .Method("SetItemPostion", &SpineManager::SetItemPostion)
-        .Method("SetScaleRate", &SpineManager::SetScaleRate)
-        .Method("SetAnimGroupTrigger", &SpineManager::SetAnimGroupTrigger)
-        .Method("PlayMoveAnim", &SpineManager::PlayMoveAnim)
-        .Method("RecycleItem", &SpineManager::RecycleItem)
-        .Method("Clear", &SpineManager::Clear)
-        .Method("PlayUnlockRoleSound", &SpineManager::PlayUnlockRoleSound)
-        .Method("PlayIdleSound", &SpineManager::PlayIdleSound)
-        .Method("PlayPVEStartSound", &SpineManager::PlayPVEStartSound)
-        .Method("LifeCheckPlaySound", &SpineManager::LifeCheckPlaySound)
-        .Method("PlayBattleEndSound", &SpineManager::PlayBattleEndSound)
-        .Method("PlayChangeCharacterSound", &SpineManager::PlayChangeCharacterSound)
-        .Method("PlayConfirmCharacterSound", &SpineManager::PlayConfirmCharacterSound)
-        .Method("PlayLoginSound", &SpineManager::PlayLoginSound)
-        .Method("PlayBecomeKanBan", &SpineManager::PlayBecomeKanBan)
-        .Method("PlayPVEStartSoundByModelId", &SpineManager::PlayPVEStartSoundByModelId);
+                })>("GetSpineItem")
+        .Method<&SpineManager::GetSpineInstanceItem>("GetSpineInstanceItem")
+        .Method<&SpineManager::SetAnimation>("SetAnimation")
+        .Method<&SpineManager::SetEmptyAnimation>("SetEmptyAnimation")
+        .Method<&SpineManager::StopAnimation>("StopAnimation")
+        .Method<&SpineManager::SetAutoPlayDefaultAnim>("SetAutoPlayDefaultAnim")
+        .Method<&SpineManager::SetEndCall>("SetEndCall")
+        .Method<&SpineManager::SetInteractCall>("SetInteractCall")
+        .Method<&SpineManager::SetParent>("SetParent")
+        .Method<&SpineManager::SetAnchoredPos>("SetAnchoredPos")
+        .Method<&SpineManager::SetItemPostion>("SetItemPostion")
+        .Method<&SpineManager::SetScaleRate>("SetScaleRate")
+        .Method<&SpineManager::SetAnimGroupTrigger>("SetAnimGroupTrigger")
+        .Method<&SpineManager::PlayMoveAnim>("PlayMoveAnim")
+        .Method<&SpineManager::RecycleItem>("RecycleItem")
+        .Method<&SpineManager::Clear>("Clear")
+        .Method<&SpineManager::PlayUnlockRoleSound>("PlayUnlockRoleSound")
+        .Method<&SpineManager::PlayIdleSound>("PlayIdleSound")
+        .Method<&SpineManager::PlayPVEStartSound>("PlayPVEStartSound")
+        .Method<&SpineManager::LifeCheckPlaySound>("LifeCheckPlaySound")
+        .Method<&SpineManager::PlayBattleEndSound>("PlayBattleEndSound")
+        .Method<&SpineManager::PlayChangeCharacterSound>("PlayChangeCharacterSound")
+        .Method<&SpineManager::PlayConfirmCharacterSound>("PlayConfirmCharacterSound")
+        .Method<&SpineManager::PlayLoginSound>("PlayLoginSound")
+        .Method<&SpineManager::PlayBecomeKanBan>("PlayBecomeKanBan")
+        .Method<&SpineManager::PlayPVEStartSoundByModelId>("PlayPVEStartSoundByModelId");
 }

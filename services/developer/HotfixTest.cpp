@@ -81,11 +81,11 @@ tasks::Task<> HotfixTest::AwaitCompleted() { co_await tasks::CompletedTask(); }
 
 LUA_BINDING(HotfixTest) {
     lua::Class<game::HotfixTest, engine::Behaviour>(state, "HotfixTest")
-        .Method("OnClickInheritance", &game::HotfixTest::OnClickInheritance)
-        .Method("OnClickCoroutine", &game::HotfixTest::OnClickCoroutine)
-        .Method("OnClickAsync", &game::HotfixTest::OnClickAsync)
-        .Method("OnClickDelegate", &game::HotfixTest::OnClickDelegate)
-        .Method("OnClickAsyncDelegate", &game::HotfixTest::OnClickAsyncDelegate)
-        .StaticFunction("DelegateTestFunc", &game::HotfixTest::DelegateTestFunc);
-    lua::Class<game::Child1>(state, "Child1").Method("Func", &game::Child1::Func);
+        .Method<&game::HotfixTest::OnClickInheritance>("OnClickInheritance")
+        .Method<&game::HotfixTest::OnClickCoroutine>("OnClickCoroutine")
+        .Method<&game::HotfixTest::OnClickAsync>("OnClickAsync")
+        .Method<&game::HotfixTest::OnClickDelegate>("OnClickDelegate")
+        .Method<&game::HotfixTest::OnClickAsyncDelegate>("OnClickAsyncDelegate")
+        .StaticFunction<&game::HotfixTest::DelegateTestFunc>("DelegateTestFunc");
+    lua::Class<game::Child1>(state, "Child1").Method<&game::Child1::Func>("Func");
 }

@@ -96,11 +96,11 @@ void LoaderButtons::ClearCache() {
 LUA_BINDING(LoaderButtons) {
     using game::LoaderButtons;
     lua::Class<LoaderButtons, engine::Behaviour>(state, "LoaderButtons")
-        .Method("OnClickLoad", &LoaderButtons::OnClickLoad)
-        .Method("OnClickDestroy", &LoaderButtons::OnClickDestroy)
-        .Method("OnClickForceDestroy", &LoaderButtons::OnClickForceDestroy)
-        .Method("OnClickUnLoadAssets", &LoaderButtons::OnClickUnLoadAssets)
-        .Method("SpawnFromPool", &LoaderButtons::SpawnFromPool)
-        .Method("Despown", &LoaderButtons::Despown)
-        .Method("ClearCache", &LoaderButtons::ClearCache);
+        .Method<&LoaderButtons::OnClickLoad>("OnClickLoad")
+        .Method<&LoaderButtons::OnClickDestroy>("OnClickDestroy")
+        .Method<&LoaderButtons::OnClickForceDestroy>("OnClickForceDestroy")
+        .Method<&LoaderButtons::OnClickUnLoadAssets>("OnClickUnLoadAssets")
+        .Method<&LoaderButtons::SpawnFromPool>("SpawnFromPool")
+        .Method<&LoaderButtons::Despown>("Despown")
+        .Method<&LoaderButtons::ClearCache>("ClearCache");
 }

@@ -239,11 +239,10 @@ LUA_BINDING(LoginManager) {
         .Field("LoadMaintenanceNoticeCallBack", &LoginManager::LoadMaintenanceNoticeCallBack)
         .Field("LoadChatServerListCallBack", &LoginManager::LoadChatServerListCallBack)
         .Field("LoadServerURLCallBack", &LoginManager::LoadServerURLCallBack)
-        .Method("SetServerURL", &LoginManager::SetServerURL)
-        .Method("LoadInfo", &LoginManager::LoadInfo)
-        .Method("CheckNet",
-                [](LoginManager& m, LoginManager::NetCallBack action) { tasks::Forget(m.CheckNet(std::move(action))); })
-        .Method("GetQQLinkUrl", &LoginManager::GetQQLinkUrl)
-        .Method("GetInviteLinkUrl", &LoginManager::GetInviteLinkUrl)
-        .Method("Clear", &LoginManager::Clear);
+        .Method<&LoginManager::SetServerURL>("SetServerURL")
+        .Method<&LoginManager::LoadInfo>("LoadInfo")
+        .Method<[](LoginManager& m, LoginManager::NetCallBack action) { tasks::Forget(m.CheckNet(std::move(action))); }>("CheckNet")
+        .Method<&LoginManager::GetQQLinkUrl>("GetQQLinkUrl")
+        .Method<&LoginManager::GetInviteLinkUrl>("GetInviteLinkUrl")
+        .Method<&LoginManager::Clear>("Clear");
 }

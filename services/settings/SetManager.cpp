@@ -155,11 +155,11 @@ LUA_BINDING(SetManager) {
     lua::Enum<EPermissionType>(state, "EPermissionType")
         .Value("Location", EPermissionType::Location)
         .Value("Album", EPermissionType::Album);
-    lua::Class<SetBase>(state, "SetBase").Method("ExcuteSet", &SetBase::ExcuteSet);
+    lua::Class<SetBase>(state, "SetBase").Method<&SetBase::ExcuteSet>("ExcuteSet");
     lua::Class<VoiceSet, SetBase>(state, "VoiceSet")
         .Field("m_voiceType", &VoiceSet::m_voiceType)
         .Field("m_volumeType", &VoiceSet::m_volumeType)
-        .Method("SetVoiceVolume", &VoiceSet::SetVoiceVolume);
+        .Method<&VoiceSet::SetVoiceVolume>("SetVoiceVolume");
     lua::Class<QualitySet, SetBase>(state, "QualitySet");
     lua::Class<PushSet, SetBase>(state, "PushSet")
         .Field("m_update", &PushSet::m_update)
@@ -187,24 +187,24 @@ LUA_BINDING(SetManager) {
         .Property("m_push", [](SetManager& m) { return m.m_push.get(); })
         .Field("m_has_location", &SetManager::m_has_location)
         .Field("m_hasalbum", &SetManager::m_hasalbum)
-        .Method("Init", &SetManager::Init)
-        .Method("SwitchScreenQuality", &SetManager::SwitchScreenQuality)
-        .Method("ChangeFrameRate", &SetManager::ChangeFrameRate)
-        .Method("GetQualityValue", &SetManager::GetQualityValue)
-        .Method("GetTargetFrameLevel", &SetManager::GetTargetFrameLevel)
-        .Method("GetVoiceVolume", &SetManager::GetVoiceVolume)
-        .Method("SetSoundSwitch", &SetManager::SetSoundSwitch)
-        .Method("SetSoundVolume", &SetManager::SetSoundVolume)
-        .Method("GetPushValue", &SetManager::GetPushValue)
-        .Method("SetPushSwitch", &SetManager::SetPushSwitch)
-        .Method("GetPermissionValue", &SetManager::GetPermissionValue)
-        .Method("SetPermissionSwitch", &SetManager::SetPermissionSwitch)
-        .Method("SetPermissionPrefs", &SetManager::SetPermissionPrefs)
-        .Method("InitPermission", &SetManager::InitPermission)
-        .Method("Clear", &SetManager::Clear);
+        .Method<&SetManager::Init>("Init")
+        .Method<&SetManager::SwitchScreenQuality>("SwitchScreenQuality")
+        .Method<&SetManager::ChangeFrameRate>("ChangeFrameRate")
+        .Method<&SetManager::GetQualityValue>("GetQualityValue")
+        .Method<&SetManager::GetTargetFrameLevel>("GetTargetFrameLevel")
+        .Method<&SetManager::GetVoiceVolume>("GetVoiceVolume")
+        .Method<&SetManager::SetSoundSwitch>("SetSoundSwitch")
+        .Method<&SetManager::SetSoundVolume>("SetSoundVolume")
+        .Method<&SetManager::GetPushValue>("GetPushValue")
+        .Method<&SetManager::SetPushSwitch>("SetPushSwitch")
+        .Method<&SetManager::GetPermissionValue>("GetPermissionValue")
+        .Method<&SetManager::SetPermissionSwitch>("SetPermissionSwitch")
+        .Method<&SetManager::SetPermissionPrefs>("SetPermissionPrefs")
+        .Method<&SetManager::InitPermission>("InitPermission")
+        .Method<&SetManager::Clear>("Clear");
     lua::Class<PlayerPrefUtils>(state, "PlayerPrefUtils")
-        .StaticFunction("GetStringByKey", &PlayerPrefUtils::GetStringByKey)
-        .StaticFunction("GetIntByKey", &PlayerPrefUtils::GetIntByKey)
-        .StaticFunction("SetStringByKey", &PlayerPrefUtils::SetStringByKey)
-        .StaticFunction("SetIntByKey", &PlayerPrefUtils::SetIntByKey);
+        .StaticFunction<&PlayerPrefUtils::GetStringByKey>("GetStringByKey")
+        .StaticFunction<&PlayerPrefUtils::GetIntByKey>("GetIntByKey")
+        .StaticFunction<&PlayerPrefUtils::SetStringByKey>("SetStringByKey")
+        .StaticFunction<&PlayerPrefUtils::SetIntByKey>("SetIntByKey");
 }

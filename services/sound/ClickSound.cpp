@@ -40,10 +40,9 @@ void ClickSound::PlayUiSound(int32_t soundId) {
 LUA_BINDING(ClickSound) {
     lua::Class<game::ClickSound, engine::Behaviour>(state, "ClickSound")
         .Field("soundId", &game::ClickSound::soundId)
-        .Method("OnPointerClick",
-                [](game::ClickSound& click) {
+        .Method<[](game::ClickSound& click) {
                     engine::PointerEventData eventData;
                     click.OnPointerClick(eventData);
-                })
-        .StaticFunction("PlayUiSound", &game::ClickSound::PlayUiSound);
+                }>("OnPointerClick")
+        .StaticFunction<&game::ClickSound::PlayUiSound>("PlayUiSound");
 }

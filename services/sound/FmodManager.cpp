@@ -447,24 +447,19 @@ LUA_BINDING(FmodManager) {
     lua::Class<FmodManager, engine::Behaviour>(state, "FmodManager")
         .StaticProperty("Instance", [] { return &FmodManager::Instance(); })
         .Field("onBgmPlayFinish", &FmodManager::onBgmPlayFinish)
-        .Method("Initialize", [](FmodManager& m) { tasks::Forget(m.Initialize()); })
-        .Method(
-            "PlayBGM", [](FmodManager& m, int32_t soundId) { m.PlayBGM(soundId); },
-            [](FmodManager& m, const std::string& eventPath) { m.PlayBGM(eventPath); })
-        .Method("PlayGlaxyBGM", &FmodManager::PlayGlaxyBGM)
-        .Method("PlayLoginBgm", &FmodManager::PlayLoginBgm)
-        .Method("StopBGM", &FmodManager::StopBGM)
-        .Method("PlayVocal", &FmodManager::PlayVocal)
-        .Method("StopVocal", &FmodManager::StopVocal)
-        .Method("IsPlayingVocal", &FmodManager::IsPlayingVocal)
-        .Method(
-            "PlaySound", [](FmodManager& m, int32_t soundId) { m.PlaySound(soundId); },
-            [](FmodManager& m, const std::string& eventPath) { m.PlaySound(eventPath); })
+        .Method<[](FmodManager& m) { tasks::Forget(m.Initialize()); }>("Initialize")
+        .Method<[](FmodManager& m, int32_t soundId) { m.PlayBGM(soundId); }, [](FmodManager& m, const std::string& eventPath) { m.PlayBGM(eventPath); }>("PlayBGM")
+        .Method<&FmodManager::PlayGlaxyBGM>("PlayGlaxyBGM")
+        .Method<&FmodManager::PlayLoginBgm>("PlayLoginBgm")
+        .Method<&FmodManager::StopBGM>("StopBGM")
+        .Method<&FmodManager::PlayVocal>("PlayVocal")
+        .Method<&FmodManager::StopVocal>("StopVocal")
+        .Method<&FmodManager::IsPlayingVocal>("IsPlayingVocal")
+        .Method<[](FmodManager& m, int32_t soundId) { m.PlaySound(soundId); }, [](FmodManager& m, const std::string& eventPath) { m.PlaySound(eventPath); }>("PlaySound")
         // The serial when the effect started at once (its bank was loaded), else 0; the
         // callback, when given, receives the serial as soon as it is known. A request
         // that fails goes to the task handler, as a failed play does, not to the script.
-        .Method("PlayLoopSound",
-                [](FmodManager& m, int32_t soundId, std::function<void(uint32_t)> onSerial) -> uint32_t {
+        .Method<([](FmodManager& m, int32_t soundId, std::function<void(uint32_t)> onSerial) -> uint32_t {
                     auto started = std::make_shared<tasks::Task<uint32_t>>(m.PlayLoopSound(soundId));
                     if (started->Status() == tasks::TaskStatus::Faulted) {
                         tasks::Forget(std::move(*started));
@@ -481,18 +476,18 @@ LUA_BINDING(FmodManager) {
                         if (callback) callback(serial);
                     }(started, std::move(onSerial)));
                     return 0u;
-                })
-        .Method("StopSoundBySrl", &FmodManager::StopSoundBySrl)
-        .Method("SetSoundEffectLimit", &FmodManager::SetSoundEffectLimit)
-        .Method("SetBGMVolume", &FmodManager::SetBGMVolume)
-        .Method("SetSoundVolume", &FmodManager::SetSoundVolume)
-        .Method("GetBgmVolume", &FmodManager::GetBgmVolume)
-        .Method("GetSoundVolume", &FmodManager::GetSoundVolume)
-        .Method("SetBGMEnabled", &FmodManager::SetBGMEnabled)
-        .Method("SetSoundEnabled", &FmodManager::SetSoundEnabled)
-        .Method("SetBGMPaused", &FmodManager::SetBGMPaused)
-        .Method("SetBusBulletEnable", &FmodManager::SetBusBulletEnable)
-        .Method("Clear", &FmodManager::Clear);
+                })>("PlayLoopSound")
+        .Method<&FmodManager::StopSoundBySrl>("StopSoundBySrl")
+        .Method<&FmodManager::SetSoundEffectLimit>("SetSoundEffectLimit")
+        .Method<&FmodManager::SetBGMVolume>("SetBGMVolume")
+        .Method<&FmodManager::SetSoundVolume>("SetSoundVolume")
+        .Method<&FmodManager::GetBgmVolume>("GetBgmVolume")
+        .Method<&FmodManager::GetSoundVolume>("GetSoundVolume")
+        .Method<&FmodManager::SetBGMEnabled>("SetBGMEnabled")
+        .Method<&FmodManager::SetSoundEnabled>("SetSoundEnabled")
+        .Method<&FmodManager::SetBGMPaused>("SetBGMPaused")
+        .Method<&FmodManager::SetBusBulletEnable>("SetBusBulletEnable")
+        .Method<&FmodManager::Clear>("Clear");
     lua::Class<SoundInstace>(state, "SoundInstace")
         .ReadOnlyField("Srl", &SoundInstace::Srl)
         .ReadOnlyField("EventPath", &SoundInstace::EventPath)
@@ -502,6 +497,6 @@ LUA_BINDING(FmodManager) {
         .Field("isVolumeChange", &SoundInstace::isVolumeChange);
     lua::Class<SoundPath_Fix>(state, "SoundPath_Fix")
         .StaticProperty("Instance", [] { return &SoundPath_Fix::Instance(); })
-        .Method("GetSoundPath", &SoundPath_Fix::GetSoundPath)
-        .Method("Clear", &SoundPath_Fix::Clear);
+        .Method<&SoundPath_Fix::GetSoundPath>("GetSoundPath")
+        .Method<&SoundPath_Fix::Clear>("Clear");
 }

@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <map>
 #include <memory>
 #include <string>
@@ -42,8 +43,8 @@ class Binding : public ::testing::Test {
 protected:
     void SetUp() override {
         lua::Class<Unit>(state, "Game.Unit")
-            .Method("Damage", &Unit::Damage)
-            .Method("Kind", &Unit::Kind)
+            .Method<&Unit::Damage>("Damage")
+            .Method<&Unit::Kind>("Kind")
             .Field("hp", &Unit::hp);
         lua::Class<Ship, Unit>(state, "Game.Ship")
             .Constructor<>()
@@ -52,10 +53,10 @@ protected:
             .Field("crew", &Ship::crew)
             .Property("Speed", &Ship::Speed, &Ship::SetSpeed)
             .Property("Double", [](const Ship& s) { return s.hp * 2; })
-            .Method("Position", &Ship::Position)
-            .StaticFunction("Count", &Ship::Count)
+            .Method<&Ship::Position>("Position")
+            .StaticFunction<&Ship::Count>("Count")
             .StaticProperty("Total", &Ship::Count)
-            .StaticFunction("Lang", &Lang, &LangText, &LangFormat);
+            .StaticFunction<&Lang, &LangText, &LangFormat>("Lang");
         lua::Class<Pooled>(state, "Pooled").Field("value", &Pooled::value);
     }
 
@@ -178,8 +179,9 @@ TEST_F(Binding, WrongSelfOrArgumentIsALuaErrorNamingTheMethod) {
 }
 
 TEST_F(Binding, ACallableFinalisedByHandStaysGone) {
+    state.SetGlobal("counter", std::function<int()>([] { return 7; }));
     const std::string finalise = R"(
-        local f = Game.Ship.Count
+        local f = counter
         local _, box = debug.getupvalue(f, 1)
         local gc = debug.getmetatable(box).__gc
         gc(box)
@@ -187,7 +189,24 @@ TEST_F(Binding, ACallableFinalisedByHandStaysGone) {
         return f)";
     state.DoString("f = (function() " + finalise + " end)()");
     EXPECT_NE(ErrorOf("f()").find("attempt to call a bound function that is gone"), std::string::npos);
-    EXPECT_NE(ErrorOf("Game.Ship.Count()").find("gone"), std::string::npos) << "the class holds the same function";
+    EXPECT_NE(ErrorOf("counter()").find("gone"), std::string::npos) << "the global holds the same function";
+}
+
+// A bound function keeps nothing but its name in its closure: the debug
+// library can reach and replace the name, never a compiled object.
+TEST_F(Binding, ABoundFunctionsOnlyUpvalueIsItsName) {
+    state.DoString(R"(
+        _, name = debug.getupvalue(Game.Ship.Count, 1)
+        _, methodName = debug.getupvalue(Game.Ship.New().Damage, 1)
+        debug.setupvalue(Game.Ship.Count, 1, {})
+        count = Game.Ship.Count()
+    )");
+    EXPECT_EQ(state.GetGlobal<std::string>("name"), "Ship.Count");
+    EXPECT_EQ(state.GetGlobal<std::string>("methodName"), "Unit.Damage");
+    EXPECT_EQ(state.GetGlobal<int>("count"), 7);
+    EXPECT_NE(ErrorOf("Game.Ship.Count(1)").find("bad arguments to '?' (takes 0 arguments, got 1)"),
+              std::string::npos)
+        << ErrorOf("Game.Ship.Count(1)");
 }
 
 TEST_F(Binding, PooledHandleFailsOnceTheObjectWentBack) {
@@ -281,7 +300,7 @@ TEST(EngineObjects, DestroyedObjectsFailAsSelfAndReadAsNull) {
     lua::Class<engine::Object>(state, "Object").Property("name", [](engine::Object& o) { return o.name(); });
     lua::Class<engine::GameObject, engine::Object>(state, "GameObject")
         .Property("activeSelf", &engine::GameObject::activeSelf)
-        .StaticFunction("IsNull", [](engine::GameObject* go) { return go == nullptr; });
+        .StaticFunction<[](engine::GameObject* go) { return go == nullptr; }>("IsNull");
     engine::GameObject* go = engine::GameObject::Create("probe");
     state.SetGlobal("go", go);
     state.DoString("name = go.name active = go.activeSelf");
@@ -353,10 +372,10 @@ TEST(ObjectIndex, MembersReadTheSameWhetherOrNotTheClassHasGetters) {
 
     lua::State state;
     // The derived class first, its base afterwards.
-    lua::Class<Frigate, Hull>(state, "Frigate").Constructor<>().Method("Guns", &Frigate::Guns);
+    lua::Class<Frigate, Hull>(state, "Frigate").Constructor<>().Method<&Frigate::Guns>("Guns");
     state.DoString("f = Frigate.New() gone = Frigate.New() debug.getmetatable(gone).__gc(gone)");
     EXPECT_EQ(Outcome(state, "f.Armour"), "nil") << "the base is not bound yet";
-    lua::Class<Hull>(state, "Hull").Constructor<>().Method("Armour", &Hull::Armour);
+    lua::Class<Hull>(state, "Hull").Constructor<>().Method<&Hull::Armour>("Armour");
     expectCases(state, "no getters");
     EXPECT_EQ(Outcome(state, "f.level"), "nil");
 

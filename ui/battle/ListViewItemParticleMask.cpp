@@ -176,6 +176,6 @@ void ScreenOffSlider::SetBatteryFileForTests(std::string path) { BatteryFile() =
 LUA_BINDING(ListViewItemParticleMask) {
     using namespace UI;
     lua::Class<ScreenOffSlider, engine::Behaviour>(state, "ScreenOffSlider")
-        .Method("SetPointerUp", &ScreenOffSlider::SetPointerUp)
-        .Method("GetBatteryLevel", &ScreenOffSlider::GetBatteryLevel);
+        .Method<&ScreenOffSlider::SetPointerUp>("SetPointerUp")
+        .Method<&ScreenOffSlider::GetBatteryLevel>("GetBatteryLevel");
 }

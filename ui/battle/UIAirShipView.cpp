@@ -92,5 +92,5 @@ void UIAirShipView::PlayMaskBtnClick() {
 LUA_BINDING(UIAirShipView) {
     using UI::UIAirShipView;
     lua::Class<UIAirShipView, game::UIBattleBase>(state, "UI.UIAirShipView")
-        .Method("SetPlayMaskActive", &UIAirShipView::SetPlayMaskActive);
+        .Method<&UIAirShipView::SetPlayMaskActive>("SetPlayMaskActive");
 }

@@ -208,10 +208,9 @@ void DPressDownUp::ReadFields(const engine::FieldReader& fields) {
 LUA_BINDING(DButtons) {
     using Event = engine::Button::ButtonClickedEvent;
     lua::Class<Event>(state, "Button.ButtonClickedEvent")
-        .Method("AddListener",
-                [](Event& event, std::function<void()> listener) { event.AddListener(std::move(listener)); })
-        .Method("RemoveAllListeners", &Event::RemoveAllListeners)
-        .Method("Invoke", &Event::Invoke);
+        .Method<([](Event& event, std::function<void()> listener) { event.AddListener(std::move(listener)); })>("AddListener")
+        .Method<&Event::RemoveAllListeners>("RemoveAllListeners")
+        .Method<&Event::Invoke>("Invoke");
     lua::Class<engine::Button, engine::Behaviour>(state, "Button")
         .Property("onClick", [](engine::Button& button) -> Event& { return button.onClick(); })
         .Property("interactable", &engine::Button::interactable, &engine::Button::SetInteractable);

@@ -38,5 +38,5 @@ void DDrag::AddDragLister(engine::GameObject* object, LuaFuncWithPointerEventDat
 }  // namespace UI
 
 LUA_BINDING(DDrag) {
-    lua::Class<UI::DDrag>(state, "DDrag").StaticFunction("AddDragLister", &UI::DDrag::AddDragLister);
+    lua::Class<UI::DDrag>(state, "DDrag").StaticFunction<&UI::DDrag::AddDragLister>("AddDragLister");
 }

@@ -91,5 +91,5 @@ LUA_BINDING(DToggle) {
     lua::Class<DToggle, engine::Toggle>(state, "DToggle")
         .Field("soundId", &DToggle::soundId)
         .Property("OnToggleSelectHandler", [](DToggle& toggle) -> Event& { return toggle.onToggleSelectHandler; })
-        .Method("OnChangeIsOn", &DToggle::OnChangeIsOn);
+        .Method<&DToggle::OnChangeIsOn>("OnChangeIsOn");
 }

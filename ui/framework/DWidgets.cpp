@@ -279,22 +279,22 @@ void AutoScaleMode::Awake() {
 LUA_BINDING(DWidgets) {
     using namespace UI;
     lua::Class<DPopup, game::UIBase>(state, "UI.DPopup")
-        .Method("InitBackGoundBlurBg", &DPopup::InitBackGoundBlurBg)
-        .Method("CaptureBlurBg", &DPopup::CaptureBlurBg)
-        .Method("SetLayerOpen", &DPopup::SetLayerOpen)
-        .Method("ShowPop", [](DPopup& popup) { tasks::Forget(popup.ShowPop()); });
-    lua::Class<DTips, game::UIBase>(state, "UI.DTips").Method("ShowPosInRect", &DTips::ShowPosInRect);
+        .Method<&DPopup::InitBackGoundBlurBg>("InitBackGoundBlurBg")
+        .Method<&DPopup::CaptureBlurBg>("CaptureBlurBg")
+        .Method<&DPopup::SetLayerOpen>("SetLayerOpen")
+        .Method<[](DPopup& popup) { tasks::Forget(popup.ShowPop()); }>("ShowPop");
+    lua::Class<DTips, game::UIBase>(state, "UI.DTips").Method<&DTips::ShowPosInRect>("ShowPosInRect");
     lua::Class<D3To2Tips, game::UIBase>(state, "UI.D3To2Tips")
-        .Method("SetTargetPos", &D3To2Tips::SetTargetPos)
-        .Method("SetFollowPos", &D3To2Tips::SetFollowPos)
-        .Method("SetOffset", &D3To2Tips::SetOffset)
-        .Method("SetFollowTarget", &D3To2Tips::SetFollowTarget)
-        .Method("SetFollowInstanceID", &D3To2Tips::SetFollowInstanceID)
-        .Method("SetFollowSkeleton", &D3To2Tips::SetFollowSkeleton);
+        .Method<&D3To2Tips::SetTargetPos>("SetTargetPos")
+        .Method<&D3To2Tips::SetFollowPos>("SetFollowPos")
+        .Method<&D3To2Tips::SetOffset>("SetOffset")
+        .Method<&D3To2Tips::SetFollowTarget>("SetFollowTarget")
+        .Method<&D3To2Tips::SetFollowInstanceID>("SetFollowInstanceID")
+        .Method<&D3To2Tips::SetFollowSkeleton>("SetFollowSkeleton");
     lua::Class<DToast, game::UIBase>(state, "UI.DToast");
     lua::Class<DBusy, game::UIBase>(state, "UI.DBusy")
-        .Method("RetainBusy", &DBusy::RetainBusy)
-        .Method("ReleaseBusy", &DBusy::ReleaseBusy)
-        .Method("SetReConnectionNet", &DBusy::SetReConnectionNet);
+        .Method<&DBusy::RetainBusy>("RetainBusy")
+        .Method<&DBusy::ReleaseBusy>("ReleaseBusy")
+        .Method<&DBusy::SetReConnectionNet>("SetReConnectionNet");
     lua::Class<AutoScaleMode, engine::Behaviour>(state, "UI.AutoScaleMode");
 }

@@ -142,6 +142,6 @@ lua::Ref LuaCallCSHotUpdateBridge::CommonFunction(const std::string& methodName,
 
 LUA_BINDING(DeveloperTests) {
     lua::Class<game::LuaCallCSHotUpdateBridge>(state, "LuaCallCSHotUpdateBridge")
-        .StaticFunction("CommonAction", &game::LuaCallCSHotUpdateBridge::CommonAction)
-        .StaticFunction("CommonFunction", &game::LuaCallCSHotUpdateBridge::CommonFunction);
+        .StaticFunction<&game::LuaCallCSHotUpdateBridge::CommonAction>("CommonAction")
+        .StaticFunction<&game::LuaCallCSHotUpdateBridge::CommonFunction>("CommonFunction");
 }

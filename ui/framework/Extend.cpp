@@ -166,16 +166,16 @@ void Extend::SetFontStyle(engine::Text* label, int32_t fontStyleID) {
 LUA_BINDING(Extend) {
     using UI::Extend;
     lua::Class<Extend>(state, "Extend")
-        .StaticFunction("SetButtonInteractable", &Extend::SetButtonInteractable)
-        .StaticFunction("SetClickListener", &Extend::SetClickListener)
-        .StaticFunction("RemoveAllListeners", &Extend::RemoveAllListeners)
-        .StaticFunction("SetProgressValue", &Extend::SetProgressValue)
-        .StaticFunction("SetColor", &Extend::SetColor)
-        .StaticFunction("SetOutLineColor", &Extend::SetOutLineColor)
-        .StaticFunction("SetFadeColor", &Extend::SetFadeColor)
-        .StaticFunction("SetFontWidth", &Extend::SetFontWidth)
-        .StaticFunction("SetFontStyle", &Extend::SetFontStyle)
-        .StaticFunction("SetSprite", [](engine::Image* image, std::string path) {
+        .StaticFunction<&Extend::SetButtonInteractable>("SetButtonInteractable")
+        .StaticFunction<&Extend::SetClickListener>("SetClickListener")
+        .StaticFunction<&Extend::RemoveAllListeners>("RemoveAllListeners")
+        .StaticFunction<&Extend::SetProgressValue>("SetProgressValue")
+        .StaticFunction<&Extend::SetColor>("SetColor")
+        .StaticFunction<&Extend::SetOutLineColor>("SetOutLineColor")
+        .StaticFunction<&Extend::SetFadeColor>("SetFadeColor")
+        .StaticFunction<&Extend::SetFontWidth>("SetFontWidth")
+        .StaticFunction<&Extend::SetFontStyle>("SetFontStyle")
+        .StaticFunction<([](engine::Image* image, std::string path) {
             tasks::Forget(Extend::SetSprite(engine::Ref<engine::Image>(image), std::move(path)));
-        });
+        })>("SetSprite");
 }

@@ -169,7 +169,7 @@ engine::Vector2 FloatingJoystick::ScreenPointToAnchoredPosition(engine::Vector2 
 LUA_BINDING(FloatingJoystick) {
     using UI::FloatingJoystick;
     lua::Class<FloatingJoystick, engine::Behaviour>(state, "FloatingJoystick")
-        .Method("SetJoystickType", &FloatingJoystick::SetJoystickType)
-        .Method("GetPercent", &FloatingJoystick::GetPercent)
-        .Method("OnDragDelta", &FloatingJoystick::OnDragDelta);
+        .Method<&FloatingJoystick::SetJoystickType>("SetJoystickType")
+        .Method<&FloatingJoystick::GetPercent>("GetPercent")
+        .Method<&FloatingJoystick::OnDragDelta>("OnDragDelta");
 }

@@ -52,8 +52,8 @@ void LongPressEventListener::Update() {
 LUA_BINDING(LongPressEventListener) {
     using UI::LongPressEventListener;
     lua::Class<LongPressEventListener, engine::Behaviour>(state, "UI.LongPressEventListener")
-        .StaticFunction("Get", &LongPressEventListener::Get)
-        .Method("SetPointerDownHandler", &LongPressEventListener::SetPointerDownHandler)
-        .Method("SetPointerUpHandler", &LongPressEventListener::SetPointerUpHandler)
+        .StaticFunction<&LongPressEventListener::Get>("Get")
+        .Method<&LongPressEventListener::SetPointerDownHandler>("SetPointerDownHandler")
+        .Method<&LongPressEventListener::SetPointerUpHandler>("SetPointerUpHandler")
         .Field("mLongPressDuration", &LongPressEventListener::mLongPressDuration);
 }

@@ -135,11 +135,11 @@ void UIResearch::Update() {
 LUA_BINDING(SmallWidgets) {
     using namespace UI;
     lua::Class<ParticleClipMask, engine::Behaviour>(state, "UI.ParticleClipMask")
-        .Method("InitParticleMaskArea", &ParticleClipMask::InitParticleMaskArea);
+        .Method<&ParticleClipMask::InitParticleMaskArea>("InitParticleMaskArea");
     lua::Class<ImageRotator, engine::Behaviour>(state, "UI.ImageRotator")
-        .Method("Init", &ImageRotator::Init)
-        .Method("RotateToAngle", &ImageRotator::RotateToAngle)
-        .Method("RotateByAngle", &ImageRotator::RotateByAngle)
+        .Method<&ImageRotator::Init>("Init")
+        .Method<&ImageRotator::RotateToAngle>("RotateToAngle")
+        .Method<&ImageRotator::RotateByAngle>("RotateByAngle")
         .Property(
             "_targetImage", [](const ImageRotator& rotator) { return rotator._targetImage.get(); },
             [](ImageRotator& rotator, engine::RectTransform* image) { rotator._targetImage = image; });

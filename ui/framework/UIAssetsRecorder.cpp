@@ -42,8 +42,8 @@ void UnloadAssetsRecordor::Add2NeedUnloadAssets(engine::Object* asset) {
 LUA_BINDING(UIAssetsRecorder) {
     using game::UIAssetsRecorder;
     lua::Class<UIAssetsRecorder, engine::Behaviour>(state, "UIAssetsRecorder")
-        .Method("RecordSpriteChange", &UIAssetsRecorder::RecordSpriteChange)
-        .Method("Remove", &UIAssetsRecorder::Remove);
+        .Method<&UIAssetsRecorder::RecordSpriteChange>("RecordSpriteChange")
+        .Method<&UIAssetsRecorder::Remove>("Remove");
     lua::Class<game::UnloadAssetsRecordor>(state, "UnloadAssetsRecordor")
-        .StaticFunction("Add2NeedUnloadAssets", &game::UnloadAssetsRecordor::Add2NeedUnloadAssets);
+        .StaticFunction<&game::UnloadAssetsRecordor::Add2NeedUnloadAssets>("Add2NeedUnloadAssets");
 }

@@ -159,11 +159,11 @@ LUA_BINDING(UIBase) {
         .Field("animations", &UIBase::animations)
         .Property("canvasGroup", [](const UIBase& screen) { return screen.canvasGroup.get(); })
         .Field("isShow", &UIBase::isShow)
-        .Method("InitAnimations", &UIBase::InitAnimations)
-        .Method("SetLayer", &UIBase::SetLayer)
-        .Method("Show", &UIBase::Show)
-        .Method("Hide", &UIBase::Hide)
-        .Method("Remove", &UIBase::Remove)
-        .Method("PlayAnimation", &UIBase::PlayAnimation)
-        .Method("PlayReversalAnimation", &UIBase::PlayReversalAnimation);
+        .Method<&UIBase::InitAnimations>("InitAnimations")
+        .Method<&UIBase::SetLayer>("SetLayer")
+        .Method<&UIBase::Show>("Show")
+        .Method<&UIBase::Hide>("Hide")
+        .Method<&UIBase::Remove>("Remove")
+        .Method<&UIBase::PlayAnimation>("PlayAnimation")
+        .Method<&UIBase::PlayReversalAnimation>("PlayReversalAnimation");
 }

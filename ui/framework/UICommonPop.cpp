@@ -80,5 +80,5 @@ void UICommonPop::ReadFields(const engine::FieldReader& fields) {
 
 LUA_BINDING(UICommonPop) {
     using UI::UICommonPop;
-    lua::Class<UICommonPop, game::UIPopupBase>(state, "UI.UICommonPop").Method("SetPopInfo", &UICommonPop::SetPopInfo);
+    lua::Class<UICommonPop, game::UIPopupBase>(state, "UI.UICommonPop").Method<&UICommonPop::SetPopInfo>("SetPopInfo");
 }

@@ -64,6 +64,6 @@ LUA_BINDING(UIDMask) {
     lua::Class<UI::UIDMask, game::UIBase>(state, "UI.UIDMask")
         .Field("_busyCount", &UI::UIDMask::_busyCount)
         .Field("time", &UI::UIDMask::time)
-        .Method("RetainBusy", &UI::UIDMask::RetainBusy)
-        .Method("ReleaseBusy", &UI::UIDMask::ReleaseBusy);
+        .Method<&UI::UIDMask::RetainBusy>("RetainBusy")
+        .Method<&UI::UIDMask::ReleaseBusy>("ReleaseBusy");
 }

@@ -128,7 +128,7 @@ LUA_BINDING(UIGaussianBlur) {
     lua::Class<UIGaussianBlur, engine::Behaviour>(state, "UIGaussianBlur")
         .Field("m_Itorations", &UIGaussianBlur::m_Itorations)
         .Field("m_DownSample", &UIGaussianBlur::m_DownSample)
-        .Method("InitImage", &UIGaussianBlur::InitImage)
-        .Method("Capture", [](UIGaussianBlur& blur) { blur.Capture(nullptr); })
-        .Method("Release", &UIGaussianBlur::Release);
+        .Method<&UIGaussianBlur::InitImage>("InitImage")
+        .Method<[](UIGaussianBlur& blur) { blur.Capture(nullptr); }>("Capture")
+        .Method<&UIGaussianBlur::Release>("Release");
 }

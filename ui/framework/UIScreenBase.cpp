@@ -115,18 +115,18 @@ LUA_BINDING(UIScreenBases) {
     using game::UIScreenBase;
     lua::Class<UIScreenBase, engine::Behaviour>(state, "UIScreenBase")
         .Property("Active", &UIScreenBase::Active, &UIScreenBase::SetActive)
-        .Method("Show", &UIScreenBase::Show)
-        .Method("Close", &UIScreenBase::Close)
-        .Method("Dispose", &UIScreenBase::Dispose)
-        .Method("GetComponentByName", [](UIScreenBase& screen, const std::string& name) {
+        .Method<&UIScreenBase::Show>("Show")
+        .Method<&UIScreenBase::Close>("Close")
+        .Method<&UIScreenBase::Dispose>("Dispose")
+        .Method<[](UIScreenBase& screen, const std::string& name) {
             engine::Vector3 position;
             engine::Vector2 size;
             screen.GetComponentByName(name, position, size);
             return std::make_tuple(position, size);
-        });
+        }>("GetComponentByName");
     lua::Class<game::UIBattleBase, UIScreenBase>(state, "UIBattleBase")
         .Property("IsAdaptiveFullScreen", &game::UIBattleBase::IsAdaptiveFullScreen)
-        .Method("SetGameActive", &game::UIBattleBase::SetGameActive);
+        .Method<&game::UIBattleBase::SetGameActive>("SetGameActive");
     lua::Class<game::UIPopupBase, UIScreenBase>(state, "UIPopupBase");
     lua::Class<game::UIResidentBase, UIScreenBase>(state, "UIResidentBase");
     lua::Class<game::UITipsBase, engine::Behaviour>(state, "UITipsBase");

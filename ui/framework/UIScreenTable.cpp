@@ -43,8 +43,8 @@ bool UIScreenTable::Dispose(const std::string& templateName) {
 
 LUA_BINDING(UIScreenTable) {
     lua::Class<game::UIScreenTable>(state, "UIScreenTable")
-        .StaticFunction("Open", [](const std::string& templateName) { return game::UIScreenTable::Open(templateName); })
-        .StaticFunction("Close", &game::UIScreenTable::Close)
-        .StaticFunction("Dispose", &game::UIScreenTable::Dispose)
-        .StaticFunction("Contains", &game::UIScreenTable::Contains);
+        .StaticFunction<[](const std::string& templateName) { return game::UIScreenTable::Open(templateName); }>("Open")
+        .StaticFunction<&game::UIScreenTable::Close>("Close")
+        .StaticFunction<&game::UIScreenTable::Dispose>("Dispose")
+        .StaticFunction<&game::UIScreenTable::Contains>("Contains");
 }

@@ -97,5 +97,5 @@ engine::Camera* UITouchPanel::GetCamera() {
 
 LUA_BINDING(UITouchPanel) {
     lua::Class<UI::UITouchPanel, engine::Behaviour>(state, "UI.UITouchPanel")
-        .Method("SetHandEffectShow", &UI::UITouchPanel::SetHandEffectShow);
+        .Method<&UI::UITouchPanel::SetHandEffectShow>("SetHandEffectShow");
 }

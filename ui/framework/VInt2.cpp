@@ -16,7 +16,7 @@ LUA_BINDING(VInt2) {
         .Constructor<int32_t, int32_t>()
         .Field("x", &VInt2::x)
         .Field("y", &VInt2::y)
-        .Method("GetHashCode", &VInt2::GetHashCode)
-        .Method("ToString", &VInt2::ToString)
+        .Method<&VInt2::GetHashCode>("GetHashCode")
+        .Method<&VInt2::ToString>("ToString")
         .StaticProperty("zero", [] { return VInt2::zero; });
 }

@@ -72,5 +72,5 @@ LUA_BINDING(WorldTipManager) {
     using game::WorldTipManager;
     lua::Class<WorldTipManager>(state, "WorldTipManager")
         .StaticProperty("Instance", [] { return &WorldTipManager::Instance(); })
-        .Method("ChangeAllActive", &WorldTipManager::ChangeAllActive);
+        .Method<&WorldTipManager::ChangeAllActive>("ChangeAllActive");
 }
