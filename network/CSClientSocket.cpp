@@ -1,6 +1,7 @@
 #include "network/CSClientSocket.h"
 
 #include <stdexcept>
+#include <utility>
 
 #include <fmt/format.h>
 
@@ -439,11 +440,12 @@ int32_t CSClientSocket::OnPollWrite() {
     return 0;
 }
 
-bool CSClientSocket::TakeFrames(std::vector<CSInPacket>& batch) {
+size_t CSClientSocket::TakeFrames(std::vector<CSInPacket>& batch, size_t& taken, uint32_t& starts) {
     Lock lock(m_Lock);
-    if (m_eSockState.load() < ClientState_ConnectSuccess) return false;
-    m_Receiver.TakeAll(batch);
-    return !batch.empty();
+    starts = m_uStarts.load();
+    if (m_eSockState.load() < ClientState_ConnectSuccess) return 0;
+    taken = m_Receiver.TakeAll(batch, taken);
+    return taken;
 }
 
 void CSClientSocket::Deliver(CSInPacket& frame) {
@@ -476,14 +478,12 @@ void CSClientSocket::Deliver(CSInPacket& frame) {
 void CSClientSocket::PeekAllPackets() {
     std::vector<CSInPacket> batch;
     batch.swap(m_Delivered);
-    if (TakeFrames(batch)) {
-        const uint32_t starts = m_uStarts.load();
-        for (CSInPacket& frame : batch) {
-            if (m_uStarts.load() != starts) break;
-            Deliver(frame);
-        }
-    }
+    size_t taken = std::exchange(m_uDelivered, 0);
+    uint32_t starts = 0;
+    const size_t count = TakeFrames(batch, taken, starts);
+    for (size_t i = 0; i < count && m_uStarts.load() == starts; ++i) Deliver(batch[i]);
     m_Delivered.swap(batch);
+    m_uDelivered = taken;
 }
 
 void CSClientSocket::Close(int32_t errorCode) {

@@ -124,8 +124,10 @@ private:
     void OnDataRead(const std::error_code& error, size_t bytes);
     int32_t OnPollWrite();
     void PeekAllPackets();
-    // Gives the frames delivered last back to the receiver and takes every frame read.
-    bool TakeFrames(std::vector<CSInPacket>& batch);
+    // Gives the `taken` frames delivered last back to the receiver and takes every frame
+    // read: batch[0, the count returned), which `taken` then holds too. `starts` is the
+    // count of Starts at the take.
+    size_t TakeFrames(std::vector<CSInPacket>& batch, size_t& taken, uint32_t& starts);
     void Deliver(CSInPacket& frame);
     void HandleSendError(int32_t code);
 
@@ -163,8 +165,9 @@ private:
     std::optional<tasks::AwaitedIo> m_AwaitedIo;
     CSVerifyPacket mVerifyPacket;
     FrameReceiver m_Receiver;
-    // The frames the last pump delivered, kept for their buffers until the next take.
+    // The batch of the last pump: its frames, delivered, keep their buffers until the next take.
     std::vector<CSInPacket> m_Delivered;
+    size_t m_uDelivered = 0;  // the frames at its front
     // Bumped by every Start: frames taken before it belong to the connection it ended.
     std::atomic<uint32_t> m_uStarts{0};
     std::deque<std::unique_ptr<CSOutPacket>> m_lOutPacket;

@@ -33,7 +33,7 @@ int32_t CSInPacket::DecodeINT() {
         m_uOffset = m_uRawLen;
         return 0;
     }
-    const int32_t value = LFPacket::DecodeINT(Raw(), m_uOffset);
+    const int32_t value = LFPacket::DecodeINT(mRecvBuff.data() + m_uOffset);
     m_uOffset += 4;
     return value;
 }

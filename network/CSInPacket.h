@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <span>
+#include <utility>
 #include <vector>
 
 #include "network/IInPacket.h"
@@ -59,6 +60,15 @@ public:
 
     // Back to an empty header, in a buffer of at least 128 bytes.
     void Clear();
+    // Exchanges everything, buffers included, with `other`.
+    void Swap(CSInPacket& other) noexcept {
+        std::swap(m_eState, other.m_eState);
+        std::swap(m_uOffset, other.m_uOffset);
+        std::swap(m_uRawLen, other.m_uRawLen);
+        std::swap(m_uDataLen, other.m_uDataLen);
+        std::swap(m_flag, other.m_flag);
+        mRecvBuff.swap(other.mRecvBuff);
+    }
     // Takes the bytes of buffer[start, received) that belong to this frame: the rest
     // of the header, then the rest of the body. An announced length is checked when
     // the header completes: a negative one is an error, and a body longer than

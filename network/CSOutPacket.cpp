@@ -55,7 +55,9 @@ void CSOutPacket::CutFrame(std::span<const uint8_t> head, std::span<const uint8_
         // enciphered in place in one pass.
         const size_t fromHead = cut < head.size() ? std::min(take, head.size() - cut) : 0;
         if (fromHead > 0) std::memcpy(piece.data() + header, head.data() + cut, fromHead);
-        if (take > fromHead) std::memcpy(piece.data() + header + fromHead, tail.data() + (cut + fromHead - head.size()), take - fromHead);
+        if (take > fromHead)
+            std::memcpy(piece.data() + header + fromHead, tail.data() + (cut + fromHead - head.size()),
+                        take - fromHead);
         cipher.Encrypt(piece, static_cast<int32_t>(header), piece, static_cast<int32_t>(header),
                        static_cast<int32_t>(take), key);
         cut += take;

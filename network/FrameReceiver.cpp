@@ -1,5 +1,7 @@
 #include "network/FrameReceiver.h"
 
+#include <algorithm>
+
 #include <fmt/format.h>
 
 #include "network/NetLog.h"
@@ -23,8 +25,9 @@ void FrameReceiver::Reset(int32_t seed) {
 }
 
 void FrameReceiver::Discard() {
-    m_lInPacket.clear();
     m_First = 0;
+    m_Count = 0;
+    Trim(m_lInPacket, m_lInPacket.size());
     mRecvPacketBuff.Clear();
 }
 
@@ -55,16 +58,24 @@ int32_t FrameReceiver::Consume(std::span<const uint8_t> buffer, int32_t received
 
 void FrameReceiver::Complete() {
     mRecvPacketBuff.Decrypt(m_uSeqRcv, m_Cipher);
-    m_lInPacket.push_back(std::move(mRecvPacketBuff));
-    if (!m_Spare.empty()) {
-        mRecvPacketBuff = std::move(m_Spare.back());
-        m_Spare.pop_back();
-    }
+    if (m_First == m_Count) m_First = m_Count = 0;
+    if (m_Count == m_lInPacket.size()) m_lInPacket.emplace_back();
+    m_lInPacket[m_Count++].Swap(mRecvPacketBuff);
     mRecvPacketBuff.Clear();
 }
 
+// The frame taken last left its slot just before m_First without a buffer.
 void FrameReceiver::Recycle(CSInPacket&& frame) {
-    if (m_Spare.size() < kSpareFrames && frame.BufferCapacity() <= kSpareBufferBytes) m_Spare.push_back(std::move(frame));
+    if (m_First == 0 || frame.BufferCapacity() > kSpareBufferBytes) return;
+    CSInPacket& slot = m_lInPacket[m_First - 1];
+    if (slot.BufferCapacity() == 0) slot.Swap(frame);
+}
+
+void FrameReceiver::Trim(std::vector<CSInPacket>& slots, size_t used) {
+    if (slots.size() > kSpareFrames) slots.resize(kSpareFrames);
+    for (size_t i = 0; i < std::min(used, slots.size()); ++i) {
+        if (slots[i].BufferCapacity() > kSpareBufferBytes) slots[i] = CSInPacket();
+    }
 }
 
 std::string FrameReceiver::Describe(int32_t code) const {
@@ -86,21 +97,19 @@ std::string FrameReceiver::Describe(int32_t code) const {
 }
 
 std::optional<CSInPacket> FrameReceiver::TakeOldest() {
-    if (m_First == m_lInPacket.size()) return std::nullopt;
-    std::optional<CSInPacket> frame(std::move(m_lInPacket[m_First++]));
-    if (m_First == m_lInPacket.size()) {
-        m_lInPacket.clear();
-        m_First = 0;
-    }
-    return frame;
+    if (m_First == m_Count) return std::nullopt;
+    return std::optional<CSInPacket>(std::move(m_lInPacket[m_First++]));
 }
 
-void FrameReceiver::TakeAll(std::vector<CSInPacket>& batch) {
-    for (CSInPacket& frame : batch) Recycle(std::move(frame));
-    batch.clear();
-    m_lInPacket.erase(m_lInPacket.begin(), m_lInPacket.begin() + static_cast<std::ptrdiff_t>(m_First));
+size_t FrameReceiver::TakeAll(std::vector<CSInPacket>& batch, size_t taken) {
+    const auto first = m_lInPacket.begin();
+    std::rotate(first, first + static_cast<std::ptrdiff_t>(m_First), first + static_cast<std::ptrdiff_t>(m_Count));
+    const size_t count = m_Count - m_First;
     m_First = 0;
+    m_Count = 0;
+    Trim(batch, taken);
     batch.swap(m_lInPacket);
+    return count;
 }
 
 }  // namespace game

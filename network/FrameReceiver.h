@@ -33,32 +33,40 @@ public:
     std::string Describe(int32_t code) const;
 
     std::optional<CSInPacket> TakeOldest();
-    // Takes back a frame that was delivered: a later frame reuses its buffer.
+    // Takes back the frame taken last: a later frame reuses its buffer.
     void Recycle(CSInPacket&& frame);
-    // Takes back every frame of `batch` (delivered, or dropped) as Recycle does, then
-    // moves every frame still to be taken into it, oldest first, in one step.
-    void TakeAll(std::vector<CSInPacket>& batch);
-    size_t Pending() const { return m_lInPacket.size() - m_First; }
+    // Takes back the buffers of `batch`, whose first `taken` slots hold frames handed
+    // over by the TakeAll before (delivered, or dropped), then hands over every frame
+    // still to be taken in one step: they are batch[0, the count returned), oldest
+    // first; the slots after them hold spare buffers.
+    size_t TakeAll(std::vector<CSInPacket>& batch, size_t taken);
+    size_t Pending() const { return m_Count - m_First; }
     const CSInPacket& Assembler() const { return mRecvPacketBuff; }
     int32_t Sequence() const { return m_uSeqRcv; }
 
 private:
-    // Frames delivered, kept for their buffers: as many as a burst of small frames
-    // needs, and only small buffers, so what is kept stays below 256 KiB.
+    // Buffers kept for later frames: as many as a burst of small frames needs on either
+    // side of a take (here and in the batch handed over), and only small ones, so that
+    // what is kept stays below 512 KiB.
     static constexpr size_t kSpareFrames = 128;
     static constexpr size_t kSpareBufferBytes = 2048;
 
     // Queues the completed assembler and starts the next frame in a spare buffer.
     void Complete();
+    // Makes `slots` spare ones within the bounds above; only the first `used` may hold
+    // a larger buffer.
+    static void Trim(std::vector<CSInPacket>& slots, size_t used);
 
     const PacketCipher& m_Cipher;
     int32_t m_uSeqRcv = 0;
     CSInPacket mRecvPacketBuff;
-    // Frames to be taken are m_lInPacket[m_First, end): TakeOldest steps past the
-    // oldest, and TakeAll hands over the whole list by exchanging vectors.
+    // m_lInPacket[m_First, m_Count) are the frames to be taken, oldest first, and the
+    // slots after them hold spare buffers: a completed frame changes places with the
+    // next slot, so that frames and buffers move between the assembler, the list and a
+    // batch without being moved out of their slots.
     std::vector<CSInPacket> m_lInPacket;
     size_t m_First = 0;
-    std::vector<CSInPacket> m_Spare;
+    size_t m_Count = 0;
 };
 
 }  // namespace game

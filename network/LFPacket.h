@@ -30,7 +30,10 @@ public:
     // Big-endian int32 at `start`; 0 when the bytes do not hold four from there.
     static int32_t DecodeINT(std::span<const uint8_t> bytes, int32_t start) {
         if (start < 0 || bytes.size() < 4 || static_cast<size_t>(start) > bytes.size() - 4) return 0;
-        const uint8_t* p = bytes.data() + start;
+        return DecodeINT(bytes.data() + start);
+    }
+    // Big-endian int32 of the four bytes at `p`, which the caller has checked.
+    static int32_t DecodeINT(const uint8_t* p) {
         return static_cast<int32_t>((uint32_t{p[0]} << 24) | (uint32_t{p[1]} << 16) | (uint32_t{p[2]} << 8) | p[3]);
     }
     // Writes `value` big-endian at `start`; the caller guarantees the room.

@@ -278,7 +278,8 @@ TEST_F(ClientSocketTest, AHandlerThatRestartsDropsTheRestOfThePumpsFramesOneThat
         SCOPED_TRACE(c.name);
         LoopbackGameServer server(AcceptWith([](ServerSession& s) {
             Bytes stream = s.Greeting();
-            for (uint8_t i = 1; i <= 3; ++i) stream = Concat(stream, s.EncodeFrame(ServerSession::Body(kReply, Message(1, i))));
+            for (uint8_t i = 1; i <= 3; ++i)
+                stream = Concat(stream, s.EncodeFrame(ServerSession::Body(kReply, Message(1, i))));
             s.Write(stream);
         }));
         std::vector<Bytes> delivered;
