@@ -171,7 +171,8 @@ TEST_F(BundleLoads, AnUndeliverableLoadCompletesWithNothingLogsItsPathAndLeavesN
         bool called = false;
         manager->LoadAssetAsync<engine::Texture2D>(
             c.path, [&](engine::Texture2D*) { called = true; }, nullptr, 0);
-        auto awaited = Await(manager->LoadAsset<engine::Texture2D>(c.path, nullptr, 0));
+        // In frames of no time: the sweep must not run before both cases have loaded.
+        auto awaited = Await(manager->LoadAsset<engine::Texture2D>(c.path, nullptr, 0), 0.0f);
         EXPECT_FALSE(awaited);
         EXPECT_FALSE(called) << "a callback receives only a live asset";
         EXPECT_GE(Logged(c.logged), 1);

@@ -71,19 +71,21 @@ protected:
 
     static void Frame(float seconds = 1.0f / 60) { engine::Engine::Frame(seconds); }
 
-    // Runs frames until the condition holds; false after ten seconds of wall time.
-    static bool PumpUntil(const std::function<bool()>& condition) {
+    // Runs frames of `frameSeconds` until the condition holds; false after ten seconds of
+    // wall time. Frames of no time keep what counts game time (the asset sweep) still while
+    // threads finish their work.
+    static bool PumpUntil(const std::function<bool()>& condition, float frameSeconds = 1.0f / 60) {
         const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(10);
         while (!condition()) {
             if (std::chrono::steady_clock::now() > deadline) return false;
-            Frame();
+            Frame(frameSeconds);
         }
         return true;
     }
 
     template <class T>
-    static T Await(tasks::Task<T> task) {
-        EXPECT_TRUE(PumpUntil([&] { return task.IsCompleted(); })) << "the task did not complete";
+    static T Await(tasks::Task<T> task, float frameSeconds = 1.0f / 60) {
+        EXPECT_TRUE(PumpUntil([&] { return task.IsCompleted(); }, frameSeconds)) << "the task did not complete";
         if constexpr (std::is_void_v<T>) {
             task.Result();
         } else {
