@@ -10,11 +10,13 @@
 #include "platform/engine/Renderer.h"
 #include "platform/engine/Screen.h"
 #include "platform/engine/ui/PointerInput.h"
+#include "tests/support/PatchCases.h"
 #include "tests/ui/UiFixture.h"
 #include "ui/framework/DLayer.h"
 #include "ui/framework/DWidgets.h"
 #include "ui/framework/DeveloperTests.h"
 #include "ui/framework/SmallWidgets.h"
+#include "ui/framework/UiFrameworkMethodNumbers.h"
 #include "ui/framework/VInt2.h"
 
 namespace uitest {
@@ -79,6 +81,19 @@ TEST_F(LuaWidgetsTest, AnIntegerPairHashesWithWrapAroundAndPrintsItsCoordinates)
     EXPECT_EQ(game::VInt2(3, -4).ToString(), "(3, -4)");
     EXPECT_EQ(game::VInt2::zero, game::VInt2(0, 0));
     EXPECT_FALSE(game::VInt2(1, 2) == game::VInt2(2, 1));
+}
+
+TEST_F(LuaWidgetsTest, APatchRunsInsteadOfTheIntegerPairsOperations) {
+    namespace m = game::methods;
+    const auto number = [](auto method) { return ::testsupport::MethodNumber(method); };
+    ::testsupport::RunPatchCases({
+        {"VInt2.Equals", number(m::VInt2::Equals), "function(a, b) return a.x == b.y end",
+         [] { return game::VInt2(1, 2) == game::VInt2(2, 1); }},
+        {"VInt2.GetHashCode", number(m::VInt2::GetHashCode), "function(self) return self.x - self.y end",
+         [] { return game::VInt2(3, 4).GetHashCode() == -1; }},
+        {"VInt2.ToString", number(m::VInt2::ToString), "function(self) return 'pair ' .. self.x end",
+         [] { return game::VInt2(3, 4).ToString() == "pair 3"; }},
+    });
 }
 
 TEST_F(LuaWidgetsTest, AFollowingTipWithNothingToFollowStaysWhereItIs) {

@@ -363,6 +363,12 @@ enum class VertIndexAsUV1 : std::int32_t {
     ModifyMesh = 1204401,
 };
 
+enum class VInt2 : std::int32_t {
+    Equals = 1204501,
+    GetHashCode,
+    ToString,
+};
+
 // Block 1220000-1229999.
 enum class FloatingJoystick : std::int32_t {
     Awake = 1220001,

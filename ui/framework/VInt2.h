@@ -17,11 +17,9 @@ struct VInt2 {
     constexpr VInt2() = default;
     constexpr VInt2(int32_t x_, int32_t y_) : x(x_), y(y_) {}
 
-    friend constexpr bool operator==(VInt2 a, VInt2 b) { return a.x == b.x && a.y == b.y; }
+    friend bool operator==(VInt2 a, VInt2 b);
     // x * 49157 + y * 98317, wrapping in 32 bits.
-    constexpr int32_t GetHashCode() const {
-        return static_cast<int32_t>(static_cast<uint32_t>(x) * 49157u + static_cast<uint32_t>(y) * 98317u);
-    }
+    int32_t GetHashCode() const;
     // "(x, y)".
     std::string ToString() const;
 };
