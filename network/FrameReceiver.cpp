@@ -64,13 +64,6 @@ void FrameReceiver::Complete() {
     mRecvPacketBuff.Clear();
 }
 
-// The frame taken last left its slot just before m_First without a buffer.
-void FrameReceiver::Recycle(CSInPacket&& frame) {
-    if (m_First == 0 || frame.BufferCapacity() > kSpareBufferBytes) return;
-    CSInPacket& slot = m_lInPacket[m_First - 1];
-    if (slot.BufferCapacity() == 0) slot.Swap(frame);
-}
-
 void FrameReceiver::Trim(std::vector<CSInPacket>& slots, size_t used) {
     if (slots.size() > kSpareFrames) slots.resize(kSpareFrames);
     for (size_t i = 0; i < std::min(used, slots.size()); ++i) {

@@ -33,8 +33,6 @@ public:
     std::string Describe(int32_t code) const;
 
     std::optional<CSInPacket> TakeOldest();
-    // Takes back the frame taken last: a later frame reuses its buffer.
-    void Recycle(CSInPacket&& frame);
     // Takes back the buffers of `batch`, whose first `taken` slots hold frames handed
     // over by the TakeAll before (delivered, or dropped), then hands over every frame
     // still to be taken in one step: they are batch[0, the count returned), oldest

@@ -149,16 +149,29 @@ struct Outcome {
     bool operator==(const Outcome&) const = default;
 };
 
-Outcome Take(FrameReceiver& receiver, int32_t error) {
+// A taker's batch goes back to its receiver with the next take, as the pump's does, so
+// that later frames land in the buffers of earlier ones.
+struct Taker {
+    std::vector<CSInPacket> batch;
+    size_t taken = 0;
+};
+
+Outcome Take(FrameReceiver& receiver, int32_t error, Taker& taker) {
     Outcome outcome;
     outcome.error = error;
     if (error) outcome.described = receiver.Describe(error);
-    while (std::optional<CSInPacket> frame = receiver.TakeOldest()) {
-        outcome.raws.emplace_back(frame->Raw().begin(), frame->Raw().end());
-        outcome.states.push_back({frame->GetState(), frame->Offset(), frame->GetDataLen(), frame->Flag()});
-        receiver.Recycle(std::move(*frame));
+    taker.taken = receiver.TakeAll(taker.batch, taker.taken);
+    for (size_t i = 0; i < taker.taken; ++i) {
+        const CSInPacket& frame = taker.batch[i];
+        outcome.raws.emplace_back(frame.Raw().begin(), frame.Raw().end());
+        outcome.states.push_back({frame.GetState(), frame.Offset(), frame.GetDataLen(), frame.Flag()});
     }
     return outcome;
+}
+
+Outcome Take(FrameReceiver& receiver, int32_t error) {
+    Taker once;
+    return Take(receiver, error, once);
 }
 
 // Whole frames in one read are taken in one step; byte by byte they go through the
@@ -187,10 +200,11 @@ TEST(FrameAssembly, WholeReadsAndByteReadsGiveTheSameFramesAndErrors) {
     for (size_t size : {0, 3, 4, 64, 1455, 1456, 3000}) stream.Frame(Pattern(size, static_cast<uint8_t>(size)));
     FrameReceiver reused(PacketCipher::Default());
     reused.Reset(kSeed);
+    Taker reusedTaker;
     Stream longer;
     for (int i = 0; i < 3; ++i) longer.Frame(Pattern(2000, 1));
     ASSERT_EQ(Feed(reused, longer.bytes), 0);
-    Take(reused, 0);
+    Take(reused, 0, reusedTaker);
     for (const Case& c : cases) {
         const Bytes read = Concat(stream.bytes, c.tail);
         FrameReceiver whole(PacketCipher::Default());
@@ -202,7 +216,7 @@ TEST(FrameAssembly, WholeReadsAndByteReadsGiveTheSameFramesAndErrors) {
         for (size_t i = 0; i < read.size() && error == 0; ++i) error = Feed(bytewise, Bytes{read[i]});
         EXPECT_EQ(Take(bytewise, error), inOne) << c.name;
         reused.Reset(kSeed);
-        EXPECT_EQ(Take(reused, Feed(reused, read)), inOne) << c.name;
+        EXPECT_EQ(Take(reused, Feed(reused, read), reusedTaker), inOne) << c.name;
         EXPECT_EQ(inOne.raws.size(), stream.ends.size() + (c.tail == flagged ? 1 : 0)) << c.name;
     }
 }
