@@ -5,13 +5,17 @@
 // against a C function found through the object's metatable that checks its
 // userdata (also for a class with a field, whose objects' __index is a
 // function on both sides), and C++ calling a Lua function against a bare
-// lua_pcall under the same traceback handler. Figures are ns per call.
+// lua_pcall under the same traceback handler; reading a field and a static
+// field of a class (a getter called by the index functions) against a C
+// __index function, and calling a std::function value against a C closure over
+// a userdata. Figures are ns per call.
 #include "bench/support/FigureReport.h"
 #include "platform/lua/Lua.h"
 
 #include <benchmark/benchmark.h>
 
 #include <cstring>
+#include <functional>
 
 namespace {
 
@@ -21,6 +25,13 @@ constexpr const char* kRawGauge = "RawGauge";
 
 struct Adder {
     static int Add(int x) { return x + 1; }
+    static int limit;
+};
+
+int Adder::limit = 1;
+
+struct Step {
+    int step = 1;
 };
 
 struct Counter {
@@ -85,6 +96,37 @@ int NewRawGauge(lua_State* L) {
     return 1;
 }
 
+int RawLimitsIndex(lua_State* L) {
+    const char* key = lua_tostring(L, 2);
+    if (key && std::strcmp(key, "limit") == 0)
+        lua_pushinteger(L, Adder::limit);
+    else
+        lua_pushnil(L);
+    return 1;
+}
+
+void RegisterRawLimits(lua_State* L) {
+    lua_newtable(L);
+    lua_createtable(L, 0, 1);
+    lua_pushcfunction(L, RawLimitsIndex);
+    lua_setfield(L, -2, "__index");
+    lua_setmetatable(L, -2);
+    lua_setglobal(L, "RawLimits");
+}
+
+// A C closure over the userdata of its state, as a std::function value is.
+int RawStepAdd(lua_State* L) {
+    const auto* step = static_cast<const Step*>(lua_touserdata(L, lua_upvalueindex(1)));
+    lua_pushinteger(L, RawInt(L, 1) + step->step);
+    return 1;
+}
+
+void RegisterRawStepAdd(lua_State* L) {
+    new (lua_newuserdatauv(L, sizeof(Step), 0)) Step();
+    lua_pushcclosure(L, RawStepAdd, 1);
+    lua_setglobal(L, "rawStepAdd");
+}
+
 void RegisterRawGauge(lua_State* L) {
     luaL_newmetatable(L, kRawGauge);
     lua_newtable(L);
@@ -109,12 +151,15 @@ void RegisterRawCounter(lua_State* L) {
 lua::State& SharedState() {
     static lua::State* state = [] {
         auto* s = new lua::State();
-        lua::Class<Adder>(*s, "Adder").StaticFunction<&Adder::Add>("Add");
+        lua::Class<Adder>(*s, "Adder").StaticFunction<&Adder::Add>("Add").StaticField("limit", &Adder::limit);
         lua::Class<Counter>(*s, "Counter").Constructor<>().Method<&Counter::Add>("Add");
         lua::Class<Gauge>(*s, "Gauge").Constructor<>().Method<&Gauge::Add>("Add").Field("step", &Gauge::step);
         lua_register(s->L(), "rawAdd", RawAdd);
         RegisterRawCounter(s->L());
         RegisterRawGauge(s->L());
+        RegisterRawLimits(s->L());
+        RegisterRawStepAdd(s->L());
+        s->SetGlobal("stepAdd", std::function<int(int)>([step = Step()](int x) { return x + step.step; }));
         s->DoString(R"(
             function identity(x) return x end
             function bound(n) local add = Adder.Add for i = 1, n do add(i) end end
@@ -128,6 +173,12 @@ lua::State& SharedState() {
             local gauge, rawGauge = Gauge.New(), NewRawGauge()
             function methodWithField(n) local g = gauge for i = 1, n do g:Add(i) end end
             function rawMethodWithField(n) local g = rawGauge for i = 1, n do g:Add(i) end end
+            function field(n) local g, s = gauge, 0 for i = 1, n do s = s + g.step end return s end
+            function rawField(n) local g, s = rawGauge, 0 for i = 1, n do s = s + g.step end return s end
+            function staticField(n) local s = 0 for i = 1, n do s = s + Adder.limit end return s end
+            function rawStaticField(n) local s = 0 for i = 1, n do s = s + RawLimits.limit end return s end
+            function stdFunction(n) local add = stepAdd for i = 1, n do add(i) end end
+            function rawClosure(n) local add = rawStepAdd for i = 1, n do add(i) end end
         )");
         return s;
     }();
@@ -179,6 +230,12 @@ void BM_LuaCallsBoundMethod(benchmark::State& state) { LuaLoop(state, "method");
 void BM_LuaCallsCFunctionThroughMetatable(benchmark::State& state) { LuaLoop(state, "rawMethod"); }
 void BM_LuaCallsBoundMethodOfClassWithField(benchmark::State& state) { LuaLoop(state, "methodWithField"); }
 void BM_LuaCallsCFunctionThroughIndexFunction(benchmark::State& state) { LuaLoop(state, "rawMethodWithField"); }
+void BM_LuaReadsBoundField(benchmark::State& state) { LuaLoop(state, "field"); }
+void BM_LuaReadsFieldThroughIndexFunction(benchmark::State& state) { LuaLoop(state, "rawField"); }
+void BM_LuaReadsBoundStaticField(benchmark::State& state) { LuaLoop(state, "staticField"); }
+void BM_LuaReadsStaticFieldThroughIndexFunction(benchmark::State& state) { LuaLoop(state, "rawStaticField"); }
+void BM_LuaCallsStdFunction(benchmark::State& state) { LuaLoop(state, "stdFunction"); }
+void BM_LuaCallsCClosureOverUserdata(benchmark::State& state) { LuaLoop(state, "rawClosure"); }
 
 BENCHMARK(BM_LuaCallsBoundStaticFunction);
 BENCHMARK(BM_LuaCallsRegisteredCFunction);
@@ -188,6 +245,12 @@ BENCHMARK(BM_LuaCallsBoundMethod);
 BENCHMARK(BM_LuaCallsCFunctionThroughMetatable);
 BENCHMARK(BM_LuaCallsBoundMethodOfClassWithField);
 BENCHMARK(BM_LuaCallsCFunctionThroughIndexFunction);
+BENCHMARK(BM_LuaReadsBoundField);
+BENCHMARK(BM_LuaReadsFieldThroughIndexFunction);
+BENCHMARK(BM_LuaReadsBoundStaticField);
+BENCHMARK(BM_LuaReadsStaticFieldThroughIndexFunction);
+BENCHMARK(BM_LuaCallsStdFunction);
+BENCHMARK(BM_LuaCallsCClosureOverUserdata);
 BENCHMARK(BM_CppCallsLuaFunction);
 BENCHMARK(BM_RawPcallOfLuaFunction);
 
@@ -202,5 +265,9 @@ int main(int argc, char** argv) {
          {"Lua calls a method on an object (int)", "BM_LuaCallsBoundMethod", "BM_LuaCallsCFunctionThroughMetatable"},
          {"Lua calls a method on an object with a field (int)", "BM_LuaCallsBoundMethodOfClassWithField",
           "BM_LuaCallsCFunctionThroughIndexFunction"},
+         {"Lua reads a field of an object (int)", "BM_LuaReadsBoundField", "BM_LuaReadsFieldThroughIndexFunction"},
+         {"Lua reads a static field of a class (int)", "BM_LuaReadsBoundStaticField",
+          "BM_LuaReadsStaticFieldThroughIndexFunction"},
+         {"Lua calls a std::function value (int)", "BM_LuaCallsStdFunction", "BM_LuaCallsCClosureOverUserdata"},
          {"C++ calls a Lua function (int)", "BM_CppCallsLuaFunction", "BM_RawPcallOfLuaFunction"}});
 }

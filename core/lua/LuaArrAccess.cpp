@@ -174,7 +174,7 @@ void LuaArrAccessAPI::RegisterPinFunc(lua::State& state) {
     HOTFIX_HOOK(Base::RegisterPinFunc, void);
     lua_State* L = state.L();
     lua::detail::StackGuard guard(L);
-    lua::detail::PushNative(L, [](lua_State* S) {
+    lua::detail::PushNative(L, "lua_safe_pin_bind", [](lua_State* S) {
         PinFunction(S);
         return 0;
     });

@@ -8,14 +8,16 @@
 namespace lua::detail {
 namespace {
 
-const char kCallableMetatableKey = 0;
+const char kHeldMetatableKey = 0;
 
-// Callable sits at the start of its userdata (constructed in place); once
-// finalised the userdata holds a gone Callable.
-int CollectCallable(lua_State* L) {
+// Held sits at the start of its userdata (constructed in place); once
+// finalised the userdata holds a Held of no kind. The finaliser is reachable
+// through the debug library, so it checks what it was given.
+int CollectHeld(lua_State* L) {
+    if (!IsHeld(L, 1)) return luaL_error(L, "bad argument #1 to '__gc' (a native function's userdata expected)");
     void* memory = lua_touserdata(L, 1);
-    static_cast<Callable*>(memory)->~Callable();
-    new (memory) Callable(Callable::GoneTag{});
+    static_cast<Held*>(memory)->~Held();
+    new (memory) Held(nullptr);
     return 0;
 }
 
@@ -31,7 +33,20 @@ void PushMessage(lua_State* L, const char* text, bool withPosition) {
 
 }  // namespace
 
-int RaiseGone(lua_State* L) { return luaL_error(L, "attempt to call a bound function that is gone"); }
+const char* ClosureName(lua_State* L) {
+    return lua_type(L, lua_upvalueindex(1)) == LUA_TSTRING ? lua_tostring(L, lua_upvalueindex(1)) : "?";
+}
+
+int RaiseReplacedUpvalue(lua_State* L, const char* name) {
+    return luaL_error(L, "bad native function '%s' (its upvalue was replaced)", name);
+}
+
+int RaiseMissingCallable(lua_State* L) {
+    const int index = lua_upvalueindex(kCallableUpvalue);
+    if (IsHeld(L, index) && static_cast<const Held*>(lua_touserdata(L, index))->Gone())
+        return luaL_error(L, "attempt to call a bound function that is gone");
+    return RaiseReplacedUpvalue(L, ClosureName(L));
+}
 
 int PushCurrentException(lua_State* L) noexcept {
     try {
@@ -48,16 +63,17 @@ int PushCurrentException(lua_State* L) noexcept {
     return -1;
 }
 
-void PushCallableMetatable(lua_State* L) {
-    if (lua_rawgetp(L, LUA_REGISTRYINDEX, &kCallableMetatableKey) == LUA_TTABLE) return;
+void PushHeldMetatable(lua_State* L) {
+    if (lua_rawgetp(L, LUA_REGISTRYINDEX, &kHeldMetatableKey) == LUA_TTABLE) return;
     lua_pop(L, 1);
     lua_createtable(L, 0, 2);
-    lua_pushcfunction(L, CollectCallable);
+    lua_pushcfunction(L, CollectHeld);
     lua_setfield(L, -2, "__gc");
     lua_pushboolean(L, false);
     lua_setfield(L, -2, "__metatable");
     lua_pushvalue(L, -1);
-    lua_rawsetp(L, LUA_REGISTRYINDEX, &kCallableMetatableKey);
+    lua_rawsetp(L, LUA_REGISTRYINDEX, &kHeldMetatableKey);
+    CoreOf(L)->heldMetatable = lua_topointer(L, -1);
 }
 
 }  // namespace lua::detail

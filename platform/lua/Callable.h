@@ -4,44 +4,97 @@
 // runs its body in a native scope, turns a C++ exception into a message, and
 // raises the Lua error only once every C++ frame of the call has returned.
 // A function known by its type has a trampoline of its own; a callable with
-// state is the closure's upvalue, with one trampoline per kind of callable.
-// Either way the call to the body is direct: the crossing is the hot path of
-// every script.
+// state is held by Lua in a userdata that the closure reads from an upvalue,
+// with one trampoline per kind of callable. Either way the call to the body is
+// direct: the crossing is the hot path of every script.
 
 #include "platform/lua/Core.h"
 
+#include <string_view>
 #include <type_traits>
 #include <utility>
 
 namespace lua::detail {
 
-// A callable C has `int Invoke(lua_State* L)`: it reads its arguments from the
-// stack, pushes its results and returns their count.
-class Callable {
-public:
-    Callable() = default;
-    virtual ~Callable() = default;
-    Callable(const Callable&) = delete;
-    Callable& operator=(const Callable&) = delete;
+template <class T>
+inline constexpr char kKindTag = 0;
 
-    // What a callable's userdata holds once finalised. The finaliser can be
-    // run by hand through the debug library while the function is still
+// A native value held by Lua in a userdata for the C closures that keep it as
+// an upvalue: a callable, or the class of an index function. The debug library
+// lets a script put any value in an upvalue, so a closure takes the userdata
+// only after HeldAt found it is a held value of the kind it expects.
+class Held {
+public:
+    // A held value whose userdata was finalised has no kind. The finaliser can
+    // be run by hand through the debug library while the closure is still
     // reachable: a later call then fails cleanly instead of using the
     // destroyed object.
-    struct GoneTag {};
-    explicit Callable(GoneTag) : m_gone(true) {}
-    bool Gone() const { return m_gone; }
+    explicit Held(const void* kind) : m_kind(kind) {}
+    virtual ~Held() = default;
+    Held(const Held&) = delete;
+    Held& operator=(const Held&) = delete;
+
+    const void* Kind() const { return m_kind; }
+    bool Gone() const { return m_kind == nullptr; }
 
 private:
-    bool m_gone = false;
+    const void* m_kind;
 };
 
-// Raises "attempt to call a bound function that is gone".
-int RaiseGone(lua_State* L);
+// The base of a held value of type C, which is its kind.
+template <class C>
+class HeldAs : public Held {
+protected:
+    HeldAs() : Held(&kKindTag<C>) {}
+};
+
+// Pushes the metatable of held values (their finaliser), the same for every kind.
+void PushHeldMetatable(lua_State* L);
+
+// Whether the value at `index` is a userdata under the held values' metatable
+// (its kind may be any, or none).
+[[gnu::always_inline]] inline bool IsHeld(lua_State* L, int index) {
+    if (lua_type(L, index) != LUA_TUSERDATA || !lua_getmetatable(L, index)) return false;
+    const bool held = lua_topointer(L, -1) == CoreOf(L)->heldMetatable;
+    lua_pop(L, 1);
+    return held;
+}
+
+// The held value of type C at `index`, or null for anything else: a held value
+// of another kind or a finalised one, another userdata, any other value.
+// Exact: only PushHeld makes userdata under the held values' metatable, and
+// their kind is set by their constructor.
+template <class C>
+[[gnu::always_inline]] inline C* HeldAt(lua_State* L, int index) {
+    if (!IsHeld(L, index)) return nullptr;
+    auto* value = static_cast<Held*>(lua_touserdata(L, index));
+    return value->Kind() == &kKindTag<C> ? static_cast<C*>(value) : nullptr;
+}
+
+// Pushes a userdata holding a C constructed in place (Lua owns it).
+template <class C, class... A>
+C* PushHeld(lua_State* L, A&&... args) {
+    static_assert(std::is_base_of_v<HeldAs<C>, C> && std::is_final_v<C>);
+    static_assert(alignof(C) <= 8, "Lua aligns userdata to 8 bytes");
+    void* memory = lua_newuserdatauv(L, sizeof(C), 0);
+    // Constructed before the metatable is set so that a throwing constructor
+    // leaves no finaliser over raw memory.
+    C* value = new (memory) C(std::forward<A>(args)...);
+    PushHeldMetatable(L);
+    lua_setmetatable(L, -2);
+    return value;
+}
+
+// The name of the running bound closure (its first upvalue), or "?" when a
+// script replaced it through the debug library.
+const char* ClosureName(lua_State* L);
+// Raises "bad native function 'NAME' (its upvalue was replaced)".
+int RaiseReplacedUpvalue(lua_State* L, const char* name);
+// Raises the error of a callable's closure whose held callable is not there:
+// gone (finalised by hand) or replaced. Cold.
+int RaiseMissingCallable(lua_State* L);
 // Pushes the message of the exception being handled; returns -1.
 int PushCurrentException(lua_State* L) noexcept;
-// Pushes the metatable that finalises callables held by Lua.
-void PushCallableMetatable(lua_State* L);
 
 // Runs `body` (the count of results, or -1 with an error message pushed) as
 // the body of a C function that Lua called.
@@ -67,31 +120,32 @@ int StatelessTrampoline(lua_State* L) {
     return Cross(L, [L] { return F::Invoke(L); });
 }
 
+// Every bound closure's first upvalue is its name, read when an error is
+// reported; a callable with state is the second.
+inline constexpr int kCallableUpvalue = 2;
+
+// A callable C has `int Invoke(lua_State* L)`: it reads its arguments from the
+// stack, pushes its results and returns their count.
 template <class C>
 int Trampoline(lua_State* L) {
-    void* memory = lua_touserdata(L, lua_upvalueindex(1));
-    if (static_cast<Callable*>(memory)->Gone()) [[unlikely]]
-        return RaiseGone(L);
-    return Cross(L, [L, memory] { return static_cast<C*>(memory)->Invoke(L); });
+    C* callable = HeldAt<C>(L, lua_upvalueindex(kCallableUpvalue));
+    if (!callable) [[unlikely]]
+        return RaiseMissingCallable(L);
+    return Cross(L, [L, callable] { return callable->Invoke(L); });
 }
 
-// Pushes a Lua function that runs a C (constructed in place, owned by Lua).
+// Pushes a Lua function named `name` that runs a C (constructed in place,
+// owned by Lua).
 template <class C, class... A>
-void PushCallable(lua_State* L, A&&... args) {
-    static_assert(std::is_base_of_v<Callable, C> && std::is_final_v<C>);
-    static_assert(alignof(C) <= 8, "Lua aligns userdata to 8 bytes");
-    void* memory = lua_newuserdatauv(L, sizeof(C), 0);
-    // Constructed before the metatable is set so that a throwing constructor
-    // leaves no finaliser over raw memory.
-    new (memory) C(std::forward<A>(args)...);
-    PushCallableMetatable(L);
-    lua_setmetatable(L, -2);
-    lua_pushcclosure(L, Trampoline<C>, 1);
+void PushCallable(lua_State* L, std::string_view name, A&&... args) {
+    lua_pushlstring(L, name.data(), name.size());
+    PushHeld<C>(L, std::forward<A>(args)...);
+    lua_pushcclosure(L, Trampoline<C>, kCallableUpvalue);
 }
 
 // A callable over a function object taking the Lua state.
 template <class F>
-class NativeFunction final : public Callable {
+class NativeFunction final : public HeldAs<NativeFunction<F>> {
 public:
     explicit NativeFunction(F f) : m_f(std::move(f)) {}
     int Invoke(lua_State* L) { return m_f(L); }
@@ -101,8 +155,8 @@ private:
 };
 
 template <class F>
-void PushNative(lua_State* L, F f) {
-    PushCallable<NativeFunction<F>>(L, std::move(f));
+void PushNative(lua_State* L, std::string_view name, F f) {
+    PushCallable<NativeFunction<F>>(L, name, std::move(f));
 }
 
 }  // namespace lua::detail

@@ -13,8 +13,23 @@ const char kIndexFunctionKey = 0;
 
 const void* KeyOf(MemberTable which) { return &kMemberKeys[static_cast<int>(which)]; }
 
-const ClassInfo* ClassUpvalue(lua_State* L, int upvalue = 3) {
-    return static_cast<const ClassInfo*>(lua_touserdata(L, lua_upvalueindex(upvalue)));
+// The class of the index functions below, held by Lua so that they can check
+// their upvalue before they follow it.
+struct ClassHandle final : HeldAs<ClassHandle> {
+    explicit ClassHandle(const ClassInfo& c) : cls(&c) {}
+    const ClassInfo* cls;
+};
+
+// The debug library lets a script replace any upvalue of these functions, so
+// each checks the upvalues it reads: a raw access to a value that is not a
+// table, or a class read from another userdata, would reach memory that is
+// not one.
+bool IsTableUpvalue(lua_State* L, int upvalue) { return lua_type(L, lua_upvalueindex(upvalue)) == LUA_TTABLE; }
+
+// The class in the upvalue, or null when the upvalue was replaced.
+const ClassInfo* ClassUpvalue(lua_State* L, int upvalue) {
+    const ClassHandle* handle = HeldAt<ClassHandle>(L, lua_upvalueindex(upvalue));
+    return handle ? handle->cls : nullptr;
 }
 
 // Looks the key at index 2 up in `own` and then in the same member table of
@@ -53,10 +68,13 @@ const char* KeyText(lua_State* L) { return lua_type(L, 2) == LUA_TSTRING ? lua_t
 // Only indices 1 and 2 are read, so the stack needs no trimming first (a
 // missing argument reads as nil).
 int IndexObject(lua_State* L) {
+    if (!IsTableUpvalue(L, 1)) [[unlikely]]
+        return RaiseReplacedUpvalue(L, "__index");
     lua_pushvalue(L, 2);
     if (lua_rawget(L, lua_upvalueindex(1)) != LUA_TNIL) return 1;
     lua_pop(L, 1);
-    const ClassInfo* cls = ClassUpvalue(L);
+    const ClassInfo* cls = ClassUpvalue(L, 3);
+    if (!cls || !IsTableUpvalue(L, 2)) return RaiseReplacedUpvalue(L, "__index");
     if (Lookup(L, lua_upvalueindex(1), cls, MemberTable::Methods)) return 1;
     if (Lookup(L, lua_upvalueindex(2), cls, MemberTable::Getters)) {
         lua_pushvalue(L, 1);
@@ -71,14 +89,17 @@ int IndexObject(lua_State* L) {
 // that table and the key is not in it: a method of a base. Upvalues: methods,
 // class.
 int IndexBaseMethods(lua_State* L) {
-    if (!Lookup(L, lua_upvalueindex(1), ClassUpvalue(L, 2), MemberTable::Methods)) lua_pushnil(L);
+    const ClassInfo* cls = ClassUpvalue(L, 2);
+    if (!cls || !IsTableUpvalue(L, 1)) return RaiseReplacedUpvalue(L, "__index");
+    if (!Lookup(L, lua_upvalueindex(1), cls, MemberTable::Methods)) lua_pushnil(L);
     return 1;
 }
 
 // Upvalues: setters, getters, class.
 int NewIndexObject(lua_State* L) {
     lua_settop(L, 3);
-    const ClassInfo* cls = ClassUpvalue(L);
+    const ClassInfo* cls = ClassUpvalue(L, 3);
+    if (!cls || !IsTableUpvalue(L, 1) || !IsTableUpvalue(L, 2)) return RaiseReplacedUpvalue(L, "__newindex");
     if (Lookup(L, lua_upvalueindex(1), cls, MemberTable::Setters)) {
         lua_pushvalue(L, 1);
         lua_pushvalue(L, 3);
@@ -93,6 +114,8 @@ int NewIndexObject(lua_State* L) {
 // The statics table's own `__index`, reached when the class table's `__index`
 // (the statics table) has no such key: a static property. Upvalue: static getters.
 int IndexStaticProperty(lua_State* L) {
+    if (!IsTableUpvalue(L, 1)) [[unlikely]]
+        return RaiseReplacedUpvalue(L, "__index");
     lua_pushvalue(L, 2);
     if (lua_rawget(L, lua_upvalueindex(1)) != LUA_TNIL) lua_call(L, 0, 1);
     return 1;
@@ -101,7 +124,8 @@ int IndexStaticProperty(lua_State* L) {
 // Upvalues: static setters, static getters, class.
 int NewIndexStatic(lua_State* L) {
     lua_settop(L, 3);
-    const ClassInfo* cls = ClassUpvalue(L);
+    const ClassInfo* cls = ClassUpvalue(L, 3);
+    if (!cls || !IsTableUpvalue(L, 1) || !IsTableUpvalue(L, 2)) return RaiseReplacedUpvalue(L, "__newindex");
     lua_pushvalue(L, 2);
     if (lua_rawget(L, lua_upvalueindex(1)) != LUA_TNIL) {
         lua_pushvalue(L, 3);
@@ -116,19 +140,21 @@ int NewIndexStatic(lua_State* L) {
 
 // Upvalues: statics, class. Name(...) is Name.New(...).
 int CallStatic(lua_State* L) {
+    const ClassInfo* cls = ClassUpvalue(L, 2);
+    if (!cls || !IsTableUpvalue(L, 1)) return RaiseReplacedUpvalue(L, "__call");
     lua_pushliteral(L, "New");
     if (lua_rawget(L, lua_upvalueindex(1)) == LUA_TNIL)
-        return luaL_error(L, "'%s' has no constructor", ClassUpvalue(L, 2)->Name().c_str());
+        return luaL_error(L, "'%s' has no constructor", cls->Name().c_str());
     lua_replace(L, 1);
     lua_call(L, lua_gettop(L) - 1, LUA_MULTRET);
     return lua_gettop(L);
 }
 
-void PushClosure(lua_State* L, int metatable, MemberTable first, MemberTable second, const ClassInfo& cls,
-                 lua_CFunction f) {
+// Upvalues: two member tables and the class handle at `handle`.
+void PushClosure(lua_State* L, int metatable, MemberTable first, MemberTable second, int handle, lua_CFunction f) {
     lua_rawgetp(L, metatable, KeyOf(first));
     lua_rawgetp(L, metatable, KeyOf(second));
-    lua_pushlightuserdata(L, const_cast<ClassInfo*>(&cls));
+    lua_pushvalue(L, handle);
     lua_pushcclosure(L, f, 3);
 }
 
@@ -187,18 +213,20 @@ void InitClass(lua_State* L, ClassInfo& cls, const std::string& path) {
         lua_newtable(L);
         lua_rawsetp(L, mt, &kMemberKeys[i]);
     }
+    PushHeld<ClassHandle>(L, cls);
+    const int handle = lua_gettop(L);
     lua_rawgetp(L, mt, KeyOf(MemberTable::Methods));
     lua_createtable(L, 0, 1);
     lua_pushvalue(L, -2);
-    lua_pushlightuserdata(L, &cls);
+    lua_pushvalue(L, handle);
     lua_pushcclosure(L, IndexBaseMethods, 2);
     lua_setfield(L, -2, "__index");
     lua_setmetatable(L, -2);
     lua_pop(L, 1);
-    PushClosure(L, mt, MemberTable::Methods, MemberTable::Getters, cls, IndexObject);
+    PushClosure(L, mt, MemberTable::Methods, MemberTable::Getters, handle, IndexObject);
     lua_rawsetp(L, mt, &kIndexFunctionKey);
     ChooseIndex(L, cls);
-    PushClosure(L, mt, MemberTable::Setters, MemberTable::Getters, cls, NewIndexObject);
+    PushClosure(L, mt, MemberTable::Setters, MemberTable::Getters, handle, NewIndexObject);
     lua_setfield(L, mt, "__newindex");
 
     lua_newtable(L);  // the class table: an empty proxy
@@ -210,10 +238,10 @@ void InitClass(lua_State* L, ClassInfo& cls, const std::string& path) {
     lua_setfield(L, -2, "__index");
     lua_setmetatable(L, -2);
     lua_setfield(L, -2, "__index");
-    PushClosure(L, mt, MemberTable::StaticSetters, MemberTable::StaticGetters, cls, NewIndexStatic);
+    PushClosure(L, mt, MemberTable::StaticSetters, MemberTable::StaticGetters, handle, NewIndexStatic);
     lua_setfield(L, -2, "__newindex");
     lua_rawgetp(L, mt, KeyOf(MemberTable::Statics));
-    lua_pushlightuserdata(L, &cls);
+    lua_pushvalue(L, handle);
     lua_pushcclosure(L, CallStatic, 2);
     lua_setfield(L, -2, "__call");
     lua_pushstring(L, path.c_str());
@@ -222,7 +250,7 @@ void InitClass(lua_State* L, ClassInfo& cls, const std::string& path) {
     lua_setfield(L, -2, "__metatable");
     lua_setmetatable(L, -2);
     PlaceAtPath(L, path);
-    lua_pop(L, 1);
+    lua_pop(L, 2);  // the class table and the handle
 }
 
 }  // namespace

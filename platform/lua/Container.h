@@ -7,7 +7,9 @@
 
 #include "platform/lua/Stack.h"
 
+#include <algorithm>
 #include <map>
+#include <stdexcept>
 #include <string>
 
 namespace lua::detail {
@@ -21,14 +23,14 @@ void EnsureViewClass(lua_State* L, const char* name) {
         return;
     }
     PushNewMetatable(L, ClassOf<C>(), name);
-    PushNative(L, &Ops::Index);
-    lua_setfield(L, -2, "__index");
-    PushNative(L, &Ops::NewIndex);
-    lua_setfield(L, -2, "__newindex");
-    PushNative(L, &Ops::Length);
-    lua_setfield(L, -2, "__len");
-    PushNative(L, &Ops::Pairs);
-    lua_setfield(L, -2, "__pairs");
+    const auto set = [L, prefix = std::string(name) + "."](const char* key, int (*f)(lua_State*)) {
+        PushNative(L, prefix + key, f);
+        lua_setfield(L, -2, key);
+    };
+    set("__index", &Ops::Index);
+    set("__newindex", &Ops::NewIndex);
+    set("__len", &Ops::Length);
+    set("__pairs", &Ops::Pairs);
     lua_pop(L, 1);
 }
 
@@ -78,19 +80,19 @@ struct VectorOps {
 
     static int Next(lua_State* L) {
         V& v = *CheckObject<V>(L, 1);
-        const lua_Integer i = lua_tointeger(L, 2) + 1;
-        if (i < 1 || static_cast<std::size_t>(i) > v.size()) return 0;
-        lua_pushinteger(L, i);
+        const lua_Integer previous = lua_tointeger(L, 2);
+        if (previous < 0 || static_cast<std::size_t>(previous) >= v.size()) return 0;
+        lua_pushinteger(L, previous + 1);
         if constexpr (std::is_same_v<Element, bool>)
-            Push(L, static_cast<bool>(v[i - 1]));
+            Push(L, static_cast<bool>(v[static_cast<std::size_t>(previous)]));
         else
-            Push(L, v[static_cast<std::size_t>(i - 1)]);
+            Push(L, v[static_cast<std::size_t>(previous)]);
         return 2;
     }
 
     static int Pairs(lua_State* L) {
         CheckObject<V>(L, 1);
-        PushNative(L, &Next);
+        PushNative(L, "next", &Next);
         lua_pushvalue(L, 1);
         lua_pushinteger(L, 0);
         return 3;
@@ -172,10 +174,13 @@ struct MapOps {
     // after `position`, as (position, key, value).
     static int Next(lua_State* L) {
         M& m = *CheckObject<M>(L, 1);
-        lua_Integer position = lua_tointeger(L, 3);
+        // The iterator's state is reachable through the debug library.
+        if (lua_type(L, 2) != LUA_TTABLE)
+            throw std::runtime_error("bad argument #2 to 'next' (table expected, got " + TypeNameAt(L, 2) + ")");
         const auto count = static_cast<lua_Integer>(lua_rawlen(L, 2));
-        while (++position <= count) {
-            lua_rawgeti(L, 2, position);
+        lua_Integer position = std::max<lua_Integer>(lua_tointeger(L, 3), 0);
+        while (position < count) {
+            lua_rawgeti(L, 2, ++position);
             if (Value* value = Access::Find(m, Traits<Key>::Get(L, -1))) {
                 lua_pushinteger(L, position);
                 lua_insert(L, -2);
@@ -189,7 +194,7 @@ struct MapOps {
 
     static int Pairs(lua_State* L) {
         M& m = *CheckObject<M>(L, 1);
-        PushNative(L, &Next);
+        PushNative(L, "next", &Next);
         lua_createtable(L, static_cast<int>(Access::Size(m)), 0);
         lua_Integer i = 0;
         for (const auto& entry : m) {

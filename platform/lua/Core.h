@@ -42,6 +42,9 @@ struct StateCore : std::enable_shared_from_this<StateCore> {
     // (null where a class is not bound here). Metatables live in the registry
     // as long as the state; a bound method knows its usual self by pointer.
     std::vector<const void*> metatables;
+    // The metatable of the native values that C closures hold as upvalues
+    // (Callable.h), known by pointer on every call of a callable with state.
+    const void* heldMetatable = nullptr;
 
     // The pieces of the warning being emitted, and whether the scripts turned
     // their own warnings on ("@on").

@@ -2,13 +2,7 @@
 
 namespace lua::detail {
 
-// A script can replace the name's upvalue through the debug library; the
-// message then names no site.
-std::string SiteName::Text(lua_State* L) const {
-    if (m_text) return *m_text;
-    if (lua_type(L, lua_upvalueindex(1)) != LUA_TSTRING) return "?";
-    return lua_tostring(L, lua_upvalueindex(1));
-}
+std::string SiteName::Text(lua_State* L) const { return ClosureName(L); }
 
 void ThrowBadArgument(lua_State* L, SiteName site, int position, const TypeError& error) {
     throw std::runtime_error("bad argument #" + std::to_string(position) + " to '" + site.Text(L) + "' (" +

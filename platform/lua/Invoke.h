@@ -98,17 +98,11 @@ struct Arg {
     }
 };
 
-// The name a bound function's errors give it ('Class.Method'). A function
-// bound by its type keeps the name as its closure's one upvalue, read only
-// when an error is reported; a callable held in a userdata keeps it itself.
+// The name a bound function's errors give it ('Class.Method'): its closure's
+// first upvalue, read only when an error is reported.
 class SiteName {
 public:
-    constexpr SiteName() = default;
-    explicit SiteName(const std::string& text) : m_text(&text) {}
     std::string Text(lua_State* L) const;
-
-private:
-    const std::string* m_text = nullptr;
 };
 
 [[noreturn]] void ThrowBadArgument(lua_State* L, SiteName site, int position, const TypeError& error);
@@ -310,23 +304,21 @@ void PushFixed(lua_State* L, const std::string& site) {
 // Callables that carry state (getters over a member pointer, std::function),
 // held by Lua in the closure's userdata.
 template <class Self, class... F>
-class BoundFunction final : public Callable {
+class BoundFunction final : public HeldAs<BoundFunction<Self, F...>> {
 public:
-    BoundFunction(std::string site, F... f) : m_site(std::move(site)), m_f(std::move(f)...) {}
+    explicit BoundFunction(F... f) : m_f(std::move(f)...) {}
 
     int Invoke(lua_State* L) {
-        return std::apply([&](const F&... f) { return Overloads<Self, F...>::Call(L, SiteName(m_site), f...); },
-                          m_f);
+        return std::apply([&](const F&... f) { return Overloads<Self, F...>::Call(L, SiteName(), f...); }, m_f);
     }
 
 private:
-    std::string m_site;
     std::tuple<F...> m_f;
 };
 
 template <class Self, class... F>
-void PushBound(lua_State* L, std::string site, F... f) {
-    PushCallable<BoundFunction<Self, F...>>(L, std::move(site), std::move(f)...);
+void PushBound(lua_State* L, std::string_view site, F... f) {
+    PushCallable<BoundFunction<Self, F...>>(L, site, std::move(f)...);
 }
 
 template <class R, class... A>

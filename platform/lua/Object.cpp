@@ -23,8 +23,11 @@ std::map<std::type_index, const ClassInfo*>& DynamicClasses() {
 }
 
 // Box sits at the start of every box userdata (single inheritance, first base).
+// The finaliser is reachable through the debug library, so it checks what it
+// was given.
 int CollectBox(lua_State* L) {
-    auto* box = static_cast<Box*>(lua_touserdata(L, 1));
+    Box* box = ToBox(L, 1);
+    if (!box) return luaL_error(L, "bad argument #1 to '__gc' (a bound object expected)");
     const ClassInfo* cls = box->cls;
     box->~Box();
     new (box) PointerBox(cls, nullptr, Box::Kind::Gone);

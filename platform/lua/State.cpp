@@ -165,7 +165,7 @@ void InsertSearcher(lua_State* L, std::function<std::optional<Chunk>(const std::
         lua_rawgeti(L, searchers, i);
         lua_rawseti(L, searchers, i + 1);
     }
-    detail::PushNative(L, [find = std::move(find)](lua_State* S) -> int {
+    detail::PushNative(L, "searcher", [find = std::move(find)](lua_State* S) -> int {
         const std::string name = detail::CheckString(S, 1);
         const std::optional<Chunk> chunk = find(name);
         if (!chunk) {

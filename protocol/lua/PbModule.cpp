@@ -78,7 +78,7 @@ int MessageOf(lua_State* L) {
 
 template <int (*F)(lua_State*)>
 void SetFunction(lua_State* L, const char* name) {
-    lua::detail::PushNative(L, [](lua_State* state) { return F(state); });
+    lua::detail::PushNative(L, std::string("pb.") + name, [](lua_State* state) { return F(state); });
     lua_setfield(L, -2, name);
 }
 

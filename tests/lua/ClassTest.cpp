@@ -7,6 +7,7 @@
 #include <functional>
 #include <map>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -35,6 +36,8 @@ struct Pooled : lua::Lifeline {
     int value = 5;
 };
 
+int g_limit = 3;
+
 std::string Lang(int id) { return "int:" + std::to_string(id); }
 std::string LangText(const std::string& id) { return "text:" + id; }
 std::string LangFormat(const std::string& id, const std::string& a, const std::string& b) { return id + a + b; }
@@ -56,6 +59,7 @@ protected:
             .Method<&Ship::Position>("Position")
             .StaticFunction<&Ship::Count>("Count")
             .StaticProperty("Total", &Ship::Count)
+            .StaticField("limit", &g_limit)
             .StaticFunction<&Lang, &LangText, &LangFormat>("Lang");
         lua::Class<Pooled>(state, "Pooled").Field("value", &Pooled::value);
     }
@@ -182,7 +186,7 @@ TEST_F(Binding, ACallableFinalisedByHandStaysGone) {
     state.SetGlobal("counter", std::function<int()>([] { return 7; }));
     const std::string finalise = R"(
         local f = counter
-        local _, box = debug.getupvalue(f, 1)
+        local _, box = debug.getupvalue(f, 2)
         local gc = debug.getmetatable(box).__gc
         gc(box)
         gc(box)
@@ -207,6 +211,117 @@ TEST_F(Binding, ABoundFunctionsOnlyUpvalueIsItsName) {
     EXPECT_NE(ErrorOf("Game.Ship.Count(1)").find("bad arguments to '?' (takes 0 arguments, got 1)"),
               std::string::npos)
         << ErrorOf("Game.Ship.Count(1)");
+}
+
+// The debug library lets a script put any value in any upvalue. Every closure
+// that reads a native object or a table out of an upvalue checks it first: a
+// replaced upvalue is a Lua error naming the function, and the closure works
+// again once the upvalue is back.
+TEST_F(Binding, AReplacedUpvalueIsALuaErrorAndTheClosureWorksOnceItIsBack) {
+    Ship ship;
+    ship.crew = {{1, "pilot"}};
+    ship.turrets = {4};
+    state.SetGlobal("ship", &ship);
+    state.SetGlobal("counter", std::function<int()>([] { return 7; }));
+    state.DoString(R"(
+        local function up(f, n) local _, value = debug.getupvalue(f, n) return value end
+        local lightUserdata
+        for key in pairs(debug.getregistry()) do if type(key) == 'userdata' then lightUserdata = key end end
+        assert(lightUserdata)
+        local strangers = table.pack({}, 1, 'x', nil, Game.Ship.New(), up(counter, 2),
+                                     up(debug.getmetatable(ship.turrets).__index, 2), lightUserdata)
+        -- Each replacement's error (or 'ok'), then 'ok' when the ordinary call
+        -- succeeds with the upvalue restored. A table in place of a table is
+        -- another table, not an error.
+        function probe(f, n, call)
+            local saved, results = up(f, n), {}
+            for i = 1, strangers.n do
+                local stranger = strangers[i]
+                if not rawequal(stranger, saved) and not (type(saved) == 'table' and type(stranger) == 'table') then
+                    debug.setupvalue(f, n, stranger)
+                    local ok, message = pcall(call)
+                    debug.setupvalue(f, n, saved)
+                    results[#results + 1] = ok and 'ok' or message
+                end
+            end
+            results[#results + 1] = pcall(call) and 'ok' or 'ordinary call failed'
+            return results
+        end
+        objectIndex = debug.getmetatable(ship).__index
+        objectNewIndex = debug.getmetatable(ship).__newindex
+        getters, setters = up(objectIndex, 2), up(objectNewIndex, 1)
+        baseMethods = debug.getmetatable(up(objectIndex, 1)).__index
+        classMeta = debug.getmetatable(Game.Ship)
+        staticIndex = debug.getmetatable(classMeta.__index).__index
+        staticGetters, staticSetters = up(staticIndex, 1), up(classMeta.__newindex, 1)
+        mapStep = pairs(ship.crew)
+    )");
+    struct Case {
+        const char* closure;
+        int upvalue;
+        const char* call;
+        const char* message;
+    };
+    const Case cases[] = {
+        {"getters.name", 2, "return ship.name", "bad native function 'Ship.name' (its upvalue was replaced)"},
+        {"setters.name", 2, "ship.name = 'renamed'", "bad native function 'Ship.name' (its upvalue was replaced)"},
+        {"staticGetters.limit", 2, "return Game.Ship.limit", "bad native function 'Ship.limit'"},
+        {"staticSetters.limit", 2, "Game.Ship.limit = 4", "bad native function 'Ship.limit'"},
+        {"counter", 2, "return counter()", "bad native function 'function' (its upvalue was replaced)"},
+        {"debug.getmetatable(ship.turrets).__index", 2, "return ship.turrets[1]",
+         "bad native function 'List.__index'"},
+        {"objectIndex", 1, "return ship.name", "bad native function '__index' (its upvalue was replaced)"},
+        {"objectIndex", 2, "return ship.name", "bad native function '__index'"},
+        {"objectIndex", 3, "return ship.name", "bad native function '__index'"},
+        {"objectNewIndex", 1, "ship.name = 'renamed'", "bad native function '__newindex'"},
+        {"objectNewIndex", 2, "ship.name = 'renamed'", "bad native function '__newindex'"},
+        {"objectNewIndex", 3, "ship.name = 'renamed'", "bad native function '__newindex'"},
+        {"baseMethods", 1, "return baseMethods({}, 'Damage')", "bad native function '__index'"},
+        {"baseMethods", 2, "return baseMethods({}, 'Damage')", "bad native function '__index'"},
+        {"staticIndex", 1, "return Game.Ship.limit", "bad native function '__index'"},
+        {"classMeta.__newindex", 1, "Game.Ship.limit = 4", "bad native function '__newindex'"},
+        {"classMeta.__newindex", 2, "Game.Ship.limit = 4", "bad native function '__newindex'"},
+        {"classMeta.__newindex", 3, "Game.Ship.limit = 4", "bad native function '__newindex'"},
+        {"classMeta.__call", 1, "return Game.Ship()", "bad native function '__call'"},
+        {"classMeta.__call", 2, "return Game.Ship()", "bad native function '__call'"},
+        {"mapStep", 2, "return mapStep(ship.crew, nil)", "bad argument #2 to 'next' (table expected, got"},
+    };
+    for (const auto& c : cases) {
+        const std::string probe = "results = probe(" + std::string(c.closure) + ", " + std::to_string(c.upvalue) +
+                                  ", function() " + c.call + " end)";
+        state.DoString(probe);
+        const auto results = state.GetGlobal<std::vector<std::string>>("results");
+        ASSERT_GE(results.size(), 8u) << probe << ": every stranger (but its own kind), then the ordinary call";
+        for (std::size_t i = 0; i + 1 < results.size(); ++i)
+            EXPECT_NE(results[i].find(c.message), std::string::npos) << probe << " #" << i << " -> " << results[i];
+        EXPECT_EQ(results.back(), "ok") << probe;
+    }
+    EXPECT_EQ(ship.name, "renamed");
+    EXPECT_EQ(g_limit, 4);
+    g_limit = 3;
+}
+
+// The finalisers of native values are reachable through the debug library and
+// take only their own kind of userdata; an iterator's position out of range
+// ends the iteration.
+TEST_F(Binding, FinalisersAndIteratorsCalledByHandCheckTheirArguments) {
+    Ship ship;
+    ship.turrets = {4};
+    state.SetGlobal("ship", &ship);
+    state.SetGlobal("counter", std::function<int()>([] { return 7; }));
+    state.DoString(R"(
+        local _, callable = debug.getupvalue(counter, 2)
+        collectHeld, collectBox = debug.getmetatable(callable).__gc, debug.getmetatable(ship).__gc
+        vectorStep = pairs(ship.turrets)
+    )");
+    const char* const code[] = {"collectHeld({})", "collectHeld(ship)", "collectBox({})", "collectBox(counter)",
+                                "collectBox(select(2, debug.getupvalue(counter, 2)))"};
+    for (const char* c : code) EXPECT_NE(ErrorOf(c).find("bad argument #1 to '__gc'"), std::string::npos) << c;
+    state.DoString("past = vectorStep(ship.turrets, math.maxinteger) before = vectorStep(ship.turrets, -1)");
+    EXPECT_FALSE(state.GetGlobal<std::optional<int>>("past"));
+    EXPECT_FALSE(state.GetGlobal<std::optional<int>>("before"));
+    state.DoString("n = counter() + ship.turrets[1] + ship.hp");
+    EXPECT_EQ(state.GetGlobal<int>("n"), 7 + 4 + 10);
 }
 
 TEST_F(Binding, PooledHandleFailsOnceTheObjectWentBack) {
