@@ -22,7 +22,7 @@ inline constexpr char kKindTag = 0;
 // A native value held by Lua in a userdata for the C closures that keep it as
 // an upvalue: a callable, or the class of an index function. The debug library
 // lets a script put any value in an upvalue, so a closure takes the userdata
-// only after HeldAt found it is a held value of the kind it expects.
+// only as a held value of the kind it expects (HeldUpvalue).
 class Held {
 public:
     // A held value whose userdata was finalised has no kind. The finaliser can
@@ -67,6 +67,20 @@ void PushHeldMetatable(lua_State* L);
 template <class C>
 [[gnu::always_inline]] inline C* HeldAt(lua_State* L, int index) {
     if (!IsHeld(L, index)) return nullptr;
+    auto* value = static_cast<Held*>(lua_touserdata(L, index));
+    return value->Kind() == &kKindTag<C> ? static_cast<C*>(value) : nullptr;
+}
+
+// The held value of type C in the running closure's `upvalue`, or null (a
+// finalised one, or another value a script put there). Until a script
+// replaced an upvalue of a C function in this state the upvalue is the held
+// value the closure was made with, so only its kind is read (a finalised one
+// has none); after that HeldAt checks it whole.
+template <class C>
+[[gnu::always_inline]] inline C* HeldUpvalue(lua_State* L, int upvalue) {
+    const int index = lua_upvalueindex(upvalue);
+    if (CoreOf(L)->upvaluesReplaced) [[unlikely]]
+        return HeldAt<C>(L, index);
     auto* value = static_cast<Held*>(lua_touserdata(L, index));
     return value->Kind() == &kKindTag<C> ? static_cast<C*>(value) : nullptr;
 }
@@ -128,7 +142,7 @@ inline constexpr int kCallableUpvalue = 2;
 // stack, pushes its results and returns their count.
 template <class C>
 int Trampoline(lua_State* L) {
-    C* callable = HeldAt<C>(L, lua_upvalueindex(kCallableUpvalue));
+    C* callable = HeldUpvalue<C>(L, kCallableUpvalue);
     if (!callable) [[unlikely]]
         return RaiseMissingCallable(L);
     return Cross(L, [L, callable] { return callable->Invoke(L); });

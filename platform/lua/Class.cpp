@@ -20,15 +20,22 @@ struct ClassHandle final : HeldAs<ClassHandle> {
     const ClassInfo* cls;
 };
 
-// The debug library lets a script replace any upvalue of these functions, so
-// each checks the upvalues it reads: a raw access to a value that is not a
-// table, or a class read from another userdata, would reach memory that is
-// not one.
-bool IsTableUpvalue(lua_State* L, int upvalue) { return lua_type(L, lua_upvalueindex(upvalue)) == LUA_TTABLE; }
+// The index functions' upvalues: member tables first, then (for most) the
+// class. Once a script replaced an upvalue of a C function (UpvalueWatch.h),
+// each function checks its own before it reads them: a raw access to a value
+// that is not a table, or a class read from another userdata, would reach
+// memory that is not one.
+[[gnu::always_inline]] inline bool UpvaluesIntact(lua_State* L, int tables, int classUpvalue) {
+    if (!CoreOf(L)->upvaluesReplaced) [[likely]]
+        return true;
+    for (int i = 1; i <= tables; ++i)
+        if (lua_type(L, lua_upvalueindex(i)) != LUA_TTABLE) return false;
+    return classUpvalue == 0 || HeldAt<ClassHandle>(L, lua_upvalueindex(classUpvalue));
+}
 
-// The class in the upvalue, or null when the upvalue was replaced.
-const ClassInfo* ClassUpvalue(lua_State* L, int upvalue) {
-    const ClassHandle* handle = HeldAt<ClassHandle>(L, lua_upvalueindex(upvalue));
+// The class in an upvalue, or null when its handle was finalised by hand.
+[[gnu::always_inline]] inline const ClassInfo* ClassUpvalue(lua_State* L, int upvalue) {
+    const ClassHandle* handle = HeldUpvalue<ClassHandle>(L, upvalue);
     return handle ? handle->cls : nullptr;
 }
 
@@ -68,13 +75,13 @@ const char* KeyText(lua_State* L) { return lua_type(L, 2) == LUA_TSTRING ? lua_t
 // Only indices 1 and 2 are read, so the stack needs no trimming first (a
 // missing argument reads as nil).
 int IndexObject(lua_State* L) {
-    if (!IsTableUpvalue(L, 1)) [[unlikely]]
+    if (!UpvaluesIntact(L, 2, 3)) [[unlikely]]
         return RaiseReplacedUpvalue(L, "__index");
     lua_pushvalue(L, 2);
     if (lua_rawget(L, lua_upvalueindex(1)) != LUA_TNIL) return 1;
     lua_pop(L, 1);
     const ClassInfo* cls = ClassUpvalue(L, 3);
-    if (!cls || !IsTableUpvalue(L, 2)) return RaiseReplacedUpvalue(L, "__index");
+    if (!cls) return RaiseReplacedUpvalue(L, "__index");
     if (Lookup(L, lua_upvalueindex(1), cls, MemberTable::Methods)) return 1;
     if (Lookup(L, lua_upvalueindex(2), cls, MemberTable::Getters)) {
         lua_pushvalue(L, 1);
@@ -89,8 +96,8 @@ int IndexObject(lua_State* L) {
 // that table and the key is not in it: a method of a base. Upvalues: methods,
 // class.
 int IndexBaseMethods(lua_State* L) {
-    const ClassInfo* cls = ClassUpvalue(L, 2);
-    if (!cls || !IsTableUpvalue(L, 1)) return RaiseReplacedUpvalue(L, "__index");
+    const ClassInfo* cls = UpvaluesIntact(L, 1, 2) ? ClassUpvalue(L, 2) : nullptr;
+    if (!cls) return RaiseReplacedUpvalue(L, "__index");
     if (!Lookup(L, lua_upvalueindex(1), cls, MemberTable::Methods)) lua_pushnil(L);
     return 1;
 }
@@ -98,8 +105,8 @@ int IndexBaseMethods(lua_State* L) {
 // Upvalues: setters, getters, class.
 int NewIndexObject(lua_State* L) {
     lua_settop(L, 3);
-    const ClassInfo* cls = ClassUpvalue(L, 3);
-    if (!cls || !IsTableUpvalue(L, 1) || !IsTableUpvalue(L, 2)) return RaiseReplacedUpvalue(L, "__newindex");
+    const ClassInfo* cls = UpvaluesIntact(L, 2, 3) ? ClassUpvalue(L, 3) : nullptr;
+    if (!cls) return RaiseReplacedUpvalue(L, "__newindex");
     if (Lookup(L, lua_upvalueindex(1), cls, MemberTable::Setters)) {
         lua_pushvalue(L, 1);
         lua_pushvalue(L, 3);
@@ -114,7 +121,7 @@ int NewIndexObject(lua_State* L) {
 // The statics table's own `__index`, reached when the class table's `__index`
 // (the statics table) has no such key: a static property. Upvalue: static getters.
 int IndexStaticProperty(lua_State* L) {
-    if (!IsTableUpvalue(L, 1)) [[unlikely]]
+    if (!UpvaluesIntact(L, 1, 0)) [[unlikely]]
         return RaiseReplacedUpvalue(L, "__index");
     lua_pushvalue(L, 2);
     if (lua_rawget(L, lua_upvalueindex(1)) != LUA_TNIL) lua_call(L, 0, 1);
@@ -124,8 +131,8 @@ int IndexStaticProperty(lua_State* L) {
 // Upvalues: static setters, static getters, class.
 int NewIndexStatic(lua_State* L) {
     lua_settop(L, 3);
-    const ClassInfo* cls = ClassUpvalue(L, 3);
-    if (!cls || !IsTableUpvalue(L, 1) || !IsTableUpvalue(L, 2)) return RaiseReplacedUpvalue(L, "__newindex");
+    const ClassInfo* cls = UpvaluesIntact(L, 2, 3) ? ClassUpvalue(L, 3) : nullptr;
+    if (!cls) return RaiseReplacedUpvalue(L, "__newindex");
     lua_pushvalue(L, 2);
     if (lua_rawget(L, lua_upvalueindex(1)) != LUA_TNIL) {
         lua_pushvalue(L, 3);
@@ -140,8 +147,8 @@ int NewIndexStatic(lua_State* L) {
 
 // Upvalues: statics, class. Name(...) is Name.New(...).
 int CallStatic(lua_State* L) {
-    const ClassInfo* cls = ClassUpvalue(L, 2);
-    if (!cls || !IsTableUpvalue(L, 1)) return RaiseReplacedUpvalue(L, "__call");
+    const ClassInfo* cls = UpvaluesIntact(L, 1, 2) ? ClassUpvalue(L, 2) : nullptr;
+    if (!cls) return RaiseReplacedUpvalue(L, "__call");
     lua_pushliteral(L, "New");
     if (lua_rawget(L, lua_upvalueindex(1)) == LUA_TNIL)
         return luaL_error(L, "'%s' has no constructor", cls->Name().c_str());

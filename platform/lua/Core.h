@@ -43,8 +43,11 @@ struct StateCore : std::enable_shared_from_this<StateCore> {
     // as long as the state; a bound method knows its usual self by pointer.
     std::vector<const void*> metatables;
     // The metatable of the native values that C closures hold as upvalues
-    // (Callable.h), known by pointer on every call of a callable with state.
+    // (Callable.h), known by pointer.
     const void* heldMetatable = nullptr;
+    // Whether a script replaced an upvalue of a C function (UpvalueWatch.h):
+    // from then on the binding's closures check their upvalues on every call.
+    bool upvaluesReplaced = false;
 
     // The pieces of the warning being emitted, and whether the scripts turned
     // their own warnings on ("@on").

@@ -4,6 +4,7 @@
 #include "platform/lua/LuaException.h"
 #include "platform/lua/Object.h"
 #include "platform/lua/TextOnlyLoaders.h"
+#include "platform/lua/UpvalueWatch.h"
 #include "platform/lua/Warnings.h"
 
 #include <cstdio>
@@ -89,6 +90,7 @@ State::State(std::size_t memoryLimit) : m_core(std::make_shared<detail::StateCor
     detail::InstallWarnings(L);
     luaL_openlibs(L);
     detail::InstallTextOnlyLoaders(L);
+    detail::InstallUpvalueWatch(L);
     detail::InitObjects(L);
     lua_pushcfunction(L, Print);
     lua_setglobal(L, "print");

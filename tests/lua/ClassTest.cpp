@@ -225,6 +225,10 @@ TEST_F(Binding, AReplacedUpvalueIsALuaErrorAndTheClosureWorksOnceItIsBack) {
     state.SetGlobal("counter", std::function<int()>([] { return 7; }));
     state.DoString(R"(
         local function up(f, n) local _, value = debug.getupvalue(f, n) return value end
+        local a = 1
+        local function lua() return a end
+        assert(debug.setupvalue(lua, 1, 2) == 'a' and lua() == 2 and debug.setupvalue(lua, 2, 0) == nil)
+        assert(debug.setupvalue(counter, 1, up(counter, 1)) == '' and select('#', debug.setupvalue(counter, 3, 0)) == 0)
         local lightUserdata
         for key in pairs(debug.getregistry()) do if type(key) == 'userdata' then lightUserdata = key end end
         assert(lightUserdata)
