@@ -109,9 +109,19 @@ M.RowFiles = {
     CSVSpecialEquipConfig = "EquipSlotUnlockTable",
 }
 
+local function ModuleOf(name)
+    return "tables." .. (M.RowFiles[name] or name)
+end
+
+-- The module of each table's rows, named once.
+local RowModules = {}
+for _, name in ipairs(M.Tables) do
+    RowModules[name] = ModuleOf(name)
+end
+
 -- The rows alone: `require` also returns where it found the module.
 function M.RowsOf(name)
-    return (require("tables." .. (M.RowFiles[name] or name)))
+    return (require(RowModules[name] or ModuleOf(name)))
 end
 
 -- Where a table that fails to load is reported; the error log by default.
@@ -124,12 +134,16 @@ function M.ReportFailure(name, message)
     end
 end
 
+local function LoadTable(name)
+    CSV[name].InitConfig(M.RowsOf(name))
+end
+
 -- Loads every table on its own: one that fails (bad rows, a missing row file)
 -- is reported and the others still load. Returns the names that failed.
 function M.LoadAll()
     local failed = {}
     for _, name in ipairs(M.Tables) do
-        local ok, message = pcall(function() CSV[name].InitConfig(M.RowsOf(name)) end)
+        local ok, message = pcall(LoadTable, name)
         if not ok then
             failed[#failed + 1] = name
             M.ReportFailure(name, message)

@@ -12,22 +12,19 @@
 // Columns are read raw, in declaration order, by their field's traits: an
 // absent int, float or bool cell is a TypeError naming the kind; an absent
 // optional (string or list) cell leaves the field empty. A list of columns
-// must have static storage: the Lua state keeps its keys under its address.
+// must have static storage: the Lua state keeps its cell table (below) under
+// its address.
 
 #include "platform/lua/CellReader.h"
 #include "platform/lua/Ref.h"
 
+#include <cstddef>
 #include <initializer_list>
+#include <memory>
 #include <string>
 #include <tuple>
 
 namespace lua {
-
-namespace detail {
-// Makes the array of `keys` as Lua strings, keeps it in the registry under
-// `owner` and leaves it on the stack.
-void PushKeyTable(lua_State* L, const void* owner, std::initializer_list<const char*> keys);
-}  // namespace detail
 
 template <class Row, class M>
 struct Column {
@@ -41,6 +38,46 @@ constexpr Column<Row, M> Col(const char* field, const char* key, M Row::*member)
     return {field, key, member};
 }
 
+namespace detail {
+
+// One entry of a list's cell table: how to read one column's cell into a row.
+// `read` stores the cell on top of the stack, of Lua type `type`, into the
+// field of `row` that `column` (the list's Column<Row, M>) names.
+struct CellSlot {
+    void (*read)(lua_State* L, int type, void* row, const void* column);
+    const void* column;
+    const char* key;
+    const char* field;
+};
+
+// The readers are shared: one per field type for every list, and a short
+// one per row type and field type, so that loading a table runs one loop over
+// its cell table and the same few readers, which stay in the processor's
+// cache from one table to the next, instead of code of its own per column.
+template <class T>
+[[gnu::noinline]] void ReadCellInto(lua_State* L, int type, T& field) {
+    field = ReadTop<T>(L, type);
+}
+
+template <class Row, class M>
+void ReadMember(lua_State* L, int type, void* row, const void* column) {
+    ReadCellInto(L, type, static_cast<Row*>(row)->*(static_cast<const Column<Row, M>*>(column)->member));
+}
+
+// Pushes the array of `keys` as Lua strings: reading a kept string is an array
+// read, where pushing the text hashes it and looks it up in the string table.
+void PushKeyArray(lua_State* L, std::initializer_list<const char*> keys);
+
+// Raises `error` again, naming the column's key and field.
+[[noreturn]] void ThrowNamingColumn(const TypeError& error, const char* key, const char* field);
+
+// Reads the cells of the row table at `row` into `target` by the `count` slots,
+// with the list's key array at `keys`. Each cell stays on the stack until the
+// caller's guard drops them all at once.
+void LoadCells(lua_State* L, int row, int keys, const CellSlot* slots, std::size_t count, void* target);
+
+}  // namespace detail
+
 template <class Row, class... M>
 class Columns {
 public:
@@ -50,7 +87,10 @@ public:
 
     // Reads every column of the row table at `row` into `target`.
     void Load(lua_State* L, int row, Row& target) const {
-        ForEachCell(L, row, [&](const auto& column, int type) { ReadCell(L, type, column, target); });
+        row = lua_absindex(L, row);
+        detail::StackGuard guard(L);
+        const detail::CellSlot* slots = PushCells(L);
+        detail::LoadCells(L, row, lua_gettop(L), slots, Count(), &target);
     }
 
     // Calls visit(column, type) for every column in declaration order, with the
@@ -61,9 +101,9 @@ public:
     void ForEachCell(lua_State* L, int row, Visit&& visit) const {
         row = lua_absindex(L, row);
         detail::StackGuard guard(L);
-        if (!lua_checkstack(L, static_cast<int>(Count()) + LUA_MINSTACK)) throw LuaException("stack overflow", "");
-        PushKeys(L);
+        PushCells(L);
         const int keys = lua_gettop(L);
+        if (!lua_checkstack(L, static_cast<int>(Count()) + LUA_MINSTACK)) throw LuaException("stack overflow", "");
         lua_Integer index = 0;
         std::apply(
             [&](const auto&... column) {
@@ -76,11 +116,10 @@ public:
     // field; a bad cell is a TypeError naming the column and the field.
     template <class C>
     static void ReadCell(lua_State* L, int type, const C& column, Row& target) {
-        using Value = std::remove_cv_t<std::remove_reference_t<decltype(target.*(column.member))>>;
         try {
-            target.*(column.member) = ReadTop<Value>(L, type);
+            detail::ReadCellInto(L, type, target.*(column.member));
         } catch (const TypeError& e) {
-            throw TypeError(e.Expected(), e.Got() + " in column '" + column.key + "' of field '" + column.field + "'");
+            detail::ThrowNamingColumn(e, column.key, column.field);
         }
     }
 
@@ -102,13 +141,30 @@ public:
     }
 
 private:
-    // The column keys as Lua strings, kept in the registry under this list's
-    // address: reading a kept string is an array read, where pushing the text
-    // hashes it and looks it up in the string table for every cell.
-    void PushKeys(lua_State* L) const {
-        if (lua_rawgetp(L, LUA_REGISTRYINDEX, this) == LUA_TTABLE) return;
+    // The list's cell table, kept in the registry under this list's address: a
+    // userdata of its slots whose user value is its key array. Pushes both (the
+    // key array on top) and returns the slots.
+    const detail::CellSlot* PushCells(lua_State* L) const {
+        if (lua_rawgetp(L, LUA_REGISTRYINDEX, this) == LUA_TUSERDATA) {
+            lua_getiuservalue(L, -1, 1);
+            return static_cast<const detail::CellSlot*>(lua_touserdata(L, -2));
+        }
         lua_pop(L, 1);
-        std::apply([&](const auto&... column) { detail::PushKeyTable(L, this, {column.key...}); }, m_columns);
+        auto* slots = static_cast<detail::CellSlot*>(lua_newuserdatauv(L, sizeof(detail::CellSlot) * Count(), 1));
+        std::apply(
+            [&](const auto&... column) {
+                std::size_t index = 0;
+                (std::construct_at(slots + index++, detail::CellSlot{&detail::ReadMember<Row, M>, &column,
+                                                                     column.key, column.field}),
+                 ...);
+                detail::PushKeyArray(L, {column.key...});
+            },
+            m_columns);
+        lua_setiuservalue(L, -2, 1);
+        lua_pushvalue(L, -1);
+        lua_rawsetp(L, LUA_REGISTRYINDEX, this);
+        lua_getiuservalue(L, -1, 1);
+        return slots;
     }
 
     std::tuple<Column<Row, M>...> m_columns;

@@ -410,6 +410,31 @@ TEST_F(Binding, ColumnsLoadRowsAndBindTheSameFields) {
     EXPECT_FALSE(full.sName.has_value());
 }
 
+// Of the same type as kRowColumns, with other keys: each list reads by its own keys.
+inline constexpr auto kRenamedRowColumns =
+    lua::MakeColumns(lua::Col("iID", "Key", &Row::iID), lua::Col("fSpeed", "Rate", &Row::fSpeed),
+                     lua::Col("sName", "Title", &Row::sName), lua::Col("iListParts", "Pieces", &Row::iListParts));
+
+TEST_F(Binding, ColumnListsOfOneTypeEachReadTheirOwnKeysInEveryState) {
+    const auto load = [](lua::State& in, const auto& columns, const char* row) {
+        in.DoString(std::string("row = ") + row);
+        Row loaded;
+        columns.Load(in.GetGlobal<lua::Table>("row"), loaded);
+        return loaded;
+    };
+    lua::State other;
+    for (lua::State* in : {&state, &other}) {
+        const Row plain = load(*in, kRowColumns, "{ ID = 1, Speed = 2, Name = 'a', Parts = {3} }");
+        const Row renamed = load(*in, kRenamedRowColumns, "{ Key = 4, Rate = 5, Title = 'b', Pieces = {6} }");
+        EXPECT_EQ(plain.iID, 1);
+        EXPECT_EQ(plain.iListParts, std::vector<int>{3});
+        EXPECT_EQ(renamed.iID, 4);
+        EXPECT_EQ(renamed.fSpeed, 5.0f);
+        EXPECT_EQ(renamed.sName, "b");
+        EXPECT_EQ(renamed.iListParts, std::vector<int>{6});
+    }
+}
+
 }  // namespace
 
 namespace {
