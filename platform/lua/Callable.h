@@ -16,6 +16,7 @@
 
 namespace lua::detail {
 
+// Its address is the kind of the held values of type T (one per type).
 template <class T>
 inline constexpr char kKindTag = 0;
 
