@@ -16,9 +16,8 @@
 
 namespace lua::detail {
 
-// Its address is the kind of the held values of type T (one per type).
 template <class T>
-inline constexpr char kKindTag = 0;
+inline constexpr char kKindTag = 0;  // its address is the kind of the held values of type T
 
 // A native value held by Lua in a userdata for the C closures that keep it as
 // an upvalue: a callable, or the class of an index function. The debug library
