@@ -68,6 +68,22 @@ void ReadMember(lua_State* L, int type, void* row, const void* column) {
 // read, where pushing the text hashes it and looks it up in the string table.
 void PushKeyArray(lua_State* L, std::initializer_list<const char*> keys);
 
+// The cell table kept under `owner`, pushed with its key array on top, or null
+// with nothing pushed. Only a userdata under the cell tables' own metatable,
+// made for `owner`, with a table for its keys is one: a script that reached
+// the registry through the debug library and put another value there (another
+// list's table included) gets a new table instead of having its value read as
+// slots.
+const CellSlot* PushKeptCells(lua_State* L, const void* owner);
+
+// Pushes the userdata of a new cell table of `count` slots for `owner` and
+// returns its slots, to be filled.
+CellSlot* PushNewCells(lua_State* L, const void* owner, std::size_t count);
+
+// With a new cell table's userdata and its key array pushed, keeps the table
+// under `owner` and leaves both pushed as PushKeptCells does.
+void KeepCells(lua_State* L, const void* owner);
+
 // Raises `error` again, naming the column's key and field.
 [[noreturn]] void ThrowNamingColumn(const TypeError& error, const char* key, const char* field);
 
@@ -145,12 +161,8 @@ private:
     // userdata of its slots whose user value is its key array. Pushes both (the
     // key array on top) and returns the slots.
     const detail::CellSlot* PushCells(lua_State* L) const {
-        if (lua_rawgetp(L, LUA_REGISTRYINDEX, this) == LUA_TUSERDATA) {
-            lua_getiuservalue(L, -1, 1);
-            return static_cast<const detail::CellSlot*>(lua_touserdata(L, -2));
-        }
-        lua_pop(L, 1);
-        auto* slots = static_cast<detail::CellSlot*>(lua_newuserdatauv(L, sizeof(detail::CellSlot) * Count(), 1));
+        if (const detail::CellSlot* slots = detail::PushKeptCells(L, this)) return slots;
+        detail::CellSlot* slots = detail::PushNewCells(L, this, Count());
         std::apply(
             [&](const auto&... column) {
                 std::size_t index = 0;
@@ -160,10 +172,7 @@ private:
                 detail::PushKeyArray(L, {column.key...});
             },
             m_columns);
-        lua_setiuservalue(L, -2, 1);
-        lua_pushvalue(L, -1);
-        lua_rawsetp(L, LUA_REGISTRYINDEX, this);
-        lua_getiuservalue(L, -1, 1);
+        detail::KeepCells(L, this);
         return slots;
     }
 

@@ -435,6 +435,39 @@ TEST_F(Binding, ColumnListsOfOneTypeEachReadTheirOwnKeysInEveryState) {
     }
 }
 
+// A script reaching the registry through the debug library can put any value
+// where a list keeps its cell table, another list's table included: the list
+// makes a new one rather than reading that value as its own.
+TEST_F(Binding, AColumnListReadsOnlyItsOwnCellTable) {
+    const auto load = [this](const auto& columns, const char* row) {
+        state.DoString(std::string("row = ") + row);
+        Row loaded;
+        columns.Load(state.GetGlobal<lua::Table>("row"), loaded);
+        return loaded;
+    };
+    load(kRowColumns, "{ ID = 1, Speed = 2 }");
+    load(kRenamedRowColumns, "{ Key = 1, Rate = 2 }");
+    lua_State* L = state.L();
+    const auto replace = [L](const void* owner, const std::function<void()>& push) {
+        push();
+        lua_rawsetp(L, LUA_REGISTRYINDEX, owner);
+    };
+    const std::vector<std::function<void()>> foreign = {
+        [L] { lua_newtable(L); },
+        [L] { lua_pushinteger(L, 7); },
+        [L] { lua_newuserdatauv(L, 1, 1); },
+        [L] { lua_rawgetp(L, LUA_REGISTRYINDEX, &kRenamedRowColumns); },
+    };
+    for (const auto& push : foreign) {
+        replace(&kRowColumns, push);
+        const Row loaded = load(kRowColumns, "{ ID = 3, Speed = 4, Name = 'c', Parts = {5} }");
+        EXPECT_EQ(loaded.iID, 3);
+        EXPECT_EQ(loaded.fSpeed, 4.0f);
+        EXPECT_EQ(loaded.sName, "c");
+        EXPECT_EQ(loaded.iListParts, std::vector<int>{5});
+    }
+}
+
 }  // namespace
 
 namespace {
