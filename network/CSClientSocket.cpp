@@ -7,6 +7,8 @@
 
 #include "network/NetIoService.h"
 #include "network/NetLog.h"
+#include "network/NetworkMethodNumbers.h"
+#include "platform/hotfix/PatchRegistry.h"
 #include "network/SocketErrors.h"
 
 namespace game {
@@ -50,36 +52,43 @@ CSClientSocket::CSClientSocket(EServerType serverType, const SocketOptions& opti
 CSClientSocket::~CSClientSocket() = default;
 
 void CSClientSocket::SetCallback(IClientSocketCallback* callback) {
+    HOTFIX_HOOK(methods::CSClientSocket::SetCallback, void, this, callback);
     Lock lock(m_Lock);
     mCallback = callback;
 }
 
 void CSClientSocket::AddStub(IStub* stub) {
+    HOTFIX_HOOK(methods::CSClientSocket::AddStub, void, this, stub);
     Lock lock(m_Lock);
     m_lStub.push_back(stub);
 }
 
 void CSClientSocket::ClearStubs() {
+    HOTFIX_HOOK(methods::CSClientSocket::ClearStubs, void, this);
     Lock lock(m_Lock);
     m_lStub.clear();
 }
 
 bool CSClientSocket::HasSocket() const {
+    HOTFIX_HOOK(methods::CSClientSocket::HasSocket, bool, this);
     Lock lock(m_Lock);
     return m_sock != nullptr;
 }
 
 uint64_t CSClientSocket::Generation() const {
+    HOTFIX_HOOK(methods::CSClientSocket::Generation, uint64_t, this);
     Lock lock(m_Lock);
     return m_Generation;
 }
 
 bool CSClientSocket::IsValid() const {
+    HOTFIX_HOOK(methods::CSClientSocket::IsValid, bool, this);
     Lock lock(m_Lock);
     return m_sock != nullptr && m_eSockState.load() > ClientState_None;
 }
 
 void CSClientSocket::Start(const std::string& address, int32_t port) {
+    HOTFIX_HOOK(methods::CSClientSocket::Start, void, this, address, port);
     const std::shared_ptr<CSClientSocket> self = shared_from_this();
     if (port < 0 || port > 65535) throw std::out_of_range(fmt::format("port {0} out of range", port));
     const asio::ip::tcp::endpoint endPoint(ResolveAddress(address), static_cast<uint16_t>(port));
@@ -121,6 +130,7 @@ void CSClientSocket::Start(const std::string& address, int32_t port) {
 }
 
 void CSClientSocket::ResetContext() {
+    HOTFIX_HOOK(methods::CSClientSocket::ResetContext, void, this);
     m_eSockState = ClientState_None;
     m_lStub.clear();
     mVerifyPacket.Reset();
@@ -142,6 +152,7 @@ void CSClientSocket::ResetContext() {
 }
 
 void CSClientSocket::ShutdownSocket() {
+    HOTFIX_HOOK(methods::CSClientSocket::ShutdownSocket, void, this);
     if (!m_sock) return;
     std::error_code ignored;
     m_sock->shutdown(Socket::shutdown_both, ignored);
@@ -152,6 +163,7 @@ void CSClientSocket::ShutdownSocket() {
 }
 
 void CSClientSocket::SetLatch(int32_t code, std::string reason) {
+    HOTFIX_HOOK(methods::CSClientSocket::SetLatch, void, this, code, reason);
     mThreadExceptionFlag.bSignaled = true;
     mThreadExceptionFlag.errorCode = code;
     mThreadExceptionFlag.reason = std::move(reason);
@@ -159,10 +171,12 @@ void CSClientSocket::SetLatch(int32_t code, std::string reason) {
 
 // An interrupted call is no error; it stays latched until another replaces it.
 bool CSClientSocket::LatchedErrorPending() const {
+    HOTFIX_HOOK(methods::CSClientSocket::LatchedErrorPending, bool, this);
     return mThreadExceptionFlag.bSignaled && mThreadExceptionFlag.errorCode != SocketError::Interrupted;
 }
 
 bool CSClientSocket::TakeLatchedError(int32_t& code, std::string& reason) {
+    HOTFIX_HOOK(methods::CSClientSocket::TakeLatchedError, bool, this, hotfix::Opaque(&code), hotfix::Opaque(&reason));
     Lock lock(m_Lock);
     if (!LatchedErrorPending()) return false;
     code = mThreadExceptionFlag.errorCode;
@@ -172,6 +186,7 @@ bool CSClientSocket::TakeLatchedError(int32_t& code, std::string& reason) {
 }
 
 void CSClientSocket::OnConnectCompleted(uint64_t generation, const std::error_code& error) {
+    HOTFIX_HOOK(methods::CSClientSocket::OnConnectCompleted, void, this, generation, hotfix::Opaque(&error));
     Lock lock(m_Lock);
     if (generation != m_Generation) return;
     if (error) {
@@ -186,6 +201,7 @@ void CSClientSocket::OnConnectCompleted(uint64_t generation, const std::error_co
 }
 
 void CSClientSocket::StartGreetingRead() {
+    HOTFIX_HOOK(methods::CSClientSocket::StartGreetingRead, void, this);
     if (!mVerifyRecvArgs.mbRecvDone) return;
     mVerifyRecvArgs.mbRecvDone = false;
     mVerifyRecvArgs.mAsyncArgs = mVerifyPacket.Missing();
@@ -198,6 +214,7 @@ void CSClientSocket::StartGreetingRead() {
 }
 
 void CSClientSocket::PollGreeting() {
+    HOTFIX_HOOK(methods::CSClientSocket::PollGreeting, void, this);
     Lock lock(m_Lock);
     // The pump read the state without the lock; a greeting completed since then needs no more reads.
     if (!m_sock || m_eSockState.load() != ClientState_Connected) return;
@@ -205,6 +222,7 @@ void CSClientSocket::PollGreeting() {
 }
 
 void CSClientSocket::OnGreetingReceived(uint64_t generation, const std::error_code& error, size_t bytes) {
+    HOTFIX_HOOK(methods::CSClientSocket::OnGreetingReceived, void, this, generation, hotfix::Opaque(&error), bytes);
     Lock lock(m_Lock);
     if (generation != m_Generation) return;
     mVerifyRecvArgs.mbRecvDone = true;
@@ -230,6 +248,7 @@ void CSClientSocket::OnGreetingReceived(uint64_t generation, const std::error_co
 }
 
 int32_t CSClientSocket::OnPollRead() {
+    HOTFIX_HOOK(methods::CSClientSocket::OnPollRead, int32_t, this);
     Lock lock(m_Lock);
     if (!m_sock) return 0;
     if (m_eSockState.load() < ClientState_ConnectSuccess) return SocketError::NotConnected;
@@ -244,6 +263,7 @@ int32_t CSClientSocket::OnPollRead() {
 // the pump has read and not yet delivered, or a failure it has yet to report, are work
 // for the next pump: the loop does not sleep on them.
 void CSClientSocket::ArmReadableWait(uint64_t generation) {
+    HOTFIX_HOOK(methods::CSClientSocket::ArmReadableWait, void, this, generation);
     Lock lock(m_Lock);
     if (generation != m_Generation || !m_sock || m_eSockState.load() < ClientState_ConnectSuccess) return;
     if (m_Receiver.Pending() > 0 || LatchedErrorPending()) {
@@ -254,6 +274,7 @@ void CSClientSocket::ArmReadableWait(uint64_t generation) {
 }
 
 void CSClientSocket::WatchReadable() {
+    HOTFIX_HOOK(methods::CSClientSocket::WatchReadable, void, this);
     if (m_bReadableWatched) return;
     m_bReadableWatched = true;
     m_sock->async_wait(Socket::wait_read, [self = shared_from_this(), generation = m_Generation.load()](
@@ -265,11 +286,13 @@ void CSClientSocket::WatchReadable() {
 // starts a second wait, which only wakes the frame loop once more. A failed wait
 // needs nothing of its own: the pump's next read meets the socket's failure.
 void CSClientSocket::OnReadable(uint64_t generation) {
+    HOTFIX_HOOK(methods::CSClientSocket::OnReadable, void, this, generation);
     if (generation == m_Generation) m_bReadableWatched = false;
     tasks::WakeForIo();
 }
 
 void CSClientSocket::OnDataRead(const std::error_code& error, size_t bytes) {
+    HOTFIX_HOOK(methods::CSClientSocket::OnDataRead, void, this, hotfix::Opaque(&error), bytes);
     if (error == asio::error::eof) {
         // The frames that came before the end stay for delivery.
         SetLatch(SocketError::NotConnected, "the server ended the connection");
@@ -303,6 +326,7 @@ std::unique_ptr<CSOutPacket> CSClientSocket::BuildPacket(int32_t code, std::span
 }
 
 void CSClientSocket::Send(int32_t code, std::span<const uint8_t> body) {
+    HOTFIX_HOOK(methods::CSClientSocket::Send, void, this, code, hotfix::Opaque(&body));
     Lock lock(m_Lock);
     m_lOutPacket.push_front(BuildPacket(code, body));
 }
@@ -310,6 +334,7 @@ void CSClientSocket::Send(int32_t code, std::span<const uint8_t> body) {
 // The body's bytes are cut into pieces where they are: the packet a queued send needs
 // would only copy them.
 void CSClientSocket::DirectlySend(int32_t code, std::span<const uint8_t> body) {
+    HOTFIX_HOOK(methods::CSClientSocket::DirectlySend, void, this, code, hotfix::Opaque(&body));
     std::array<uint8_t, LFPacket::s_nCommandLen> command{};
     LFPacket::EncodeINT(command, 0, code);
     Lock lock(m_Lock);
@@ -319,12 +344,14 @@ void CSClientSocket::DirectlySend(int32_t code, std::span<const uint8_t> body) {
 }
 
 void CSClientSocket::SocketSend(const CSOutPacket& packet) {
+    HOTFIX_HOOK(methods::CSClientSocket::SocketSend, void, this, &packet);
     if (!m_sock) return;
     packet.MakeBufferList(m_WriteQueue, mqDataSendArgs, m_uSeqSnd, m_Cipher);
     WriteOrHold();
 }
 
 void CSClientSocket::WriteOrHold() {
+    HOTFIX_HOOK(methods::CSClientSocket::WriteOrHold, void, this);
     if (m_bWriting) return;
     if (!m_bWroteSincePump) {
         m_bWroteSincePump = true;
@@ -335,6 +362,7 @@ void CSClientSocket::WriteOrHold() {
 }
 
 void CSClientSocket::HoldQueuedPieces() {
+    HOTFIX_HOOK(methods::CSClientSocket::HoldQueuedPieces, void, this);
     m_bHolding = true;
     if (m_bHoldTimerArmed.exchange(true)) return;
     m_HoldTimer.expires_after(kLongestHold);
@@ -347,6 +375,7 @@ void CSClientSocket::HoldQueuedPieces() {
 // the timer again. Whatever is queued then leaves, pieces of a socket started since
 // included: a write from the front of the queue keeps the order whichever socket it is.
 void CSClientSocket::OnHoldEnded() {
+    HOTFIX_HOOK(methods::CSClientSocket::OnHoldEnded, void, this);
     m_bHoldTimerArmed = false;
     if (!m_bHolding) return;
     Lock lock(m_Lock);
@@ -356,6 +385,7 @@ void CSClientSocket::OnHoldEnded() {
 }
 
 size_t CSClientSocket::GatherQueuedPieces() {
+    HOTFIX_HOOK(methods::CSClientSocket::GatherQueuedPieces, size_t, this);
     size_t count = 0;
     for (const SendPiece& piece : m_WriteQueue) {
         if (count == m_GatherBuffers.size()) break;
@@ -366,6 +396,7 @@ size_t CSClientSocket::GatherQueuedPieces() {
 }
 
 void CSClientSocket::DropWritten(size_t bytes) {
+    HOTFIX_HOOK(methods::CSClientSocket::DropWritten, void, this, bytes);
     m_WriteOffset += bytes;
     while (!m_WriteQueue.empty() && m_WriteOffset >= m_WriteQueue.front().size()) {
         m_WriteOffset -= m_WriteQueue.front().size();
@@ -379,6 +410,7 @@ void CSClientSocket::DropWritten(size_t bytes) {
 // it does not take leaves with one async_write_some, whose completion writes the rest:
 // a composed write would touch the socket from the io thread without the lock.
 void CSClientSocket::WriteQueuedPieces() {
+    HOTFIX_HOOK(methods::CSClientSocket::WriteQueuedPieces, void, this);
     while (!m_WriteQueue.empty()) {
         const size_t count = GatherQueuedPieces();
         const std::span<const asio::const_buffer> buffers(m_GatherBuffers.data(), count);
@@ -403,6 +435,7 @@ void CSClientSocket::WriteQueuedPieces() {
 }
 
 void CSClientSocket::OnPiecesWritten(uint64_t generation, const std::error_code& error, size_t bytes) {
+    HOTFIX_HOOK(methods::CSClientSocket::OnPiecesWritten, void, this, generation, hotfix::Opaque(&error), bytes);
     Lock lock(m_Lock);
     if (generation != m_Generation) return;
     m_bWriting = false;
@@ -415,6 +448,7 @@ void CSClientSocket::OnPiecesWritten(uint64_t generation, const std::error_code&
 }
 
 void CSClientSocket::HandleSendError(int32_t code) {
+    HOTFIX_HOOK(methods::CSClientSocket::HandleSendError, void, this, code);
     for (auto& packet : m_lOutPacket) m_qOutPacketPool.push_back(std::move(packet));
     m_lOutPacket.clear();
     SetLatch(code);
@@ -423,6 +457,7 @@ void CSClientSocket::HandleSendError(int32_t code) {
 }
 
 int32_t CSClientSocket::OnPollWrite() {
+    HOTFIX_HOOK(methods::CSClientSocket::OnPollWrite, int32_t, this);
     Lock lock(m_Lock);
     if (m_eSockState.load() < ClientState_ConnectSuccess) return SocketError::NotConnected;
     // Pieces held back since the last pump leave now, in one gather.
@@ -441,6 +476,7 @@ int32_t CSClientSocket::OnPollWrite() {
 }
 
 size_t CSClientSocket::TakeFrames(std::vector<CSInPacket>& batch, size_t& taken, uint32_t& starts) {
+    HOTFIX_HOOK(methods::CSClientSocket::TakeFrames, size_t, this, hotfix::Opaque(&batch), hotfix::Opaque(&taken), hotfix::Opaque(&starts));
     Lock lock(m_Lock);
     starts = m_uStarts.load();
     if (m_eSockState.load() < ClientState_ConnectSuccess) return 0;
@@ -449,6 +485,7 @@ size_t CSClientSocket::TakeFrames(std::vector<CSInPacket>& batch, size_t& taken,
 }
 
 void CSClientSocket::Deliver(CSInPacket& frame) {
+    HOTFIX_HOOK(methods::CSClientSocket::Deliver, void, this, &frame);
     if (frame.GetDataLen() == 0 || m_lStub.empty()) return;
     if (frame.GetDataLen() < LFPacket::s_nCommandLen) {
         netlog::Error(fmt::format("frame of {0} bytes is too short for a command id; dropped", frame.GetDataLen()));
@@ -476,6 +513,7 @@ void CSClientSocket::Deliver(CSInPacket& frame) {
 // connection. The batch is the pump's own while it delivers (a pump inside a handler
 // takes another), and its frames go back to the receiver with the next take.
 void CSClientSocket::PeekAllPackets() {
+    HOTFIX_HOOK(methods::CSClientSocket::PeekAllPackets, void, this);
     std::vector<CSInPacket> batch;
     batch.swap(m_Delivered);
     size_t taken = std::exchange(m_uDelivered, 0);
@@ -487,6 +525,7 @@ void CSClientSocket::PeekAllPackets() {
 }
 
 void CSClientSocket::Close(int32_t errorCode) {
+    HOTFIX_HOOK(methods::CSClientSocket::Close, void, this, errorCode);
     netlog::Debug("Sorket Close",
                   fmt::format(" errorCode : {0}   m_ServerType : {1}", errorCode, EServerTypeName(m_ServerType)));
     {
@@ -497,16 +536,19 @@ void CSClientSocket::Close(int32_t errorCode) {
 }
 
 void CSClientSocket::CloseOnFailure(int32_t code, const std::string& reason) {
+    HOTFIX_HOOK(methods::CSClientSocket::CloseOnFailure, void, this, code, reason);
     netlog::Error(fmt::format("{0} connection closed with {1}: {2}", EServerTypeName(m_ServerType), code,
                               reason.empty() ? fmt::format("socket error {0}", code) : reason));
     Close(code);
 }
 
 bool CSClientSocket::DeadlinePassed() const {
+    HOTFIX_HOOK(methods::CSClientSocket::DeadlinePassed, bool, this);
     return mConnectTimeOut != 0 && m_Clock.NowMilliseconds() > mConnectTimeOut;
 }
 
 void CSClientSocket::Update() {
+    HOTFIX_HOOK(methods::CSClientSocket::Update, void, this);
     if (m_eSockState.load() == ClientState_None || !HasSocket()) return;
     int32_t code = 0;
     std::string reason;

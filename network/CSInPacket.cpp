@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <cstring>
+#include "network/NetworkMethodNumbers.h"
+#include "platform/hotfix/PatchRegistry.h"
 
 #include "network/NetLog.h"
 
@@ -10,6 +12,7 @@ namespace game {
 CSInPacket::CSInPacket() : mRecvBuff(s_nInitialBuffSize) {}
 
 void CSInPacket::Clear() {
+    HOTFIX_HOOK(methods::CSInPacket::Clear, void, this);
     m_eState = RS_HEADER;
     m_uOffset = 0;
     m_uRawLen = 0;
@@ -20,6 +23,7 @@ void CSInPacket::Clear() {
 }
 
 uint8_t CSInPacket::DecodeBYTE() {
+    HOTFIX_HOOK(methods::CSInPacket::DecodeBYTE, uint8_t, this);
     if (m_uOffset >= m_uRawLen) {
         netlog::Error("CSInPacket.DecodeBYTE: no byte left in the frame");
         return 0;
@@ -28,6 +32,7 @@ uint8_t CSInPacket::DecodeBYTE() {
 }
 
 int32_t CSInPacket::DecodeINT() {
+    HOTFIX_HOOK(methods::CSInPacket::DecodeINT, int32_t, this);
     if (m_uRawLen - m_uOffset < 4) {
         netlog::Error("CSInPacket.DecodeINT: fewer than 4 bytes left in the frame");
         m_uOffset = m_uRawLen;
@@ -45,10 +50,12 @@ std::span<const uint8_t> CSInPacket::DecodeToStream() {
 }
 
 void CSInPacket::SetOffset(int32_t offset) {
+    HOTFIX_HOOK(methods::CSInPacket::SetOffset, void, this, offset);
     if (offset >= 0 && offset < m_uRawLen) m_uOffset = offset;
 }
 
 void CSInPacket::MakeRoom(size_t needed) {
+    HOTFIX_HOOK(methods::CSInPacket::MakeRoom, void, this, needed);
     if (mRecvBuff.size() >= needed) return;
     size_t size = mRecvBuff.size();
     while (size < needed) size *= 2;
@@ -56,6 +63,7 @@ void CSInPacket::MakeRoom(size_t needed) {
 }
 
 int32_t CSInPacket::RawAppendBuffer(std::span<const uint8_t> bytes) {
+    HOTFIX_HOOK(methods::CSInPacket::RawAppendBuffer, int32_t, this, hotfix::Opaque(&bytes));
     if (bytes.size() > static_cast<size_t>(s_MaxBuffSize - m_uRawLen)) return PacketErr_RawOverflow;
     MakeRoom(static_cast<size_t>(m_uRawLen) + bytes.size());
     if (!bytes.empty()) std::memcpy(mRecvBuff.data() + m_uRawLen, bytes.data(), bytes.size());
@@ -64,6 +72,7 @@ int32_t CSInPacket::RawAppendBuffer(std::span<const uint8_t> bytes) {
 }
 
 void CSInPacket::CompleteHeader() {
+    HOTFIX_HOOK(methods::CSInPacket::CompleteHeader, void, this);
     m_eState = RS_DATA;
     m_flag = mRecvBuff[0];
     m_uDataLen = LFPacket::DecodeINT(Raw(), 1);
@@ -103,6 +112,7 @@ CSInPacket::AppendResult CSInPacket::AppendBuffer(std::span<const uint8_t> buffe
 }
 
 int32_t CSInPacket::AppendWholeFrame(std::span<const uint8_t> read) {
+    HOTFIX_HOOK(methods::CSInPacket::AppendWholeFrame, int32_t, this, hotfix::Opaque(&read));
     if (m_eState != RS_HEADER || m_uRawLen != 0 || read.size() < static_cast<size_t>(s_uHeaderLen)) return 0;
     const int32_t length = LFPacket::DecodeINT(read, 1);
     if (length < 0 || length > s_MaxBuffSize - s_uHeaderLen ||
@@ -122,6 +132,7 @@ int32_t CSInPacket::AppendWholeFrame(std::span<const uint8_t> read) {
 }
 
 void CSInPacket::Decrypt(int32_t& sequence, const PacketCipher& cipher) {
+    HOTFIX_HOOK(methods::CSInPacket::Decrypt, void, this, hotfix::Opaque(&sequence), &cipher);
     sequence = cipher.NextEncKey(sequence);
     cipher.Decrypt(std::span<uint8_t>(mRecvBuff.data(), static_cast<size_t>(m_uRawLen)), s_uHeaderLen, m_uDataLen,
                    sequence);

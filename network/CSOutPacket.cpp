@@ -2,24 +2,29 @@
 
 #include <algorithm>
 #include <cstring>
+#include "network/NetworkMethodNumbers.h"
+#include "platform/hotfix/PatchRegistry.h"
 
 namespace game {
 
 CSOutPacket::CSOutPacket() : m_sendBuf(8) {}
 
 void CSOutPacket::EnlargeBuffer(size_t more) {
+    HOTFIX_HOOK(methods::CSOutPacket::EnlargeBuffer, void, this, more);
     size_t size = m_sendBuf.size();
     while (size - m_uOffset < more) size *= 2;
     m_sendBuf.resize(size);
 }
 
 void CSOutPacket::EncodeINT(int32_t value) {
+    HOTFIX_HOOK(methods::CSOutPacket::EncodeINT, void, this, value);
     EnlargeBuffer(4);
     LFPacket::EncodeINT(m_sendBuf, static_cast<int32_t>(m_uOffset), value);
     m_uOffset += 4;
 }
 
 void CSOutPacket::EncodeBuffer(std::span<const uint8_t> bytes) {
+    HOTFIX_HOOK(methods::CSOutPacket::EncodeBuffer, void, this, hotfix::Opaque(&bytes));
     if (bytes.empty()) return;
     EnlargeBuffer(bytes.size());
     std::memcpy(m_sendBuf.data() + m_uOffset, bytes.data(), bytes.size());
@@ -28,11 +33,13 @@ void CSOutPacket::EncodeBuffer(std::span<const uint8_t> bytes) {
 
 void CSOutPacket::MakeBufferList(std::deque<SendPiece>& pieces, std::vector<SendPiece>& spare, int32_t& sequence,
                                  const PacketCipher& cipher) const {
+    HOTFIX_HOOK(methods::CSOutPacket::MakeBufferList, void, this, hotfix::Opaque(&pieces), hotfix::Opaque(&spare), hotfix::Opaque(&sequence), &cipher);
     CutFrame(Body(), {}, pieces, spare, sequence, cipher);
 }
 
 void CSOutPacket::CutFrame(std::span<const uint8_t> head, std::span<const uint8_t> tail, std::deque<SendPiece>& pieces,
                            std::vector<SendPiece>& spare, int32_t& sequence, const PacketCipher& cipher) {
+    HOTFIX_HOOK(methods::CSOutPacket::CutFrame, void, hotfix::Opaque(&head), hotfix::Opaque(&tail), hotfix::Opaque(&pieces), hotfix::Opaque(&spare), hotfix::Opaque(&sequence), &cipher);
     sequence = cipher.NextEncKey(sequence);
     const int32_t key = sequence;
     const size_t length = head.size() + tail.size();

@@ -5,6 +5,8 @@
 #include <fmt/format.h>
 
 #include "network/NetLog.h"
+#include "network/NetworkMethodNumbers.h"
+#include "platform/hotfix/PatchRegistry.h"
 
 namespace game {
 
@@ -20,11 +22,13 @@ const char* StateName(CSInPacket::InPacketState state) {
 }  // namespace
 
 void FrameReceiver::Reset(int32_t seed) {
+    HOTFIX_HOOK(methods::FrameReceiver::Reset, void, this, seed);
     Discard();
     m_uSeqRcv = seed;
 }
 
 void FrameReceiver::Discard() {
+    HOTFIX_HOOK(methods::FrameReceiver::Discard, void, this);
     m_First = 0;
     m_Count = 0;
     Trim(m_lInPacket, m_lInPacket.size());
@@ -32,6 +36,7 @@ void FrameReceiver::Discard() {
 }
 
 int32_t FrameReceiver::Consume(std::span<const uint8_t> buffer, int32_t received) {
+    HOTFIX_HOOK(methods::FrameReceiver::Consume, int32_t, this, hotfix::Opaque(&buffer), received);
     int32_t position = 0;
     while (position < received) {
         // Most reads hold whole frames: each is taken in one step.
@@ -57,6 +62,7 @@ int32_t FrameReceiver::Consume(std::span<const uint8_t> buffer, int32_t received
 }
 
 void FrameReceiver::Complete() {
+    HOTFIX_HOOK(methods::FrameReceiver::Complete, void, this);
     mRecvPacketBuff.Decrypt(m_uSeqRcv, m_Cipher);
     if (m_First == m_Count) m_First = m_Count = 0;
     if (m_Count == m_lInPacket.size()) m_lInPacket.emplace_back();
@@ -65,6 +71,7 @@ void FrameReceiver::Complete() {
 }
 
 void FrameReceiver::Trim(std::vector<CSInPacket>& slots, size_t used) {
+    HOTFIX_HOOK(methods::FrameReceiver::Trim, void, hotfix::Opaque(&slots), used);
     if (slots.size() > kSpareFrames) slots.resize(kSpareFrames);
     for (size_t i = 0; i < std::min(used, slots.size()); ++i) {
         if (slots[i].BufferCapacity() > kSpareBufferBytes) slots[i] = CSInPacket();
@@ -72,6 +79,7 @@ void FrameReceiver::Trim(std::vector<CSInPacket>& slots, size_t used) {
 }
 
 std::string FrameReceiver::Describe(int32_t code) const {
+    HOTFIX_HOOK(methods::FrameReceiver::Describe, std::string, this, code);
     const int32_t length = mRecvPacketBuff.GetDataLen();
     switch (code) {
         case CSInPacket::PacketErr_RawOverflow:
@@ -95,6 +103,7 @@ std::optional<CSInPacket> FrameReceiver::TakeOldest() {
 }
 
 size_t FrameReceiver::TakeAll(std::vector<CSInPacket>& batch, size_t taken) {
+    HOTFIX_HOOK(methods::FrameReceiver::TakeAll, size_t, this, hotfix::Opaque(&batch), taken);
     const auto first = m_lInPacket.begin();
     std::rotate(first, first + static_cast<std::ptrdiff_t>(m_First), first + static_cast<std::ptrdiff_t>(m_Count));
     const size_t count = m_Count - m_First;

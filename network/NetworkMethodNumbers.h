@@ -4,8 +4,10 @@
 // per class, appended, never reused. Templates, operations that take a message
 // (messages have no Lua form), operations that the heartbeat thread runs (a
 // patch runs in the patch interpreter, which is the main thread's), the clock
-// reads that pools and threads make, the socket and its frame helpers (their
-// work runs on the io thread too) and the proxies carry none.
+// reads that pools and threads make and the proxies carry none. The socket and
+// its frame helpers carry hooks, which take effect on the main thread only
+// (PatchRegistry.h); those of their operations that return a value with no Lua
+// form (a packet, a byte span, a taken frame, an append result) carry none.
 
 #include <cstdint>
 
@@ -145,6 +147,79 @@ enum class LogicServerStub_Base : std::int32_t {
 enum class BattleServerStub_Base : std::int32_t {
     CanProcessPacket = 403701,
     ProcessPacket,
+};
+
+enum class CSClientSocket : std::int32_t {
+    SetCallback = 409201,
+    AddStub,
+    ClearStubs,
+    HasSocket,
+    Generation,
+    IsValid,
+    Start,
+    ResetContext,
+    ShutdownSocket,
+    SetLatch,
+    LatchedErrorPending,
+    TakeLatchedError,
+    OnConnectCompleted,
+    StartGreetingRead,
+    PollGreeting,
+    OnGreetingReceived,
+    OnPollRead,
+    ArmReadableWait,
+    WatchReadable,
+    OnReadable,
+    OnDataRead,
+    Send,
+    DirectlySend,
+    SocketSend,
+    WriteOrHold,
+    HoldQueuedPieces,
+    OnHoldEnded,
+    GatherQueuedPieces,
+    DropWritten,
+    WriteQueuedPieces,
+    OnPiecesWritten,
+    HandleSendError,
+    OnPollWrite,
+    TakeFrames,
+    Deliver,
+    PeekAllPackets,
+    Close,
+    CloseOnFailure,
+    DeadlinePassed,
+    Update,
+};
+
+enum class CSInPacket : std::int32_t {
+    Clear = 409301,
+    DecodeBYTE,
+    DecodeINT,
+    SetOffset,
+    MakeRoom,
+    RawAppendBuffer,
+    CompleteHeader,
+    AppendWholeFrame,
+    Decrypt,
+};
+
+enum class CSOutPacket : std::int32_t {
+    EnlargeBuffer = 409401,
+    EncodeINT,
+    EncodeBuffer,
+    MakeBufferList,
+    CutFrame,
+};
+
+enum class FrameReceiver : std::int32_t {
+    Reset = 409501,
+    Discard,
+    Consume,
+    Complete,
+    Trim,
+    Describe,
+    TakeAll,
 };
 
 }  // namespace game::methods

@@ -21,6 +21,7 @@
 #include <memory>
 #include <type_traits>
 #include <string>
+#include <thread>
 
 namespace hotfix {
 
@@ -159,7 +160,9 @@ struct HookSite {
 bool IsKnownMethod(std::int32_t method);
 
 // Installed patches. Installing and removing happen on the main thread, before
-// or between the calls that the hooks guard.
+// or between the calls that the hooks guard. A patch runs in its interpreter,
+// which belongs to the thread that installs patches: on any other thread (the
+// socket's I/O completions, the heartbeat) a hooked method runs its own body.
 class PatchRegistry {
 public:
     static PatchRegistry& Instance();
@@ -177,11 +180,14 @@ public:
     const Patch* Get(std::int32_t method) const;
     std::size_t Count() const { return m_patches.size(); }
     bool IsActive() const { return detail::g_active.load(std::memory_order_relaxed) == this; }
+    // Whether the calling thread is the one whose interpreter runs the patches.
+    bool OnPatchThread() const { return std::this_thread::get_id() == m_thread; }
 
 private:
     void Publish();
 
     std::map<std::int32_t, Patch> m_patches;
+    std::thread::id m_thread;
 };
 
 // The object a patch returned for a method that returns a reference.
@@ -196,7 +202,7 @@ inline const Patch* Find(std::int32_t method) {
     const PatchRegistry* active = detail::g_active.load(std::memory_order_relaxed);
     if (!active) [[likely]]
         return nullptr;
-    return active->Get(method);
+    return active->OnPatchThread() ? active->Get(method) : nullptr;
 }
 
 }  // namespace hotfix

@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <string>
+#include <thread>
 #include <vector>
 
 namespace {
@@ -72,6 +73,18 @@ TEST_F(Hotfix, PatchedBodyRunsInsteadOfTheMethod) {
     registry.Clear();
     EXPECT_FALSE(registry.IsActive());
     EXPECT_EQ(Counter::Name(7), "counter 7");
+}
+
+// A patch runs in the interpreter of the thread that installed it; a hooked
+// method called on another thread (the socket's I/O completions) runs its body.
+TEST_F(Hotfix, APatchRunsOnlyOnTheThreadThatInstalledIt) {
+    const auto report = runtime.Load(Bytes("return { [2900002] = function(id) return 'patched ' .. id end }"), true);
+    ASSERT_EQ(report.installed, 1);
+    std::string elsewhere;
+    std::thread([&] { elsewhere = Counter::Name(3); }).join();
+    EXPECT_EQ(elsewhere, "counter 3");
+    EXPECT_EQ(Counter::Name(3), "patched 3");
+    registry.Clear();
 }
 
 TEST_F(Hotfix, AnOpaqueArgumentReachesThePatchAsALightUserdata) {
