@@ -54,7 +54,7 @@ const Patch* PatchRegistry::Get(std::int32_t method) const {
 // Only the process-wide registry reaches the hooks.
 void PatchRegistry::Publish() {
     if (this != &Instance()) return;
-    m_thread = std::this_thread::get_id();
+    m_thread.store(std::this_thread::get_id(), std::memory_order_relaxed);
     detail::g_active.store(m_patches.empty() ? nullptr : this, std::memory_order_release);
 }
 

@@ -181,13 +181,14 @@ public:
     std::size_t Count() const { return m_patches.size(); }
     bool IsActive() const { return detail::g_active.load(std::memory_order_relaxed) == this; }
     // Whether the calling thread is the one whose interpreter runs the patches.
-    bool OnPatchThread() const { return std::this_thread::get_id() == m_thread; }
+    bool OnPatchThread() const { return std::this_thread::get_id() == m_thread.load(std::memory_order_relaxed); }
 
 private:
     void Publish();
 
     std::map<std::int32_t, Patch> m_patches;
-    std::thread::id m_thread;
+    // Atomic: other threads read it in every hook while a patch is installed.
+    std::atomic<std::thread::id> m_thread;
 };
 
 // The object a patch returned for a method that returns a reference.
