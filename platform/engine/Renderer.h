@@ -6,6 +6,7 @@
 #include "platform/engine/MaterialPropertyBlock.h"
 #include "platform/engine/Ref.h"
 #include "platform/engine/bundle/Material.h"
+#include "platform/engine/bundle/Sprite.h"
 #include "platform/engine/math/Color.h"
 #include "platform/engine/math/Vector2.h"
 #include "platform/engine/template/SerializedFields.h"
@@ -57,6 +58,9 @@ public:
     void SetColor(Color value) { m_Color = value; }
     Vector2 size() const { return m_Size; }
     void SetSize(Vector2 value) { m_Size = value; }
+    // The sprite drawn; none at the start and once the sprite is destroyed.
+    Sprite* sprite() const { return m_Sprite.get(); }
+    void SetSprite(Sprite* value) { m_Sprite = value; }
 
     // The renderer's fields and {"color": [r, g, b, a], "size": [w, h]}.
     void ReadFields(const FieldReader& fields) override;
@@ -64,6 +68,7 @@ public:
 private:
     Color m_Color = Color::white();
     Vector2 m_Size{1.0f, 1.0f};
+    Ref<Sprite> m_Sprite;
 };
 
 }  // namespace engine

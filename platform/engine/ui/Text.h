@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <optional>
 #include <string>
 
@@ -23,6 +24,14 @@ public:
     const std::string& text() const { return m_Text; }
     void SetText(std::string value) { m_Text = std::move(value); }
 
+    // 14 at the start, as the original engine's labels.
+    int32_t fontSize() const { return m_FontSize; }
+    void SetFontSize(int32_t value) { m_FontSize = value; }
+    // The width the text needs on one line per line break, by the headless measure: no
+    // font is drawn, so a narrow character (below U+1100) advances half the font size and
+    // any other a whole one; the widest line counts.
+    float preferredWidth() const;
+
     // The font material the label draws with (its graphic material); labels may share one.
     Material* fontSharedMaterial() const { return material(); }
     // The label draws with `value`, which it does not own: a later fontMaterial() copies it.
@@ -36,11 +45,12 @@ public:
     const std::optional<ColorGradient>& colorGradientPreset() const { return m_ColorGradient; }
     void SetColorGradientPreset(ColorGradient value) { m_ColorGradient = value; }
 
-    // The graphic's fields and {"text": string}.
+    // The graphic's fields and {"text": string, "fontSize": n}.
     void ReadFields(const FieldReader& fields) override;
 
 private:
     std::string m_Text;
+    int32_t m_FontSize = 14;
     Ref<Material> m_OwnFontMaterial;
     std::optional<ColorGradient> m_ColorGradient;
 };
