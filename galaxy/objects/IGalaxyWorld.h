@@ -22,11 +22,10 @@ public:
     // Hands the own fighter record to the current room's record (its ResetMyFinghtInfo,
     // which also refreshes the mines' day data); nothing without a room.
     virtual void ResetRoomFighterInfo(const std::shared_ptr<pb::ProtoFighterInfo>& fighterInfo) = 0;
-    // The current room has its mine manager.
-    virtual bool HasRoomMines() const = 0;
-    // The room's mine manager removes the mine of that id and creates it again from `info`.
+    // The room's mine manager removes the mine of that id and creates it again from
+    // `info`; nothing without a room or its mines.
     virtual void RecreateRoomMine(const pb::ProtoGalaxyMineInfo& info) = 0;
-    // The room's mine manager removes the mine of that id.
+    // The room's mine manager removes the mine of that id; nothing without one.
     virtual void RemoveRoomMine(std::int32_t mineId) = 0;
     // The own bag's grid count times "GalaxyCargoLoadNum" (GalaxyManager.GetMaxGalaxyBagLoad).
     virtual std::int32_t GetMaxGalaxyBagLoad() const = 0;

@@ -216,8 +216,8 @@ protected:
         pb::ProtoStarPortGensInfo port;
         port.SetSrlId(srlId);
         port.SetGensPortId(gensPortId);
-        port.MutablePos()->SetX(x);
-        port.MutablePos()->SetY(y);
+        port.MutablePos().SetX(x);
+        port.MutablePos().SetY(y);
         return port;
     }
 

@@ -24,8 +24,8 @@ protected:
         pb::ProtoGalaxyMineInfo mine;
         mine.SetId(id);
         mine.SetLeftCnt(leftCnt);
-        mine.MutablePos()->SetX(x);
-        mine.MutablePos()->SetY(1);
+        mine.MutablePos().SetX(x);
+        mine.MutablePos().SetY(1);
         return mine;
     }
     template <class T>

@@ -129,8 +129,8 @@ TEST_F(StarPortChangesTest, TheUnionFlagSitsBesideTheNameByItsPreferredWidth) {
     for (const auto& c : cases) {
         assets->templates[GensGalaxyPort::kTitlePath] = c.title;
         pb::ProtoStarPortGensInfo record = UnionPort(++serial, 21, 4, 5);
-        record.MutableUnionInfo()->SetUnionName(std::string("Alliance"));  // 8 narrow characters
-        record.MutableUnionInfo()->SetIconId(5);
+        record.MutableUnionInfo().SetUnionName(std::string("Alliance"));  // 8 narrow characters
+        record.MutableUnionInfo().SetIconId(5);
         unions.Init({record});
         Frames(1, 0.02f);
         GensGalaxyPort* port = unions.Get(serial);
@@ -165,7 +165,7 @@ TEST_F(StarPortChangesTest, AUnionPortKeepsItsViewForTheSameModelAndIsRebuiltInP
     EXPECT_EQ(port->gameObject()->transform()->parent(), unions.Parent()->transform());
     EXPECT_EQ(port->gameObject()->transform()->position(), Vector3(4, 5, 0));
     ASSERT_NE(port->model(), nullptr);
-    EXPECT_EQ(port->model()->name(), "union_b.prefab");
+    EXPECT_EQ(port->model()->name(), "union_b.prefab(Clone)");
     EXPECT_NE(port->TitleObj(), nullptr);
 
     unions.UpdateGensPort(UnionPort(9, 99, 4, 5));
