@@ -38,6 +38,12 @@ enum class ClientSpineCharacters : std::int32_t {
     RecycleItem,
 };
 
+enum class ClientBattleViewSound : std::int32_t {
+    PlaySound = 1100501,
+    StopSoundBySrl,
+    PlayBGM,
+};
+
 enum class ClientBattleGuideActions : std::int32_t {
     PlayBGM = 1102001,
     PlayCameraAnimation,

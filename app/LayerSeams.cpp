@@ -80,6 +80,26 @@ public:
     }
 };
 
+// The battle view's music, shots, loops and hits are the sound manager's.
+class ClientBattleViewSound final : public game::IBattleViewSound {
+public:
+    void PlaySound(int32_t soundId) override {
+        HOTFIX_HOOK(game::methods::ClientBattleViewSound::PlaySound, void, this, soundId);
+        game::FmodManager::Instance().PlaySound(soundId);
+    }
+    tasks::Task<uint32_t> PlayLoopSound(int32_t soundId) override {
+        co_return co_await game::FmodManager::Instance().PlayLoopSound(soundId);
+    }
+    void StopSoundBySrl(uint32_t soundSrl) override {
+        HOTFIX_HOOK(game::methods::ClientBattleViewSound::StopSoundBySrl, void, this, soundSrl);
+        game::FmodManager::Instance().StopSoundBySrl(soundSrl);
+    }
+    void PlayBGM(int32_t soundId) override {
+        HOTFIX_HOOK(game::methods::ClientBattleViewSound::PlayBGM, void, this, soundId);
+        game::FmodManager::Instance().PlayBGM(soundId);
+    }
+};
+
 void InstallUISeams() {
     static ClientBattleFieldHooks battleFieldHooks;
     static ClientSoundSettings soundSettings;
@@ -111,9 +131,11 @@ void InstallBattleSeams() {
     game::BattleGuideMgr::Instance().SetActions(&battleGuideActions);
 }
 
-// What the battle view shows through the screens above it: the bars' content and the
-// scene camera the UI root keeps.
+// What the battle view shows and plays through the layers above it: the bars' content,
+// the scene camera the UI root keeps and the sound manager.
 void InstallBattleViewSeams() {
+    static ClientBattleViewSound sound;
+    game::BattleViewServices::InstallSound(&sound);
     game::BattleViewServices::InstallBarItems(
         [] { return game::BrennoAsset::ObjectPoolManager::Instance().SpawnClass<UI::BarProgressItem>(); });
     game::BattleViewServices::InstallSceneCamera([]() -> engine::Camera* {

@@ -54,11 +54,11 @@ void CbaEntity::Init(EFactionType factionType, uint32_t entitySrl, uint32_t owne
 void SummonEntity::Init(uint32_t summonSrl, int32_t summonsType, int32_t configID, float x, float y) {
     HOTFIX_HOOK(methods::SummonEntity::Init, void, this, summonSrl, summonsType, configID, x, y);
     m_SummonsType = summonsType;
-    const CSV::CSVGravitySummons::Ptr row = CSV::CSVGravitySummons::Get(configID);
-    if (!row) {
+    m_GravitySummonsConfig = CSV::CSVGravitySummons::Get(configID);
+    if (!m_GravitySummonsConfig) {
         Log::err(fmt::format("GravitySummons {0} 不存在", configID));
     }
-    InitEnity(EFactionType::Defense, summonSrl, row ? row->iSustainEffect : 0);
+    InitEnity(EFactionType::Defense, summonSrl, m_GravitySummonsConfig ? m_GravitySummonsConfig->iSustainEffect : 0);
     SyncPosition(x, y);
     AddEntityCom<EntityAnimCom>();
 }

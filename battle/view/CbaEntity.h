@@ -6,6 +6,7 @@
 #include <cstdint>
 
 #include "battle/view/EntityBase.h"
+#include "config/tables/CSVGravitySummons.h"
 #include "config/tables/CSVHangarConfig.h"
 #include "config/tables/CSVMechaConfig.h"
 #include "platform/engine/math/Vector2.h"
@@ -37,9 +38,12 @@ public:
     EEntityType EntityType() const override { return EEntityType::Summon; }
     void Init(uint32_t summonSrl, int32_t summonsType, int32_t configID, float x, float y);
 
+    // Null when the summon's row is missing.
+    const CSV::CSVGravitySummons::Ptr& GravitySummonsConfig() const { return m_GravitySummonsConfig; }
     int32_t SummonsType() const { return m_SummonsType; }
 
 private:
+    CSV::CSVGravitySummons::Ptr m_GravitySummonsConfig;
     int32_t m_SummonsType = 0;
 };
 

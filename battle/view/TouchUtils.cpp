@@ -21,6 +21,11 @@ std::vector<engine::RaycastResult>& TouchUtils::tempRaycastResults() {
     return results;
 }
 
+engine::EventSystem& TouchUtils::GetEventSystem() {
+    static EventSystem router;
+    return router;
+}
+
 bool TouchUtils::PointOverGui(engine::Vector2 screenPosition) {
     HOTFIX_HOOK(Method::PointOverGui, bool, screenPosition);
     return !RaycastGui(screenPosition).empty();
@@ -35,7 +40,7 @@ const std::vector<engine::RaycastResult>& TouchUtils::RaycastGui(engine::Vector2
     HOTFIX_HOOK_REF(Method::RaycastGuiMask, const std::vector<engine::RaycastResult>, screenPosition, layerMask);
     std::vector<engine::RaycastResult>& results = tempRaycastResults();
     results.clear();
-    EventSystem::RaycastAll(screenPosition, results);
+    GetEventSystem().RaycastAll(screenPosition, results);
     std::erase_if(results, [layerMask](const engine::RaycastResult& result) {
         const engine::GameObject* go = result.gameObject.get();
         return go == nullptr || (layerMask & (1 << (go->layer() & 31))) == 0;

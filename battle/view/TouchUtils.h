@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "platform/engine/math/Vector2.h"
+#include "platform/engine/ui/EventSystem.h"
 #include "platform/engine/ui/EventSystems.h"
 
 namespace game {
@@ -28,6 +29,10 @@ public:
     // distance shrank in this frame (previous distance - current). Other than two touches
     // end it. Nothing while no pinch runs.
     static std::optional<float> PinchDistanceChange(bool& isPinchStarted);
+
+    // The UI event system the ray casts go through: the engine's one router, which
+    // always exists.
+    static engine::EventSystem& GetEventSystem();
 
 private:
     static std::vector<engine::RaycastResult>& tempRaycastResults();

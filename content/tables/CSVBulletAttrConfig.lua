@@ -16,8 +16,8 @@ end
 return {
     -- Level 0: a straight shell, a piercing laser beam, the planes' twin shots, a homing
     -- rocket whose hit sets off the explosion of skill 302, the boss's laser.
-    [10100] = Row{ Id = 10100, SkillId = 101, SkillLevel = 0, BulletType = 1, DamagePPT = 0, RouteId = 1, DamageCheckId = 1, BulletLife = 3000, LifeType = 1, Event = {}, Buff = {}, EffectId = 5010, HitEffectId = 5101, HitEffectTime = 300 },
-    [10200] = Row{ Id = 10200, SkillId = 102, SkillLevel = 0, BulletType = 3, DamagePPT = 0, RouteId = 2, DamageCheckId = 4, BulletLife = 1000, LifeType = 1, Event = {}, Buff = {}, EffectId = 5011, HitEffectId = 5101, HitEffectTime = 300 },
+    [10100] = Row{ Id = 10100, SkillId = 101, SkillLevel = 0, BulletType = 1, DamagePPT = 0, RouteId = 1, DamageCheckId = 1, BulletLife = 3000, LifeType = 1, Event = {}, Buff = {}, EffectId = 5010, HitEffectId = 5101, HitEffectTime = 300, BulletSoundID = 3, BulletHitSoundId = 5 },
+    [10200] = Row{ Id = 10200, SkillId = 102, SkillLevel = 0, BulletType = 3, DamagePPT = 0, RouteId = 2, DamageCheckId = 4, BulletLife = 1000, LifeType = 1, Event = {}, Buff = {}, EffectId = 5011, HitEffectId = 5101, HitEffectTime = 300, BulletSoundLoop = 4 },
     [20100] = Row{ Id = 20100, SkillId = 201, SkillLevel = 0, BulletType = 1, DamagePPT = 0, RouteId = 1, DamageCheckId = 1, BulletLife = 2000, LifeType = 1, Event = {}, Buff = {}, EffectId = 5010, HitEffectId = 5101, HitEffectTime = 300 },
     [30100] = Row{ Id = 30100, SkillId = 301, SkillLevel = 0, BulletType = 1, DamagePPT = 0, RouteId = 3, DamageCheckId = 1, BulletLife = 4000, LifeType = 1, Event = { "1#302" }, Buff = {}, EffectId = 5010, HitEffectId = 5101, HitEffectTime = 300 },
     [30200] = Row{ Id = 30200, SkillId = 302, SkillLevel = 0, BulletType = 3, DamagePPT = 0, RouteId = 1, DamageCheckId = 3, BulletLife = 500, LifeType = 1, Event = {}, Buff = {}, EffectId = 5101, HitEffectId = 5101, HitEffectTime = 300 },

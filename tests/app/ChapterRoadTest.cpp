@@ -21,6 +21,8 @@
 #include "battle/core/FighterLogicColletion.h"
 #include "battle/core/IBattleGuideActions.h"
 #include "battle/core/LogicBattleHandlers.h"
+#include "config/tables/CSVLevelDataConfig.h"
+#include "config/tables/CSVSoundConfig.h"
 #include "battle/units/MonsterLogic.h"
 #include "battle/units/PlaneLogic.h"
 #include "battle/units/ResultServers.h"
@@ -42,6 +44,7 @@
 #include "protocol/messages/chapter.pb.h"
 #include "tests/app/SampleChapterRun.h"
 #include "tests/core/EngineFixture.h"
+#include "services/sound/FmodManager.h"
 #include "ui/battle/UIAirShipView.h"
 #include "ui/framework/ItemDropPanel.h"
 #include "ui/framework/UIBatteManager.h"
@@ -201,6 +204,7 @@ protected:
     void SetUp() override {
         ChapterRoad::SetUp();
         ASSERT_TRUE(road::StartSampleContent());
+        ASSERT_TRUE(road::StartSampleSound());
     }
     void TearDown() override {
         UIBatteManager::Instance().DisposeAll();
@@ -253,6 +257,30 @@ TEST_F(ChapterViewRoad, TheViewAndTheScreensNeverChangeTheBattleAndLeaveNothingB
         EXPECT_EQ(engine::GameObject::Find(root), nullptr) << root;
     }
     EXPECT_THAT(before.ChangesTo(Leftovers::Now()), ::testing::IsEmpty());
+}
+
+// The sound manager hears the battle through the client's seam: the level's music, the
+// shell's shot and hit, the laser beam's loop; no loop outlives the battle.
+TEST_F(ChapterViewRoad, TheBattlesMusicShotsHitsAndLoopsPlayOnTheSoundManager) {
+    FmodManager& sound = FmodManager::Instance();
+    std::set<std::string> heard;
+    std::string music;
+    const road::ChapterOutcome outcome = run.Play(road::SampleReply(), kMaxFrames, false, true, [&] {
+        for (const auto& [path, playing] : sound.playingDict) {
+            if (playing && !playing->empty()) heard.insert(path);
+        }
+        music = sound.bgmSoundInst != nullptr ? sound.bgmSoundInst->EventPath : "";
+    });
+    ASSERT_EQ(outcome.results.size(), 1u);
+    const auto level = CSV::CSVLevelDataConfig::Get(road::kSampleChapter);
+    ASSERT_NE(level, nullptr);
+    EXPECT_EQ(music, CSV::CSVSoundConfig::Get(level->iBgmID)->sClipPath);
+    for (const char* path : {"event:/Sound/bullet/cannon", "event:/Sound/bullet/hit", "event:/Sound/bullet/laser"}) {
+        EXPECT_TRUE(heard.contains(path)) << path;
+    }
+    engine::Engine::Frame(road::kStepSeconds);
+    const FmodManager::InstanceList* loops = sound.playingDict.Find("event:/Sound/bullet/laser");
+    EXPECT_TRUE(loops == nullptr || !*loops || (*loops)->empty());
 }
 
 // Ships, turrets, monsters, bullets, planes and summons have an entity each.

@@ -36,6 +36,7 @@
 #include "platform/lua/Lua.h"
 #include "protocol/Codec.h"
 #include "protocol/messages/chapter.pb.h"
+#include "services/sound/FmodManager.h"
 #include "services/update/ChannelSetting.h"
 #include "services/update/HotUpdateAssetCatalogue.h"
 #include "services/update/HotUpdateAssetHelper.h"
@@ -97,6 +98,18 @@ inline bool StartSampleContent() {
     if (!started.IsCompleted()) return false;
     started.Result();
     CreateUIHierarchy();
+    return true;
+}
+
+// The sound manager on the sample content's banks, as the client starts it once its
+// content is open (StartSampleContent first). False when it did not start within ten
+// seconds of frames.
+inline bool StartSampleSound() {
+    tasks::Task<> started = FmodManager::Instance().Initialize();
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(10);
+    while (!started.IsCompleted() && std::chrono::steady_clock::now() < deadline) engine::Engine::Frame(1.0f / 60);
+    if (!started.IsCompleted()) return false;
+    started.Result();
     return true;
 }
 

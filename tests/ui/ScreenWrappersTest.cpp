@@ -6,6 +6,8 @@
 #include "platform/engine/Screen.h"
 #include "platform/engine/ui/Canvas.h"
 #include "platform/engine/ui/PointerInput.h"
+#include "platform/lua/Bindings.h"
+#include "platform/lua/Lua.h"
 #include "tests/ui/UiFixture.h"
 #include "tests/ui_battle/PartTree.h"
 #include "ui/framework/UIBaseGiftCheck.h"
@@ -109,6 +111,24 @@ TEST_F(ScreenWrappersTest, TheEdgeMarkersShowWhileTheirReferencesLieBeyondTheObj
     check->SetIsCheck(false);
     Frame();
     EXPECT_FALSE(shown("right")) << "no longer checking hides both";
+}
+
+TEST_F(ScreenWrappersTest, AScriptSwitchesTheEdgeCheckOnAndOff) {
+    engine::Transform* strip = uibattletest::BuildPartTree(
+        "strip", {"left:Image", "right:Image", "leftPos", "rightPos",
+                  ":UIBaseGiftCheck={\"smallIcon_Left\": {\"object\": \"left\"}, \"smallIcon_Right\": {\"object\": "
+                  "\"right\"}, \"smallIcon_Left_Pos\": {\"object\": \"leftPos\"}, \"smallIcon_Right_Pos\": "
+                  "{\"object\": \"rightPos\"}}"});
+    strip->Find("leftPos")->SetLocalPosition({10.0f, 0.0f, 0.0f});
+    Frame();
+    lua::State lua;
+    lua::Bindings::ApplyAll(lua);
+    lua.SetGlobal("check", strip->GetComponent<UI::UIBaseGiftCheck>());
+    lua.DoString("check:SetIsCheck(true)");
+    Frame();
+    EXPECT_TRUE(strip->Find("left")->gameObject()->activeSelf());
+    lua.DoString("check:SetIsCheck(false)");
+    EXPECT_FALSE(strip->Find("left")->gameObject()->activeSelf());
 }
 
 TEST_F(ScreenWrappersTest, SetIsOnRunsTheCallbackOnceWithTheRequestedStateWhateverTheToggleShows) {

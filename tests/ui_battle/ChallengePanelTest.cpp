@@ -43,5 +43,27 @@ TEST_F(BattleScreenTest, TheChallengePanelSendsOneRequestPerTapAlsoAfterCloseAnd
     UI::UIChallenge::SetBattleServerProxy(nullptr);
 }
 
+class ChallengeFromScriptTest : public BattleScreenTest {
+protected:
+    void SetUp() override {
+        ownTemplates["UI/Prefabs/galaxy/UIChallenge.prefab"] = PartTreeJson(
+            "UIChallenge", {"panel/view/btn_challenge:Button,Image", "panel/view/lbl_name:Text", ":UIChallenge"});
+        BattleScreenTest::SetUp();
+    }
+};
+
+// A script hands the rival's record as the decoded table of its message.
+TEST_F(ChallengeFromScriptTest, AScriptOpensThePanelOnTheRivalsRecord) {
+    game::LuaScriptManager::Instance().Luaenv()->DoString(
+        "UIScreenTable.Open('galaxy/UIChallenge', { { playerId = 90001, status = 1 } })", "open");
+    UI::UIChallenge* panel = nullptr;
+    for (int frame = 0; frame < 60 && panel == nullptr; ++frame) {
+        Frames(1);
+        panel = Windows().GetPanel<UI::UIChallenge>();
+    }
+    ASSERT_NE(panel, nullptr);
+    EXPECT_EQ(panel->transform()->Find("panel/view/lbl_name")->GetComponent<engine::Text>()->text(), "90001");
+}
+
 }  // namespace
 }  // namespace uibattletest

@@ -88,5 +88,24 @@ TEST_F(CrewLinesTest, HiddenLinesNeitherAgeNorShow) {
     EXPECT_EQ(lines->WaitingCount(), 1u);
 }
 
+// A mecha's line without a cast model shows the mecha's sprite and the given text, and
+// leaves the slot free for the queue; without its row nothing is shown.
+TEST_F(CrewLinesTest, AMechaLineShowsItsSpriteAndTextWithoutReservingTheSlot) {
+    const UI::UICICInfo info(game::CSV::CSVMechaConfig::Get(20), "launch");
+    const auto& slot = lines->Items()[0];
+    slot->Show(info.mechaConfig, info.MsgText, 480);
+    for (int frame = 0; frame < 60 && slot->ShowTime() != 480; ++frame) Frames(1);
+    EXPECT_EQ(slot->ShowTime(), 480);
+    EXPECT_EQ(slot->MsgText()->text(), "launch");
+    EXPECT_FALSE(slot->InUse());
+    EXPECT_TRUE(Node(panel, "panel/topPanel/cicLayout/cicItem1/mechaIcon")->gameObject()->activeSelf());
+    EXPECT_FALSE(Node(panel, "panel/topPanel/cicLayout/cicItem1/mechaSkeleton")->gameObject()->activeSelf());
+
+    lines->Items()[1]->Show(game::CSV::CSVMechaConfig::Get(99), "none", 600);
+    Frames(2);
+    EXPECT_EQ(lines->Items()[1]->ShowTime(), 0);
+    EXPECT_EQ(Logged("a mecha line without its mecha row"), 1);
+}
+
 }  // namespace
 }  // namespace uibattletest

@@ -25,6 +25,8 @@ protected:
     void SetUp() override {
         ownTemplates["UI/Prefabs/guide/BattleGuidePanel.prefab"] =
             R"({"name": "BattleGuidePanel", "rectTransform": {}, "components": [{"type": "BattleGuidePanel"}]})";
+        ownTemplates["UI/Prefabs/multiplayerBattle/UIMultiBattleResult.prefab"] =
+            PartTreeJson("UIMultiBattleResult", ResultPaths());
         BattleScreenTest::SetUp();
         LoadGlobals("{ {'TutorialMechaCD', '10', 1}, {'BattleSpeedScale', '0;1;2', 3} }");
         Load<game::CSV::CSVLevelDataConfig>("{ [40] = Row{ ID = 40, DailyRewardShow2 = '11#2;12#3' } }");
@@ -67,14 +69,17 @@ protected:
                 row + "/txt_state", row + "/fightValue:Text", row + "/hurtSlider:Slider",
                 row + "/hurtSlider/totalHurt:Text"};
     }
-    UI::UIMultiBattleResult* Result(int32_t result) {
+    static std::vector<std::string> ResultPaths() {
         std::vector<std::string> paths = {"info/win", "info/lose", "info/win/Scroll View/Viewport/awardParent",
                                           "!info/win/Scroll View/Viewport/awardParent/rewardItem:UIRewardItem"};
         for (const char* row : {"info/playerInfo/player1", "info/playerInfo/player2"}) {
             for (const std::string& path : RowPaths(row)) paths.push_back(path);
         }
         paths.push_back(":UIMultiBattleResult");
-        engine::Transform* root = BuildPartTree("result", paths);
+        return paths;
+    }
+    UI::UIMultiBattleResult* Result(int32_t result) {
+        engine::Transform* root = BuildPartTree("result", ResultPaths());
         auto* screen = root->GetComponent<UI::UIMultiBattleResult>();
         auto reply = std::make_shared<game::pb::S2CNotifyDoubleChallengeResult>();
         reply->SetResult(result);
@@ -117,6 +122,29 @@ TEST_F(MultiplayerScreensTest, TheResultPutsTheSignedInPlayerFirstWithTheTotalsA
     screen->CloseResult();
     EXPECT_EQ(opened, (std::vector<bool>{true}));
     EXPECT_EQ(screen->Row(0), nullptr);
+}
+
+// A script hands the logic server's reply as the table its "pb" module decodes; a table
+// that is no such reply is logged with its place and the screen shows a loss.
+TEST_F(MultiplayerScreensTest, AScriptOpensTheResultOnItsDecodedReply) {
+    Start(false);
+    lua::State& state = *game::LuaScriptManager::Instance().Luaenv();
+    state.DoString("UIScreenTable.Open('multiplayerBattle/UIMultiBattleResult', "
+                   "{ { chapterId = 40, result = 1, items = { { itemId = 11, itemNum = 2 } } } })",
+                   "open");
+    UI::UIMultiBattleResult* screen = nullptr;
+    for (int frame = 0; frame < 60 && screen == nullptr; ++frame) {
+        Frames(1);
+        screen = Windows().GetPanel<UI::UIMultiBattleResult>();
+    }
+    ASSERT_NE(screen, nullptr);
+    EXPECT_TRUE(screen->transform()->Find("info/win")->gameObject()->activeSelf());
+    EXPECT_FALSE(screen->transform()->Find("info/lose")->gameObject()->activeSelf());
+
+    ClearLog();
+    state.DoString("UIScreenTable.Open('multiplayerBattle/UIMultiBattleResult', { { result = 'won' } })", "bad");
+    EXPECT_EQ(Logged("UIScreenTable.Open(multiplayerBattle/UIMultiBattleResult): parameter 1 is not read"), 1);
+    EXPECT_EQ(Logged("shown as a loss"), 1);
 }
 
 TEST_F(MultiplayerScreensTest, ALossWithOnePlayerShowsNoRewardsAndLeavesTheSecondRowHidden) {

@@ -27,7 +27,8 @@ inline nlohmann::json& ChildNode(nlohmann::json& parent, const std::string& name
     return children.back();
 }
 
-inline engine::Transform* BuildPartTree(const std::string& rootName, const std::vector<std::string>& entries) {
+// The template text of the tree, for a screen that the window manager loads.
+inline std::string PartTreeJson(const std::string& rootName, const std::vector<std::string>& entries) {
     nlohmann::json root = {{"name", rootName}, {"rectTransform", {{"sizeDelta", {400, 400}}}}};
     for (std::string entry : entries) {
         std::string fields;
@@ -61,8 +62,12 @@ inline engine::Transform* BuildPartTree(const std::string& rootName, const std::
             typeStart = comma + 1;
         }
     }
+    return root.dump();
+}
+
+inline engine::Transform* BuildPartTree(const std::string& rootName, const std::vector<std::string>& entries) {
     std::string error;
-    engine::ObjectTemplate* part = engine::ObjectTemplate::FromJson(root.dump(), error);
+    engine::ObjectTemplate* part = engine::ObjectTemplate::FromJson(PartTreeJson(rootName, entries), error);
     return part != nullptr ? part->Instantiate()->transform() : nullptr;
 }
 

@@ -111,5 +111,24 @@ TEST_F(StoryPopsTest, AShadowMarkSitsAtTheProjectedPointOrItsOffsetBelow) {
     }
 }
 
+// What a script gives reaches the screens: the pop's talk id, the tip's point and flag.
+TEST_F(StoryPopsTest, AScriptOpensThePopOnItsTalkIdAndStartsATipWithItsPointAndFlag) {
+    lua::State& state = *game::LuaScriptManager::Instance().Luaenv();
+    state.DoString("UIScreenTable.Open('plot/UIPlotPop', { 1 })", "open");
+    for (int frame = 0; frame < 60 && characters.created.empty(); ++frame) Frames(1);
+    EXPECT_EQ(characters.created, (std::vector<std::pair<int32_t, std::string>>{{501, "role_right"}}));
+
+    auto* camera = engine::GameObject::Create("SceneCamera")->AddComponent<engine::Camera>();
+    camera->transform()->SetPosition({0.0f, 0.0f, -10.0f});
+    uiRoot->InitSceneCamera(camera);
+    const auto [x, y, z] = game::CameraExtensions::WorldToScreenPointScale(camera, {3.0f, 2.0f, 0.0f});
+    engine::Transform* tip = BuildPartTree("tip", {"shadow", ":UIShadowMarkTips"});
+    state.SetGlobal("tip", static_cast<game::UITipsBase*>(tip->GetComponent<UI::UIShadowMarkTips>()));
+    state.DoString("tip:Init({ Vector3(3, 2, 0), true })", "tip");
+    const engine::Vector2 at = static_cast<engine::RectTransform*>(tip->Find("shadow"))->anchoredPosition();
+    EXPECT_FLOAT_EQ(at.x, x);
+    EXPECT_FLOAT_EQ(at.y, y - 31.12f);
+}
+
 }  // namespace
 }  // namespace uibattletest

@@ -99,6 +99,33 @@ tasks::Task<> UICICItem::ShowAsync(std::shared_ptr<UICICItem> self, UICICInfo2 i
     self->ShowSlot(battleDurTime, &text);
 }
 
+void UICICItem::Show(const game::CSV::CSVMechaConfig::Ptr& mechaConfig, const std::string& msgText,
+                     int32_t battleDurTime) {
+    HOTFIX_HOOK(ItemMethod::ShowMecha, void, this, msgText, battleDurTime);
+    if (!mechaConfig) {
+        game::Log::err("UICICItem: a mecha line without its mecha row");
+        return;
+    }
+    if (mechaSkeleton) game::GameObjectExtensions::RemoveAllChildren(mechaSkeleton->gameObject());
+    tasks::Forget(ShowMechaAsync(shared_from_this(), mechaConfig, msgText, battleDurTime));
+}
+
+tasks::Task<> UICICItem::ShowMechaAsync(std::shared_ptr<UICICItem> self, game::CSV::CSVMechaConfig::Ptr mechaConfig,
+                                        std::string msgText, int32_t battleDurTime) {
+    if (const auto asset = game::CSV::CSVAssetConfig::Get(mechaConfig->iCastIcon)) {
+        engine::Ref<engine::GameObject> model = co_await game::AssetsManager::Instance().LoadPrefab(
+            asset->sPath.value_or(""), self->mechaSkeleton.get(), 0);
+        UICICInfo2 placement;
+        placement.OffsetX = ListAt(mechaConfig->fListCastIconPos, 0);
+        placement.OffsetY = ListAt(mechaConfig->fListCastIconPos, 1);
+        placement.Scale = mechaConfig->fCastIconSize;
+        self->PlaceModel(model.get(), placement);
+    } else {
+        co_await self->ShowIconSprite(mechaConfig->sIcon.value_or(""));
+    }
+    self->ShowSlot(battleDurTime, &msgText);
+}
+
 tasks::Task<> UICICItem::ShowCrewPortrait(int32_t crewId, const UICICInfo2& info) {
     if (crewId == 0) {
         if (mechaSkeleton) mechaSkeleton->gameObject()->SetActive(false);
@@ -118,8 +145,11 @@ tasks::Task<> UICICItem::ShowCrewPortrait(int32_t crewId, const UICICInfo2& info
         }
         co_return;
     }
-    engine::Ref<engine::Sprite> sprite =
-        co_await game::AssetsManager::Instance().GetSpriteNative(crew->sIcon.value_or(""));
+    co_await ShowIconSprite(crew->sIcon.value_or(""));
+}
+
+tasks::Task<> UICICItem::ShowIconSprite(std::string path) {
+    engine::Ref<engine::Sprite> sprite = co_await game::AssetsManager::Instance().GetSpriteNative(path);
     if (!img_MechaIcon) co_return;
     if (mechaSkeleton) mechaSkeleton->gameObject()->SetActive(false);
     img_MechaIcon->gameObject()->SetActive(true);

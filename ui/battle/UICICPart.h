@@ -11,8 +11,10 @@
 #include <deque>
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
+#include "config/tables/CSVMechaConfig.h"
 #include "core/util/HashSet.h"
 #include "platform/engine/Ref.h"
 #include "platform/engine/Transform.h"
@@ -41,6 +43,15 @@ struct UICICInfo2 {
     uint32_t Srl = 0;
 };
 
+// A line of a mecha with its text, for the scripts' and patches' use.
+struct UICICInfo {
+    UICICInfo(game::CSV::CSVMechaConfig::Ptr mechaConfig, std::string msgText)
+        : mechaConfig(std::move(mechaConfig)), MsgText(std::move(msgText)) {}
+
+    game::CSV::CSVMechaConfig::Ptr mechaConfig;
+    std::string MsgText;
+};
+
 // One slot. Its portrait loads asynchronously; the slot is held through a shared
 // pointer by the load, so a part disposed meanwhile leaves the load nothing to touch
 // but engine objects, which read null once destroyed.
@@ -56,12 +67,19 @@ public:
     void Dispose();
     // Reserves the slot at once; shows it once its portrait has loaded.
     void Show(const UICICInfo2& uiCicInfo, int32_t battleDurTime);
+    // The mecha's cast model (its sprite when the model has no asset row) and the text,
+    // shown once loaded; the slot is not reserved meanwhile.
+    void Show(const game::CSV::CSVMechaConfig::Ptr& mechaConfig, const std::string& msgText, int32_t battleDurTime);
 
     const engine::Ref<engine::Text>& MsgText() const { return tex_MsgText; }
 
 private:
     static tasks::Task<> ShowAsync(std::shared_ptr<UICICItem> self, UICICInfo2 info, int32_t battleDurTime);
+    static tasks::Task<> ShowMechaAsync(std::shared_ptr<UICICItem> self, game::CSV::CSVMechaConfig::Ptr mechaConfig,
+                                        std::string msgText, int32_t battleDurTime);
     tasks::Task<> ShowCrewPortrait(int32_t crewId, const UICICInfo2& info);
+    // Hides the model holder and shows the sprite at `path` on the icon.
+    tasks::Task<> ShowIconSprite(std::string path);
     void PlaceModel(engine::GameObject* model, const UICICInfo2& info);
     void ShowSlot(int32_t battleDurTime, const std::string* text);
 

@@ -20,7 +20,8 @@ using Method = game::methods::UIChallenge;
 
 const bool kRegistered = [] {
     engine::ComponentFactory::Register<UIChallenge>("UIChallenge");
-    game::UIScreenTable::Register<UIChallenge>(UIChallenge::kTemplateName);
+    game::UIScreenTable::Register<UIChallenge>(UIChallenge::kTemplateName,
+                                               {&game::ReadLuaMessageParam<game::pb::ProtoFighterInfo>});
     return true;
 }();
 

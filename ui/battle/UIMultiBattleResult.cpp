@@ -25,7 +25,8 @@ using Method = game::methods::UIMultiBattleResult;
 
 const bool kRegistered = [] {
     engine::ComponentFactory::Register<UIMultiBattleResult>("UIMultiBattleResult");
-    game::UIScreenTable::Register<UIMultiBattleResult>(UIMultiBattleResult::kTemplateName);
+    game::UIScreenTable::Register<UIMultiBattleResult>(
+        UIMultiBattleResult::kTemplateName, {&game::ReadLuaMessageParam<game::pb::S2CNotifyDoubleChallengeResult>});
     return true;
 }();
 

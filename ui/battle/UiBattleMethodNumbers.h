@@ -17,6 +17,7 @@ enum class UICICItem : std::int32_t {
     ShowCrewPortrait,
     PlaceModel,
     ShowSlot,
+    ShowMecha,
 };
 
 enum class UICICPart : std::int32_t {

@@ -2,6 +2,7 @@
 
 #include "platform/engine/ComponentFactory.h"
 #include "platform/hotfix/PatchRegistry.h"
+#include "platform/lua/Lua.h"
 #include "ui/framework/HeadWidgetsMethodNumbers.h"
 
 namespace UI {
@@ -52,3 +53,8 @@ void UIBaseGiftCheck::ReadFields(const engine::FieldReader& fields) {
 }
 
 }  // namespace UI
+
+LUA_BINDING(UIBaseGiftCheck) {
+    lua::Class<UI::UIBaseGiftCheck, engine::Behaviour>(state, "UI.UIBaseGiftCheck")
+        .Method<&UI::UIBaseGiftCheck::SetIsCheck>("SetIsCheck");
+}

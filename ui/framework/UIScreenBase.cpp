@@ -1,5 +1,7 @@
 #include "ui/framework/UIScreenBase.h"
 
+#include <optional>
+
 #include "core/ui/GameTools.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Object.h"
@@ -7,6 +9,7 @@
 #include "platform/engine/Transform.h"
 #include "platform/hotfix/PatchRegistry.h"
 #include "platform/lua/Lua.h"
+#include "ui/framework/LuaScreenParams.h"
 #include "ui/framework/UiFrameworkMethodNumbers.h"
 
 namespace game {
@@ -129,5 +132,8 @@ LUA_BINDING(UIScreenBases) {
         .Method<&game::UIBattleBase::SetGameActive>("SetGameActive");
     lua::Class<game::UIPopupBase, UIScreenBase>(state, "UIPopupBase");
     lua::Class<game::UIResidentBase, UIScreenBase>(state, "UIResidentBase");
-    lua::Class<game::UITipsBase, engine::Behaviour>(state, "UITipsBase");
+    lua::Class<game::UITipsBase, engine::Behaviour>(state, "UITipsBase")
+        .Method<[](game::UITipsBase& tips, const std::optional<lua::Table>& params) {
+            tips.Init(game::ReadLuaScreenParams(params, "UITipsBase.Init"));
+        }>("Init");
 }

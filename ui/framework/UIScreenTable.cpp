@@ -23,6 +23,14 @@ bool UIScreenTable::Open(const std::string& templateName, ScreenParams data) {
     return true;
 }
 
+bool UIScreenTable::OpenFromLua(const std::string& templateName, const std::optional<lua::Table>& params) {
+    HOTFIX_HOOK(methods::UIScreenTable::OpenFromLua, bool, templateName);
+    auto found = Screens().find(templateName);
+    if (found == Screens().end()) return Open(templateName);
+    return Open(templateName, ReadLuaScreenParams(params, "UIScreenTable.Open(" + templateName + ")",
+                                                  found->second.luaParams));
+}
+
 bool UIScreenTable::Close(const std::string& templateName) {
     HOTFIX_HOOK(methods::UIScreenTable::CloseScreen, bool, templateName);
     auto found = Screens().find(templateName);
@@ -43,7 +51,7 @@ bool UIScreenTable::Dispose(const std::string& templateName) {
 
 LUA_BINDING(UIScreenTable) {
     lua::Class<game::UIScreenTable>(state, "UIScreenTable")
-        .StaticFunction<[](const std::string& templateName) { return game::UIScreenTable::Open(templateName); }>("Open")
+        .StaticFunction<&game::UIScreenTable::OpenFromLua>("Open")
         .StaticFunction<&game::UIScreenTable::Close>("Close")
         .StaticFunction<&game::UIScreenTable::Dispose>("Dispose")
         .StaticFunction<&game::UIScreenTable::Contains>("Contains");

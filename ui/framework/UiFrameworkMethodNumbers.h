@@ -192,6 +192,7 @@ enum class UIScreenTable : std::int32_t {
     OpenScreen = 1202201,
     CloseScreen,
     DisposeScreen,
+    OpenFromLua,
 };
 
 enum class UICommonPop : std::int32_t {

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <vector>
 
 #include "battle/view/CameraFollowCtrl.h"
 #include "battle/view/CameraFreeCtrl.h"
@@ -284,6 +285,9 @@ TEST_F(FollowDragTest, APinchThatOpensTheFingersZoomsIn) {
 TEST_F(CameraControllersTest, OnlyUIOnLayerFiveCountsAsOverTheUI) {
     engine::GameObject* canvas = uievents::MakeCanvas("Canvas");
     engine::GameObject* button = uievents::MakeGraphic(canvas, "Button", 0, 0, 100, 100);
+    std::vector<engine::RaycastResult> seen;
+    TouchUtils::GetEventSystem().RaycastAll({50, 50}, seen);
+    ASSERT_EQ(seen.size(), 1u) << "the event system sees the button on any layer";
     EXPECT_FALSE(TouchUtils::PointOverGui({50, 50}));
     button->SetLayer(5);
     EXPECT_TRUE(TouchUtils::PointOverGui({50, 50}));

@@ -8,6 +8,7 @@
 #include <gtest/gtest.h>
 
 #include "battle/core/EBattleFieldPresenterFunc.h"
+#include "battle/core/ESummonsType.h"
 #include "battle/view/AirShipEntity.h"
 #include "battle/view/BattleViewServices.h"
 #include "battle/view/BulletEntities.h"
@@ -20,6 +21,7 @@
 #include "battle/view/TurretEntity.h"
 #include "config/tables/CSVAirShipConfig.h"
 #include "config/tables/CSVBulletAttrConfig.h"
+#include "config/tables/CSVGravitySummons.h"
 #include "config/tables/CSVHangarConfig.h"
 #include "config/tables/CSVMechaConfig.h"
 #include "config/tables/CSVMonsterConfig_N.h"
@@ -356,6 +358,29 @@ TEST_F(EntityKindsTest, EveryFighterTheBattleSpawnsGetsAnEntityAndNoneOutlivesTh
     EXPECT_EQ(Parked<MonsterEntity>(), parkedMonsters + 2);
     EXPECT_EQ(Pools().GetObjectPool<engine::GameObject>("Ship")->GetItemCount(), 2);
     EXPECT_EQ(Pools().GetObjectPool<engine::GameObject>("Monster")->GetItemCount(), 2);
+}
+
+// A summon keeps its row for as long as it stands; taken from its pool again for a row that
+// is missing, it keeps none of the old one.
+TEST_F(EntityKindsTest, ASummonKeepsItsGravityRowAndItsNextUseKeepsOnlyItsOwn) {
+    Load<CSV::CSVGravitySummons>("{ [3] = Row{ Id = 3, SustainEffect = 14 } }");
+    StartPVE();
+    Bridge().Run(F::CreateSummons, 60001u, ESummonsType::Gravity, 3, engine::Vector2{2.0f, 5.0f});
+    auto* summon = dynamic_cast<SummonEntity*>(Entity(60001));
+    ASSERT_NE(summon, nullptr);
+    ASSERT_NE(summon->GravitySummonsConfig(), nullptr);
+    EXPECT_EQ(summon->GravitySummonsConfig()->iId, 3);
+    EXPECT_EQ(summon->SummonsType(), static_cast<int32_t>(ESummonsType::Gravity));
+    EXPECT_EQ(summon->Position(), engine::Vector2(2.0f, 5.0f));
+
+    Bridge().Run(F::SummonsDestroy, 60001u);
+    View().Update(120);
+    Bridge().Run(F::CreateSummons, 60002u, ESummonsType::Gravity, 99, engine::Vector2{0.0f, 0.0f});
+    auto* again = dynamic_cast<SummonEntity*>(Entity(60002));
+    ASSERT_NE(again, nullptr);
+    EXPECT_EQ(again, summon) << "the pool gives the same object back";
+    EXPECT_EQ(again->GravitySummonsConfig(), nullptr);
+    EXPECT_TRUE(AnyContains(log->Errors(), "GravitySummons 99 不存在"));
 }
 
 TEST_F(EntityKindsTest, ATurretWithoutItsShipIsLoggedAndGoesAtTheNextUpdate) {
