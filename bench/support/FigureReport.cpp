@@ -65,12 +65,15 @@ std::vector<std::string> SummaryLines(const Figures& figures, const std::vector<
 }
 
 int RunPaired(int argc, char** argv, const FigureOf& figureOf, const std::string& unit,
-              const std::vector<Pairing>& pairings) {
+              const std::vector<Pairing>& pairings, const ExtraLines& extraLines) {
     benchmark::Initialize(&argc, argv);
     if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
     FigureReporter reporter(figureOf);
     benchmark::RunSpecifiedBenchmarks(&reporter);
-    const std::vector<std::string> lines = SummaryLines(reporter.figures(), pairings, unit);
+    std::vector<std::string> lines = SummaryLines(reporter.figures(), pairings, unit);
+    if (extraLines) {
+        for (std::string& line : extraLines(reporter.figures())) lines.push_back(std::move(line));
+    }
     if (!lines.empty()) std::printf("\n");
     for (const std::string& line : lines) std::printf("%s\n", line.c_str());
     benchmark::Shutdown();

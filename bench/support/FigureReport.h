@@ -39,9 +39,12 @@ struct Pairing {
 std::vector<std::string> SummaryLines(const Figures& figures, const std::vector<Pairing>& pairings,
                                       const std::string& unit);
 
+// Lines a program adds after the summary, made from the same figures.
+using ExtraLines = std::function<std::vector<std::string>(const Figures& figures)>;
+
 // Runs the benchmarks the command line selects (an unknown argument ends the program
-// with 1), then prints the summary lines; main's exit code.
+// with 1), then prints the summary lines and the extra lines; main's exit code.
 int RunPaired(int argc, char** argv, const FigureOf& figureOf, const std::string& unit,
-              const std::vector<Pairing>& pairings);
+              const std::vector<Pairing>& pairings, const ExtraLines& extraLines = {});
 
 }  // namespace bench
