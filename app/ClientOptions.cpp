@@ -5,10 +5,9 @@
 #include <filesystem>
 #include <system_error>
 
-namespace app {
+#include "app/SourceRevision.h"
 
-// Written at build time from the checkout (cmake/SourceRevision.cmake).
-extern const char* const kSourceRevision;
+namespace app {
 
 const char* const kClientUsage =
     "usage: client [options]\n"
@@ -23,7 +22,7 @@ const char* const kClientUsage =
     "  --version            print the version and the source revision\n"
     "  -h, --help           print this help";
 
-std::string ClientVersionText() { return std::string("client ") + GAME_VERSION + " (" + kSourceRevision + ")"; }
+std::string ClientVersionText() { return std::string("client ") + kProjectVersion + " (" + kSourceRevision + ")"; }
 
 namespace {
 

@@ -3,6 +3,7 @@
 #include <chrono>
 #include <thread>
 
+#include "app/HeadlessAnswers.h"
 #include "battle/core/AirShipBattleMgr.h"
 #include "core/util/TypeName.h"
 #include "platform/engine/Application.h"
@@ -56,13 +57,18 @@ int64_t RunClient(const ClientOptions& options, const std::function<void()>& boo
     int64_t frames = 0;
     while ((options.frames == 0 || frames < options.frames) && !engine::Application::quitRequested()) {
         const float rate = FrameRate(options);
-        if (!options.realtime && frames > 0 && tasks::AnyAwaitedIo() && !(work.busy && work.busy())) {
+        const auto frameTime = std::chrono::duration_cast<Clock::duration>(std::chrono::duration<double>(1.0 / rate));
+        if (!options.realtime && frames > 0 && work.awaitsAPerson && work.awaitsAPerson()) {
+            // Nothing can happen before the answer: spinning through virtual time would
+            // only burn a core.
+            std::this_thread::sleep_for(frameTime);
+        } else if (!options.realtime && frames > 0 && tasks::AnyAwaitedIo() && !(work.busy && work.busy())) {
             // Input or output is awaited and the game has nothing of its own to run: wait
             // for a completion, at most a frame's time, instead of spinning through
             // virtual time. An open connection counts as awaited for as long as it is
             // open, so a battle on virtual time must not wait here: it would be held to
             // the wall clock.
-            tasks::WaitForIo(std::chrono::duration_cast<Clock::duration>(std::chrono::duration<double>(1.0 / rate)));
+            tasks::WaitForIo(frameTime);
         }
         engine::Engine::Frame(options.realtime ? pacer.Next(rate) : 1.0f / rate);
         ++frames;
@@ -84,7 +90,7 @@ game::AirShipBattleMgr* ExistingBattleManager() {
 
 }  // namespace
 
-GameWork ClientGameWork() { return GameWork{BattleStepsOnVirtualTime, DisposeBattleBeforeQuit}; }
+GameWork ClientGameWork() { return GameWork{BattleStepsOnVirtualTime, DisposeBattleBeforeQuit, AwaitsAnAnswer}; }
 
 bool BattleStepsOnVirtualTime() {
     const game::AirShipBattleMgr* battle = ExistingBattleManager();

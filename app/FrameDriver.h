@@ -14,6 +14,9 @@ struct GameWork {
     std::function<bool()> busy;
     // Runs once after the last frame, before the engine quits.
     std::function<void()> beforeQuit;
+    // Whether the game waits for a person's answer: nothing happens until it comes, so
+    // headless frames then run at the frame rate of the wall clock.
+    std::function<bool()> awaitsAPerson;
 };
 
 // Sets up the data folders, runs `boot`, then drives Engine::Frame for the
@@ -21,13 +24,15 @@ struct GameWork {
 // quits the engine. Headless frames run on virtual time at options.fps, back to back,
 // except that while input or output is awaited (tasks::AnyAwaitedIo) and `work.busy`
 // names no work of the game's own, each frame first waits for a completion, at most
-// one frame's time. Every frame services the sockets either way. Realtime frames are
+// one frame's time, and while `work.awaitsAPerson` holds each waits one frame's time.
+// Every frame services the sockets either way. Realtime frames are
 // paced by the wall clock (at Application::targetFrameRate when the game sets one).
 // Returns the number of frames run.
 int64_t RunClient(const ClientOptions& options, const std::function<void()>& boot, const GameWork& work = {});
 
-// The client's work: a battle whose logic steps is work on virtual time, and a battle
-// still on when the loop ends is disposed before the engine quits.
+// The client's work: a battle whose logic steps is work on virtual time, a battle
+// still on when the loop ends is disposed before the engine quits, and the update's
+// unanswered question waits for a person.
 GameWork ClientGameWork();
 
 // A battle whose logic steps (started, not paused, not ended). False while no battle

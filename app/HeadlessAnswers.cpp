@@ -2,6 +2,7 @@
 
 #include "core/log/Log.h"
 #include "platform/engine/Application.h"
+#include "platform/engine/Debug.h"
 #include "platform/engine/Transform.h"
 #include "platform/engine/ui/Button.h"
 
@@ -9,6 +10,7 @@ namespace app {
 namespace {
 
 int g_ExitCode = 0;
+engine::Ref<HeadlessAnswers> g_Answers;
 
 bool Showing(const engine::Ref<engine::GameObject>& notice) { return notice && notice->activeInHierarchy(); }
 
@@ -18,25 +20,56 @@ void Press(const engine::Ref<engine::GameObject>& notice, const char* button) {
     }
 }
 
-void Fail(const char* why) {
-    game::Log::err("client", why);
-    SetExitCode(1);
-    engine::Application::Quit();
-}
+// The first line of a message: an exception's stack trace follows it.
+std::string FirstLine(const std::string& message) { return message.substr(0, message.find('\n')); }
 
 }  // namespace
 
 int ExitCode() { return g_ExitCode; }
 void SetExitCode(int code) { g_ExitCode = code; }
 
+bool AwaitsAnAnswer() { return g_Answers && g_Answers->AwaitsAnAnswer(); }
+
+void HeadlessAnswers::Awake() {
+    g_Answers = this;
+    m_LogToken = engine::Debug::AddLogMessageReceived(
+        [this](const std::string& message, const std::string&, engine::LogType type) {
+            if (type != engine::LogType::Error && type != engine::LogType::Exception && type != engine::LogType::Assert)
+                return;
+            std::lock_guard lock(m_ErrorMutex);
+            if (!m_FirstError) m_FirstError = FirstLine(message);
+        });
+}
+
+void HeadlessAnswers::OnDestroy() { engine::Debug::RemoveLogMessageReceived(m_LogToken); }
+
+void HeadlessAnswers::Fail(const std::string& why) {
+    std::string cause;
+    {
+        std::lock_guard lock(m_ErrorMutex);
+        if (m_FirstError) cause = ": the first error was: " + *m_FirstError;
+    }
+    game::Log::err("client", why + cause);
+    SetExitCode(1);
+    engine::Application::Quit();
+}
+
 void HeadlessAnswers::Update() {
+    m_AwaitsAnswer = false;
     if (init && init->StartFailed()) {
-        Fail("the game could not start (see the exception above)");
+        Fail("the game could not start");
         return;
     }
     if (!updater) return;
     if (Showing(updater->m_ResUpdateNoticeGo)) {
-        if (!acceptUpdate) return;
+        if (!acceptUpdate) {
+            m_AwaitsAnswer = true;
+            if (!m_Hinted) {
+                m_Hinted = true;
+                game::Log::w("client", "the content update waits for an answer; --accept-update gives it");
+            }
+            return;
+        }
         game::Log::d("client", "accepting the content update");
         Press(updater->m_ResUpdateNoticeGo, "UpdateBtn");
     } else if (Showing(updater->m_UpdateFailedGo)) {

@@ -1,5 +1,9 @@
 #pragma once
 
+#include <mutex>
+#include <optional>
+#include <string>
+
 #include "platform/engine/Component.h"
 #include "platform/engine/Ref.h"
 #include "core/boot/Init.h"
@@ -8,17 +12,37 @@
 namespace app {
 
 // Answers the boot's questions for a client that nobody watches: it accepts a content
-// update when told to (else the client waits at the question) and, when the update
-// failed, the application itself is outdated or the game could not start, records
-// exit code 1 and quits, since nobody can answer those notices (the next start retries).
+// update when told to (else the client waits at the question, saying once how to
+// answer it) and, when the update failed, the application itself is outdated or the
+// game could not start, records exit code 1 and quits, since nobody can answer those
+// notices (the next start retries). The last line of a failed start names its first
+// error: the errors that follow it are mostly its consequences.
 class HeadlessAnswers : public engine::Behaviour {
 public:
     engine::Ref<game::Updater> updater;
     engine::Ref<game::Init> init;
     bool acceptUpdate = false;
 
+    void Awake() override;
     void Update() override;
+    void OnDestroy() override;
+
+    // Whether the update's question is showing and waits for a person's answer.
+    bool AwaitsAnAnswer() const { return m_AwaitsAnswer; }
+
+private:
+    void Fail(const std::string& why);
+
+    int m_LogToken = 0;
+    // The first error or exception logged since Awake, on whichever thread logged it.
+    std::mutex m_ErrorMutex;
+    std::optional<std::string> m_FirstError;
+    bool m_AwaitsAnswer = false;
+    bool m_Hinted = false;
 };
+
+// Whether the client's headless answers wait for a person (false while there are none).
+bool AwaitsAnAnswer();
 
 // 0 unless something ended the run as a failure.
 int ExitCode();

@@ -6,6 +6,7 @@
 #include "app/ClientOptions.h"
 #include "app/FrameDriver.h"
 #include "app/HeadlessAnswers.h"
+#include "platform/engine/DataFolders.h"
 #include "platform/sdk/DesktopActivity.h"
 
 int main(int argc, char** argv) {
@@ -18,6 +19,13 @@ int main(int argc, char** argv) {
     if (options->help || options->version) {
         std::cout << (options->help ? app::kClientUsage : app::ClientVersionText()) << "\n";
         return 0;
+    }
+    // A data folder whose own folders cannot be made is refused like one that is a
+    // file: the run would keep its preferences and downloads nowhere.
+    if (auto failure = engine::MakeDataFolders(options->dataRoot)) {
+        std::cerr << "client: --data " << options->dataRoot << " cannot be used: " << *failure << "\n"
+                  << app::kClientUsage << "\n";
+        return 2;
     }
     for (const std::string& answer : options->sdkAnswers) sdk::DesktopActivity::Use().AddAnswerFlag(answer);
     app::RunClient(*options, [&options] { app::Boot(*options); }, app::ClientGameWork());

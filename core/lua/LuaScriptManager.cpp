@@ -9,6 +9,7 @@
 #include "platform/engine/SceneManager.h"
 #include "platform/engine/Time.h"
 #include "platform/hotfix/PatchRegistry.h"
+#include "platform/lua/FileSearch.h"
 
 #include <fmt/format.h>
 
@@ -133,6 +134,8 @@ void LuaScriptManager::Init() {
         std::string path = name;
         return CustomLoaderMethod(path);
     });
+    // Scripts come only from the content: no main.lua or main.so of the working folder.
+    lua::CloseFileSearch(*state);
     m_luaenv = std::move(state);
     if (!m_sceneLoadedToken) {
         m_sceneLoadedToken = engine::SceneManager::AddSceneLoaded(

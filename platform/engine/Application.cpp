@@ -3,6 +3,7 @@
 #include <filesystem>
 #include <system_error>
 
+#include "platform/engine/DataFolders.h"
 #include "platform/engine/Debug.h"
 #include "platform/engine/detail/AppState.h"
 
@@ -38,16 +39,19 @@ DataFolders& Folders() {
 
 }  // namespace
 
-void Application::SetDataRoot(const std::string& root) {
-    DataFolders folders = MakeFolders(std::filesystem::absolute(root));
+std::optional<std::string> MakeDataFolders(const std::string& root) {
+    const DataFolders folders = MakeFolders(std::filesystem::absolute(root));
     for (const std::string& folder : {folders.persistent, folders.cache}) {
         std::error_code error;
         std::filesystem::create_directories(folder, error);
-        if (error) {
-            Debug::LogErrorFormat("Cannot create the folder {0}: {1}", folder, error.message());
-        }
+        if (error) return "cannot make " + folder + ": " + error.message();
     }
-    Folders() = std::move(folders);
+    return std::nullopt;
+}
+
+void Application::SetDataRoot(const std::string& root) {
+    if (auto failure = MakeDataFolders(root)) Debug::LogError(*failure);
+    Folders() = MakeFolders(std::filesystem::absolute(root));
 }
 
 const std::string& Application::dataPath() { return Folders().root; }

@@ -1,5 +1,7 @@
 #include "platform/lua/TextOnlyLoaders.h"
 
+#include "platform/lua/FileSearch.h"
+
 // These are plain C functions: a Lua error raised through them unwinds no
 // C++ frame that holds state.
 
@@ -52,6 +54,10 @@ int SearchLuaFile(lua_State* L) {
     return 2;
 }
 
+// Registry key of the standard searchers of native modules (package.cpath and its
+// all-in-one form), as package.searchers held them when the libraries opened.
+constexpr const char* kNativeSearchers = "lua.NativeSearchers";
+
 void Replace(lua_State* L, const char* name, lua_CFunction replacement) {
     lua_getglobal(L, name);
     lua_pushcclosure(L, replacement, 1);
@@ -71,7 +77,54 @@ void InstallTextOnlyLoaders(lua_State* L) {
     lua_pushvalue(L, -2);
     lua_pushcclosure(L, SearchLuaFile, 1);
     lua_rawseti(L, -2, 2);  // the standard Lua-file searcher's place
+    // The standard order after it: the C searcher, then the all-in-one searcher.
+    lua_createtable(L, 2, 0);
+    for (lua_Integer i = 1; i <= 2; ++i) {
+        lua_rawgeti(L, -2, 2 + i);
+        lua_rawseti(L, -2, i);
+    }
+    lua_setfield(L, LUA_REGISTRYINDEX, kNativeSearchers);
     lua_pop(L, 2);
 }
 
+void CloseFileSearch(lua_State* L) {
+    lua_getglobal(L, "package");
+    const int package = lua_gettop(L);
+    lua_pushliteral(L, "");
+    lua_setfield(L, package, "path");
+    lua_pushliteral(L, "");
+    lua_setfield(L, package, "cpath");
+    lua_getfield(L, package, "searchers");
+    const int searchers = lua_gettop(L);
+    lua_getfield(L, LUA_REGISTRYINDEX, kNativeSearchers);
+    const int native = lua_gettop(L);
+    lua_Integer kept = 0;
+    const auto count = static_cast<lua_Integer>(lua_rawlen(L, searchers));
+    for (lua_Integer i = 1; i <= count; ++i) {
+        lua_rawgeti(L, searchers, i);
+        bool isNative = false;
+        for (lua_Integer n = 1; n <= 2 && lua_istable(L, native); ++n) {
+            lua_rawgeti(L, native, n);
+            isNative = isNative || lua_rawequal(L, -1, -2);
+            lua_pop(L, 1);
+        }
+        if (isNative) {
+            lua_pop(L, 1);
+        } else {
+            lua_rawseti(L, searchers, ++kept);
+        }
+    }
+    for (lua_Integer i = kept + 1; i <= count; ++i) {
+        lua_pushnil(L);
+        lua_rawseti(L, searchers, i);
+    }
+    lua_settop(L, package - 1);
+}
+
 }  // namespace lua::detail
+
+namespace lua {
+
+void CloseFileSearch(State& state) { detail::CloseFileSearch(state.L()); }
+
+}  // namespace lua

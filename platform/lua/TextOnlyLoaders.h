@@ -12,7 +12,13 @@ namespace lua::detail {
 // The load mode of every chunk the binding lets in.
 inline constexpr const char* kTextOnly = "t";
 
-// Replaces the loaders of the opened standard libraries.
+// Replaces the loaders of the opened standard libraries, and keeps the standard
+// searchers of native modules where CloseFileSearch finds them.
 void InstallTextOnlyLoaders(lua_State* L);
+
+// `require` reads no file: package.path and package.cpath become empty and the
+// searchers of native modules leave package.searchers, whatever the paths are later
+// set to. package.preload and the searchers added to the state stay.
+void CloseFileSearch(lua_State* L);
 
 }  // namespace lua::detail

@@ -67,10 +67,12 @@ TEST_F(ClientCommandLineTest, RefusedArgumentsExitTwoWithTheReasonOnStderr) {
     std::ofstream(folder / "a-file") << "not a folder";
     const struct {
         std::string arguments;
-        const char* reason;
+        std::string reason;
     } cases[] = {
         {"--bogus", "unknown argument: --bogus"},
         {"--data " + (folder / "a-file").string(), "--data takes a folder"},
+        {"--data " + (folder / "a-file/data").string(), "cannot make " + (folder / "a-file/data/Persistent").string()},
+        {"--data /proc/client-data", "--data /proc/client-data cannot be used: cannot make /proc/client-data/"},
         {"--content " + (folder / "missing").string(), "--content takes a folder"},
         {"--frames -1", "--frames takes a count"},
         {"--fps inf", "--fps takes a positive rate"},
@@ -89,10 +91,11 @@ TEST_F(ClientCommandLineTest, AStartThatFailsEndsTheRunWithExitCodeOne) {
     const struct {
         const char* content;
         const char* mainScript;  // nullptr: no lua/main.lua at all
+        const char* firstCause;  // what the last line of stderr names
     } cases[] = {
-        {"no content", nullptr},
-        {"a main that does not load", "this is not Lua ("},
-        {"a main that fails while it runs", "error('main.lua gives up')"},
+        {"no content", nullptr, "module 'main' not found"},
+        {"a main that does not load", "this is not Lua (", "error loading module 'main'"},
+        {"a main that fails while it runs", "error('main.lua gives up')", "main:1: main.lua gives up"},
     };
     for (const auto& c : cases) {
         for (const char* accept : {"", " --accept-update"}) {
@@ -110,6 +113,9 @@ TEST_F(ClientCommandLineTest, AStartThatFailsEndsTheRunWithExitCodeOne) {
             EXPECT_THAT(run.out, HasSubstr("the game could not start")) << label;
             EXPECT_THAT(run.out, HasSubstr("client: stopped after")) << label;
             EXPECT_THAT(run.err, Not(HasSubstr("client: stopped after"))) << label;
+            const std::string lastLine = run.err.substr(run.err.find_last_of('\n', run.err.size() - 2) + 1);
+            EXPECT_THAT(lastLine, HasSubstr("the game could not start: the first error was: ")) << label;
+            EXPECT_THAT(lastLine, HasSubstr(c.firstCause)) << label;
         }
     }
 }

@@ -1,8 +1,11 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <chrono>
 
+#include "app/Boot.h"
 #include "app/BootScene.h"
+#include "app/FrameDriver.h"
 #include "app/ClientServices.h"
 #include "app/HeadlessAnswers.h"
 #include "core/lua/LuaScriptManager.h"
@@ -136,6 +139,55 @@ TEST_F(BootTest, TheBuildModeStartsTheGameOnlyWhenTheContentIsCurrentAndInTheDoc
         EXPECT_TRUE(request.path.ends_with(".txt")) << request.path << " was fetched again";
     }
     EXPECT_FALSE(server.Requests().empty());
+}
+
+// Counts the frames that run while the update's question waits, and quits after a
+// second of the wall clock spent waiting (or twenty seconds without the question).
+class WaitWatch : public engine::Behaviour {
+public:
+    using Clock = std::chrono::steady_clock;
+
+    void Update() override {
+        const auto now = Clock::now();
+        if (!app::AwaitsAnAnswer()) {
+            if (now - m_Started > std::chrono::seconds(20)) engine::Application::Quit();
+            return;
+        }
+        if ((*framesWaiting)++ == 0) m_WaitStarted = now;
+        if (now - m_WaitStarted >= std::chrono::seconds(1)) engine::Application::Quit();
+    }
+
+    int64_t* framesWaiting = nullptr;  // outlives the engine's teardown
+
+private:
+    Clock::time_point m_Started = Clock::now();
+    Clock::time_point m_WaitStarted;
+};
+
+TEST_F(BootTest, AnUnansweredUpdateQuestionSaysHowToAnswerItOnceAndWaitsAtTheWallClocksPace) {
+    PackagedAndNewerOnServer();
+    app::ClientOptions options;
+    options.dataRoot = root.string();
+    int64_t framesWaiting = 0;
+    int hints = 0;
+    app::RunClient(
+        options,
+        [&] {
+            engine::Debug::SetConsoleOutput(false);
+            engine::Debug::AddLogMessageReceived([&hints](const std::string& message, const std::string&,
+                                                          engine::LogType type) {
+                if (type == engine::LogType::Warning && message.find("--accept-update gives it") != std::string::npos)
+                    ++hints;
+            });
+            app::Boot(options);
+            engine::GameObject::Create("WaitWatch")->AddComponent<WaitWatch>()->framesWaiting = &framesWaiting;
+        },
+        app::ClientGameWork());
+    ASSERT_GT(framesWaiting, 0) << "the question never showed";
+    // Back to back, a second of waiting ran many thousand frames; paced, about 60.
+    EXPECT_LE(framesWaiting, 120);
+    EXPECT_EQ(hints, 1);
+    EXPECT_EQ(app::ExitCode(), 0);
 }
 
 TEST_F(BootTest, OtherLoadModesStartTheGameRightAfterTheUpdater) {

@@ -5,7 +5,12 @@
 #include "platform/engine/Time.h"
 #include "platform/hotfix/PatchRuntime.h"
 #include "tests/lua/ScriptFixture.h"
+#include "tests/support/TempFolder.h"
 
+#include <gmock/gmock.h>
+
+#include <filesystem>
+#include <fstream>
 #include <string>
 
 namespace {
@@ -141,6 +146,39 @@ TEST_F(ScriptTest, ModuleLoaderKeepsEmmyCoreAwayFromTheContent) {
     EXPECT_EQ(State().Globals().Get<lua::Table>("panel").RawGet<std::string>("name"), "panel");
     EXPECT_FALSE(State().GetGlobal<bool>("ok"));
     EXPECT_EQ(scripts.asked, (std::vector<std::string>{"main", "ui.panel"}));
+}
+
+// Scripts come only from the loader: a main.lua or main.so in the working folder is
+// never loaded, by the start or by a script that points package.cpath at it.
+TEST_F(ScriptTest, TheWorkingFolderIsNeverSearchedForScripts) {
+    const game::testsupport::TempFolder folder("lua_working_folder");
+    for (const char* name : {"main", "helper"}) {
+        std::ofstream(folder / (std::string(name) + ".lua")) << "ranFromWorkingFolder = true\n";
+        std::ofstream(folder / (std::string(name) + ".so")) << "not a shared object";
+    }
+    const std::filesystem::path before = std::filesystem::current_path();
+    std::filesystem::current_path(folder.path());
+    auto& manager = game::LuaScriptManager::Instance();
+    manager.SetScriptLoader(&scripts);
+    manager.Init();
+    std::string startError;
+    try {
+        manager.StartGame();
+    } catch (const lua::LuaException& e) {
+        startError = e.what();
+    }
+    scripts.files["main"] = std::string(luatest::kBeats) + "package.cpath = './?.so' found, message = pcall(require, 'helper')";
+    manager.Init();
+    manager.StartGame();
+    std::filesystem::current_path(before);
+
+    EXPECT_THAT(startError, ::testing::HasSubstr("module 'main' not found"));
+    EXPECT_THAT(startError, ::testing::Not(::testing::HasSubstr("./main")));
+    EXPECT_FALSE(State().GetGlobal<bool>("found"));
+    const std::string message = State().GetGlobal<std::string>("message");
+    EXPECT_THAT(message, ::testing::HasSubstr("module 'helper' not found"));
+    EXPECT_THAT(message, ::testing::Not(::testing::HasSubstr("./helper")));
+    EXPECT_FALSE(State().Globals().Get<lua::Ref>("ranFromWorkingFolder"));
 }
 
 TEST_F(ScriptTest, LoadScriptPassesTheNameAsAnArgument) {

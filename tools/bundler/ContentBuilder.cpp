@@ -65,8 +65,10 @@ std::string Lower(std::string text) {
     return text;
 }
 
+// No folder given: no files.
 std::vector<fs::path> FilesBelow(const fs::path& folder) {
     std::vector<fs::path> files;
+    if (folder.empty()) return files;
     for (const auto& entry : fs::recursive_directory_iterator(folder)) {
         if (entry.is_regular_file()) files.push_back(entry.path());
     }
@@ -286,29 +288,37 @@ std::vector<std::string> BuildContent(const BuildOptions& options) {
 
     const fs::path target = options.output / "StreamingAssets";
     const fs::path stage = options.output / "StreamingAssets.building";
-    fs::remove_all(stage);
-    const std::string time = options.bundleTime.empty() ? NowText() : options.bundleTime;
-    for (const Package& package : packages) {
-        const fs::path folder = stage / package.name;
-        fs::create_directories(folder);
-        VersionLogs logs{time, options.version, {}};
-        for (const std::string& name : WritePackage(package, folder, prefix, problems)) {
-            const std::string bytes = ReadBytes(folder / name).value_or("");
-            logs.files.push_back({name, static_cast<int64_t>(bytes.size()), BM::VerifyHelper::GetCRC32(bytes)});
-        }
-        WriteOrReport(folder / "VersionLogs.txt", logs.Format(), problems);
-    }
-    if (!problems.empty()) {
+    // An output that cannot be made (under a file, without permission) is a problem of
+    // the build, named with the path that failed.
+    try {
         fs::remove_all(stage);
-        return problems;
-    }
-    fs::remove_all(target);
-    fs::rename(stage, target);
-    const fs::path resource = options.output / "Resources/GameSetting/ChannelSetting.json";
-    if (settings) {
-        WriteOrReport(resource, *settings, problems);
-    } else {
-        fs::remove(resource);
+        const std::string time = options.bundleTime.empty() ? NowText() : options.bundleTime;
+        for (const Package& package : packages) {
+            const fs::path folder = stage / package.name;
+            fs::create_directories(folder);
+            VersionLogs logs{time, options.version, {}};
+            for (const std::string& name : WritePackage(package, folder, prefix, problems)) {
+                const std::string bytes = ReadBytes(folder / name).value_or("");
+                logs.files.push_back({name, static_cast<int64_t>(bytes.size()), BM::VerifyHelper::GetCRC32(bytes)});
+            }
+            WriteOrReport(folder / "VersionLogs.txt", logs.Format(), problems);
+        }
+        if (!problems.empty()) {
+            fs::remove_all(stage);
+            return problems;
+        }
+        fs::remove_all(target);
+        fs::rename(stage, target);
+        const fs::path resource = options.output / "Resources/GameSetting/ChannelSetting.json";
+        if (settings) {
+            WriteOrReport(resource, *settings, problems);
+        } else {
+            fs::remove(resource);
+        }
+    } catch (const fs::filesystem_error& e) {
+        problems.push_back(fmt::format("cannot write {0}: {1}", e.path1().string(), e.code().message()));
+        std::error_code ignored;
+        fs::remove_all(stage, ignored);
     }
     return problems;
 }

@@ -1,48 +1,47 @@
 // Builds the sample content: bundles and catalogues of the packages "OrginAsset" and
-// "OrginLua", and the built-in channel settings.
-//
-//   bundler --out DIR [--assets DIR] [--lua DIR[=PREFIX]]... [--settings FILE]
-//           [--version N] [--time TEXT]
+// "OrginLua", and the built-in channel settings. `bundler --help` lists the options.
 
-#include <iostream>
+#include <cstdio>
 #include <string>
+#include <vector>
 
-#include "core/util/NumberParse.h"
 #include "tools/bundler/ContentBuilder.h"
+#include "tools/options/ToolOptions.h"
+
+namespace {
+
+using tools::ToolOptions;
+
+// "DIR" or "DIR=PREFIX": a folder of scripts and the module prefix its files get.
+ToolOptions::Reader LuaRoots(std::vector<game::bundler::LuaRoot>& roots) {
+    return [&roots](const std::string& value) -> std::optional<std::string> {
+        const size_t equals = value.find('=');
+        game::bundler::LuaRoot root;
+        if (auto refusal = ToolOptions::Folder(root.folder)(value.substr(0, equals))) return refusal;
+        if (equals != std::string::npos) root.modulePrefix = value.substr(equals + 1);
+        roots.push_back(std::move(root));
+        return std::nullopt;
+    };
+}
+
+}  // namespace
 
 int main(int argc, char** argv) {
-    game::bundler::BuildOptions options;
-    for (int i = 1; i + 1 < argc; i += 2) {
-        const std::string flag = argv[i];
-        const std::string value = argv[i + 1];
-        if (flag == "--out") {
-            options.output = value;
-        } else if (flag == "--assets") {
-            options.assets = value;
-        } else if (flag == "--lua") {
-            const size_t equals = value.find('=');
-            options.lua.push_back(
-                {value.substr(0, equals), equals == std::string::npos ? "" : value.substr(equals + 1)});
-        } else if (flag == "--settings") {
-            options.settings = value;
-        } else if (flag == "--version") {
-            if (!game::TryParseInt(value, options.version) || options.version < 0) {
-                std::cerr << "bundler: --version takes a build number of 0 or more, got " << value << "\n";
-                return 2;
-            }
-        } else if (flag == "--time") {
-            options.bundleTime = value;
-        } else {
-            std::cerr << "bundler: unknown option " << flag << "\n";
-            return 2;
-        }
-    }
-    if (options.output.empty() || argc % 2 == 0) {
-        std::cerr << "usage: bundler --out DIR [--assets DIR] [--lua DIR[=PREFIX]]... [--settings FILE]"
-                     " [--version N] [--time TEXT]\n";
-        return 2;
-    }
-    const auto problems = game::bundler::BuildContent(options);
-    for (const auto& problem : problems) std::cerr << "bundler: " << problem << "\n";
-    return problems.empty() ? 0 : 1;
+    game::bundler::BuildOptions build;
+    ToolOptions options("bundler", "Builds the content packages OrginAsset and OrginLua into DIR/StreamingAssets.");
+    options.Value("--out", "DIR", "the data folder written", ToolOptions::Path(build.output), true);
+    options.Value("--assets", "DIR", "the assets of OrginAsset", ToolOptions::Folder(build.assets))
+        .Value("--lua", "DIR[=PREFIX]", "scripts of OrginLua, their modules under PREFIX (repeatable)",
+               LuaRoots(build.lua))
+        .Value("--settings", "FILE", "the channel settings built in", ToolOptions::File(build.settings))
+        .Value("--build", "N", "the build number of both packages (default 1)",
+               ToolOptions::Count("a build number", build.version))
+        .Value("--time", "TEXT", "the build time written into VersionLogs.txt (default: now)",
+               ToolOptions::Text(build.bundleTime));
+    if (auto exit = options.Read(argc, argv)) return *exit;
+    return tools::RunTool("bundler", [&build] {
+        const auto problems = game::bundler::BuildContent(build);
+        for (const auto& problem : problems) std::fprintf(stderr, "bundler: %s\n", problem.c_str());
+        return problems.empty() ? 0 : 1;
+    });
 }

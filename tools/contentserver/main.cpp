@@ -1,28 +1,19 @@
 // A loopback content server for running the client locally: the HTTP server of the
 // tests, serving a folder under "/cdn" (the client's CDN address is the printed
-// address). Runs until interrupted.
-//
-//   contentserver --root DIR
+// address). Runs until interrupted; `contentserver --help` lists the options.
 #include <pthread.h>
 #include <signal.h>
 
 #include <cstdio>
 #include <filesystem>
-#include <string>
 
 #include "tools/loopback/TestHttpServer.h"
+#include "tools/options/ToolOptions.h"
 
-int main(int argc, char** argv) {
-    if (argc != 3 || std::string(argv[1]) != "--root") {
-        std::fprintf(stderr, "usage: contentserver --root DIR\n");
-        return 2;
-    }
-    std::error_code error;
-    if (!std::filesystem::is_directory(argv[2], error)) {
-        const char* reason = std::filesystem::exists(argv[2], error) ? "it is not a folder" : "there is no such folder";
-        std::fprintf(stderr, "contentserver: cannot serve %s: %s\n", argv[2], reason);
-        return 2;
-    }
+namespace {
+
+// Serves `root` until SIGINT or SIGTERM. A port that cannot be taken throws.
+int Serve(const std::filesystem::path& root, uint16_t port) {
     // Block the stop signals before the server threads start, so that only sigwait sees them.
     sigset_t stop;
     sigemptyset(&stop);
@@ -30,12 +21,25 @@ int main(int argc, char** argv) {
     sigaddset(&stop, SIGTERM);
     pthread_sigmask(SIG_BLOCK, &stop, nullptr);
 
-    game::testsupport::TestHttpServer server;
-    server.Mount("/cdn", std::filesystem::absolute(argv[2]).string());
+    game::testsupport::TestHttpServer server(port);
+    server.Mount("/cdn", std::filesystem::absolute(root).string());
     std::printf("content server on %s/cdn\n", server.BaseUrl().c_str());
     std::fflush(stdout);
 
     int signal = 0;
     sigwait(&stop, &signal);
     return 0;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    std::filesystem::path root;
+    uint16_t port = 0;
+    tools::ToolOptions options("contentserver",
+                               "A loopback content server serving a folder under /cdn; runs until interrupted.");
+    options.Value("--root", "DIR", "the folder served", tools::ToolOptions::Folder(root), true)
+        .Value("--port", "N", "the port (default 0: any free one)", tools::ToolOptions::Port(port));
+    if (auto exit = options.Read(argc, argv)) return *exit;
+    return tools::RunTool("contentserver", [&] { return Serve(root, port); });
 }

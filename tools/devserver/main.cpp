@@ -2,29 +2,27 @@
 // fake servers of the tests, answering the three heartbeats with the server
 // time, the logic server also a chapter request (with a battle on the sample
 // content) and the chapter's result (logged), and logging every other frame.
-// Runs until interrupted.
-//
-//   devserver [--logic-port N] [--battle-port N] [--chat-port N]
+// Runs until interrupted; `devserver --help` lists the options.
 #include <pthread.h>
 #include <signal.h>
 
-#include <algorithm>
 #include <chrono>
 #include <cstdio>
 #include <memory>
 #include <string>
 #include <string_view>
+#include <system_error>
 #include <vector>
 
 #include <fmt/format.h>
 
-#include "core/util/NumberParse.h"
 #include "protocol/Codec.h"
 #include "protocol/messages/chat_room.pb.h"
 #include "protocol/messages/fight_room.pb.h"
 #include "protocol/messages/login.pb.h"
 #include "tools/devserver/SampleChapter.h"
 #include "tools/loopback/LoopbackGameServer.h"
+#include "tools/options/ToolOptions.h"
 
 namespace {
 
@@ -80,41 +78,8 @@ void InstallChapterBattles(LoopbackGameServer& server) {
     });
 }
 
-int Usage() {
-    std::fprintf(stderr, "usage: devserver [--logic-port N] [--battle-port N] [--chat-port N]\n");
-    return 2;
-}
-
-}  // namespace
-
-int main(int argc, char** argv) {
-    std::vector<ServerPlan> plans{
-        {"logic",
-         "--logic-port",
-         {1005, 2005, &StampedReply<game::pb::S2CPing, &game::pb::S2CPing::SetServerTime>},
-         &InstallChapterBattles},
-        {"battle",
-         "--battle-port",
-         {101099, 201099, &StampedReply<game::pb::S2CFightPing, &game::pb::S2CFightPing::SetTimeStapm>}},
-        {"chat",
-         "--chat-port",
-         {102003, 202003, &StampedReply<game::pb::S2CChatPing, &game::pb::S2CChatPing::SetTimeStapm>}},
-    };
-    for (int i = 1; i < argc; i += 2) {
-        auto plan = std::find_if(plans.begin(), plans.end(), [&](const ServerPlan& p) { return p.flag == argv[i]; });
-        if (plan == plans.end()) {
-            std::fprintf(stderr, "devserver: unknown argument: %s\n", argv[i]);
-            return Usage();
-        }
-        int32_t port = 0;
-        if (i + 1 >= argc || !game::TryParseInt(argv[i + 1], port) || port < 0 || port > 65535) {
-            std::fprintf(stderr, "devserver: %s takes a port from 0 (any free one) to 65535, got %s\n", argv[i],
-                         i + 1 < argc ? argv[i + 1] : "nothing");
-            return Usage();
-        }
-        plan->port = static_cast<uint16_t>(port);
-    }
-
+// Starts the three servers and runs until SIGINT or SIGTERM; 1 when a port cannot be taken.
+int Serve(const std::vector<ServerPlan>& plans) {
     // Block the stop signals before the server threads start, so that only sigwait sees them.
     sigset_t stop;
     sigemptyset(&stop);
@@ -126,7 +91,13 @@ int main(int argc, char** argv) {
     for (const ServerPlan& plan : plans) {
         LoopbackGameServer::Options options;
         options.port = plan.port;
-        auto server = std::make_unique<LoopbackGameServer>(options);
+        std::unique_ptr<LoopbackGameServer> server;
+        try {
+            server = std::make_unique<LoopbackGameServer>(options);
+        } catch (const std::system_error& e) {
+            std::fprintf(stderr, "devserver: cannot listen on 127.0.0.1:%u: %s\n", plan.port, e.code().message().c_str());
+            return 1;
+        }
         const Heartbeat heartbeat = plan.heartbeat;
         server->On(heartbeat.request, [heartbeat](ServerSession& session, const ReceivedFrame&) {
             session.Send(heartbeat.reply, heartbeat.message());
@@ -145,4 +116,29 @@ int main(int argc, char** argv) {
     int signal = 0;
     sigwait(&stop, &signal);
     return 0;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    std::vector<ServerPlan> plans{
+        {"logic",
+         "--logic-port",
+         {1005, 2005, &StampedReply<game::pb::S2CPing, &game::pb::S2CPing::SetServerTime>},
+         &InstallChapterBattles},
+        {"battle",
+         "--battle-port",
+         {101099, 201099, &StampedReply<game::pb::S2CFightPing, &game::pb::S2CFightPing::SetTimeStapm>}},
+        {"chat",
+         "--chat-port",
+         {102003, 202003, &StampedReply<game::pb::S2CChatPing, &game::pb::S2CChatPing::SetTimeStapm>}},
+    };
+    tools::ToolOptions options("devserver",
+                               "Loopback logic, battle and chat servers for a local client; runs until interrupted.");
+    for (ServerPlan& plan : plans) {
+        options.Value(std::string(plan.flag), "N", fmt::format("the {0} server's port (default 0: any free one)", plan.name),
+                      tools::ToolOptions::Port(plan.port));
+    }
+    if (auto exit = options.Read(argc, argv)) return *exit;
+    return tools::RunTool("devserver", [&plans] { return Serve(plans); });
 }

@@ -4,6 +4,9 @@
 #include <openssl/evp.h>
 #include <openssl/hmac.h>
 
+#include <sys/socket.h>
+
+#include <cerrno>
 #include <chrono>
 #include <condition_variable>
 #include <fstream>
@@ -11,6 +14,7 @@
 #include <set>
 #include <sstream>
 #include <stdexcept>
+#include <system_error>
 #include <thread>
 
 #include <nlohmann/json.hpp>
@@ -90,7 +94,9 @@ struct TestHttpServer::State {
     void Serve(const httplib::Request& req, httplib::Response& res, std::string bytes);
 };
 
-TestHttpServer::TestHttpServer() : m_State(std::make_shared<State>()) {
+TestHttpServer::TestHttpServer() : TestHttpServer(0) {}
+
+TestHttpServer::TestHttpServer(uint16_t port) : m_State(std::make_shared<State>()) {
     State& state = *m_State;
     auto handler = [&state](const httplib::Request& req, httplib::Response& res) { state.Handle(req, res); };
     state.server.Get(".*", handler);
@@ -100,8 +106,22 @@ TestHttpServer::TestHttpServer() : m_State(std::make_shared<State>()) {
     // One request per connection: a kept-alive connection would hold stop() for the
     // server's read timeout.
     state.server.set_keep_alive_max_count(1);
-    state.port = state.server.bind_to_any_port("127.0.0.1");
-    if (state.port <= 0) throw std::runtime_error("the test HTTP server cannot bind a loopback port");
+    // Only SO_REUSEADDR: the library's default SO_REUSEPORT would let a second server
+    // take a port that one already serves.
+    state.server.set_socket_options([](int socket) {
+        const int yes = 1;
+        setsockopt(socket, SOL_SOCKET, SO_REUSEADDR, &yes, sizeof yes);
+    });
+    errno = 0;
+    if (port == 0) {
+        state.port = state.server.bind_to_any_port("127.0.0.1");
+    } else if (state.server.bind_to_port("127.0.0.1", port)) {
+        state.port = port;
+    }
+    if (state.port <= 0) {
+        throw std::system_error(errno != 0 ? errno : EADDRNOTAVAIL, std::generic_category(),
+                                "cannot listen on 127.0.0.1:" + std::to_string(port));
+    }
     state.thread = std::thread([&state] { state.server.listen_after_bind(); });
     const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(10);
     while (!state.server.is_running()) {

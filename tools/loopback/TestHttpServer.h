@@ -9,7 +9,7 @@
 
 namespace game::testsupport {
 
-// A loopback HTTP server for tests, on 127.0.0.1 and an ephemeral port, answering on
+// A loopback HTTP server for tests, on 127.0.0.1 and an ephemeral port unless given one, answering on
 // its own threads. It serves folders and in-memory files as the content server and,
 // once enabled, one in-memory bucket as the object store, which checks every request's
 // signature (docs/content.md gives the scheme). Every method may be called from any
@@ -31,6 +31,9 @@ public:
     };
 
     TestHttpServer();
+    // On that loopback port (0: an ephemeral one). A port that cannot be taken throws
+    // std::system_error with the reason.
+    explicit TestHttpServer(uint16_t port);
     ~TestHttpServer();
     TestHttpServer(const TestHttpServer&) = delete;
     TestHttpServer& operator=(const TestHttpServer&) = delete;
