@@ -207,5 +207,31 @@ TEST_F(PveResultTest, AVirtualWaveOfAChaptersFirstLevelReplaysItsOwnRounds) {
     EXPECT_EQ(spawns.spawned.size(), 1u);
 }
 
+TEST_F(PveResultTest, AReplayedSlotWaitsItsWholeAppearanceTimeAgain) {
+    Load<CSV::CSVSpawnMonsterConfig>(
+        "{ [2] = Row{ MonsterBunchID = 2, MonsterGroupId = 2, MonsterGroup = '300#1', MonEnterTime = 1000,"
+        "    MonFormId = 2 } }");
+    Load<CSV::CSVSpawnMonsterFormConfig>(
+        "{ [2] = Row{ Id = 2, MonFormId = 2, MonAppearanceAxis = '-40#0', MonAppearanceAxisY = '2#15',"
+        "    MonAppearanceTime = 360 } }");
+    mgr->SetVirtualWave(false, 9, false);
+    StartPve(9);
+    auto* waves = dynamic_cast<VirtureMonsterWaveCtrl*>(Mode().GetMonsterWaveCtrl());
+    ASSERT_NE(waves, nullptr);
+    RunUntil([&] { return !spawns.spawned.empty(); }, 10);
+    ASSERT_EQ(spawns.spawned.size(), 1u);
+    KillMonsters();
+    int resetStep = 0;
+    int spawnStep = 0;
+    for (int step = 1; step <= 20 && spawnStep == 0; ++step) {
+        const float flown = waves->VirtureCurLength();
+        Step();
+        if (resetStep == 0 && waves->VirtureCurLength() < flown) resetStep = step;
+        if (spawns.spawned.size() > 1) spawnStep = step;
+    }
+    ASSERT_NE(resetStep, 0);
+    EXPECT_EQ(spawnStep, resetStep + 2) << "360 ms: the reset step and two more";
+}
+
 }  // namespace
 }  // namespace game::battletest

@@ -86,17 +86,26 @@ TEST_F(AirShipBaseTest, RegenerationEvery5000MsKeepsTheRemainder) {
     EXPECT_EQ(ship->HP(), 130);
 }
 
-TEST_F(AirShipBaseTest, ANegativeShieldStopsShieldRegenerationWhileHpGoesOn) {
+TEST_F(AirShipBaseTest, AShieldBelow1StopsShieldRegenerationWhileHpGoesOn) {
     own->MaxHp = 1000;
     own->AttrData = std::make_shared<OutsideAttrData>();
     own->AttrData->AddAttr(EAttrType::Hp_Recover_Abl, 10);
     own->AttrData->AddAttr(EAttrType::Shield_Recover_Abl, 7);
-    StartPvp();
-    AirShipBase* ship = ShipOf(0);
-    ship->OnDamage({80, 0});
-    Step(42);
-    EXPECT_EQ(ship->Shield(), -30);
-    EXPECT_EQ(ship->HP(), 110);
+    struct Case {
+        int32_t shieldHit;
+        int32_t shieldAfter;
+    };
+    // Of a shield of 50.
+    for (const Case& c : {Case{80, -30}, Case{50, 0}, Case{49, 8}}) {
+        SCOPED_TRACE(c.shieldHit);
+        StartPvp();
+        AirShipBase* ship = ShipOf(0);
+        ship->OnDamage({c.shieldHit, 0});
+        Step(42);
+        EXPECT_EQ(ship->Shield(), c.shieldAfter);
+        EXPECT_EQ(ship->HP(), 110);
+        mgr->DisposeBattle(false);
+    }
 }
 
 TEST_F(AirShipBaseTest, AMoveIsHeldInsideTheRangePerAxisAndARepeatChangesNothing) {

@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include <fmt/format.h>
 #include <gtest/gtest.h>
 
 #include "battle/units/LootCtrl.h"
@@ -147,6 +148,17 @@ TEST_F(LootCtrlTest, ADropFliesTheIconCountOfItsSizeRange) {
     Kill(Spawn(12));  // none: still one icon
     EXPECT_EQ(display.shown,
               (std::vector<std::string>{"(1003,2004) item 77 x3", "(1003,2004) item 77 x1", "(1003,2004) item 77 x1"}));
+    // Either side of the bound between the two entries.
+    for (const auto& [items, icons] : {std::pair{6, "x3"}, std::pair{5, "x1"}}) {
+        SCOPED_TRACE(items);
+        display.shown.clear();
+        Load<CSV::CSVMonsterConfig_N>(fmt::format(
+            "{{ [1] = Row{{ Id = 1, MonsterType = 1, Hp = 10, Loot = '5#{0}', Resist = {{ 0, 0, 0, 0 }},"
+            "    Deepen = {{ 0, 0, 0, 0 }}, Shape = 1, ShapeParam = {{ 2 }}, Model = 900, ModelSize = {{ 1 }} }} }}",
+            items));
+        Kill(Spawn(11));
+        EXPECT_EQ(display.shown, std::vector<std::string>{std::string("(1003,2004) item 77 ") + icons});
+    }
 }
 
 TEST_F(LootCtrlTest, DropsAreShownOnlyWithDropsLeftACameraAnItemAndAMainLineLevel) {

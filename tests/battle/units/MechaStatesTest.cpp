@@ -91,6 +91,34 @@ TEST_F(MechaStatesTest, ANewCastPlaysTheStartAnimationAndQueuesTheLoopingAttackB
                 ElementsAre("SpineAddAnimation " + srl + " atk_up30 true 1 0 1.5"));
 }
 
+TEST_F(MechaStatesTest, AStraightSideShotTakesNoWordAndAStraightUpOrDownOneTheNinetyRow) {
+    Load<CSV::CSVSkillConfig_N>(
+        "{ [3001] = Row{ SkillID = 3001, SkillType = 1, AnimName = 'atk_', StartAnim = 'atk_start', AnimTime = 1500 } "
+        "}");
+    AirShipLogic& ship = Launch({316, 316, 316});
+    EnemyAt({100, 100});
+    struct Case {
+        engine::Vector2 at;
+        const char* name;
+    };
+    const Case cases[] = {
+        {{0, 100}, "atk_0"},        // v.y exactly 0
+        {{100, 0}, "atk_up90"},     // exactly 90 degrees from the left
+        {{100, 200}, "atk_down90"},
+    };
+    for (std::size_t i = 0; i < std::size(cases); ++i) {
+        Engage(*PlaneOf(ship, i).Mecha(), cases[i].at, engine::Vector2::right(), "AttackState");
+    }
+    Presenter().Forget();
+    Step();
+    for (std::size_t i = 0; i < std::size(cases); ++i) {
+        SCOPED_TRACE(cases[i].name);
+        const std::string srl = Srl(*PlaneOf(ship, i).Mecha());
+        const std::string played = "SpinePlayAnimation " + srl + " " + cases[i].name + " false 0 -1";
+        EXPECT_THAT(Presenter().LinesOf("SpinePlayAnimation"), ::testing::Contains(played));
+    }
+}
+
 TEST_F(MechaStatesTest, DuringACastTheRobotReAimsAtEachSixthStepOnlyWhenItsTargetMovedThirtyDegrees) {
     Load<CSV::CSVSkillAttrConfig>(
         "{ [1] = Row{ SkillAttrID = 1, SkillId = 3001, SkillLevel = 0, TargetRelation = 1, TargetType = {2},"

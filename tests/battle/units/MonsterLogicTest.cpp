@@ -151,6 +151,22 @@ TEST_F(MonsterLogicTest, AHitTakesShieldThenHpAndTheDeathIsPostedOnce) {
     EXPECT_THAT(Presenter().LinesOf("MonsterDead"), ElementsAre(fmt::format("MonsterDead {0}", srl)));
 }
 
+TEST_F(MonsterLogicTest, AMonsterAt1HpCanStillBeHurtAndOneAtExactly0IsDead) {
+    MonsterLogic* monster = Spawn();
+    ASSERT_NE(monster, nullptr);
+    const uint32_t srl = monster->Srl();
+    EventRecorder events;
+    events.ListenToMonsterNumbers();
+    monster->OnDamage({0, 99});
+    EXPECT_TRUE(monster->IsExist()) << "1 hp left";
+    monster->OnDamage({0, 1});
+    EXPECT_THAT(events.lines, ElementsAre(fmt::format("MonsterHpChanged {0} 1", srl),
+                                          fmt::format("MonsterHpChanged {0} 0", srl), fmt::format("MonsterDead {0}", srl)));
+    EXPECT_FALSE(monster->IsExist());
+    Step();
+    EXPECT_FALSE(Registered(srl));
+}
+
 TEST_F(MonsterLogicTest, AHitTheBuffShieldTakesWholePostsNothing) {
     GenCodeFuncs::BuffFirstAddFuncDic().Register(30, [](BuffCmd& cmd) { cmd.AddBuffShieldByValue(100.0f); });
     Load<CSV::CSVBuffConfig_N>("{ [30] = Row{ BuffID = 30, BuffType = 1, Duration = -1 } }");

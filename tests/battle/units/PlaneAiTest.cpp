@@ -78,6 +78,19 @@ TEST_F(PlaneAiTest, TheTakeOffTaxisClimbsWithTheZoomThenShrinksItAndPatrolsFrom2
     EXPECT_NEAR(form.Pos().y - HangarOf(Carrier(0)).HangarLogic()->InitPos.y, 12.0f, 1e-3) << "20 steps at 5";
 }
 
+TEST_F(PlaneAiTest, TheShrinkStartsInTheStepWhoseTimeReachesTheRunEndExactly) {
+    // The runway of hangar 601 lengthened to 12: 2400 ms at speed 5, the end of step 20.
+    Load<CSV::CSVHangarConfig>(
+        "{ [601] = Row{ Id = 601, InitialAngle = 90, ViewAngle = { 180, 180 }, ViewRange = 1000, BeginTime = 5000,"
+        "    TakeOffTime = 3000, Pos = { 0, 5 }, AppearPos = { 0, 0 }, TakeOffPos = { 0, 4 }, ReturnPos = { 0, 12 } } }");
+    PlaneLogic& plane = Flying(301);
+    Step(19);
+    Presenter().Forget();
+    Step();
+    EXPECT_THAT(Presenter().LinesOf("CbaSyncScale"), ElementsAre(fmt::format("CbaSyncScale {0} 1.3", plane.Srl())))
+        << "120 of the 300 ms from 1.5 back to 1";
+}
+
 TEST_F(PlaneAiTest, APatrolPointOfTheAreaIsCarriedOntoTheShipAndEachCandidateCostsTwoDraws) {
     script.AddShip(EFactionType::Defense, 1, 1000, 0, OWN_PLAYER);
     StartPvp();

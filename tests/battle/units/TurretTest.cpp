@@ -159,5 +159,36 @@ TEST_F(TurretTest, TheBattleCardsSpawnRealTurretsAndStartTheirAI) {
     EXPECT_TRUE(Registry().TryGetFighter(cannon->Srl(), registered));
 }
 
+TEST_F(TurretTest, AnEnemyInThePriorSectorIsAloneInViewAndWithItGoneTheFullSectorCounts) {
+    script.AddShip(EFactionType::Defense, 1, 1000, 0, OWN_PLAYER);
+    script.AddShip(EFactionType::Attacker, 1, 1000, 0, OTHER_PLAYER);
+    script.AddShip(EFactionType::Attacker, 2, 1000, 0, OTHER_PLAYER);
+    StartPvp();
+    AirShipBase& ship = *ShipOf(0);
+    AirShipBase& ahead = *ShipOf(1);
+    AirShipBase& aside = *ShipOf(2);
+    ahead.SetPosAndDir(ship.Pos() + engine::Vector2{0, 100}, engine::Vector2{0, -1});
+    aside.SetPosAndDir(ship.Pos() + engine::Vector2{50, 0}, engine::Vector2{0, -1});  // nearer, full sector only
+    CannonInitData init;
+    init.TurrentID = 101;
+    init.EquipID = 10;
+    init.ViewRange = 1000;
+    init.LeftAngle = 180;
+    init.RightAngle = 180;
+    init.PriorLeftAngle = 10;
+    init.PriorRightAngle = 10;
+    ship.SpawnCannon(init);
+    auto* cannon = dynamic_cast<CannonLogic*>(ship.GetCannonByID(101));
+    ASSERT_NE(cannon, nullptr);
+    ListRecycle<IFighter*> seen;
+    cannon->GetFightersInView(ERelationType::Enemy, {EFighterType::AirShip}, seen);
+    EXPECT_THAT(seen.List(), ::testing::ElementsAre(&ahead));
+    ahead.SetHP(0);
+    Step();
+    seen.Clear();
+    cannon->GetFightersInView(ERelationType::Enemy, {EFighterType::AirShip}, seen);
+    EXPECT_THAT(seen.List(), ::testing::ElementsAre(&aside));
+}
+
 }  // namespace
 }  // namespace game::battletest

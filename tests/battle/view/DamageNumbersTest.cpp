@@ -64,6 +64,8 @@ TEST_F(DamageNumbersTest, AWordIsOneQuadPerGlyphCutFromTheAtlasRowOfItsKind) {
         {"heal 56", 56, 1, true, {10, 5, 6}, 0.0f},
         {"loss -120", -120, 1, false, {1, 2, 0}, 2 * third},
         {"zero", 0, 2, false, {0}, third},
+        {"ten", 10, 1, false, {1, 0}, 2 * third},
+        {"a zero between", 105, 2, false, {1, 0, 5}, third},
     };
     engine::GameObject* go = prefabs.Instantiate(kWordPath);
     auto* word = go->GetComponent<DamageFlyWord>();
@@ -135,6 +137,16 @@ TEST_F(DamageNumbersTest, AWordStartsNearItsPointAndLivesItsDurationDividedByThe
     center.Update(120);
     EXPECT_TRUE(center.FlyWordItems().empty());
     EXPECT_EQ(Pools().GetObjectPool<engine::GameObject>(kWordPath)->GetItemCount(), 1);
+
+    center.ShowFlyWord(1, {0.0f, 0.0f}, 7);
+    ASSERT_EQ(center.FlyWordItems().size(), 1u);
+    EXPECT_EQ(center.FlyWordItems()[0], item) << "the expired word, taken from its pool again";
+    for (int step = 1; step <= 4; ++step) {
+        center.Update(120);
+        EXPECT_EQ(center.FlyWordItems().size(), 1u) << "again, step " << step;
+    }
+    center.Update(120);
+    EXPECT_TRUE(center.FlyWordItems().empty());
 }
 
 TEST_F(DamageNumbersTest, AWordStillLoadingPastItsLifetimeGoesAtTheUpdateAfterItArrives) {

@@ -151,6 +151,23 @@ TEST_F(EntityAnimComTest, TheSkeletonFlashRunsTwoFixedPhasesAndEndsAfterWhite) {
     EXPECT_FALSE(ctrl->IsShowHitEffect());
 }
 
+TEST_F(EntityAnimComTest, UpdatesThatMeetTheEndsExactlyEndEachFlashAtItsTimeNotEarlier) {
+    // A galaxy frame of 200 ms: the sprite phase ends at 1600 ms, the skeleton flash runs
+    // through the update at 3200 ms and one more.
+    EntityAnimCom* sprite = Make(kPicture);
+    EntityAnimCom* spine = Make(kSkeleton);
+    auto* ctrl = static_cast<EntitySpineAnimCtrl*>(spine->AnimCtrl());
+    for (EntityAnimCom* com : {sprite, spine}) com->ShowHitEffectAnim();
+    for (int i = 0; i < 8; ++i) sprite->Update(200);
+    EXPECT_EQ(SpriteColor(sprite), kFlash);
+    sprite->Update(200);
+    EXPECT_NEAR(SpriteColor(sprite).g, kFlash.g + (1.0f - kFlash.g) * 0.125f, 1e-5f) << "on its way back";
+    for (int i = 0; i < 17; ++i) spine->Update(200);
+    EXPECT_TRUE(ctrl->IsShowHitEffect());
+    spine->Update(200);
+    EXPECT_FALSE(ctrl->IsShowHitEffect());
+}
+
 TEST_F(EntityAnimComTest, APauseAskedBeforeTheObjectArrivesHoldsTheNewController) {
     for (const int32_t asset : {kAnimator, kSkeleton}) {
         EntityAnimCom* com = Make(asset, true);

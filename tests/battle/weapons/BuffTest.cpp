@@ -24,13 +24,13 @@ using ::testing::Contains;
 using ::testing::ElementsAre;
 using ::testing::IsEmpty;
 
-// Buff rows: 10 lasts 600 ms with flags 1 and 3; 11 is instant; 12 never ends and stacks
+// Buff rows: 10 lasts 600 ms with flags 1 and 3 and stacks to 2; 11 is instant; 12 never ends and stacks
 // to 3; 20 to 23 share conflict group 5 (priorities 2, 1, 2, 3; 23 replaces within the
 // group); 30 is a shield of 100; 40 runs its interval every 240 ms for 1000 ms; 41 has an
 // interval of 0; 50 pushes back at 100 units per second; 60 and 61 reduce by 40 and
 // deepen by 6.
 constexpr const char* kBuffRows =
-    "{ [10] = Row{ BuffID = 10, BuffType = 1, Duration = 600, Effect = 501, CtrlFlag = { 1, 3 }, BuffoverlapLimit = 1 "
+    "{ [10] = Row{ BuffID = 10, BuffType = 1, Duration = 600, Effect = 501, CtrlFlag = { 1, 3 }, BuffoverlapLimit = 2 "
     "},"
     "  [11] = Row{ BuffID = 11, BuffType = 3, Duration = 600, Effect = 502 },"
     "  [12] = Row{ BuffID = 12, BuffType = 1, Duration = -1, BuffoverlapLimit = 3 },"
@@ -103,18 +103,20 @@ TEST_F(BuffTest, FlagsAreAnsweredByTheirBits) {
     EXPECT_TRUE(ship->CheckIsCanMove());
 }
 
-TEST_F(BuffTest, ABuffOf600MsGoesAtTheUpdateAfter720WithItsRemovalCommands) {
+TEST_F(BuffTest, ABuffOf600MsStackedAt360GoesAtTheUpdateAfter720WithItsRemovalCommands) {
     Presenter().Forget();
     Buff* buff = buffs->AddBuff(10, nullptr);
     ASSERT_NE(buff, nullptr);
     EXPECT_THAT(Presenter().LinesOf("BuffAddEffect"),
                 ElementsAre(::testing::StartsWith(fmt::format("BuffAddEffect {0} 30000001 501 false", ship->Srl()))));
-    Step(6);  // 720 ms
+    Step(3);
+    EXPECT_EQ(buffs->AddBuff(10, nullptr), buff);
+    Step(3);  // 720 ms
     EXPECT_EQ(buffs->BuffList().size(), 1u);
-    EXPECT_THAT(journal, ElementsAre("first 10"));
+    EXPECT_THAT(journal, ElementsAre("first 10", "again 10"));
     Step();
-    EXPECT_TRUE(buffs->BuffList().empty());
-    EXPECT_THAT(journal, ElementsAre("first 10", "remove 10"));
+    EXPECT_TRUE(buffs->BuffList().empty()) << "the stack did not refresh the time";
+    EXPECT_THAT(journal, ElementsAre("first 10", "again 10", "remove 10"));
     EXPECT_THAT(Presenter().LinesOf("BuffRemoveEffect"),
                 ElementsAre(fmt::format("BuffRemoveEffect {0} 30000001", ship->Srl())));
 }

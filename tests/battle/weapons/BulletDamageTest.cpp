@@ -87,6 +87,7 @@ TEST_F(BulletDamageTest, PartsFollowShieldTypeAndFactors) {
         {"fast-forward factor", {.isSkipping = true}, 100, 600},
         {"far pair of the distance scale", {.disDamageScale = {10000, 0.5f, 0, 2}, .disSqr = 20000}, 100, 600},
         {"near pair of the distance scale", {.disDamageScale = {10000, 0.5f, 0, 2}, .disSqr = 100}, 400, 2400},
+        {"distance at the far threshold", {.disDamageScale = {10000, 0.5f, 0, 2}, .disSqr = 10000}, 100, 600},
         {"type without keys scales by 10000", {.type = ESkillDamageType::None}, 200, 1200},
     };
     for (const Case& c : cases) {

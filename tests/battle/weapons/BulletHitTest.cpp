@@ -143,6 +143,16 @@ TEST_F(BulletHitTest, APiercingBulletHitsEveryOverlappingTargetOnceEvenPastItsCo
     }
 }
 
+TEST_F(BulletHitTest, APiercingBulletTakingAReturnedCheckerHitsTheFightersTheFirstOneHit) {
+    Start(3);
+    ASSERT_NE(Fire("BulletType = 2, AcrossCount = 3", Enemy(1)), nullptr);
+    ASSERT_THAT(Hits(), SizeIs(3));
+    Step();
+    Presenter().Forget();
+    ASSERT_NE(Fire("BulletType = 2, AcrossCount = 5", Enemy(1)), nullptr);
+    EXPECT_THAT(Hits(), SizeIs(3));
+}
+
 TEST_F(BulletHitTest, ADirectHitLandsOnceOnItsTargetAndEndsTheBullet) {
     Start(2);
     BulletLogic* bullet = Fire("BulletType = 1", Enemy(0));

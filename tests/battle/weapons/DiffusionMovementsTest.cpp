@@ -119,6 +119,19 @@ TEST_F(DiffusionTest, TheSideDrawPicksTheWavesSideAndItsFirstStepHasNoSidewaysOf
     }
 }
 
+TEST_F(DiffusionTest, ALineDiffusionBulletWhoseTargetGoesDuringThePauseHeadsForItsLaunchPosition) {
+    Dummy& target = Place({100.0f, 100.0f});
+    LineDiffusionMovement line;
+    LaunchLine(line, target.srl);
+    Moves(line, 2);
+    ASSERT_EQ(line.State(), LineDiffusionMovement::EState::Static);
+    Remove(target);
+    Moves(line, 1);
+    EXPECT_EQ(line.State(), LineDiffusionMovement::EState::Line);
+    Fly(line, 120);
+    ExpectNear(bullet.pos, Vector2{1.0f, 1.0f}.normalized() * 12.0f);
+}
+
 TEST_F(DiffusionTest, ACurveDiffusionBulletRunsOutOnASpiralFromItsStart) {
     Dummy& target = Place({0.0f, 1000.0f});
     bullet.targetSrl = target.srl;

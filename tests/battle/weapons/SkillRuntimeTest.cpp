@@ -92,6 +92,16 @@ TEST_F(SkillRuntimeTest, APartlyUsedMagazineRefillsAfterTheOutOfCombatTime) {
     EXPECT_EQ(skill.CountDown, 5000 - 120);
 }
 
+TEST_F(SkillRuntimeTest, ACastRestartsTheOutOfCombatClock) {
+    SkillRuntime& skill = Make("AmmoCount = 3, AttackSpeed = 100, ReloadTime = 5000");
+    CastOnce();
+    Steps(20);  // 2400 ms
+    CastOnce();
+    Steps(10);  // 1200 ms since the second cast, 3600 since the first
+    EXPECT_FALSE(skill.IsRoload);
+    EXPECT_EQ(skill.CurAmmoCount(), 1);
+}
+
 TEST_F(SkillRuntimeTest, TheSpreadWidensPerCastUpToItsLargestAndAReloadNarrowsIt) {
     SkillRuntime& skill = Make("AmmoCount = 5, AttackSpeed = 0, ReloadTime = 0, SpreadAngle = {2, 10, 3}");
     std::vector<float> bounds;

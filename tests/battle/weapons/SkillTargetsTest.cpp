@@ -53,6 +53,19 @@ TEST_F(SkillTargetsTest, AnEarlierKindWinsOverANearerFighterOfALaterKind) {
     EXPECT_EQ(target, nullptr);
 }
 
+TEST_F(SkillTargetsTest, AFighterExactlyAtTheRangeIsTakenAndOfEqualScoresTheFirstWins) {
+    PlacedFighter atRange(1, EFighterType::AirShip, {600, 800});
+    PlacedFighter left(2, EFighterType::Monster, {-300, 0});
+    PlacedFighter below(3, EFighterType::Monster, {0, -300});
+    IFighter* target = nullptr;
+    ASSERT_TRUE(SkillUtil::FindMinDisTarget({}, skill, {&atRange}, target)) << "1000 away at range 1000";
+    EXPECT_EQ(target, &atRange);
+    ASSERT_TRUE(SkillUtil::FindMinDisTarget({}, skill, {&left, &below}, target));
+    EXPECT_EQ(target, &left);
+    ASSERT_TRUE(SkillUtil::FindMinDisTarget({}, skill, {&below, &left}, target));
+    EXPECT_EQ(target, &below);
+}
+
 TEST_F(SkillTargetsTest, WithinAKindAFighterWithoutShieldWins) {
     PlacedFighter shielded(1, EFighterType::Monster, {10, 0}, 50);
     PlacedFighter bare(2, EFighterType::Monster, {500, 0});
