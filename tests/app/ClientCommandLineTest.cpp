@@ -93,7 +93,7 @@ TEST_F(ClientCommandLineTest, AStartThatFailsEndsTheRunWithExitCodeOne) {
         const char* mainScript;  // nullptr: no lua/main.lua at all
         const char* firstCause;  // what the last line of stderr names
     } cases[] = {
-        {"no content", nullptr, "module 'main' not found"},
+        {"no content", nullptr, "finds no content folder"},
         {"a main that does not load", "this is not Lua (", "error loading module 'main'"},
         {"a main that fails while it runs", "error('main.lua gives up')", "main:1: main.lua gives up"},
     };
