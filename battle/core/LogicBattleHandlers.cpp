@@ -102,14 +102,6 @@ void LogicBattleHandlers::StartMultiPerson(const pb::S2CRoomStart& message) {
 
 void LogicBattleHandlers::BattleResult(const pb::S2CNotifyBattleResult* battleResult) {
     HOTFIX_HOOK(methods::LogicBattleHandlers::BattleResult, void, this, battleResult);
-    // The result answers the report a battle sends when it ends; while it still steps,
-    // nothing asked for one, and its panel must stay.
-    if (Mgr().GetIsBattleing()) {
-        Log::err(fmt::format("S2CNotifyBattleResult of chapter {0} arrived unasked while the battle still steps; "
-                             "the battle is left as it is",
-                             battleResult ? battleResult->chapterId() : 0));
-        return;
-    }
     BattleGuideMgr& guide = BattleGuideMgr::Instance();
     if (guide.IsBattleGuide) {
         guide.Clear();

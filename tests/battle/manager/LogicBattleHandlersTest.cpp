@@ -241,21 +241,5 @@ TEST_F(LogicBattleHandlersTest, TheResultNoticeClosesTheBattleScreenAndSetsTheWa
     EXPECT_EQ(mgr->GetWaveState(), AirShipBattleMgr::WaveState::virtualWave);
 }
 
-TEST_F(LogicBattleHandlersTest, AResultNoticeWhileTheBattleStillStepsIsLoggedAndLeavesTheBattleAlone) {
-    mgr->InitPVPBattle(Data(22222), 9, EBattleType::PVP, EPVPBattleType::PVP, false);
-    Frames(1, 0.25f);
-    ASSERT_TRUE(mgr->GetIsBattleing());
-    const AirShipBattleMgr::WaveState wave = mgr->GetWaveState();
-    pb::S2CNotifyBattleResult result;
-    result.SetChapterId(MAIN_LEVEL);
-    result.SetVirture(false);
-    result.SetResult(false);
-    handlers.BattleResult(&result);
-    EXPECT_THAT(world.journal, Not(Contains("dispose airship/airShip")));
-    EXPECT_EQ(mgr->GetWaveState(), wave);
-    EXPECT_THAT(log->Errors(), Contains(HasSubstr("arrived unasked while the battle still steps")));
-    EXPECT_TRUE(mgr->GetIsBattleing());
-}
-
 }  // namespace
 }  // namespace game::testing
