@@ -285,9 +285,10 @@ void AirShipBase::OnDamage(DamageInfo damageInfo) {
         return;
     }
     if (auto* playerInfo = dynamic_cast<PlayerFightInfo*>(Battle().GetPlayerFightInfo(PlayerId()))) {
-        // What the hit takes of the shield, as of the hp: no more than there is.
+        // A shield takes the whole shield part, even past what is left of it (a shield
+        // absorbs the whole hit); the hp part counts no more than the hp there is.
         if (Shield() >= 1) {
-            playerInfo->AddAirShipHurt(m_Srl, std::min(Shield(), shieldDamage));
+            playerInfo->AddAirShipHurt(m_Srl, shieldDamage);
         }
         if (HP() >= 1) {
             playerInfo->AddAirShipHurt(m_Srl, std::min(HP(), hpDamage));

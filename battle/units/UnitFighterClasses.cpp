@@ -33,12 +33,6 @@ constexpr int32_t kStealth = 1;
 
 BrennoAsset::ObjectPoolManager& Pools() { return BrennoAsset::ObjectPoolManager::Instance(); }
 
-template <class Result>
-Result* NotBuilt(const char* kind) {
-    Log::err(std::string("no fighter class for ") + kind + " yet");
-    return nullptr;
-}
-
 }  // namespace
 
 IAirShipFighter* UnitFighterClasses::SpawnAirShipLogic(uint32_t srl, AirShipInfo& data, EFactionType factionType,

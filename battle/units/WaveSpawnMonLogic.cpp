@@ -87,7 +87,9 @@ bool WaveSpawnMonLogic::ParseTexts() {
                              m_FormConfig->iId, error.what()));
         return false;
     }
-    m_MonSpawnIntervalTime = m_SpawnMonsterMaxCount == 0
+    // A count of 0 or less ends the entry at once (IsSpawnOver); no interval is divided out
+    // (INT_MIN / -1 would trap).
+    m_MonSpawnIntervalTime = m_SpawnMonsterMaxCount <= 0
                                  ? 0.0f
                                  : static_cast<float>(m_SpawnMonsterConfig->iMonEnterTime / m_SpawnMonsterMaxCount);
     const CSV::CSVMonsterAttrScaleConfig::Ptr scale = CSV::CSVMonsterAttrScaleConfig::Get(m_SpawnMonsterAttrScaleId);

@@ -55,8 +55,10 @@ void HideEffect(uint32_t fighterSrl, uint32_t effectSrl) {
     }
 }
 
-// Flag f (1 to 32) is bit f - 1; counts beyond wrap the way a 32-bit shift count does.
-int32_t FlagBit(int32_t flag) { return static_cast<int32_t>(1u << ((static_cast<uint32_t>(flag) - 1u) & 31u)); }
+constexpr bool IsFlagInRange(int32_t flag) { return flag >= 1 && flag <= 32; }
+
+// Flag f (1 to 32) is bit f - 1.
+int32_t FlagBit(int32_t flag) { return static_cast<int32_t>(1u << static_cast<uint32_t>(flag - 1)); }
 
 }  // namespace
 
@@ -217,7 +219,7 @@ bool Buff::CheckBuffIsEnd() const {
 
 bool Buff::CheckHasCtrlFlag(int32_t ctrlFlag) const {
     HOTFIX_HOOK(Method::CheckHasCtrlFlag, bool, const_cast<Buff*>(this), ctrlFlag);
-    return ctrlFlag != 0 && (m_CtrlFlags & FlagBit(ctrlFlag)) != 0;
+    return IsFlagInRange(ctrlFlag) && (m_CtrlFlags & FlagBit(ctrlFlag)) != 0;
 }
 
 void Buff::AddBackAffact(float speed) {
@@ -300,9 +302,13 @@ void Buff::RemoveEffect() {
 void Buff::InitCtrlFlags(const std::vector<int32_t>& ctrlFlags) {
     HOTFIX_HOOK(Method::InitCtrlFlags, void, this, ctrlFlags);
     for (int32_t flag : ctrlFlags) {
-        if (flag != 0) {
-            m_CtrlFlags |= FlagBit(flag);
+        if (flag == 0) continue;
+        if (!IsFlagInRange(flag)) {
+            // Past bit 31 a shift would wrap onto a real flag (33 would read as Stealth).
+            Log::err(fmt::format("buff {0}: control flag {1} is outside 1 to 32 and is skipped", m_Id, flag));
+            continue;
         }
+        m_CtrlFlags |= FlagBit(flag);
     }
 }
 

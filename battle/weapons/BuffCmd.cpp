@@ -80,8 +80,11 @@ void BuffCmd::RemoveBuffShield(int32_t effectID, float delayDesTime) {
 
 void BuffCmd::PauseAnim(bool isPause) {
     HOTFIX_HOOK(Method::PauseAnim, void, this, isPause);
+    // Only a fighter that takes buff commands pauses; the owner is that fighter.
+    const auto* fighter = dynamic_cast<const IFighter*>(m_Owner);
+    if (fighter == nullptr) return;
     if (PresenterBridge* bridge = AirShipBattleMgr::Instance().GetPresenterBridge()) {
-        bridge->Run(EBattleFieldPresenterFunc::EntityPauseAnim, m_Buff->Target()->Srl(), isPause);
+        bridge->Run(EBattleFieldPresenterFunc::EntityPauseAnim, fighter->Srl(), isPause);
     }
 }
 

@@ -14,6 +14,7 @@
 #include "battle/weapons/WeaponsMethodNumbers.h"
 #include "config/CSVGlobalParam.h"
 #include "core/log/Log.h"
+#include "platform/engine/math/Mathf.h"
 #include "platform/hotfix/PatchRegistry.h"
 
 namespace game {
@@ -53,7 +54,12 @@ std::string DamageTypeName(ESkillDamageType type) {
 
 float F(int32_t value) { return static_cast<float>(value); }
 
-int32_t FloorPart(float value) { return static_cast<int32_t>(std::floor(std::max(value, 0.0f))); }
+// The whole part of a damage share, 0 for a negative share or NaN and at most the int32
+// maximum (a share past it would otherwise convert to the minimum and heal).
+int32_t FloorPart(float value) {
+    if (!(value > 0.0f)) return 0;
+    return engine::Mathf::ToInt32Truncate(std::min(std::floor(static_cast<double>(value)), 2147483647.0));
+}
 
 }  // namespace
 

@@ -84,8 +84,10 @@ engine::Vector2 CurveDiffusionMovement::GetPos(int32_t deltaTime) {
         }
         case EState::Static:
             if (!movement::PauseStep(m_CurTime, m_StaticTime, deltaTime)) {
-                ChangeState(m_Sine.Straight(pos, m_Target->Pos(), m_CannonDir) ? EState::Line2Target
-                                                                               : EState::Curve2Target);
+                const engine::Vector2 targetPos =
+                    movement::IsSameFighter(m_Target, m_TargetSrl) ? m_Target->Pos() : m_TargetPos;
+                ChangeState(m_Sine.Straight(pos, targetPos, m_CannonDir) ? EState::Line2Target
+                                                                         : EState::Curve2Target);
             }
             return pos;
         case EState::Line2Target: return movement::AdvanceInMs(pos, m_MoveDir, m_MoveSpeed, deltaTime);

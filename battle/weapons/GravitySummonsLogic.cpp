@@ -17,6 +17,21 @@ namespace game {
 
 namespace {
 
+// The fighter kind's member name, for the log.
+const char* KindName(EFighterType type) {
+    switch (type) {
+        case EFighterType::Monster: return "Monster";
+        case EFighterType::AirShip: return "AirShip";
+        case EFighterType::Mecha: return "Mecha";
+        case EFighterType::Bullet: return "Bullet";
+        case EFighterType::Cannon: return "Cannon";
+        case EFighterType::VirtualPlayer: return "VirtualPlayer";
+        case EFighterType::Summons: return "Summons";
+        case EFighterType::SuperWeapon: return "SuperWeapon";
+        default: return "None";
+    }
+}
+
 using Method = methods::GravitySummonsLogic;
 
 FighterLogicColletion* Registry() { return AirShipBattleMgr::Instance().GetFighterLogicCollection(); }
@@ -129,7 +144,7 @@ void GravitySummonsLogic::UpdateAttract(int32_t deltaTime) {
         auto* monster = dynamic_cast<IMonsterFighter*>(fighter);
         if (!monster) {
             Log::err(fmt::format("引力召唤物不支持对{0}造成影响,目前只对Monster能产生效果",
-                                 static_cast<int32_t>(fighter->FighterType())));
+                                 KindName(fighter->FighterType())));
             continue;
         }
         engine::Vector2 d = m_Pos - monster->Pos();

@@ -105,7 +105,8 @@ engine::Vector2 HuoJianBezierMovement::GetDir(int32_t deltaTime) {
         const float t = static_cast<float>(m_CurTime) / static_cast<float>(m_BezierTotalTime);
         const float u = 1.0f - t;
         engine::Vector2 p1, p2, p3, p4;
-        GetBezierPositions(m_Target->Pos(), p1, p2, p3, p4);
+        GetBezierPositions(movement::IsSameFighter(m_Target, m_TargetSrl) ? m_Target->Pos() : m_TargetPos, p1, p2,
+                           p3, p4);
         const engine::Vector2 tangent =
             (p2 * (u * (1.0f - t * 3.0f)) - p1 * (u * u) + p3 * (t * (2.0f - t * 3.0f)) + p4 * (t * t)) * 3.0f;
         return tangent.normalized();

@@ -22,7 +22,8 @@ void LineDiffusionBezierMovement::Init(const BulletMovementData& moveData, IMovi
     HOTFIX_HOOK(Method::Init, void, this, const_cast<BulletMovementData*>(&moveData), bullet);
     m_Bullet = bullet;
     m_BulletInitDir = bullet->Dir();
-    m_Target = movement::FindFighter(bullet->TargetSrl());
+    m_TargetSrl = bullet->TargetSrl();
+    m_Target = movement::FindFighter(m_TargetSrl);
     if (m_Target != nullptr) m_TargetPos = m_Target->Pos();
     m_MoveSpeed = moveData.GetMoveSpeed();
     m_LastPos = bullet->Pos();
@@ -38,7 +39,7 @@ void LineDiffusionBezierMovement::ChangeState(EState state) {
         case EState::Line: m_MoveDir = m_BulletInitDir; break;
         case EState::Line2Target: m_MoveDir = (m_TargetPos - pos).normalized(); break;
         case EState::Sin:
-            m_TargetPos = m_Target->Pos();
+            if (movement::IsSameFighter(m_Target, m_TargetSrl)) m_TargetPos = m_Target->Pos();
             m_Sine.Enter(pos, m_TargetPos, m_MoveDir);
             break;
         case EState::None: break;
@@ -89,6 +90,7 @@ void LineDiffusionBezierMovement::Clear() {
     m_Bullet = nullptr;
     m_CurTime = 0.0f;
     m_Target = nullptr;
+    m_TargetSrl = 0;
     m_BulletInitDir = engine::Vector2::zero();
     m_MoveSpeed = 0.0f;
     m_TargetPos = engine::Vector2::zero();

@@ -42,6 +42,8 @@ private:
     // Ms; seconds in the sine state.
     float m_CurTime = 0.0f;
     IFighter* m_Target = nullptr;
+    // The serial m_Target was registered under: the object is read only while it still is.
+    uint32_t m_TargetSrl = 0;
     engine::Vector2 m_BulletInitDir;
     float m_MoveSpeed = 0.0f;
     engine::Vector2 m_TargetPos;

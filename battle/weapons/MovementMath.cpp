@@ -56,7 +56,9 @@ IFighter* FindFighter(uint32_t srl) {
 
 bool IsSameFighter(const IFighter* fighter, uint32_t srl) {
     HOTFIX_HOOK(methods::MovementMath::IsSameFighter, bool, fighter, srl);
-    return fighter != nullptr && fighter->Srl() == srl;
+    // Asked of the registry, not of the object: a fighter that left the battle is parked
+    // in its class pool, which deletes it after a minute idle.
+    return fighter != nullptr && srl != 0 && FindFighter(srl) == fighter;
 }
 
 bool IsLiveTarget(const IFighter* fighter, uint32_t srl) {

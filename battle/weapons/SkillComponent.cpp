@@ -21,7 +21,6 @@
 #include "battle/weapons/WeaponsMethodNumbers.h"
 #include "config/tables/CSVSkillAttrConfig.h"
 #include "core/log/Log.h"
-#include "core/util/Arithmetic.h"
 #include "core/util/Exceptions.h"
 #include "platform/hotfix/PatchRegistry.h"
 
@@ -39,9 +38,10 @@ constexpr int32_t kFoundTargetTime = 3000;
 
 FighterLogicColletion* Registry() { return AirShipBattleMgr::Instance().GetFighterLogicCollection(); }
 
-// AttackRange squared as a 32-bit integer product, then taken as a float.
-float RangeSquared(const SkillRuntime& skill) {
-    return static_cast<float>(WrapMul(skill.AttackRange(), skill.AttackRange()));
+// AttackRange squared in 64 bits (the unlimited range 2147483647 included), as a float.
+float AttackRangeSquared(const SkillRuntime& skill) {
+    const auto range = static_cast<int64_t>(skill.AttackRange());
+    return static_cast<float>(range * range);
 }
 
 const std::vector<EFighterType>& TargetTypesOf(const SkillRuntime& skill) {
@@ -282,7 +282,7 @@ bool SkillComponent::TryGetValidSkillByTarget(const IFighter& target, int32_t& s
             return true;
         }
         if (target.FactionType() != faction) continue;
-        if ((target.Pos() - m_Owner->Pos()).sqrMagnitude() > RangeSquared(*skill)) continue;
+        if ((target.Pos() - m_Owner->Pos()).sqrMagnitude() > AttackRangeSquared(*skill)) continue;
         skillID = skill->SkillID;
         return true;
     }

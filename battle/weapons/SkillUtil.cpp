@@ -8,7 +8,6 @@
 #include "battle/weapons/IHasShield.h"
 #include "battle/weapons/SkillRuntime.h"
 #include "battle/weapons/WeaponsMethodNumbers.h"
-#include "core/util/Arithmetic.h"
 #include "platform/hotfix/PatchRegistry.h"
 
 namespace game {
@@ -17,15 +16,20 @@ namespace {
 
 using Method = methods::SkillUtil;
 
+// AttackRange squared in 64 bits (the unlimited range 2147483647 included), as a float.
+float AttackRangeSquared(const SkillRuntime& skill) {
+    const auto range = static_cast<int64_t>(skill.AttackRange());
+    return static_cast<float>(range * range);
+}
+
 // The candidate with the smallest score among those in the skill's range; score(fighter,
-// kindIndex, distanceSquared) gives it. The range is AttackRange squared as a 32-bit
-// integer product (it wraps for the unlimited range), then taken as a float.
+// kindIndex, distanceSquared) gives it.
 template <class Score>
 bool FindMinScore(engine::Vector2 pos, const SkillRuntime& skill, const std::vector<IFighter*>& list, IFighter*& target,
                   Score score) {
     target = nullptr;
     const std::vector<EFighterType>& kinds = skill.SkillAttrData().TargetTypes->List();
-    const float range = static_cast<float>(WrapMul(skill.AttackRange(), skill.AttackRange()));
+    const float range = AttackRangeSquared(skill);
     float best = std::numeric_limits<float>::max();
     for (IFighter* fighter : list) {
         const float distance = (fighter->Pos() - pos).sqrMagnitude();

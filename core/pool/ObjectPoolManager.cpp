@@ -116,7 +116,8 @@ void ObjectPoolManager::ReleaseClassPools() {
     m_RemoveClassList.clear();
     for (const auto& [type, pool] : m_ClassPool) {
         if (pool->GetItemCount() == 0) {
-            m_RemoveClassList.push_back(type);
+            // A pool with loans out stays: the loans come back to it and its count balances.
+            if (pool->LentCount() == 0) m_RemoveClassList.push_back(type);
         } else {
             pool->OnUpdate();
         }

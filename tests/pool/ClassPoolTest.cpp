@@ -108,26 +108,32 @@ TEST_F(ClassPoolTest, AParkedInstanceIsReleasedAfterSixtySecondsOfServerTime) {
     EXPECT_TRUE(log->Errors().empty());
 }
 
-TEST_F(ClassPoolTest, ReleaseChecksRunEverySixtySecondsAndDropEmptyPools) {
+TEST_F(ClassPoolTest, ReleaseChecksRunEverySixtySecondsAndDropEmptyPoolsWithNothingLent) {
     auto* kept = Pools().SpawnClass<Pooled>();
     auto* idle = Pools().SpawnClass<Derived>();
     Pools().DespawnClass(idle);
-    auto* alsoKept = Pools().SpawnClass<Pooled>();  // Pooled's pool stays empty
+    auto* alsoKept = Pools().SpawnClass<Pooled>();  // Pooled's pool stays empty, two lent
     EXPECT_EQ(Pools().ClassPool().Count(), 2);
 
     FrameAfter(59999);
     EXPECT_EQ(Pools().ClassPool().Count(), 2);  // no check yet
     FrameAfter(1);
-    // Pooled's pool was empty: dropped. Derived's instance was parked 60 s ago: released.
-    EXPECT_EQ(Pools().ClassPool().Count(), 1);
+    // Pooled's pool is empty but lends two: kept. Derived's instance was parked 60 s ago: released.
+    EXPECT_EQ(Pools().ClassPool().Count(), 2);
     EXPECT_EQ(Pools().GetClassPool(typeid(Derived)).GetItemCount(), 0);
     FrameAfter(60000);
-    EXPECT_EQ(Pools().ClassPool().Count(), 0);
+    // Derived's pool is empty with nothing lent: dropped.
+    EXPECT_EQ(Pools().ClassPool().Count(), 1);
 
-    Pools().DespawnClass(kept);  // a fresh pool takes it
-    EXPECT_EQ(Pools().SpawnClass<Pooled>(), kept);
+    // The loans come back to the pool that lent them: its count is as it was.
     Pools().DespawnClass(kept);
     Pools().DespawnClass(alsoKept);
+    EXPECT_EQ(Pools().GetClassPool(typeid(Pooled)).LentCount(), 0);
+    EXPECT_EQ(Pools().SpawnClass<Pooled>(), alsoKept);
+    Pools().DespawnClass(alsoKept);
+    FrameAfter(60000);
+    FrameAfter(60000);
+    EXPECT_EQ(Pools().ClassPool().Count(), 0);
 }
 
 TEST_F(ClassPoolTest, TheGlobalResetForgetsParkedInstances) {

@@ -94,6 +94,8 @@ TEST_F(BattleLifecycleTest, ASecondStartWhileTheFirstLoadsIsRefused) {
     EXPECT_EQ(std::count(world.journal.begin(), world.journal.end(), "StopDeclareBattleSun"), 2);
     EXPECT_EQ(std::count(world.journal.begin(), world.journal.end(), "render.Init 22222"), 1);
     EXPECT_EQ(world.modes.size(), 1u);
+    EXPECT_THAT(log->Errors(), Contains(::testing::HasSubstr("InitBattle: chapter 22222 is refused: the battle of "
+                                                             "chapter 22222 is still starting or running")));
 }
 
 TEST_F(BattleLifecycleTest, EachKindBuildsItsModeAndScreens) {

@@ -41,14 +41,15 @@ protected:
     EventRecorder events;
 };
 
-TEST_F(AirShipBaseTest, AHitTakesShieldAndHpUnboundedAndRecordsWhatWasThereToTake) {
+TEST_F(AirShipBaseTest, AHitTakesShieldAndHpUnboundedAndRecordsTheShieldPartWholeAndTheHpThereWas) {
     struct Case {
         int32_t shield, hp, shieldHit, hpHit;
         int32_t shieldAfter, hpAfter;
         int64_t hurt;
     };
+    // The first: a shield of 50 records the whole shield part of 80 beside the hp part of 30.
     // The second: hp damage on 30 hp records 30; an empty shield records nothing.
-    for (const Case& c : {Case{50, 100, 80, 30, -30, 70, 80}, Case{0, 30, 5, 100, -5, -70, 30}}) {
+    for (const Case& c : {Case{50, 100, 80, 30, -30, 70, 110}, Case{0, 30, 5, 100, -5, -70, 30}}) {
         SCOPED_TRACE(c.hpHit);
         own->Shield = c.shield;
         own->Hp = c.hp;

@@ -253,9 +253,10 @@ TEST_F(MonsterWaveTest, ASlotSpawnsItsCountAtItsAppearanceTimeThenEveryIntervalA
         {"300#3", 1000, 240, {2, 5, 8}},  // 240, 573, 906
         {"300#3", 0, 0, {1, 2, 3}},       // no interval: one per step
         {"300#0", 1000, 0, {}},           // over at once
+        {"300#-1", -2147483647 - 1, 0, {}},  // over at once, no INT_MIN / -1
     };
     for (const Case& c : cases) {
-        SCOPED_TRACE(c.appearanceTime);
+        SCOPED_TRACE(std::string(c.group) + " " + std::to_string(c.appearanceTime));
         Load<CSV::CSVSpawnMonsterConfig>("{ [2] = Row{ MonsterBunchID = 2, MonsterGroupId = 2, MonsterGroup = '" +
                                          std::string(c.group) + "', MonEnterTime = " + std::to_string(c.enterTime) +
                                          ", MonFormId = 2 } }");

@@ -116,6 +116,18 @@ TEST_F(BezierRocketTest, ALostTargetStopsItForOneStepThenItTurnsTowardTheLastSee
     EXPECT_NEAR(movement::UnsignedAngle(bullet.dir, lastSeen - stopped), 0.0f, 1.0f);
 }
 
+TEST_F(BezierRocketTest, ATargetItsPoolHasDeletedIsNeverReadAndCountsAsLost) {
+    target = &Place({300.0f, 300.0f});
+    bullet.targetSrl = target->srl;
+    rocket.Init(Rocket(100.0f), &bullet);
+    Fly(rocket, 120);
+    RemoveAndFree(*target);
+    const Vector2 stopped = bullet.pos;
+    Fly(rocket, 120);
+    EXPECT_EQ(bullet.pos, stopped);
+    EXPECT_EQ(rocket.State(), State::Aim);
+}
+
 TEST_F(BezierRocketTest, WithoutAngleSpeedTheRocketSnapsOntoTheLastSeenLineAndTheChildKeepsItsFacing) {
     const std::vector<float> curve{0.5f, 0.2f, 0.5f, 0.8f};
     ChildHuoJianBezierMovement child;

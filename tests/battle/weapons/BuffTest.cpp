@@ -16,6 +16,7 @@
 #include "tests/battle/geometry/LogContains.h"
 #include "tests/battle/kit/BattleKitTest.h"
 #include "tests/battle/kit/EventRecorder.h"
+#include "tests/battle/registry/RegistryFakes.h"
 
 namespace game::battletest {
 namespace {
@@ -25,8 +26,8 @@ using ::testing::ElementsAre;
 using ::testing::IsEmpty;
 
 // Buff rows: 10 lasts 600 ms with flags 1 and 3 and stacks to 2; 11 is instant; 12 never ends and stacks
-// to 3; 20 to 23 share conflict group 5 (priorities 2, 1, 2, 3; 23 replaces within the
-// group); 30 is a shield of 100; 40 runs its interval every 240 ms for 1000 ms; 41 has an
+// to 3; 13 lists flags out of range beside 32; 14 pauses the animation; 20 to 23 share conflict
+// group 5 (priorities 2, 1, 2, 3; 23 replaces within the group); 30 is a shield of 100; 40 runs its interval every 240 ms for 1000 ms; 41 has an
 // interval of 0; 50 pushes back at 100 units per second; 60 and 61 reduce by 40 and
 // deepen by 6.
 constexpr const char* kBuffRows =
@@ -34,6 +35,8 @@ constexpr const char* kBuffRows =
     "},"
     "  [11] = Row{ BuffID = 11, BuffType = 3, Duration = 600, Effect = 502 },"
     "  [12] = Row{ BuffID = 12, BuffType = 1, Duration = -1, BuffoverlapLimit = 3 },"
+    "  [13] = Row{ BuffID = 13, BuffType = 1, Duration = -1, CtrlFlag = { 33, -1, 32 } },"
+    "  [14] = Row{ BuffID = 14, BuffType = 1, Duration = -1 },"
     "  [20] = Row{ BuffID = 20, BuffType = 1, Duration = -1, ConflictID = 5, Priority = 2 },"
     "  [21] = Row{ BuffID = 21, BuffType = 1, Duration = -1, ConflictID = 5, Priority = 1 },"
     "  [22] = Row{ BuffID = 22, BuffType = 1, Duration = -1, ConflictID = 5, Priority = 2 },"
@@ -71,7 +74,7 @@ protected:
     // Every buff id journals its moments; some also act.
     void Install() {
         const char* const moments[] = {"first", "interval", "again", "remove"};
-        for (int32_t id : {10, 11, 12, 20, 21, 22, 23, 30, 40, 41, 50, 60, 61}) {
+        for (int32_t id : {10, 11, 12, 13, 14, 20, 21, 22, 23, 30, 40, 41, 50, 60, 61}) {
             for (int moment = 0; moment < 4; ++moment) {
                 Tables()[moment]->Register(id, [this, id, name = moments[moment]](BuffCmd& cmd) {
                     journal.push_back(fmt::format("{0} {1}", name, id));
@@ -85,6 +88,7 @@ protected:
         if (id == 30 && moment == "first") cmd.AddBuffShieldByValue(100.9f);
         if (id == 30 && moment == "remove") cmd.RemoveBuffShield(25077, 0.7f);
         if (id == 50 && moment == "first") cmd.AddBackAffact(100.0f);
+        if (id == 14 && moment == "first") cmd.PauseAnim(true);
         if (id == 60 && moment == "first") cmd.BlackBoard()->WriteInt("DamageReduce", 40);
         if (id == 61 && moment == "first") cmd.BlackBoard()->WriteInt("DamageDeepen", 6);
     }
@@ -101,6 +105,31 @@ TEST_F(BuffTest, FlagsAreAnsweredByTheirBits) {
     EXPECT_FALSE(buffs->HasCtrlFlag(2));
     EXPECT_FALSE(buffs->HasCtrlFlag(0));
     EXPECT_TRUE(ship->CheckIsCanMove());
+}
+
+TEST_F(BuffTest, FlagsOutsideOneTo32AreSkippedWithALogInsteadOfWrappingOntoRealFlags) {
+    ASSERT_NE(buffs->AddBuff(13, nullptr), nullptr);
+    EXPECT_TRUE(buffs->HasCtrlFlag(32));
+    EXPECT_FALSE(buffs->HasCtrlFlag(1)) << "33 would wrap onto Stealth";
+    EXPECT_FALSE(buffs->HasCtrlFlag(31)) << "-1 would wrap onto bit 30";
+    EXPECT_FALSE(buffs->HasCtrlFlag(33));
+    EXPECT_TRUE(testing::AnyContains(log->Errors(), "buff 13: control flag 33 is outside 1 to 32"));
+    EXPECT_TRUE(testing::AnyContains(log->Errors(), "buff 13: control flag -1 is outside 1 to 32"));
+}
+
+TEST_F(BuffTest, OnlyAFighterThatTakesBuffCommandsPausesItsAnimation) {
+    Presenter().Forget();
+    buffs->AddBuff(14, nullptr);
+    EXPECT_THAT(Presenter().LinesOf("EntityPauseAnim"), ElementsAre(fmt::format("EntityPauseAnim {0} true", ship->Srl())));
+    testing::Journal notes;
+    testing::FakeFighter plain;
+    plain.Setup(&notes, 77, EFighterType::Cannon, EFactionType::Defense, {}, engine::Vector2::up(), 0, 0.0f);
+    BuffComponent plainBuffs;
+    plainBuffs.Init(&plain);
+    Presenter().Forget();
+    plainBuffs.AddBuff(14, nullptr);
+    EXPECT_THAT(Presenter().LinesOf("EntityPauseAnim"), IsEmpty());
+    plainBuffs.Clear();
 }
 
 TEST_F(BuffTest, ABuffOf600MsStackedAt360GoesAtTheUpdateAfter720WithItsRemovalCommands) {

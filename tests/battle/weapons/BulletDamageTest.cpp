@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdint>
+#include <limits>
 #include <string>
 #include <vector>
 
@@ -89,6 +90,10 @@ TEST_F(BulletDamageTest, PartsFollowShieldTypeAndFactors) {
         {"near pair of the distance scale", {.disDamageScale = {10000, 0.5f, 0, 2}, .disSqr = 100}, 400, 2400},
         {"distance at the far threshold", {.disDamageScale = {10000, 0.5f, 0, 2}, .disSqr = 10000}, 100, 600},
         {"type without keys scales by 10000", {.type = ESkillDamageType::None}, 200, 1200},
+        {"a part past the int32 range stays at its maximum", {.critScale = 1e8f}, 500, 2147483647},
+        {"an infinite factor gives the maximum (its NaN shield part 0)",
+         {.critScale = std::numeric_limits<float>::infinity()}, 0, 2147483647},
+        {"a NaN factor gives 0", {.critScale = std::numeric_limits<float>::quiet_NaN()}, 0, 0},
     };
     for (const Case& c : cases) {
         const DamageInfo info = Damage(c.hit);

@@ -215,6 +215,53 @@ TEST_F(DiffusionTest, ATraceBulletWhoseTargetIsLostFliesOnAlongItsLastDirection)
     ExpectNear(bullet.pos, from + last * 12.0f);
 }
 
+// Each kind reaches the point where it looks at its target again after the target's pool
+// deleted the object; none reads it (the sanitiser sees to that) and each goes on as
+// with a lost target.
+TEST_F(DiffusionTest, NoKindReadsATargetItsPoolHasDeleted) {
+    Dummy* target = &Place({0.0f, 1000.0f});
+    LineDiffusionMovement line;
+    LaunchLine(line, target->srl);
+    RemoveAndFree(*target);
+    Moves(line, 3);
+    EXPECT_EQ(line.State(), LineDiffusionMovement::EState::Line);
+
+    bullet.pos = Vector2::zero();
+    target = &Place({0.0f, 1000.0f});
+    bullet.targetSrl = target->srl;
+    CurveDiffusionMovement curve;
+    curve.Init(Track(EBulletMovementType::CurveDiffusion, EBulletDir::CurveDiffusionDir, 100.0f,
+                     {100.0f, 1200.0f, 90.0f, 1200.0f, 0.0f, 0.0f, 0.0f, 0.0f, 0.0f, 30.0f}),
+               &bullet);
+    RemoveAndFree(*target);
+    Moves(curve, 12);
+    EXPECT_EQ(curve.State(), CurveDiffusionMovement::EState::Line2Target);
+
+    bullet.pos = Vector2::zero();
+    target = &Place({100.0f, 100.0f});
+    bullet.targetSrl = target->srl;
+    LineDiffusionTraceMovement trace;
+    trace.Init(Track(EBulletMovementType::LineDiffusionTrace, EBulletDir::LineDiffusionTraceDir, 100.0f,
+                     {0.0f, 0.0f, 0.0f}, 90.0f),
+               &bullet);
+    Moves(trace, 5);
+    ASSERT_EQ(trace.State(), LineDiffusionTraceMovement::EState::Trace);
+    RemoveAndFree(*target);
+    Moves(trace, 1);
+    EXPECT_EQ(trace.State(), LineDiffusionTraceMovement::EState::TargetDeadLine);
+
+    bullet.pos = Vector2::zero();
+    bullet.dir = Vector2::up();
+    target = &Place({0.0f, 500.0f});
+    bullet.targetSrl = target->srl;
+    LineDiffusionBezierMovement bezier;
+    bezier.Init(Track(EBulletMovementType::LineDiffusionBezier, EBulletDir::LineDiffusionBezierDir, 100.0f, {7.0f}),
+                &bullet);
+    RemoveAndFree(*target);
+    Moves(bezier, 12);
+    EXPECT_EQ(bezier.State(), LineDiffusionBezierMovement::EState::Sin);
+}
+
 TEST_F(DiffusionTest, AFirstCallWithStepTimeZeroLeavesEveryKindAtItsStartPlacement) {
     Dummy& target = Place({100.0f, 100.0f});
     bullet.targetSrl = target.srl;

@@ -58,7 +58,7 @@ TEST_F(GravityWellTest, AWellOf3000MsBuffsTheEnemyFor24StepsAndEndsInThe25th) {
     EXPECT_THAT(effects,
                 ElementsAre(StartsWith("CreateSummonsEffect 11 500 "), StartsWith("CreateSummonsEffect 12 2000 "),
                             StartsWith("CreateSummonsEffect 13 400 ")));
-    EXPECT_TRUE(testing::AnyContains(log->Errors(), "引力召唤物不支持对2造成影响"))
+    EXPECT_TRUE(testing::AnyContains(log->Errors(), "引力召唤物不支持对AirShip造成影响"))
         << "a pull reaches an air ship, which it does not move";
 }
 

@@ -21,6 +21,7 @@
 #include "battle/weapons/SkillAttrData.h"
 #include "battle/weapons/SkillCaster.h"
 #include "core/events/GameEventCenter.h"
+#include "core/pool/IServerClock.h"
 #include "core/pool/ObjectPoolManager.h"
 #include "tests/battle/kit/BattleKitTest.h"
 
@@ -74,6 +75,14 @@ public:
         dummy->barrel = pos;
         return dummy;
     }
+};
+
+// The server clock the pools read, moved by the test.
+class StepClock final : public IServerClock {
+public:
+    std::int64_t GetServerTime() const override { return now; }
+    // Past the local clock and past any release check a previous test left behind.
+    std::int64_t now = 4'000'000'000'000'000;
 };
 
 // A bullet as a trajectory sees it. Step runs one step the way the bullet logic does:
@@ -173,6 +182,16 @@ protected:
 
     // Unregistered and back in its pool (its serial 0, its object free for reuse).
     void Remove(Dummy& dummy) { Registry().DeSpawnFighter(dummy.srl, dummy.kind); }
+
+    // Removed, then left idle in its pool until the pool's release check deletes it.
+    void RemoveAndFree(Dummy& dummy) {
+        StepClock clock;
+        ServerClock::Install(&clock);
+        Remove(dummy);
+        clock.now += 2 * BrennoAsset::RELEASE_CHECK_INTERVAL;
+        BrennoAsset::ObjectPoolManager::Instance().Update();
+        ServerClock::Install(nullptr);
+    }
 
     // A trajectory record of the route and direction types at a speed.
     static BulletMovementData Track(EBulletMovementType route, EBulletDir dir, float speed,

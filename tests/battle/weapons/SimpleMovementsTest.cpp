@@ -117,6 +117,14 @@ TEST_F(HomingRocketTest, FliesStraightOnOnceItsTargetsObjectCarriesAnotherSerial
     ExpectNear(rocket.GetPos(120), {0.0f, 12.0f});
 }
 
+TEST_F(HomingRocketTest, FliesStraightOnWithoutReadingATargetItsPoolHasDeleted) {
+    Dummy& target = Place({100.0f, 0.0f});
+    bullet.targetSrl = target.srl;
+    rocket.Init(Track(EBulletMovementType::HuoJian, EBulletDir::FaceRoute, 100.0f, {}, 90.0f), &bullet);
+    RemoveAndFree(target);
+    ExpectNear(rocket.GetPos(120), {0.0f, 12.0f});
+}
+
 class CirclingTest : public MovementTest {
 protected:
     void Launch(float follow) {

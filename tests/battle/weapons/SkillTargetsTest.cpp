@@ -74,6 +74,21 @@ TEST_F(SkillTargetsTest, WithinAKindAFighterWithoutShieldWins) {
     EXPECT_EQ(target, &bare);
 }
 
+// Ranges whose square passes the int32 range, up to the record's unlimited default.
+TEST_F(SkillTargetsTest, ARangeWhoseSquarePassesTheInt32RangeStillReachesItsTargets) {
+    for (const int32_t range : {46341, 2147483647}) {
+        Load<CSV::CSVSkillAttrConfig>(
+            "{ [1] = Row{ SkillAttrID = 1, SkillId = 3001, SkillLevel = 1, BulletOffset = {}, AttackRange = " +
+            std::to_string(range) + ", TargetType = {1} } }");
+        SkillRuntime wide;
+        ASSERT_TRUE(wide.Init(3001, 1, owner));
+        PlacedFighter far(1, EFighterType::Monster, {46000, 0});
+        IFighter* target = nullptr;
+        EXPECT_TRUE(SkillUtil::FindMinDisTarget({}, wide, {&far}, target)) << range;
+        EXPECT_TRUE(SkillUtil::FindMinDisHasShieldTarget({}, wide, {&far}, target)) << range;
+    }
+}
+
 TEST_F(SkillTargetsTest, ARandomPickDrawsOnlyAmongTwoOrMore) {
     PlacedFighter a(1, EFighterType::Monster, {});
     PlacedFighter b(2, EFighterType::Monster, {});
