@@ -29,7 +29,9 @@ local function OnReceive(code, bytes)
         NetworkManager.Instance:MainSend(kPing, "")
     elseif replies == 2 then
         print("net_sample: pings exchanged")
-        chapterSample.Start(function() Finish("chapter sample done") end)
+        chapterSample.Start(function()
+            previewSample.Start(function() Finish("chapter and preview samples done") end)
+        end)
     end
 end
 
@@ -65,6 +67,8 @@ end
 function M.Update(deltaTime)
     if chapterSample.busy then
         chapterSample.Update(deltaTime)
+    elseif previewSample.busy then
+        previewSample.Update(deltaTime)
     elseif M.busy and os.time() - startedAt > kGiveUpSeconds then
         Finish("no answer, giving up")
     end
