@@ -1,10 +1,11 @@
 -- The network sample: when GAME_LOGIC_SERVER names a logic server
 -- ("host:port"), connects to it, starts the logic heartbeat (whose first ping
 -- leaves at once), answers the reply with one raw ping of its own and, after
--- the second reply, runs the chapter sample on the same connection; then it
--- closes the connection. Busy until then; main waits.
+-- the second reply, runs the chapter sample on the same connection, then the
+-- skill-preview sample; then it closes the connection. Busy until then; main waits.
 
 local chapterSample = require("chapter_sample")
+local previewSample = require("preview_sample")
 
 local M = { busy = false }
 
