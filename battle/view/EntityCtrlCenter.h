@@ -55,6 +55,9 @@ public:
     engine::Vector2 GetEndDieMonsterPos() const override { return m_EndDieMonsterPos; }
 
     EntityBase* RootEntity(EEntityType type) const;
+    // Turns the entity by its toward type: 1 points its up axis along dir, 3 mirrors it
+    // when dir points right and unmirrors it when it points left, others stay.
+    static void EntitySyncRotation(EntityBase* entity, engine::Vector2 dir);
     EntityBase* CenterRoot() const { return m_EntityCtrlCenterRoot.get(); }
     const std::vector<EntityBase*>& Entitys() const { return m_Entitys; }
 
@@ -110,7 +113,6 @@ public:
 private:
     void InitRootEntity();
     EntityBase* Find(uint32_t srl) const;
-    void EntitySyncRotation(EntityBase* entity, engine::Vector2 dir);
     void EntitySyncPosition(uint32_t srl, engine::Vector2 pos);
     void EntitySyncRotation(uint32_t srl, engine::Vector2 dir);
     void CreateEffect(int32_t assetId, int32_t effectLifeTime, engine::Vector2 position);

@@ -1,10 +1,11 @@
 -- The network sample: when GAME_LOGIC_SERVER names a logic server
 -- ("host:port"), connects to it, starts the logic heartbeat (whose first ping
 -- leaves at once), answers the reply with one raw ping of its own and, after
--- the second reply, runs the chapter sample on the same connection; then it
--- closes the connection. Busy until then; main waits.
+-- the second reply, runs the chapter sample on the same connection, then the
+-- skill-preview sample; then it closes the connection. Busy until then; main waits.
 
 local chapterSample = require("chapter_sample")
+local previewSample = require("preview_sample")
 
 local M = { busy = false }
 
@@ -29,7 +30,9 @@ local function OnReceive(code, bytes)
         NetworkManager.Instance:MainSend(kPing, "")
     elseif replies == 2 then
         print("net_sample: pings exchanged")
-        chapterSample.Start(function() Finish("chapter sample done") end)
+        chapterSample.Start(function()
+            previewSample.Start(function() Finish("chapter and preview samples done") end)
+        end)
     end
 end
 
@@ -65,6 +68,8 @@ end
 function M.Update(deltaTime)
     if chapterSample.busy then
         chapterSample.Update(deltaTime)
+    elseif previewSample.busy then
+        previewSample.Update(deltaTime)
     elseif M.busy and os.time() - startedAt > kGiveUpSeconds then
         Finish("no answer, giving up")
     end

@@ -69,6 +69,10 @@ TEST(ClientRunTest, TheSampleExchangesPingsPlaysTheChapterBattleWithItsScreensRe
     EXPECT_THAT(text.str(), ::testing::HasSubstr("chapter_sample: the logic server took the result of chapter 101"));
     EXPECT_THAT(text.str(), ::testing::HasSubstr("chapter_result: the result screen opened (victory)"));
     EXPECT_THAT(text.str(), ::testing::HasSubstr("chapter_result: the result screen closed, back to the main screen"));
+    EXPECT_THAT(text.str(),
+                ::testing::HasSubstr("ShowSkillBattle: opened for ship 1001 with 1 sub-ships and 2 cannons"));
+    EXPECT_THAT(text.str(), ::testing::ContainsRegex("ShowSkillBattle: bullet [0-9]+ of skill 101 ended \\(TimeOut\\)"));
+    EXPECT_THAT(text.str(), ::testing::HasSubstr("ShowSkillBattle: closed"));
     EXPECT_THAT(text.str(), ::testing::HasSubstr("client: stopped after"));
     const std::lock_guard lock(resultsLock);
     ASSERT_EQ(results.size(), 1u) << text.str();

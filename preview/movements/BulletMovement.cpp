@@ -1,0 +1,108 @@
+#include "preview/movements/BulletMovement.h"
+
+#include "battle/weapons/BulletMovementData.h"
+#include "core/pool/ObjectPoolManager.h"
+#include "platform/hotfix/PatchRegistry.h"
+#include "preview/PreviewMethodNumbers.h"
+#include "preview/XBulletLogic.h"
+#include "preview/movements/XBulletDirNone.h"
+#include "preview/movements/XNoMoveMovement.h"
+
+namespace game::NerroBattle {
+namespace {
+
+using Method = methods::PreviewBulletMovement;
+
+BrennoAsset::ObjectPoolManager& Pools() { return BrennoAsset::ObjectPoolManager::Instance(); }
+
+template <class T>
+IXBulletMovement* MakeMovement() {
+    return Pools().SpawnClass<T>();
+}
+
+template <class T>
+IXBulletDirChangement* MakeDirChangement() {
+    return Pools().SpawnClass<T>();
+}
+
+void Release(IClear* item) {
+    if (item != nullptr) Pools().DespawnClass(item);
+}
+
+}  // namespace
+
+std::array<BulletMovement::MovementMaker, BulletMovement::kRouteTypes>& BulletMovement::MovementMakers() {
+    // EBulletMovementType: None 0 and WuGuiJi 2 stay put; the other kinds fill their rows.
+    static std::array<MovementMaker, kRouteTypes> makers{
+        MakeMovement<XNoMoveMovement>, nullptr, MakeMovement<XNoMoveMovement>,
+    };
+    return makers;
+}
+
+std::array<BulletMovement::DirChangementMaker, BulletMovement::kDirTypes>& BulletMovement::DirChangementMakers() {
+    // EBulletDir: None 0 and FaceCannonDir 1 keep the start direction; FaceTargetAlways 2
+    // and FaceRoute 3 fill their rows.
+    static std::array<DirChangementMaker, kDirTypes> makers{
+        MakeDirChangement<XBulletDirNone>,
+        MakeDirChangement<XBulletDirNone>,
+    };
+    return makers;
+}
+
+bool BulletMovement::IsSelfSteeringDirType(int32_t dirType) { return dirType == 4 || (dirType >= 8 && dirType <= 12); }
+
+void BulletMovement::Init(const BulletMovementData& moveData, XBulletLogic* bullet) {
+    HOTFIX_HOOK(Method::Init, void, this, &moveData, bullet);
+    m_Bullet = bullet;
+    CreateMovement(moveData, bullet);
+    CreateDirChangement(moveData, bullet);
+}
+
+void BulletMovement::CreateMovement(const BulletMovementData& moveData, XBulletLogic* bullet) {
+    HOTFIX_HOOK(Method::CreateMovement, void, this, &moveData, bullet);
+    const auto routeType = static_cast<int32_t>(moveData.RouteType);
+    if (routeType < 0 || routeType >= kRouteTypes) return;
+    const MovementMaker make = MovementMakers()[static_cast<size_t>(routeType)];
+    if (make == nullptr) return;
+    m_BulletMevement = make();
+    m_BulletMevement->Init(moveData, bullet);
+}
+
+void BulletMovement::CreateDirChangement(const BulletMovementData& moveData, XBulletLogic* bullet) {
+    HOTFIX_HOOK(Method::CreateDirChangement, void, this, &moveData, bullet);
+    const auto dirType = static_cast<int32_t>(moveData.DirType);
+    if (IsSelfSteeringDirType(dirType)) {
+        if (auto* steering = dynamic_cast<IXBulletDirChangement*>(m_BulletMevement)) m_BulletDirChangement = steering;
+        return;
+    }
+    if (dirType < 0 || dirType >= kDirTypes) return;
+    const DirChangementMaker make = DirChangementMakers()[static_cast<size_t>(dirType)];
+    if (make == nullptr) return;
+    m_BulletDirChangement = make();
+    m_BulletDirChangement->Init(bullet);
+}
+
+engine::Vector2 BulletMovement::GetPos(int32_t deltaTime) {
+    HOTFIX_HOOK(Method::GetPos, engine::Vector2, this, deltaTime);
+    if (m_BulletMevement != nullptr) return m_BulletMevement->GetPos(deltaTime);
+    return m_Bullet != nullptr ? m_Bullet->Pos() : engine::Vector2::zero();
+}
+
+engine::Vector2 BulletMovement::GetDir(int32_t deltaTime) {
+    HOTFIX_HOOK(Method::GetDir, engine::Vector2, this, deltaTime);
+    if (m_BulletDirChangement != nullptr) return m_BulletDirChangement->GetDir(deltaTime);
+    return m_Bullet != nullptr ? m_Bullet->Dir() : engine::Vector2::zero();
+}
+
+void BulletMovement::Clear() {
+    HOTFIX_HOOK(Method::Clear, void, this);
+    auto* movement = dynamic_cast<IClear*>(m_BulletMevement);
+    auto* dirChangement = dynamic_cast<IClear*>(m_BulletDirChangement);
+    m_BulletMevement = nullptr;
+    m_BulletDirChangement = nullptr;
+    m_Bullet = nullptr;
+    Release(movement);
+    if (dirChangement != movement) Release(dirChangement);
+}
+
+}  // namespace game::NerroBattle
