@@ -16,7 +16,12 @@
 #include "platform/lua/Bindings.h"
 #include "platform/tween/Tween.h"
 #include "tests/ui/UiFixture.h"
+#include "core/util/CameraExtensions.h"
+#include "platform/engine/ui/Canvas.h"
 #include "ui/framework/CircleButtonMenu.h"
+#include "ui/framework/FollowTargetUI.h"
+#include "ui/framework/LayoutComponents.h"
+#include "ui/framework/ListViewNoLoop.h"
 #include "ui/framework/PrizeDraw.h"
 #include "ui/framework/RadarImage.h"
 #include "ui/framework/SwitchSceneControl.h"
@@ -492,6 +497,96 @@ TEST_F(SwitchSceneTest, ARestartFiresTheStartAgainAndATableWithoutAHalfStillPaus
     Frames(40, 0.125f);
     EXPECT_THAT(Calls(), ElementsAre("start", "start"));
     EXPECT_FLOAT_EQ(cover->animator->stateTime(), 0.5f);
+}
+
+
+// --- list view, follower, layout -------------------------------------------------------
+
+TEST_F(WidgetsTest, AListHidesItsSurplusItemsAndTakesThemBackBeforeCloningMore) {
+    engine::GameObject* object = Build(R"({"name": "List", "rectTransform": {},
+        "components": [{"type": "ListViewNoLoop", "fields": {"m_TempItem": {"object": "item"}}}],
+        "children": [{"name": "item", "rectTransform": {},
+                      "components": [{"type": "LuaGameObjectHelper"}, {"type": "ListViewItemNoLoop"}]}]})");
+    auto* list = object->GetComponent<game::ListViewNoLoop>();
+    lua.DoString(
+        "function entries(n) local list = {} for i = 1, n do list[i] = { name = 'e' .. i,"
+        "  Show = function(t) record('show', t.name, t.LuaHelper ~= nil) end,"
+        "  Hide = function(t) record('hide', t.name) end } end return list end");
+    const auto entries = [this](int n) {
+        lua.DoString("made = entries(" + std::to_string(n) + ")");
+        return lua.GetGlobal<lua::Table>("made");
+    };
+    list->Init(entries(5), 5);
+    EXPECT_EQ(Calls().size(), 5u);
+    EXPECT_EQ(Calls()[0], "show e1 true");
+    lua.DoString("calls = {}");
+    list->Init(entries(4), 3);
+    EXPECT_THAT(Calls(), ElementsAre("hide e5", "hide e4", "show e1 true", "show e2 true", "show e3 true"))
+        << "a fourth entry for three items is ignored";
+    EXPECT_EQ(list->m_ItemPool.size(), 2u);
+    list->Init(entries(6), 6);
+    EXPECT_EQ(list->m_ItemPool.size(), 0u);
+    EXPECT_EQ(object->transform()->childCount(), 7) << "the template and six items: one more was cloned";
+    EXPECT_FALSE(list->m_TempItem->gameObject()->activeSelf());
+}
+
+TEST_F(WidgetsTest, AFollowerTracksItsTargetBeforeItsPointAndWithNeitherStaysPut) {
+    auto* camera = engine::GameObject::Create("SceneCamera")->AddComponent<engine::Camera>();
+    uiRoot->InitSceneCamera(camera);
+    auto* follower = Widget<game::FollowTargetUI>("Follower");
+    follower->SetCamera(camera);
+    follower->rect->SetAnchoredPosition({7, 7});
+    Frame();
+    EXPECT_EQ(follower->rect->anchoredPosition(), engine::Vector2(7, 7));
+
+    engine::GameObject* target = engine::GameObject::Create("Target");
+    target->transform()->SetPosition({1, 2, 0});
+    follower->followPos = {5, 5, 0};
+    follower->followTarget = target->transform();
+    Frame();
+    const auto [x, y, z] = game::CameraExtensions::WorldToScreenPointScale(camera, engine::Vector3(1, 2, 0));
+    EXPECT_EQ(follower->rect->anchoredPosition(), engine::Vector2(x, y));
+    (void)z;
+}
+
+TEST_F(WidgetsTest, ALabelBackgroundGrowsWithItsTextButNeverBelowItsMargins) {
+    engine::GameObject* object = Build(R"({"name": "Tip", "rectTransform": {"sizeDelta": [100, 40]},
+        "components": [{"type": "FixLabelImage"}],
+        "children": [{"name": "LabContext", "rectTransform": {"sizeDelta": [80, 20]},
+                      "components": [{"type": "Text", "fields": {"fontSize": 10}}]}]})");
+    auto* fix = object->GetComponent<game::FixLabelImage>();
+    auto* bg = static_cast<engine::RectTransform*>(object->transform());
+    Frame();
+    EXPECT_EQ(bg->sizeDelta(), engine::Vector2(100, 40)) << "an empty text keeps the template's size";
+    fix->LabContext->SetText("a");
+    fix->Refresh();
+    EXPECT_EQ(bg->sizeDelta(), engine::Vector2(25, 30)) << "margins 20 and 20 around 5 by 10";
+    fix->LabContext->SetText("ab<b>你</b>\ncd");
+    fix->Refresh();
+    EXPECT_EQ(bg->sizeDelta(), engine::Vector2(40, 40));
+}
+
+TEST_F(WidgetsTest, ADropdownListAboveTenThousandTakesItsOrderWithItsTemplateAndBlocker) {
+    engine::GameObject* object = Build(R"({"name": "Root", "rectTransform": {}, "children": [
+        {"name": "Blocker", "rectTransform": {}, "components": [{"type": "Canvas"}]},
+        {"name": "Dropdown", "rectTransform": {}, "children": [
+            {"name": "Template", "rectTransform": {}, "components": [{"type": "Canvas"}]},
+            {"name": "List", "rectTransform": {}, "components": [{"type": "Canvas", "fields": {"sortingOrder": 30000}},
+                                                                  {"type": "UIDropdownLayerOrder"}]}]}]})");
+    object->transform()->SetParent(nullptr, false);  // the blocker stands under the hierarchy's root
+    const auto order = [object](const char* path) {
+        return object->transform()->Find(path)->gameObject()->GetComponent<engine::Canvas>()->sortingOrder();
+    };
+    Frame();
+    EXPECT_EQ(order("Dropdown/List"), 402);
+    EXPECT_EQ(order("Dropdown/Template"), 402);
+    EXPECT_EQ(order("Blocker"), 401);
+
+    auto* low = Widget<engine::Canvas>("Low");
+    low->SetSortingOrder(10000);
+    low->gameObject()->AddComponent<game::UIDropdownLayerOrder>();
+    Frame();
+    EXPECT_EQ(low->sortingOrder(), 10000);
 }
 
 }  // namespace
