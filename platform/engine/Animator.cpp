@@ -33,10 +33,16 @@ void Animator::Play(std::string_view stateName, int32_t layer, float normalizedT
 
 void Animator::AddClipEvent(size_t clip, Event event) {
     if (clip >= m_Clips.size()) return;
-    std::vector<Event>& events = m_Clips[clip].events;
+    if (m_ClipEvents.size() < m_Clips.size()) m_ClipEvents.resize(m_Clips.size());
+    std::vector<Event>& events = m_ClipEvents[clip];
     const auto at = std::upper_bound(events.begin(), events.end(), event.time,
                                      [](float time, const Event& e) { return time < e.time; });
     events.insert(at, std::move(event));
+}
+
+const std::vector<Animator::Event>& Animator::clipEvents(size_t clip) const {
+    static const std::vector<Event> none;
+    return clip < m_ClipEvents.size() ? m_ClipEvents[clip] : none;
 }
 
 void Animator::Update() {
@@ -50,7 +56,7 @@ void Animator::Update() {
     m_AtStart = false;
     const int32_t plays = m_PlayCount;
     // A copy: a receiver may add events or replay.
-    const std::vector<Event> events = played->events;
+    const std::vector<Event> events = clipEvents(static_cast<size_t>(played - m_Clips.data()));
     for (const Event& event : events) {
         if (event.time < from || (event.time == from && !atStart) || event.time > to) continue;
         for (IAnimationEventReceiver* receiver : gameObject()->GetComponents<IAnimationEventReceiver>())
@@ -71,9 +77,10 @@ void Animator::ReadFields(const FieldReader& fields) {
     const auto clips = json.find("clips");
     if (clips == json.end() || !clips->is_array()) return;
     m_Clips.clear();
+    m_ClipEvents.clear();
     for (const nlohmann::json& clip : *clips) {
         if (!clip.is_object()) continue;
-        m_Clips.push_back({clip.value("name", std::string()), clip.value("length", 0.0f), {}});
+        m_Clips.push_back({clip.value("name", std::string()), clip.value("length", 0.0f)});
     }
 }
 

@@ -33,7 +33,6 @@ public:
     struct Clip {
         std::string name;
         float length = 0.0f;  // seconds
-        std::vector<Event> events;  // in time order
     };
 
     float speed() const { return m_Speed; }
@@ -41,9 +40,14 @@ public:
 
     // The clips of the controller, in its order.
     const std::vector<Clip>& animationClips() const { return m_Clips; }
-    void SetAnimationClips(std::vector<Clip> clips) { m_Clips = std::move(clips); }
+    void SetAnimationClips(std::vector<Clip> clips) {
+        m_Clips = std::move(clips);
+        m_ClipEvents.clear();
+    }
     // Adds a timed event to clip `clip` (nothing for a clip it has not).
     void AddClipEvent(size_t clip, Event event);
+    // The timed events of clip `clip`, in time order.
+    const std::vector<Event>& clipEvents(size_t clip) const;
     // Takes up changed clips; headless it only counts.
     void Rebind() { ++m_RebindCount; }
     int32_t rebindCount() const { return m_RebindCount; }
@@ -68,6 +72,7 @@ public:
 private:
     float m_Speed = 1.0f;
     std::vector<Clip> m_Clips;
+    std::vector<std::vector<Event>> m_ClipEvents;  // by clip
     std::string m_State;
     int32_t m_Layer = 0;
     float m_NormalizedTime = 0.0f;
