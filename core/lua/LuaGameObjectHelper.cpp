@@ -1,11 +1,22 @@
 #include "core/lua/LuaGameObjectHelper.h"
 
 #include "core/lua/LuaMethodNumbers.h"
+#include "platform/engine/ComponentFactory.h"
 #include "platform/hotfix/PatchRegistry.h"
 
 namespace game {
 
 using Method = methods::LuaGameObjectHelper;
+
+namespace {
+
+// Item templates of Lua lists carry the helper.
+const bool kRegistered = [] {
+    engine::ComponentFactory::Register<LuaGameObjectHelper>("LuaGameObjectHelper");
+    return true;
+}();
+
+}  // namespace
 
 void LuaGameObjectHelper::SetAnimationStopper(std::function<void(engine::Component&)> stopper) {
     s_stopAnimation = std::move(stopper);

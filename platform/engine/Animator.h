@@ -11,11 +11,25 @@
 
 namespace engine {
 
+// A component that answers the timed events of its object's animator clips by name.
+class IAnimationEventReceiver {
+public:
+    virtual ~IAnimationEventReceiver() = default;
+    virtual void OnAnimationEvent(const std::string& functionName) = 0;
+};
+
 // Plays named states of its controller, whose clips it lists with their lengths.
 // Headless, it keeps the state last played, the layer and normalised time it was
-// started at, and its speed; nothing advances.
+// started at, and its speed. A state plays the clip of its name (or the first clip when
+// none has it) once, on scaled time times the speed; each timed event of the clip that
+// the play passes goes, by its function name, to the object's IAnimationEventReceivers.
+// An event after which the speed is 0 holds the play exactly there.
 class Animator final : public Behaviour, public ISerializedFields {
 public:
+    struct Event {
+        float time = 0.0f;  // seconds into the clip
+        std::string functionName;
+    };
     struct Clip {
         std::string name;
         float length = 0.0f;  // seconds
@@ -26,7 +40,19 @@ public:
 
     // The clips of the controller, in its order.
     const std::vector<Clip>& animationClips() const { return m_Clips; }
-    void SetAnimationClips(std::vector<Clip> clips) { m_Clips = std::move(clips); }
+    void SetAnimationClips(std::vector<Clip> clips) {
+        m_Clips = std::move(clips);
+        m_ClipEvents.clear();
+    }
+    // Adds a timed event to clip `clip` (nothing for a clip it has not).
+    void AddClipEvent(size_t clip, Event event);
+    // The timed events of clip `clip`, in time order.
+    const std::vector<Event>& clipEvents(size_t clip) const;
+    // Takes up changed clips; headless it only counts.
+    void Rebind() { ++m_RebindCount; }
+    int32_t rebindCount() const { return m_RebindCount; }
+    // Seconds into the clip of the state playing.
+    float stateTime() const { return m_Time; }
 
     // A layer of -1 and a time of -infinity keep the state's current layer and time
     // (read back as 0 and 0).
@@ -41,14 +67,20 @@ public:
 
     // {"speed": f, "clips": [{"name": text, "length": seconds}, ...]}.
     void ReadFields(const FieldReader& fields) override;
+    void Update() override;
 
 private:
     float m_Speed = 1.0f;
     std::vector<Clip> m_Clips;
+    std::vector<std::vector<Event>> m_ClipEvents;  // by clip
     std::string m_State;
     int32_t m_Layer = 0;
     float m_NormalizedTime = 0.0f;
     int32_t m_PlayCount = 0;
+    int32_t m_RebindCount = 0;
+    float m_Time = 0.0f;
+    bool m_Running = false;
+    bool m_AtStart = false;  // an event at the play's first time is still due
 };
 
 }  // namespace engine

@@ -7,6 +7,7 @@
 #include "platform/engine/Component.h"
 #include "platform/engine/math/Vector2.h"
 #include "platform/engine/math/Vector3.h"
+#include "platform/engine/math/Vector4.h"
 
 namespace engine {
 
@@ -24,6 +25,12 @@ public:
     const std::vector<Vector2>& uv2() const { return m_UV2; }
     void SetUV2(const std::vector<Vector2>& uv) { m_UV2 = uv; }
 
+    const std::vector<Vector4>& tangents() const { return m_Tangents; }
+    void SetTangents(const std::vector<Vector4>& tangents) { m_Tangents = tangents; }
+    const std::vector<Vector3>& normals() const { return m_Normals; }
+    // Each vertex's normal: the normalised sum of the normals of the triangles it is in.
+    void RecalculateNormals();
+
     // Empties the vertices, triangles and first texture coordinates.
     void Clear();
     // Marks the mesh as one rewritten often.
@@ -35,6 +42,8 @@ private:
     std::vector<int32_t> m_Triangles;
     std::vector<Vector2> m_UV;
     std::vector<Vector2> m_UV2;
+    std::vector<Vector4> m_Tangents;
+    std::vector<Vector3> m_Normals;
     bool m_Dynamic = false;
 };
 

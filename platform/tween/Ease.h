@@ -20,7 +20,11 @@ enum class Ease : int32_t {
     InOutBack,
     InOutExpo,
     OutCirc,
+    InExpo,
 };
+
+// The ease of a tween that is given none.
+inline constexpr Ease kDefaultEase = Ease::OutQuad;
 
 // The eased fraction of t in [0, 1]: 0 at 0 and 1 at 1 for every ease; the Back
 // eases overshoot in between.

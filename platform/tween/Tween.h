@@ -89,7 +89,7 @@ private:
     float m_Delay = 0.0f;
     float m_DelayLeft = 0.0f;
     float m_Elapsed = 0.0f;
-    Ease m_Ease = Ease::OutQuad;
+    Ease m_Ease = kDefaultEase;
     int32_t m_Loops = 1;
     LoopType m_LoopType = LoopType::Restart;
     int32_t m_CompletedLoops = 0;

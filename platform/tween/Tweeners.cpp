@@ -1,5 +1,7 @@
 #include "platform/tween/Tweeners.h"
 
+#include "platform/engine/math/Mathf.h"
+
 namespace tween {
 namespace {
 
@@ -43,6 +45,36 @@ std::shared_ptr<Tweener<engine::Vector3>> DOScale(engine::Transform& transform, 
 
 std::shared_ptr<Tweener<engine::Vector3>> DOScale(engine::Transform& transform, float end, float duration) {
     return DOScale(transform, engine::Vector3(end, end, end), duration);
+}
+
+RotateTweener::RotateTweener(engine::Transform& transform, engine::Vector3 endEuler, float duration,
+                             RotateMode mode)
+    : Tween(duration), m_Transform(&transform), m_Target(endEuler), m_Mode(mode) {
+    SetTarget(&transform);
+}
+
+void RotateTweener::Begin() {
+    m_Start = m_Transform ? m_Transform->eulerAngles() : engine::Vector3();
+    m_End = m_Target;
+    if (m_Mode == RotateMode::Fast) {
+        m_End = m_Start + engine::Vector3(engine::Mathf::DeltaAngle(m_Start.x, m_Target.x),
+                                          engine::Mathf::DeltaAngle(m_Start.y, m_Target.y),
+                                          engine::Mathf::DeltaAngle(m_Start.z, m_Target.z));
+    }
+}
+
+void RotateTweener::Apply(float eased, int32_t loop) {
+    if (!m_Transform) return;
+    const engine::Vector3 shift =
+        (m_End - m_Start) * static_cast<float>(GetLoopType() == LoopType::Incremental ? loop : 0);
+    m_Transform->SetEulerAngles(Interpolate(m_Start + shift, m_End + shift, eased));
+}
+
+std::shared_ptr<RotateTweener> DORotate(engine::Transform& transform, engine::Vector3 endEuler, float duration,
+                                        RotateMode mode) {
+    auto tweener = std::make_shared<RotateTweener>(transform, endEuler, duration, mode);
+    Tween::Launch(tweener);
+    return tweener;
 }
 
 std::shared_ptr<Tweener<engine::Color>> DOColor(IColored& colored, engine::Color end, float duration) {

@@ -3,6 +3,7 @@
 #include <functional>
 #include <memory>
 
+#include "platform/engine/Ref.h"
 #include "platform/engine/Transform.h"
 #include "platform/engine/math/Color.h"
 #include "platform/engine/math/Vector2.h"
@@ -79,6 +80,38 @@ std::shared_ptr<Tweener<engine::Vector3>> DOLocalRotate(engine::Transform& trans
                                                         float duration);
 std::shared_ptr<Tweener<engine::Vector3>> DOScale(engine::Transform& transform, engine::Vector3 end, float duration);
 std::shared_ptr<Tweener<engine::Vector3>> DOScale(engine::Transform& transform, float end, float duration);
+
+// How a rotation tween reaches its Euler angles: by the shortest turn of each angle
+// from where it starts, or exactly as written, so that 720 turns twice.
+enum class RotateMode : int32_t {
+    Fast = 0,
+    FastBeyond360 = 1,
+};
+
+// A tween of a transform's world Euler angles, each angle interpolated on its own from
+// the angles read when the tween begins; incremental loops add the turn again each loop.
+class RotateTweener final : public Tween {
+public:
+    RotateTweener(engine::Transform& transform, engine::Vector3 endEuler, float duration, RotateMode mode);
+
+    // The angles the tween runs between (set when it begins).
+    engine::Vector3 StartValue() const { return m_Start; }
+    engine::Vector3 EndValue() const { return m_End; }
+
+protected:
+    void Begin() override;
+    void Apply(float eased, int32_t loop) override;
+
+private:
+    engine::Ref<engine::Transform> m_Transform;
+    engine::Vector3 m_Target;
+    RotateMode m_Mode;
+    engine::Vector3 m_Start;
+    engine::Vector3 m_End;
+};
+
+std::shared_ptr<RotateTweener> DORotate(engine::Transform& transform, engine::Vector3 endEuler, float duration,
+                                        RotateMode mode = RotateMode::Fast);
 
 // Colour shortcuts; the tween's target is the colour's owner.
 std::shared_ptr<Tweener<engine::Color>> DOColor(IColored& colored, engine::Color end, float duration);

@@ -1,6 +1,5 @@
 #pragma once
 
-#include <cstdint>
 #include <optional>
 #include <string>
 
@@ -24,13 +23,13 @@ public:
     const std::string& text() const { return m_Text; }
     void SetText(std::string value) { m_Text = std::move(value); }
 
-    // 14 at the start, as the original engine's labels.
-    int32_t fontSize() const { return m_FontSize; }
-    void SetFontSize(int32_t value) { m_FontSize = value; }
-    // The width the text needs on one line per line break, by the headless measure: no
-    // font is drawn, so a narrow character (below U+1100) advances half the font size and
-    // any other a whole one; the widest line counts.
+    float fontSize() const { return m_FontSize; }
+    void SetFontSize(float value) { m_FontSize = value; }
+    // The size the text wants, without a font: half the font size per UTF-16 unit below
+    // U+2E80 and the whole size per unit from there (CJK), tags "<...>" left out; the
+    // widest line, and the font size per line.
     float preferredWidth() const;
+    float preferredHeight() const;
 
     // The font material the label draws with (its graphic material); labels may share one.
     Material* fontSharedMaterial() const { return material(); }
@@ -45,12 +44,12 @@ public:
     const std::optional<ColorGradient>& colorGradientPreset() const { return m_ColorGradient; }
     void SetColorGradientPreset(ColorGradient value) { m_ColorGradient = value; }
 
-    // The graphic's fields and {"text": string, "fontSize": n}.
+    // The graphic's fields and {"text": string, "fontSize": float}.
     void ReadFields(const FieldReader& fields) override;
 
 private:
     std::string m_Text;
-    int32_t m_FontSize = 14;
+    float m_FontSize = 14.0f;
     Ref<Material> m_OwnFontMaterial;
     std::optional<ColorGradient> m_ColorGradient;
 };

@@ -4,6 +4,7 @@
 #include "platform/engine/ComponentFactory.h"
 #include "platform/engine/ui/Button.h"
 #include "platform/engine/ui/Canvas.h"
+#include "platform/engine/ui/CanvasRenderer.h"
 #include "platform/engine/ui/LayoutElement.h"
 #include "platform/engine/ui/Mask.h"
 #include "platform/engine/ui/RawImage.h"
@@ -15,6 +16,7 @@ namespace {
 const bool kRegistered = [] {
     ComponentFactory::Register<Canvas>("Canvas");
     ComponentFactory::Register<CanvasGroup>("CanvasGroup");
+    ComponentFactory::Register<CanvasRenderer>("CanvasRenderer");
     ComponentFactory::Register<Button>("Button");
     ComponentFactory::Register<LayoutElement>("LayoutElement");
     ComponentFactory::Register<RawImage>("RawImage");
