@@ -6,6 +6,7 @@
 #include "config/tables/CSVGuideConfig.h"
 #include "platform/engine/Screen.h"
 #include "platform/engine/ui/PointerInput.h"
+#include "platform/lua/Lua.h"
 #include "tests/ui/UiFixture.h"
 #include "ui/framework/GuideManager.h"
 
@@ -147,6 +148,29 @@ TEST_F(GuideTest, ACenterStepPlacesTheAreaAndPutsTheBoxLeftEdgeOnIt) {
     EXPECT_EQ(box->localPosition().y, -300 + 60 + boxSize.y / 2 + 3);
     EXPECT_TRUE(panel->maskParObj()->activeSelf());
     EXPECT_FALSE(panel->bgObj()->activeSelf());
+}
+
+TEST_F(GuideTest, UpToAFingerStepTheScriptsFrameTheirComponentBeyondItTheRowPlacesTheArea) {
+    lua::Bindings::ApplyAll(lua);
+    lua.DoString(R"(
+        function guide.GetComponentPos(self, id, path) return Vector3.New(120, -40, 0) end
+        function guide.GetComponentSize(self, id, path) return Vector2.New(300, 90) end)");
+    Steps(
+        "{ ID = 4, ShowType = 4, ViewType = 1, HollowParam = 'btn_go', RoleShifting = {}, Role = 0, ShowFinger = 1 },"
+        "{ ID = 5, ShowType = 5, ViewType = 1, HollowParam = 'btn_go', HollowOffsetX = 0, HollowOffsetY = -300,"
+        "  HollowOutSizeX = 200, HollowOutSizeY = 120, RoleShifting = {}, Role = 0, ShowFinger = 1 }");
+    GuidePanel* panel = LoadPanel();
+    struct Case {
+        int32_t id;
+        engine::Vector3 at;
+        engine::Vector2 size;
+    };
+    for (const Case& c : {Case{4, {120, -40, 0}, {300, 90}}, Case{5, {0, -300, 0}, {200, 120}}}) {
+        SCOPED_TRACE(c.id);
+        Guide().SetGuideId(c.id);
+        EXPECT_EQ(panel->clickArea()->localPosition(), c.at);
+        EXPECT_EQ(panel->clickArea()->sizeDelta(), c.size);
+    }
 }
 
 TEST_F(GuideTest, AMaskStepCatchesTheWholeScreenAndShiftsTheBoxTwice) {

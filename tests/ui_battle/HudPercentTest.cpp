@@ -23,7 +23,8 @@ TEST(HudPercentTest, TheRefreshFormShowsTheWholePercentInSinglePrecision) {
 
 TEST(HudPercentTest, TheChangeFormRoundsUpToOneDecimalInTheShortestText) {
     for (const PercentCase& c : {PercentCase{453, 1000, "45.3%", 0.453f}, PercentCase{1000, 1000, "100%", 1.0f},
-                                 PercentCase{1, 1000, "0.1%", 0.001f}, PercentCase{-20, 1000, "0%", 0.0f}}) {
+                                 PercentCase{1, 1000, "0.1%", 0.001f}, PercentCase{-20, 1000, "0%", 0.0f},
+                                 PercentCase{4531, 10000, "45.4%", 0.4531f}}) {
         const UI::HudPercent percent = UI::ChangePercent(c.current, c.maximum);
         EXPECT_EQ(percent.text, c.text) << c.current << "/" << c.maximum;
         EXPECT_FLOAT_EQ(percent.fill, c.fill);

@@ -71,6 +71,16 @@ TEST_F(TargetHudTest, ALevelWithoutAFreedomDungeonLogsAndShowsNoTarget) {
     EXPECT_EQ(Logged("FreeBattleId"), 1);
 }
 
+TEST_F(TargetHudTest, WithoutADungeonInTheDataTheLevelsOwnIsShown) {
+    Load<game::CSV::CSVLevelDataConfig>("{ [601] = Row{ BarrierID = 601, FreeBattleId = 40 } }");
+    script.data->DungeonID = 601;
+    UI::UIAirShipView* panel = StartWithDungeon(0);
+    ASSERT_NE(panel, nullptr);
+    EXPECT_TRUE(Node(panel, "panel/topPanel/PVE_FreedomHud")->gameObject()->activeSelf());
+    EXPECT_EQ(Hud(panel, "shieldFill/infoTex"), "100%");
+    EXPECT_EQ(Logged("FreeBattleId"), 0);
+}
+
 // A chapter level whose boss (monster 61, type 3) has 1000 hp and 400 shield at scale 10.
 class BossHudTest : public TargetHudTest {
 protected:
