@@ -1,9 +1,12 @@
 #include "config/ConfigTable.h"
 
+#include "platform/engine/Debug.h"
 #include "platform/engine/math/Mathf.h"
 #include "platform/engine/math/Vector2.h"
 
 #include <algorithm>
+
+#include <fmt/format.h>
 
 namespace game::CSV::detail {
 namespace {
@@ -27,7 +30,8 @@ struct RowKey {
 
 }  // namespace
 
-void ForEachRow(const lua::Table& table, const std::function<void(int32_t key, lua_State* L, int value)>& visit) {
+void ForEachRow(const lua::Table& table, const char* tableName,
+                const std::function<void(int32_t key, lua_State* L, int value)>& visit) {
     lua_State* L = table.Thread();
     lua::detail::StackGuard guard(L);
     lua::detail::PushTableOf(L, table);
@@ -56,15 +60,21 @@ void ForEachRow(const lua::Table& table, const std::function<void(int32_t key, l
             type = lua_rawget(L, tableIndex);
         }
         const int value = lua_gettop(L);
-        if (type != LUA_TTABLE)
-            throw lua::TypeError("table", lua::detail::TypeNameAt(L, value) + " as a row");
-        const double number = key.isInteger ? static_cast<double>(key.integer) : key.number;
-        visit(engine::Mathf::ToInt32Truncate(number), L, value);
+        const int32_t rowKey =
+            engine::Mathf::ToInt32Truncate(key.isInteger ? static_cast<double>(key.integer) : key.number);
+        if (type != LUA_TTABLE) {
+            throw lua::TypeError("table", lua::detail::TypeNameAt(L, value) + " as a row" + RowSuffix(tableName, rowKey));
+        }
+        visit(rowKey, L, value);
         lua_settop(L, tableIndex);
     }
 }
 
 std::string RowSuffix(const char* table, int32_t key) { return " in row " + std::to_string(key) + " of " + table; }
+
+void LogNonFinite(const char* table, int32_t key, const char* column) {
+    engine::Debug::LogError(fmt::format("{0}: column {1} of row {2} is not a finite number; it reads as 0", table, column, key));
+}
 
 void EnsureVector2Class(lua::State& state) {
     lua_State* L = state.L();

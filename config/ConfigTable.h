@@ -28,11 +28,13 @@
 #include "platform/hotfix/PatchRegistry.h"
 #include "platform/lua/Lua.h"
 
+#include <cmath>
 #include <cstdint>
 #include <functional>
 #include <memory>
 #include <optional>
 #include <string>
+#include <type_traits>
 #include <vector>
 
 #define CSV_CELL_i int32_t
@@ -88,11 +90,38 @@ constexpr auto ColumnList(std::nullptr_t, C... columns) {
 // Calls visit(key, L, valueIndex) for every pair of `table` whose key is a
 // number, in ascending key order; the key is converted to 32 bits as the
 // project converts floats (out of range: INT32_MIN). A value that is not a
-// table raises lua::TypeError.
-void ForEachRow(const lua::Table& table, const std::function<void(int32_t key, lua_State* L, int value)>& visit);
+// table raises lua::TypeError naming the row key and `tableName`, as a bad
+// cell's error does.
+void ForEachRow(const lua::Table& table, const char* tableName,
+                const std::function<void(int32_t key, lua_State* L, int value)>& visit);
 
 // " in row <key> of <table>", which the errors of a bad cell end with.
 std::string RowSuffix(const char* table, int32_t key);
+
+// Logs a float cell that is NaN or infinite (a 0/0 or 1/0 in a table's script).
+void LogNonFinite(const char* table, int32_t key, const char* column);
+
+// Float cells that are not finite read as 0, each logged: no number the game computes
+// with is NaN or infinite because a table said so.
+template <class Row>
+void ZeroNonFinite(const char* table, int32_t key, Row& row) {
+    Row::Columns().ForEach([&](const auto& column) {
+        auto& field = row.*(column.member);
+        using Field = std::remove_cvref_t<decltype(field)>;
+        const auto refuse = [&](float& value) {
+            if (std::isfinite(value)) return;
+            LogNonFinite(table, key, column.key);
+            value = 0.0f;
+        };
+        if constexpr (std::is_same_v<Field, float>) {
+            refuse(field);
+        } else if constexpr (std::is_same_v<Field, std::optional<std::vector<float>>>) {
+            if (field) {
+                for (float& value : *field) refuse(value);
+            }
+        }
+    });
+}
 
 // Runs the load of one row; an error of a bad cell (a cell of the wrong kind,
 // an absent cell or part that the row walks) is raised again naming the table
@@ -143,10 +172,11 @@ public:
         HOTFIX_HOOK(kScheme<methods::SchemeMethod::InitConfig>, void, table);
         m_ConfigDic.Clear();
         RunCustomClear();
-        detail::ForEachRow(table, [](int32_t key, lua_State* L, int value) {
+        detail::ForEachRow(table, T::TypeName(), [](int32_t key, lua_State* L, int value) {
             detail::NamingTheRow(T::TypeName(), key, [&] {
                 auto row = std::make_shared<T>();
                 T::LoadRow(L, value, *row);
+                detail::ZeroNonFinite(T::TypeName(), key, *row);
                 m_ConfigDic.Add(key, row);
                 RunCustomProcess(key, row);
             });

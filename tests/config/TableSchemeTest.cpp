@@ -3,7 +3,10 @@
 
 #include "ConfigTestFixture.h"
 
+#include <algorithm>
+
 #include "config/tables/CSVAirShipLevelConfig.h"
+#include "config/tables/CSVBulletTrackConfig.h"
 #include "core/util/Exceptions.h"
 
 namespace game::CSV::test {
@@ -95,6 +98,7 @@ TEST_F(TableScheme, ABadCellNamesTheTableTheRowAndTheColumn) {
         {"{ [-4] = LevelRow(1, 2^40, 1) }",
          "int expected, got out-of-range number 1099511627776.0 in column 'LevelGroup' of field 'iLevelGroup' in "
          "row -4 of CSVAirShipLevelConfig"},
+        {"{ [1] = LevelRow(1, 1, 1), [8] = 8 }", "table expected, got number as a row in row 8 of CSVAirShipLevelConfig"},
     };
     for (const Case& c : cases) {
         try {
@@ -104,6 +108,38 @@ TEST_F(TableScheme, ABadCellNamesTheTableTheRowAndTheColumn) {
             EXPECT_STREQ(e.what(), c.message);
         }
     }
+}
+
+// A NaN or infinite float cell, alone or in a list, is logged with its table, row and
+// column and reads as 0; the rest of the row and the load go on.
+TEST_F(TableScheme, FloatCellsThatAreNotFiniteReadAsZeroAndAreLogged) {
+    Level::InitConfig(
+        Lua("{ [6] = (function() local r = LevelRow(6, 1, 1) r.AttackScale = 0/0 r.HpScale = 1/0 "
+            "r.ShieldScale = -1/0 return r end)(), [7] = LevelRow(7, 1, 2) }"));
+    const auto row = Level::Get(6);
+    ASSERT_NE(row, nullptr);
+    EXPECT_EQ(row->fAttackScale, 0.0f);
+    EXPECT_EQ(row->fHpScale, 0.0f);
+    EXPECT_EQ(row->fShieldScale, 0.0f);
+    EXPECT_EQ(row->fLoadScale, 1.0f);
+    EXPECT_TRUE(Level::Contains(7));
+    for (const char* column : {"AttackScale", "HpScale", "ShieldScale"}) {
+        const std::string line = std::string("CSVAirShipLevelConfig: column ") + column +
+                                 " of row 6 is not a finite number; it reads as 0";
+        EXPECT_NE(std::find(errors.begin(), errors.end(), line), errors.end()) << line;
+    }
+
+    CSVBulletTrackConfig::InitConfig(
+        Lua("{ [3] = { RouteId = 3, RouteType = 3, BulletSpeed = 0/0, AngleSpeed = 90, StartPos = 0, Dir = 0, "
+            "SpecialTrajectoryParam = { 1, 1/0, 2 } } }"));
+    const auto track = CSVBulletTrackConfig::Get(3);
+    ASSERT_NE(track, nullptr);
+    EXPECT_EQ(track->fBulletSpeed, 0.0f);
+    EXPECT_EQ(track->fListSpecialTrajectoryParam, (std::vector<float>{1.0f, 0.0f, 2.0f}));
+    EXPECT_NE(std::find(errors.begin(), errors.end(),
+                        "CSVBulletTrackConfig: column SpecialTrajectoryParam of row 3 is not a finite number; it "
+                        "reads as 0"),
+              errors.end());
 }
 
 TEST_F(TableScheme, DuplicateIndexKeyStopsAfterStoringTheRow) {
