@@ -52,5 +52,6 @@ enum class GalaxySceneManager : std::int32_t {
     Update,
     LateUpdate,
 };
+enum class GalaxyDoors : std::int32_t { Parse = 1001501, GetDoors, GetDoor };
 
 }  // namespace game::methods
