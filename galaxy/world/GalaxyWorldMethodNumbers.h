@@ -53,5 +53,6 @@ enum class GalaxySceneManager : std::int32_t {
     LateUpdate,
 };
 enum class GalaxyDoors : std::int32_t { Parse = 1001501, GetDoors, GetDoor };
+enum class GalaxyRoomData : std::int32_t { Init = 1001601, Parse, ResetMyFinghtInfo, UpdateShipEnergy };
 
 }  // namespace game::methods
