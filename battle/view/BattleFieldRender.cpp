@@ -31,6 +31,8 @@ void DisposeAndDrop(std::unique_ptr<Part>& part) {
     }
 }
 
+IGalaxySceneCtrlMaker* g_GalaxySceneCtrls = nullptr;
+
 }  // namespace
 
 tasks::Task<> BattleFieldRender::Init(EBattleType battleType, int32_t dungeonID, int32_t freeBattleId,
@@ -66,6 +68,30 @@ tasks::Task<> BattleFieldRender::InitSceneCtrl(EBattleType battleType, int32_t d
         }
         default: Log::err(fmt::format("没有处理的类型!!! 请检查!!!  battleType  {0}", EBattleTypeName(battleType)));
     }
+}
+
+tasks::Task<> BattleFieldRender::Init(EGalaxySceneType kind, int32_t id, tasks::CancellationToken token) {
+    co_await InitSceneCtrl(kind, id, token);
+    if (token.IsCancellationRequested()) {
+        DisposeAndDrop(m_SceneCtrlBase);
+        co_return;
+    }
+    CreateCentres();
+}
+
+tasks::Task<> BattleFieldRender::InitSceneCtrl(EGalaxySceneType kind, int32_t id, tasks::CancellationToken token) {
+    std::unique_ptr<GalaxySceneCtrlBase> sceneCtrl = g_GalaxySceneCtrls != nullptr ? g_GalaxySceneCtrls->Make(kind) : nullptr;
+    if (!sceneCtrl) {
+        Log::err(fmt::format("没有处理的类型!!! 请检查!!!  galaxySceneType  {0}", static_cast<int32_t>(kind)));
+        co_return;
+    }
+    co_await sceneCtrl->Init(id, token);
+    m_SceneCtrlBase = std::move(sceneCtrl);
+}
+
+void BattleFieldRender::InstallGalaxySceneCtrls(IGalaxySceneCtrlMaker* maker) {
+    HOTFIX_HOOK(methods::BattleFieldRender::InstallGalaxySceneCtrls, void, maker);
+    g_GalaxySceneCtrls = maker;
 }
 
 void BattleFieldRender::CreateCentres() {

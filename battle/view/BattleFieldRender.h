@@ -12,6 +12,7 @@
 #include "battle/view/EntityClickEventCenter.h"
 #include "battle/view/EntityCtrlCenter.h"
 #include "battle/view/FlyWordCtrlCenter.h"
+#include "battle/view/GalaxySceneCtrlBase.h"
 #include "battle/view/IBattleViewCentres.h"
 #include "battle/view/SceneCtrlBase.h"
 
@@ -22,6 +23,11 @@ public:
     // The scene controller, then (unless cancelled meanwhile) the centres.
     tasks::Task<> Init(EBattleType battleType, int32_t dungeonID, int32_t freeBattleId,
                        tasks::CancellationToken token) override;
+    // The galaxy-side form: the controller of `kind` from the installed maker, then (unless
+    // cancelled meanwhile) the centres. A kind without a controller is logged.
+    tasks::Task<> Init(EGalaxySceneType kind, int32_t id, tasks::CancellationToken token);
+    // Null goes back to "no galaxy scenes"; not owned.
+    static void InstallGalaxySceneCtrls(IGalaxySceneCtrlMaker* maker);
     // Entities, damage numbers, taps; each when present.
     void Update(int32_t deltaTime) override;
     // Scene controller, entities, damage numbers, bars, taps.
@@ -49,6 +55,7 @@ public:
 private:
     tasks::Task<> InitSceneCtrl(EBattleType battleType, int32_t dungeonID, int32_t freeBattleId,
                                 tasks::CancellationToken token);
+    tasks::Task<> InitSceneCtrl(EGalaxySceneType kind, int32_t id, tasks::CancellationToken token);
     void CreateCentres();
 
     std::unique_ptr<SceneCtrlBase> m_SceneCtrlBase;

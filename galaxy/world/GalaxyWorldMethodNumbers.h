@@ -1,6 +1,7 @@
 #pragma once
 
-// The patch-hook numbers of the galaxy world (block 1000000-1000999, 100 per class).
+// The patch-hook numbers of the galaxy world (blocks 1000000-1000999 and 1001000-1003999,
+// 100 per class).
 
 #include <cstdint>
 
@@ -32,5 +33,26 @@ enum class GalaxySelectFactionsCameraCtrl : std::int32_t {
     ChangeFollowCameraSize,
     SetIsCanDragFollowCamera,
 };
+
+enum class GalaxySceneCtrl : std::int32_t { PlayMapBgm = 1001001 };
+enum class StellarSceneCtrl : std::int32_t { PlayMapBgm = 1001101 };
+enum class UniverseSceneCtrl : std::int32_t { PlayMapBgm = 1001201, Dispose };
+enum class GalaxySceneCtrls : std::int32_t { InstallGalaxyBgm = 1001301, InstallGalaxySceneCtrls };
+enum class GalaxySceneManager : std::int32_t {
+    InstallMode = 1001401,
+    InstallScreens,
+    SwitchUniverseScene,
+    SwitchGalaxyScene,
+    SwitchStellarScene,
+    EnterMapScene,
+    ChangeFaction,
+    DisposeBattle,
+    Clear,
+    LockRoomCamera,
+    Update,
+    LateUpdate,
+};
+enum class GalaxyDoors : std::int32_t { Parse = 1001501, GetDoors, GetDoor };
+enum class GalaxyRoomData : std::int32_t { Init = 1001601, Parse, ResetMyFinghtInfo, UpdateShipEnergy };
 
 }  // namespace game::methods
