@@ -1,0 +1,57 @@
+#pragma once
+
+// The patch-hook numbers of the galaxy's mines and gates (block 1030000-1049999, 100 per
+// class).
+
+#include <cstdint>
+
+namespace game::methods {
+
+enum class GalaxyMine : std::int32_t {
+    Priority = 1030001,
+    Init,
+    SetData,
+    SetConfData,
+    GetTip,
+    GetPortPos,
+    OnLoadComplete,
+    TickMove,
+    Clear,
+    ShowNotice,
+};
+enum class GalaxyMineManager : std::int32_t {
+    Init = 1030101,
+    CreateMine,
+    Update,
+    Tick,
+    Check,
+    Refresh,
+    Remove,
+    TickMove,
+    ClearMark,
+    Clear,
+    Pause,
+    GetCurMineId,
+    DeductMineLeftCnt,
+    ResetTickMineLeftCnt,
+    ResetDayData,
+    RefreshDayData,
+};
+enum class GalaxyPortal : std::int32_t {
+    Priority = 1030201,
+    Init,
+    SetData,
+    ShowNotice,
+};
+enum class GalaxyPortalManager : std::int32_t {
+    Init = 1030301,
+    Update,
+    Tick,
+    Check,
+    CheckAllOutOfProtectDistance,
+    ClearMark,
+    Clear,
+    Pause,
+};
+
+}  // namespace game::methods
