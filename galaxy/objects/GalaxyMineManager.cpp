@@ -8,6 +8,7 @@
 #include "core/events/GameEventCenter.h"
 #include "core/log/Log.h"
 #include "core/lua/CSCalLuaEventCenter.h"
+#include "galaxy/objects/GalaxyNumbers.h"
 #include "galaxy/objects/GalaxyObjectsMethodNumbers2.h"
 #include "galaxy/objects/GalaxyPlayerManager.h"
 #include "galaxy/objects/IGalaxyWorld.h"
@@ -55,16 +56,14 @@ void GalaxyMineManager::Tick() {
     const IGalaxyMapShip* ship = room != nullptr ? room->Fighter() : nullptr;
     if (ship == nullptr) return;
     GalaxyPlayerManager& state = GalaxyPlayerManager::Instance();
-    if (state.trigger() != nullptr) {
-        GalaxyMine* held = HeldMine();
-        if (held == nullptr) return;
+    if (GalaxyMine* held = HeldMine()) {
         const float range = held->Conf ? static_cast<float>(held->Conf->iMineRange) : 0.0f;
         if ((ship->Pos() - held->Coord()).sqrMagnitude() > range * range) {
             state.SetTrigger(nullptr);
             state.ShowOre(false, nullptr);
         }
-        return;
     }
+    if (state.trigger() != nullptr) return;
     if (GalaxyMine* found = Check(ship)) {
         state.SetTrigger(found);
         state.ShowOre(true, found->Data);
@@ -151,9 +150,9 @@ void GalaxyMineManager::ResetTickMineLeftCnt(std::int32_t leftCount) {
 void GalaxyMineManager::ResetDayData() {
     HOTFIX_HOOK(Method::ResetDayData, void, this);
     mRefreshDayDataCurTime = LocalClock::Now();
-    std::int32_t allowance = static_cast<std::int32_t>(CSV::CSVGlobalParam::GetNumberByKey("InitialCollectionMining"));
+    std::int32_t allowance = TruncateToInt(CSV::CSVGlobalParam::GetNumberByKey("InitialCollectionMining"));
     if (room != nullptr && room->Fighter() != nullptr) {
-        allowance += static_cast<std::int32_t>(room->OwnFleetExtraSkillBuffValue(kMiningTimeAdditionalValue));
+        allowance += TruncateToInt(room->OwnFleetExtraSkillBuffValue(kMiningTimeAdditionalValue));
     }
     DayTotalGet = 0;
     DayResiDuedegree = allowance;

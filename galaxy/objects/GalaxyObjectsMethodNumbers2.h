@@ -1,6 +1,6 @@
 #pragma once
 
-// The patch-hook numbers of the galaxy's mines and gates (block 1030000-1049999, 100 per
+// The patch-hook numbers of the galaxy's mines, gates and planets (block 1030000-1049999, 100 per
 // class).
 
 #include <cstdint>
@@ -18,6 +18,7 @@ enum class GalaxyMine : std::int32_t {
     TickMove,
     Clear,
     ShowNotice,
+    SetParent,
 };
 enum class GalaxyMineManager : std::int32_t {
     Init = 1030101,
@@ -52,6 +53,26 @@ enum class GalaxyPortalManager : std::int32_t {
     ClearMark,
     Clear,
     Pause,
+};
+
+enum class GalaxyPlanet : std::int32_t {
+    Priority = 1030401,
+    Init,
+    SetConfData,
+    GetPortPos,
+    OnLoadComplete,
+    ShowNotice,
+    SetParent,
+};
+enum class GalaxyPlanetManager : std::int32_t {
+    Init = 1030501,
+    ResetPlanetData,
+    Update,
+    Tick,
+    Check,
+    CheckAllOutOfProtectDistance,
+    ClearMark,
+    Clear,
 };
 
 }  // namespace game::methods

@@ -39,14 +39,13 @@ void GalaxyPortalManager::Tick() {
     HOTFIX_HOOK(Method::Tick, void, this);
     GalaxyPlayerManager& state = GalaxyPlayerManager::Instance();
     const IGalaxyMapShip* ship = room != nullptr ? room->Fighter() : nullptr;
-    if (ITrigger* holder = state.trigger()) {
-        auto* gate = dynamic_cast<GalaxyPortal*>(holder);
-        if (gate != nullptr && ship != nullptr && (ship->Pos() - gate->Coord()).sqrMagnitude() > kLeaveSqr) {
+    if (auto* gate = dynamic_cast<GalaxyPortal*>(state.trigger())) {
+        if (ship != nullptr && (ship->Pos() - gate->Coord()).sqrMagnitude() > kLeaveSqr) {
             state.SetTrigger(nullptr);
             GameEventCenter::Instance().Post(GameEventID::GalaxyProtalHide);
         }
-        return;
     }
+    if (state.trigger() != nullptr) return;
     GalaxyPortal* found = Check(ship);
     state.SetTrigger(found);
     if (found != nullptr) GameEventCenter::Instance().Post(GameEventID::GalaxyProtalShow, found->Data);

@@ -144,6 +144,7 @@ TEST_F(MineTest, RefreshHangsEveryMineUnderTheParentWithOneTipMove) {
         EXPECT_EQ(mine->gameObject()->name(), fmt::format("mine_{0}", id));
     }
     EXPECT_EQ(mines.Get(2)->Coord(), Vector2(-3.0f, 8.0f));
+    EXPECT_EQ(mines.Get(1)->gameObject()->transform()->localScale(), engine::Vector3(2, 2, 2)) << "row size kept over the placing";
     EXPECT_EQ(mines.mTickMove.size(), 2u);
 }
 
