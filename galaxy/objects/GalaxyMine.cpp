@@ -26,7 +26,6 @@ bool GalaxyMine::Init(const pb::ProtoGalaxyMineInfo& data) {
     }
     SetData(std::make_shared<pb::ProtoGalaxyMineInfo>(data));
     Conf = std::move(conf);
-    m_LoadedScale = 1.0f;
     SetGameObject(engine::GameObject::Create(fmt::format("mine_{0}", Conf->iID)));
     SetCoord(GetPortPos());
     tasks::Forget(Load(Conf->sModelPath.value_or("")));
@@ -59,19 +58,12 @@ engine::Vector2 GalaxyMine::GetPortPos() const {
 void GalaxyMine::OnLoadComplete() {
     HOTFIX_HOOK(Method::OnLoadComplete, void, this);
     if (!Conf) return;
-    m_LoadedScale = Conf->fResourceSize;
-    if (engine::GameObject* own = gameObject()) own->transform()->SetLocalScale(engine::Vector3::one() * m_LoadedScale);
+    SetLoadedScale(Conf->fResourceSize);
     if ((Conf->iType == 1 || Conf->iType == 4) && !mMineInfoResidentTips) {
         const engine::Vector2 pos = GetPortPos();
         mMineInfoResidentTips = std::dynamic_pointer_cast<MineInfoResidentTips>(WorldTipManager::Instance().ShowWorldTip(
             WoldTipType::MineInfoResidentTip, engine::Vector3(pos.x, pos.y, 0.0f), ScreenParams{GetTip()}));
     }
-}
-
-void GalaxyMine::SetParent(engine::GameObject* parent) {
-    HOTFIX_HOOK(Method::SetParent, void, this, parent);
-    GalaxyObject::SetParent(parent);
-    if (engine::GameObject* own = gameObject()) own->transform()->SetLocalScale(engine::Vector3::one() * m_LoadedScale);
 }
 
 void GalaxyMine::TickMove() {

@@ -26,8 +26,6 @@ public:
     std::string GetTip() const;
     engine::Vector2 GetPortPos() const;
     void OnLoadComplete() override;
-    // The base placing resets the scale: the loaded size is kept over it.
-    void SetParent(engine::GameObject* parent) override;
     // Keeps the tip over the mine's position.
     void TickMove();
     void Clear() override;
@@ -36,10 +34,6 @@ public:
     std::shared_ptr<pb::ProtoGalaxyMineInfo> Data;
     CSV::CSVGalaxyMineConfig::Ptr Conf;
     std::shared_ptr<MineInfoResidentTips> mMineInfoResidentTips;
-
-private:
-    // The scale of the loaded model, 1 before its load completes.
-    float m_LoadedScale = 1.0f;
 };
 
 }  // namespace game

@@ -1,6 +1,7 @@
 #pragma once
 
-// The patch-hook numbers of the galaxy's mines, gates and planets (block 1030000-1049999, 100 per
+// The patch-hook numbers of the galaxy's mines, gates, planets, scenery, suns and sun
+// monsters (block 1030000-1049999, 100 per
 // class).
 
 #include <cstdint>
@@ -18,7 +19,6 @@ enum class GalaxyMine : std::int32_t {
     TickMove,
     Clear,
     ShowNotice,
-    SetParent,
 };
 enum class GalaxyMineManager : std::int32_t {
     Init = 1030101,
@@ -62,7 +62,6 @@ enum class GalaxyPlanet : std::int32_t {
     GetPortPos,
     OnLoadComplete,
     ShowNotice,
-    SetParent,
 };
 enum class GalaxyPlanetManager : std::int32_t {
     Init = 1030501,
@@ -73,6 +72,52 @@ enum class GalaxyPlanetManager : std::int32_t {
     CheckAllOutOfProtectDistance,
     ClearMark,
     Clear,
+};
+
+enum class GalaxyStatic : std::int32_t {
+    Init = 1030601,
+    SetConf,
+    SetParent,
+};
+enum class GalaxyNebula : std::int32_t {
+    Init = 1030701,
+    OnLoadComplete,
+};
+enum class GalaxyRockbelt : std::int32_t {
+    Init = 1030801,
+    OnLoadComplete,
+};
+enum class GalaxySceneryManager : std::int32_t {
+    StaticInit = 1030901,
+    StaticUpdate,
+    NebulaInit,
+    RockbeltInit,
+};
+enum class GalaxySun : std::int32_t {
+    Priority = 1031001,
+    Init,
+    SetData,
+    OnLoadComplete,
+    ShowNotice,
+};
+enum class GalaxySunManager : std::int32_t {
+    Init = 1031101,
+    Refresh,
+    Update,
+};
+enum class SunMonster : std::int32_t {
+    Priority = 1031201,
+    Init,
+    SysncData,
+    OnLoadComplete,
+    ShowNotice,
+};
+enum class SunMonsterManager : std::int32_t {
+    Init = 1031301,
+    SetBossMonster,
+    Refresh,
+    OnMonsterChange,
+    Update,
 };
 
 }  // namespace game::methods

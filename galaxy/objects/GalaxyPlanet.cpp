@@ -45,7 +45,6 @@ bool GalaxyPlanet::Init(const pb::ProtoPlanetInfo& data) {
     }
     Data = std::make_shared<pb::ProtoPlanetInfo>(data);
     Conf = std::move(conf);
-    m_LoadedScale = 1.0f;
     SetGameObject(engine::GameObject::Create(fmt::format("planet_{0}", Conf->iID)));
     SetCoord(GetPortPos());
     tasks::Forget(Load(Conf->iModle));
@@ -66,14 +65,7 @@ engine::Vector2 GalaxyPlanet::GetPortPos() const {
 
 void GalaxyPlanet::OnLoadComplete() {
     HOTFIX_HOOK(Method::OnLoadComplete, void, this);
-    m_LoadedScale = DrawScale(Conf ? Conf->sSize.value_or("") : std::string());
-    if (engine::GameObject* own = gameObject()) own->transform()->SetLocalScale(engine::Vector3::one() * m_LoadedScale);
-}
-
-void GalaxyPlanet::SetParent(engine::GameObject* parent) {
-    HOTFIX_HOOK(Method::SetParent, void, this, parent);
-    GalaxyObject::SetParent(parent);
-    if (engine::GameObject* own = gameObject()) own->transform()->SetLocalScale(engine::Vector3::one() * m_LoadedScale);
+    SetLoadedScale(DrawScale(Conf ? Conf->sSize.value_or("") : std::string()));
 }
 
 void GalaxyPlanet::ShowNotice(GalaxyPlayerManager& state, bool bShow) {

@@ -21,16 +21,10 @@ public:
     void SetConfData(CSV::CSVGalaxyPlanetConfig::Ptr conf, std::shared_ptr<pb::ProtoPlanetInfo> data);
     engine::Vector2 GetPortPos() const;
     void OnLoadComplete() override;
-    // The base placing resets the scale: the loaded size is kept over it.
-    void SetParent(engine::GameObject* parent) override;
     void ShowNotice(GalaxyPlayerManager& state, bool bShow) override;
 
     std::shared_ptr<pb::ProtoPlanetInfo> Data;
     CSV::CSVGalaxyPlanetConfig::Ptr Conf;
-
-private:
-    // The scale of the loaded model, 1 before its load completes.
-    float m_LoadedScale = 1.0f;
 };
 
 }  // namespace game
