@@ -120,4 +120,16 @@ enum class SunMonsterManager : std::int32_t {
     Update,
 };
 
+enum class GalaxyPlayerAttack : std::int32_t {
+    SendGalaxyPlayerAttack = 1031401,
+    SendChallengeBattleSunMonster,
+    StopDeclareBattleSun,
+    AttackRefusal,
+    SendC2SFinishEntrust,
+};
+enum class GalaxyRequests : std::int32_t {
+    InstallBattleProxy = 1031501,
+    BattleProxy,
+};
+
 }  // namespace game::methods
