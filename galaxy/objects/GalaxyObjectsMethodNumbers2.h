@@ -131,5 +131,21 @@ enum class GalaxyRequests : std::int32_t {
     InstallBattleProxy = 1031501,
     BattleProxy,
 };
+enum class BuffData : std::int32_t {
+    AddValue = 1031601,
+    RemoveValue,
+};
+enum class SkillBuffData : std::int32_t {
+    GetKey = 1031701,
+    AddBuffValue,
+    RemoveBuffValue,
+    GetBuffValue,
+    GetSpecialConditionBuffValue,
+    CheckSkillBuffExist,
+};
+enum class GalaxySkillBuffProvider : std::int32_t {
+    GetGalaxySkillBuffValue = 1031801,
+    SetOwnFleetBuffs,
+};
 
 }  // namespace game::methods
