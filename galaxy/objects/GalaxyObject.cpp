@@ -72,7 +72,7 @@ void GalaxyObject::SetParent(engine::GameObject* parent) {
     engine::Transform* transform = own->transform();
     transform->SetParent(parent->transform(), false);
     SetLayer(transform, parent->layer());
-    transform->SetLocalScale(engine::Vector3::one());
+    transform->SetLocalScale(engine::Vector3::one() * m_LoadedScale);
     transform->SetLocalRotation(engine::Quaternion::identity());
     transform->SetPosition(m_Coord3D);
 }
@@ -97,6 +97,7 @@ void GalaxyObject::Clear() {
     HOTFIX_HOOK(Method::Clear, void, this);
     ++m_LoadGeneration;
     m_isModelLoading = false;
+    m_LoadedScale = 1.0f;
     if (engine::GameObject* model = m_model.get()) {
         engine::Object::Destroy(model);
     }
@@ -139,6 +140,12 @@ tasks::Task<> GalaxyObject::Load(std::string path) {
     transform->SetLocalPosition(engine::Vector3::zero());
     SetLayer(transform, own->layer());
     OnLoadComplete();
+}
+
+void GalaxyObject::SetLoadedScale(float scale) {
+    HOTFIX_HOOK(Method::SetLoadedScale, void, this, scale);
+    m_LoadedScale = scale;
+    if (engine::GameObject* own = m_gameObject.get()) own->transform()->SetLocalScale(engine::Vector3::one() * scale);
 }
 
 void GalaxyObject::OnLoadComplete() {

@@ -64,12 +64,18 @@ public:
     // The model is in place.
     virtual void OnLoadComplete();
 
+protected:
+    // The scale a kind gives its scene object once its model is loaded; placing keeps
+    // it (a model can arrive before the object is placed), Clear returns it to 1.
+    void SetLoadedScale(float scale);
+
 private:
     engine::Vector3 m_Coord3D;
     float m_radius = 0.0f;
     engine::Ref<engine::GameObject> m_gameObject;
     engine::Ref<engine::GameObject> m_model;
     bool m_isModelLoading = false;
+    float m_LoadedScale = 1.0f;
     // Raised by Clear, so a load started before it cannot deliver into the reused object.
     std::uint32_t m_LoadGeneration = 0;
 };

@@ -25,6 +25,7 @@ enum class GalaxyObject : std::int32_t {
     Clear,
     OnLoadComplete,
     ShowNotice,
+    SetLoadedScale,
 };
 enum class GalaxyBaseManager : std::int32_t {
     Get = 1010101,

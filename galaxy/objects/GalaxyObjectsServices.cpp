@@ -1,6 +1,8 @@
 #include "galaxy/objects/IGalaxyWorld.h"
 
 #include "galaxy/objects/GalaxyObjectsMethodNumbers.h"
+#include "galaxy/objects/GalaxyObjectsMethodNumbers2.h"
+#include "network/NetworkManager.h"
 #include "platform/hotfix/PatchRegistry.h"
 
 namespace game {
@@ -15,6 +17,16 @@ void GalaxyObjectsServices::InstallWorld(IGalaxyWorld* world) {
 IGalaxyWorld* GalaxyObjectsServices::World() {
     HOTFIX_HOOK(Method::World, IGalaxyWorld*);
     return s_World;
+}
+
+void GalaxyObjectsServices::InstallBattleProxy(BattleServerProxy* proxy) {
+    HOTFIX_HOOK(methods::GalaxyRequests::InstallBattleProxy, void, hotfix::Opaque(proxy));
+    s_BattleProxy = proxy;
+}
+
+BattleServerProxy* GalaxyObjectsServices::BattleProxy() {
+    HOTFIX_HOOK(methods::GalaxyRequests::BattleProxy, BattleServerProxy*);
+    return s_BattleProxy != nullptr ? s_BattleProxy : NetworkManager::Instance().BattleServerProxy();
 }
 
 }  // namespace game

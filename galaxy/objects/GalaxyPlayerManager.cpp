@@ -8,6 +8,7 @@
 #include "core/log/Log.h"
 #include "core/lua/CSCalLuaEventCenter.h"
 #include "galaxy/objects/GalaxyObjectsMethodNumbers.h"
+#include "galaxy/objects/GalaxySkillBuffProvider.h"
 #include "galaxy/objects/GalaxyPort.h"
 #include "galaxy/objects/GensGalaxyPort.h"
 #include "galaxy/objects/IGalaxyWorld.h"
@@ -51,10 +52,14 @@ ITrigger::~ITrigger() { GalaxyPlayerManager::ForgetTrigger(this); }
 void GalaxyPlayerManager::Awake() {
     TSingletonComponent<GalaxyPlayerManager>::Awake();
     if (s_Live == nullptr) s_Live = this;
+    SetGalaxySkillBuffProvider(&GalaxySkillBuffProvider::Shared());
 }
 
 void GalaxyPlayerManager::OnDestroy() {
-    if (s_Live == this) s_Live = nullptr;
+    if (s_Live == this) {
+        s_Live = nullptr;
+        SetGalaxySkillBuffProvider(nullptr);
+    }
 }
 
 void GalaxyPlayerManager::Clear() { HOTFIX_HOOK(Method::Clear, void, this); }

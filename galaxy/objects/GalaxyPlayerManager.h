@@ -14,6 +14,8 @@
 
 #include <cstdint>
 #include <memory>
+#include <optional>
+#include <string>
 #include <vector>
 
 #include "core/boot/IClear.h"
@@ -72,6 +74,17 @@ public:
     void RefreshPlanetLootCount(const pb::ProtoFighterInfo* info);
     void ParseGalaxySunGens(const pb::S2CGetAllGalaxySunGens* ret);
     void SunInfoChange(const std::vector<pb::ProtoSunInfo>& sunInfos);
+
+    // Attack and challenge rules (GalaxyPlayerAttack.cpp). A refusal toasts the text of
+    // its language key and sends nothing. The galaxy world's own attack guard calls
+    // SendGalaxyPlayerAttack too, so the rules live here once.
+    void SendGalaxyPlayerAttack(std::int64_t playerID, float GalaxyFailGuardTime);
+    void SendChallengeBattleSunMonster();
+    void StopDeclareBattleSun();
+    // The language key of the first rule that refuses the attack, or empty.
+    std::optional<std::string> AttackRefusal(std::int64_t playerID, float GalaxyFailGuardTime) const;
+    // Sends C2SFinishEntrust for an id above 0; logs and sends nothing otherwise.
+    void SendC2SFinishEntrust(std::int32_t id);
 
     // Reads; a missing record or list reads as empty.
     std::int64_t PlayerId() const;

@@ -4,7 +4,12 @@
 // The room of the galaxy world implements it and hands itself to each manager it
 // creates; tests hand a fake.
 
+#include <cstdint>
+#include <vector>
+
+#include "galaxy/objects/GalaxyRoomInfo.h"
 #include "platform/engine/math/Vector2.h"
+#include "protocol/messages/common.pb.h"
 
 namespace game {
 
@@ -21,6 +26,15 @@ public:
     virtual ~IGalaxyRoom() = default;
     // The own main ship, or null while the room has none.
     virtual IGalaxyMapShip* Fighter() const = 0;
+    // The room's record, or null before it has one.
+    virtual const GalaxyRoomInfo* RoomData() const { return nullptr; }
+    // The own fleet's extra skill-buff value of a buff type (0 without a fleet or buff).
+    virtual float OwnFleetExtraSkillBuffValue(std::int32_t buffType) const {
+        (void)buffType;
+        return 0.0f;
+    }
+    // The doors of the room's galaxy, in the galaxy world's order, each with its Index.
+    virtual std::vector<pb::ProtoGalaxyDoorInfo> Doors() const { return {}; }
 };
 
 }  // namespace game

@@ -7,11 +7,14 @@
 
 #include <cstdint>
 #include <memory>
+#include <optional>
 
 #include "protocol/messages/galaxy_fleet.pb.h"
 #include "protocol/messages/galaxy_objects.pb.h"
 
 namespace game {
+
+class BattleServerProxy;
 
 class IGalaxyWorld {
 public:
@@ -29,6 +32,30 @@ public:
     virtual void RemoveRoomMine(std::int32_t mineId) = 0;
     // The own bag's grid count times "GalaxyCargoLoadNum" (GalaxyManager.GetMaxGalaxyBagLoad).
     virtual std::int32_t GetMaxGalaxyBagLoad() const = 0;
+
+    // The attack rules' questions; the defaults answer as a world without them would.
+    // The challenge protection time kept for the player (GalaxyManager.GetChallangeTime), 0 for none.
+    virtual float GetChallangeTime(std::int64_t playerId) const {
+        (void)playerId;
+        return 0.0f;
+    }
+    // The status of the main ship of the room's fleet of that player; empty without a
+    // room, fleet manager, fleet or main ship.
+    virtual std::optional<std::int32_t> FleetMainShipStatus(std::int64_t playerId) const {
+        (void)playerId;
+        return std::nullopt;
+    }
+    // The own fleet has the skill buff of that type.
+    virtual bool CheckSelfFleetBuffExist(std::int32_t buffType) const {
+        (void)buffType;
+        return false;
+    }
+    // The room's fleet of that (other) player has the skill buff; false for the own id.
+    virtual bool CheckOtherFleetBuffExist(std::int64_t playerId, std::int32_t buffType) const {
+        (void)playerId;
+        (void)buffType;
+        return false;
+    }
 };
 
 // The seams of the galaxy objects that a higher layer installs. Not owned; the
@@ -38,9 +65,14 @@ public:
     static void InstallWorld(IGalaxyWorld* world);
     // The installed galaxy mode, or null.
     static IGalaxyWorld* World();
+    // Where the galaxy's requests go: the proxy put in front (tests), else the network
+    // manager's battle-server proxy; null while neither exists.
+    static void InstallBattleProxy(BattleServerProxy* proxy);
+    static BattleServerProxy* BattleProxy();
 
 private:
     static inline IGalaxyWorld* s_World = nullptr;
+    static inline BattleServerProxy* s_BattleProxy = nullptr;
 };
 
 }  // namespace game

@@ -117,8 +117,17 @@ public:
 class FakeRoom final : public IGalaxyRoom {
 public:
     IGalaxyMapShip* Fighter() const override { return hasShip ? const_cast<FakeShip*>(&ship) : nullptr; }
+    const GalaxyRoomInfo* RoomData() const override { return data.get(); }
+    float OwnFleetExtraSkillBuffValue(std::int32_t buffType) const override {
+        auto found = buffs.find(buffType);
+        return found != buffs.end() ? found->second : 0.0f;
+    }
+    std::vector<pb::ProtoGalaxyDoorInfo> Doors() const override { return doors; }
     FakeShip ship;
     bool hasShip = true;
+    std::shared_ptr<GalaxyRoomInfo> data;
+    std::map<std::int32_t, float> buffs;
+    std::vector<pb::ProtoGalaxyDoorInfo> doors;
 };
 
 class FakeWorld final : public IGalaxyWorld {
