@@ -15,7 +15,7 @@ return {
     [5002] = Row{ ConfigID = 5002, ResourceType = 1, Path = "Battle/Ship/1002.prefab", Size = { 4, 6 }, BuffEffectScale = 0.8 },
     [5003] = Row{ ConfigID = 5003, ResourceType = 2, Path = "Battle/Turret/Cannon.prefab", Size = { 1, 1 }, BuffEffectScale = 0.3 },
     [5004] = Row{ ConfigID = 5004, ResourceType = 2, Path = "Battle/Turret/Laser.prefab", Size = { 1, 1 }, BuffEffectScale = 0.3 },
-    [5005] = Row{ ConfigID = 5005, ResourceType = 2, Path = "Battle/Mecha/7001.prefab", Size = { 1, 1 }, BuffEffectScale = 0.3 },
+    [5005] = Row{ ConfigID = 5005, ResourceType = 4, Path = "Battle/Mecha/7001.prefab", Size = { 1, 1 }, BuffEffectScale = 0.3 },
     [5006] = Row{ ConfigID = 5006, ResourceType = 4, Path = "Battle/Mecha/7002.prefab", Size = { 1, 1 }, BuffEffectScale = 0.3 },
     [5007] = Row{ ConfigID = 5007, ResourceType = 4, Path = "Spine/Crew1", Size = { 1, 1 }, BuffEffectScale = 1 },
     [5008] = Row{ ConfigID = 5008, ResourceType = 2, Path = "Battle/Monster/8001.prefab", Size = { 2, 2 }, BuffEffectScale = 0.5 },

@@ -10,7 +10,7 @@ return {
     -- The sample chapter's field: the player's ship near the bottom edge, the waves
     -- entering from the top.
     [2] = {
-        MapID = 2, Background = "scenes/battle/bg_1", BgmID = 2, FieldRange = "-40#-50;40#50",
+        MapID = 2, Background = "scenes/battle/bg_1.prefab", BgmID = 2, FieldRange = "-40#-50;40#50",
         HardCapRange = "-50#-60;50#60", CameraMotionTime = 1, DefenerGrid = { -6.0, -30.0, 6.0, 6.0 },
         Grid = { -6.0, -36.0, 6.0, 6.0 }, DefenerDestinationSpeed = 10.0, DefenerAngle = 0.0,
         AttackerGrid = { -6.0, 30.0, 6.0, 6.0 }, AttackerAngle = 180.0, AssistPosition = { -30.0, -40.0 },

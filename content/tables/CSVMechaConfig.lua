@@ -19,6 +19,6 @@ local function Row(cells)
 end
 
 return {
-    [7001] = Row{ ID = 7001, Name = 17101, Skill = { 201 }, ShowSkill = { 201 }, PassiveSkill = { 1, 2 }, ShapeParam = { 0.8 }, SwitchMecha = 7002, Icon = "UI/Mecha/7001" },
-    [7002] = Row{ ID = 7002, Form = 2, Name = 17102, ModelId = 5006, UiMode = 5006, Skill = { 201 }, ShowSkill = { 201 }, PassiveSkill = { 1 }, ShapeParam = { 1 }, SwitchMecha = 7001, Icon = "UI/Mecha/7002" },
+    [7001] = Row{ ID = 7001, Name = 17101, Skill = { 201 }, ShowSkill = { 201 }, PassiveSkill = { 1, 2 }, ShapeParam = { 0.8 }, SwitchMecha = 7002, Icon = "UI/Mecha/7001.png" },
+    [7002] = Row{ ID = 7002, Form = 2, Name = 17102, ModelId = 5006, UiMode = 5006, Skill = { 201 }, ShowSkill = { 201 }, PassiveSkill = { 1 }, ShapeParam = { 1 }, SwitchMecha = 7001, Icon = "UI/Mecha/7002.png" },
 }
