@@ -14,7 +14,7 @@
 #include <unordered_map>
 #include <vector>
 
-#include "battle/core/IFighter.h"
+#include "preview/XInertFighter.h"
 #include "preview/XCannonInitData.h"
 
 namespace game::NerroBattle {
@@ -24,7 +24,7 @@ class TowerList;
 class XCannonLogic;
 class XFighterLogicCenter;
 
-class XAirShipBase : public IFighter {
+class XAirShipBase : public XInertFighter {
 public:
     // IFighter
     engine::Vector2 Pos() const override { return m_Pos; }
@@ -35,18 +35,10 @@ public:
     bool IsExist() const override { return m_IsExist; }
     int32_t ConfigID() const override { return m_ConfigID; }
     int32_t SkinModeID() const override { return m_SkinModeID; }
-    int32_t AttackBaseValue() const override { return 0; }
-    BattleAttrDataBase* BattleAttrData() const override { return nullptr; }
     EFighterType FighterType() const override { return EFighterType::AirShip; }
     EFactionType FactionType() const override { return m_FactionType; }
     // A ship has no barrel: its position.
     engine::Vector2 GetBarrelPos() const override;
-    void OnDamage(DamageInfo) override {}
-    void GetFightersInView(ERelationType, const std::vector<EFighterType>&, ListRecycle<IFighter*>&) override {}
-    ISkillComponent* GetSkillCmp() const override { return nullptr; }
-    BuffComponent* GetBuffCmp() const override { return nullptr; }
-    uint32_t AttackPriorityTargetSrl() const override { return 0; }
-    uint32_t HealTargetPrioritySrl() const override { return 0; }
 
     // Every cannon of this ship mounted by the equipment casts the equipment's skill; the
     // number of cannons that cast.

@@ -11,7 +11,7 @@
 
 #include <cstdint>
 
-#include "battle/core/IFighter.h"
+#include "preview/XInertFighter.h"
 #include "battle/weapons/BulletAttrData.h"
 #include "battle/weapons/EBulletDisappearReason.h"
 #include "battle/weapons/PooledList.h"
@@ -21,7 +21,7 @@
 
 namespace game::NerroBattle {
 
-class XBulletLogic final : public IFighter {
+class XBulletLogic final : public XInertFighter {
 public:
     // IFighter
     engine::Vector2 Pos() const override { return m_Pos; }
@@ -32,17 +32,9 @@ public:
     bool IsExist() const override { return m_IsExist; }
     int32_t ConfigID() const override { return 0; }
     int32_t SkinModeID() const override { return 0; }
-    int32_t AttackBaseValue() const override { return 0; }
-    BattleAttrDataBase* BattleAttrData() const override { return nullptr; }
     EFighterType FighterType() const override { return EFighterType::Bullet; }
     EFactionType FactionType() const override { return m_FactionType; }
     engine::Vector2 GetBarrelPos() const override { return m_Pos; }
-    void OnDamage(DamageInfo) override {}
-    void GetFightersInView(ERelationType, const std::vector<EFighterType>&, ListRecycle<IFighter*>&) override {}
-    ISkillComponent* GetSkillCmp() const override { return nullptr; }
-    BuffComponent* GetBuffCmp() const override { return nullptr; }
-    uint32_t AttackPriorityTargetSrl() const override { return 0; }
-    uint32_t HealTargetPrioritySrl() const override { return 0; }
     void Update(int32_t deltaTime) override;
     void Clear() override;
 

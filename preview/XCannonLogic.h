@@ -13,7 +13,7 @@
 #include <vector>
 
 #include "battle/core/CardInfo.h"
-#include "battle/core/IFighter.h"
+#include "preview/XInertFighter.h"
 #include "battle/weapons/PooledList.h"
 #include "config/tables/CSVSkillModConfig.h"
 #include "config/tables/CSVTurretConfig.h"
@@ -22,7 +22,7 @@
 
 namespace game::NerroBattle {
 
-class XCannonLogic final : public IFighter {
+class XCannonLogic final : public XInertFighter {
 public:
     // IFighter
     engine::Vector2 Pos() const override { return m_Pos; }
@@ -33,18 +33,10 @@ public:
     bool IsExist() const override { return m_IsExist; }
     int32_t ConfigID() const override { return m_ConfigID; }
     int32_t SkinModeID() const override { return 0; }
-    int32_t AttackBaseValue() const override { return 0; }
-    BattleAttrDataBase* BattleAttrData() const override { return nullptr; }
     EFighterType FighterType() const override { return EFighterType::Cannon; }
     EFactionType FactionType() const override { return m_FactionType; }
     // Its position plus its direction times the barrel length.
     engine::Vector2 GetBarrelPos() const override;
-    void OnDamage(DamageInfo) override {}
-    void GetFightersInView(ERelationType, const std::vector<EFighterType>&, ListRecycle<IFighter*>&) override {}
-    ISkillComponent* GetSkillCmp() const override { return nullptr; }
-    BuffComponent* GetBuffCmp() const override { return nullptr; }
-    uint32_t AttackPriorityTargetSrl() const override { return 0; }
-    uint32_t HealTargetPrioritySrl() const override { return 0; }
     void Update(int32_t deltaTime) override;
     void Clear() override;
 
