@@ -265,6 +265,12 @@ GAME_BATTLE_DATA_READ(int32_t, BossId, 0)
 GAME_BATTLE_DATA_READ(std::string, EnemyPlayerName, std::string())
 #undef GAME_BATTLE_DATA_READ
 
+bool AirShipBattleMgr::IsResultUnasked() const {
+    HOTFIX_HOOK(methods::AirShipBattleMgr::IsResultUnasked, bool, const_cast<AirShipBattleMgr*>(this));
+    const IModeCtrl* mode = GetModelCtrl();
+    return GetIsBattleing() && !(mode && mode->ResultReported());
+}
+
 void AirShipBattleMgr::SetSurplusPickNum(int32_t value) {
     HOTFIX_HOOK(methods::AirShipBattleMgr::SetSurplusPickNum, void, this, value);
     if (game::BattleData* data = BattleData()) {
@@ -345,6 +351,7 @@ LUA_BINDING(AirShipBattleMgr) {
         .Method<&AirShipBattleMgr::GetBattleDurTime>("GetBattleDurTime")
         .Method<&AirShipBattleMgr::GetIsBattleing>("GetIsBattleing")
         .Method<&AirShipBattleMgr::GetIsBattleInit>("GetIsBattleInit")
+        .Method<&AirShipBattleMgr::IsResultUnasked>("IsResultUnasked")
         .Property("m_TimeScales", [](AirShipBattleMgr& m) { return m.m_TimeScales(); })
         .Property("OnlyLogicFight", [](const AirShipBattleMgr& m) { return m.OnlyLogicFight(); })
         .Property("ReplayResult", [](const AirShipBattleMgr& m) { return m.ReplayResult(); })

@@ -116,6 +116,9 @@ public:
     int32_t GetBattleDurTime() const { return m_CurBattleField->GetBattleDurTime(); }
     bool GetIsBattleing() const { return m_CurBattleField->GetIsBattleing(); }
     bool GetIsBattleInit() const { return m_CurBattleField->GetIsBattleInit(); }
+    // A battle still steps and has not sent its result: a result notice now was never
+    // asked for, and both the compiled handler and Lua leave the battle alone.
+    bool IsResultUnasked() const;
     EBattleType BattleType() const override { return m_CurBattleField->BattleType(); }
     int64_t StartPlayerId() const { return m_CurBattleField->StartPlayerId(); }
     bool IsSkipping() const { return m_CurBattleField->IsSkipping(); }

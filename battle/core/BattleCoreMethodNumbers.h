@@ -62,6 +62,7 @@ enum class AirShipBattleMgr : std::int32_t {
     EnemyRoboId,
     BossId,
     EnemyPlayerName,
+    IsResultUnasked,
 };
 
 enum class AirShipFightData : std::int32_t {

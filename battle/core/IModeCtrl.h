@@ -13,6 +13,8 @@ public:
     // Once per logic step.
     virtual void Update(int32_t deltaTime) = 0;
     virtual void Dispose() = 0;
+    // True once the battle has sent its result to the server (it sends it once).
+    virtual bool ResultReported() const = 0;
 };
 
 class IPVEBattleResultCtrl {

@@ -52,4 +52,9 @@ std::shared_ptr<FreedomBattleResultCtrl> ReplayFreeModelCtrl::NewResultCtrl() {
     return std::make_shared<ReplayFreeResultCtrl>();
 }
 
+bool FreedomBattleModeCtrl::ResultReported() const {
+    HOTFIX_HOOK(Method::ResultReported, bool, const_cast<FreedomBattleModeCtrl*>(this));
+    return m_BattleResultCtrl && m_BattleResultCtrl->ResultState();
+}
+
 }  // namespace game

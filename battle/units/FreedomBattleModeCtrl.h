@@ -23,6 +23,7 @@ public:
     void Init(BattleData& battleData);
     void Update(int32_t deltaTime) override;
     void Dispose() override;
+    bool ResultReported() const override;
     // Null once disposed.
     FriendAidCtrl* GetFriendAidCtrl() const { return m_FriendAidCtrl.get(); }
     IFriendAidCtrl* FriendAid() const override;

@@ -24,6 +24,7 @@ enum class PVEModeCtrl : std::int32_t {
     Load,
     GetPVEBattleResultCtrl,
     RoundId,
+    ResultReported,
 };
 
 enum class PVPModeCtrl : std::int32_t {
@@ -32,6 +33,7 @@ enum class PVPModeCtrl : std::int32_t {
     Dispose,
     GetPVPBattleType,
     NewResultCtrl,
+    ResultReported,
 };
 
 enum class FastFightPVPModelCtrl : std::int32_t {
@@ -47,6 +49,7 @@ enum class FreedomBattleModeCtrl : std::int32_t {
     Update,
     Dispose,
     NewResultCtrl,
+    ResultReported,
 };
 
 enum class FastFightFreedomModelCtrl : std::int32_t {

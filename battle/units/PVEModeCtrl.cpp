@@ -66,4 +66,9 @@ int32_t PVEModeCtrl::RoundId() const {
     return m_MonsterWaveCtrl ? m_MonsterWaveCtrl->RoundId() : 0;
 }
 
+bool PVEModeCtrl::ResultReported() const {
+    HOTFIX_HOOK(Method::ResultReported, bool, const_cast<PVEModeCtrl*>(this));
+    return m_BattleResultCtrl && m_BattleResultCtrl->ResultState();
+}
+
 }  // namespace game

@@ -26,6 +26,7 @@ public:
     void Init(BattleData& battleData, FighterLogicColletion& fighterLogicColletion);
     void Update(int32_t deltaTime) override;
     void Dispose() override;
+    bool ResultReported() const override;
     void Save() override;
     void Load() override;
     IPVEBattleResultCtrl* GetPVEBattleResultCtrl() override;

@@ -47,4 +47,9 @@ std::shared_ptr<PVPBattleResultCtrl> ReplayPVPModelCtrl::NewResultCtrl() {
     return std::make_shared<ReplayPVPResultCtrl>();
 }
 
+bool PVPModeCtrl::ResultReported() const {
+    HOTFIX_HOOK(Method::ResultReported, bool, const_cast<PVPModeCtrl*>(this));
+    return m_PVPBattleResultCtrl && m_PVPBattleResultCtrl->ResultState();
+}
+
 }  // namespace game

@@ -18,6 +18,7 @@ public:
     void Init(BattleData& battleData, EPVPBattleType pvpBattleType);
     void Update(int32_t deltaTime) override;
     void Dispose() override;
+    bool ResultReported() const override;
     // The kind the result controller holds (the fast fights and replays: their own's).
     EPVPBattleType GetPVPBattleType() const;
 

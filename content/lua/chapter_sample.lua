@@ -42,6 +42,10 @@ end
 
 function M.OnReceive(code, bytes)
     if not M.busy or code ~= kBattleResult then return end
+    if AirShipBattleMgr.Instance:IsResultUnasked() then
+        print("chapter_sample: a result notice came before the battle sent its result; ignored")
+        return
+    end
     local answer = Pb().decode("S2CNotifyBattleResult", bytes)
     print(string.format("chapter_sample: the logic server took the result of chapter %d", answer.chapterId))
     chapterResult.Open(answer.result, function(button)

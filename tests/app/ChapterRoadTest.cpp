@@ -109,6 +109,20 @@ TEST_F(ChapterRoad, TheSampleChapterIsWonByItsRulesAndReportedOnce) {
                        " ms of battle time"));
 }
 
+TEST_F(ChapterRoad, ResultNoticesThatWereNeverAskedForLeaveTheBattleToPlayAndReportOnce) {
+    pb::S2CNotifyBattleResult unasked;
+    unasked.SetChapterId(road::kSampleChapter);
+    unasked.SetResult(true);
+    const road::ChapterOutcome outcome = run.Play(road::SampleReply(), kMaxFrames, false, false, [&unasked] {
+        LogicServerStub::BattleHandlers()->BattleResult(&unasked);
+    });
+    ASSERT_TRUE(outcome.started);
+    ASSERT_EQ(outcome.results.size(), 1u) << "after " << outcome.steps << " steps";
+    EXPECT_TRUE(outcome.results.front().result());
+    EXPECT_GT(outcome.steps, 10);
+    EXPECT_TRUE(Logged("never asked for and is ignored"));
+}
+
 TEST_F(ChapterRoad, TheSameReplyPlaysTheSameBattleStepForStep) {
     const road::ChapterOutcome first = run.Play(road::SampleReply(), kMaxFrames, true);
     const road::ChapterOutcome second = run.Play(road::SampleReply(), kMaxFrames, true);

@@ -66,6 +66,7 @@ public:
         if (m_OnStep) m_OnStep(deltaTime);
     }
     void Dispose() override {}
+    bool ResultReported() const override { return false; }
     void Save() override {}
     void Load() override {}
     IPVEBattleResultCtrl* GetPVEBattleResultCtrl() override { return this; }

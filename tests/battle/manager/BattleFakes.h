@@ -25,6 +25,7 @@ struct ModeRecord {
     bool saved = false;
     bool loaded = false;
     bool disposed = false;
+    bool reported = false;
 };
 
 // What the battles of one test share: the journal, held scene loads and the modes made.
@@ -159,6 +160,7 @@ public:
         record->disposed = true;
         w.Note(m_Name + ".Dispose");
     }
+    bool ResultReported() const override { return record->reported; }
 
     std::shared_ptr<ModeRecord> record = std::make_shared<ModeRecord>();
 

@@ -231,6 +231,28 @@ TEST_F(LogicBattleHandlersTest, AChapterWithoutALevelRowOrPlayerStartsNothing) {
     EXPECT_TRUE(world.modes.empty());
 }
 
+TEST_F(LogicBattleHandlersTest, AResultNoticeWhileTheBattleStepsUnreportedIsLoggedAndLeavesItAlone) {
+    mgr->InitPVPBattle(Data(22222), 9, EBattleType::PVP, EPVPBattleType::PVP, false);
+    Frames(1, 0.25f);
+    ASSERT_TRUE(mgr->GetIsBattleing());
+    pb::S2CNotifyBattleResult result;
+    result.SetChapterId(MAIN_LEVEL);
+    result.SetVirture(false);
+
+    EXPECT_TRUE(mgr->IsResultUnasked());
+    handlers.BattleResult(&result);
+    EXPECT_THAT(log->Messages(engine::LogType::Warning), Contains(HasSubstr("never asked for and is ignored")));
+    EXPECT_THAT(world.journal, Not(Contains("dispose airship/airShip")));
+    EXPECT_EQ(mgr->GetWaveState(), AirShipBattleMgr::WaveState::nomalWave);
+
+    // Once the battle has sent its result, the notice is its answer, though the field steps on.
+    LastMode()->reported = true;
+    EXPECT_FALSE(mgr->IsResultUnasked());
+    handlers.BattleResult(&result);
+    EXPECT_THAT(world.journal, Contains("dispose airship/airShip"));
+    mgr->DisposeBattle(false);
+}
+
 TEST_F(LogicBattleHandlersTest, TheResultNoticeClosesTheBattleScreenAndSetsTheWave) {
     pb::S2CNotifyBattleResult result;
     result.SetChapterId(MAIN_LEVEL);
