@@ -15,7 +15,7 @@ class ControlOverlayTest : public GalaxyHudTest {
 protected:
     void SetUp() override {
         GalaxyHudTest::SetUp();
-        LoadGlobals("{ {'StarGuideDeclareTime', 10, 1} }");
+        LoadGlobals("{ {'StarGuideDeclareTime', '10', 1} }");
         root = BuildPartTree(
             "galaxyCtrlResident",
             {"panel/bottomPanel/joystick", "panel/minMap/bg/txt_name:Text", "panel/minMap/map:Button",
