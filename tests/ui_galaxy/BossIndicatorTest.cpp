@@ -42,7 +42,7 @@ protected:
     }
     void LocateCentre() {
         engine::RectTransformUtility::ScreenPointToLocalPointInRectangle(*dynamic_cast<engine::RectTransform*>(layer),
-                                                                          {400.0f, 300.0f}, nullptr, centre);
+                                                                         {400.0f, 300.0f}, nullptr, centre);
     }
 
     engine::Transform* root = nullptr;

@@ -35,7 +35,9 @@ protected:
         GalaxyHudTest::TearDown();
     }
 
-    static void Declare(std::int64_t playerId) { GameEventCenter::Instance().Post(GameEventID::StartDeclareBattle, playerId); }
+    static void Declare(std::int64_t playerId) {
+        GameEventCenter::Instance().Post(GameEventID::StartDeclareBattle, playerId);
+    }
     UIGalaxyCtrlResident::UIDeclare* Bar(std::int64_t playerId) {
         std::unique_ptr<UIGalaxyCtrlResident::UIDeclare>* bar = overlay->playerDecalares.Find(playerId);
         return bar != nullptr ? bar->get() : nullptr;
@@ -65,6 +67,27 @@ TEST_F(ControlOverlayTest, ADeclareBarCountsToItsEndAndGoesTheFrameAfter) {
     EXPECT_EQ(Percent(bar), "100%") << "the percentage stops at 100";
     Frame(kFrame);
     EXPECT_EQ(Bar(11), nullptr);
+}
+
+TEST_F(ControlOverlayTest, ABarStandsAboveItsFleetAndABarWithoutAFleetIsNeverPlaced) {
+    FakeFleet fleet;
+    fleet.ship.uid = 11;
+    fleet.ship.pos = {10.0f, 0.0f};
+    fleet.circle = 0.5f;
+    world.fleets.emplace_back(11, &fleet);
+    overlay->Show();
+    Declare(11);
+    Declare(12);
+    Vector2 expected;
+    engine::RectTransformUtility::ScreenPointToLocalPointInRectangle(*dynamic_cast<engine::RectTransform*>(root),
+                                                                     {500.0f, 375.0f}, nullptr, expected);
+    EXPECT_EQ(Bar(11)->declareItem->transform()->localPosition(), engine::Vector3(expected.x, expected.y, 0.0f));
+    const engine::Vector3 unplaced = Bar(12)->declareItem->transform()->localPosition();
+    fleet.ship.pos = {20.0f, 0.0f};
+    world.fleets.emplace_back(12, &fleet);
+    Frame(kFrame);
+    EXPECT_EQ(Bar(12)->declareItem->transform()->localPosition(), unplaced);
+    EXPECT_NE(Bar(11)->declareItem->transform()->localPosition().x, expected.x) << "follows its fleet each frame";
 }
 
 TEST_F(ControlOverlayTest, FinishedBarsGoOneAFrameAndTheBarsAfterOneWaitForTheNextFrame) {

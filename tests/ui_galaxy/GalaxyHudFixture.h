@@ -75,7 +75,8 @@ struct FakeHudWorld final : game::IGalaxyHudWorld {
     std::int32_t CurSunId() const override { return sunId; }
     float HideMipMapValue() const override { return hideMipMap; }
     void ShowFindPath() override {
-        if (!findPathTarget.empty()) game::GameEventCenter::Instance().Post(game::GameEventID::RunFindPath, findPathTarget);
+        if (!findPathTarget.empty())
+            game::GameEventCenter::Instance().Post(game::GameEventID::RunFindPath, findPathTarget);
     }
     std::int64_t LeaderPlayerId() const override { return leader; }
     bool HasFollowers() const override { return followers; }

@@ -13,11 +13,11 @@ protected:
     void SetUp() override {
         GalaxyHudTest::SetUp();
         LoadGlobals("{ {'NewChapterParameter', '0;2000', 3} }");
-        root = BuildPartTree(
-            "galaxyEffectResident",
-            {"!effect/mask:Image", "effect/e_scence_yueqian_2:ParticleSystem", "effect/e_scence_yueqian_3:ParticleSystem",
-             "effect:UIGalaxyPortalEffectItemView={\"img_Mask\": {\"object\": \"effect/mask\"}}",
-             ":UIGalaxyEffectResident={\"portalEffectItemView\": {\"object\": \"effect\"}}"});
+        root = BuildPartTree("galaxyEffectResident",
+                             {"!effect/mask:Image", "effect/e_scence_yueqian_2:ParticleSystem",
+                              "effect/e_scence_yueqian_3:ParticleSystem",
+                              "effect:UIGalaxyPortalEffectItemView={\"img_Mask\": {\"object\": \"effect/mask\"}}",
+                              ":UIGalaxyEffectResident={\"portalEffectItemView\": {\"object\": \"effect\"}}"});
         overlay = root->GetComponent<game::UIGalaxyEffectResident>();
         effect = root->Find("effect")->GetComponent<game::UIGalaxyPortalEffectItemView>();
     }

@@ -18,8 +18,8 @@ using game::GameEventID;
 std::vector<std::string> MiniMapTree() {
     std::vector<std::string> entries = {"bg/txt_name:Text", "bg/coord_x:Text", "bg/coord_y:Text", "map:Button",
                                         "!hideEffect"};
-    for (const char* container : {"ships", "npcs", "ports", "portals", "static", "mine", "suns", "rockbelts",
-                                  "planets", "monsters", "playerPorts"}) {
+    for (const char* container : {"ships", "npcs", "ports", "portals", "static", "mine", "suns", "rockbelts", "planets",
+                                  "monsters", "playerPorts"}) {
         entries.push_back(std::string("!map/") + container + "/marker:Image");
     }
     return entries;

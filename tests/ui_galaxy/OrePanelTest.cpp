@@ -23,9 +23,9 @@ protected:
         own->SetMineLicenceLv(1);
         own->SetMineLicenceCnt(2);
         State().MyFightInfo = own;
-        root = BuildPartTree("ore", {"img_ore:Image", "img_ore/explore", "img_oreLineBg:Image",
-                                     "img_oreLineBg/img_oreLine:Image", "effectParent",
-                                     ":UIGalaxyOreView={\"m_oreInitTime\": 3}"});
+        root = BuildPartTree(
+            "ore", {"img_ore:Image", "img_ore/explore", "img_oreLineBg:Image", "img_oreLineBg/img_oreLine:Image",
+                    "effectParent", ":UIGalaxyOreView={\"m_oreInitTime\": 3}"});
         ore = root->GetComponent<game::UIGalaxyOreView>();
         ore->Init();
     }

@@ -15,9 +15,7 @@ IHudFleet* IGalaxyHudWorld::Fleet(std::int64_t playerId) const {
     return nullptr;
 }
 
-EGalaxySceneType IGalaxyHudWorld::SceneType() const {
-    return GalaxySceneManager::Instance().SceneType();
-}
+EGalaxySceneType IGalaxyHudWorld::SceneType() const { return GalaxySceneManager::Instance().SceneType(); }
 
 engine::Camera* IGalaxyHudWorld::MapCamera() const {
     GalaxyCameraCtrl* ctrl = GalaxySceneManager::Instance().CameraCtrl();

@@ -91,7 +91,8 @@ void GalaxyMiniMapBaseView::SetIcon(engine::GameObject* go, const std::optional<
         return;
     }
     go->SetActive(true);
-    if (auto* image = go->GetComponent<engine::Image>()) tasks::Forget(LoadIcon(engine::Ref<engine::Image>(image), *iconPath));
+    if (auto* image = go->GetComponent<engine::Image>())
+        tasks::Forget(LoadIcon(engine::Ref<engine::Image>(image), *iconPath));
 }
 
 engine::GameObject* GalaxyMiniMapBaseView::CreateMarker(engine::Vector2 coord, std::optional<float> scale) {
@@ -158,7 +159,8 @@ void GalaxyShipView::AddShipPoint(IHudShip* ship) {
 std::string GalaxyShipView::ShipColor(const IHudShip& ship) {
     HOTFIX_HOOK(methods::GalaxyShipView::ShipColor, std::string, &ship);
     const pb::ProtoFighterInfo* data = ship.Data();
-    if (&ship == World().OwnShip() && data != nullptr && data->playerId() == GalaxyPlayerManager::Instance().PlayerId()) {
+    if (&ship == World().OwnShip() && data != nullptr &&
+        data->playerId() == GalaxyPlayerManager::Instance().PlayerId()) {
         return kWhite;
     }
     if (data == nullptr) return kWhite;
@@ -224,10 +226,8 @@ std::string GalaxyNpcView::NpcColor(const IHudShip& ship) {
         return colors && colors->size() > 1 ? "#" + (*colors)[1] : kWhite;
     }
     std::string color = ship.CircleColor();
-    if (npc) {
-        if (CSV::CSVGalaxyConfig::Ptr galaxy = CSV::CSVGalaxyConfig::Get(World().CurGalaxyId())) {
-            color = FactionColor(galaxy->iType).value_or(color);
-        }
+    if (CSV::CSVGalaxyConfig::Ptr galaxy = CSV::CSVGalaxyConfig::Get(World().CurGalaxyId())) {
+        color = FactionColor(galaxy->iType).value_or(color);
     }
     return color;
 }
@@ -411,9 +411,9 @@ void SunMonsterView::SyncPos(SunMonster* monster) {
     engine::Ref<engine::Transform>* marker = dict.Find(monster->Data->srlId());
     if (marker == nullptr || !*marker) return;
     engine::GameObject* scene = monster->gameObject();
-    const engine::Vector2 coord = scene != nullptr
-                                      ? engine::Vector2(scene->transform()->position().x, scene->transform()->position().y)
-                                      : monster->Coord();
+    const engine::Vector2 coord =
+        scene != nullptr ? engine::Vector2(scene->transform()->position().x, scene->transform()->position().y)
+                         : monster->Coord();
     (*marker)->SetLocalPosition(Local(coord, MinMap()));
     if (scene != nullptr) (*marker)->SetRotation(scene->transform()->rotation());
 }
@@ -514,8 +514,8 @@ void BossMonsterView::Place(SunMonster* monster, engine::Vector2 own, engine::Ve
 
 bool BossMonsterView::TryFindIntersection(engine::Vector2 p1, engine::Vector2 p2, engine::Vector2& point,
                                           int& edge) const {
-    HOTFIX_HOOK(methods::BossMonsterView::TryFindIntersection, bool, const_cast<BossMonsterView*>(this), p1, p2,
-                point, edge);
+    HOTFIX_HOOK(methods::BossMonsterView::TryFindIntersection, bool, const_cast<BossMonsterView*>(this), p1, p2, point,
+                edge);
     const engine::Vector2 corners[5] = {line0, line1, line2, line3, line0};
     for (int i = 0; i < 4; ++i) {
         const engine::Vector2 r = corners[i];

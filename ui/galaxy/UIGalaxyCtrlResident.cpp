@@ -109,8 +109,8 @@ void UIGalaxyCtrlResident::UIDeclare::UpdatePos() {
     engine::Vector3 screen = camera->WorldToScreenPoint(engine::Vector3(pos.x, pos.y, 0.0f));
     screen.y += fleet->TotalCircleSize() * kDeclareRise;
     engine::Vector2 local;
-    engine::RectTransformUtility::ScreenPointToLocalPointInRectangle(*rectTransform, engine::Vector2(screen.x, screen.y),
-                                                                      nullptr, local);
+    engine::RectTransformUtility::ScreenPointToLocalPointInRectangle(
+        *rectTransform, engine::Vector2(screen.x, screen.y), nullptr, local);
     declareItem->transform()->SetLocalPosition(engine::Vector3(local.x, local.y, 0.0f));
 }
 
@@ -229,7 +229,8 @@ void UIGalaxyCtrlResident::OnShow() {
     bossMonsterView.Init(UI::NodeAt(transform(), "boss"));
     bossMonsterView.Show();
     GameEventCenter& events = GameEventCenter::Instance();
-    events.RegisterEvent(GameEventID::SunMonsterRemove, ENGINE_DELEGATE(this, &UIGalaxyCtrlResident::OnSunMonsterRemove));
+    events.RegisterEvent(GameEventID::SunMonsterRemove,
+                         ENGINE_DELEGATE(this, &UIGalaxyCtrlResident::OnSunMonsterRemove));
     events.RegisterEvent(GameEventID::RunFindPath, ENGINE_DELEGATE(this, &UIGalaxyCtrlResident::OnRunFindPath));
     events.RegisterEvent(GameEventID::RunFindPathCompleted,
                          ENGINE_DELEGATE(this, &UIGalaxyCtrlResident::OnRunFindPathCompleted));
@@ -298,10 +299,13 @@ void UIGalaxyCtrlResident::Register() {
     HOTFIX_HOOK(Method::Register, void, this);
     if (m_isRegister) return;
     m_isRegister = true;
-    if (btn_galaxy) btn_galaxy->onClick().AddListener(ENGINE_DELEGATE(this, &UIGalaxyCtrlResident::OnBtnGalaxyClickHandler));
+    if (btn_galaxy)
+        btn_galaxy->onClick().AddListener(ENGINE_DELEGATE(this, &UIGalaxyCtrlResident::OnBtnGalaxyClickHandler));
     GameEventCenter& events = GameEventCenter::Instance();
-    events.RegisterEvent(GameEventID::GalaxyProtalShow, ENGINE_DELEGATE(this, &UIGalaxyCtrlResident::OnOpenGalaxyProtal));
-    events.RegisterEvent(GameEventID::GalaxyProtalHide, ENGINE_DELEGATE(this, &UIGalaxyCtrlResident::OnHideGalaxyProtal));
+    events.RegisterEvent(GameEventID::GalaxyProtalShow,
+                         ENGINE_DELEGATE(this, &UIGalaxyCtrlResident::OnOpenGalaxyProtal));
+    events.RegisterEvent(GameEventID::GalaxyProtalHide,
+                         ENGINE_DELEGATE(this, &UIGalaxyCtrlResident::OnHideGalaxyProtal));
     events.RegisterEvent(GameEventID::FollowCameraSizeChanged,
                          ENGINE_DELEGATE(this, &UIGalaxyCtrlResident::FollowCameraSizeChanged));
     events.RegisterEvent(GameEventID::GalaxyEventShow, ENGINE_DELEGATE(this, &UIGalaxyCtrlResident::OnGalaxyEventShow));
@@ -381,8 +385,8 @@ void UIGalaxyCtrlResident::OnStartDeclareBattle(std::int64_t playerId) {
         (*bar)->Refresh(playerId);
         return;
     }
-    playerDecalares[playerId] = std::make_unique<UIDeclare>(dynamic_cast<engine::RectTransform*>(transform()),
-                                                            declareItem.get(), playerId);
+    playerDecalares[playerId] =
+        std::make_unique<UIDeclare>(dynamic_cast<engine::RectTransform*>(transform()), declareItem.get(), playerId);
 }
 
 void UIGalaxyCtrlResident::OnStopDeclareBattle(std::int64_t playerId) {

@@ -128,7 +128,8 @@ void UIGalaxyEffectResident::Register() {
     GameEventCenter& events = GameEventCenter::Instance();
     events.RegisterEvent(GameEventID::StartPlayPortalMoveEffect,
                          ENGINE_DELEGATE(this, &UIGalaxyEffectResident::OnPlayPortalMoveEffect));
-    events.RegisterEvent(GameEventID::BreakPlayPortalMoveEffect, ENGINE_DELEGATE(this, &UIGalaxyEffectResident::BreakEffect));
+    events.RegisterEvent(GameEventID::BreakPlayPortalMoveEffect,
+                         ENGINE_DELEGATE(this, &UIGalaxyEffectResident::BreakEffect));
 }
 
 void UIGalaxyEffectResident::UnRegister() {

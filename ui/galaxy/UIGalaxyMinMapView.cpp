@@ -26,16 +26,15 @@ void SetText(const engine::Ref<engine::Text>& text, std::string value) {
 }
 
 // The containers of the layers, in the order of galaxyMiniMapBaseViews.
-constexpr const char* kContainers[] = {"map/ships",  "map/npcs",      "map/ports",   "map/portals",
-                                       "map/static", "map/mine",      "map/suns",    "map/rockbelts",
+constexpr const char* kContainers[] = {"map/ships",   "map/npcs",     "map/ports",      "map/portals",
+                                       "map/static",  "map/mine",     "map/suns",       "map/rockbelts",
                                        "map/planets", "map/monsters", "map/playerPorts"};
 
 }  // namespace
 
 UIGalaxyMinMapView::UIGalaxyMinMapView()
-    : galaxyMiniMapBaseViews{&mShipView, &mNpcView,      &mPortView,   &mPortalView,     &mStaticView,
-                             &mMineView, &mSunView,      &mRockbeltView, &mPlanetView, &mSunMonsterView,
-                             &mPlayerPortView} {}
+    : galaxyMiniMapBaseViews{&mShipView, &mNpcView,      &mPortView,   &mPortalView,     &mStaticView,    &mMineView,
+                             &mSunView,  &mRockbeltView, &mPlanetView, &mSunMonsterView, &mPlayerPortView} {}
 
 UIGalaxyMinMapView::~UIGalaxyMinMapView() { Unregister(); }
 
@@ -66,7 +65,8 @@ void UIGalaxyMinMapView::SetGalaxyID() {
         return;
     }
     galaxyID = world.CurGalaxyId();
-    if (CSV::CSVGalaxyConfig::Ptr galaxy = CSV::CSVGalaxyConfig::Get(galaxyID)) SetText(txtName, UI::Lang(galaxy->iName));
+    if (CSV::CSVGalaxyConfig::Ptr galaxy = CSV::CSVGalaxyConfig::Get(galaxyID))
+        SetText(txtName, UI::Lang(galaxy->iName));
 }
 
 void UIGalaxyMinMapView::Show() {
@@ -150,8 +150,7 @@ void UIGalaxyMinMapView::Unregister() {
                            ENGINE_DELEGATE(this, &UIGalaxyMinMapView::OnSunMonsterRemove));
     events.UnRegisterEvent(GameEventID::SunMonsterSync, ENGINE_DELEGATE(this, &UIGalaxyMinMapView::OnSunMonsterSync));
     events.UnRegisterEvent(GameEventID::GalaxyMineDel, ENGINE_DELEGATE(this, &UIGalaxyMinMapView::OnMineDel));
-    events.UnRegisterEvent(GameEventID::PlayerStarPortAdd,
-                           ENGINE_DELEGATE(this, &UIGalaxyMinMapView::OnPlayerPortAdd));
+    events.UnRegisterEvent(GameEventID::PlayerStarPortAdd, ENGINE_DELEGATE(this, &UIGalaxyMinMapView::OnPlayerPortAdd));
     events.UnRegisterEvent(GameEventID::PlayerStarPortRemove,
                            ENGINE_DELEGATE(this, &UIGalaxyMinMapView::OnPlayerPortRemove));
 }

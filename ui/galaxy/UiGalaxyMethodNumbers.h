@@ -39,7 +39,16 @@ enum class UIGalaxyCtrlResident : std::int32_t {
 };
 enum class UIDeclare : std::int32_t { Refresh = 1400201, Update, UpdatePos, Destroy, PercentText };
 enum class UIPlayerProtalItemView : std::int32_t { OnRefreshShow = 1400301, OnClickGoTo, ReadFields };
-enum class GalaxyMiniMapBaseView : std::int32_t { Init = 1400401, Show, Hide, SyncPos, SetIcon, CreateMarker, MinMap, MinMap2 };
+enum class GalaxyMiniMapBaseView : std::int32_t {
+    Init = 1400401,
+    Show,
+    Hide,
+    SyncPos,
+    SetIcon,
+    CreateMarker,
+    MinMap,
+    MinMap2
+};
 enum class GalaxyShipView : std::int32_t { Show = 1400501, Hide, AddShipPoint, DelShipPoint, SyncShipPos, ShipColor };
 enum class GalaxyNpcView : std::int32_t { Show = 1400601, Hide, AddNpcPoint, DelNpcPoint, SyncPos, NpcColor };
 enum class GalaxyPortView : std::int32_t { Show = 1400701 };
