@@ -45,6 +45,9 @@ enum class GalaxyShip : std::int32_t {
     SetHidingAlpha,
     LoadSoundGirlBuff,
     CreateRoot,
+    InitSubShips,
+    ChangeGalaxyRing,
+    ClearRing,
 };
 enum class GalaxyMainShip : std::int32_t {
     Init = 1050101,
@@ -179,6 +182,17 @@ enum class GalaxyNpcManager : std::int32_t {
     AddNpcSkillBuff,
     RemoveNpcSkillBuff,
     ChallengeFromTick,
+};
+
+enum class GalaxySubShip : std::int32_t {
+    Clear = 1051001,
+    Init,
+    SetParent,
+};
+enum class GalaxyRingEffect : std::int32_t {
+    SetData = 1051101,
+    Update,
+    Clear,
 };
 
 }  // namespace game::methods

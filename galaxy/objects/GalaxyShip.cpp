@@ -8,7 +8,10 @@
 
 #include "battle/units/ShipJoystick.h"
 #include "config/CSVGlobalParam.h"
+#include "config/CellText.h"
 #include "config/tables/CSVAssetConfig.h"
+#include "config/tables/CSVFactionTypeConfig.h"
+#include "config/tables/CSVGalaxyConfig.h"
 #include "core/assets/AssetsManager.h"
 #include "core/log/Log.h"
 #include "galaxy/objects/GalaxyFleet.h"
@@ -18,6 +21,14 @@
 #include "galaxy/objects/GalaxyMainShip.h"
 #include "galaxy/objects/GalaxyNumbers.h"
 #include "galaxy/objects/GalaxyPlayerManager.h"
+#include "galaxy/objects/GalaxyRingEffect.h"
+#include "galaxy/objects/GalaxySubShip.h"
+#include "galaxy/objects/IGalaxyWorld.h"
+#include "core/pool/ObjectPoolManager.h"
+#include "core/util/NumberParse.h"
+#include "core/util/StringUtil.h"
+#include "platform/engine/math/ColorUtility.h"
+#include "platform/skeleton/SkeletonComponents.h"
 #include "platform/engine/Random.h"
 #include "platform/engine/Renderer.h"
 #include "platform/engine/Time.h"
@@ -37,6 +48,8 @@ namespace {
 constexpr const char* kCirclePath = "Ship/ship_circle.prefab";
 constexpr const char* kFightTipPath = "Effect/Prefabs/scence/e_scence_fight.prefab";
 constexpr std::int32_t kSpeedUpSkill = 1021;
+constexpr std::int32_t kSkeletalResource = 4;
+constexpr std::int32_t kInsectMineNpc = 4;
 constexpr std::int32_t kHideTrace = static_cast<std::int32_t>(ESkillBuffType::HideTrace);
 constexpr std::int32_t kHideTraceStatic = static_cast<std::int32_t>(ESkillBuffType::HideTraceStatic);
 
@@ -73,6 +86,11 @@ void GalaxyShip::Clear() {
     m_fightTip = nullptr;
     m_circle = nullptr;
     ClearAllSkill();
+    ClearRing();
+    for (GalaxySubShip* sub : subShips) BrennoAsset::ObjectPoolManager::Instance().DespawnClass(sub);
+    subShips.clear();
+    m_trailEffect = nullptr;
+    m_speedupTrailEffect = nullptr;
     if (engine::GameObject* model = m_model.get()) engine::Object::Destroy(model);
     if (engine::GameObject* root = m_gameObject.get()) engine::Object::Destroy(root);
     m_model = nullptr;
@@ -111,8 +129,15 @@ bool GalaxyShip::Init(std::int64_t srlId, std::shared_ptr<pb::ProtoFighterInfo> 
     SizeH = Conf->SizeH();
     circleColor = engine::Color(0.824f, 0.824f, 0.824f, 1.0f);
     CreateRoot(fmt::format("galaxyship_{0}_{1}", UID, Conf->iId));
+    m_ring_cfg = Data->galaxyRingId() > 0 ? CSV::CSVStarRingSkinConfig::Get(Data->galaxyRingId()) : nullptr;
+    if (m_ring_cfg && m_ring_cfg->iType == 0) {
+        if (const CSV::CSVFactionTypeConfig::Ptr faction = CSV::CSVFactionTypeConfig::Get(Data->gensCampId())) {
+            SetCircleColor(faction->sStarringColor);
+        }
+    }
+    StartModel(true);
     LoadSoundGirlBuff(*Data);
-    StartLoads(true);
+    StartParts();
     tgtDir = Main != nullptr ? Main->Dir() : Vector2::up();
     return true;
 }
@@ -136,7 +161,17 @@ bool GalaxyShip::Init(std::shared_ptr<pb::ProtoNPCInfo> npcData, CSV::CSVNPCConf
         default: circleColor = engine::Color(0.824f, 0.824f, 0.824f, 1.0f); break;
     }
     CreateRoot(fmt::format("galaxyship_npc_{0}_{1}", NpcConf->iID, UID));
-    StartLoads(false);
+    if (NpcConf->iType == kInsectMineNpc) {
+        const CSV::CSVGlobalParam::StringList colors = CSV::CSVGlobalParam::GetStringListByKey("InsectMineralColor");
+        if (colors && !colors->empty()) SetCircleColor(colors->front());
+    } else if (IGalaxyWorld* world = GalaxyObjectsServices::World()) {
+        const CSV::CSVGalaxyConfig::Ptr galaxy = CSV::CSVGalaxyConfig::Get(world->CurrentGalaxyId());
+        const CSV::CSVFactionTypeConfig::Ptr faction = galaxy ? CSV::CSVFactionTypeConfig::Get(galaxy->iType) : nullptr;
+        if (faction) SetCircleColor(faction->sStarringColor);
+    }
+    StartModel(false);
+    m_ring_cfg = nullptr;
+    StartParts();
     tgtDir = Main != nullptr ? Main->Dir() : Vector2::up();
     return true;
 }
@@ -155,11 +190,106 @@ void GalaxyShip::CreateRoot(const std::string& name) {
     isTraceHiding = false;
 }
 
-void GalaxyShip::StartLoads(bool withFightTip) {
+void GalaxyShip::StartModel(bool withFightTip) {
     const std::int32_t modelId = SkinConf ? SkinConf->iMod : Conf->iShipMode;
     // A player's main ship carries the fight marker; its Main is set before Init.
     tasks::Forget(LoadModel(modelId, withFightTip && Main == nullptr));
+}
+
+void GalaxyShip::StartParts() {
     if (Main == nullptr) tasks::Forget(LoadCircle());
+    InitSubShips();
+    tasks::Forget(LoadTrail());
+}
+
+void GalaxyShip::SetCircleColor(const std::optional<std::string>& hex) {
+    engine::Color color;
+    if (hex && !hex->empty() && engine::ColorUtility::TryParseHtmlString("#" + *hex, color)) circleColor = color;
+}
+
+void GalaxyShip::InitSubShips() {
+    HOTFIX_HOOK(Method::InitSubShips, void, this);
+    auto& pools = BrennoAsset::ObjectPoolManager::Instance();
+    for (GalaxySubShip* sub : subShips) pools.DespawnClass(sub);
+    subShips.clear();
+    auto ids = [](const std::string& entry, std::size_t count, std::vector<std::int32_t>& out) {
+        const std::vector<std::string> parts = Split(entry, '#');
+        out.assign(count, 0);
+        if (parts.size() < count) return false;
+        for (std::size_t i = 0; i < count; ++i) {
+            if (!TryParseInt(parts[i], out[i])) return false;
+        }
+        return true;
+    };
+    std::vector<std::int32_t> pair;
+    std::vector<std::int32_t> skin;
+    for (const std::string& entry : Conf->sListSubship.value_or(std::vector<std::string>{})) {
+        if (!ids(entry, 2, pair) || pair[0] == 0 || pair[1] == 0) continue;
+        std::int32_t model = 0;
+        if (SkinConf) {
+            for (const std::string& skinEntry : SkinConf->sListSubshipMod.value_or(std::vector<std::string>{})) {
+                if (ids(skinEntry, 3, skin) && skin[0] == pair[0] && skin[1] == pair[1]) model = skin[2];
+            }
+        }
+        GalaxySubShip* sub = pools.SpawnClass<GalaxySubShip>();
+        if (!sub->Init(pair[0], pair[1], model)) {
+            pools.DespawnClass(sub);
+            continue;
+        }
+        sub->SetParent(m_gameObject.get());
+        subShips.push_back(sub);
+    }
+}
+
+tasks::Task<> GalaxyShip::LoadTrail() {
+    const CSV::CSVAssetConfig::Ptr row = CSV::CSVAssetConfig::Get(Conf->iGalaxyEffectID);
+    if (!row || !row->sPath || CSV::IsBlank(*row->sPath)) co_return;
+    const std::uint32_t generation = m_LoadGeneration;
+    engine::GameObject* root = m_gameObject.get();
+    engine::Ref<engine::GameObject> loaded =
+        co_await AssetsManager::Instance().LoadPrefab(*row->sPath, root != nullptr ? root->transform() : nullptr, 0);
+    if (!Adopt(loaded, generation, 1.0f)) co_return;
+    m_trailEffect = loaded;
+    engine::Transform* speedup = loaded->transform()->Find("FX/Trail_006");
+    m_speedupTrailEffect = speedup != nullptr ? speedup->gameObject() : nullptr;
+    SetShipSpeedUpTrailEffect();
+    const std::vector<float> shift = Conf->fListEffectShifting.value_or(std::vector<float>{});
+    loaded->transform()->SetLocalPosition(
+        Vector3(shift.size() > 0 ? shift[0] : 0.0f, shift.size() > 1 ? shift[1] : 0.0f, 0.0f));
+}
+
+void GalaxyShip::ChangeGalaxyRing(std::int32_t ringId) {
+    HOTFIX_HOOK(Method::ChangeGalaxyRing, void, this, ringId);
+    m_ring_cfg = CSV::CSVStarRingSkinConfig::Get(ringId);
+    if (m_ring_cfg) tasks::Forget(CreatGalaxyRing(m_ring_cfg));
+}
+
+tasks::Task<> GalaxyShip::CreatGalaxyRing(CSV::CSVStarRingSkinConfig::Ptr cfg) {
+    ClearRing();
+    const CSV::CSVAssetConfig::Ptr row = CSV::CSVAssetConfig::Get(cfg->iModel);
+    if (!row) {
+        Log::err(fmt::format("GalaxyShip {0}: ring model {1} has no row", SrlId, cfg->iModel));
+        co_return;
+    }
+    const std::uint32_t generation = m_LoadGeneration;
+    engine::Ref<engine::GameObject> circle = m_circle;
+    engine::Ref<engine::GameObject> loaded = co_await AssetsManager::Instance().LoadPrefab(
+        row->sPath.value_or(""), circle ? circle->transform() : nullptr, 0);
+    if (generation != m_LoadGeneration || !m_gameObject || !circle || circle != m_circle) {
+        if (engine::GameObject* late = loaded.get()) AssetsManager::Instance().DestroyPrefab(late);
+        co_return;
+    }
+    if (!loaded) co_return;
+    ClearRing();
+    GalaxyRingEffect* ring = loaded->AddComponent<GalaxyRingEffect>();
+    m_ringEffect = ring;
+    ring->SetData(circle->transform(), *cfg, TotalCircleSize);
+}
+
+void GalaxyShip::ClearRing() {
+    HOTFIX_HOOK(Method::ClearRing, void, this);
+    if (GalaxyRingEffect* ring = m_ringEffect.get()) ring->Clear();
+    m_ringEffect = nullptr;
 }
 
 void GalaxyShip::SetParent(engine::Transform* parent) {
@@ -409,6 +539,10 @@ tasks::Task<> GalaxyShip::LoadModel(std::int32_t assetId, bool withFightTip) {
     if (!loaded) co_return;
     PlaceAt(loaded.get(), root->transform(), 1.0f);
     m_model = loaded;
+    if (row->iResourceType == kSkeletalResource) {
+        const float speed = CSV::CSVGlobalParam::GetNumberByKey("SpineShipAnimaSpeed");
+        for (auto* animation : loaded->GetComponentsInChildren<skeleton::SkeletonAnimation>(true)) animation->timeScale = speed;
+    }
     if (isTraceHiding) SetHidingAlpha(loaded.get(), Main != nullptr ? Main->IsSelf : IsSelf);
     if (withFightTip) co_await LoadFightTip();
 }
@@ -421,6 +555,7 @@ tasks::Task<> GalaxyShip::LoadCircle() {
     if (!Adopt(loaded, generation, TotalCircleSize)) co_return;
     m_circle = loaded;
     if (auto* sprite = loaded->GetComponentInChildren<engine::SpriteRenderer>(true)) sprite->SetColor(circleColor);
+    if (m_ring_cfg) co_await CreatGalaxyRing(m_ring_cfg);
 }
 
 tasks::Task<> GalaxyShip::LoadFightTip() {
@@ -500,10 +635,9 @@ void GalaxyShip::ClearAllSkill() {
 
 void GalaxyShip::SetShipSpeedUpTrailEffect() {
     HOTFIX_HOOK(Method::SetShipSpeedUpTrailEffect, void, this);
-    engine::GameObject* root = m_gameObject.get();
-    engine::Transform* trail = root != nullptr ? root->transform()->Find("FX/Trail_006") : nullptr;
+    engine::GameObject* trail = m_speedupTrailEffect.get();
     GalaxyFleet* fleet = Main != nullptr ? Main->Fleet : Fleet;
-    if (trail != nullptr && fleet != nullptr) trail->gameObject()->SetActive(fleet->CheckActSkillInEffect(kSpeedUpSkill));
+    if (trail != nullptr && fleet != nullptr) trail->SetActive(fleet->CheckActSkillInEffect(kSpeedUpSkill));
 }
 
 void GalaxyShip::UpdateShipHideTrace(bool isSelfShip) {

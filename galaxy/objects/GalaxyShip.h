@@ -14,11 +14,15 @@
 
 #include <cstdint>
 #include <memory>
+#include <optional>
+#include <string>
+#include <vector>
 
 #include "config/tables/CSVAirShipConfig.h"
 #include "config/tables/CSVGalaxyActiveConfig.h"
 #include "config/tables/CSVNPCConfig.h"
 #include "config/tables/CSVShipSkinConfig.h"
+#include "config/tables/CSVStarRingSkinConfig.h"
 #include "core/boot/IClear.h"
 #include "core/util/Dictionary.h"
 #include "galaxy/objects/IGalaxyRoom.h"
@@ -34,6 +38,8 @@
 namespace game {
 
 class GalaxyFleet;
+class GalaxyRingEffect;
+class GalaxySubShip;
 
 // Crew ("sound girl") buff kinds carried by a fighter record.
 enum class ESGirlBuffType : std::int32_t {
@@ -102,6 +108,8 @@ public:
     void RemoveSkillEffect(std::int32_t skillId);
     void ClearAllSkill();
     void SetShipSpeedUpTrailEffect();
+    // The player changed ring skin: the ring row is taken and its effect shown again.
+    void ChangeGalaxyRing(std::int32_t ringId);
     // At most once per second: sprites take the hide-trace alpha when the fleet's hiding changes.
     void UpdateShipHideTrace(bool isSelfShip);
 
@@ -117,6 +125,10 @@ public:
     engine::GameObject* model() const { return m_model.get(); }
     engine::GameObject* circle() const { return m_circle.get(); }
     engine::GameObject* fightTip() const { return m_fightTip.get(); }
+    engine::GameObject* trailEffect() const { return m_trailEffect.get(); }
+    engine::GameObject* speedupTrailEffect() const { return m_speedupTrailEffect.get(); }
+    GalaxyRingEffect* ringEffect() const { return m_ringEffect.get(); }
+    const std::vector<GalaxySubShip*>& SubShips() const { return subShips; }
     engine::GameObject* SkillEffect(std::int32_t skillId) const;
     bool IsTraceHiding() const { return isTraceHiding; }
 
@@ -135,6 +147,7 @@ public:
     GalaxyShip* Main = nullptr;
     GalaxyFleet* Fleet = nullptr;
     float TotalCircleSize = 0.0f;
+    CSV::CSVStarRingSkinConfig::Ptr m_ring_cfg;
     std::int32_t MoveType = Stopped;
     engine::Vector2 SyncTargetPos;
     engine::Vector2 SyncTargetDir;
@@ -155,10 +168,18 @@ protected:
 
 private:
     void LoadSoundGirlBuff(const pb::ProtoFighterInfo& info);
-    void StartLoads(bool withFightTip);
+    void StartModel(bool withFightTip);
+    // The circle (main ships), the sub-ships and the trail.
+    void StartParts();
     tasks::Task<> LoadModel(std::int32_t assetId, bool withFightTip);
     tasks::Task<> LoadCircle();
     tasks::Task<> LoadFightTip();
+    tasks::Task<> LoadTrail();
+    tasks::Task<> CreatGalaxyRing(CSV::CSVStarRingSkinConfig::Ptr cfg);
+    void InitSubShips();
+    void ClearRing();
+    // The circle colour written as "#" and a hex text; an empty or bad text keeps it.
+    void SetCircleColor(const std::optional<std::string>& hex);
     // Places a loaded part under the effect point at `scale`, or drops it when the ship
     // was cleared or lost its root meanwhile.
     bool Adopt(engine::Ref<engine::GameObject>& loaded, std::uint32_t generation, float scale);
@@ -169,6 +190,10 @@ private:
     engine::Ref<engine::GameObject> m_model;
     engine::Ref<engine::GameObject> m_circle;
     engine::Ref<engine::GameObject> m_fightTip;
+    engine::Ref<engine::GameObject> m_trailEffect;
+    engine::Ref<engine::GameObject> m_speedupTrailEffect;
+    engine::Ref<GalaxyRingEffect> m_ringEffect;
+    std::vector<GalaxySubShip*> subShips;
     Dictionary<std::int32_t, engine::Ref<engine::GameObject>> skillEffectDict;
     Dictionary<std::int32_t, std::int32_t> sGirlBuffValueDict;
     bool isTraceHiding = false;

@@ -73,6 +73,8 @@ public:
     virtual void OpenCancelFollowTip() {}
     // The galaxy camera switches to (true) or from its buffed default view.
     virtual void BuffChangeDefaultCameraSetting(bool buffed) { (void)buffed; }
+    // The galaxy of the current room (its CSVGalaxyConfig id), 0 without one.
+    virtual std::int32_t CurrentGalaxyId() const { return 0; }
     // The galaxy manager's current sun id; above 0 while the player is at a sun.
     virtual std::int32_t CurrentSunId() const { return 0; }
     // The room's mine manager refreshes its day data (RefreshDayData); nothing without one.
