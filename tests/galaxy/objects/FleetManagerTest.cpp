@@ -4,6 +4,7 @@
 
 #include "core/events/GameEventCenter.h"
 #include "galaxy/objects/GalaxyShip.h"
+#include "platform/lua/Lua.h"
 #include "tests/battle/geometry/LogContains.h"
 #include "tests/galaxy/objects/FleetFixture.h"
 
@@ -249,6 +250,23 @@ TEST_F(FleetManagerTest, AShipStatusOfOneOrThreeShowsTheFightMarker) {
         fleets.Get(20)->SyncStatus(status);
         EXPECT_EQ(main->fightTip()->activeSelf(), shown) << "status " << status;
     }
+}
+
+TEST_F(FleetManagerTest, ScriptsReachTheOwnFleetAndShipThroughTheManager) {
+    Enter();
+    lua::State lua;
+    lua::Bindings::ApplyAll(lua);
+    lua.SetGlobal("fleets", &fleets);
+    lua.DoString(
+        "local own = fleets.FleetMain "
+        "grids = own:GetMaxGalaxyBagGridNum() "
+        "speed = fleets.Fighter:GetMoveSpeed() "
+        "fleets.Fighter:StartAutoMove(Vector2.New(0, 50), 4) "
+        "running = fleets.Fighter.isAutoMoving",
+        "chunk");
+    EXPECT_EQ(lua.GetGlobal<int>("grids"), 16);
+    EXPECT_FLOAT_EQ(lua.GetGlobal<float>("speed"), 10.0f);
+    EXPECT_TRUE(lua.GetGlobal<bool>("running"));
 }
 
 }  // namespace
