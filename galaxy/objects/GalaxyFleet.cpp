@@ -79,7 +79,8 @@ bool GalaxyFleet::Init(std::shared_ptr<pb::ProtoFighterInfo> data, bool isPlayer
         }
         confs[ship.shipSrl()] = std::move(row);
     }
-    for (const pb::ProtoBattleShipInfo& ship : shown) skinConfs[ship.shipSrl()] = CSV::CSVShipSkinConfig::Get(ship.skinId());
+    for (const pb::ProtoBattleShipInfo& ship : shown)
+        skinConfs[ship.shipSrl()] = CSV::CSVShipSkinConfig::Get(ship.skinId());
     totalCircleSize = std::sqrt(sum);
 
     auto& pools = BrennoAsset::ObjectPoolManager::Instance();
@@ -186,9 +187,7 @@ void GalaxyFleet::Reset(Vector2 pos, Vector2 dir) {
     }
 }
 
-const std::vector<GalaxyShip*>& GalaxyFleet::BattleShips() const {
-    return battleShips;
-}
+const std::vector<GalaxyShip*>& GalaxyFleet::BattleShips() const { return battleShips; }
 
 float GalaxyFleet::GetAverageSpeed() const {
     HOTFIX_HOOK(Method::GetAverageSpeed, float, this);

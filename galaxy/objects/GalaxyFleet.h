@@ -38,7 +38,8 @@ struct FleetCell {
 };
 struct FleetCellHash {
     std::size_t operator()(const FleetCell& cell) const {
-        return std::hash<std::int64_t>()((static_cast<std::int64_t>(cell.x) << 32) ^ static_cast<std::uint32_t>(cell.y));
+        return std::hash<std::int64_t>()((static_cast<std::int64_t>(cell.x) << 32) ^
+                                         static_cast<std::uint32_t>(cell.y));
     }
 };
 

@@ -52,7 +52,8 @@ void GalaxyFleet::SetLayoutOne(GalaxyShip* ship, float mainHalfY, std::int32_t h
     FleetCell cell;
     if (CanLayout(w, h, cell)) {
         PlaceOne(cell, w, h);
-        ship->SetLayoutPos(Vector2(hx + static_cast<float>(cell.x), hy - mainHalfY + static_cast<float>(cell.y)) - mainPos);
+        ship->SetLayoutPos(Vector2(hx + static_cast<float>(cell.x), hy - mainHalfY + static_cast<float>(cell.y)) -
+                           mainPos);
     } else if (state == 2) {
         state = 3;
     } else if (std::abs(min_x) > std::abs(max_x)) {
@@ -91,7 +92,8 @@ bool GalaxyFleet::CanLayout(std::int32_t width, std::int32_t shipHeight, FleetCe
     for (const FleetCell& cell : emptyPoints) {
         bool fits = true;
         for (std::int32_t i = 0; i < width && fits; ++i) {
-            for (std::int32_t j = 0; j < shipHeight && fits; ++j) fits = emptyPoints.Contains(FleetCell{cell.x + i, cell.y + j});
+            for (std::int32_t j = 0; j < shipHeight && fits; ++j)
+                fits = emptyPoints.Contains(FleetCell{cell.x + i, cell.y + j});
         }
         if (fits && (kept == none || cell.y < kept.y)) kept = cell;
     }

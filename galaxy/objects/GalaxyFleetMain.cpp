@@ -119,7 +119,8 @@ void GalaxyFleetMain::TickEnergy() {
     HOTFIX_HOOK(Method::TickEnergy, void, this);
     if (!IsMoving) return;
     IGalaxyWorld* world = GalaxyObjectsServices::World();
-    const float amount = world != nullptr ? world->GetBuffValue(kEnergyConsumptionBuff, mTotalCostEnergy) : mTotalCostEnergy;
+    const float amount =
+        world != nullptr ? world->GetBuffValue(kEnergyConsumptionBuff, mTotalCostEnergy) : mTotalCostEnergy;
     costEnergyCmd.SetCostEnergy(amount);
     mTotalCostEnergy = 0.0f;
     if (amount > 0.0f) SendGalaxyRequest(&BattleServerProxy::C2SCostEnergy, costEnergyCmd);
@@ -134,7 +135,8 @@ std::int32_t GalaxyFleetMain::GetMaxGalaxyBagGridNum() const {
                  ship->GetExtraSGirlBuffValue(Crew(ESGirlBuffType::AddBagGrid));
     }
     const std::int64_t buff = GetExtraSkillBuffValue(static_cast<std::int32_t>(ESkillBuffType::AddBagGrid), 0);
-    const auto extra = static_cast<std::int64_t>(std::floor(static_cast<double>(total) * static_cast<double>(buff) / 10000.0));
+    const auto extra =
+        static_cast<std::int64_t>(std::floor(static_cast<double>(total) * static_cast<double>(buff) / 10000.0));
     return static_cast<std::int32_t>(std::clamp<std::int64_t>(total + extra, INT32_MIN, INT32_MAX));
 }
 
@@ -154,8 +156,7 @@ void GalaxyFleetMain::AddSkillBuffExtend(ESkillBuffType buffType, std::int32_t a
         case ESkillBuffType::MiningTimeAdditionalValue:
             if (world != nullptr) world->RefreshRoomMineDayData();
             break;
-        default:
-            break;
+        default: break;
     }
 }
 

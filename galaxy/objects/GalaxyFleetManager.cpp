@@ -71,8 +71,8 @@ void GalaxyFleetManager::CreateMainShip(std::shared_ptr<pb::ProtoFighterInfo> da
     const Vector2 dir = flag ? fleetmath::ToVector(data->dir()) : lastDir;
     GalaxyFleet* fleet = Get(data->playerId());
     if (fleet == nullptr) {
-        GalaxyFleetMain* own = Spawn<GalaxyFleetMain>(
-            [&](GalaxyFleetMain& made) { return made.Init(data, true, ParentTransform()); });
+        GalaxyFleetMain* own =
+            Spawn<GalaxyFleetMain>([&](GalaxyFleetMain& made) { return made.Init(data, true, ParentTransform()); });
         if (own == nullptr) return;
         m_FleetMain = own;
         dict[data->playerId()] = own;
@@ -97,7 +97,8 @@ void GalaxyFleetManager::CreateShips(const std::vector<pb::ProtoFighterInfo>& li
     for (const pb::ProtoFighterInfo& record : list) {
         if (record.playerId() == self) continue;
         if (dict.ContainsKey(record.playerId())) {
-            Log::w(fmt::format("GalaxyFleetManager: player {0} is listed twice, the first fleet stays", record.playerId()));
+            Log::w(fmt::format("GalaxyFleetManager: player {0} is listed twice, the first fleet stays",
+                               record.playerId()));
             continue;
         }
         GalaxyFleet* fleet = AddOther(record);
@@ -268,7 +269,8 @@ void GalaxyFleetManager::AddPlayerSkillBuff(std::int64_t targetPlayerId, const s
     if (fleet == nullptr) return;
     const bool other = targetPlayerId != State().PlayerId();
     for (const pb::Int2Int& pair : skillList) {
-        const CSV::CSVGalaxyActiveConfig::Ptr row = CSV::CSVGalaxyActiveConfig::GetActiveCfgByLevel(pair.key(), pair.value());
+        const CSV::CSVGalaxyActiveConfig::Ptr row =
+            CSV::CSVGalaxyActiveConfig::GetActiveCfgByLevel(pair.key(), pair.value());
         if (!row) continue;
         fleet->AddActiveSkillBuff(pair.key(), pair.value());
         if (other) fleet->SetOtherPlayerSkillBuffState(pair.key(), pair.value(), true);
@@ -341,7 +343,8 @@ GalaxyShip* GalaxyFleetManager::Check(GalaxyMainShip* fighter) const {
         GalaxyShip* main = fleet->Main;
         if (main == nullptr || main == fighter) continue;
         const Vector2 d = main->Pos() - from;
-        if (std::fabs(d.x) <= kNoticeReach && std::fabs(d.y) <= kNoticeReach && d.sqrMagnitude() < kNoticeReach * kNoticeReach) {
+        if (std::fabs(d.x) <= kNoticeReach && std::fabs(d.y) <= kNoticeReach &&
+            d.sqrMagnitude() < kNoticeReach * kNoticeReach) {
             return main;
         }
     }

@@ -49,7 +49,8 @@ public:
     void UpdateFollow(const pb::ProtoFighterInfo& record);
     // Where `fleet` stands in its follow formation, from the record's reported point.
     engine::Vector2 CalFollowPos(const pb::ProtoFighterInfo& data, GalaxyFleet* fleet) const;
-    static engine::Vector3 RotateRound(engine::Vector3 position, engine::Vector3 center, engine::Vector3 axis, float angle);
+    static engine::Vector3 RotateRound(engine::Vector3 position, engine::Vector3 center, engine::Vector3 axis,
+                                       float angle);
 
     void OnGalaxySkillStart(std::int64_t castPlayerId, std::int32_t skillId, std::int32_t skillLevel);
     void AddPlayerSkillBuff(std::int64_t targetPlayerId, const std::vector<pb::Int2Int>& skillList);

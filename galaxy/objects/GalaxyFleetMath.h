@@ -28,7 +28,11 @@ inline engine::Vector2 Rotate(engine::Vector2 v, float degrees) {
 }
 
 // A record's position or direction; (0, 0) when it is missing.
-inline engine::Vector2 ToVector(const pb::Pos* p) { return p != nullptr ? engine::Vector2(p->x(), p->y()) : engine::Vector2::zero(); }
-inline engine::Vector2 ToVector(const pb::Dir* d) { return d != nullptr ? engine::Vector2(d->x(), d->y()) : engine::Vector2::zero(); }
+inline engine::Vector2 ToVector(const pb::Pos* p) {
+    return p != nullptr ? engine::Vector2(p->x(), p->y()) : engine::Vector2::zero();
+}
+inline engine::Vector2 ToVector(const pb::Dir* d) {
+    return d != nullptr ? engine::Vector2(d->x(), d->y()) : engine::Vector2::zero();
+}
 
 }  // namespace game::fleetmath

@@ -53,7 +53,8 @@ void GalaxyFleet::RemoveSkillBuff(std::int32_t buffType, std::int32_t reduceValu
     IGalaxyWorld* world = GalaxyObjectsServices::World();
     if (world == nullptr) return;
     if (buffType == static_cast<std::int32_t>(ESkillBuffType::ViewValue)) world->BuffChangeDefaultCameraSetting(false);
-    if (buffType == static_cast<std::int32_t>(ESkillBuffType::MiningTimeAdditionalValue)) world->RefreshRoomMineDayData();
+    if (buffType == static_cast<std::int32_t>(ESkillBuffType::MiningTimeAdditionalValue))
+        world->RefreshRoomMineDayData();
 }
 
 std::int32_t GalaxyFleet::GetExtraSkillBuffValue(std::int32_t buffType, std::int32_t conditionValue) const {
@@ -61,7 +62,8 @@ std::int32_t GalaxyFleet::GetExtraSkillBuffValue(std::int32_t buffType, std::int
     const SkillBuffData* own = skillBuffValueDict.Find(buffType);
     std::int64_t value = own != nullptr ? own->GetBuffValue(conditionValue) : 0;
     if (mPlayerId != GalaxyPlayerManager::Instance().PlayerId()) {
-        if (const SkillBuffData* other = mOtherPlayersFleetSkillDict.Find(buffType)) value += other->GetBuffValue(conditionValue);
+        if (const SkillBuffData* other = mOtherPlayersFleetSkillDict.Find(buffType))
+            value += other->GetBuffValue(conditionValue);
     }
     return static_cast<std::int32_t>(std::clamp<std::int64_t>(value, INT32_MIN, INT32_MAX));
 }
@@ -179,7 +181,8 @@ std::int32_t GalaxyFleet::Percentage(ESkillBuffType skillBuff, std::int32_t gala
     std::int64_t value = 0;
     if (skillBuff != ESkillBuffType{}) value = GetExtraSkillBuffValue(static_cast<std::int32_t>(skillBuff), 0);
     if (IGalaxyWorld* world = GalaxyObjectsServices::World()) {
-        if (const CSV::CSVGalaxyBuffConfig::Ptr buff = world->CurrentGalaxyBuff(); buff && buff->iBuffType == galaxyBuffType) {
+        if (const CSV::CSVGalaxyBuffConfig::Ptr buff = world->CurrentGalaxyBuff();
+            buff && buff->iBuffType == galaxyBuffType) {
             value += buff->iParameter1;
         }
     }

@@ -40,7 +40,8 @@ public:
 
     virtual void SetActive(bool active) {
         HOTFIX_HOOK(methods::GalaxyFleetsBase::SetActive, void, this, active);
-        if (engine::GameObject* own = parent.get(); own != nullptr && own->activeSelf() != active) own->SetActive(active);
+        if (engine::GameObject* own = parent.get(); own != nullptr && own->activeSelf() != active)
+            own->SetActive(active);
     }
     // Gives every fleet back, empties the dictionary and destroys the parent.
     void Clear() override {

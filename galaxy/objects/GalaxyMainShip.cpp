@@ -54,7 +54,8 @@ void GalaxyMainShip::Clear() {
 
 bool GalaxyMainShip::Init(std::int64_t srlId, std::shared_ptr<pb::ProtoFighterInfo> info,
                           CSV::CSVAirShipConfig::Ptr conf, CSV::CSVShipSkinConfig::Ptr skinConf) {
-    HOTFIX_HOOK(Method::Init, bool, this, srlId, info.get(), hotfix::Opaque(conf.get()), hotfix::Opaque(skinConf.get()));
+    HOTFIX_HOOK(Method::Init, bool, this, srlId, info.get(), hotfix::Opaque(conf.get()),
+                hotfix::Opaque(skinConf.get()));
     if (!GalaxyShip::Init(srlId, std::move(info), std::move(conf), std::move(skinConf))) return false;
     if (engine::GameObject* root = gameObject()) root->SetName(fmt::format("galaxymainship_{0}_{1}", UID, Conf->iId));
     syncMoveTime = CSV::CSVGlobalParam::GetNumberByKey("ShipMoveSynTime");
@@ -159,7 +160,8 @@ Vector2 GalaxyMainShip::ClampToBounds(Vector2 value) const {
 void GalaxyMainShip::SetSoftBound(std::int32_t mapId) {
     HOTFIX_HOOK(Method::SetSoftBound, void, this, mapId);
     const CSV::CSVMapConfig::Ptr row = CSV::CSVMapConfig::Get(mapId);
-    const std::vector<std::string> points = row ? Split(row->sFieldRange.value_or(""), ';') : std::vector<std::string>{};
+    const std::vector<std::string> points =
+        row ? Split(row->sFieldRange.value_or(""), ';') : std::vector<std::string>{};
     Vector2 min;
     Vector2 max;
     if (points.size() < 2 || !ParsePoint(points[0], min) || !ParsePoint(points[1], max)) {

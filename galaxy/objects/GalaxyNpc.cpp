@@ -69,8 +69,9 @@ bool GalaxyNpc::Init(std::shared_ptr<pb::ProtoNPCInfo> data, engine::Transform* 
         sum += row->fCircleSize;
         npcConfs.push_back(std::move(row));
     }
-    std::stable_sort(npcConfs.begin(), npcConfs.end(),
-                     [](const CSV::CSVAirShipConfig::Ptr& a, const CSV::CSVAirShipConfig::Ptr& b) { return a->Size() > b->Size(); });
+    std::stable_sort(
+        npcConfs.begin(), npcConfs.end(),
+        [](const CSV::CSVAirShipConfig::Ptr& a, const CSV::CSVAirShipConfig::Ptr& b) { return a->Size() > b->Size(); });
     totalCircleSize = std::sqrt(sum);
     const engine::Vector2 pos = fleetmath::ToVector(Data->pos());
     const engine::Vector2 dir = fleetmath::ToVector(Data->dir());

@@ -87,11 +87,8 @@ void GalaxyNpcManager::Tick() {
             state.ShowNpcBattle(true, found->Data);
             break;
         case 2:
-        case 4:
-            Challenge(*found);
-            break;
-        default:
-            break;
+        case 4: Challenge(*found); break;
+        default: break;
     }
 }
 
@@ -126,7 +123,8 @@ GalaxyNpc* GalaxyNpcManager::Check(const IGalaxyMapShip* ship) const {
         const GalaxyShip* main = npc->Main;
         if (main == nullptr || static_cast<const IGalaxyMapShip*>(main) == ship) continue;
         const engine::Vector2 d = from - main->Pos();
-        if (std::fabs(d.x) <= attackRange && std::fabs(d.y) <= attackRange && d.sqrMagnitude() < attackRange * attackRange) {
+        if (std::fabs(d.x) <= attackRange && std::fabs(d.y) <= attackRange &&
+            d.sqrMagnitude() < attackRange * attackRange) {
             return npc;
         }
     }
@@ -163,7 +161,8 @@ void GalaxyNpcManager::AddNpcSkillBuff(std::int64_t npcSrl, const std::vector<pb
     GalaxyNpc* npc = Get(npcSrl);
     if (npc == nullptr) return;
     for (const pb::Int2Int& pair : skills) {
-        const CSV::CSVGalaxyActiveConfig::Ptr row = CSV::CSVGalaxyActiveConfig::GetActiveCfgByLevel(pair.key(), pair.value());
+        const CSV::CSVGalaxyActiveConfig::Ptr row =
+            CSV::CSVGalaxyActiveConfig::GetActiveCfgByLevel(pair.key(), pair.value());
         if (!row || row->iTarget != kNpcTarget) continue;
         npc->AddActiveSkillBuff(pair.key(), pair.value());
         if (npc->Main != nullptr) tasks::Forget(npc->Main->AddSkillEffect(pair.key(), pair.value(), true));
@@ -175,7 +174,8 @@ void GalaxyNpcManager::RemoveNpcSkillBuff(std::int64_t npcSrl, const std::vector
     GalaxyNpc* npc = Get(npcSrl);
     if (npc == nullptr) return;
     for (const pb::Int2Int& pair : skills) {
-        const CSV::CSVGalaxyActiveConfig::Ptr row = CSV::CSVGalaxyActiveConfig::GetActiveCfgByLevel(pair.key(), pair.value());
+        const CSV::CSVGalaxyActiveConfig::Ptr row =
+            CSV::CSVGalaxyActiveConfig::GetActiveCfgByLevel(pair.key(), pair.value());
         if (!row || row->iTarget != kNpcTarget) continue;
         npc->RemoveActiveSkillBuff(pair.key(), pair.value());
         if (npc->Main != nullptr) npc->Main->RemoveSkillEffect(pair.key());

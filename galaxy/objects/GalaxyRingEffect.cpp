@@ -10,7 +10,8 @@ namespace game {
 using Method = methods::GalaxyRingEffect;
 using engine::Vector3;
 
-void GalaxyRingEffect::SetData(engine::Transform* parent, const CSV::CSVStarRingSkinConfig& cfg, float totalCircleSize) {
+void GalaxyRingEffect::SetData(engine::Transform* parent, const CSV::CSVStarRingSkinConfig& cfg,
+                               float totalCircleSize) {
     HOTFIX_HOOK(Method::SetData, void, this, parent, hotfix::Opaque(&cfg), totalCircleSize);
     m_Parent = parent;
     nType = cfg.iType;

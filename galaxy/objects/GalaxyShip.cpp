@@ -375,7 +375,8 @@ void GalaxyShip::UpdatePos(float deltaTime) {
 void GalaxyShip::Follow(float deltaTime) {
     HOTFIX_HOOK(Method::Follow, void, this, deltaTime);
     tgtDir = Main->Dir();
-    if (auto* own = dynamic_cast<GalaxyMainShip*>(Main); own != nullptr && !own->isAutoMoving() && ShipJoystick::IsOn()) {
+    if (auto* own = dynamic_cast<GalaxyMainShip*>(Main);
+        own != nullptr && !own->isAutoMoving() && ShipJoystick::IsOn()) {
         const Vector2 delta = ShipJoystick::Delta();
         if (delta.x != 0.0f || delta.y != 0.0f) tgtDir = delta;
     }
@@ -449,7 +450,8 @@ float GalaxyShip::SpeedBase() const {
     if (fleet == nullptr || !Conf) return 0.0f;
     const float curEnergy = main->Data ? main->Data->curEnergy() : 0.0f;
     float energy = curEnergy;
-    if (auto* own = dynamic_cast<GalaxyFleetMain*>(fleet); own != nullptr && main->UID == GalaxyPlayerManager::Instance().PlayerId()) {
+    if (auto* own = dynamic_cast<GalaxyFleetMain*>(fleet);
+        own != nullptr && main->UID == GalaxyPlayerManager::Instance().PlayerId()) {
         energy = own->ConvertEnergy();
     }
     const float add = static_cast<float>(fleet->SpeedAddPer());
@@ -491,7 +493,8 @@ void GalaxyShip::LoadSoundGirlBuff(const pb::ProtoFighterInfo& info) {
 void GalaxyShip::AddSoundGirlBuff(std::int32_t buffType, std::int32_t addValue) {
     HOTFIX_HOOK(Method::AddSoundGirlBuff, void, this, buffType, addValue);
     std::int32_t& value = sGirlBuffValueDict[buffType];
-    value = static_cast<std::int32_t>(std::clamp<std::int64_t>(static_cast<std::int64_t>(value) + addValue, INT32_MIN, INT32_MAX));
+    value = static_cast<std::int32_t>(
+        std::clamp<std::int64_t>(static_cast<std::int64_t>(value) + addValue, INT32_MIN, INT32_MAX));
 }
 
 std::int32_t GalaxyShip::GetExtraSGirlBuffValue(std::int32_t buffType) const {
@@ -529,8 +532,8 @@ tasks::Task<> GalaxyShip::LoadModel(std::int32_t assetId, bool withFightTip) {
     }
     const std::uint32_t generation = m_LoadGeneration;
     engine::GameObject* root = m_gameObject.get();
-    engine::Ref<engine::GameObject> loaded =
-        co_await AssetsManager::Instance().LoadPrefab(row->sPath.value_or(""), root != nullptr ? root->transform() : nullptr, 0);
+    engine::Ref<engine::GameObject> loaded = co_await AssetsManager::Instance().LoadPrefab(
+        row->sPath.value_or(""), root != nullptr ? root->transform() : nullptr, 0);
     root = m_gameObject.get();
     if (generation != m_LoadGeneration || root == nullptr) {
         if (engine::GameObject* late = loaded.get()) AssetsManager::Instance().DestroyPrefab(late);
@@ -541,7 +544,8 @@ tasks::Task<> GalaxyShip::LoadModel(std::int32_t assetId, bool withFightTip) {
     m_model = loaded;
     if (row->iResourceType == kSkeletalResource) {
         const float speed = CSV::CSVGlobalParam::GetNumberByKey("SpineShipAnimaSpeed");
-        for (auto* animation : loaded->GetComponentsInChildren<skeleton::SkeletonAnimation>(true)) animation->timeScale = speed;
+        for (auto* animation : loaded->GetComponentsInChildren<skeleton::SkeletonAnimation>(true))
+            animation->timeScale = speed;
     }
     if (isTraceHiding) SetHidingAlpha(loaded.get(), Main != nullptr ? Main->IsSelf : IsSelf);
     if (withFightTip) co_await LoadFightTip();
@@ -561,8 +565,8 @@ tasks::Task<> GalaxyShip::LoadCircle() {
 tasks::Task<> GalaxyShip::LoadFightTip() {
     const std::uint32_t generation = m_LoadGeneration;
     engine::GameObject* point = m_effectPoint.get();
-    engine::Ref<engine::GameObject> loaded =
-        co_await AssetsManager::Instance().LoadPrefab(kFightTipPath, point != nullptr ? point->transform() : nullptr, 0);
+    engine::Ref<engine::GameObject> loaded = co_await AssetsManager::Instance().LoadPrefab(
+        kFightTipPath, point != nullptr ? point->transform() : nullptr, 0);
     if (!m_model) {
         if (engine::GameObject* late = loaded.get()) AssetsManager::Instance().DestroyPrefab(late);
         co_return;
@@ -647,8 +651,9 @@ void GalaxyShip::UpdateShipHideTrace(bool isSelfShip) {
     updateHideTraceTime = now;
     GalaxyFleet* fleet = Main != nullptr ? Main->Fleet : Fleet;
     if (fleet == nullptr) return;
-    const bool hiding = isSelfShip ? fleet->CheckExtraSkillBuffExist(kHideTrace) || fleet->CheckExtraSkillBuffExist(kHideTraceStatic)
-                                   : fleet->CheckOtherSkillBuffExist(kHideTrace) || fleet->CheckOtherSkillBuffExist(kHideTraceStatic);
+    const bool hiding =
+        isSelfShip ? fleet->CheckExtraSkillBuffExist(kHideTrace) || fleet->CheckExtraSkillBuffExist(kHideTraceStatic)
+                   : fleet->CheckOtherSkillBuffExist(kHideTrace) || fleet->CheckOtherSkillBuffExist(kHideTraceStatic);
     if (hiding == isTraceHiding) return;
     isTraceHiding = hiding;
     SetHidingAlpha(m_gameObject.get(), isSelfShip);

@@ -24,12 +24,12 @@ protected:
     void SetUp() override {
         FleetTest::SetUp();
         auto& events = GameEventCenter::Instance();
-        events.RegisterEvent(GameEventID::GalaxyPortAddShip, engine::Delegate<void(GalaxyFleet*)>([this](GalaxyFleet* f) {
-                                 events_.push_back(fmt::format("add {0}", f->PlayerId()));
-                             }));
-        events.RegisterEvent(GameEventID::GalaxyPortDelShip, engine::Delegate<void(GalaxyFleet*)>([this](GalaxyFleet* f) {
-                                 events_.push_back(fmt::format("del {0}", f->PlayerId()));
-                             }));
+        events.RegisterEvent(GameEventID::GalaxyPortAddShip,
+                             engine::Delegate<void(GalaxyFleet*)>(
+                                 [this](GalaxyFleet* f) { events_.push_back(fmt::format("add {0}", f->PlayerId())); }));
+        events.RegisterEvent(GameEventID::GalaxyPortDelShip,
+                             engine::Delegate<void(GalaxyFleet*)>(
+                                 [this](GalaxyFleet* f) { events_.push_back(fmt::format("del {0}", f->PlayerId())); }));
     }
     // Another player's record following `leader`, with its own followers.
     static pb::ProtoFighterInfo Follower(std::int64_t id, std::int64_t leader, std::vector<std::int64_t> followers,
@@ -246,7 +246,8 @@ TEST_F(FleetManagerTest, AShipStatusOfOneOrThreeShowsTheFightMarker) {
     fleets.OnAddUserScreen(Other(20, {}));
     GalaxyShip* main = fleets.Get(20)->Main;
     ASSERT_NE(main->fightTip(), nullptr);
-    for (const auto& [status, shown] : std::vector<std::pair<int, bool>>{{1, true}, {2, false}, {3, true}, {0, false}}) {
+    for (const auto& [status, shown] :
+         std::vector<std::pair<int, bool>>{{1, true}, {2, false}, {3, true}, {0, false}}) {
         fleets.Get(20)->SyncStatus(status);
         EXPECT_EQ(main->fightTip()->activeSelf(), shown) << "status " << status;
     }

@@ -26,9 +26,10 @@ protected:
             "  [82] = Row{ ConfigID = 82, ResourceType = 1, Path = 'trail.prefab' },"
             "  [83] = Row{ ConfigID = 83, ResourceType = 1, Path = 'sub_skin.prefab' } }");
         // Design 5 carries sub-ship 7 of design 4, a trail and a galaxy scale of 0.
-        Load<CSV::CSVAirShipConfig>(std::string(kFleetShipRows).substr(0, std::string(kFleetShipRows).size() - 1) +
-                                    ", [5] = Row{ Id = 5, LogicSize = '2;2', CircleSize = 4, Speed2 = 10, ShipMode = 80,"
-                                    "  GalaxyEffectID = 82, EffectShifting = {1, 2}, Subship = {'4#7', '0#7'} } }");
+        Load<CSV::CSVAirShipConfig>(
+            std::string(kFleetShipRows).substr(0, std::string(kFleetShipRows).size() - 1) +
+            ", [5] = Row{ Id = 5, LogicSize = '2;2', CircleSize = 4, Speed2 = 10, ShipMode = 80,"
+            "  GalaxyEffectID = 82, EffectShifting = {1, 2}, Subship = {'4#7', '0#7'} } }");
         Load<CSV::CSVSubShipConfig>("{ [7] = Row{ Id = 7, Pos = {3, 4, 90} } }");
         Load<CSV::CSVShipSkinConfig>("{ [9] = Row{ Id = 9, Mod = 80, SubshipMod = {'4#7#83'} } }");
         Load<CSV::CSVStarRingSkinConfig>("{ [3] = Row{ Id = 3, Type = 0, Model = 81 } }");

@@ -27,7 +27,8 @@ protected:
             "{ [1] = Row{ ID = 1, Type = 1, BarrierID = 500 }, [2] = Row{ ID = 2, Type = 2, BarrierID = 500 },"
             "  [4] = Row{ ID = 4, Type = 4, BarrierID = 500 }, [9] = Row{ ID = 9, Type = 2, BarrierID = 501 } }");
         Load<CSV::CSVLevelDataConfig>(
-            "{ [500] = Row{ BarrierID = 500, FreeBattleId = 600 }, [501] = Row{ BarrierID = 501, FreeBattleId = 601 } }");
+            "{ [500] = Row{ BarrierID = 500, FreeBattleId = 600 }, [501] = Row{ BarrierID = 501, FreeBattleId = 601 } "
+            "}");
         Load<CSV::CSVFreedomBattleDungeon>(
             "{ [600] = Row{ BarrierID = 600, EnemySquad = { '1#70', '3#71', '4#999' }, ReinforceShip = {} },"
             "  [601] = Row{ BarrierID = 601, EnemySquad = { '1#999' }, ReinforceShip = {} } }");
@@ -112,9 +113,8 @@ TEST_F(NpcFleetTest, ProtectionLifesavingAndTheAttackCountHoldTheChallengeBack) 
         bool lifesaving;
         std::size_t sent;
     };
-    for (const Case& c : std::vector<Case>{{"3 of floor(3.7) used", 3, false, 0},
-                                           {"2 used", 2, false, 1},
-                                           {"lifesaving", 0, true, 0}}) {
+    for (const Case& c : std::vector<Case>{
+             {"3 of floor(3.7) used", 3, false, 0}, {"2 used", 2, false, 1}, {"lifesaving", 0, true, 0}}) {
         sent->requests.clear();
         SetAttacks(c.attacks);
         State().IsLifesavingShip = c.lifesaving;
