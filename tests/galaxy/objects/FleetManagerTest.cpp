@@ -231,14 +231,25 @@ TEST_F(FleetManagerTest, TurningSnapsWithinOneDegreeAndOnZeroVectors) {
     EXPECT_NEAR(Vector2::SignedAngle({0.0f, 1.0f}, turned), 45.0f, 1e-3f);
 }
 
-TEST_F(FleetManagerTest, AnEscortJumpsFromFarAndFollowsAtASpeedProportionalToDistance) {
-    fleets.OnAddUserScreen(*Fighter(20, {{1, 1}, {2, 2}}));
-    GalaxyShip* escort = fleets.Get(20)->ships[1];
-    // At 5 units the escort moves at half its main ship's speed of 10.
-    EXPECT_NEAR((escort->GetPos({1.0f, 0.0f}, 1.0f, 0.5f * escort->GetMoveSpeed()) - escort->Pos()).x, 5.0f, 1e-5f);
-    fleets.Get(20)->Main->SetPos({100.0f, 0.0f});
-    StepAll();
-    EXPECT_GT(escort->Pos().x, 90.0f) << "more than 20 units from its orbit point it jumps there";
+TEST_F(FleetManagerTest, AnEscortFollowsAtASpeedProportionalToDistanceAndJumpsFromFar) {
+    fleets.OnAddUserScreen(Other(20, {}));
+    GalaxyShip* main = fleets.Get(20)->Main;
+    // An escort whose orbit point is its main ship itself (layout position 0).
+    GalaxyShip escort;
+    escort.Main = main;
+    escort.Fleet = fleets.Get(20);
+    ASSERT_TRUE(escort.Init(2, main->Data, CSV::CSVAirShipConfig::Get(2), nullptr));
+    struct Case {
+        float from;
+        float to;
+    };
+    // The main ship's speed is 10; 0.1 s steps.
+    for (const Case& c : std::vector<Case>{{10.0f, 9.0f}, {5.0f, 4.5f}, {20.0f, 18.0f}, {20.5f, 0.0f}}) {
+        escort.SetPos({c.from, 0.0f});
+        escort.Follow(0.1f);
+        EXPECT_NEAR(escort.Pos().x, c.to, 1e-4f) << "from " << c.from;
+    }
+    escort.Clear();
 }
 
 TEST_F(FleetManagerTest, AShipStatusOfOneOrThreeShowsTheFightMarker) {

@@ -100,5 +100,21 @@ TEST_F(GalaxyShipPartsTest, AModelThatArrivesAfterTheShipWasClearedIsDropped) {
     EXPECT_EQ(engine::GameObject::Find("ship.prefab(Clone)"), nullptr);
 }
 
+TEST_F(GalaxyShipPartsTest, HiddenTracesFadeTheOwnShipAndHideOthers) {
+    assets->templates["ship.prefab"] = R"({"name": "ship", "components": [{"type": "SpriteRenderer"}]})";
+    Load<CSV::CSVGalaxyActiveConfig>("{ [1] = Row{ ID = 1, SkillID = 30, Level = 1, BUFF = {104}, Parameter = {1} } }");
+    Enter();
+    fleets.OnAddUserScreen(Other(20, {}));
+    fleets.FleetMain()->AddSkillBuff(static_cast<std::int32_t>(ESkillBuffType::HideTrace), 1, 0);
+    fleets.Get(20)->SetOtherPlayerSkillBuffState(30, 1, true);
+    for (int i = 0; i < 60; ++i) StepAll();
+    auto alpha = [](GalaxyShip* target) { return target->model()->GetComponent<engine::SpriteRenderer>()->color().a; };
+    EXPECT_FLOAT_EQ(alpha(Ship()), 0.3f);
+    EXPECT_FLOAT_EQ(alpha(fleets.Get(20)->Main), 0.0f);
+    fleets.Get(20)->SetOtherPlayerSkillBuffState(30, 1, false);
+    for (int i = 0; i < 60; ++i) StepAll();
+    EXPECT_FLOAT_EQ(alpha(fleets.Get(20)->Main), 1.0f);
+}
+
 }  // namespace
 }  // namespace game::testing
