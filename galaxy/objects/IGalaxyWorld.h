@@ -9,6 +9,7 @@
 #include <memory>
 #include <optional>
 
+#include "config/tables/CSVGalaxyBuffConfig.h"
 #include "protocol/messages/galaxy_fleet.pb.h"
 #include "protocol/messages/galaxy_objects.pb.h"
 
@@ -56,6 +57,30 @@ public:
         (void)buffType;
         return false;
     }
+
+    // What the fleets ask; the defaults answer as a galaxy without buffs, follow, camera,
+    // sun or mines would.
+    // The current galaxy-wide buff row (GalaxyManager's), null without one.
+    virtual CSV::CSVGalaxyBuffConfig::Ptr CurrentGalaxyBuff() const { return nullptr; }
+    // `value` passed through the current galaxy buffs of `buffType` (GalaxyBuffComp.GetBuffValue).
+    virtual float GetBuffValue(std::int32_t buffType, float value) const {
+        (void)buffType;
+        return value;
+    }
+    // The player the own fleet follows (GalaxyFollow.leaderPlayerId); 0 or less for none.
+    virtual std::int64_t FollowLeaderPlayerId() const { return 0; }
+    // The follow state offers its cancel-follow tip (GalaxyFollow.OpenCancelFollowTip).
+    virtual void OpenCancelFollowTip() {}
+    // The galaxy camera switches to (true) or from its buffed default view.
+    virtual void BuffChangeDefaultCameraSetting(bool buffed) { (void)buffed; }
+    // The galaxy of the current room (its CSVGalaxyConfig id), 0 without one.
+    virtual std::int32_t CurrentGalaxyId() const { return 0; }
+    // The galaxy manager's current sun id; above 0 while the player is at a sun.
+    virtual std::int32_t CurrentSunId() const { return 0; }
+    // The room's mine manager refreshes its day data (RefreshDayData); nothing without one.
+    virtual void RefreshRoomMineDayData() {}
+    // The room's mine manager moves its tips (TickMove); nothing without one.
+    virtual void TickRoomMineMove() {}
 };
 
 // The seams of the galaxy objects that a higher layer installs. Not owned; the

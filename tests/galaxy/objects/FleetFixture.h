@@ -1,0 +1,141 @@
+#pragma once
+
+// The galaxy objects' engine with the fleets' design rows and parameters, fighter records
+// built in a line, a galaxy mode whose follow, sun, protection and buffs the test sets,
+// the requests sent to the battle server recorded, and a fleet manager on the fake room.
+// The frame time is fixed: Step() runs one 0.02 s engine frame, then the managers.
+
+#include <cstdint>
+#include <initializer_list>
+#include <memory>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "battle/units/ShipJoystick.h"
+#include "config/CSVGlobalParam.h"
+#include "config/tables/CSVAirShipConfig.h"
+#include "config/tables/CSVAssetConfig.h"
+#include "config/tables/CSVGalaxyActiveConfig.h"
+#include "config/tables/CSVGalaxySkillConfig.h"
+#include "galaxy/objects/GalaxyFleetMain.h"
+#include "galaxy/objects/GalaxyFleetManager.h"
+#include "galaxy/objects/GalaxyMainShip.h"
+#include "network/BattleServerProxy.h"
+#include "tests/battle/modes/ModeKit.h"
+#include "tests/galaxy/objects/GalaxyObjectsFixture.h"
+
+namespace game::testing {
+
+constexpr std::int64_t kSelf = 1;
+constexpr float kFrame = 0.02f;
+
+// Ship designs: 1 is 2 wide and 2 high, 2 is 2 wide and 1 high, 3 is 3 wide and 1 high,
+// 4 is 1 by 1.
+inline constexpr const char* kFleetShipRows =
+    "{ [1] = Row{ Id = 1, LogicSize = '2;2', CircleSize = 4, Speed2 = 10, SelfAngleSpeed2 = 90, Lattice = 10,"
+    "             Fuel = 100, FuelCost = 2, ShipMode = 80, surroundInterval = 1, surroundSpeed = 1 },"
+    "  [2] = Row{ Id = 2, LogicSize = '1;2', CircleSize = 1, Speed2 = 10, SelfAngleSpeed2 = 90, Lattice = 6,"
+    "             Fuel = 50, FuelCost = 1, ShipMode = 80, surroundInterval = 1, surroundSpeed = 1 },"
+    "  [3] = Row{ Id = 3, LogicSize = '1;3', CircleSize = 5, Speed2 = 10, SelfAngleSpeed2 = 90, ShipMode = 80,"
+    "             surroundInterval = 1, surroundSpeed = 1 },"
+    "  [4] = Row{ Id = 4, LogicSize = '1;1', CircleSize = 1, Speed2 = 10, SelfAngleSpeed2 = 90, ShipMode = 80,"
+    "             surroundInterval = 1, surroundSpeed = 1 } }";
+
+// A galaxy mode whose answers the test sets.
+class FleetWorld final : public IGalaxyWorld {
+public:
+    bool HasRoom() const override { return true; }
+    void ResetRoomFighterInfo(const std::shared_ptr<pb::ProtoFighterInfo>&) override {}
+    void RecreateRoomMine(const pb::ProtoGalaxyMineInfo&) override {}
+    void RemoveRoomMine(std::int32_t) override {}
+    std::int32_t GetMaxGalaxyBagLoad() const override { return 0; }
+    float GetChallangeTime(std::int64_t) const override { return challengeTime; }
+    CSV::CSVGalaxyBuffConfig::Ptr CurrentGalaxyBuff() const override { return galaxyBuff; }
+    float GetBuffValue(std::int32_t buffType, float value) const override {
+        return buffType == 4 ? value * energyScale : value;
+    }
+    std::int64_t FollowLeaderPlayerId() const override { return leader; }
+    std::int32_t CurrentSunId() const override { return sunId; }
+
+    float challengeTime = 0.0f;
+    CSV::CSVGalaxyBuffConfig::Ptr galaxyBuff;
+    float energyScale = 1.0f;
+    std::int64_t leader = 0;
+    std::int32_t sunId = 0;
+};
+
+class FleetTest : public GalaxyObjectsTest {
+protected:
+    void SetUp() override {
+        GalaxyObjectsTest::SetUp();
+        GalaxyObjectsServices::InstallWorld(&fleetWorld);
+        GalaxyObjectsServices::InstallBattleProxy(&proxy);
+        Load<CSV::CSVAssetConfig>("{ [80] = Row{ ConfigID = 80, ResourceType = 1, Path = 'ship.prefab' } }");
+        Load<CSV::CSVAirShipConfig>(kFleetShipRows);
+        Load<CSV::CSVGlobalParam>(
+            "{ Row{ ID = 1, Type = 1, Key = 'ShipMoveSynTime', Value = '0.5' },"
+            "  Row{ ID = 2, Type = 1, Key = 'FollowTheLateralOffset', Value = '2' },"
+            "  Row{ ID = 3, Type = 1, Key = 'FollowTheVerticalOffset', Value = '3' },"
+            "  Row{ ID = 4, Type = 1, Key = 'NpcAttackMaxNum', Value = '3.7' },"
+            "  Row{ ID = 5, Type = 1, Key = 'DiggingInsectMines', Value = '5' } }");
+        own = Fighter(kSelf, {{1, 11}, {2, 12}});
+        State().MyFightInfo = own;
+        room.hasShip = false;
+        fleets.Init();
+    }
+    void TearDown() override {
+        fleets.Clear();
+        State().SetTrigger(nullptr);
+        State().MyFightInfo = nullptr;
+        ShipJoystick::SetIsOn(false);
+        ShipJoystick::SetDelta(engine::Vector2::zero());
+        GalaxyObjectsServices::InstallBattleProxy(nullptr);
+        GalaxyObjectsTest::TearDown();
+    }
+
+    // A fighter record at `pos` heading `dir` with its shown ships (design id, serial),
+    // all of them in the battle line-up.
+    static std::shared_ptr<pb::ProtoFighterInfo> Fighter(std::int64_t playerId,
+                                                         std::vector<std::pair<std::int32_t, std::int64_t>> ships,
+                                                         engine::Vector2 pos = {}, engine::Vector2 dir = {0.0f, 1.0f}) {
+        auto record = std::make_shared<pb::ProtoFighterInfo>();
+        record->SetPlayerId(playerId);
+        record->MutablePos().SetX(pos.x);
+        record->MutablePos().SetY(pos.y);
+        record->MutableDir().SetX(dir.x);
+        record->MutableDir().SetY(dir.y);
+        for (const auto& [shipId, srl] : ships) {
+            pb::ProtoBattleShipInfo ship;
+            ship.SetShipId(shipId);
+            ship.SetShipSrl(srl);
+            record->taskShips().push_back(ship);
+            record->ships().push_back(ship);
+        }
+        return record;
+    }
+    // Another player's record with one main ship.
+    static pb::ProtoFighterInfo Other(std::int64_t playerId, engine::Vector2 pos, engine::Vector2 dir = {0.0f, 1.0f}) {
+        return *Fighter(playerId, {{1, playerId * 100}}, pos, dir);
+    }
+
+    void Enter() {
+        GalaxyRoomInfo info;
+        info.myFighterInfo = own;
+        fleets.EnterRoom(info);
+    }
+    static void Step() { engine::Engine::Frame(kFrame); }
+    void StepAll() {
+        Step();
+        fleets.Update();
+    }
+    GalaxyMainShip* Ship() const { return fleets.Fighter(); }
+
+    FleetWorld fleetWorld;
+    std::shared_ptr<battletest::RequestLog> sent = std::make_shared<battletest::RequestLog>();
+    BattleServerProxy proxy{sent};
+    std::shared_ptr<pb::ProtoFighterInfo> own;
+    GalaxyFleetManager fleets{&room};
+};
+
+}  // namespace game::testing

@@ -1,0 +1,120 @@
+#include <gtest/gtest.h>
+
+#include "config/tables/CSVFactionTypeConfig.h"
+#include "config/tables/CSVShipSkinConfig.h"
+#include "config/tables/CSVStarRingSkinConfig.h"
+#include "config/tables/CSVSubShipConfig.h"
+#include "core/pool/ObjectPoolManager.h"
+#include "galaxy/objects/GalaxyRingEffect.h"
+#include "galaxy/objects/GalaxyShip.h"
+#include "galaxy/objects/GalaxySubShip.h"
+#include "platform/engine/Renderer.h"
+#include "tests/galaxy/objects/FleetFixture.h"
+
+namespace game::testing {
+namespace {
+
+using engine::Vector2;
+
+class GalaxyShipPartsTest : public FleetTest {
+protected:
+    void SetUp() override {
+        FleetTest::SetUp();
+        Load<CSV::CSVAssetConfig>(
+            "{ [80] = Row{ ConfigID = 80, ResourceType = 1, Path = 'ship.prefab' },"
+            "  [81] = Row{ ConfigID = 81, ResourceType = 1, Path = 'ring.prefab' },"
+            "  [82] = Row{ ConfigID = 82, ResourceType = 1, Path = 'trail.prefab' },"
+            "  [83] = Row{ ConfigID = 83, ResourceType = 1, Path = 'sub_skin.prefab' } }");
+        // Design 5 carries sub-ship 7 of design 4, a trail and a galaxy scale of 0.
+        Load<CSV::CSVAirShipConfig>(
+            std::string(kFleetShipRows).substr(0, std::string(kFleetShipRows).size() - 1) +
+            ", [5] = Row{ Id = 5, LogicSize = '2;2', CircleSize = 4, Speed2 = 10, ShipMode = 80,"
+            "  GalaxyEffectID = 82, EffectShifting = {1, 2}, Subship = {'4#7', '0#7'} } }");
+        Load<CSV::CSVSubShipConfig>("{ [7] = Row{ Id = 7, Pos = {3, 4, 90} } }");
+        Load<CSV::CSVShipSkinConfig>("{ [9] = Row{ Id = 9, Mod = 80, SubshipMod = {'4#7#83'} } }");
+        Load<CSV::CSVStarRingSkinConfig>("{ [3] = Row{ Id = 3, Type = 0, Model = 81 } }");
+        Load<CSV::CSVFactionTypeConfig>("{ [2] = Row{ Id = 2, StarringColor = 'FF0000' } }");
+        assets->templates["trail.prefab"] =
+            R"({"name": "trail", "children": [{"name": "FX", "children": [{"name": "Trail_006"}]}]})";
+        assets->templates["Ship/ship_circle.prefab"] =
+            R"({"name": "circle", "components": [{"type": "SpriteRenderer"}]})";
+    }
+    GalaxyShip* Spawn(std::int32_t ringId, std::int32_t skinId = 0) {
+        auto record = Fighter(7, {{5, 1}});
+        record->SetGalaxyRingId(ringId);
+        record->SetGensCampId(2);
+        ship = BrennoAsset::ObjectPoolManager::Instance().SpawnClass<GalaxyShip>();
+        ship->TotalCircleSize = 2.0f;
+        EXPECT_TRUE(ship->Init(1, record, CSV::CSVAirShipConfig::Get(5), CSV::CSVShipSkinConfig::Get(skinId)));
+        return ship;
+    }
+    void TearDown() override {
+        if (ship != nullptr) BrennoAsset::ObjectPoolManager::Instance().DespawnClass(ship);
+        FleetTest::TearDown();
+    }
+    GalaxyShip* ship = nullptr;
+};
+
+TEST_F(GalaxyShipPartsTest, AMainShipShowsItsCircleRingTrailAndSubShips) {
+    Spawn(3, 9);
+    EXPECT_EQ(ship->gameObject()->transform()->localScale().x, 1.0f) << "a galaxy scale of 0 gives 1";
+    ASSERT_NE(ship->circle(), nullptr);
+    EXPECT_EQ(ship->circle()->transform()->localScale().x, 2.0f);
+    EXPECT_EQ(ship->circle()->GetComponent<engine::SpriteRenderer>()->color(), engine::Color(1.0f, 0.0f, 0.0f, 1.0f))
+        << "a ring of type 0 takes the faction's colour";
+    ASSERT_NE(ship->ringEffect(), nullptr);
+    EXPECT_EQ(ship->ringEffect()->transform()->localPosition(), engine::Vector3(8.5f, 0.0f, 0.0f));
+    ASSERT_NE(ship->trailEffect(), nullptr);
+    EXPECT_EQ(ship->trailEffect()->transform()->localPosition(), engine::Vector3(1.0f, 2.0f, 0.0f));
+    ASSERT_NE(ship->speedupTrailEffect(), nullptr);
+    ASSERT_EQ(ship->SubShips().size(), 1u) << "an entry with a 0 id is skipped";
+    GalaxySubShip* sub = ship->SubShips()[0];
+    ASSERT_NE(sub->model(), nullptr);
+    EXPECT_EQ(sub->model()->name(), "sub_skin.prefab(Clone)") << "the skin's sub-ship model";
+    EXPECT_EQ(sub->model()->transform()->localPosition(), engine::Vector3(3.0f, 4.0f, 0.0f));
+
+    // The orbiting ring turns 50 degrees a second about the circle.
+    const engine::Vector3 start = ship->ringEffect()->transform()->position();
+    engine::Engine::Frame(1.0f);
+    EXPECT_NE(ship->ringEffect()->transform()->position(), start);
+}
+
+TEST_F(GalaxyShipPartsTest, AShipReusedForAFighterWithoutARingShowsNone) {
+    Spawn(3);
+    ASSERT_NE(ship->ringEffect(), nullptr);
+    BrennoAsset::ObjectPoolManager::Instance().DespawnClass(ship);
+    GalaxyShip* reused = Spawn(0);
+    EXPECT_EQ(reused->ringEffect(), nullptr);
+    EXPECT_EQ(reused->m_ring_cfg, nullptr);
+    EXPECT_EQ(reused->circle()->GetComponent<engine::SpriteRenderer>()->color(),
+              engine::Color(0.824f, 0.824f, 0.824f, 1.0f));
+}
+
+TEST_F(GalaxyShipPartsTest, AModelThatArrivesAfterTheShipWasClearedIsDropped) {
+    assets->held.insert("ship.prefab");
+    Spawn(0);
+    BrennoAsset::ObjectPoolManager::Instance().DespawnClass(ship);
+    ship = nullptr;
+    assets->Complete("ship.prefab");
+    engine::Engine::Frame(kFrame);
+    EXPECT_EQ(engine::GameObject::Find("ship.prefab(Clone)"), nullptr);
+}
+
+TEST_F(GalaxyShipPartsTest, HiddenTracesFadeTheOwnShipAndHideOthers) {
+    assets->templates["ship.prefab"] = R"({"name": "ship", "components": [{"type": "SpriteRenderer"}]})";
+    Load<CSV::CSVGalaxyActiveConfig>("{ [1] = Row{ ID = 1, SkillID = 30, Level = 1, BUFF = {104}, Parameter = {1} } }");
+    Enter();
+    fleets.OnAddUserScreen(Other(20, {}));
+    fleets.FleetMain()->AddSkillBuff(static_cast<std::int32_t>(ESkillBuffType::HideTrace), 1, 0);
+    fleets.Get(20)->SetOtherPlayerSkillBuffState(30, 1, true);
+    for (int i = 0; i < 60; ++i) StepAll();
+    auto alpha = [](GalaxyShip* target) { return target->model()->GetComponent<engine::SpriteRenderer>()->color().a; };
+    EXPECT_FLOAT_EQ(alpha(Ship()), 0.3f);
+    EXPECT_FLOAT_EQ(alpha(fleets.Get(20)->Main), 0.0f);
+    fleets.Get(20)->SetOtherPlayerSkillBuffState(30, 1, false);
+    for (int i = 0; i < 60; ++i) StepAll();
+    EXPECT_FLOAT_EQ(alpha(fleets.Get(20)->Main), 1.0f);
+}
+
+}  // namespace
+}  // namespace game::testing
