@@ -6,6 +6,8 @@
 #include <algorithm>
 
 #include "battle/view/BattleFieldRender.h"
+#include "config/tables/CSVGalaxySunConfig.h"
+#include "config/tables/CSVStellarWarfareConfig.h"
 #include "tests/battle/geometry/LogContains.h"
 #include "tests/core/LogCapture.h"
 #include "tests/galaxy/world/GalaxyWorldFixture.h"
@@ -119,10 +121,31 @@ TEST_F(GalaxyManagerTest, ReturningBeforeTheKeepTimeRejoinsTheKeptRoomOnTheBattl
     EXPECT_TRUE(battleRequests->All<pb::C2SExitGalaxyRoom>().empty());
     EXPECT_EQ(followCancels, 0);
 
-    // The battle server's reply to the rejoin turns the room on again.
+    // The battle server's reply to the rejoin turns the room on again; the gate table of
+    // the first visit stays, so it is not asked for again.
     Manager().ResEnterRoom(EnterReply());
     Frames();
     EXPECT_TRUE(Room().IsOn);
+    EXPECT_TRUE(logicRequests->All<pb::C2SGetAllGalaxyDoors>().empty());
+}
+
+TEST_F(GalaxyManagerTest, AStellarWarfareReplySwitchesToItsSceneWithoutTheGateTable) {
+    Load<CSV::CSVGalaxySunConfig>("{ [40] = Row{ StarID = 40, StarFightID = 3 } }");
+    Load<CSV::CSVStellarWarfareConfig>("{ [3] = Row{ Id = 3, MapID = 5 } }");
+    ASSERT_TRUE(Manager().StartEnterGalaxy(0));
+    pb::S2CGetAllGalaxyInfo info;
+    info.SetLastEnterGalxy(5);
+    Manager().ResGetAllInfo(info);
+    Forget();
+    Manager().ResEnterRoom(EnterReply(40));
+    EXPECT_EQ(GalaxySceneManager::Instance().SceneType(), EGalaxySceneType::StellarWarfare);
+    EXPECT_EQ(Manager().curSunId, 40);
+    EXPECT_FALSE(Room().DoorTable()->IsValid());
+    Frames();
+    EXPECT_TRUE(Room().IsOn);
+    EXPECT_TRUE(Sent(*logicRequests).empty());
+    // Only fleets, union ports, mines and sun monsters: no gates.
+    EXPECT_EQ(Room().Portals->Parent(), nullptr);
 }
 
 TEST_F(GalaxyManagerTest, StayingPastTheKeepTimeLeavesTheRoomOnceAndTheNextEnterAsksTheLogicServer) {
