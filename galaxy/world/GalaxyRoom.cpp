@@ -41,6 +41,7 @@ GalaxyRoom::GalaxyRoom() : GalaxyRoomData(std::make_shared<GalaxyRoomInfo>()) {}
 GalaxyRoom::~GalaxyRoom() = default;
 
 void GalaxyRoom::InstallFleetMakers(GalaxyFleetsMaker fleets, GalaxyNpcsMaker npcs) {
+    HOTFIX_HOOK(Method::InstallFleetMakers, void, hotfix::Opaque(&fleets), hotfix::Opaque(&npcs));
     g_FleetsMaker = std::move(fleets);
     g_NpcsMaker = std::move(npcs);
 }

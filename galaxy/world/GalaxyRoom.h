@@ -41,7 +41,7 @@ public:
     GalaxyRoom& operator=(const GalaxyRoom&) = delete;
 
     // The fleet and NPC-fleet managers of the rooms made from now on; empty makers leave
-    // a room without them. Not patchable: set once by the client at start.
+    // a room without them.
     static void InstallFleetMakers(GalaxyFleetsMaker fleets, GalaxyNpcsMaker npcs);
 
     // Makes the gate table and the managers.

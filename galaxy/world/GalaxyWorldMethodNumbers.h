@@ -77,6 +77,7 @@ enum class GalaxyRoom : std::int32_t {
     UniversalLocate,
     LockCamera,
     CheckSafeDistanceForGensPort,
+    InstallFleetMakers,
 };
 enum class GalaxyManager : std::int32_t {
     Update = 1002101,
