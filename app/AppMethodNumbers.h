@@ -54,4 +54,22 @@ enum class ClientBattleGuideActions : std::int32_t {
     WakeShips,
 };
 
+// The client's galaxy wiring (block 1101000-1101999).
+enum class ClientBattleFieldGalaxyHooks : std::int32_t {
+    PauseGalaxy = 1101001,
+    DisposeGalaxySceneBattle,
+    ExitGalaxyRoom,
+};
+
+enum class ClientGalaxyScenes : std::int32_t {
+    SceneType = 1101101,
+    GetBattleFieldRender,
+    LockRoomCamera,
+};
+
+enum class ClientGalaxySceneScreens : std::int32_t {
+    GetIsCanShow = 1101201,
+    CloseUniverseView,
+};
+
 }  // namespace game::methods

@@ -6,6 +6,8 @@
 #include "battle/core/AirShipBattleMgr.h"
 #include "battle/core/BattleDataCheckManager.h"
 #include "core/util/TypeName.h"
+#include "galaxy/world/GalaxyManager.h"
+#include "galaxy/world/GalaxySceneManager.h"
 #include "platform/hotfix/PatchRegistry.h"
 
 #include "services/sound/FmodManager.h"
@@ -69,6 +71,21 @@ void ClientBattleFieldHooks::SendBattleCompareData(const game::BattleData& battl
     HOTFIX_HOOK(Method::SendBattleCompareData, void, this, battleData);
     const CheckedField field(game::AirShipBattleMgr::Instance().CurBattleField());
     game::BattleDataCheckManager::Instance().InitBattleCheck(field, battleData);
+}
+
+void ClientBattleFieldHooks::PauseGalaxy() {
+    HOTFIX_HOOK(game::methods::ClientBattleFieldGalaxyHooks::PauseGalaxy, void, this);
+    game::GalaxyManager::Instance().Pause();
+}
+
+void ClientBattleFieldHooks::DisposeGalaxySceneBattle() {
+    HOTFIX_HOOK(game::methods::ClientBattleFieldGalaxyHooks::DisposeGalaxySceneBattle, void, this);
+    game::GalaxySceneManager::Instance().DisposeBattle();
+}
+
+void ClientBattleFieldHooks::ExitGalaxyRoom(bool breakEffect) {
+    HOTFIX_HOOK(game::methods::ClientBattleFieldGalaxyHooks::ExitGalaxyRoom, void, this, breakEffect);
+    game::GalaxyManager::Instance().ExitRoom(breakEffect);
 }
 
 }  // namespace app

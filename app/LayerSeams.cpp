@@ -6,6 +6,7 @@
 #include "app/ClientBattleFieldHooks.h"
 #include "app/ClientBattleGuideActions.h"
 #include "app/ClientFightDataSource.h"
+#include "app/ClientGalaxySeams.h"
 #include "battle/core/AirShipBattleMgr.h"
 #include "battle/core/BattleDataCheckManager.h"
 #include "battle/core/BattleGuideMgr.h"
@@ -150,6 +151,7 @@ void InstallLayerSeams() {
     InstallUISeams();
     InstallBattleSeams();
     InstallBattleViewSeams();
+    InstallGalaxySeams();
     game::BattlePlayerPrefs::Install();
     game::LogicBattleHandlers::Install(
         [](const game::BattleData& data) { return game::DamageTestManager::Instance().CheckDamageTest(data); });

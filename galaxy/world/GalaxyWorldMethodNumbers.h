@@ -1,7 +1,7 @@
 #pragma once
 
-// The patch-hook numbers of the galaxy world (blocks 1000000-1000999 and 1001000-1003999,
-// 100 per class).
+// The patch-hook numbers of the galaxy world (blocks 1000000-1000999, 1001000-1001999 and
+// 1002000-1002999, 100 per class).
 
 #include <cstdint>
 
@@ -54,5 +54,90 @@ enum class GalaxySceneManager : std::int32_t {
 };
 enum class GalaxyDoors : std::int32_t { Parse = 1001501, GetDoors, GetDoor };
 enum class GalaxyRoomData : std::int32_t { Init = 1001601, Parse, ResetMyFinghtInfo, UpdateShipEnergy };
+
+enum class GalaxyRoom : std::int32_t {
+    Init = 1002001,
+    InitRoomData,
+    SetConf,
+    Enter,
+    Exit,
+    Pause,
+    Resume,
+    Update,
+    Refresh,
+    OnViewOpen,
+    RefreshRoomInfo,
+    RefreshEnterReply,
+    ResetMyFinghtInfo,
+    OwnShip,
+    Doors,
+    InitGalaxyCamera,
+    InitUniversal,
+    InitUniversalCamera,
+    UniversalLocate,
+    LockCamera,
+    CheckSafeDistanceForGensPort,
+    InstallFleetMakers,
+};
+enum class GalaxyManager : std::int32_t {
+    Update = 1002101,
+    Clear,
+    StartEnterGalaxy,
+    Ready,
+    ResGetAllInfo,
+    ReqEnterRoomFromMain,
+    ReqEnterRoom,
+    SetGalalxyRoom,
+    ResEnterRoom,
+    InitGalaxyRoom,
+    ResGetAllDoors,
+    switch2Galaxy,
+    OnEnterGalaxyScene,
+    SendC2SAddToScreen,
+    RefreshRoomInfo,
+    RefreshRoomLineInfo,
+    PlayPortalThenEnter,
+    TransportToGalaxy,
+    GalaxyOneKeyTrailer,
+    EnterStellarScene,
+    StellarSceneToGalaxy,
+    ReqExitRoom2Main,
+    ResExitRoom,
+    ReqExitRoom2Universal,
+    switch2Universal,
+    OnEnterUniverseScene,
+    ReqEnterRoomFromUniversal,
+    Pause,
+    Resume,
+    BattleResultToGalaxy,
+    BattleResultToStellarScene,
+    OnChallangeGalaxyEnemy,
+    SetChallengeTime,
+    GetChallangeTime,
+    CheckWidescreenDevice,
+    CheckDeviceLandscape,
+    SceneMapCameraSize,
+    RoomCameraSize,
+    UniverseCameraSize,
+    PlayerId,
+    ResetRoomFighterInfo,
+    RecreateRoomMine,
+    RemoveRoomMine,
+    GetMaxGalaxyBagLoad,
+    ExitRoom,
+    LockRoomCamera,
+};
+enum class GalaxyExitProcedure : std::int32_t {
+    Init = 1002201,
+    MainToGalaxyProcedure,
+    GalaxyToMainProcedure,
+    Update,
+    RequestExitRoom,
+    SetGalaxyRoom,
+    OnDisconnectBattleServer,
+    Clear,
+    StartBackBattle,
+};
+enum class GalaxyServers : std::int32_t { InstallLogicProxy = 1002301, Logic, Battle };
 
 }  // namespace game::methods

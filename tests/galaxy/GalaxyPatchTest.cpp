@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "galaxy/world/GalaxyCameraCtrl.h"
+#include "galaxy/world/GalaxyManager.h"
 #include "galaxy/world/GalaxySelectFactionsCameraCtrl.h"
 #include "galaxy/world/GalaxyWorldMethodNumbers.h"
 #include "platform/hotfix/PatchRegistry.h"
@@ -36,6 +37,9 @@ TEST_F(GalaxyPatchTest, PatchesReplaceTheGalaxyCamerasOperations) {
              GalaxySelectFactionsCameraCtrl camera;
              return camera.GetFollowVirtualCameraCurSize() == 42.0f;
          }},
+        {"GalaxyManager.StartEnterGalaxy", number(m::GalaxyManager::StartEnterGalaxy),
+         "function(self, campGalaxyId) return self.curGalaxyId == 0 and campGalaxyId == 7 end",
+         [] { return GalaxyManager::Instance().StartEnterGalaxy(7) && !GalaxyManager::Instance().StartEnterGalaxy(8); }},
     });
 }
 

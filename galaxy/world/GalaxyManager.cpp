@@ -1,0 +1,488 @@
+#include "galaxy/world/GalaxyManager.h"
+
+#include <cmath>
+#include <functional>
+#include <limits>
+
+#include <fmt/format.h>
+
+#include "battle/core/AirShipBattleMgr.h"
+#include "battle/view/BattleFieldRender.h"
+#include "battle/view/SceneCtrlBase.h"
+#include "battle/view/SceneVirtualCameras.h"
+#include "config/CSVGlobalParam.h"
+#include "config/tables/CSVGalaxyFactionsConfig.h"
+#include "core/events/GameEventCenter.h"
+#include "core/lua/CSCalLuaEventCenter.h"
+#include "core/lua/LuaScriptManager.h"
+#include "galaxy/objects/GalaxyPlayerManager.h"
+#include "galaxy/world/GalaxySceneManager.h"
+#include "galaxy/world/GalaxyServers.h"
+#include "galaxy/world/GalaxyWorldMethodNumbers.h"
+#include "network/NetworkManager.h"
+#include "network/PingMgr.h"
+#include "platform/engine/Debug.h"
+#include "platform/engine/Screen.h"
+#include "platform/engine/Time.h"
+#include "platform/hotfix/PatchRegistry.h"
+#include "protocol/messages/galaxy_planet.pb.h"
+#include "ui/framework/UIScreenTable.h"
+
+namespace game {
+namespace {
+
+using Method = methods::GalaxyManager;
+
+// The screen diagonal from which a device counts as a tablet, in inches.
+constexpr float TABLET_DIAGONAL_INCHES = 7.0f;
+constexpr const char* BATTLE_VIEW = "airship/airShip";
+constexpr const char* GALAXY_CTRL_RESIDENT = "galaxy/galaxyCtrlResident";
+
+GalaxyManager* g_Live = nullptr;
+
+// A galaxy id read from a global number (a float): truncated and kept inside 32 bits.
+int32_t TruncatedId(float value) {
+    if (!std::isfinite(value)) return 0;
+    const double truncated = std::trunc(static_cast<double>(value));
+    if (truncated > std::numeric_limits<int32_t>::max()) return std::numeric_limits<int32_t>::max();
+    if (truncated < std::numeric_limits<int32_t>::min()) return std::numeric_limits<int32_t>::min();
+    return static_cast<int32_t>(truncated);
+}
+
+GalaxySceneManager& Scenes() { return GalaxySceneManager::Instance(); }
+GameEventCenter& Events() { return GameEventCenter::Instance(); }
+
+// The battle field and the galaxy scene go before every scene switch; the current Lua screen hides.
+void DisposeShownScenes() {
+    AirShipBattleMgr::Instance().DisposeBattle(false);
+    Scenes().DisposeBattle();
+    LuaScriptManager::Instance().OnHideCurUI();
+}
+
+}  // namespace
+
+void GalaxyManager::Awake() {
+    TSingletonComponent<GalaxyManager>::Awake();
+    if (g_Live != nullptr) return;
+    g_Live = this;
+    GalaxySceneManager::InstallMode(this);
+    GalaxyObjectsServices::InstallWorld(this);
+}
+
+void GalaxyManager::OnDestroy() {
+    if (g_Live != this) return;
+    g_Live = nullptr;
+    GalaxySceneManager::InstallMode(nullptr);
+    GalaxyObjectsServices::InstallWorld(nullptr);
+    if (IGalaxyRoomChallenges::Room() == m_Room.get()) IGalaxyRoomChallenges::InstallRoom(nullptr);
+}
+
+// The galaxy's frame, in the mode's fixed order. The ring task (2), the auto-run (3), the
+// galaxy buffs (5), the follow (6) and the scene buff (7) step here once they exist.
+void GalaxyManager::Update() {
+    HOTFIX_HOOK(Method::Update, void, this);
+    if (m_Room) m_Room->Update();                                    // (1) the room
+    if (galaxyExitProcedure) galaxyExitProcedure->Update();          // (4) the delayed exit
+}
+
+void GalaxyManager::Clear() {
+    HOTFIX_HOOK(Method::Clear, void, this);
+    if (galaxyExitProcedure) galaxyExitProcedure->Clear();
+    curGalaxyId = 0;
+    curSunId = 0;
+    GalaxyMarkList.clear();
+}
+
+bool GalaxyManager::StartEnterGalaxy(int32_t campGalaxyId) {
+    HOTFIX_HOOK(Method::StartEnterGalaxy, bool, this, campGalaxyId);
+    const float now = engine::Time::time();
+    if (m_enterProtectTime != 0.0f && now < m_enterProtectTime) return false;
+    m_enterProtectTime = now + ENTER_PROTECT_SECONDS;
+    this->campGalaxyId = campGalaxyId;
+    Ready();
+    GalaxyServers::SendLogic(&LogicServerProxy::C2SGetAllGalaxyInfo, pb::C2SGetAllGalaxyInfo{},
+                             GalaxyServers::Busy::Yes);
+    GalaxyServers::SendLogic(&LogicServerProxy::C2SGetMarkGalaxy, pb::C2SGetMarkGalaxy{});
+    return true;
+}
+
+void GalaxyManager::Ready() {
+    HOTFIX_HOOK(Method::Ready, void, this);
+    if (galaxyExitProcedure) return;
+    galaxyExitProcedure = std::make_unique<GalaxyExitProcedure>();
+    galaxyExitProcedure->Init();
+}
+
+void GalaxyManager::ResGetAllInfo(const pb::S2CGetAllGalaxyInfo& ret) {
+    HOTFIX_HOOK(Method::ResGetAllInfo, void, this, ret);
+    m_lastGalaxyId = ret.lastEnterGalxy();
+    ReqEnterRoomFromMain();
+}
+
+void GalaxyManager::ReqEnterRoomFromMain() {
+    HOTFIX_HOOK(Method::ReqEnterRoomFromMain, void, this);
+    int32_t target = 0;
+    const int32_t camp = GalaxyPlayerManager::Instance().GalaxyCampID;
+    const int32_t kept = m_Room && m_Room->GalaxyId() > 0 ? m_Room->GalaxyId() : m_lastGalaxyId;
+    if (campGalaxyId >= 1) {
+        target = campGalaxyId;
+        campGalaxyId = 0;
+    } else if (kept != 0) {
+        target = kept;
+    } else if (const auto faction = camp != 0 ? CSV::CSVGalaxyFactionsConfig::Get(camp) : nullptr) {
+        target = faction->iLocation;
+    } else {
+        if (camp != 0) engine::Debug::LogError(fmt::format("GalaxyManager: camp {0} has no faction row", camp));
+        target = TruncatedId(CSV::CSVGlobalParam::GetNumberByKey("InitialGalaxyID"));
+    }
+    ReqEnterRoom(target, 0, 0, 0, false);
+    galaxyExitProcedure->MainToGalaxyProcedure();
+}
+
+void GalaxyManager::ReqEnterRoom(int32_t tgtGalaxyId, int64_t targetGensPortSrlId, int32_t targetStarPortId,
+                                 int32_t battleSunId, bool backSkipGalaxy) {
+    HOTFIX_HOOK(Method::ReqEnterRoom, void, this, tgtGalaxyId, targetGensPortSrlId, targetStarPortId, battleSunId,
+                backSkipGalaxy);
+    Ready();
+    m_enteringGalaxyId = tgtGalaxyId;
+    this->backSkipGalaxy = backSkipGalaxy;
+    if (m_Room && ((tgtGalaxyId != 0 && tgtGalaxyId != m_Room->GalaxyId()) || m_Room->IsOn)) {
+        galaxyExitProcedure->RequestExitRoom();
+        m_Room->Exit(false);
+    }
+    if (const auto& kept = galaxyExitProcedure->galaxyRoom(); kept && !backSkipGalaxy) {
+        pb::C2SEnterFightRoom rejoin;
+        rejoin.SetRoomId(kept->fightRoomId());
+        rejoin.SetToken(kept->token());
+        rejoin.SetReconnect(false);
+        rejoin.SetBack(true);
+        GalaxyServers::SendBattle(&BattleServerProxy::C2SEnterFightRoom, rejoin);
+        return;
+    }
+    pb::C2SEnterGalaxyBattleRoom request;
+    request.SetGalaxyId(tgtGalaxyId);
+    if (m_Room) request.SetFromGalaxyId(m_Room->GalaxyId());
+    request.SetTargetGensPortSrlId(targetGensPortSrlId);
+    request.SetTargetStarPortId(targetStarPortId);
+    request.SetBattleSunId(battleSunId);
+    GalaxyServers::SendLogic(&LogicServerProxy::C2SEnterGalaxyBattleRoom, request);
+}
+
+void GalaxyManager::SetGalalxyRoom(const pb::ProtoBattleRoomInfo& galaxyRoom) {
+    HOTFIX_HOOK(Method::SetGalalxyRoom, void, this, galaxyRoom);
+    if (galaxyExitProcedure) galaxyExitProcedure->SetGalaxyRoom(galaxyRoom);
+}
+
+void GalaxyManager::ResEnterRoom(const pb::S2CEnterGalaxyRoom& res) {
+    HOTFIX_HOOK(Method::ResEnterRoom, void, this, res);
+    if (backSkipGalaxy) return;
+    LuaScriptManager::Instance().OnHideCurUI();
+    PingMgr::Instance().StartBattlePing();
+    InitGalaxyRoom(res);
+    if (res.battleSunId() >= 1) {
+        switch2Galaxy(res.battleSunId());
+    } else if (!m_Room->DoorTable()->IsValid()) {
+        GalaxyServers::SendLogic(&LogicServerProxy::C2SGetAllGalaxyDoors, pb::C2SGetAllGalaxyDoors{},
+                                 GalaxyServers::Busy::Yes);
+    } else {
+        switch2Galaxy(0);
+    }
+}
+
+void GalaxyManager::InitGalaxyRoom(const pb::S2CEnterGalaxyRoom& res) {
+    HOTFIX_HOOK(Method::InitGalaxyRoom, void, this, res);
+    curGalaxyId = m_enteringGalaxyId;
+    m_enteringGalaxyId = 0;
+    curSunId = res.battleSunId();
+    if (!m_Room) {
+        m_Room = std::make_unique<GalaxyRoom>();
+        m_Room->Init();
+        IGalaxyRoomChallenges::InstallRoom(m_Room.get());
+    }
+    m_Room->InitRoomData(res);
+    m_Room->SetConf(CSV::CSVGalaxyConfig::Get(curGalaxyId));
+    m_Room->Resume();
+}
+
+void GalaxyManager::ResGetAllDoors(const pb::S2CGetAllGalaxyDoors& ret) {
+    HOTFIX_HOOK(Method::ResGetAllDoors, void, this, ret);
+    if (!m_Room) {
+        engine::Debug::LogError("GalaxyManager: a gate table arrived before any room; it is dropped");
+        return;
+    }
+    m_Room->DoorTable()->Parse(ret);
+    switch2Galaxy(0);
+}
+
+void GalaxyManager::switch2Galaxy(int32_t sunId) {
+    HOTFIX_HOOK(Method::switch2Galaxy, void, this, sunId);
+    DisposeShownScenes();
+    if (sunId <= 0) {
+        Scenes().SwitchGalaxyScene(m_Room ? m_Room->GalaxyId() : curGalaxyId);
+    } else {
+        Scenes().SwitchStellarScene(sunId);
+    }
+    Events().Post(GameEventID::Switch2Galaxy);
+    galaxyExitProcedure->StartBackBattle();
+    m_enterProtectTime = 0.0f;
+}
+
+void GalaxyManager::OnEnterGalaxyScene() {
+    HOTFIX_HOOK(Method::OnEnterGalaxyScene, void, this);
+    GalaxyServers::SendBattle(&BattleServerProxy::C2SGetGalaxyRoomLineInfo, pb::C2SGetGalaxyRoomLineInfo{});
+    if (!m_Room) {
+        engine::Debug::LogError("GalaxyManager: a galaxy scene is ready without a room");
+        return;
+    }
+    GalaxyPlayerManager::Instance().EnterRoom(m_Room->GalaxyRoomData);
+    if (m_Room->IsOn) {
+        m_Room->OnViewOpen();
+    } else {
+        m_Room->Enter();
+    }
+    m_Room->InitGalaxyCamera();
+    SendC2SAddToScreen();
+}
+
+void GalaxyManager::SendC2SAddToScreen() {
+    HOTFIX_HOOK(Method::SendC2SAddToScreen, void, this);
+    GalaxyServers::SendBattle(&BattleServerProxy::C2SAddToScreen, pb::C2SAddToScreen{});
+}
+
+void GalaxyManager::RefreshRoomInfo(const pb::S2CEnterGalaxyRoom& res) {
+    HOTFIX_HOOK(Method::RefreshRoomInfo, void, this, res);
+    if (m_Room) m_Room->RefreshRoomData(res);
+}
+
+void GalaxyManager::RefreshRoomInfo(const pb::ProtoGalaxyRoomInfo& roomInfo) {
+    HOTFIX_HOOK(Method::RefreshRoomLineInfo, void, this, roomInfo);
+    if (m_Room) m_Room->RefreshRoomData(roomInfo);
+}
+
+void GalaxyManager::PlayPortalThenEnter(int32_t galaxyId, int64_t targetGensPortSrlId, int32_t targetStarPortId) {
+    HOTFIX_HOOK(Method::PlayPortalThenEnter, void, this, galaxyId, targetGensPortSrlId, targetStarPortId);
+    const std::function<void()> enter = [galaxyId, targetGensPortSrlId, targetStarPortId] {
+        GalaxyManager::Instance().ReqEnterRoom(galaxyId, targetGensPortSrlId, targetStarPortId, 0, false);
+        Events().Post(GameEventID::GalaxyProtalHide);
+    };
+    Events().Post(GameEventID::StartPlayPortalMoveEffect, int32_t{0}, enter);
+}
+
+std::string GalaxyManager::TransportToGalaxy(int32_t galaxyId, int64_t targetGensPortSrlId, int32_t targetStarPortId,
+                                             bool protalSkip) {
+    HOTFIX_HOOK(Method::TransportToGalaxy, std::string, this, galaxyId, targetGensPortSrlId, targetStarPortId,
+                protalSkip);
+    PlayPortalThenEnter(galaxyId, targetGensPortSrlId, targetStarPortId);
+    return {};
+}
+
+void GalaxyManager::GalaxyOneKeyTrailer(int32_t targetGalaxyId) {
+    HOTFIX_HOOK(Method::GalaxyOneKeyTrailer, void, this, targetGalaxyId);
+    if (targetGalaxyId == 0) return;
+    PlayPortalThenEnter(targetGalaxyId, 0, 0);
+}
+
+void GalaxyManager::EnterStellarScene() {
+    HOTFIX_HOOK(Method::EnterStellarScene, void, this);
+    if (!m_Room) return;
+    const std::shared_ptr<pb::ProtoSunInfo>& sun = GalaxyPlayerManager::Instance().galaxySunInfo;
+    if (!sun) {
+        engine::Debug::LogError("GalaxyManager.EnterStellarScene: no battle sun is watched");
+        return;
+    }
+    ReqEnterRoom(m_Room->GalaxyId(), 0, 0, sun->sunId(), false);
+}
+
+void GalaxyManager::StellarSceneToGalaxy() {
+    HOTFIX_HOOK(Method::StellarSceneToGalaxy, void, this);
+    if (m_Room) ReqEnterRoom(m_Room->GalaxyId(), 0, 0, 0, false);
+}
+
+tasks::Task<> GalaxyManager::EnterSelectGalaxyFactions() {
+    DisposeShownScenes();
+    co_await Scenes().Switch2SelectGalaxyFactionsScene();
+}
+
+void GalaxyManager::ReqExitRoom2Main() {
+    HOTFIX_HOOK(Method::ReqExitRoom2Main, void, this);
+    Ready();
+    galaxyExitProcedure->GalaxyToMainProcedure();
+}
+
+void GalaxyManager::ResExitRoom(const pb::S2CExitGalaxyRoom& ret) {
+    HOTFIX_HOOK(Method::ResExitRoom, void, this, ret);
+    PingMgr::Instance().StopBattlePing();
+    NetworkManager::Instance().CloseBattleServer();
+    if (m_Room) m_Room->Exit(true);
+    Gameplay::CSCalLuaEventCenter::Instance().CallResetOreNotice(false);
+    UIScreenTable::Dispose(GALAXY_CTRL_RESIDENT);
+}
+
+void GalaxyManager::ReqExitRoom2Universal() {
+    HOTFIX_HOOK(Method::ReqExitRoom2Universal, void, this);
+    if (m_Room) m_Room->Exit(true);
+    switch2Universal();
+}
+
+void GalaxyManager::switch2Universal() {
+    HOTFIX_HOOK(Method::switch2Universal, void, this);
+    AirShipBattleMgr::Instance().DisposeBattle(false);
+    Scenes().DisposeBattle();
+    Scenes().SwitchUniverseScene();
+    GalaxyPlayerManager::Instance().glaxySunGens.Clear();
+    GalaxyServers::SendLogic(&LogicServerProxy::C2SGetAllGalaxySunGens, pb::C2SGetAllGalaxySunGens{});
+    Events().Post(GameEventID::Switch2Universal);
+}
+
+void GalaxyManager::OnEnterUniverseScene() {
+    HOTFIX_HOOK(Method::OnEnterUniverseScene, void, this);
+    if (m_Room) m_Room->InitUniversal();
+}
+
+void GalaxyManager::ReqEnterRoomFromUniversal() {
+    HOTFIX_HOOK(Method::ReqEnterRoomFromUniversal, void, this);
+    if (m_Room) ReqEnterRoom(m_Room->GalaxyId(), 0, 0, 0, false);
+}
+
+void GalaxyManager::Pause() {
+    HOTFIX_HOOK(Method::Pause, void, this);
+    if (!m_Room || !m_Room->IsOn) return;
+    Events().Post(GameEventID::BreakPlayPortalMoveEffect);
+    m_Room->Pause();
+}
+
+void GalaxyManager::Resume() {
+    HOTFIX_HOOK(Method::Resume, void, this);
+    if (!m_Room || !m_Room->IsOn) return;
+    m_Room->Resume();
+}
+
+void GalaxyManager::BattleResultToGalaxy() {
+    HOTFIX_HOOK(Method::BattleResultToGalaxy, void, this);
+    if (!m_Room) {
+        engine::Debug::LogError("切换异常，星系房间不存在!");
+        StartEnterGalaxy(0);
+        return;
+    }
+    m_Room->LockRoom = false;
+    UIScreenTable::Dispose(BATTLE_VIEW);
+    if (m_Room->IsPaused) Resume();
+    if (Scenes().SceneType() == EGalaxySceneType::None) switch2Galaxy(0);
+}
+
+void GalaxyManager::BattleResultToStellarScene() {
+    HOTFIX_HOOK(Method::BattleResultToStellarScene, void, this);
+    if (!m_Room) {
+        engine::Debug::LogError("切换异常，星系房间不存在!");
+        StartEnterGalaxy(0);
+        return;
+    }
+    m_Room->LockRoom = false;
+    UIScreenTable::Dispose(BATTLE_VIEW);
+    if (m_Room->IsPaused) Resume();
+    if (Scenes().SceneType() == EGalaxySceneType::None) switch2Galaxy(curSunId);
+}
+
+void GalaxyManager::OnChallangeGalaxyEnemy(const pb::S2CNotifyGalaxyBattleResult& ret) {
+    HOTFIX_HOOK(Method::OnChallangeGalaxyEnemy, void, this, ret);
+    SetChallengeTime(ret.losePlayerId(), true);
+    AirShipBattleMgr& battles = AirShipBattleMgr::Instance();
+    if (battles.backFightLogic().IsBackFight()) {
+        battles.backFightLogic().SetBackResultData(std::make_shared<pb::S2CNotifyGalaxyBattleResult>(ret));
+        return;
+    }
+    if (battles.BattleType() == EBattleType::PVP || battles.BattleType() == EBattleType::Freedom) {
+        battles.DisposeBattle(false);
+    }
+    if (m_Room) m_Room->LockRoom = true;
+}
+
+void GalaxyManager::SetChallengeTime(int64_t losePlayerId, bool lose) {
+    HOTFIX_HOOK(Method::SetChallengeTime, void, this, losePlayerId, lose);
+    if (losePlayerId == 0) return;
+    const float guard = CSV::CSVGlobalParam::GetNumberByKey(lose ? "GalaxyFailGuardTime" : "MineInteractiveCD");
+    challangeDict[losePlayerId] = engine::Time::time() + guard / 1000.0f;
+}
+
+float GalaxyManager::GetChallangeTime(int64_t playerId) const {
+    HOTFIX_HOOK(Method::GetChallangeTime, float, this, playerId);
+    const auto found = challangeDict.find(playerId);
+    return found != challangeDict.end() ? found->second : 0.0f;
+}
+
+bool GalaxyManager::CheckWidescreenDevice() const {
+    HOTFIX_HOOK(Method::CheckWidescreenDevice, bool, this);
+    const float dpi = engine::Screen::dpi();
+    if (dpi <= 0.0f) {
+        engine::Debug::LogError("GalaxyManager.CheckWidescreenDevice: the screen reports no dpi; not a tablet");
+        return false;
+    }
+    const float width = static_cast<float>(engine::Screen::width());
+    const float height = static_cast<float>(engine::Screen::height());
+    if (std::sqrt(width * width + height * height) / dpi < TABLET_DIAGONAL_INCHES) return false;
+    engine::Debug::Log("安卓平板");
+    return true;
+}
+
+bool GalaxyManager::CheckDeviceLandscape() const {
+    HOTFIX_HOOK(Method::CheckDeviceLandscape, bool, this);
+    return galaxyExitProcedure && galaxyExitProcedure->InGalaxyScene && CheckWidescreenDevice();
+}
+
+float GalaxyManager::SceneMapCameraSize() {
+    HOTFIX_HOOK(Method::SceneMapCameraSize, float);
+    BattleFieldRender* render = Scenes().GetBattleFieldRender();
+    SceneCtrlBase* sceneCtrl = render != nullptr ? render->GetSceneCtrl() : nullptr;
+    if (sceneCtrl == nullptr) return 0.0f;
+    const MapCameraRows rows = MapCameraRows::Read(sceneCtrl->MapID, "GalaxyManager");
+    return rows.followRow ? rows.followRow->fSize : 0.0f;
+}
+
+float GalaxyManager::RoomCameraSize() const {
+    HOTFIX_HOOK(Method::RoomCameraSize, float, this);
+    return roomCameraSize != 0.0f ? roomCameraSize : SceneMapCameraSize();
+}
+
+float GalaxyManager::UniverseCameraSize() const {
+    HOTFIX_HOOK(Method::UniverseCameraSize, float, this);
+    return universeCameraSize != 0.0f ? universeCameraSize : SceneMapCameraSize();
+}
+
+int64_t GalaxyManager::PlayerId() const {
+    HOTFIX_HOOK(Method::PlayerId, int64_t, this);
+    return GalaxyPlayerManager::Instance().PlayerId();
+}
+
+void GalaxyManager::ResetRoomFighterInfo(const std::shared_ptr<pb::ProtoFighterInfo>& fighterInfo) {
+    HOTFIX_HOOK(Method::ResetRoomFighterInfo, void, this, fighterInfo);
+    if (m_Room) m_Room->ResetMyFinghtInfo(fighterInfo);
+}
+
+void GalaxyManager::RecreateRoomMine(const pb::ProtoGalaxyMineInfo& info) {
+    HOTFIX_HOOK(Method::RecreateRoomMine, void, this, info);
+    if (!m_Room || !m_Room->Mines) return;
+    m_Room->Mines->Remove(info.id());
+    m_Room->Mines->CreateMine(info);
+}
+
+void GalaxyManager::RemoveRoomMine(int32_t mineId) {
+    HOTFIX_HOOK(Method::RemoveRoomMine, void, this, mineId);
+    if (m_Room && m_Room->Mines) m_Room->Mines->Remove(mineId);
+}
+
+int32_t GalaxyManager::GetMaxGalaxyBagLoad() const {
+    HOTFIX_HOOK(Method::GetMaxGalaxyBagLoad, int32_t, this);
+    return 0;
+}
+
+void GalaxyManager::ExitRoom(bool breakEffect) {
+    HOTFIX_HOOK(Method::ExitRoom, void, this, breakEffect);
+    if (m_Room) m_Room->Exit(breakEffect);
+}
+
+void GalaxyManager::LockRoomCamera(bool lockCamera, float cameraSize) {
+    HOTFIX_HOOK(Method::LockRoomCamera, void, this, lockCamera, cameraSize);
+    if (m_Room) m_Room->LockCamera(lockCamera, cameraSize);
+}
+
+}  // namespace game

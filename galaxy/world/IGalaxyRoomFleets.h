@@ -1,0 +1,47 @@
+#pragma once
+
+// The room's fleet and NPC-fleet managers as the room drives them. Their classes sit in
+// the galaxy objects; until the client installs makers for them (GalaxyRoom::InstallFleetMakers)
+// a room has neither, so it has no own ship and its Update ticks nothing.
+
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <vector>
+
+#include "galaxy/objects/GalaxyRoomInfo.h"
+#include "galaxy/objects/IGalaxyBaseManager.h"
+#include "galaxy/objects/IGalaxyRoom.h"
+#include "platform/engine/Transform.h"
+
+namespace game {
+
+// The own main ship, as the room's follow camera needs it.
+class IGalaxyOwnShip : public IGalaxyMapShip {
+public:
+    // The ship's scene object, which the follow camera follows; null before it exists.
+    virtual engine::Transform* transform() const = 0;
+    // Soft movement bounds from the map's field range.
+    virtual void SetSoftBound(std::int32_t mapId) = 0;
+};
+
+class IGalaxyRoomFleets : public IGalaxyBaseManager {
+public:
+    virtual void Init() = 0;
+    // Creates the own fleet from `myFighterInfo` and the others from `fighterInfos`.
+    virtual void EnterRoom(const std::shared_ptr<GalaxyRoomInfo>& data) = 0;
+    virtual void Refresh(const std::shared_ptr<GalaxyRoomInfo>& data) = 0;
+    virtual void ClearSkillBuff() = 0;
+    // The own main ship, or null while the own fleet does not exist.
+    virtual IGalaxyOwnShip* Fighter() const = 0;
+};
+
+class IGalaxyRoomNpcs : public IGalaxyBaseManager {
+public:
+    virtual void Init(const std::vector<pb::ProtoNPCInfo>& list) = 0;
+};
+
+using GalaxyFleetsMaker = std::function<std::unique_ptr<IGalaxyRoomFleets>(IGalaxyRoom* room)>;
+using GalaxyNpcsMaker = std::function<std::unique_ptr<IGalaxyRoomNpcs>(IGalaxyRoom* room)>;
+
+}  // namespace game
