@@ -5,6 +5,8 @@
 #include "galaxy/objects/IGalaxyWorld.h"
 #include "galaxy/objects/SkillBuffData.h"
 #include "galaxy/world/GalaxyManager.h"
+#include "galaxy/world/GalaxyRoom.h"
+#include "galaxy/world/GalaxyRoomFleets.h"
 #include "galaxy/world/GalaxySceneCtrls.h"
 #include "galaxy/world/GalaxySceneManager.h"
 #include "platform/hotfix/PatchRegistry.h"
@@ -67,6 +69,7 @@ void InstallGalaxySeams() {
         [](int32_t soundId, int32_t galaxyId) { game::FmodManager::Instance().PlayGlaxyBGM(soundId, galaxyId); });
     game::BattleViewServices::InstallGalaxyScenes(&scenes);
     game::GalaxySceneManager::InstallScreens(&screens);
+    game::GalaxyRoom::InstallFleetMakers(&game::RoomFleets::Make, &game::RoomNpcs::Make);
     UI::UIFightFastResult::SetBattleResultToGalaxy([] { game::GalaxyManager::Instance().BattleResultToGalaxy(); });
     UI::UIJoystickPanel::SetRestrainCheck([] {
         const game::IGalaxyWorld* world = game::GalaxyObjectsServices::World();

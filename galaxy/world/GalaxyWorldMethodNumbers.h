@@ -140,4 +140,21 @@ enum class GalaxyExitProcedure : std::int32_t {
 };
 enum class GalaxyServers : std::int32_t { InstallLogicProxy = 1002301, Logic, Battle };
 
+// The makers return an owning pointer and carry no hook.
+enum class RoomFleets : std::int32_t {
+    Init = 1002401,
+    EnterRoom,
+    Refresh,
+    ClearSkillBuff,
+    Fighter,
+    Update,
+    Clear,
+    Pause,
+    Resume,
+};
+
+enum class RoomOwnShip : std::int32_t { Pos = 1002501, transform, SetSoftBound };
+
+enum class RoomNpcs : std::int32_t { Init = 1002601, Update, Clear, Pause, Resume };
+
 }  // namespace game::methods

@@ -1,8 +1,9 @@
 #pragma once
 
-// The room's fleet and NPC-fleet managers as the room drives them. Their classes sit in
-// the galaxy objects; until the client installs makers for them (GalaxyRoom::InstallFleetMakers)
-// a room has neither, so it has no own ship and its Update ticks nothing.
+// The room's fleet and NPC-fleet managers as the room drives them. The client installs
+// makers of the galaxy objects' managers (GalaxyRoomFleets.h) through
+// GalaxyRoom::InstallFleetMakers; without makers a room has neither, so it has no own ship
+// and its Update ticks nothing, and the tests install fakes.
 
 #include <cstdint>
 #include <functional>
@@ -15,6 +16,9 @@
 #include "platform/engine/Transform.h"
 
 namespace game {
+
+class GalaxyFleetManager;
+class GalaxyNpcManager;
 
 // The own main ship, as the room's follow camera needs it.
 class IGalaxyOwnShip : public IGalaxyMapShip {
@@ -34,11 +38,16 @@ public:
     virtual void ClearSkillBuff() = 0;
     // The own main ship, or null while the own fleet does not exist.
     virtual IGalaxyOwnShip* Fighter() const = 0;
+    // The galaxy objects' manager behind it, for the server's fleet messages; null for a
+    // stand-in.
+    virtual GalaxyFleetManager* FleetManager() const = 0;
 };
 
 class IGalaxyRoomNpcs : public IGalaxyBaseManager {
 public:
     virtual void Init(const std::vector<pb::ProtoNPCInfo>& list) = 0;
+    // The galaxy objects' manager behind it; null for a stand-in.
+    virtual GalaxyNpcManager* NpcManager() const = 0;
 };
 
 using GalaxyFleetsMaker = std::function<std::unique_ptr<IGalaxyRoomFleets>(IGalaxyRoom* room)>;

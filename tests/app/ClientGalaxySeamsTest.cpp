@@ -1,5 +1,5 @@
 // The client's galaxy wiring: a battle start reaches the galaxy mode through the client's
-// battle hooks.
+// battle hooks, and a room gets the galaxy objects' fleet managers.
 #include <gtest/gtest.h>
 
 #include "app/LayerSeams.h"
@@ -9,6 +9,7 @@
 #include "battle/view/BattleViewServices.h"
 #include "core/events/GameEventCenter.h"
 #include "galaxy/world/GalaxyManager.h"
+#include "galaxy/world/GalaxyRoom.h"
 #include "galaxy/world/GalaxySceneCtrls.h"
 #include "galaxy/world/GalaxySceneManager.h"
 #include "network/LogicServerStub.h"
@@ -35,6 +36,7 @@ protected:
         game::GalaxySceneManager::InstallScreens(nullptr);
         game::BattleFieldRender::InstallGalaxySceneCtrls(nullptr);
         game::InstallGalaxyBgm({});
+        game::GalaxyRoom::InstallFleetMakers({}, {});
         UI::UIFightFastResult::SetBattleResultToGalaxy({});
         UI::UIJoystickPanel::SetRestrainCheck({});
         game::UIBattleBase::SetDeviceLandscapeCheck({});
@@ -56,6 +58,17 @@ TEST_F(ClientGalaxySeamsTest, AnArenaStartPausesTheGalaxyRoomThroughTheClientsHo
     EXPECT_TRUE(galaxy.Room()->IsPaused);
     EXPECT_EQ(breaks, 1);
     EXPECT_EQ(game::GalaxySceneManager::Instance().SceneType(), game::EGalaxySceneType::None);
+}
+
+TEST_F(ClientGalaxySeamsTest, ARoomDrivesTheGalaxyObjectsFleetManagers) {
+    game::GalaxyRoom room;
+    room.Init();
+    ASSERT_NE(room.Fleets, nullptr);
+    ASSERT_NE(room.Npcs, nullptr);
+    EXPECT_NE(room.Fleets->FleetManager(), nullptr);
+    EXPECT_NE(room.Npcs->NpcManager(), nullptr);
+    // No own fleet before the room's record names one.
+    EXPECT_EQ(room.Fighter(), nullptr);
 }
 
 }  // namespace

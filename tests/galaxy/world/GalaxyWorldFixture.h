@@ -52,6 +52,7 @@ public:
     void Refresh(const std::shared_ptr<GalaxyRoomInfo>&) override { m_Log->push_back("Refresh"); }
     void ClearSkillBuff() override { m_Log->push_back("ClearSkillBuff"); }
     IGalaxyOwnShip* Fighter() const override { return ship.get(); }
+    GalaxyFleetManager* FleetManager() const override { return nullptr; }
     void Update() override { m_Log->push_back("Update"); }
     void Clear() override { m_Log->push_back("Clear"); }
     void Pause() override { m_Log->push_back("Pause"); }
