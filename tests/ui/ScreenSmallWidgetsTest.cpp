@@ -23,6 +23,7 @@
 #include "platform/engine/ui/Slider.h"
 #include "tests/ui/ScreenWidgetFixture.h"
 #include "ui/framework/IUniversalLocator.h"
+#include "ui/framework/LayoutComponents.h"
 #include "ui/framework/ScreenSmallWidgets.h"
 #include "ui/framework/UIAirShipLoadFireRadius.h"
 #include "ui/framework/UIUniversalOnekeyLocate.h"
@@ -150,6 +151,37 @@ TEST_F(SmallScreenWidgetsTest, ClosingTheResourceBarShowsTheOpenButtonOnlyOnArri
     Frames(3, 0.1f);
     EXPECT_TRUE(shown("open"));
     EXPECT_FALSE(shown("close"));
+}
+
+TEST_F(SmallScreenWidgetsTest, TheShipCarouselKeepsItsCentredPanelAndSnapsAfterADrag) {
+    engine::GameObject* root = Build(R"({"name": "Carousel", "rectTransform": {"anchorMin": [0, 0],
+            "anchorMax": [0, 0], "pivot": [0, 0], "sizeDelta": [300, 200], "anchoredPosition": [100, 100]},
+        "components": [{"type": "Image"}, {"type": "ScrollSnap", "fields": {"Content": {"object": "Content"}}},
+                       {"type": "ShipScroll", "fields": {"scrollSnap": {"object": ""}, "item": {"object": "ship"}}}],
+        "children": [{"name": "Content", "rectTransform": {}},
+                     {"name": "ship", "active": false, "rectTransform": {}}]})");
+    auto* carousel = root->GetComponent<game::ShipScroll>();
+    carousel->SetStart(1);
+    for (int32_t i = 0; i < 3; ++i) ASSERT_NE(carousel->Add(i), nullptr);
+    Frames(1);
+    EXPECT_EQ(carousel->GetIndex(), 1) << "the starting panel";
+    const auto* content = carousel->scrollSnap->Content.get();
+    EXPECT_EQ(content->anchoredPosition().x, -300.0f);
+    engine::GameObject* centred = carousel->scrollSnap->Panel(1);
+    EXPECT_EQ(centred->transform()->localPosition().x, 300.0f);
+    EXPECT_TRUE(centred->activeSelf());
+
+    carousel->Remove(0);
+    EXPECT_EQ(carousel->scrollSnap->Panel(carousel->GetIndex()), centred) << "removing before it keeps it centred";
+    carousel->Add(0);
+    EXPECT_EQ(carousel->scrollSnap->Panel(carousel->GetIndex()), centred);
+    EXPECT_EQ(carousel->Add(9), nullptr);
+    carousel->Remove(-1);
+    EXPECT_EQ(Logged("ScrollSnap on Carousel(Clone)"), 2);
+
+    Swipe({250, 150}, {{240, 150}, {50, 150}});
+    EXPECT_EQ(carousel->GetIndex(), 2) << "200 of 300 pixels: the next panel";
+    EXPECT_EQ(content->anchoredPosition().x, -600.0f);
 }
 
 // --- the turret's fire arc --------------------------------------------------------------

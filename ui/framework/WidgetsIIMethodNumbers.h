@@ -271,4 +271,16 @@ enum class UIUniversalOnekeyLocate : std::int32_t {
     Click,
 };
 
+// The scroll-snap list under the ship carousel of the layout components.
+enum class ScrollSnap : std::int32_t {
+    Awake = 1242801,
+    Start,
+    Add,
+    Remove,
+    GoToPanel,
+    OnBeginDrag,
+    OnDrag,
+    OnEndDrag,
+};
+
 }  // namespace game::methods
