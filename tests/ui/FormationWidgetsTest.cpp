@@ -291,6 +291,18 @@ TEST_F(ShipGridTest, ALockedCellReportsItsClickIndex) {
     EXPECT_THAT(Calls(), ElementsAre("11")) << "no type offset; an unlocked cell says nothing";
 }
 
+TEST_F(ShipGridTest, TheScriptsAskAndListenThroughTheBinding) {
+    ShipGirdPlacement* grid = Grid(2);
+    lua.SetGlobal("grid", grid);
+    lua.DoString(R"(
+        grid.posChangeEvent = function(position, serial) record('moved', position, serial) end
+        grid.IsEditAIState = true
+        record(grid.tempType, grid:FindPosBySize(2, 2), grid:GetGridIndexByXYPos(1, 1, 3))
+        grid:PlaceToNewPlace(1, 2, VInt2(1, 1), 42))");
+    EXPECT_TRUE(grid->IsEditAIState());
+    EXPECT_THAT(Calls(), ElementsAre("2 1008 1005", "moved 1006 42"));
+}
+
 // --- the team slots ---------------------------------------------------------------------
 
 class TeamDragTest : public ScreenWidgetTest {
