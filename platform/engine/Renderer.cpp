@@ -16,6 +16,7 @@ const bool kRegistered = [] {
 void Renderer::ReadFields(const FieldReader& fields) {
     fields.Read("enabled", m_Enabled);
     fields.Read("sortingOrder", m_SortingOrder);
+    fields.Read("sortingLayerName", m_SortingLayerName);
     if (fields.Has("material")) SetSharedMaterial(fields.AssetField<Material>("material"));
 }
 

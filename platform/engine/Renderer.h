@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <string>
 
 #include "platform/engine/Component.h"
 #include "platform/engine/MaterialPropertyBlock.h"
@@ -23,6 +24,9 @@ public:
     // Order within the sorting layer: higher draws later, on top.
     int32_t sortingOrder() const { return m_SortingOrder; }
     void SetSortingOrder(int32_t value) { m_SortingOrder = value; }
+    // The sorting layer it draws in, by name ("Default" at creation).
+    const std::string& sortingLayerName() const { return m_SortingLayerName; }
+    void SetSortingLayerName(std::string value) { m_SortingLayerName = std::move(value); }
 
     // The material it draws with, shared with other renderers; null when none is set.
     Material* sharedMaterial() const { return m_Material.get(); }
@@ -34,7 +38,7 @@ public:
     void GetPropertyBlock(MaterialPropertyBlock& properties) const { properties = m_PropertyBlock; }
     bool HasPropertyBlock() const { return !m_PropertyBlock.isEmpty(); }
 
-    // {"enabled": bool, "sortingOrder": n, "material": {"asset": path}}.
+    // {"enabled": bool, "sortingOrder": n, "sortingLayerName": text, "material": {"asset": path}}.
     void ReadFields(const FieldReader& fields) override;
 
 protected:
@@ -43,6 +47,7 @@ protected:
 private:
     bool m_Enabled = true;
     int32_t m_SortingOrder = 0;
+    std::string m_SortingLayerName = "Default";
     Ref<Material> m_Material;
     MaterialPropertyBlock m_PropertyBlock;
 };

@@ -55,6 +55,12 @@ float Evaluate(Ease ease, float t) {
             return 0.5f * (e * e * ((s + 1.0f) * e + s) + 2.0f);
         }
         case Ease::InExpo: return Power2(10.0f * (t - 1.0f));
+        case Ease::InOutQuint: {
+            const float d = t * 2.0f;
+            if (d < 1.0f) return 0.5f * d * d * d * d * d;
+            const float e = d - 2.0f;
+            return 0.5f * (e * e * e * e * e + 2.0f);
+        }
         case Ease::InOutExpo:
             if (t < 0.5f) return 0.5f * Power2(20.0f * t - 10.0f);
             return 1.0f - 0.5f * Power2(-20.0f * t + 10.0f);

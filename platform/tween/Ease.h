@@ -21,6 +21,7 @@ enum class Ease : int32_t {
     InOutExpo,
     OutCirc,
     InExpo,
+    InOutQuint,
 };
 
 // The ease of a tween that is given none.

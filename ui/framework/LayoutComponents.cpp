@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "core/log/Log.h"
 #include "platform/engine/ComponentFactory.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/ParticleSystem.h"
@@ -22,6 +23,7 @@ const bool kRegistered = [] {
     engine::ComponentFactory::Register<UIDropdownLayerOrder>("UIDropdownLayerOrder");
     engine::ComponentFactory::Register<SceneParticleMask>("SceneParticleMask");
     engine::ComponentFactory::Register<UIBgAround>("UIBgAround");
+    engine::ComponentFactory::Register<ShipScroll>("ShipScroll");
     engine::ComponentFactory::Register<UIBindingSign>("UIBindingSign");
     return true;
 }();
@@ -139,6 +141,35 @@ void UIBgAround::Update() {
     follow->SetEulerAngles({x, pan + p.x * factor.x, 0.0f});
 }
 
+void ShipScroll::ReadFields(const engine::FieldReader& fields) {
+    if (fields.Has("scrollSnap")) scrollSnap = fields.ComponentField<UI::ScrollSnap>("scrollSnap");
+    if (fields.Has("item")) item = fields.ObjectField("item");
+}
+
+engine::GameObject* ShipScroll::Add(int32_t index) {
+    HOTFIX_HOOK(m::ShipScroll::Add, engine::GameObject*, this, index);
+    if (!scrollSnap || !item) {
+        Log::err("ShipScroll on " + name() + ": no scroll-snap list or no panel template");
+        return nullptr;
+    }
+    return scrollSnap->Add(*item, index);
+}
+
+void ShipScroll::Remove(int32_t index) {
+    HOTFIX_HOOK(m::ShipScroll::Remove, void, this, index);
+    if (scrollSnap) scrollSnap->Remove(index);
+}
+
+void ShipScroll::SetStart(int32_t index) {
+    HOTFIX_HOOK(m::ShipScroll::SetStart, void, this, index);
+    if (scrollSnap) scrollSnap->StartingPanel = index;
+}
+
+int32_t ShipScroll::GetIndex() {
+    HOTFIX_HOOK(m::ShipScroll::GetIndex, int32_t, this);
+    return scrollSnap ? scrollSnap->CurrentPanel() : 0;
+}
+
 }  // namespace game
 
 LUA_BINDING(LayoutComponents) {
@@ -155,4 +186,11 @@ LUA_BINDING(LayoutComponents) {
         .Field("factor", &UIBgAround::factor)
         .Field("tilt", &UIBgAround::tilt)
         .Field("pan", &UIBgAround::pan);
+    lua::Class<ShipScroll, engine::Behaviour>(state, "ShipScroll")
+        .Field("scrollSnap", &ShipScroll::scrollSnap)
+        .Field("item", &ShipScroll::item)
+        .Method<&ShipScroll::Add>("Add")
+        .Method<&ShipScroll::Remove>("Remove")
+        .Method<&ShipScroll::SetStart>("SetStart")
+        .Method<&ShipScroll::GetIndex>("GetIndex");
 }

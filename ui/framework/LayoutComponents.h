@@ -15,6 +15,7 @@
 #include "platform/engine/math/Vector4.h"
 #include "platform/engine/template/SerializedFields.h"
 #include "platform/engine/ui/Text.h"
+#include "ui/framework/ScrollSnap.h"
 
 namespace game {
 
@@ -86,6 +87,22 @@ public:
     void Update() override;
     // {"follow": {"object": path}, "factor": [x, y], "tilt": f, "pan": f}.
     void ReadFields(const engine::FieldReader& fields) override;
+};
+
+// The ship carousel: panels made from `item` on a scroll-snap list.
+class ShipScroll : public engine::Behaviour, public engine::ISerializedFields {
+public:
+    engine::Ref<UI::ScrollSnap> scrollSnap;
+    engine::Ref<engine::GameObject> item;
+
+    // {"scrollSnap": {"object": path}, "item": {"object": path}}.
+    void ReadFields(const engine::FieldReader& fields) override;
+    // The new panel, or null (logged) without a list or a template.
+    engine::GameObject* Add(int32_t index);
+    void Remove(int32_t index);
+    void SetStart(int32_t index);
+    // The centred panel's index; 0 without a list.
+    int32_t GetIndex();
 };
 
 // Editor support only: binding marks with a choice of component names.

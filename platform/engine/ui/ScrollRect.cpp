@@ -1,5 +1,7 @@
 #include "platform/engine/ui/ScrollRect.h"
 
+#include <array>
+
 #include "platform/engine/ComponentFactory.h"
 
 namespace engine {
@@ -43,6 +45,33 @@ void ScrollRect::OnDrag(PointerEventData& eventData) {
 
 void ScrollRect::OnEndDrag(PointerEventData& eventData) {
     if (eventData.button == PointerEventData::InputButton::Left) m_Dragging = false;
+}
+
+bool ScrollRect::HorizontalReach(float& contentLeft, float& viewLeft, float& hidden) const {
+    const auto* view = m_Viewport ? m_Viewport.get() : dynamic_cast<const RectTransform*>(transform());
+    if (view == nullptr || !m_Content) return false;
+    const std::array<Vector3, 4> corners = m_Content->GetWorldCorners();
+    const float left = view->InverseTransformPoint(corners[0]).x;
+    const float right = view->InverseTransformPoint(corners[2]).x;
+    const Rect own = view->rect();
+    contentLeft = left;
+    viewLeft = own.x;
+    hidden = (right - left) - own.width;
+    return true;
+}
+
+float ScrollRect::horizontalNormalizedPosition() const {
+    float contentLeft = 0.0f, viewLeft = 0.0f, hidden = 0.0f;
+    if (!HorizontalReach(contentLeft, viewLeft, hidden) || hidden <= 0.0f) return 0.0f;
+    return (viewLeft - contentLeft) / hidden;
+}
+
+void ScrollRect::SetHorizontalNormalizedPosition(float value) {
+    float contentLeft = 0.0f, viewLeft = 0.0f, hidden = 0.0f;
+    if (!HorizontalReach(contentLeft, viewLeft, hidden) || hidden <= 0.0f) return;
+    const float shift = (viewLeft - hidden * value) - contentLeft;
+    const Vector2 now = m_Content->anchoredPosition();
+    m_Content->SetAnchoredPosition(Vector2(now.x + shift, now.y));
 }
 
 }  // namespace engine

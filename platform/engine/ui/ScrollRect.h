@@ -38,9 +38,17 @@ public:
     void OnEndDrag(PointerEventData& eventData) override;
     bool dragging() const { return m_Dragging; }
 
+    // Where the content stands across its horizontal reach: 0 with its left edge on
+    // the view's, 1 with its right edge on the view's. A content no wider than the
+    // view reads 0 and does not move.
+    float horizontalNormalizedPosition() const;
+    void SetHorizontalNormalizedPosition(float value);
+
 private:
     // The pointer in the viewport's local space; false when it misses its plane.
     bool PointerInView(const PointerEventData& eventData, Vector2& local) const;
+    // The content's left edge in the view's local units and how far it can move.
+    bool HorizontalReach(float& contentLeft, float& viewLeft, float& hidden) const;
 
     Ref<RectTransform> m_Content;
     Ref<RectTransform> m_Viewport;
