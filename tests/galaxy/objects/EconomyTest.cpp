@@ -323,14 +323,16 @@ TEST_F(EconomyTest, MiningReplyOfAnotherPlayerTipsOverThatShipAndUpdatesOnlyTheM
     sale.SetValue(12);
     reply.mineSaleItems().push_back(sale);
 
+    WorldTipManager& tips = WorldTipManager::Instance();
+    const std::size_t before = tips.mShowList.size();
     State().RefreshOreInfo(reply);
-    const auto& shown = WorldTipManager::Instance().mShowList;
-    ASSERT_EQ(shown.size(), 1u);
-    EXPECT_EQ(shown[0]->TipType(), WoldTipType::GainTip);
-    EXPECT_EQ(shown[0]->mWorldPos, engine::Vector3(4.0f, 6.5f, 0.0f));
-    ASSERT_EQ(shown[0]->mData.size(), 2u);
-    EXPECT_EQ(std::any_cast<std::string>(shown[0]->mData[0]), "ore301.png");
-    EXPECT_EQ(std::any_cast<std::string>(shown[0]->mData[1]), "+12");
+    ASSERT_EQ(tips.mShowList.size(), before + 1);
+    const std::shared_ptr<WorldTipBase> tip = tips.mShowList.back();
+    EXPECT_EQ(tip->TipType(), WoldTipType::GainTip);
+    EXPECT_EQ(tip->mWorldPos, engine::Vector3(4.0f, 6.5f, 0.0f));
+    ASSERT_EQ(tip->mData.size(), 2u);
+    EXPECT_EQ(std::any_cast<std::string>(tip->mData[0]), "ore301.png");
+    EXPECT_EQ(std::any_cast<std::string>(tip->mData[1]), "+12");
     EXPECT_EQ(mines.Get(1)->Data->leftCnt(), 1);
     EXPECT_EQ(State().MyFightInfo, ownRecord);
     EXPECT_EQ(State().OreInfos->front().leftCnt(), 3);
@@ -338,7 +340,8 @@ TEST_F(EconomyTest, MiningReplyOfAnotherPlayerTipsOverThatShipAndUpdatesOnlyTheM
 
     economyWorld.room = false;
     State().RefreshOreInfo(reply);
-    EXPECT_EQ(shown.size(), 1u) << "no room: no tip";
+    EXPECT_EQ(tips.mShowList.size(), before + 1) << "no room: no tip";
+    tips.Hide(tip);
 }
 
 TEST_F(EconomyTest, OwnMiningReplyMergesTheMineAndTheRecord) {

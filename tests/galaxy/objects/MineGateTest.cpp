@@ -141,10 +141,10 @@ TEST_F(MineTest, MinesOfTypes1And4CarryAResidentTipOverTheirPosition) {
         "  [4] = Row{ ID = 4, Type = 4, MineRange = 10, ModelPath = 'mine.prefab', ResourceSize = 1 },"
         "  [5] = Row{ ID = 5, Type = 2, MineRange = 10, ModelPath = 'mine.prefab', ResourceSize = 1 } }");
     WorldTipManager& tips = WorldTipManager::Instance();
-    tips.Clear();
+    const std::size_t before = tips.mShowList.size();
     mines.Init({Mine(3, 300, 1, 2), Mine(4, 400, 5, 6), Mine(5, 500, 9, 9)});
     Frames(1, 0.125f);
-    ASSERT_EQ(tips.mShowList.size(), 2u);
+    ASSERT_EQ(tips.mShowList.size(), before + 2);
     for (const auto& [id, pos] : {std::pair(3, engine::Vector3(1, 2, 0)), std::pair(4, engine::Vector3(5, 6, 0))}) {
         const std::shared_ptr<MineInfoResidentTips>& tip = mines.Get(id)->mMineInfoResidentTips;
         ASSERT_NE(tip, nullptr) << id;
@@ -154,9 +154,10 @@ TEST_F(MineTest, MinesOfTypes1And4CarryAResidentTipOverTheirPosition) {
     }
     EXPECT_EQ(mines.Get(5)->mMineInfoResidentTips, nullptr) << "type 2 has no tip";
 
+    const std::shared_ptr<MineInfoResidentTips> leaving = mines.Get(3)->mMineInfoResidentTips;
     mines.Remove(3);
-    ASSERT_EQ(tips.mShowList.size(), 1u) << "a mine leaving the map hides its tip";
-    EXPECT_EQ(tips.mShowList[0], mines.Get(4)->mMineInfoResidentTips);
+    EXPECT_EQ(tips.mShowList.size(), before + 1) << "a mine leaving the map hides its tip";
+    EXPECT_EQ(std::count(tips.mShowList.begin(), tips.mShowList.end(), leaving), 0);
 }
 
 TEST_F(MineTest, RefreshHangsEveryMineUnderTheParentWithOneTipMove) {
