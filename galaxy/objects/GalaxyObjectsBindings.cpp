@@ -1,6 +1,6 @@
 // The galaxy objects as the Lua scripts and the method patches see them: the map object
 // kinds (so a patch receives its object), the managers and the player's galaxy state
-// with its scalar state and read operations. The library is linked whole, so this block
+// with its scalar state, read operations and requests. The library is linked whole, so this block
 // always stays.
 
 #include "galaxy/objects/GalaxyPlayerManager.h"
@@ -47,5 +47,35 @@ LUA_BINDING(GalaxyObjects) {
         .Method<&GalaxyPlayerManager::SetIsHaveFinishEvent>("SetIsHaveFinishEvent")
         .Method<&GalaxyPlayerManager::ShowRingTaskExplor>("ShowRingTaskExplor")
         .Method<&GalaxyPlayerManager::DrawLine>("DrawLine")
-        .Method<&GalaxyPlayerManager::OpenGalaxyView>("OpenGalaxyView");
+        .Method<&GalaxyPlayerManager::OpenGalaxyView>("OpenGalaxyView")
+        // The requests the scripts send.
+        .Method<&GalaxyPlayerManager::SendGalaxyPlayerAttack>("SendGalaxyPlayerAttack")
+        .Method<&GalaxyPlayerManager::SendChallengeBattleSunMonster>("SendChallengeBattleSunMonster")
+        .Method<&GalaxyPlayerManager::StopDeclareBattleSun>("StopDeclareBattleSun")
+        .Method<&GalaxyPlayerManager::SendC2SFinishEntrust>("SendC2SFinishEntrust")
+        .Method<&GalaxyPlayerManager::SendGalaxyPort>("SendGalaxyPort")
+        .Method<&GalaxyPlayerManager::SendC2SBuyStarPortItem>("SendC2SBuyStarPortItem")
+        .Method<&GalaxyPlayerManager::SendC2SGetStarPortShopItemInfo>("SendC2SGetStarPortShopItemInfo")
+        .Method<&GalaxyPlayerManager::SendC2SGetPlanetShopItemInfo>("SendC2SGetPlanetShopItemInfo")
+        .Method<&GalaxyPlayerManager::SendC2SGetGalaxyEntrustInfo>("SendC2SGetGalaxyEntrustInfo")
+        .Method<&GalaxyPlayerManager::SendC2SGetStarPortEntrustInfo>("SendC2SGetStarPortEntrustInfo")
+        .Method<&GalaxyPlayerManager::SendC2SAcceptEntrus>("SendC2SAcceptEntrus")
+        .Method<&GalaxyPlayerManager::SendC2SForgiveEntrust>("SendC2SForgiveEntrust")
+        .Method<&GalaxyPlayerManager::SendC2SChooseGalaxyRoom>("SendC2SChooseGalaxyRoom")
+        .Method<&GalaxyPlayerManager::SendPlanetAllInfo>("SendPlanetAllInfo")
+        .Method<&GalaxyPlayerManager::SendPlanetChallenge>("SendPlanetChallenge")
+        .Method<&GalaxyPlayerManager::SendPlanetDefendHistory>("SendPlanetDefendHistory")
+        .Method<&GalaxyPlayerManager::SendPlanetSetting>("SendPlanetSetting")
+        .Method<&GalaxyPlayerManager::SendPlanetItemLeveUp>("SendPlanetItemLeveUp")
+        .Method<&GalaxyPlayerManager::SendPlanetItemBuy>("SendPlanetItemBuy")
+        .Method<&GalaxyPlayerManager::SendPlanetChangeName>("SendPlanetChangeName")
+        .Method<&GalaxyPlayerManager::SendGalaxyUnionPort>("SendGalaxyUnionPort")
+        .Method<&GalaxyPlayerManager::SendRecycleOne>("SendRecycleOne")
+        .Method<&GalaxyPlayerManager::SendRecycleAll>("SendRecycleAll")
+        .Method<&GalaxyPlayerManager::SendGalaxyMine>("SendGalaxyMine")
+        .Method<&GalaxyPlayerManager::RequestGalaxySunGens>("RequestGalaxySunGens")
+        .Method<&GalaxyPlayerManager::SendC2SRefreshGalaxyEntrust>("SendC2SRefreshGalaxyEntrust")
+        .Method<&GalaxyPlayerManager::SendC2SGiveUpEntrust>("SendC2SGiveUpEntrust")
+        .Method<&GalaxyPlayerManager::OnRefreshOre>("OnRefreshOre")
+        .Method<&GalaxyPlayerManager::ReduceTempRecycle>("ReduceTempRecycle");
 }

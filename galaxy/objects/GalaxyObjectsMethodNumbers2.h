@@ -1,8 +1,8 @@
 #pragma once
 
 // The patch-hook numbers of the galaxy's mines, gates, planets, scenery, suns and sun
-// monsters (block 1030000-1049999, 100 per
-// class).
+// monsters, skill buffs, attack rules and economy requests (block 1030000-1049999, 100
+// per class).
 
 #include <cstdint>
 
@@ -146,6 +146,50 @@ enum class SkillBuffData : std::int32_t {
 enum class GalaxySkillBuffProvider : std::int32_t {
     GetGalaxySkillBuffValue = 1031801,
     SetOwnFleetBuffs,
+};
+
+
+enum class GalaxyEconomyRequests : std::int32_t {
+    SendC2SBuyStarPortItem = 1032001,
+    SendC2SGetStarPortShopItemInfo,
+    SendC2SGetPlanetShopItemInfo,
+    SendC2SGetGalaxyEntrustInfo,
+    SendC2SGetStarPortEntrustInfo,
+    SendC2SAcceptEntrus,
+    SendC2SForgiveEntrust,
+    SendC2SChooseGalaxyRoom,
+    SendPlanetAllInfo,
+    SendPlanetChallenge,
+    SendPlanetDefendHistory,
+    SendPlanetSetting,
+    SendPlanetItemLeveUp,
+    SendPlanetItemBuy,
+    SendPlanetChangeName,
+    SendGalaxyUnionPort,
+    SendRecycleOne,
+    SendRecycleAll,
+    SendGalaxyMine,
+    RequestGalaxySunGens,
+    SendC2SRefreshGalaxyEntrust,
+    SendC2SGiveUpEntrust,
+    SendGalaxyPort,
+    OnRefreshOre,
+    FindTempRecycleID,
+    ReduceTempRecycle,
+};
+enum class GalaxyEconomyReplies : std::int32_t {
+    RefreshBuyStarPort = 1032101,
+    RefreshOreInfo,
+    ReceivePlanetAllInfo,
+    ReceivePlanetChallengeResult,
+    ReceivePlanetDefendHistory,
+    ReceivePlanetItemLeveUp,
+    ReceivePlanetItemBuy,
+    ReceiveRecycle,
+};
+enum class GalaxyLogicRequests : std::int32_t {
+    InstallLogicProxy = 1032201,
+    LogicProxy,
 };
 
 }  // namespace game::methods

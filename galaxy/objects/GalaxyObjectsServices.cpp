@@ -29,4 +29,14 @@ BattleServerProxy* GalaxyObjectsServices::BattleProxy() {
     return s_BattleProxy != nullptr ? s_BattleProxy : NetworkManager::Instance().BattleServerProxy();
 }
 
+void GalaxyObjectsServices::InstallLogicProxy(LogicServerProxy* proxy) {
+    HOTFIX_HOOK(methods::GalaxyLogicRequests::InstallLogicProxy, void, hotfix::Opaque(proxy));
+    s_LogicProxy = proxy;
+}
+
+LogicServerProxy* GalaxyObjectsServices::LogicProxy() {
+    HOTFIX_HOOK(methods::GalaxyLogicRequests::LogicProxy, LogicServerProxy*);
+    return s_LogicProxy != nullptr ? s_LogicProxy : NetworkManager::Instance().LogicServerProxy();
+}
+
 }  // namespace game

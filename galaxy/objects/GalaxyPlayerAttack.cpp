@@ -8,8 +8,8 @@
 #include "core/util/NumberParse.h"
 #include "galaxy/objects/GalaxyObjectsMethodNumbers2.h"
 #include "galaxy/objects/GalaxyPlayerManager.h"
+#include "galaxy/objects/GalaxyRequests.h"
 #include "galaxy/objects/IGalaxyWorld.h"
-#include "network/BattleServerProxy.h"
 #include "platform/engine/Time.h"
 #include "platform/hotfix/PatchRegistry.h"
 
@@ -17,21 +17,12 @@ namespace game {
 
 using Method = methods::GalaxyPlayerAttack;
 
+using galaxyrequests::Send;
+
 namespace {
 
 constexpr std::int32_t kBattleLicenceType = 3;
 constexpr std::int32_t kProtectionCover = 106;
-
-// Sends through the galaxy's battle-server proxy, or logs that the request was dropped.
-template <class Message>
-void Send(void (BattleServerProxy::*operation)(const Message&), const Message& request) {
-    BattleServerProxy* proxy = GalaxyObjectsServices::BattleProxy();
-    if (proxy == nullptr) {
-        Log::err(fmt::format("没有战斗服连接, {0} 未发送", Message::Info().name));
-        return;
-    }
-    (proxy->*operation)(request);
-}
 
 void ToastKey(const std::string& key) {
     LuaScriptManager& lua = LuaScriptManager::Instance();
@@ -105,8 +96,7 @@ void GalaxyPlayerManager::StopDeclareBattleSun() {
     HOTFIX_HOOK(Method::StopDeclareBattleSun, void, this);
     if (!startDeclareBattle) return;
     startDeclareBattle = false;
-    Send(&BattleServerProxy::C2SStopDeclareBattleSun,
-                        pb::C2SStopDeclareBattleSun{});
+    Send(&BattleServerProxy::C2SStopDeclareBattleSun, pb::C2SStopDeclareBattleSun{});
 }
 
 void GalaxyPlayerManager::SendC2SFinishEntrust(std::int32_t id) {

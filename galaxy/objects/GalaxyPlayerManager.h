@@ -85,6 +85,52 @@ public:
     std::optional<std::string> AttackRefusal(std::int64_t playerID, float GalaxyFailGuardTime) const;
     // Sends C2SFinishEntrust for an id above 0; logs and sends nothing otherwise.
     void SendC2SFinishEntrust(std::int32_t id);
+    // Finishes the current task when it is the trip (type 2) to this galaxy's port, then
+    // opens the port's battle panel.
+    void SendGalaxyPort(std::int32_t galaxyId);
+
+    // Economy requests (GalaxyEconomy.cpp): each sends its message whatever the state;
+    // those that wait for a reply first forget the last reply of their kind.
+    void SendC2SBuyStarPortItem(std::int32_t m_portID, std::int32_t m_shopID, std::int32_t m_buyNum);
+    void SendC2SGetStarPortShopItemInfo();
+    void SendC2SGetPlanetShopItemInfo();
+    void SendC2SGetGalaxyEntrustInfo();
+    void SendC2SGetStarPortEntrustInfo(std::int32_t portId);
+    void SendC2SAcceptEntrus(std::int32_t group);
+    void SendC2SForgiveEntrust(std::int32_t entrustId);
+    void SendC2SChooseGalaxyRoom(std::int32_t line);
+    void SendPlanetAllInfo(std::int64_t id);
+    void SendPlanetChallenge(std::int64_t id, std::int32_t nType);
+    void SendPlanetDefendHistory(std::int64_t id);
+    void SendPlanetSetting(std::int64_t planetSrlId, std::int32_t selfRate, std::int32_t otherRate,
+                           const std::vector<std::int32_t>& types);
+    void SendPlanetItemLeveUp(std::int64_t planetSrlId, std::int32_t productId);
+    void SendPlanetItemBuy(std::int64_t planetSrlId, std::int32_t productId, std::int32_t num);
+    void SendPlanetChangeName(std::int64_t planetSrlId, const std::string& name);
+    void SendGalaxyUnionPort(std::int64_t srlId);
+    void SendRecycleOne(std::int32_t id, std::int32_t num);
+    // Each listed id once, with its whole bag count; nothing is sent when none is in the bag.
+    void SendRecycleAll(const std::vector<std::int32_t>& list);
+    void SendGalaxyMine(std::int64_t srlId);
+    // Goes to the logic server.
+    void RequestGalaxySunGens();
+    // Kept for the scripts; they send nothing.
+    void SendC2SRefreshGalaxyEntrust(std::int32_t type);
+    void SendC2SGiveUpEntrust(std::int32_t pos);
+    void OnRefreshOre(bool bShow);
+    // The recycle list of the last recycle request.
+    pb::ProtoItem* FindTempRecycleID(std::int32_t itemID);
+    void ReduceTempRecycle(std::int32_t itemID, std::int32_t reduce);
+
+    // Economy replies, called by the handlers of their messages.
+    void RefreshBuyStarPort(const pb::S2CBuyStarPortItem& info);
+    void RefreshOreInfo(const pb::S2CGalaxyMine& info);
+    void ReceivePlanetAllInfo(const pb::S2CGetGalaxyPlanetInfo& info);
+    void ReceivePlanetChallengeResult(const pb::S2CGalaxyPlanetChallengeResult& info);
+    void ReceivePlanetDefendHistory(const pb::S2CGetGalaxyPlanetDefendHistory& info);
+    void ReceivePlanetItemLeveUp(const pb::S2CPlanetItemLevelUp& info);
+    void ReceivePlanetItemBuy(const pb::S2CBuyPlanetItem& info);
+    void ReceiveRecycle(const pb::S2CRecycleMine& info);
 
     // Reads; a missing record or list reads as empty.
     std::int64_t PlayerId() const;

@@ -9,13 +9,21 @@
 #include <memory>
 #include <optional>
 
+<<<<<<< HEAD
 #include "config/tables/CSVGalaxyBuffConfig.h"
+=======
+#include "config/tables/CSVStarEventConfig.h"
+#include "platform/engine/math/Vector2.h"
+>>>>>>> c532d0842d9e4e0bd09345641ee49b49beb774dd
 #include "protocol/messages/galaxy_fleet.pb.h"
 #include "protocol/messages/galaxy_objects.pb.h"
 
 namespace game {
 
 class BattleServerProxy;
+class GalaxyMineManager;
+class GalaxyPlanetManager;
+class LogicServerProxy;
 
 class IGalaxyWorld {
 public:
@@ -58,6 +66,7 @@ public:
         return false;
     }
 
+<<<<<<< HEAD
     // What the fleets ask; the defaults answer as a galaxy without buffs, follow, camera,
     // sun or mines would.
     // The current galaxy-wide buff row (GalaxyManager's), null without one.
@@ -81,6 +90,23 @@ public:
     virtual void RefreshRoomMineDayData() {}
     // The room's mine manager moves its tips (TickMove); nothing without one.
     virtual void TickRoomMineMove() {}
+=======
+    // The economy's questions, with the answers of "no room" as defaults.
+    // The current room's mine and planet managers; null without a room or the manager.
+    virtual GalaxyMineManager* RoomMines() const { return nullptr; }
+    virtual GalaxyPlanetManager* RoomPlanets() const { return nullptr; }
+    // The point over the main ship of the room's fleet of that player: (x, y + the ship's
+    // size y). Empty without a room, fleet manager, fleet or main ship.
+    virtual std::optional<engine::Vector2> FleetMainShipTop(std::int64_t playerId) const {
+        (void)playerId;
+        return std::nullopt;
+    }
+    // The current galaxy task (CurrTaskId, -1 for none) and its row (Task.Conf), or null.
+    virtual std::int32_t CurrTaskId() const { return -1; }
+    virtual CSV::CSVStarEventConfig::Ptr CurrTaskConf() const { return nullptr; }
+    // The galaxy id of the current room's galaxy row; empty without a room or its row.
+    virtual std::optional<std::int32_t> RoomGalaxyId() const { return std::nullopt; }
+>>>>>>> c532d0842d9e4e0bd09345641ee49b49beb774dd
 };
 
 // The seams of the galaxy objects that a higher layer installs. Not owned; the
@@ -94,10 +120,14 @@ public:
     // manager's battle-server proxy; null while neither exists.
     static void InstallBattleProxy(BattleServerProxy* proxy);
     static BattleServerProxy* BattleProxy();
+    // The same for the few requests that go to the logic server.
+    static void InstallLogicProxy(LogicServerProxy* proxy);
+    static LogicServerProxy* LogicProxy();
 
 private:
     static inline IGalaxyWorld* s_World = nullptr;
     static inline BattleServerProxy* s_BattleProxy = nullptr;
+    static inline LogicServerProxy* s_LogicProxy = nullptr;
 };
 
 }  // namespace game

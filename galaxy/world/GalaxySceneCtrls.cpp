@@ -56,22 +56,6 @@ void StellarSceneCtrl::PlayMapBgm() {
     HOTFIX_HOOK(methods::StellarSceneCtrl::PlayMapBgm, void, this);
 }
 
-tasks::Task<> UniverseSceneCtrl::Init(int32_t, tasks::CancellationToken token) {
-    m_GameObject = engine::GameObject::Create("Universe");
-    co_await InitScene(UNIVERSE_MAP_ID, token);
-}
-
-void UniverseSceneCtrl::PlayMapBgm() {
-    HOTFIX_HOOK(methods::UniverseSceneCtrl::PlayMapBgm, void, this);
-}
-
-void UniverseSceneCtrl::Dispose() {
-    HOTFIX_HOOK(methods::UniverseSceneCtrl::Dispose, void, this);
-    SceneCtrlBase::Dispose();
-    if (engine::GameObject* root = m_GameObject.get()) engine::Object::Destroy(root);
-    m_GameObject = nullptr;
-}
-
 void InstallGalaxyBgm(GalaxyBgmPlayer player) {
     HOTFIX_HOOK(methods::GalaxySceneCtrls::InstallGalaxyBgm, void, player);
     GalaxyBgm() = std::move(player);

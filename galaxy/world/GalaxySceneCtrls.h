@@ -1,7 +1,7 @@
 #pragma once
 
 // The scene controllers of the galaxy-side scenes: one galaxy's map with its music, one
-// sun's star-fight map, and the universe map (map 10000) under its root "Universe".
+// sun's star-fight map, and the universe map (map 10000, UniverseMapScene.h).
 
 #include <cstdint>
 #include <functional>
@@ -9,6 +9,7 @@
 #include "battle/view/GalaxySceneCtrlBase.h"
 #include "config/tables/CSVGalaxyConfig.h"
 #include "config/tables/CSVStellarWarfareConfig.h"
+#include "galaxy/world/UniverseMapScene.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Ref.h"
 
@@ -30,21 +31,6 @@ public:
     void PlayMapBgm() override;
 
     CSV::CSVStellarWarfareConfig::Ptr Conf;
-};
-
-class UniverseSceneCtrl final : public GalaxySceneCtrlBase {
-public:
-    static constexpr int32_t UNIVERSE_MAP_ID = 10000;
-
-    tasks::Task<> Init(int32_t id, tasks::CancellationToken token) override;
-    void PlayMapBgm() override;
-    // The base disposal, then the root with everything under it.
-    void Dispose() override;
-
-    engine::GameObject* gameObject() const { return m_GameObject.get(); }
-
-private:
-    engine::Ref<engine::GameObject> m_GameObject;
 };
 
 // The galaxy music (FmodManager.PlayGlaxyBGM); installed by the client. Empty restores

@@ -40,6 +40,7 @@ void LineRenderer::ReadFields(const FieldReader& fields) {
     fields.Read("useWorldSpace", m_UseWorldSpace);
     fields.Read("startWidth", m_StartWidth);
     fields.Read("endWidth", m_EndWidth);
+    if (int32_t count = 0; fields.Read("positionCount", count)) SetPositionCount(count);
 }
 
 }  // namespace engine

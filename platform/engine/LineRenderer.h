@@ -34,7 +34,8 @@ public:
     Color endColor() const { return m_EndColor; }
     void SetEndColor(Color value) { m_EndColor = value; }
 
-    // The renderer's fields and {"useWorldSpace": bool, "startWidth": f, "endWidth": f}.
+    // The renderer's fields and {"useWorldSpace": bool, "startWidth": f, "endWidth": f,
+    // "positionCount": n}.
     void ReadFields(const FieldReader& fields) override;
 
 private:

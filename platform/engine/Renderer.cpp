@@ -13,6 +13,14 @@ const bool kRegistered = [] {
 
 }  // namespace
 
+Material* Renderer::material() {
+    if (m_Material && !m_OwnsMaterial) {
+        m_Material = m_Material->Copy();
+        m_OwnsMaterial = true;
+    }
+    return m_Material.get();
+}
+
 void Renderer::ReadFields(const FieldReader& fields) {
     fields.Read("enabled", m_Enabled);
     fields.Read("sortingOrder", m_SortingOrder);

@@ -30,7 +30,13 @@ public:
 
     // The material it draws with, shared with other renderers; null when none is set.
     Material* sharedMaterial() const { return m_Material.get(); }
-    void SetSharedMaterial(Material* material) { m_Material = material; }
+    void SetSharedMaterial(Material* material) {
+        m_Material = material;
+        m_OwnsMaterial = false;
+    }
+    // The renderer's own material: on first use a copy of the shared one takes its place,
+    // so that changes reach this renderer only. Null when none is set.
+    Material* material();
 
     // Copies the block into the renderer (an empty block removes the overrides).
     void SetPropertyBlock(const MaterialPropertyBlock& properties) { m_PropertyBlock = properties; }
@@ -49,6 +55,7 @@ private:
     int32_t m_SortingOrder = 0;
     std::string m_SortingLayerName = "Default";
     Ref<Material> m_Material;
+    bool m_OwnsMaterial = false;
     MaterialPropertyBlock m_PropertyBlock;
 };
 

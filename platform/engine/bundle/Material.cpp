@@ -36,6 +36,7 @@ Material* Material::FromJson(std::string_view json, const std::function<Texture2
     const nlohmann::json colors = section("colors");
     const nlohmann::json floats = section("floats");
     const nlohmann::json textures = section("textures");
+    const nlohmann::json textureScales = section("textureScales");
     for (const auto& [name, value] : colors.items()) {
         if (!IsNumberArray(value, 4)) {
             Skipped(name, "colour [r, g, b, a]");
@@ -58,6 +59,13 @@ Material* Material::FromJson(std::string_view json, const std::function<Texture2
         }
         material->SetTexture(name, findTexture(value.get<std::string>()));
     }
+    for (const auto& [name, value] : textureScales.items()) {
+        if (!IsNumberArray(value, 2)) {
+            Skipped(name, "texture scale [x, y]");
+            continue;
+        }
+        material->SetTextureScale(name, Vector2(value[0].get<float>(), value[1].get<float>()));
+    }
     return material;
 }
 
@@ -71,6 +79,7 @@ Material* Material::Copy() const {
     copy->m_Colors = m_Colors;
     copy->m_Floats = m_Floats;
     copy->m_Textures = m_Textures;
+    copy->m_TextureScales = m_TextureScales;
     copy->m_Keywords = m_Keywords;
     return copy;
 }
@@ -82,6 +91,11 @@ bool Material::HasProperty(std::string_view name) const {
 Color Material::GetColor(std::string_view name) const {
     auto found = m_Colors.find(name);
     return found == m_Colors.end() ? Color() : found->second;
+}
+
+Vector2 Material::GetTextureScale(std::string_view name) const {
+    auto found = m_TextureScales.find(name);
+    return found == m_TextureScales.end() ? Vector2(1.0f, 1.0f) : found->second;
 }
 
 float Material::GetFloat(std::string_view name) const {

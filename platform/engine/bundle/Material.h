@@ -11,6 +11,7 @@
 #include "platform/engine/Ref.h"
 #include "platform/engine/bundle/Texture2D.h"
 #include "platform/engine/math/Color.h"
+#include "platform/engine/math/Vector2.h"
 #include "platform/engine/math/Vector4.h"
 
 namespace engine {
@@ -23,7 +24,7 @@ public:
 
     // A material described by JSON: {"shader": name, "colors": {prop: [r, g, b, a]},
     // "floats": {prop: value}, "textures": {prop: texture}}; `findTexture` turns a
-    // texture's name into the texture (or null). A new engine-owned material, or
+    // texture's name into the texture (or null); "textureScales": {prop: [x, y]} tiles them. A new engine-owned material, or
     // null when the text is no such object, with `error` saying why.
     static Material* FromJson(std::string_view json, const std::function<Texture2D*(const std::string&)>& findTexture,
                               std::string& error);
@@ -46,6 +47,9 @@ public:
     void SetFloat(std::string name, float value) { m_Floats[std::move(name)] = value; }
     Texture2D* GetTexture(std::string_view name) const;  // null when unset or gone
     void SetTexture(std::string name, Texture2D* texture) { m_Textures[std::move(name)] = texture; }
+    // The tiling of a texture property; (1, 1) when unset.
+    Vector2 GetTextureScale(std::string_view name) const;
+    void SetTextureScale(std::string name, Vector2 scale) { m_TextureScales[std::move(name)] = scale; }
 
     // Shader keywords, each off until enabled.
     void EnableKeyword(const std::string& keyword) { m_Keywords.insert(keyword); }
@@ -64,6 +68,7 @@ private:
     std::map<std::string, Color, std::less<>> m_Colors;
     std::map<std::string, float, std::less<>> m_Floats;
     std::map<std::string, Ref<Texture2D>, std::less<>> m_Textures;
+    std::map<std::string, Vector2, std::less<>> m_TextureScales;
     std::set<std::string, std::less<>> m_Keywords;
 };
 

@@ -78,7 +78,10 @@ public:
         ADD_FAILURE() << "no held load of " << path;
     }
     void CompleteAll() {
-        while (!pending.empty()) Complete(pending.front().path);
+        while (!pending.empty()) {
+            const std::string path = pending.front().path;  // Complete erases the entry
+            Complete(path);
+        }
     }
 
     engine::Object* Make(const std::string& path) {

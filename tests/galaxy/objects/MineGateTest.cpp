@@ -11,6 +11,7 @@
 #include "galaxy/objects/GalaxyMineManager.h"
 #include "galaxy/objects/GalaxyPortalManager.h"
 #include "tests/galaxy/objects/GalaxyObjectsFixture.h"
+#include "ui/framework/WorldTipManager.h"
 
 namespace game::testing {
 namespace {
@@ -132,6 +133,31 @@ TEST_F(MineTest, RemovingTheHeldMineClosesTheNoticeBeforeItLeaves) {
     EXPECT_EQ(TakeHeard(), (std::vector<std::string>{"openGalaxyPlanetPopup(1, false)"}));
     EXPECT_EQ(mines.Get(1), nullptr);
     EXPECT_EQ(mines.mTickMove, (std::vector<GalaxyMine*>{mines.Get(2)}));
+}
+
+TEST_F(MineTest, MinesOfTypes1And4CarryAResidentTipOverTheirPosition) {
+    Load<CSV::CSVGalaxyMineConfig>(
+        "{ [3] = Row{ ID = 3, Type = 1, MineRange = 10, ModelPath = 'mine.prefab', ResourceSize = 1 },"
+        "  [4] = Row{ ID = 4, Type = 4, MineRange = 10, ModelPath = 'mine.prefab', ResourceSize = 1 },"
+        "  [5] = Row{ ID = 5, Type = 2, MineRange = 10, ModelPath = 'mine.prefab', ResourceSize = 1 } }");
+    WorldTipManager& tips = WorldTipManager::Instance();
+    const std::size_t before = tips.mShowList.size();
+    mines.Init({Mine(3, 300, 1, 2), Mine(4, 400, 5, 6), Mine(5, 500, 9, 9)});
+    Frames(1, 0.125f);
+    ASSERT_EQ(tips.mShowList.size(), before + 2);
+    for (const auto& [id, pos] : {std::pair(3, engine::Vector3(1, 2, 0)), std::pair(4, engine::Vector3(5, 6, 0))}) {
+        const std::shared_ptr<MineInfoResidentTips>& tip = mines.Get(id)->mMineInfoResidentTips;
+        ASSERT_NE(tip, nullptr) << id;
+        EXPECT_EQ(tip->mWorldPos, pos) << id;
+        ASSERT_EQ(tip->mData.size(), 1u);
+        EXPECT_EQ(std::any_cast<std::string>(tip->mData[0]), "剩余次数：3次");
+    }
+    EXPECT_EQ(mines.Get(5)->mMineInfoResidentTips, nullptr) << "type 2 has no tip";
+
+    const std::shared_ptr<MineInfoResidentTips> leaving = mines.Get(3)->mMineInfoResidentTips;
+    mines.Remove(3);
+    EXPECT_EQ(tips.mShowList.size(), before + 1) << "a mine leaving the map hides its tip";
+    EXPECT_EQ(std::count(tips.mShowList.begin(), tips.mShowList.end(), leaving), 0);
 }
 
 TEST_F(MineTest, RefreshHangsEveryMineUnderTheParentWithOneTipMove) {

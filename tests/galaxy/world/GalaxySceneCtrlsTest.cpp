@@ -68,7 +68,15 @@ protected:
         engine::Engine::Frame(0.02f);
         if (assets->IsPending("Bg5")) assets->Complete("Bg5");
         engine::Engine::Frame(0.02f);
+        CompleteUniverseTemplates();
         return start;
+    }
+    // The node and link templates the universe loads after its scene.
+    void CompleteUniverseTemplates() {
+        for (const char* path : {GalaxyPoint::kModelPath, UniverseSceneCtrl::kLinePath}) {
+            if (assets->IsPending(path)) assets->Complete(path);
+            engine::Engine::Frame(0.02f);
+        }
     }
 
     HeldAssets* assets = nullptr;
@@ -128,6 +136,7 @@ TEST_F(GalaxySceneCtrlsTest, ASceneCancelledWhileItLoadsKeepsNoControllerAndNoCe
     cancel.Cancel();
     assets->Complete(ROOT);
     engine::Engine::Frame(0.02f);
+    CompleteUniverseTemplates();
     ASSERT_TRUE(start.IsCompleted());
     start.Result();
     EXPECT_EQ(render.GetSceneCtrl(), nullptr);
