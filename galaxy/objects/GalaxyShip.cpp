@@ -165,7 +165,7 @@ bool GalaxyShip::Init(std::shared_ptr<pb::ProtoNPCInfo> npcData, CSV::CSVNPCConf
         const CSV::CSVGlobalParam::StringList colors = CSV::CSVGlobalParam::GetStringListByKey("InsectMineralColor");
         if (colors && !colors->empty()) SetCircleColor(colors->front());
     } else if (IGalaxyWorld* world = GalaxyObjectsServices::World()) {
-        const CSV::CSVGalaxyConfig::Ptr galaxy = CSV::CSVGalaxyConfig::Get(world->CurrentGalaxyId());
+        const CSV::CSVGalaxyConfig::Ptr galaxy = CSV::CSVGalaxyConfig::Get(world->RoomGalaxyId().value_or(0));
         const CSV::CSVFactionTypeConfig::Ptr faction = galaxy ? CSV::CSVFactionTypeConfig::Get(galaxy->iType) : nullptr;
         if (faction) SetCircleColor(faction->sStarringColor);
     }

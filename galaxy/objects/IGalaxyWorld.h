@@ -9,12 +9,9 @@
 #include <memory>
 #include <optional>
 
-<<<<<<< HEAD
 #include "config/tables/CSVGalaxyBuffConfig.h"
-=======
 #include "config/tables/CSVStarEventConfig.h"
 #include "platform/engine/math/Vector2.h"
->>>>>>> c532d0842d9e4e0bd09345641ee49b49beb774dd
 #include "protocol/messages/galaxy_fleet.pb.h"
 #include "protocol/messages/galaxy_objects.pb.h"
 
@@ -66,7 +63,6 @@ public:
         return false;
     }
 
-<<<<<<< HEAD
     // What the fleets ask; the defaults answer as a galaxy without buffs, follow, camera,
     // sun or mines would.
     // The current galaxy-wide buff row (GalaxyManager's), null without one.
@@ -82,15 +78,13 @@ public:
     virtual void OpenCancelFollowTip() {}
     // The galaxy camera switches to (true) or from its buffed default view.
     virtual void BuffChangeDefaultCameraSetting(bool buffed) { (void)buffed; }
-    // The galaxy of the current room (its CSVGalaxyConfig id), 0 without one.
-    virtual std::int32_t CurrentGalaxyId() const { return 0; }
     // The galaxy manager's current sun id; above 0 while the player is at a sun.
     virtual std::int32_t CurrentSunId() const { return 0; }
     // The room's mine manager refreshes its day data (RefreshDayData); nothing without one.
     virtual void RefreshRoomMineDayData() {}
     // The room's mine manager moves its tips (TickMove); nothing without one.
     virtual void TickRoomMineMove() {}
-=======
+
     // The economy's questions, with the answers of "no room" as defaults.
     // The current room's mine and planet managers; null without a room or the manager.
     virtual GalaxyMineManager* RoomMines() const { return nullptr; }
@@ -106,7 +100,6 @@ public:
     virtual CSV::CSVStarEventConfig::Ptr CurrTaskConf() const { return nullptr; }
     // The galaxy id of the current room's galaxy row; empty without a room or its row.
     virtual std::optional<std::int32_t> RoomGalaxyId() const { return std::nullopt; }
->>>>>>> c532d0842d9e4e0bd09345641ee49b49beb774dd
 };
 
 // The seams of the galaxy objects that a higher layer installs. Not owned; the

@@ -527,7 +527,9 @@ TEST_F(EconomyTest, GalaxyPortFinishesOnlyThePortTripTaskOfThatGalaxy) {
         State().SendGalaxyPort(c.galaxyId);
         const auto finished = battleSent->All<pb::C2SFinishEntrust>();
         EXPECT_EQ(finished.size(), c.finishes ? 1u : 0u) << c.name;
-        if (c.finishes && !finished.empty()) EXPECT_EQ(finished[0].entrustId(), 7);
+        if (c.finishes && !finished.empty()) {
+            EXPECT_EQ(finished[0].entrustId(), 7);
+        }
         EXPECT_EQ(TakeHeard(), (std::vector<std::string>{fmt::format("openGalaxyBattleUI({0}, true)", c.galaxyId)}))
             << c.name;
     }
