@@ -28,7 +28,7 @@ using galaxyrequests::Send;
 
 namespace {
 
-constexpr std::int32_t kPortTripTaskType = 2;
+constexpr std::int32_t kReachGalaxyPort = 2;
 constexpr std::int32_t kBuyFromPort = 2;
 
 Gameplay::CSCalLuaEventCenter& Lua() { return Gameplay::CSCalLuaEventCenter::Instance(); }
@@ -59,7 +59,7 @@ void GalaxyPlayerManager::SendGalaxyPort(std::int32_t galaxyId) {
     if (IGalaxyWorld* world = GalaxyObjectsServices::World(); world != nullptr && world->CurrTaskId() != -1) {
         const CSV::CSVStarEventConfig::Ptr task = world->CurrTaskConf();
         std::int32_t target = 0;
-        if (task && task->iType == kPortTripTaskType && TryParseInt(task->sParam.value_or(""), target) &&
+        if (task && task->iType == kReachGalaxyPort && TryParseInt(task->sParam.value_or(""), target) &&
             target == galaxyId) {
             SendC2SFinishEntrust(world->CurrTaskId());
         }
