@@ -101,14 +101,6 @@ enum class XSineApproach : std::int32_t {
     Clear,
 };
 
-enum class XDrawnSineApproach : std::int32_t {
-    Read = 1611801,
-    Straight,
-    Enter,
-    Step,
-    Clear,
-};
-
 enum class XLineDiffusionMovement : std::int32_t {
     Init = 1611301,
     InitDir,
@@ -148,6 +140,14 @@ enum class XLineDiffusionBezierMovement : std::int32_t {
 // The caster snapshot's operations added for the movements.
 enum class XSkillCasterAirShip : std::int32_t {
     GetAirShipDir = 1611701,
+};
+
+enum class XDrawnSineApproach : std::int32_t {
+    Read = 1611801,
+    Straight,
+    Enter,
+    Step,
+    Clear,
 };
 
 }  // namespace game::methods

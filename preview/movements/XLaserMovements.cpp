@@ -24,8 +24,9 @@ void XChuanTouJiGuangMovement::Init(const BulletMovementData& moveData, XBulletL
     m_MoveSpeed = moveData.BulletMoveSpeed;
     ShapeBase* shape = bullet->Shape();
     if (shape == nullptr || shape->ShapeType() != EShapeType::Rect) {
-        Log::err(fmt::format("ShowSkillBattle: the piercing laser of bullet {0} needs a rectangle hit shape (track {1})",
-                             bullet->Srl(), moveData.MoveID));
+        Log::err(
+            fmt::format("ShowSkillBattle: the piercing laser of bullet {0} needs a rectangle hit shape (track {1})",
+                        bullet->Srl(), moveData.MoveID));
         return;
     }
     m_Length = static_cast<RectShape*>(shape)->GetGraphic().Height();

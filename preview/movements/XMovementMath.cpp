@@ -68,12 +68,14 @@ float GrownFraction(float curTime, float totalTime) {
 
 void PublishBeam(uint32_t srl, engine::Vector2 start, engine::Vector2 end) {
     HOTFIX_HOOK(Method::PublishBeam, void, srl, start, end);
-    if (XFighterEntityCenter* views = BattleManager::RunningEntityCenter()) views->BulletJiGuangSyncPos(srl, start, end);
+    XFighterEntityCenter* views = BattleManager::RunningEntityCenter();
+    if (views != nullptr) views->BulletJiGuangSyncPos(srl, start, end);
 }
 
 void PublishBeam(uint32_t srl, const std::vector<engine::Vector2>& points) {
     HOTFIX_HOOK(Method::PublishBeamPoints, void, srl, &points);
-    if (XFighterEntityCenter* views = BattleManager::RunningEntityCenter()) views->BulletJiGuangSyncPos(srl, points);
+    XFighterEntityCenter* views = BattleManager::RunningEntityCenter();
+    if (views != nullptr) views->BulletJiGuangSyncPos(srl, points);
 }
 
 }  // namespace game::NerroBattle

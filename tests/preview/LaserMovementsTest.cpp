@@ -113,8 +113,8 @@ TEST_F(ReflectingLaserTest, BetweenTwoParallelShieldsItBouncesFourTimesThenRunsS
     Wall({988.0f, 1000.0f}, {4.0f, 1000.0f});
     XBulletLogic* bullet = Fire(200.0f);
     const std::vector<Vector2> beam = Beam(bullet->Srl());
-    const std::vector<Vector2> expected = {{1000.0f, 1000.0f}, {1010.0f, 1013.3333f}, {990.0f, 1040.0f},
-                                           {1010.0f, 1066.6667f}, {990.0f, 1093.3333f}, {1040.0f, 1160.0f}};
+    const std::vector<Vector2> expected = {{1000.0f, 1000.0f},    {1010.0f, 1013.3333f}, {990.0f, 1040.0f},
+                                           {1010.0f, 1066.6667f}, {990.0f, 1093.3333f},  {1040.0f, 1160.0f}};
     ASSERT_EQ(beam.size(), expected.size());
     for (size_t i = 0; i < expected.size(); ++i) ExpectNear(beam[i], expected[i], 2e-3f);
     ListRecycle<Rectangle> segments;

@@ -197,8 +197,12 @@ TEST_F(MovementTest, EveryPooledKindFliesTheSameAfterItsReuse) {
         Shot shot;
         std::function<const void*(const BulletMovement&)> part;
     };
-    auto movement = [](const BulletMovement& holder) -> const void* { return dynamic_cast<const IClear*>(holder.Movement()); };
-    auto rule = [](const BulletMovement& holder) -> const void* { return dynamic_cast<const IClear*>(holder.DirChangement()); };
+    auto movement = [](const BulletMovement& holder) -> const void* {
+        return dynamic_cast<const IClear*>(holder.Movement());
+    };
+    auto rule = [](const BulletMovement& holder) -> const void* {
+        return dynamic_cast<const IClear*>(holder.DirChangement());
+    };
     auto shot = [](EBulletMovementType route, int32_t dir, std::vector<float> special = {}) {
         Shot s;
         s.route = route;
@@ -231,8 +235,8 @@ TEST_F(MovementTest, EveryPooledKindFliesTheSameAfterItsReuse) {
         {"bezier rocket", shot(EBulletMovementType::HuoJianBezier, 4), movement},
         {"child rocket", shot(EBulletMovementType::ChildHuoJianBezier, 8), movement},
         {"line diffusion", shot(EBulletMovementType::LineDiffusion, 9, {240, 240, 120, 1, 2, 1, 2, 0}), movement},
-        {"curve diffusion",
-         shot(EBulletMovementType::CurveDiffusion, 10, {5, 240, 90, 240, 120, 1, 2, 1, 2, 45}), movement},
+        {"curve diffusion", shot(EBulletMovementType::CurveDiffusion, 10, {5, 240, 90, 240, 120, 1, 2, 1, 2, 45}),
+         movement},
         {"trace diffusion", shot(EBulletMovementType::LineDiffusionTrace, 11, {0, 0, 0}), movement},
         {"bezier diffusion", shot(EBulletMovementType::LineDiffusionBezier, 12), movement},
         {"round", shot(EBulletMovementType::Round, 3, {480, 0}), movement},

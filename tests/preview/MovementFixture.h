@@ -78,10 +78,11 @@ protected:
 
     void SetUp() override {
         PreviewTest::SetUp();
-        Assets("{ [51] = Row{ ConfigID = 51, ResourceType = 1, Path = 'Ship', Toward = 1 },"
-               "  [53] = Row{ ConfigID = 53, ResourceType = 1, Path = 'Turret', Toward = 1 },"
-               "  [60] = Row{ ConfigID = 60, ResourceType = 1, Path = 'Bullet', Toward = 1 },"
-               "  [61] = Row{ ConfigID = 61, ResourceType = 5, Path = 'Laser' } }");
+        Assets(
+            "{ [51] = Row{ ConfigID = 51, ResourceType = 1, Path = 'Ship', Toward = 1 },"
+            "  [53] = Row{ ConfigID = 53, ResourceType = 1, Path = 'Turret', Toward = 1 },"
+            "  [60] = Row{ ConfigID = 60, ResourceType = 1, Path = 'Bullet', Toward = 1 },"
+            "  [61] = Row{ ConfigID = 61, ResourceType = 5, Path = 'Laser' } }");
         prefabs.Define("Laser", [](engine::GameObject& go) { go.AddComponent<engine::LineRenderer>(); });
         engine::Random::InitState(7);
         Preview().CreateShowSkillBattle(Table(Description()));
