@@ -4,6 +4,9 @@
 #include "platform/hotfix/PatchRegistry.h"
 #include "preview/BattleManager.h"
 #include "preview/PreviewMethodNumbers.h"
+#include "preview/PreviewMovementMethodNumbers.h"
+#include "preview/XAirShipBase.h"
+#include "preview/XCannonLogic.h"
 #include "preview/ShowSkillBattle.h"
 #include "preview/XFighterLogicCenter.h"
 
@@ -22,6 +25,7 @@ void XSkillCaster::Init(IFighter* caster) {
     m_BarrelPos = caster->GetBarrelPos();
     m_Pos = caster->Pos();
     m_Dir = caster->Dir();
+    if (const auto* cannon = dynamic_cast<const XCannonLogic*>(caster)) m_AirShipSrl = cannon->AirShipSrl();
 }
 
 bool XSkillCaster::IsExist() const {
@@ -56,6 +60,14 @@ engine::Vector2 XSkillCaster::GetBarrelPos() {
     return m_BarrelPos;
 }
 
+engine::Vector2 XSkillCaster::GetAirShipDir() {
+    HOTFIX_HOOK(methods::XSkillCasterAirShip::GetAirShipDir, engine::Vector2, this);
+    XFighterLogicCenter* registry = BattleManager::RunningLogicCenter();
+    XAirShipBase* ship = registry != nullptr && m_AirShipSrl != 0 ? registry->GetAirShipBySrl(m_AirShipSrl) : nullptr;
+    if (ship != nullptr) m_AirShipDir = ship->Dir();
+    return m_AirShipDir;
+}
+
 void XSkillCaster::Clear() {
     HOTFIX_HOOK(Method::Clear, void, this);
     m_Caster = nullptr;
@@ -63,6 +75,8 @@ void XSkillCaster::Clear() {
     m_FighterType = EFighterType::None;
     m_FactionType = EFactionType::None;
     m_Pos = m_Dir = m_CannonDir = m_BarrelPos = engine::Vector2::zero();
+    m_AirShipSrl = 0;
+    m_AirShipDir = engine::Vector2::zero();
 }
 
 }  // namespace game::NerroBattle

@@ -28,6 +28,9 @@ public:
     engine::Vector2 GetDir();
     engine::Vector2 GetCannonDir();
     engine::Vector2 GetBarrelPos();
+    // For a cannon: the facing of the preview ship that carries it, read while the ship
+    // is registered, the last one read afterwards ((0, 0) before any).
+    engine::Vector2 GetAirShipDir();
 
     // The raw reference: valid only while IsExist().
     IFighter* Caster() const { return m_Caster; }
@@ -46,6 +49,8 @@ private:
     engine::Vector2 m_Dir;
     engine::Vector2 m_CannonDir;
     engine::Vector2 m_BarrelPos;
+    uint32_t m_AirShipSrl = 0;
+    engine::Vector2 m_AirShipDir;
 };
 
 }  // namespace game::NerroBattle

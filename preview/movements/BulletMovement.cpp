@@ -6,7 +6,17 @@
 #include "preview/PreviewMethodNumbers.h"
 #include "preview/XBulletLogic.h"
 #include "preview/movements/XBulletDirNone.h"
+#include "preview/movements/XBulletDirRules.h"
+#include "preview/movements/XCurveDiffusionMovement.h"
+#include "preview/movements/XFanSheJiGuangMovement.h"
+#include "preview/movements/XHuoJianBezierMovement.h"
+#include "preview/movements/XLaserMovements.h"
+#include "preview/movements/XLineDiffusionBezierMovement.h"
+#include "preview/movements/XLineDiffusionMovement.h"
+#include "preview/movements/XLineDiffusionTraceMovement.h"
 #include "preview/movements/XNoMoveMovement.h"
+#include "preview/movements/XRoundMovement.h"
+#include "preview/movements/XStraightMovements.h"
 
 namespace game::NerroBattle {
 namespace {
@@ -32,19 +42,34 @@ void Release(IClear* item) {
 }  // namespace
 
 std::array<BulletMovement::MovementMaker, BulletMovement::kRouteTypes>& BulletMovement::MovementMakers() {
-    // EBulletMovementType: None 0 and WuGuiJi 2 stay put; the other kinds fill their rows.
+    // By EBulletMovementType.
     static std::array<MovementMaker, kRouteTypes> makers{
-        MakeMovement<XNoMoveMovement>, nullptr, MakeMovement<XNoMoveMovement>,
+        MakeMovement<XNoMoveMovement>,               // None 0
+        MakeMovement<XLineNoLockTargetMovement>,     // ZhiXian 1
+        MakeMovement<XNoMoveMovement>,               // WuGuiJi 2
+        MakeMovement<XHuoJianMovement>,              // HuoJian 3
+        MakeMovement<XChuanTouJiGuangMovement>,      // ChuanTouJiGuang 4
+        MakeMovement<XLianJieJiGuangMovement>,       // LianJieJiGuang 5
+        MakeMovement<XHuoJianBezierMovement>,        // HuoJianBezier 6
+        MakeMovement<XFanSheJiGuangMovement>,        // FanSheJiguang 7
+        MakeMovement<XChildHuoJianBezierMovement>,   // ChildHuoJianBezier 8
+        MakeMovement<XLineDiffusionMovement>,        // LineDiffusion 9
+        MakeMovement<XCurveDiffusionMovement>,       // CurveDiffusion 10
+        MakeMovement<XLineDiffusionTraceMovement>,   // LineDiffusionTrace 11
+        MakeMovement<XLineDiffusionBezierMovement>,  // LineDiffusionBezier 12
+        MakeMovement<XRoundMovement>,                // Round 13
+        MakeMovement<XFollowCasterMovement>,         // FollowCater 14
     };
     return makers;
 }
 
 std::array<BulletMovement::DirChangementMaker, BulletMovement::kDirTypes>& BulletMovement::DirChangementMakers() {
-    // EBulletDir: None 0 and FaceCannonDir 1 keep the start direction; FaceTargetAlways 2
-    // and FaceRoute 3 fill their rows.
+    // By EBulletDir; 5, 6 and 7 name no rule.
     static std::array<DirChangementMaker, kDirTypes> makers{
-        MakeDirChangement<XBulletDirNone>,
-        MakeDirChangement<XBulletDirNone>,
+        MakeDirChangement<XBulletDirNone>,              // None 0
+        MakeDirChangement<XBulletDirNone>,              // FaceCannonDir 1
+        MakeDirChangement<XBulletDirAlwaysFaceTarget>,  // FaceTargetAlways 2
+        MakeDirChangement<XBulletDirFaceMoveDir>,       // FaceRoute 3
     };
     return makers;
 }

@@ -73,6 +73,8 @@ TEST(ClientRunTest, TheSampleExchangesPingsPlaysTheChapterBattleWithItsScreensRe
                 ::testing::HasSubstr("ShowSkillBattle: opened for ship 1001 with 1 sub-ships and 2 cannons"));
     EXPECT_THAT(text.str(), ::testing::ContainsRegex("ShowSkillBattle: bullet [0-9]+ of skill 101 ended \\(TimeOut\\)"));
     EXPECT_THAT(text.str(), ::testing::HasSubstr("ShowSkillBattle: closed"));
+    // The scene holds the camera the preview draws with.
+    EXPECT_THAT(text.str(), ::testing::Not(::testing::HasSubstr("no camera is tagged ShowSkillCamera")));
     EXPECT_THAT(text.str(), ::testing::HasSubstr("client: stopped after"));
     const std::lock_guard lock(resultsLock);
     ASSERT_EQ(results.size(), 1u) << text.str();
