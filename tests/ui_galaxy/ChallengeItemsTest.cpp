@@ -67,7 +67,8 @@ protected:
 
 TEST_F(ChallengeItemsTest, AStarPortShowsItsOwnerPowerAndRelation) {
     auto* item = Item<UI::UIGalaxyBattleItemView>(
-        "UIGalaxyBattleItemView", {"m_txt_galaxyName", "m_txt_camp", "m_txt_guildName", "m_txt_guildPower", "m_txt_noGuild"});
+        "UIGalaxyBattleItemView",
+        {"m_txt_galaxyName", "m_txt_camp", "m_txt_guildName", "m_txt_guildPower", "m_txt_noGuild"});
     const pb::ProtoStarPortInfo owned = PortOf(2, 55, {60000, 50000});
     item->OnRefreshShow(&owned);
     EXPECT_EQ(Text(item, "m_txt_galaxyName"), "T:702");
@@ -92,9 +93,10 @@ TEST_F(ChallengeItemsTest, AStarPortShowsItsOwnerPowerAndRelation) {
 }
 
 TEST_F(ChallengeItemsTest, TheStarPortButtonFinishesOnlyAnEntrustOfThatPort) {
-    Load<CSV::CSVStarEventConfig>("{ [31] = Row{ ID = 31, Type = 2, Param = '2' },"
-                                  "  [32] = Row{ ID = 32, Type = 2, Param = '3' },"
-                                  "  [33] = Row{ ID = 33, Type = 1, Param = '2' } }");
+    Load<CSV::CSVStarEventConfig>(
+        "{ [31] = Row{ ID = 31, Type = 2, Param = '2' },"
+        "  [32] = Row{ ID = 32, Type = 2, Param = '3' },"
+        "  [33] = Row{ ID = 33, Type = 1, Param = '2' } }");
     auto* item = Item<UI::UIGalaxyBattleItemView>("UIGalaxyBattleItemView", {"m_txt_galaxyName"});
     const pb::ProtoStarPortInfo port = PortOf(2, 0, {});
     item->OnRefreshShow(&port);
@@ -112,7 +114,8 @@ TEST_F(ChallengeItemsTest, TheStarPortButtonFinishesOnlyAnEntrustOfThatPort) {
 TEST_F(ChallengeItemsTest, AUnionPortShowsItsRowsPowerAndAsksForItsDetails) {
     Load<CSV::CSVUnionGalaxyPortConfig>("{ [21] = Row{ ID = 21, Name = 721, Power = 90000 } }");
     auto* item = Item<UI::UIGensGalaxyBattleItemView>(
-        "UIGensGalaxyBattleItemView", {"m_txt_galaxyPortName", "m_txt_camp", "m_txt_guildName", "m_txt_galaxyPower", "m_txt_noGuild"});
+        "UIGensGalaxyBattleItemView",
+        {"m_txt_galaxyPortName", "m_txt_camp", "m_txt_guildName", "m_txt_galaxyPower", "m_txt_noGuild"});
     pb::ProtoStarPortGensInfo port;
     port.SetSrlId(9001);
     port.SetGensPortId(21);
@@ -133,7 +136,8 @@ TEST_F(ChallengeItemsTest, AUnionPortShowsItsRowsPowerAndAsksForItsDetails) {
 TEST_F(ChallengeItemsTest, APlayerChallengeRefusesInLifesavingModeBeforeAnythingElse) {
     Load<CSV::CSVGlobalParam>("{ [1] = Row{ ID = 1, Key = 'GalaxyFailGuardTime', Value = '30000', Type = 1 } }");
     Load<CSV::CSVLicenceConfig>("{ [1] = Row{ ID = 1, Type = 3, Level = 1, Param = '5' } }");
-    auto* item = Item<UI::UIPlayerBattleItemView>("UIPlayerBattleItemView", {"m_txt_name", "m_txt_power", "m_txt_relation"});
+    auto* item =
+        Item<UI::UIPlayerBattleItemView>("UIPlayerBattleItemView", {"m_txt_name", "m_txt_power", "m_txt_relation"});
     Frames(1, 0.1f);
     EXPECT_FLOAT_EQ(item->GalaxyFailGuardTime, 30.0f);
     pb::ProtoFighterInfo rival;

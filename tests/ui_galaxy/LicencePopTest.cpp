@@ -42,7 +42,8 @@ protected:
     }
     std::vector<std::string> Drops() {
         std::vector<std::string> drops;
-        for (const auto& row : pop->m_oreList) drops.push_back(row->m_txt_name->text() + " " + row->m_txt_chance->text());
+        for (const auto& row : pop->m_oreList)
+            drops.push_back(row->m_txt_name->text() + " " + row->m_txt_chance->text());
         return drops;
     }
 

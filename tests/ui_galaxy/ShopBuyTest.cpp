@@ -18,9 +18,9 @@ class ShopBuyTest : public StarPortScreensTest {
 protected:
     void SetUp() override {
         StarPortScreensTest::SetUp();
-        std::vector<std::string> paths = {"bg/txt_itemName:Text", "bg/img_buyIcon:Image", "bg/txt_itemDes:Text",
-                                          "bg/txt_buyName:Text", "bg/btn_buy/txt_buyOrSell:Text",
-                                          "bg/txt_buyNum:Text"};
+        std::vector<std::string> paths = {"bg/txt_itemName:Text",          "bg/img_buyIcon:Image",
+                                          "bg/txt_itemDes:Text",           "bg/txt_buyName:Text",
+                                          "bg/btn_buy/txt_buyOrSell:Text", "bg/txt_buyNum:Text"};
         for (int k = 1; k <= 6; ++k) {
             const std::string row =
                 k < 6 ? "bg/list/Viewport/parent/desTypeItem" + std::to_string(k) : std::string("bg/desTypeItem6");
@@ -34,8 +34,9 @@ protected:
         // 1000 of the currency, tax 5 at port 3, a trade licence allowing 20, free load 100.
         Hold(1, 1000);
         AddPort(3, 5);
-        Load<CSV::CSVLicenceConfig>("{ [1] = Row{ ID = 1, Type = 1, Level = 1, Param = '20' },"
-                                    "  [2] = Row{ ID = 2, Type = 1, Level = 2, Param = '30;5' } }");
+        Load<CSV::CSVLicenceConfig>(
+            "{ [1] = Row{ ID = 1, Type = 1, Level = 1, Param = '20' },"
+            "  [2] = Row{ ID = 2, Type = 1, Level = 2, Param = '30;5' } }");
         own->SetBuyLicenceLv(1);
         world.maxLoad = 100;
         GameEventCenter::Instance().RegisterEvent(GameEventID::HideGalaxyBuyShop,
@@ -98,11 +99,12 @@ TEST_F(ShopBuyTest, EachLimitBindsWhenItIsTheLowest) {
     const std::vector<Case> cases = {
         {"a stock of 3", [] {}, 11, 100, 3, 3, ENoBuyType::PortResidueNum, false},
         {"stock equal to what money buys", [] {}, 11, 100, 9, 9, ENoBuyType::PortResidueNum, false},
-        {"unlimited stock never binds", [this] { State().moneyList->front().SetValue(1000000000); }, 11, 100, -1, 20, ENoBuyType::DayBuyNum, false},
+        {"unlimited stock never binds", [this] { State().moneyList->front().SetValue(1000000000); }, 11, 100, -1, 20,
+         ENoBuyType::DayBuyNum, false},
         {"no licence row of the level", [this] { own->SetBuyLicenceLv(5); }, 11, 100, 50, 0, ENoBuyType::DayBuyNum,
          false},
-        {"licence used up to exactly 0", [this] { own->SetBuyLicenceCnt(20); }, 11, 100, 50, 0,
-         ENoBuyType::DayBuyNum, false},
+        {"licence used up to exactly 0", [this] { own->SetBuyLicenceCnt(20); }, 11, 100, 50, 0, ENoBuyType::DayBuyNum,
+         false},
         {"level 0 counts as level 1", [this] { own->SetBuyLicenceLv(0); }, 11, 100, 50, 9, ENoBuyType::Money, false},
         {"load above capacity", [this] { Carry(101, 60, 2); }, 11, 100, 50, -10, ENoBuyType::Load, false},
         {"free load exactly 0", [this] { Carry(101, 50, 2); }, 11, 100, 50, 0, ENoBuyType::Load, false},

@@ -15,16 +15,24 @@ class ShopPopTest : public StarPortScreensTest {
 protected:
     void SetUp() override {
         StarPortScreensTest::SetUp();
-        std::vector<std::string> paths = {
-            "btn_shop:Image", "btn_shopDes:Image", "txt_name:Text", "txt_power:Text", "txt_lv:Text",
-            "list/Viewport/Content/txt_des:Text", "txt_pos:Text", "txt_noGuild:Text", "img_icon:Image",
-            "shop/txt_haveNum:Text", "shop/img_haveIcon:Image", "shopDes/txt_time:Text",
-            "shopDes/list/Viewport/shopDesParent/shopDesItem"};
-        for (const char* list : {"shop/shopList/Viewport/shopParent/shopItem",
-                                 "shop/goodsList/Viewport/goodsParent/goodsItem"}) {
-            for (const char* child : {"/img_select:Image", "/img_bg:Image", "/img_icon:Image",
-                                      "/img_expendIcon:Image", "/img_up:Image", "/img_down:Image", "/txt_num:Text",
-                                      "/txt_expendNum:Text", "/txt_upNum:Text", "/txt_downNum:Text"}) {
+        std::vector<std::string> paths = {"btn_shop:Image",
+                                          "btn_shopDes:Image",
+                                          "txt_name:Text",
+                                          "txt_power:Text",
+                                          "txt_lv:Text",
+                                          "list/Viewport/Content/txt_des:Text",
+                                          "txt_pos:Text",
+                                          "txt_noGuild:Text",
+                                          "img_icon:Image",
+                                          "shop/txt_haveNum:Text",
+                                          "shop/img_haveIcon:Image",
+                                          "shopDes/txt_time:Text",
+                                          "shopDes/list/Viewport/shopDesParent/shopDesItem"};
+        for (const char* list :
+             {"shop/shopList/Viewport/shopParent/shopItem", "shop/goodsList/Viewport/goodsParent/goodsItem"}) {
+            for (const char* child :
+                 {"/img_select:Image", "/img_bg:Image", "/img_icon:Image", "/img_expendIcon:Image", "/img_up:Image",
+                  "/img_down:Image", "/txt_num:Text", "/txt_expendNum:Text", "/txt_upNum:Text", "/txt_downNum:Text"}) {
                 paths.push_back(std::string(list) + child);
             }
         }

@@ -82,8 +82,8 @@ void UIGalaxyBattleItemView::OnClickBattle() {
     if (taskId != -1) {
         const auto task = game::CSV::CSVStarEventConfig::Get(taskId);
         std::int32_t portId = 0;
-        if (task && task->iType == kEntrustOfStarPort &&
-            game::TryParseInt(task->sParam.value_or(""), portId) && portId == m_galaxyID) {
+        if (task && task->iType == kEntrustOfStarPort && game::TryParseInt(task->sParam.value_or(""), portId) &&
+            portId == m_galaxyID) {
             game::GalaxyPlayerManager::Instance().SendC2SFinishEntrust(taskId);
         }
     }

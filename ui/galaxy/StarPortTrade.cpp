@@ -144,7 +144,7 @@ float StarPortTrade::SellNet(std::int32_t price, std::int64_t n, float taxRate) 
 std::int32_t StarPortTrade::ClampToInt(std::int64_t value) {
     HOTFIX_HOOK(Method::ClampToInt, std::int32_t, value);
     return static_cast<std::int32_t>(std::clamp<std::int64_t>(value, std::numeric_limits<std::int32_t>::min(),
-                                                               std::numeric_limits<std::int32_t>::max()));
+                                                              std::numeric_limits<std::int32_t>::max()));
 }
 
 std::int64_t StarPortTrade::WholeOf(double value) {

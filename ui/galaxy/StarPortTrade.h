@@ -31,13 +31,13 @@ struct BuyLimit {
 
 // What a purchase is weighed against.
 struct BuyQuestion {
-    std::int64_t money = 0;      // currency held
-    std::int32_t price = 0;      // unit price before tax
-    float taxRate = 0.0f;        // percent
-    std::int64_t stock = 0;      // units the port has; the largest int64 when unlimited
+    std::int64_t money = 0;  // currency held
+    std::int32_t price = 0;  // unit price before tax
+    float taxRate = 0.0f;    // percent
+    std::int64_t stock = 0;  // units the port has; the largest int64 when unlimited
     std::int64_t licenceLeft = 0;
-    std::int64_t freeLoad = 0;   // capacity minus load carried
-    std::int32_t itemLoad = 0;   // load of one unit
+    std::int64_t freeLoad = 0;  // capacity minus load carried
+    std::int32_t itemLoad = 0;  // load of one unit
 };
 
 class StarPortTrade {

@@ -62,8 +62,7 @@ bool LicenceOf(const game::pb::ProtoFighterInfo& own, std::int32_t type, Licence
         case StarPortTrade::kPlunderLicence:
             state = {own.battleLicenceLv(), own.battleLicenceExp(), own.battleLicenceCnt()};
             return true;
-        default:
-            return false;
+        default: return false;
     }
 }
 
@@ -105,8 +104,8 @@ void UIGalaxyBagItem::OnRefreshShow(std::int32_t id, std::int64_t num, bool isNo
 void UIGalaxyBagItem::OnClick() {
     HOTFIX_HOOK(CellMethod::OnClick, void, this);
     if (m_itemID == -1) return;
-    game::Gameplay::CSCalLuaEventCenter::Instance().CallShowItemTips(
-        m_itemID, dynamic_cast<engine::RectTransform*>(transform()));
+    game::Gameplay::CSCalLuaEventCenter::Instance().CallShowItemTips(m_itemID,
+                                                                     dynamic_cast<engine::RectTransform*>(transform()));
 }
 
 void UIGalaxyLicenceItem::InitTrans() {
@@ -132,9 +131,18 @@ void UIGalaxyLicenceItem::OnRefreshShow(std::int32_t id, std::int32_t curNum, st
     const char* title = nullptr;
     const char* residue = nullptr;
     switch (m_licenceCfg->iType) {
-        case StarPortTrade::kTradeLicence: title = "贸易许可证Lv."; residue = "可购商品："; break;
-        case StarPortTrade::kMiningLicence: title = "挖矿许可证Lv."; residue = "可采矿石："; break;
-        case StarPortTrade::kPlunderLicence: title = "掠夺许可证Lv."; residue = "劫掠次数："; break;
+        case StarPortTrade::kTradeLicence:
+            title = "贸易许可证Lv.";
+            residue = "可购商品：";
+            break;
+        case StarPortTrade::kMiningLicence:
+            title = "挖矿许可证Lv.";
+            residue = "可采矿石：";
+            break;
+        case StarPortTrade::kPlunderLicence:
+            title = "掠夺许可证Lv.";
+            residue = "劫掠次数：";
+            break;
         default: break;
     }
     if (title != nullptr) {
@@ -284,8 +292,7 @@ void UIGalaxyBag::OnCreateBagItem(std::int32_t index) {
         return;
     }
     const std::size_t least = static_cast<std::size_t>(std::max(m_initCreateNum, 0));
-    while (bagList.size() < least && AddCell()) {
-    }
+    while (bagList.size() < least && AddCell()) {}
     const auto& own = game::GalaxyPlayerManager::Instance().MyFightInfo;
     std::vector<const game::pb::ProtoGalaxyBagItem*> shown;
     if (own) {
@@ -293,8 +300,7 @@ void UIGalaxyBag::OnCreateBagItem(std::int32_t index) {
             if (OnTab(index, item.itemId())) shown.push_back(&item);
         }
     }
-    while (bagList.size() < shown.size() && AddCell()) {
-    }
+    while (bagList.size() < shown.size() && AddCell()) {}
     for (std::size_t i = shown.size(); i < bagList.size(); ++i) bagList[i]->gameObject()->SetActive(false);
     m_loadNum = StarPortTrade::CargoLoad(own.get());
     m_loadSumNum = StarPortTrade::CargoCapacity();

@@ -68,8 +68,7 @@ public:
     void OnClickExit();
     void OnCreateBagItem(std::int32_t index);
     void OnRefreshLoadShow();
-    void SetRefreshLiceneShow(const game::CSV::CSVLicenceConfig::ListPtr& rows, std::int32_t key,
-                              std::int32_t index);
+    void SetRefreshLiceneShow(const game::CSV::CSVLicenceConfig::ListPtr& rows, std::int32_t key, std::int32_t index);
 
     engine::Ref<engine::Transform> m_licenceParent, m_bagParent;
     engine::Ref<engine::GameObject> m_licenceItem, m_bagItem;

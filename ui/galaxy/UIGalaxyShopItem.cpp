@@ -53,8 +53,8 @@ void UIGalaxyShopItem::Init() {
 void UIGalaxyShopItem::SetDef() {
     HOTFIX_HOOK(Method::SetDef, void, this);
     for (engine::Component* element : std::initializer_list<engine::Component*>{
-             m_txt_down.get(), m_txt_up.get(), m_txt_expendNum.get(), m_txt_num.get(), m_img_down.get(),
-             m_img_up.get(), m_img_expendIcon.get(), m_img_icon.get(), m_img_select.get()}) {
+             m_txt_down.get(), m_txt_up.get(), m_txt_expendNum.get(), m_txt_num.get(), m_img_down.get(), m_img_up.get(),
+             m_img_expendIcon.get(), m_img_icon.get(), m_img_select.get()}) {
         SetItemActive(element, false);
     }
     m_isHave = false;
@@ -125,8 +125,7 @@ void UIGalaxyShopItem::RefreshShow() {
     } else if (m_txt_expendNum) {
         m_txt_expendNum->SetText(std::to_string(ShownPortPrice()));
     }
-    tasks::Forget(LoadIcons(m_img_icon, m_itemCfg ? m_itemCfg->sIconPath.value_or("") : std::string(),
-                            m_img_expendIcon,
+    tasks::Forget(LoadIcons(m_img_icon, m_itemCfg ? m_itemCfg->sIconPath.value_or("") : std::string(), m_img_expendIcon,
                             m_itemExpendCfg ? m_itemExpendCfg->sIconPath.value_or("") : std::string()));
 }
 

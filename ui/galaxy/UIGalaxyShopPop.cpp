@@ -196,7 +196,8 @@ void UIGalaxyShopPop::RefreshGalaxyShow() {
     const IStarPortScreensWorld* world = IStarPortScreensWorld::Get();
     const game::pb::ProtoStarPortInfo* onMap = world != nullptr ? world->RoomPortRecord(m_openPortID) : nullptr;
     const game::pb::ProtoGalaxyUnionInfo* owner = onMap != nullptr ? onMap->unionInfo() : nullptr;
-    if (m_txt_noGuild) m_txt_noGuild->SetText(owner != nullptr ? owner->unionName().value_or("") : std::string("无人占领"));
+    if (m_txt_noGuild)
+        m_txt_noGuild->SetText(owner != nullptr ? owner->unionName().value_or("") : std::string("无人占领"));
     if (m_txt_power) m_txt_power->SetText(GameTools::FormatNumber(row->iFight));
     const std::string icon = row->sIconPath.value_or("");
     if (!icon.empty()) tasks::Forget(LoadSpriteInto(m_img_icon, icon));
@@ -233,8 +234,7 @@ void UIGalaxyShopPop::InitShopAndGoods() {
         game::Log::err("星港商店缺少行模板");
         return;
     }
-    while (shopList.size() < least && AddRow(shopList, m_shopItem, m_shopParent, false)) {
-    }
+    while (shopList.size() < least && AddRow(shopList, m_shopItem, m_shopParent, false)) {}
 
     game::GalaxyPlayerManager& player = game::GalaxyPlayerManager::Instance();
     std::vector<game::pb::ProtoStarPortShopItemInfo> allGoods;
@@ -263,8 +263,7 @@ void UIGalaxyShopPop::InitShopAndGoods() {
         shopList[i]->SetDef();
     }
 
-    while (goodsList.size() < least && AddRow(goodsList, m_goodsItem, m_goodsParent, true)) {
-    }
+    while (goodsList.size() < least && AddRow(goodsList, m_goodsItem, m_goodsParent, true)) {}
     std::size_t shown = 0;
     if (player.moneyList && !allGoods.empty()) {
         for (const game::pb::Int2Long& held : *player.moneyList) {

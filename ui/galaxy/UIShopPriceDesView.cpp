@@ -253,7 +253,8 @@ void UIShopPriceDesView::Update() {
     const float now = engine::Time::time();
     if (now - lastTime < 1.0f) return;
     lastTime = now;
-    if (game::GalaxyPlayerManager::Instance().NextRefreshTime < game::ServerTimeUtil::Instance().GetBattleServerTime()) {
+    if (game::GalaxyPlayerManager::Instance().NextRefreshTime <
+        game::ServerTimeUtil::Instance().GetBattleServerTime()) {
         SendPriceRequest();
         engine::Debug::Log("发送获取商品信息");
     }
