@@ -131,6 +131,25 @@ TEST_F(ShopPopTest, PlayerGoodsShowTheAveragePriceAndOnlyGoodsThePortsTrade) {
     EXPECT_EQ(opened.at(0), (std::vector<std::int64_t>{11, 100, 1, 6, 80}));
 }
 
+TEST_F(ShopPopTest, ABagRefreshRebuildsBothListsOnTheSameRows) {
+    pb::ProtoStarPortInfo& port = AddPort(3, 0, {{11, 5, 100, 0}, {12, 5, 80, 0}});
+    Hold(101, 2);
+    Open(3);
+    UI::UIGalaxyShopItem* second = PortRow(1);
+    ASSERT_TRUE(second->m_isHave);
+    ASSERT_TRUE(GoodsRow(0)->m_isHave);
+    port.shopItems().pop_back();
+    State().moneyList->front().SetValue(0);
+    GameEventCenter::Instance().Post(GameEventID::RefreshGalaxyBagShow);
+    EXPECT_EQ(pop->shopList.size(), 8u);
+    EXPECT_EQ(PortRow(1), second);
+    EXPECT_FALSE(second->m_isHave);
+    EXPECT_FALSE(GoodsRow(0)->m_isHave);
+    pop->Close();
+    GameEventCenter::Instance().Post(GameEventID::RefreshGalaxyBagShow);
+    EXPECT_TRUE(pop->shopList.empty()) << "a closed shop no longer listens";
+}
+
 TEST_F(ShopPopTest, ARowRefusesTheTradeItsPortDoesNotAllow) {
     AddPort(1, 0, {{11, 5, 100, 0}});
     Hold(101, 3);
