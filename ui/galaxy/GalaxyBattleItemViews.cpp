@@ -46,11 +46,12 @@ bool IsOwnUnion(std::int64_t unionUnique) {
     return own != nullptr && own->unionUnique() == unionUnique;
 }
 
-}  // namespace
-
+// "交互关系: " with the friendly or hostile word, as the three items show it.
 std::string GalaxyRelationText(bool friendly) {
     return friendly ? "交互关系: <color=#5FAF6E>友好</color>" : "交互关系: <color=#D45245>敌对</color>";
 }
+
+}  // namespace
 
 void UIGalaxyBattleItemView::OnRefreshShow(const game::pb::ProtoStarPortInfo* info) {
     HOTFIX_HOOK(PortMethod::OnRefreshShow, void, this, info);

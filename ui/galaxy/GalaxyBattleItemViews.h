@@ -9,7 +9,6 @@
 // item's last text field (m_txt_noGuild on the port items).
 
 #include <cstdint>
-#include <string>
 
 #include "platform/engine/Component.h"
 #include "platform/engine/Ref.h"
@@ -19,9 +18,6 @@
 #include "protocol/messages/galaxy_objects.pb.h"
 
 namespace UI {
-
-// "交互关系: " with the friendly or hostile word, as the three items show it.
-std::string GalaxyRelationText(bool friendly);
 
 class UIGalaxyBattleItemView final : public engine::Behaviour, public engine::ISerializedFields {
 public:

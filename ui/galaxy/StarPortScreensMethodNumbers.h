@@ -143,6 +143,7 @@ enum class UIShopPriceDesView : std::int32_t {
     OnRefreshTimeShow,
     CompareMyClass,
     Update,
+    ClearItems,
 };
 
 enum class UIShopPriceDesItem : std::int32_t {

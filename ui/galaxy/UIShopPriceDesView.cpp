@@ -156,6 +156,7 @@ void UIShopPriceDesView::OnClose() {
 }
 
 void UIShopPriceDesView::ClearItems() {
+    HOTFIX_HOOK(Method::ClearItems, void, this);
     for (const engine::Ref<UIShopPriceDesItem>& row : lists) {
         if (row) engine::Object::Destroy(row->gameObject());
     }

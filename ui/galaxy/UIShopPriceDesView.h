@@ -54,6 +54,8 @@ public:
     void Register();
     void UnRegister();
     void OnClose();
+    // Destroys every row and empties `lists`.
+    void ClearItems();
     void SetShopDesDataInfo();
     void OnRefreshOpenOrCloseShow(bool state, std::int32_t shopID);
     void OnRefreshTimeShow();
@@ -72,9 +74,6 @@ public:
     engine::Ref<engine::GameObject> m_shopDesItem;
     std::vector<engine::Ref<UIShopPriceDesItem>> lists;
     float lastTime = 0.0f;
-
-private:
-    void ClearItems();
 };
 
 }  // namespace UI
