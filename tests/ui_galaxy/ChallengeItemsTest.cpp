@@ -1,0 +1,166 @@
+// The challenge target items: owner, power and relation of a star port, a union port
+// and a player's fleet, and what their buttons start.
+
+#include <string>
+#include <vector>
+
+#include <fmt/format.h>
+
+#include "config/CSVGlobalParam.h"
+#include "config/tables/CSVStarEventConfig.h"
+#include "config/tables/CSVUnionGalaxyPortConfig.h"
+#include "core/lua/CSCalLuaEventCenter.h"
+#include "core/ui/GameTools.h"
+#include "tests/ui_galaxy/StarPortScreensFixture.h"
+#include "ui/galaxy/GalaxyBattleItemViews.h"
+
+namespace game::testing {
+namespace {
+
+constexpr const char* kFriendly = "交互关系: <color=#5FAF6E>友好</color>";
+constexpr const char* kHostile = "交互关系: <color=#D45245>敌对</color>";
+
+class ChallengeItemsTest : public StarPortScreensTest {
+protected:
+    void SetUp() override {
+        StarPortScreensTest::SetUp();
+        Gameplay::CSCalLuaEventCenter::Instance().openGalaxyBattleUI = [this](std::int32_t id, bool open) {
+            heard.push_back(fmt::format("openGalaxyBattleUI({0}, {1})", id, open));
+        };
+        own->SetUnionUnique(55);
+    }
+    void TearDown() override {
+        Gameplay::CSCalLuaEventCenter::Instance().openGalaxyBattleUI = {};
+        StarPortScreensTest::TearDown();
+    }
+    // An item of type T on a node whose texts are the children named after its fields.
+    template <class T>
+    T* Item(const std::string& typeName, const std::vector<std::string>& fields) {
+        std::vector<std::string> paths;
+        std::string refs;
+        for (const std::string& field : fields) {
+            paths.push_back(field + ":Text");
+            refs += (refs.empty() ? "" : ", ") + fmt::format(R"("{0}": {{"object": "{0}"}})", field);
+        }
+        paths.push_back(":" + typeName + "={" + refs + "}");
+        return uibattletest::BuildPartTree("item", paths)->gameObject()->template GetComponent<T>();
+    }
+    template <class T>
+    static std::string Text(T* item, const std::string& field) {
+        return TextAt(item->transform(), field);
+    }
+    static pb::ProtoStarPortInfo PortOf(std::int32_t id, std::int64_t unionUnique, std::vector<std::int32_t> powers) {
+        pb::ProtoStarPortInfo port;
+        port.SetId(id);
+        if (unionUnique != 0) {
+            port.MutableUnionInfo().SetUnionName(std::string("Union"));
+            port.MutableUnionInfo().SetUnionUnique(unionUnique);
+        }
+        for (std::int32_t power : powers) {
+            pb::ProtoBattlePlayerInfo defender;
+            defender.SetPower(power);
+            port.defendPlayerInfos().push_back(defender);
+        }
+        return port;
+    }
+};
+
+TEST_F(ChallengeItemsTest, AStarPortShowsItsOwnerPowerAndRelation) {
+    auto* item = Item<UI::UIGalaxyBattleItemView>(
+        "UIGalaxyBattleItemView",
+        {"m_txt_galaxyName", "m_txt_camp", "m_txt_guildName", "m_txt_guildPower", "m_txt_noGuild"});
+    const pb::ProtoStarPortInfo owned = PortOf(2, 55, {60000, 50000});
+    item->OnRefreshShow(&owned);
+    EXPECT_EQ(Text(item, "m_txt_galaxyName"), "T:702");
+    EXPECT_EQ(Text(item, "m_txt_camp"), "军团");
+    EXPECT_EQ(Text(item, "m_txt_guildName"), "星港归属: Union");
+    EXPECT_EQ(Text(item, "m_txt_guildPower"), "星港战力: " + GameTools::GameTools::FormatNumber(std::int64_t{110000}));
+    EXPECT_EQ(Text(item, "m_txt_noGuild"), kFriendly);
+
+    const pb::ProtoStarPortInfo rival = PortOf(2, 56, {});
+    item->OnRefreshShow(&rival);
+    EXPECT_EQ(Text(item, "m_txt_noGuild"), kHostile);
+    const pb::ProtoStarPortInfo free = PortOf(2, 0, {70000});
+    item->OnRefreshShow(&free);
+    EXPECT_EQ(Text(item, "m_txt_guildName"), "星港归属: T:1204");
+    EXPECT_EQ(Text(item, "m_txt_guildPower"), "星港战力: 5000");
+    EXPECT_EQ(Text(item, "m_txt_noGuild"), kHostile);
+
+    log->Reset();
+    item->OnRefreshShow(nullptr);
+    EXPECT_TRUE(AnyContains(log->Errors(), "星港信息空的"));
+    EXPECT_EQ(item->m_galaxyID, 2);
+}
+
+TEST_F(ChallengeItemsTest, TheStarPortButtonFinishesOnlyAnEntrustOfThatPort) {
+    Load<CSV::CSVStarEventConfig>(
+        "{ [31] = Row{ ID = 31, Type = 2, Param = '2' },"
+        "  [32] = Row{ ID = 32, Type = 2, Param = '3' },"
+        "  [33] = Row{ ID = 33, Type = 1, Param = '2' } }");
+    auto* item = Item<UI::UIGalaxyBattleItemView>("UIGalaxyBattleItemView", {"m_txt_galaxyName"});
+    const pb::ProtoStarPortInfo port = PortOf(2, 0, {});
+    item->OnRefreshShow(&port);
+    for (std::int32_t task : {-1, 32, 33}) {
+        starPorts.taskId = task;
+        item->OnClickBattle();
+        EXPECT_TRUE(sent->requests.empty()) << task;
+    }
+    starPorts.taskId = 31;
+    item->OnClickBattle();
+    EXPECT_EQ(sent->Only<pb::C2SFinishEntrust>().entrustId(), 31);
+    EXPECT_EQ(heard, std::vector<std::string>(4, "openGalaxyBattleUI(2, true)"));
+}
+
+TEST_F(ChallengeItemsTest, AUnionPortShowsItsRowsPowerAndAsksForItsDetails) {
+    Load<CSV::CSVUnionGalaxyPortConfig>("{ [21] = Row{ ID = 21, Name = 721, Power = 90000 } }");
+    auto* item = Item<UI::UIGensGalaxyBattleItemView>(
+        "UIGensGalaxyBattleItemView",
+        {"m_txt_galaxyPortName", "m_txt_camp", "m_txt_guildName", "m_txt_galaxyPower", "m_txt_noGuild"});
+    pb::ProtoStarPortGensInfo port;
+    port.SetSrlId(9001);
+    port.SetGensPortId(21);
+    item->OnRefreshShow(&port);
+    EXPECT_EQ(Text(item, "m_txt_galaxyPortName"), "T:721");
+    EXPECT_EQ(Text(item, "m_txt_galaxyPower"), "星港战力: 0");
+    EXPECT_EQ(Text(item, "m_txt_noGuild"), kHostile);
+    port.MutableUnionInfo().SetUnionName(std::string("Ours"));
+    port.MutableUnionInfo().SetUnionUnique(55);
+    item->OnRefreshShow(&port);
+    EXPECT_EQ(Text(item, "m_txt_guildName"), "军团星港: Ours");
+    EXPECT_EQ(Text(item, "m_txt_galaxyPower"), "星港战力: 90000");
+    EXPECT_EQ(Text(item, "m_txt_noGuild"), kFriendly);
+    item->OnClickBattle();
+    EXPECT_EQ(sent->Only<pb::C2SGetStarPortGensInfo>().srlId(), 9001);
+}
+
+TEST_F(ChallengeItemsTest, APlayerChallengeRefusesInLifesavingModeBeforeAnythingElse) {
+    Load<CSV::CSVGlobalParam>("{ [1] = Row{ ID = 1, Key = 'GalaxyFailGuardTime', Value = '30000', Type = 1 } }");
+    Load<CSV::CSVLicenceConfig>("{ [1] = Row{ ID = 1, Type = 3, Level = 1, Param = '5' } }");
+    auto* item =
+        Item<UI::UIPlayerBattleItemView>("UIPlayerBattleItemView", {"m_txt_name", "m_txt_power", "m_txt_relation"});
+    Frames(1, 0.1f);
+    EXPECT_FLOAT_EQ(item->GalaxyFailGuardTime, 30.0f);
+    pb::ProtoFighterInfo rival;
+    rival.SetPlayerId(42);
+    rival.SetPlayerName(std::string("Rival"));
+    rival.SetPower(60000);
+    item->OnRefreshShow(&rival);
+    EXPECT_EQ(Text(item, "m_txt_name"), "所属军团:Rival");
+    EXPECT_EQ(Text(item, "m_txt_power"), "舰队战力:60000");
+    EXPECT_EQ(Text(item, "m_txt_relation"), kHostile);
+
+    own->SetBattleLicenceLv(2);
+    State().IsLifesavingShip = true;
+    item->OnClickBattle();
+    EXPECT_EQ(Toasts(), "T:Lifesaving_Mode_Limitation");
+    State().IsLifesavingShip = false;
+    item->OnClickBattle();
+    EXPECT_EQ(Toasts(), "T:galaxy_fighting_max_num") << "no plunder licence row at level 2";
+    EXPECT_TRUE(sent->requests.empty());
+    own->SetBattleLicenceLv(1);
+    item->OnClickBattle();
+    EXPECT_EQ(sent->Only<pb::C2SChallangeGalaxyEnemy>().playerId(), 42);
+}
+
+}  // namespace
+}  // namespace game::testing
