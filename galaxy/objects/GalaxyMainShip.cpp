@@ -104,6 +104,7 @@ void GalaxyMainShip::StartJoystickMove() {
     lastSendTime = -std::numeric_limits<float>::infinity();
     if (FleetMain != nullptr) FleetMain->StartMove();
     m_IsJoystickMoving = true;
+    GalaxyPlayerManager::Instance().OnRefreshOre(false);
     GalaxyPlayerManager::Instance().ShowRingTaskExplor(false);
 }
 

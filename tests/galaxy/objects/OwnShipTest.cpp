@@ -2,6 +2,7 @@
 
 #include "config/tables/CSVMapConfig.h"
 #include "core/events/GameEventCenter.h"
+#include "core/lua/CSCalLuaEventCenter.h"
 #include "protocol/messages/galaxy_entry.pb.h"
 #include "tests/battle/geometry/LogContains.h"
 #include "tests/galaxy/objects/FleetFixture.h"
@@ -41,9 +42,13 @@ protected:
 };
 
 TEST_F(OwnShipTest, AJoystickMoveReportsAtOnceThenEveryShipMoveSynTimeAndStopsOnRelease) {
+    std::vector<bool> oreShown;
+    Gameplay::CSCalLuaEventCenter::Instance().receiveRefreshOre = [&oreShown](bool show) { oreShown.push_back(show); };
     Steer({1.0f, 0.0f});
     Tick();
     EXPECT_EQ(Reports(), 1u) << "the first frame reports at once";
+    EXPECT_EQ(oreShown, std::vector<bool>{false}) << "the move hides the ore overlay";
+    Gameplay::CSCalLuaEventCenter::Instance().receiveRefreshOre = {};
     EXPECT_TRUE(fleets.FleetMain()->IsMoving);
     for (int i = 0; i < 3; ++i) Tick();
     EXPECT_EQ(Reports(), 1u) << "0.375 s after the first report";
