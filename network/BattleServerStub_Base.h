@@ -11,82 +11,89 @@
 #include "protocol/messages/gens_galaxy.pb.h"
 #include "network/IStub.h"
 
-// The messages that the compiled handlers of the battle server take, in
-// handler slot order.
-#define BATTLE_SERVER_MESSAGES(X)         \
-    X(S2CFightPing)                       \
-    X(S2CEnterGalaxyRoom)                 \
-    X(S2CChangeGalaxyPosition)            \
-    X(S2CChallangeGalaxyEnemy)            \
-    X(S2CStarPortChallenge)               \
-    X(S2CStarPortChallengeResult)         \
-    X(S2CNotifyGalaxyBattleResult)        \
-    X(S2CExitGalaxyRoom)                  \
-    X(S2CNotifyGalaxyChange)              \
-    X(S2CDefendStarPort)                  \
-    X(S2CGetGalaxyDefendInfo)             \
-    X(S2CBuyStarPortItem)                 \
-    X(S2CGalaxyMine)                      \
-    X(S2CChallengeEntrustChapter)         \
-    X(S2CNotifyEntrustChapterResult)      \
-    X(S2CGetGalaxyEntrustInfo)            \
-    X(S2CFinishEntrust)                   \
-    X(S2CGalaxyMineChange)                \
-    X(S2CChooseGalaxyRoom)                \
-    X(S2CAddUserScreen)                   \
-    X(S2CRemoveUserScreen)                \
-    X(S2CGalaxyFighterChange)             \
-    X(S2CCostEnergy)                      \
-    X(S2CRecoveryAllEnergy)               \
-    X(S2CRecoveryEnergy)                  \
-    X(S2CGetStarPortShopItemInfo)         \
-    X(S2CLocateGensGalaxyPort)            \
-    X(S2CStarPortGensChallenge)           \
-    X(S2CStarPortGensChallengeResult)     \
-    X(S2CGalaxyNPCChallenge)              \
-    X(S2CGalaxyNPCChallengeResult)        \
-    X(S2CChallengeMonsterMine)            \
-    X(S2CChallengeMonsterMineResult)      \
-    X(S2CStarPortGensChange)              \
-    X(S2CGalaxySkillStart)                \
-    X(S2CAddGalaxySkillBuff)              \
-    X(S2CRemoveGalaxySkillBuff)           \
-    X(S2CGetGalaxyPlanetInfo)             \
-    X(S2CGalaxyPlanetChallenge)           \
-    X(S2CGetGalaxyPlanetDefendHistory)    \
-    X(S2CGalaxyPlanetChallengeResult)     \
-    X(S2CRecycleMine)                     \
-    X(S2CNPCMove)                         \
-    X(S2CNPCStopMove)                     \
-    X(S2CGensGalaxyPortSkip)              \
-    X(S2CPlanetItemLevelUp)               \
-    X(S2CBuyPlanetItem)                   \
-    X(S2CCheckShipToBornGalaxy)           \
-    X(S2CGetPlanetShopItemInfo)           \
-    X(S2CAcceptEntrust)                   \
-    X(S2CForgiveEntrust)                  \
-    X(S2CGetStarPortEntrustInfo)          \
-    X(S2CPlanetPullBack)                  \
-    X(S2CChallengeBattleSunMonster)       \
-    X(S2CChallengeBattleSunMonsterResult) \
-    X(S2CBattleSunMonsterChange)          \
-    X(S2CStartBattleSun)                  \
-    X(S2CBattleSunFinished)               \
-    X(S2CCreatePlayerStarPort)            \
-    X(S2CLocatePlayerStarPort)            \
-    X(S2CGetPlayerStarPortDetail)         \
-    X(S2CGalaxyPlayerStarPortChange)      \
-    X(S2CPlayerStarPortReward)            \
-    X(S2CStealPlayerStarPort)             \
-    X(S2CGetSelfPlayerStarPort)           \
-    X(S2CApplyFollow)                     \
-    X(S2CInviteFollow)                    \
-    X(S2CConfirmFollow)                   \
-    X(S2CNotifyFollowSkipGalaxy)          \
-    X(S2CGalaxyBuffChange)                \
-    X(S2CSyncGensGalaxyPort)              \
-    X(S2CStartDeclareBattleSun)           \
-    X(S2CStopDeclareBattleSun)
+// The messages of the battle server that the compiled stub takes, in handler slot order,
+// each under the one who answers it: NET the network itself (the heartbeat), GALAXY the
+// galaxy world's handlers (IBattleServerHandlers), IDLE taken and left empty, LUA left to
+// the Lua scripts (the base's empty handler).
+#define BATTLE_SERVER_ROUTES(NET, GALAXY, IDLE, LUA) \
+    NET(S2CFightPing)                           \
+    GALAXY(S2CEnterGalaxyRoom)                  \
+    GALAXY(S2CChangeGalaxyPosition)             \
+    GALAXY(S2CChallangeGalaxyEnemy)             \
+    GALAXY(S2CStarPortChallenge)                \
+    GALAXY(S2CStarPortChallengeResult)          \
+    GALAXY(S2CNotifyGalaxyBattleResult)         \
+    GALAXY(S2CExitGalaxyRoom)                   \
+    GALAXY(S2CNotifyGalaxyChange)               \
+    GALAXY(S2CDefendStarPort)                   \
+    GALAXY(S2CGetGalaxyDefendInfo)              \
+    GALAXY(S2CBuyStarPortItem)                  \
+    GALAXY(S2CGalaxyMine)                       \
+    GALAXY(S2CChallengeEntrustChapter)          \
+    GALAXY(S2CNotifyEntrustChapterResult)       \
+    IDLE(S2CGetGalaxyEntrustInfo)               \
+    GALAXY(S2CFinishEntrust)                    \
+    GALAXY(S2CGalaxyMineChange)                 \
+    IDLE(S2CChooseGalaxyRoom)                   \
+    GALAXY(S2CAddUserScreen)                    \
+    GALAXY(S2CRemoveUserScreen)                 \
+    GALAXY(S2CGalaxyFighterChange)              \
+    GALAXY(S2CCostEnergy)                       \
+    GALAXY(S2CRecoveryAllEnergy)                \
+    GALAXY(S2CRecoveryEnergy)                   \
+    GALAXY(S2CGetStarPortShopItemInfo)          \
+    GALAXY(S2CLocateGensGalaxyPort)             \
+    GALAXY(S2CStarPortGensChallenge)            \
+    GALAXY(S2CStarPortGensChallengeResult)      \
+    GALAXY(S2CGalaxyNPCChallenge)               \
+    GALAXY(S2CGalaxyNPCChallengeResult)         \
+    GALAXY(S2CChallengeMonsterMine)             \
+    GALAXY(S2CChallengeMonsterMineResult)       \
+    GALAXY(S2CStarPortGensChange)               \
+    GALAXY(S2CGalaxySkillStart)                 \
+    GALAXY(S2CAddGalaxySkillBuff)               \
+    GALAXY(S2CRemoveGalaxySkillBuff)            \
+    GALAXY(S2CGetGalaxyPlanetInfo)              \
+    GALAXY(S2CGalaxyPlanetChallenge)            \
+    GALAXY(S2CGetGalaxyPlanetDefendHistory)     \
+    GALAXY(S2CGalaxyPlanetChallengeResult)      \
+    GALAXY(S2CRecycleMine)                      \
+    GALAXY(S2CNPCMove)                          \
+    GALAXY(S2CNPCStopMove)                      \
+    GALAXY(S2CGensGalaxyPortSkip)               \
+    GALAXY(S2CPlanetItemLevelUp)                \
+    GALAXY(S2CBuyPlanetItem)                    \
+    GALAXY(S2CCheckShipToBornGalaxy)            \
+    LUA(S2CGetPlanetShopItemInfo)               \
+    LUA(S2CAcceptEntrust)                       \
+    LUA(S2CForgiveEntrust)                      \
+    LUA(S2CGetStarPortEntrustInfo)              \
+    GALAXY(S2CPlanetPullBack)                   \
+    GALAXY(S2CChallengeBattleSunMonster)        \
+    LUA(S2CChallengeBattleSunMonsterResult)     \
+    GALAXY(S2CBattleSunMonsterChange)           \
+    GALAXY(S2CStartBattleSun)                   \
+    GALAXY(S2CBattleSunFinished)                \
+    LUA(S2CCreatePlayerStarPort)                \
+    GALAXY(S2CLocatePlayerStarPort)             \
+    LUA(S2CGetPlayerStarPortDetail)             \
+    GALAXY(S2CGalaxyPlayerStarPortChange)       \
+    LUA(S2CPlayerStarPortReward)                \
+    LUA(S2CStealPlayerStarPort)                 \
+    GALAXY(S2CGetSelfPlayerStarPort)            \
+    LUA(S2CApplyFollow)                         \
+    LUA(S2CInviteFollow)                        \
+    LUA(S2CConfirmFollow)                       \
+    GALAXY(S2CNotifyFollowSkipGalaxy)           \
+    GALAXY(S2CGalaxyBuffChange)                 \
+    LUA(S2CSyncGensGalaxyPort)                  \
+    GALAXY(S2CStartDeclareBattleSun)            \
+    GALAXY(S2CStopDeclareBattleSun)
+
+#define BATTLE_SERVER_MESSAGES(X) BATTLE_SERVER_ROUTES(X, X, X, X)
+#define GAME_STUB_SKIP_(Name)
+// The messages BattleServerStub hands to the galaxy world, in slot order.
+#define BATTLE_SERVER_GALAXY_MESSAGES(X) BATTLE_SERVER_ROUTES(GAME_STUB_SKIP_, X, GAME_STUB_SKIP_, GAME_STUB_SKIP_)
 
 namespace game {
 
