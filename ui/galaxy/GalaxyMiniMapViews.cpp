@@ -128,6 +128,37 @@ void GalaxyMiniMapBaseView::DestroyAll(Dictionary<K, engine::Ref<engine::Transfo
     markers.Clear();
 }
 
+template <class K>
+engine::GameObject* GalaxyMiniMapBaseView::AddKeyedMarker(Dictionary<K, engine::Ref<engine::Transform>>& markers,
+                                                          K key, engine::Vector2 coord) {
+    if (markers.ContainsKey(key)) return nullptr;
+    engine::GameObject* marker = CreateMarker(coord);
+    if (marker != nullptr) markers[key] = marker->transform();
+    return marker;
+}
+
+template <class K>
+void GalaxyMiniMapBaseView::RemoveKeyedMarker(Dictionary<K, engine::Ref<engine::Transform>>& markers, K key) {
+    engine::Ref<engine::Transform> marker;
+    if (markers.Remove(key, marker) && marker) engine::Object::Destroy(marker->gameObject());
+}
+
+template <class K>
+void GalaxyMiniMapBaseView::PlaceKeyedMarker(Dictionary<K, engine::Ref<engine::Transform>>& markers, K key,
+                                             engine::Vector3 local, engine::Quaternion rotation) {
+    engine::Ref<engine::Transform>* marker = markers.Find(key);
+    if (marker == nullptr || !*marker) return;
+    (*marker)->SetLocalPosition(local);
+    (*marker)->SetRotation(rotation);
+}
+
+template <class K>
+void GalaxyMiniMapBaseView::HideKeyed(Dictionary<K, engine::Ref<engine::Transform>>& markers, bool& shown) {
+    GalaxyMiniMapBaseView::Hide();
+    DestroyAll(markers);
+    shown = false;
+}
+
 // ---- fleets
 
 void GalaxyShipView::Show() {
@@ -142,18 +173,13 @@ void GalaxyShipView::Show() {
 
 void GalaxyShipView::Hide() {
     HOTFIX_HOOK(methods::GalaxyShipView::Hide, void, this);
-    GalaxyMiniMapBaseView::Hide();
-    DestroyAll(dict);
-    galaxyDict = false;
+    HideKeyed(dict, galaxyDict);
 }
 
 void GalaxyShipView::AddShipPoint(IHudShip* ship) {
     HOTFIX_HOOK(methods::GalaxyShipView::AddShipPoint, void, this, ship);
-    if (ship == nullptr || dict.ContainsKey(ship->UID())) return;
-    engine::GameObject* marker = CreateMarker(ship->Pos());
-    if (marker == nullptr) return;
-    dict[ship->UID()] = marker->transform();
-    Tint(marker, ShipColor(*ship));
+    if (ship == nullptr) return;
+    if (engine::GameObject* marker = AddKeyedMarker(dict, ship->UID(), ship->Pos())) Tint(marker, ShipColor(*ship));
 }
 
 std::string GalaxyShipView::ShipColor(const IHudShip& ship) {
@@ -169,9 +195,7 @@ std::string GalaxyShipView::ShipColor(const IHudShip& ship) {
 
 void GalaxyShipView::DelShipPoint(IHudShip* ship) {
     HOTFIX_HOOK(methods::GalaxyShipView::DelShipPoint, void, this, ship);
-    if (ship == nullptr) return;
-    engine::Ref<engine::Transform> marker;
-    if (dict.Remove(ship->UID(), marker) && marker) engine::Object::Destroy(marker->gameObject());
+    if (ship != nullptr) RemoveKeyedMarker(dict, ship->UID());
 }
 
 engine::Vector2 GalaxyShipView::SyncShipPos() {
@@ -183,10 +207,7 @@ engine::Vector2 GalaxyShipView::SyncShipPos() {
         IHudShip* ship = fleet != nullptr ? fleet->Main() : nullptr;
         if (ship == nullptr) continue;
         if (ship->IsOwnMainShip()) own = ship->Pos();
-        if (engine::Ref<engine::Transform>* marker = dict.Find(ship->UID()); marker != nullptr && *marker) {
-            (*marker)->SetLocalPosition(Local(ship->Pos(), k));
-            (*marker)->SetRotation(ship->Rotation());
-        }
+        PlaceKeyedMarker(dict, ship->UID(), Local(ship->Pos(), k), ship->Rotation());
     }
     return own;
 }
@@ -203,18 +224,13 @@ void GalaxyNpcView::Show() {
 
 void GalaxyNpcView::Hide() {
     HOTFIX_HOOK(methods::GalaxyNpcView::Hide, void, this);
-    GalaxyMiniMapBaseView::Hide();
-    DestroyAll(dict);
-    galaxyDict = false;
+    HideKeyed(dict, galaxyDict);
 }
 
 void GalaxyNpcView::AddNpcPoint(IHudShip* ship) {
     HOTFIX_HOOK(methods::GalaxyNpcView::AddNpcPoint, void, this, ship);
-    if (ship == nullptr || dict.ContainsKey(ship->UID())) return;
-    engine::GameObject* marker = CreateMarker(ship->Pos());
-    if (marker == nullptr) return;
-    dict[ship->UID()] = marker->transform();
-    Tint(marker, NpcColor(*ship));
+    if (ship == nullptr) return;
+    if (engine::GameObject* marker = AddKeyedMarker(dict, ship->UID(), ship->Pos())) Tint(marker, NpcColor(*ship));
 }
 
 std::string GalaxyNpcView::NpcColor(const IHudShip& ship) {
@@ -234,9 +250,7 @@ std::string GalaxyNpcView::NpcColor(const IHudShip& ship) {
 
 void GalaxyNpcView::DelNpcPoint(IHudShip* ship) {
     HOTFIX_HOOK(methods::GalaxyNpcView::DelNpcPoint, void, this, ship);
-    if (ship == nullptr) return;
-    engine::Ref<engine::Transform> marker;
-    if (dict.Remove(ship->UID(), marker) && marker) engine::Object::Destroy(marker->gameObject());
+    if (ship != nullptr) RemoveKeyedMarker(dict, ship->UID());
 }
 
 void GalaxyNpcView::SyncPos() {
@@ -245,11 +259,7 @@ void GalaxyNpcView::SyncPos() {
     const float k = MinMap();
     for (IHudFleet* npc : World().Npcs()) {
         IHudShip* ship = npc != nullptr ? npc->Main() : nullptr;
-        if (ship == nullptr) continue;
-        if (engine::Ref<engine::Transform>* marker = dict.Find(ship->UID()); marker != nullptr && *marker) {
-            (*marker)->SetLocalPosition(Local(ship->Pos(), k));
-            (*marker)->SetRotation(ship->Rotation());
-        }
+        if (ship != nullptr) PlaceKeyedMarker(dict, ship->UID(), Local(ship->Pos(), k), ship->Rotation());
     }
 }
 
@@ -384,25 +394,20 @@ void SunMonsterView::Show() {
 
 void SunMonsterView::Hide() {
     HOTFIX_HOOK(methods::SunMonsterView::Hide, void, this);
-    GalaxyMiniMapBaseView::Hide();
-    DestroyAll(dict);
-    galaxyDict = false;
+    HideKeyed(dict, galaxyDict);
 }
 
 void SunMonsterView::AddSunMonster(SunMonster* monster) {
     HOTFIX_HOOK(methods::SunMonsterView::AddSunMonster, void, this, monster);
-    if (monster == nullptr || !monster->Data || dict.ContainsKey(monster->Data->srlId())) return;
-    engine::GameObject* marker = CreateMarker(monster->Coord());
-    if (marker == nullptr) return;
-    dict[monster->Data->srlId()] = marker->transform();
-    SetIcon(marker, monster->Conf ? monster->Conf->sMapIcon : std::nullopt);
+    if (monster == nullptr || !monster->Data) return;
+    if (engine::GameObject* marker = AddKeyedMarker(dict, monster->Data->srlId(), monster->Coord())) {
+        SetIcon(marker, monster->Conf ? monster->Conf->sMapIcon : std::nullopt);
+    }
 }
 
 void SunMonsterView::RemoveSunMonster(SunMonster* monster) {
     HOTFIX_HOOK(methods::SunMonsterView::RemoveSunMonster, void, this, monster);
-    if (monster == nullptr || !monster->Data) return;
-    engine::Ref<engine::Transform> marker;
-    if (dict.Remove(monster->Data->srlId(), marker) && marker) engine::Object::Destroy(marker->gameObject());
+    if (monster != nullptr && monster->Data) RemoveKeyedMarker(dict, monster->Data->srlId());
 }
 
 void SunMonsterView::SyncPos(SunMonster* monster) {
@@ -428,25 +433,20 @@ void PlayerPortView::Show() {
 
 void PlayerPortView::Hide() {
     HOTFIX_HOOK(methods::PlayerPortView::Hide, void, this);
-    GalaxyMiniMapBaseView::Hide();
-    DestroyAll(dict);
-    galaxyDict = false;
+    HideKeyed(dict, galaxyDict);
 }
 
 void PlayerPortView::AddPlayerPort(PlayerStarPort* port) {
     HOTFIX_HOOK(methods::PlayerPortView::AddPlayerPort, void, this, port);
-    if (port == nullptr || !port->Data || dict.ContainsKey(port->Data->srlId())) return;
-    engine::GameObject* marker = CreateMarker(port->Coord());
-    if (marker == nullptr) return;
-    dict[port->Data->srlId()] = marker->transform();
-    SetIcon(marker, port->Conf ? port->Conf->sMapIcon : std::nullopt);
+    if (port == nullptr || !port->Data) return;
+    if (engine::GameObject* marker = AddKeyedMarker(dict, port->Data->srlId(), port->Coord())) {
+        SetIcon(marker, port->Conf ? port->Conf->sMapIcon : std::nullopt);
+    }
 }
 
 void PlayerPortView::RemovePlayerPort(PlayerStarPort* port) {
     HOTFIX_HOOK(methods::PlayerPortView::RemovePlayerPort, void, this, port);
-    if (port == nullptr || !port->Data) return;
-    engine::Ref<engine::Transform> marker;
-    if (dict.Remove(port->Data->srlId(), marker) && marker) engine::Object::Destroy(marker->gameObject());
+    if (port != nullptr && port->Data) RemoveKeyedMarker(dict, port->Data->srlId());
 }
 
 // ---- boss indicators

@@ -55,6 +55,21 @@ protected:
     // Destroys and empties a keyed marker map.
     template <class K>
     static void DestroyAll(Dictionary<K, engine::Ref<engine::Transform>>& markers);
+    // A new marker at `coord` filed under `key`; null when the key has one already or there
+    // is no template.
+    template <class K>
+    engine::GameObject* AddKeyedMarker(Dictionary<K, engine::Ref<engine::Transform>>& markers, K key,
+                                       engine::Vector2 coord);
+    // The marker filed under `key` destroyed, if there is one.
+    template <class K>
+    static void RemoveKeyedMarker(Dictionary<K, engine::Ref<engine::Transform>>& markers, K key);
+    // The marker filed under `key`, if any, placed at `coord` and turned to `rotation`.
+    template <class K>
+    static void PlaceKeyedMarker(Dictionary<K, engine::Ref<engine::Transform>>& markers, K key,
+                                 engine::Vector3 local, engine::Quaternion rotation);
+    // The hide of the keyed layers: the base's, then every keyed marker; the layer is off.
+    template <class K>
+    void HideKeyed(Dictionary<K, engine::Ref<engine::Transform>>& markers, bool& shown);
 };
 
 // Fleets at full depth: one tinted marker per fleet's main ship, moved every sync.
