@@ -33,9 +33,11 @@ protected:
     }
 
     // A fighter filed under a centred box of the given size.
-    ShapedFighter& AddBox(uint32_t srl, Vector2 centre, float width, float height) {
+    ShapedFighter& AddBox(uint32_t srl, Vector2 centre, float width, float height,
+                          EFighterType kind = EFighterType::Monster) {
         shapes.push_back(CreateShape(EShapeType::Rect, centre, kUp, {width, height}, true));
         fighters.push_back(std::make_unique<ShapedFighter>(srl, shapes.back().get()));
+        fighters.back()->kind = kind;
         grid.RegisterFighter2Grid(fighters.back().get());
         return *fighters.back();
     }
@@ -185,7 +187,7 @@ TEST_F(FighterGridMgrTest, KindQueryAnswersTheFilteredWalkInItsOrder) {
     std::uniform_real_distribution<float> size(0.5f, 25.0f);
     for (uint32_t srl = 1; srl <= 60; ++srl) {
         const float side = srl % 4 == 0 ? size(random) : 1.0f;
-        AddBox(srl, {coordinate(random), coordinate(random)}, side, side).kind = kinds[srl % 3];
+        AddBox(srl, {coordinate(random), coordinate(random)}, side, side, kinds[srl % 3]);
     }
     const uint32_t masks[] = {1u << 1, 1u << 4, 1u << 2 | 1u << 4, ~0u, 1u << 6};
     const float ranges[] = {0.5f, 8.0f, 25.0f, 200.0f};
