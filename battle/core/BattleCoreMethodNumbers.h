@@ -230,6 +230,7 @@ enum class FighterGridMgr_Grid : std::int32_t {
     Add = 502201,
     Remove,
     Clear,
+    MoveLast = 1104100,
 };
 
 enum class FighterGridMgr : std::int32_t {
@@ -241,6 +242,7 @@ enum class FighterGridMgr : std::int32_t {
     CalGridIndex,
     FormatGridIndex,
     Dispose,
+    GetFightersOfKindsInRange = 1104000,
 };
 
 enum class FighterLogicColletion : std::int32_t {

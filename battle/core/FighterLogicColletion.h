@@ -169,8 +169,8 @@ private:
     bool Register2Pool(IFighter* fighter, bool inGrid);
     void UnRegisterFromPool(uint32_t srl);
     void InitShips(BattleData& battleData, bool keepShipFactions);
-    // Fills m_TargetSrlList with the grid's serials around pos.
-    void CollectGridCandidates(engine::Vector2 pos, float rangeX, float rangeY);
+    // Fills m_TargetSrlList with the grid's serials of the kinds in kindMask around pos.
+    void CollectGridCandidates(engine::Vector2 pos, float rangeX, float rangeY, uint32_t kindMask);
     void LoadPlaneView(IFighter& fighter, IFighterPresenter* bridge);
     bool IsStealthed(const IFighter& fighter) const;
     bool IsSelfPlayer(int64_t playerId) const;

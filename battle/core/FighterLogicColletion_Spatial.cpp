@@ -1,4 +1,5 @@
-// The registry's spatial queries: grid candidates around a box, then the filters.
+// The registry's spatial queries: the grid's candidates of the kinds asked for around a box,
+// then the filters.
 
 #include <cmath>
 
@@ -33,10 +34,10 @@ constexpr float kColliderRangeScale = 0.6f;
 
 }  // namespace
 
-void FighterLogicColletion::CollectGridCandidates(engine::Vector2 pos, float rangeX, float rangeY) {
-    HOTFIX_HOOK(methods::FighterLogicColletion::CollectGridCandidates, void, this, pos, rangeX, rangeY);
+void FighterLogicColletion::CollectGridCandidates(engine::Vector2 pos, float rangeX, float rangeY, uint32_t kindMask) {
+    HOTFIX_HOOK(methods::FighterLogicColletion::CollectGridCandidates, void, this, pos, rangeX, rangeY, kindMask);
     m_TargetSrlList.clear();
-    m_GridMgr.GetFightersInRange(pos, rangeX, rangeY, m_TargetSrlList);
+    m_GridMgr.GetFightersOfKindsInRange(pos, rangeX, rangeY, kindMask, m_TargetSrlList);
 }
 
 bool FighterLogicColletion::IsStealthed(const IFighter& fighter) const {
@@ -50,8 +51,8 @@ void FighterLogicColletion::GetFightersInRangeByType(engine::Vector2 pos, float 
                                                      ListRecycle<IFighter*>& list, bool isCheckSteath) {
     HOTFIX_HOOK(methods::FighterLogicColletion::GetFightersInRangeByType, void, this, pos, distance, factionType,
                 fighterTypes, list, isCheckSteath);
-    CollectGridCandidates(pos, distance, distance);
     uint32_t mask = KindMask(fighterTypes);
+    CollectGridCandidates(pos, distance, distance, mask);
     for (uint32_t srl : m_TargetSrlList) {
         IFighter* fighter = nullptr;
         if (!TryGetFighter(srl, fighter) || fighter->FactionType() != factionType || !HasKind(mask, *fighter)) {
@@ -74,8 +75,8 @@ void FighterLogicColletion::GetFightersInSectorByTypes(const Sector& sector,
                                                        EFactionType factionType, ListRecycle<IFighter*>& list) {
     HOTFIX_HOOK(methods::FighterLogicColletion::GetFightersInSectorByTypes, void, this, sector, fighterTypes,
                 factionType, list);
-    CollectGridCandidates(sector.Pos, sector.Radius, sector.Radius);
     uint32_t mask = KindMask(fighterTypes);
+    CollectGridCandidates(sector.Pos, sector.Radius, sector.Radius, mask);
     for (uint32_t srl : m_TargetSrlList) {
         IFighter* fighter = nullptr;
         if (TryGetFighter(srl, fighter) && fighter->FactionType() == factionType && HasKind(mask, *fighter) &&
@@ -89,8 +90,8 @@ bool FighterLogicColletion::IsHasFighterInSectorByType(const Sector& sector, EFa
                                                        const std::vector<EFighterType>& fighterTypes) {
     HOTFIX_HOOK(methods::FighterLogicColletion::IsHasFighterInSectorByType, bool, this, sector, factionType,
                 fighterTypes);
-    CollectGridCandidates(sector.Pos, sector.Radius, sector.Radius);
     uint32_t mask = KindMask(fighterTypes);
+    CollectGridCandidates(sector.Pos, sector.Radius, sector.Radius, mask);
     for (uint32_t srl : m_TargetSrlList) {
         IFighter* fighter = nullptr;
         if (TryGetFighter(srl, fighter) && !IsStealthed(*fighter) && fighter->FactionType() == factionType &&
@@ -112,8 +113,8 @@ void FighterLogicColletion::GetBulletColliderTarget(IFighter* bullet, EFactionTy
         return;
     }
     engine::Vector2 centre((box.XMin + box.XMax) * 0.5f, (box.YMin + box.YMax) * 0.5f);
-    CollectGridCandidates(centre, (box.XMax - box.XMin) * 0.5f, (box.YMax - box.YMin) * 0.5f);
     uint32_t mask = KindMask(fighterTypes);
+    CollectGridCandidates(centre, (box.XMax - box.XMin) * 0.5f, (box.YMax - box.YMin) * 0.5f, mask);
     for (uint32_t srl : m_TargetSrlList) {
         IFighter* fighter = nullptr;
         if (TryGetFighter(srl, fighter) && fighter->IsExist() && fighter->FactionType() == factionType &&
@@ -132,7 +133,7 @@ void FighterLogicColletion::GetAirShipColliderTarget(IFighter* airShip, ListRecy
     // Around the box's centre, so that a ship touching any side of it is a candidate.
     engine::Vector2 centre((box.XMin + box.XMax) * 0.5f, (box.YMin + box.YMax) * 0.5f);
     CollectGridCandidates(centre, (box.XMax - box.XMin) * kColliderRangeScale,
-                          (box.YMax - box.YMin) * kColliderRangeScale);
+                          (box.YMax - box.YMin) * kColliderRangeScale, KindBit(EFighterType::AirShip));
     for (uint32_t srl : m_TargetSrlList) {
         IFighter* fighter = nullptr;
         if (TryGetFighter(srl, fighter) && fighter->FighterType() == EFighterType::AirShip) {

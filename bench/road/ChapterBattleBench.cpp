@@ -34,6 +34,12 @@ void PlayChapterBattles(benchmark::State& state, bool view) {
         state.SkipWithError("the sample content did not open");
         return;
     }
+    // The client starts its sound on the open content; without it every shot's sound
+    // ends in the sound manager's error, which the view run would measure instead.
+    if (view && !game::road::StartSampleSound()) {
+        state.SkipWithError("the sample sound did not start");
+        return;
+    }
     const game::pb::S2CChallengeChapter reply = game::road::SampleReply();
     game::road::SampleChapterRun run;
     int64_t steps = 0;

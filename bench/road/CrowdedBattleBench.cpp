@@ -61,7 +61,7 @@ struct Size {
     int fighters;
     int monsters;
 };
-constexpr Size kSizes[] = {{50, 40}, {100, 82}, {200, 166}, {400, 334}};
+constexpr Size kSizes[] = {{50, 21}, {100, 58}, {200, 120}, {400, 248}};
 
 int RegisteredFighters(const game::FighterLogicColletion& registry) {
     std::size_t count = 0;
@@ -175,12 +175,20 @@ void BM_RealTimeRate(benchmark::State& state) {
     state.counters["steps"] = kRealTimeStepsPerSecond;
 }
 
-BENCHMARK(BM_CrowdedBattle)->DenseRange(0, 3)->Unit(benchmark::kMicrosecond)->UseRealTime();
+// Every run times the same steps of one battle: a step's cost changes over the battle's
+// course, so a run's mean depended on how many steps the library chose to time.
+BENCHMARK(BM_CrowdedBattle)
+    ->DenseRange(0, 3)
+    ->Iterations(kStepsPerBattle)
+    ->Unit(benchmark::kMicrosecond)
+    ->UseRealTime();
 BENCHMARK(BM_RealTimeRate);
 
 constexpr int kSizeCount = static_cast<int>(std::size(kSizes));
 
-std::string RunName(int sizeIndex) { return fmt::format("BM_CrowdedBattle/{}/real_time", sizeIndex); }
+std::string RunName(int sizeIndex) {
+    return fmt::format("BM_CrowdedBattle/{}/iterations:{}/real_time", sizeIndex, kStepsPerBattle);
+}
 
 // The step time per size and the growth exponent to the next size, from the step rates.
 std::vector<std::string> GrowthLines(const bench::Figures& rates) {

@@ -54,16 +54,29 @@ void ObjectPoolManager::DespawnObject(const std::string& path, engine::Ref<engin
 }
 
 BrennoAsset::ClassPool& ObjectPoolManager::GetClassPool(const std::type_info& type) {
-    if (m_LastClassPool != nullptr && *m_LastClassType == type) {
+    if (m_LastClassType == &type) {
         return *m_LastClassPool;
     }
-    auto& pool = m_ClassPool[std::type_index(type)];
-    if (!pool) {
-        pool = std::make_unique<BrennoAsset::ClassPool>(DemangledName(type));
+    BrennoAsset::ClassPool* pool = nullptr;
+    if (auto known = m_PoolByTypeAddress.find(&type); known != m_PoolByTypeAddress.end()) {
+        pool = known->second;
+    } else {
+        auto& owned = m_ClassPool[std::type_index(type)];
+        if (!owned) {
+            owned = std::make_unique<BrennoAsset::ClassPool>(DemangledName(type));
+        }
+        pool = owned.get();
+        m_PoolByTypeAddress.emplace(&type, pool);
     }
     m_LastClassType = &type;
-    m_LastClassPool = pool.get();
+    m_LastClassPool = pool;
     return *pool;
+}
+
+void ObjectPoolManager::ForgetPoolAddresses() {
+    m_LastClassType = nullptr;
+    m_LastClassPool = nullptr;
+    m_PoolByTypeAddress.clear();
 }
 
 void ObjectPoolManager::SetAnimsEnabled(engine::GameObject* go, bool enabled) {
@@ -76,7 +89,7 @@ void ObjectPoolManager::SetAnimsEnabled(engine::GameObject* go, bool enabled) {
 
 void ObjectPoolManager::Clear() {
     HOTFIX_HOOK(Method::Clear, void, this);
-    m_LastClassPool = nullptr;
+    ForgetPoolAddresses();
     m_ClassPool.Clear();
 }
 
@@ -123,7 +136,7 @@ void ObjectPoolManager::ReleaseClassPools() {
         }
     }
     if (!m_RemoveClassList.empty()) {
-        m_LastClassPool = nullptr;
+        ForgetPoolAddresses();
     }
     for (const std::type_index& type : m_RemoveClassList) {
         std::unique_ptr<BrennoAsset::ClassPool> pool;

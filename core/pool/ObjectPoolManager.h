@@ -14,6 +14,7 @@
 #include <type_traits>
 #include <typeindex>
 #include <typeinfo>
+#include <unordered_map>
 #include <vector>
 
 #include <fmt/format.h>
@@ -110,6 +111,8 @@ private:
     SceneObjectPool& SceneObjectPoolOf(const std::string& path);
     void ReleaseSceneObjectPools();
     void ReleaseClassPools();
+    // After a pool goes: the last pool and the address look-up are asked afresh.
+    void ForgetPoolAddresses();
 
     Dictionary<std::string, std::shared_ptr<SceneObjectPool>> m_GameObjectPool;
     Dictionary<std::type_index, std::unique_ptr<BrennoAsset::ClassPool>> m_ClassPool;
@@ -121,6 +124,9 @@ private:
     // The pool asked for last: requests and returns of one type come in runs.
     const std::type_info* m_LastClassType = nullptr;
     BrennoAsset::ClassPool* m_LastClassPool = nullptr;
+    // The pools by the address of the type's descriptor, so that a look-up hashes no
+    // type name; a type with two descriptors has two entries for its one pool.
+    std::unordered_map<const std::type_info*, BrennoAsset::ClassPool*> m_PoolByTypeAddress;
 };
 
 }  // namespace game::BrennoAsset

@@ -1,9 +1,12 @@
 // The spatial grid: cell coordinates and keys, filing under a shape's box, re-filing
-// with the cells' swap order, range queries and the release of empty cells.
+// with the cells' swap order, range queries (all kinds and some kinds) and the release
+// of empty cells.
 
 #include <algorithm>
 #include <cstdint>
 #include <memory>
+#include <random>
+#include <unordered_set>
 #include <vector>
 
 #include <gtest/gtest.h>
@@ -30,9 +33,11 @@ protected:
     }
 
     // A fighter filed under a centred box of the given size.
-    ShapedFighter& AddBox(uint32_t srl, Vector2 centre, float width, float height) {
+    ShapedFighter& AddBox(uint32_t srl, Vector2 centre, float width, float height,
+                          EFighterType kind = EFighterType::Monster) {
         shapes.push_back(CreateShape(EShapeType::Rect, centre, kUp, {width, height}, true));
         fighters.push_back(std::make_unique<ShapedFighter>(srl, shapes.back().get()));
+        fighters.back()->kind = kind;
         grid.RegisterFighter2Grid(fighters.back().get());
         return *fighters.back();
     }
@@ -145,6 +150,80 @@ TEST_F(FighterGridMgrTest, EmptiedCellsAreReleased) {
     grid.UnRegisterFighterFromGrid(2);
     EXPECT_TRUE(grid.GridDic().Count() == 0);
     EXPECT_TRUE(InRange({5.0f, 5.0f}, 50.0f, 50.0f).empty());
+}
+
+// What the walk over every cell of the box gives, read off the cells' lists, filtered by kind.
+std::vector<uint32_t> WalkedOfKinds(const FighterGridMgr& grid, Vector2 pos, float rangeX, float rangeY,
+                                    uint32_t kindMask, const std::vector<std::unique_ptr<ShapedFighter>>& fighters) {
+    int32_t xMin = 0;
+    int32_t yMin = 0;
+    int32_t xMax = 0;
+    int32_t yMax = 0;
+    FighterGridMgr::CalGridIndex({pos.x - rangeX, pos.y - rangeY}, xMin, yMin);
+    FighterGridMgr::CalGridIndex({pos.x + rangeX, pos.y + rangeY}, xMax, yMax);
+    std::vector<uint32_t> walked;
+    std::unordered_set<uint32_t> seen;
+    for (int32_t x = xMin; x <= xMax; ++x) {
+        for (int32_t y = yMin; y <= yMax; ++y) {
+            const auto* cell = grid.GridDic().Find(FighterGridMgr::FormatGridIndex(x, y));
+            for (uint32_t srl : cell != nullptr ? (*cell)->List() : std::vector<uint32_t>{}) {
+                const auto kind = static_cast<uint32_t>(fighters[srl - 1]->kind);
+                if ((kindMask >> kind & 1u) != 0 && seen.insert(srl).second) {
+                    walked.push_back(srl);
+                }
+            }
+        }
+    }
+    return walked;
+}
+
+// Fighters of three kinds, some spanning several cells, filed, moved (in their cells and
+// out of them) and taken out at random; every query for some kinds, over a box of a few
+// cells or of the whole field, answers what the walk over the box's cells answers.
+TEST_F(FighterGridMgrTest, KindQueryAnswersTheFilteredWalkInItsOrder) {
+    const EFighterType kinds[] = {EFighterType::Monster, EFighterType::Bullet, EFighterType::AirShip};
+    std::mt19937 random(7);
+    std::uniform_real_distribution<float> coordinate(-60.0f, 60.0f);
+    std::uniform_real_distribution<float> size(0.5f, 25.0f);
+    for (uint32_t srl = 1; srl <= 60; ++srl) {
+        const float side = srl % 4 == 0 ? size(random) : 1.0f;
+        AddBox(srl, {coordinate(random), coordinate(random)}, side, side, kinds[srl % 3]);
+    }
+    const uint32_t masks[] = {1u << 1, 1u << 4, 1u << 2 | 1u << 4, ~0u, 1u << 6};
+    const float ranges[] = {0.5f, 8.0f, 25.0f, 200.0f};
+    for (int round = 0; round < 40; ++round) {
+        for (int change = 0; change < 10; ++change) {
+            ShapedFighter& fighter = *fighters[random() % fighters.size()];
+            switch (random() % 4) {
+                case 0: grid.UnRegisterFighterFromGrid(fighter.srl); break;
+                case 1: fighter.shape->SetPos(fighter.shape->Pos().x + 0.01f, fighter.shape->Pos().y); [[fallthrough]];
+                default:
+                    if (random() % 2 == 0) fighter.shape->SetPos(coordinate(random), coordinate(random));
+                    grid.RegisterFighter2Grid(&fighter);
+            }
+        }
+        const Vector2 pos(coordinate(random), coordinate(random));
+        for (uint32_t mask : masks) {
+            for (float range : ranges) {
+                std::vector<uint32_t> found;
+                grid.GetFightersOfKindsInRange(pos, range, range * 0.5f, mask, found);
+                ASSERT_EQ(found, WalkedOfKinds(grid, pos, range, range * 0.5f, mask, fighters))
+                    << "round " << round << " mask " << mask << " range " << range;
+            }
+        }
+    }
+}
+
+// Cells 65536 apart share a key, so the cell of one holds the other: a query then walks
+// the box's keys as it always did and finds both.
+TEST_F(FighterGridMgrTest, CellsSharingAKeyAreWalkedByKey) {
+    AddBox(1, {5.0f, 5.0f}, 1.0f, 1.0f);
+    AddBox(2, {655365.0f, 5.0f}, 1.0f, 1.0f);
+    ASSERT_EQ(Keys().size(), 1u);
+    EXPECT_EQ(InRange({5.0f, 5.0f}, 1.0f, 1.0f), (std::vector<uint32_t>{1, 2}));
+    std::vector<uint32_t> found;
+    grid.GetFightersOfKindsInRange({5.0f, 5.0f}, 1.0f, 1.0f, 1u << 4, found);
+    EXPECT_TRUE(found.empty());
 }
 
 TEST_F(FighterGridMgrTest, FighterWithoutShapeKeepsItsEarlierFiling) {

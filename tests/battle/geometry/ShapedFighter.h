@@ -24,7 +24,7 @@ public:
     int32_t SkinModeID() const override { return 0; }
     int32_t AttackBaseValue() const override { return 0; }
     BattleAttrDataBase* BattleAttrData() const override { return nullptr; }
-    EFighterType FighterType() const override { return EFighterType::Monster; }
+    EFighterType FighterType() const override { return kind; }
     EFactionType FactionType() const override { return EFactionType::Attacker; }
     engine::Vector2 GetBarrelPos() const override { return Pos(); }
     void OnDamage(DamageInfo) override {}
@@ -38,6 +38,7 @@ public:
 
     uint32_t srl;
     ShapeBase* shape;
+    EFighterType kind = EFighterType::Monster;
 };
 
 }  // namespace game::testing
