@@ -112,10 +112,9 @@ void UIGalaxyBuildingResourceView::SetParam(const game::ScreenParams& data) {
     const auto* galaxyId = !data.empty() ? std::any_cast<std::int32_t>(&data[0]) : nullptr;
     if (galaxyId == nullptr) game::Log::err("星系信息: 第一个参数不是星系 id");
     m_tempGalaxyID = galaxyId != nullptr ? *galaxyId : 0;
-    if (data.size() > 1) {
-        auto* const* room = std::any_cast<game::GalaxyRoom*>(&data[1]);
-        m_room = room != nullptr ? *room : nullptr;
-    }
+    // A second opening replaces the room too: from the universe map there is none.
+    auto* const* room = data.size() > 1 ? std::any_cast<game::GalaxyRoom*>(&data[1]) : nullptr;
+    m_room = room != nullptr ? *room : nullptr;
     m_galaxyCfg = CSV::CSVGalaxyConfig::Get(m_tempGalaxyID);
 }
 
