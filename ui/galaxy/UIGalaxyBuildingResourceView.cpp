@@ -47,10 +47,12 @@ namespace UI {
 // Tells its two callbacks of a press and of its release on its object.
 class UIPressRelay final : public engine::Behaviour, public engine::IPointerDownHandler, public engine::IPointerUpHandler {
 public:
-    void OnPointerDown(engine::PointerEventData&) override {
+    void OnPointerDown(engine::PointerEventData& eventData) override {
+        HOTFIX_HOOK(game::methods::UIPressRelay::OnPointerDown, void, this, hotfix::Opaque(&eventData));
         if (onDown) onDown();
     }
-    void OnPointerUp(engine::PointerEventData&) override {
+    void OnPointerUp(engine::PointerEventData& eventData) override {
+        HOTFIX_HOOK(game::methods::UIPressRelay::OnPointerUp, void, this, hotfix::Opaque(&eventData));
         if (onUp) onUp();
     }
     std::function<void()> onDown, onUp;

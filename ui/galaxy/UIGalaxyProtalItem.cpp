@@ -88,6 +88,7 @@ std::string CountdownText(std::int64_t milliseconds) {
 }
 
 void UIGalaxyProtalItem::Update() {
+    HOTFIX_HOOK(Method::Update, void, this);
     if (engine::Time::frameCount() % kRefreshFrames == 0 && mRefreshTime) RefreshTime();
 }
 

@@ -40,7 +40,10 @@ const bool kRegistered = [] {
 // The locate arrow's way to the current room: the galaxy mode's UniversalLocate.
 class RoomLocator final : public game::IUniversalLocator {
 public:
-    void UniversalLocate() override { game::UniverseScreensServices::World().UniversalLocate(); }
+    void UniversalLocate() override {
+        HOTFIX_HOOK(game::methods::UniverseRoomLocator::UniversalLocate, void, this);
+        game::UniverseScreensServices::World().UniversalLocate();
+    }
 };
 RoomLocator s_Locator;
 

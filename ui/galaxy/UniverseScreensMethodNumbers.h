@@ -22,6 +22,7 @@ enum class UIGalaxyProtalItem : std::int32_t {
     OnRefreshSelectShow,
     RefreshTime,
     ResetRefreshTime,
+    Update,
 };
 
 enum class UIGalaxyUIMapItem : std::int32_t {
@@ -159,6 +160,15 @@ enum class UIUniverseInfoBox : std::int32_t {
     Hide,
     SetActive,
     Click,
+};
+
+enum class UIPressRelay : std::int32_t {
+    OnPointerDown = 1441401,
+    OnPointerUp,
+};
+
+enum class UniverseRoomLocator : std::int32_t {
+    UniversalLocate = 1441501,
 };
 
 }  // namespace game::methods
