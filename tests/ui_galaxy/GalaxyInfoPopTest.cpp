@@ -27,22 +27,47 @@ using UI::UIGalaxyBuildingResourceView;
 using UI::UIGalaxyProtalItem;
 
 std::vector<std::string> PopTree() {
-    std::vector<std::string> entries{
-        "txt_constellation:Text", "BtnGroup/BtnUniversal/LabUniversal:Text", "galaxyBg1/galaxyMineItem",
-        "tipGroup/img_hp/txt_hp:Text", "LeftTipGroup/txt_coord:Text",
-        "LeftTipGroup/BtnGalaxyBuffTip/GalaxyBuffTip/LabGalaxyBuffTip:Text",
-        "tipGroup/img_safe_state/txt_safe_state:Text", "img_galaxy_name/txt_name:Text",
-        "img_galaxy_name/txt_name/TogMark:Toggle", "bg3/btn_battle/img_battle", "bg3/btn_battle/txt_btnBattle:Text",
-        "bg3/btn_galaxy/img_galaxy", "bg3/btn_galaxy/txt_btnGalaxy:Text", "riskItem/bg/txt_riskDes:Text",
-        "galaxyList:ScrollRect", "galaxyResList", "galaxyBg/galaxyOtherItem:Image",
-        "galaxyBg/galaxyOtherItem/e_ui_galaxy_flicker:ParticleSystem", "galaxyBg/galaxyEventItem"};
+    std::vector<std::string> entries{"txt_constellation:Text",
+                                     "BtnGroup/BtnUniversal/LabUniversal:Text",
+                                     "galaxyBg1/galaxyMineItem",
+                                     "tipGroup/img_hp/txt_hp:Text",
+                                     "LeftTipGroup/txt_coord:Text",
+                                     "LeftTipGroup/BtnGalaxyBuffTip/GalaxyBuffTip/LabGalaxyBuffTip:Text",
+                                     "tipGroup/img_safe_state/txt_safe_state:Text",
+                                     "img_galaxy_name/txt_name:Text",
+                                     "img_galaxy_name/txt_name/TogMark:Toggle",
+                                     "bg3/btn_battle/img_battle",
+                                     "bg3/btn_battle/txt_btnBattle:Text",
+                                     "bg3/btn_galaxy/img_galaxy",
+                                     "bg3/btn_galaxy/txt_btnGalaxy:Text",
+                                     "riskItem/bg/txt_riskDes:Text",
+                                     "galaxyList:ScrollRect",
+                                     "galaxyResList",
+                                     "galaxyBg/galaxyOtherItem:Image",
+                                     "galaxyBg/galaxyOtherItem/e_ui_galaxy_flicker:ParticleSystem",
+                                     "galaxyBg/galaxyEventItem"};
     for (const char* list : {"galaxyList", "galaxyResList"}) {
-        for (const char* child :
-             {"img_select", "txt_type:Text", "txt_name:Text", "img_icon:Image", "img_guild:Image",
-              "img_guild/txt_guildName:Text", "img_camp:Image", "img_camp/txt_campName:Text", "txt_owner_name:Text",
-              "txt_noGuild:Text", "img_minePos:Image", "txt_produce:Text", "txt_produce/img_produce:Image",
-              "txt_produce/txt_produce_efficiency:Text", "txt_sunTax:Text", "txt_starTax:Text", "txt_cd:Text",
-              "txt_fresh_time:Text", "txt_fresh_time/img_incom:Image", "txt_mine_left:Text", "txt_playerName:Text"})
+        for (const char* child : {"img_select",
+                                  "txt_type:Text",
+                                  "txt_name:Text",
+                                  "img_icon:Image",
+                                  "img_guild:Image",
+                                  "img_guild/txt_guildName:Text",
+                                  "img_camp:Image",
+                                  "img_camp/txt_campName:Text",
+                                  "txt_owner_name:Text",
+                                  "txt_noGuild:Text",
+                                  "img_minePos:Image",
+                                  "txt_produce:Text",
+                                  "txt_produce/img_produce:Image",
+                                  "txt_produce/txt_produce_efficiency:Text",
+                                  "txt_sunTax:Text",
+                                  "txt_starTax:Text",
+                                  "txt_cd:Text",
+                                  "txt_fresh_time:Text",
+                                  "txt_fresh_time/img_incom:Image",
+                                  "txt_mine_left:Text",
+                                  "txt_playerName:Text"})
             entries.push_back(std::string(list) + "/Viewport/galaxyParent/galaxyItem/" + child);
     }
     return entries;
@@ -99,7 +124,7 @@ protected:
         return kinds;
     }
     static pb::ProtoStarPortGensInfo UnionPort(std::int64_t srl, std::int32_t portId, std::int32_t sunTax,
-                                                std::int32_t portTax) {
+                                               std::int32_t portTax) {
         pb::ProtoStarPortGensInfo port;
         port.SetSrlId(srl);
         port.SetGensPortId(portId);
@@ -201,9 +226,8 @@ TEST_F(GalaxyInfoPopTest, APlayerPortEarnsWholeHoursTimesTheBonusLessWhatWasStol
         other.SetItemId(102);
         other.SetItemNum(1000);
         port->stealItems().push_back(other);
-        UIGalaxyProtalItem* row = root->Find("galaxyList/Viewport/galaxyParent/galaxyItem")
-                                      ->gameObject()
-                                      ->AddComponent<UIGalaxyProtalItem>();
+        UIGalaxyProtalItem* row =
+            root->Find("galaxyList/Viewport/galaxyParent/galaxyItem")->gameObject()->AddComponent<UIGalaxyProtalItem>();
         row->InitCom();
         row->SetPlayerPortData(port, 1);
         row->RefreshShow(0);

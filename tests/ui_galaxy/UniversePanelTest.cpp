@@ -23,15 +23,20 @@ using UI::UIUniverseView;
 
 std::vector<std::string> PanelTree(bool unionOn) {
     std::vector<std::string> entries{
-        "panel/btn_exit:Button", "panel/OnekeyLocate/Root/BtnOnekeyLocate/ImgArrows",
+        "panel/btn_exit:Button",
+        "panel/OnekeyLocate/Root/BtnOnekeyLocate/ImgArrows",
         std::string("panel/Middle/LegengManageGroup/TogUnion:Toggle={\"isOn\": ") + (unionOn ? "true" : "false") + "}",
         "panel/Middle/LegengManageGroup/TogConstellation:Toggle={\"isOn\": true}",
-        "panel/Middle/LegengManageGroup/TogGalaxy:Toggle={\"isOn\": true}", "panel/Middle/BtnLegengManage:Button",
-        "panel/top2/Dropdown/Label:Text", "panel/Middle/ToggleInfo/TogGroup/BtnUnfold:Button",
-        "panel/Middle/ToggleInfo/TogGroup/BtnUnfold/ImgUnfold", "panel/Middle/ToggleInfo/TogGroup/BtnUnfold/ImgFewer",
+        "panel/Middle/LegengManageGroup/TogGalaxy:Toggle={\"isOn\": true}",
+        "panel/Middle/BtnLegengManage:Button",
+        "panel/top2/Dropdown/Label:Text",
+        "panel/Middle/ToggleInfo/TogGroup/BtnUnfold:Button",
+        "panel/Middle/ToggleInfo/TogGroup/BtnUnfold/ImgUnfold",
+        "panel/Middle/ToggleInfo/TogGroup/BtnUnfold/ImgFewer",
         "panel/Middle/ToggleInfo/TogGroup/TogConstellation:Toggle",
         "panel/Middle/ToggleInfo/TogGroup/TogConstellation/LabName:Text",
-        "panel/Middle/ToggleInfo/TogGroup/TogStarport:Toggle", "panel/Middle/ToggleInfo/TogGroup/TogGalaxyMark:Toggle",
+        "panel/Middle/ToggleInfo/TogGroup/TogStarport:Toggle",
+        "panel/Middle/ToggleInfo/TogGroup/TogGalaxyMark:Toggle",
         "panel/Middle/ToggleInfo/ConstellationInfo/BtnConstellationType:Button",
         "panel/Middle/ToggleInfo/ConstellationInfo/BtnConstellationType/LabConstellationType:Text"};
     for (const char* tab : {"ConstellationInfo", "StarportInfo", "GalaxyMarkInfo"}) {
@@ -53,9 +58,9 @@ protected:
         BattlePlayerPrefs::UniversalGalaxyPlayerPrefsKey = "7_UniversalGalaxyPlayerPrefsKey";
         for (GameEventID id : {GameEventID::SetGalaxyNameActive, GameEventID::SetConstellationNameActive,
                                GameEventID::SetUnionNameActive}) {
-            GameEventCenter::Instance().RegisterEvent(id, engine::Delegate<void(bool)>([this, id](bool on) {
-                names.push_back(fmt::format("{0}({1})", static_cast<int>(id), on));
-            }));
+            GameEventCenter::Instance().RegisterEvent(
+                id, engine::Delegate<void(bool)>(
+                        [this, id](bool on) { names.push_back(fmt::format("{0}({1})", static_cast<int>(id), on)); }));
         }
         // Constellations of kinds 2 and 1 (2 first in the table), one without a kind.
         Load<CSV::CSVConstellationConfig>(

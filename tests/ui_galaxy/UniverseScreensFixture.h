@@ -64,7 +64,9 @@ public:
     void AddGalaxyMark(std::int32_t id) override {
         if (std::find(marks.begin(), marks.end(), id) == marks.end()) marks.push_back(id);
     }
-    void RemoveGalaxyMark(std::int32_t id) override { marks.erase(std::remove(marks.begin(), marks.end(), id), marks.end()); }
+    void RemoveGalaxyMark(std::int32_t id) override {
+        marks.erase(std::remove(marks.begin(), marks.end(), id), marks.end());
+    }
     void GotoPortal(std::int32_t id) override { Ask("GotoPortal({0})", id); }
     void GotoPort(std::int32_t id, std::int32_t galaxy) override { Ask("GotoPort({0}, {1})", id, galaxy); }
     void GotoGensGalaxyPort(std::int64_t srl) override { Ask("GotoGensGalaxyPort({0})", srl); }
@@ -72,7 +74,9 @@ public:
     void GotoPlanet(std::int64_t srl) override { Ask("GotoPlanet({0})", srl); }
     void GotoMine(std::int32_t id, std::int32_t galaxy) override { Ask("GotoMine({0}, {1})", id, galaxy); }
     void GotoPlayerPort(std::int64_t srl) override { Ask("GotoPlayerPort({0})", srl); }
-    void SetAutoRunto(std::int32_t galaxy, engine::Vector2 at) override { Ask("SetAutoRunto({0}, {1}, {2})", galaxy, at.x, at.y); }
+    void SetAutoRunto(std::int32_t galaxy, engine::Vector2 at) override {
+        Ask("SetAutoRunto({0}, {1}, {2})", galaxy, at.x, at.y);
+    }
     void ReqEnterRoomFromUniversal() override { asked.push_back("ReqEnterRoomFromUniversal"); }
     void ReqEnterRoom(std::int32_t galaxy, std::int64_t gens, std::int32_t port, std::int32_t sun, bool skip) override {
         Ask("ReqEnterRoom({0}, {1}, {2}, {3}, {4})", galaxy, gens, port, sun, skip);

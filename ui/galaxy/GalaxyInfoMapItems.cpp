@@ -208,8 +208,7 @@ void UIGalaxyUIMapItem::RefreshShow() {
             placement.scale = m_PlayerPort->Conf->fModelSize;
             placement.position = Scaled(m_PlayerPort->Data->x(), m_PlayerPort->Data->y(), factor);
             break;
-        default:
-            return;
+        default: return;
     }
     tasks::Forget(Place(std::move(placement)));
 }
@@ -269,7 +268,8 @@ void UIGalaxyGuildItem::RefreshShow() {
         if (label) label->SetText(text);
     };
     set(m_txt_severName, fmt::format("线路{0}", info.logicId()));
-    set(m_txt_peopleNum, fmt::format("成员:{0}/{1}人", info.memberCnt(), CSV::CSVGlobalParam::GetNumberByKey("GuildMaxRoleNum")));
+    set(m_txt_peopleNum,
+        fmt::format("成员:{0}/{1}人", info.memberCnt(), CSV::CSVGlobalParam::GetNumberByKey("GuildMaxRoleNum")));
     set(m_txt_starNum, fmt::format("星港数量:{0}个", m_galaxyPortNum));
     set(m_txt_power, "总战力:" + game::GameTools::GameTools::FormatNumber(info.totalPower()));
     set(m_txt_guildBoos, "会长:" + Text(info.leaderName()));

@@ -74,8 +74,7 @@ public:
     void RefreshShow();
 
     engine::Ref<engine::Image> m_img_icon;
-    engine::Ref<engine::Text> m_txt_name, m_txt_peopleNum, m_txt_starNum, m_txt_guildBoos, m_txt_power,
-        m_txt_severName;
+    engine::Ref<engine::Text> m_txt_name, m_txt_peopleNum, m_txt_starNum, m_txt_guildBoos, m_txt_power, m_txt_severName;
     std::shared_ptr<game::pb::ProtoGalaxyUnionInfo> m_GalaxyUnionInfo;
     std::int32_t m_indexID = 0;
     std::int32_t m_galaxyPortNum = 0;

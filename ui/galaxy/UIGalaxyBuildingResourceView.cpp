@@ -45,7 +45,9 @@
 namespace UI {
 
 // Tells its two callbacks of a press and of its release on its object.
-class UIPressRelay final : public engine::Behaviour, public engine::IPointerDownHandler, public engine::IPointerUpHandler {
+class UIPressRelay final : public engine::Behaviour,
+                           public engine::IPointerDownHandler,
+                           public engine::IPointerUpHandler {
 public:
     void OnPointerDown(engine::PointerEventData& eventData) override {
         HOTFIX_HOOK(game::methods::UIPressRelay::OnPointerDown, void, this, hotfix::Opaque(&eventData));
@@ -162,8 +164,10 @@ void UIGalaxyBuildingResourceView::InitCom() {
     m_mapItem = ObjectAt(root, "galaxyBg/galaxyOtherItem");
     m_galaxyEventItem = ObjectAt(root, "galaxyBg/galaxyEventItem");
     if (mTogMark) mTogMark->onValueChanged().AddListener(ENGINE_DELEGATE(this, &UIGalaxyBuildingResourceView::TogMark));
-    BindPress(m_img_safe_state, [this] { OnPointerDownSafeState(); }, [this] { OnPointerUpSafeState(); });
-    BindPress(mBtnGalaxyBuffTip, [this] { OnPointerDownGalaxyBuffTip(); }, [this] { OnPointerUpGalaxyBuffTip(); });
+    BindPress(
+        m_img_safe_state, [this] { OnPointerDownSafeState(); }, [this] { OnPointerUpSafeState(); });
+    BindPress(
+        mBtnGalaxyBuffTip, [this] { OnPointerDownGalaxyBuffTip(); }, [this] { OnPointerUpGalaxyBuffTip(); });
     SetShown(m_txt_coord, false);
 }
 
@@ -343,7 +347,8 @@ void UIGalaxyBuildingResourceView::UpdateInfoByEvent(Reply ret) {
         sun->SetSunId(List(m_galaxyCfg->iListStar).front());
         CreateGalaxySun(sun, 0);
     }
-    for (const auto& port : ret->playerStarPorts()) CreatePlayerPort(std::make_shared<pb::ProtoPlayerStarPortInfo>(port), 0);
+    for (const auto& port : ret->playerStarPorts())
+        CreatePlayerPort(std::make_shared<pb::ProtoPlayerStarPortInfo>(port), 0);
     std::vector<std::shared_ptr<pb::ProtoPlanetInfo>> planets = Shared(ret->planetInfos());
     if (planets.empty() && m_galaxyCfg) {
         for (std::int32_t id : List(m_galaxyCfg->iListPlanetID)) {
@@ -379,7 +384,8 @@ void UIGalaxyBuildingResourceView::UpdateInfoByEvent(Reply ret) {
                     pos.SetX(x);
                     pos.SetY(y);
                 } else {
-                    game::Log::err(fmt::format("星系信息: 矿 {0} 的坐标 \"{1}\" 不是两个数", id, Text(conf->sCoordinate)));
+                    game::Log::err(
+                        fmt::format("星系信息: 矿 {0} 的坐标 \"{1}\" 不是两个数", id, Text(conf->sCoordinate)));
                 }
             }
             mines.push_back(std::move(mine));
@@ -389,9 +395,8 @@ void UIGalaxyBuildingResourceView::UpdateInfoByEvent(Reply ret) {
 }
 
 UIGalaxyProtalItem* UIGalaxyBuildingResourceView::NewRow(bool galaxyTab) {
-    UIGalaxyProtalItem* row =
-        CloneAs<UIGalaxyProtalItem>(galaxyTab ? m_galaxyItem : m_galaxyResItem,
-                                    galaxyTab ? m_galaxyParent.get() : m_galaxyResParent.get());
+    UIGalaxyProtalItem* row = CloneAs<UIGalaxyProtalItem>(galaxyTab ? m_galaxyItem : m_galaxyResItem,
+                                                          galaxyTab ? m_galaxyParent.get() : m_galaxyResParent.get());
     if (row == nullptr) return nullptr;
     row->InitCom();
     (galaxyTab ? galaxyItems : galaxyResItems).emplace_back(row);
@@ -406,8 +411,8 @@ UIGalaxyUIMapItem* UIGalaxyBuildingResourceView::NewMarker() {
     return marker;
 }
 
-void UIGalaxyBuildingResourceView::CreateGalaxyStaticPort(const std::vector<std::shared_ptr<pb::ProtoStarPortInfo>>& list,
-                                                          std::int64_t myId) {
+void UIGalaxyBuildingResourceView::CreateGalaxyStaticPort(
+    const std::vector<std::shared_ptr<pb::ProtoStarPortInfo>>& list, std::int64_t myId) {
     for (const auto& info : list) {
         m_indexID += 1;
         if (UIGalaxyProtalItem* row = NewRow(true)) {
@@ -528,9 +533,8 @@ void UIGalaxyBuildingResourceView::CreateGalaxyMine(const std::vector<std::share
     SetShown(m_galaxyResItem, false);
 }
 
-void UIGalaxyBuildingResourceView::OnRefreshSelectShow(std::int32_t index, GalaxyItemType itemType,
-                                                       std::int32_t confId, std::int64_t lConfId,
-                                                       engine::Vector2 coordinate) {
+void UIGalaxyBuildingResourceView::OnRefreshSelectShow(std::int32_t index, GalaxyItemType itemType, std::int32_t confId,
+                                                       std::int64_t lConfId, engine::Vector2 coordinate) {
     HOTFIX_HOOK(Method::OnRefreshSelectShow, void, this, index, static_cast<std::int32_t>(itemType), confId, lConfId,
                 coordinate);
     for (auto& marker : mapItems)

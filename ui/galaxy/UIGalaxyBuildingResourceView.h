@@ -105,8 +105,7 @@ private:
     void CreateGalaxySun(std::shared_ptr<game::pb::ProtoSunInfo> info, std::int64_t myId);
     void CreatePlayerPort(std::shared_ptr<game::pb::ProtoPlayerStarPortInfo> info, std::int64_t myId);
     void CreateGalaxyPlanet(const std::vector<std::shared_ptr<game::pb::ProtoPlanetInfo>>& list, std::int64_t myId);
-    void CreateGalaxyMine(const std::vector<std::shared_ptr<game::pb::ProtoGalaxyMineInfo>>& list,
-                          std::int64_t myId);
+    void CreateGalaxyMine(const std::vector<std::shared_ptr<game::pb::ProtoGalaxyMineInfo>>& list, std::int64_t myId);
     // A copy of the tab's template row, initialised and appended to the tab's list.
     UIGalaxyProtalItem* NewRow(bool galaxyTab);
     // A copy of the template marker, initialised and appended to mapItems.

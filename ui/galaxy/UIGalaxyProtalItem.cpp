@@ -78,8 +78,7 @@ std::int64_t NowLocalMs() {
 
 std::int64_t LocalMilliseconds(std::int32_t year, std::int32_t month, std::int32_t day, std::int32_t hour,
                                std::int32_t minute, std::int32_t second, std::int32_t millisecond) {
-    return DaysFromCivil(year, month, day) * kDayMs + hour * kHourMs + minute * 60000LL + second * 1000LL +
-           millisecond;
+    return DaysFromCivil(year, month, day) * kDayMs + hour * kHourMs + minute * 60000LL + second * 1000LL + millisecond;
 }
 
 std::string CountdownText(std::int64_t milliseconds) {
@@ -142,11 +141,11 @@ void UIGalaxyProtalItem::SetProtData(std::shared_ptr<game::pb::ProtoStarPortInfo
     m_confID = m_StarPortInfo->id();
     const auto conf = CSV::CSVGalaxyPortConfig::Get(m_confID);
     if (conf && List(conf->iListCoordinate).size() >= 2)
-        m_Coordinate = {static_cast<float>(List(conf->iListCoordinate)[0]), static_cast<float>(List(conf->iListCoordinate)[1])};
+        m_Coordinate = {static_cast<float>(List(conf->iListCoordinate)[0]),
+                        static_cast<float>(List(conf->iListCoordinate)[1])};
 }
 
-void UIGalaxyProtalItem::SetGensProtData(std::shared_ptr<game::pb::ProtoStarPortGensInfo> info,
-                                         std::int32_t indexID) {
+void UIGalaxyProtalItem::SetGensProtData(std::shared_ptr<game::pb::ProtoStarPortGensInfo> info, std::int32_t indexID) {
     HOTFIX_HOOK(Method::SetGensProtData, void, this, hotfix::Opaque(info.get()), indexID);
     m_itemType = GalaxyItemType::GensPort;
     m_indexID = indexID;
@@ -213,9 +212,9 @@ void UIGalaxyProtalItem::RefreshShow(std::int64_t myPlayerId) {
     HOTFIX_HOOK(Method::RefreshShow, void, this, myPlayerId);
     SetShown(m_txt_type, true);
     SetShown(m_txt_name, true);
-    for (const auto* label : {&m_txt_pos, &m_txt_noGuild, &m_txt_owner_name, &m_txt_produce, &txt_sunTax, &txt_starTax,
-                              &m_txt_cd, &m_txt_fresh_time, &m_txt_galaxyName, &m_txt_mine_left, &txt_galaxyaddtion,
-                              &txt_playerName})
+    for (const auto* label :
+         {&m_txt_pos, &m_txt_noGuild, &m_txt_owner_name, &m_txt_produce, &txt_sunTax, &txt_starTax, &m_txt_cd,
+          &m_txt_fresh_time, &m_txt_galaxyName, &m_txt_mine_left, &txt_galaxyaddtion, &txt_playerName})
         SetShown(*label, false);
     for (const auto* image : {&m_img_guild, &m_img_camp, &m_img_minePos, &img_incom}) SetShown(*image, false);
     mRefreshTime.reset();
@@ -303,7 +302,8 @@ void UIGalaxyProtalItem::ShowPlanet() {
     SetText(m_txt_type, "类型：行星");
     // destroyTime is in the logic server's milliseconds, as the time it is measured from.
     const std::int64_t left = info.destroyTime() == 0 ? 0 : info.destroyTime() - game::ServerClock::Now();
-    ShowText(m_txt_cd, left < 1 ? std::string("剩余：未知") : "剩余：" + game::GameTools::GameTools::FormatTime(left / 1000));
+    ShowText(m_txt_cd,
+             left < 1 ? std::string("剩余：未知") : "剩余：" + game::GameTools::GameTools::FormatTime(left / 1000));
     const auto galaxy = CSV::CSVGalaxyConfig::Get(info.galaxyId());
     if (!galaxy) return;
     if (galaxy->iType == 0) {

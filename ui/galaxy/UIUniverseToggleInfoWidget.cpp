@@ -170,7 +170,8 @@ void UIUniverseConstellationInfo::TypeClick() {
                 MoveCameraTo(List(constellation->fListCoordinate));
         });
     });
-    if (mLabConstellationType && (kind == 1 || kind == 2)) mLabConstellationType->SetText(Lang(kind == 1 ? 9981 : 9982));
+    if (mLabConstellationType && (kind == 1 || kind == 2))
+        mLabConstellationType->SetText(Lang(kind == 1 ? 9981 : 9982));
     mTypeIndex = (mTypeIndex + 1) % mType.size();
 }
 
@@ -379,7 +380,8 @@ void UIUniverseToggleInfoWidget::ShowInfo() {
 
 std::unique_ptr<UIUniverseInfoBase> UIUniverseToggleInfoWidget::CreateInfo(UIUniverseToggleType type) {
     switch (type) {
-        case UIUniverseToggleType::GalaxyMark: return std::make_unique<UIUniverseGalaxyMarkInfo>(mGalaxyMarkInfoTrans.get());
+        case UIUniverseToggleType::GalaxyMark:
+            return std::make_unique<UIUniverseGalaxyMarkInfo>(mGalaxyMarkInfoTrans.get());
         case UIUniverseToggleType::Starport: return std::make_unique<UIUniverseStarportInfo>(mStarportInfoTrans.get());
         case UIUniverseToggleType::Constellation:
             return std::make_unique<UIUniverseConstellationInfo>(mConstellationInfoTrans.get());

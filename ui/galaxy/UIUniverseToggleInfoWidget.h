@@ -132,7 +132,8 @@ public:
 
 class UIUniverseToggle {
 public:
-    UIUniverseToggle(engine::Toggle* toggle, UIUniverseToggleType type, std::function<void(UIUniverseToggleType)> callback);
+    UIUniverseToggle(engine::Toggle* toggle, UIUniverseToggleType type,
+                     std::function<void(UIUniverseToggleType)> callback);
     ~UIUniverseToggle();
     UIUniverseToggle(const UIUniverseToggle&) = delete;
     UIUniverseToggle& operator=(const UIUniverseToggle&) = delete;

@@ -115,10 +115,13 @@ void UIUniverseView::InitCom() {
         if (toggle && toggle->isOn() != LegendOn(key)) common->SetIsOn(LegendOn(key));
         return common;
     };
-    m_togUnion = wrap("TogUnion", [this](bool on) { TogUnion(on); }, game::BattlePlayerPrefs::UniversalUnionPlayerPrefsKey);
-    m_togConstellation = wrap("TogConstellation", [this](bool on) { TogConstellation(on); },
-                              game::BattlePlayerPrefs::UniversalConstellationPlayerPrefsKey);
-    m_togGalaxy = wrap("TogGalaxy", [this](bool on) { TogGalaxy(on); }, game::BattlePlayerPrefs::UniversalGalaxyPlayerPrefsKey);
+    m_togUnion = wrap(
+        "TogUnion", [this](bool on) { TogUnion(on); }, game::BattlePlayerPrefs::UniversalUnionPlayerPrefsKey);
+    m_togConstellation = wrap(
+        "TogConstellation", [this](bool on) { TogConstellation(on); },
+        game::BattlePlayerPrefs::UniversalConstellationPlayerPrefsKey);
+    m_togGalaxy = wrap(
+        "TogGalaxy", [this](bool on) { TogGalaxy(on); }, game::BattlePlayerPrefs::UniversalGalaxyPlayerPrefsKey);
     if (auto button = ComponentAt<engine::Button>(root, "panel/Middle/BtnLegengManage"))
         button->onClick().AddListener(ENGINE_DELEGATE(this, &UIUniverseView::ShowmShowLegengManageGroup));
 }
@@ -200,7 +203,8 @@ void UIUniverseView::UnRegister() {
         game::GameEventCenter& events = game::GameEventCenter::Instance();
         events.UnRegisterEvent(game::GameEventID::FollowCameraSizeChanged,
                                ENGINE_DELEGATE(this, &UIUniverseView::FollowCameraSizeChanged));
-        events.UnRegisterEvent(game::GameEventID::GalaxyBackToMain, ENGINE_DELEGATE(this, &UIUniverseView::OnClickExit));
+        events.UnRegisterEvent(game::GameEventID::GalaxyBackToMain,
+                               ENGINE_DELEGATE(this, &UIUniverseView::OnClickExit));
         events.UnRegisterEvent(game::GameEventID::GalaxySunGensCompleted,
                                ENGINE_DELEGATE(this, &UIUniverseView::SetOnekeyLocateTarget));
     }
