@@ -1,6 +1,7 @@
 #include "app/ClientGalaxySeams.h"
 
 #include "app/AppMethodNumbers.h"
+#include "app/ClientGalaxyScreensSeams.h"
 #include "battle/view/BattleViewServices.h"
 #include "galaxy/objects/IGalaxyWorld.h"
 #include "galaxy/objects/SkillBuffData.h"
@@ -77,6 +78,7 @@ void InstallGalaxySeams() {
                world->CheckSelfFleetBuffExist(static_cast<int32_t>(game::ESkillBuffType::Restrain));
     });
     game::UIBattleBase::SetDeviceLandscapeCheck([] { return game::GalaxyManager::Instance().CheckDeviceLandscape(); });
+    InstallGalaxyScreensSeams();
 }
 
 }  // namespace app

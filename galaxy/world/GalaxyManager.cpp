@@ -1,5 +1,6 @@
 #include "galaxy/world/GalaxyManager.h"
 
+#include <any>
 #include <cmath>
 #include <functional>
 #include <limits>
@@ -18,6 +19,7 @@
 #include "galaxy/objects/GalaxyPlayerManager.h"
 #include "galaxy/world/GalaxySceneManager.h"
 #include "galaxy/world/GalaxyServers.h"
+#include "galaxy/world/GalaxyScreensMethodNumbers.h"
 #include "galaxy/world/GalaxyWorldMethodNumbers.h"
 #include "network/NetworkManager.h"
 #include "network/PingMgr.h"
@@ -337,6 +339,11 @@ void GalaxyManager::switch2Universal() {
 void GalaxyManager::OnEnterUniverseScene() {
     HOTFIX_HOOK(Method::OnEnterUniverseScene, void, this);
     if (m_Room) m_Room->InitUniversal();
+}
+
+void GalaxyManager::OpenGalaxyShopPop(int32_t portID) {
+    HOTFIX_HOOK(methods::GalaxyManagerScreens::OpenGalaxyShopPop, void, this, portID);
+    UIScreenTable::Open("star/galaxyShopPop", ScreenParams{std::any(portID)});
 }
 
 void GalaxyManager::ReqEnterRoomFromUniversal() {

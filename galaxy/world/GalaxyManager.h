@@ -79,6 +79,10 @@ public:
     // "GalaxyFailGuardTime" (lost) or "MineInteractiveCD" (not lost), both milliseconds.
     void SetChallengeTime(int64_t losePlayerId, bool lose);
 
+    // Opens the star-port shop of that port ("star/galaxyShopPop") without waiting for it;
+    // called from Lua. Nothing while no screen registered the shop.
+    void OpenGalaxyShopPop(int32_t portID);
+
     // Display.
     bool CheckDeviceLandscape() const;
     bool CheckWidescreenDevice() const;

@@ -50,6 +50,7 @@ LUA_BINDING(GalaxyWorld) {
         .Property("RoomCameraSize", &GalaxyManager::RoomCameraSize, &GalaxyManager::SetRoomCameraSize)
         .Property("UniverseCameraSize", &GalaxyManager::UniverseCameraSize, &GalaxyManager::SetUniverseCameraSize)
         .Method<&GalaxyManager::StartEnterGalaxy>("StartEnterGalaxy")
+        .Method<&GalaxyManager::OpenGalaxyShopPop>("OpenGalaxyShopPop")
         .Method<&GalaxyManager::TransportToGalaxy>("TransportToGalaxy")
         .Method<&GalaxyManager::GalaxyOneKeyTrailer>("GalaxyOneKeyTrailer")
         .Method<&GalaxyManager::EnterStellarScene>("EnterStellarScene")

@@ -1,0 +1,208 @@
+#include "app/ClientGalaxyScreensSeams.h"
+
+#include <algorithm>
+#include <any>
+
+#include "app/GalaxyScreensSeamMethodNumbers.h"
+#include "battle/view/BattleFieldRender.h"
+#include "galaxy/world/GalaxyCameraCtrl.h"
+#include "galaxy/world/GalaxyManager.h"
+#include "galaxy/world/GalaxyRoom.h"
+#include "galaxy/world/GalaxySceneCtrls.h"
+#include "galaxy/world/GalaxySceneManager.h"
+#include "platform/hotfix/PatchRegistry.h"
+#include "ui/galaxy/GalaxyHudServices.h"
+#include "ui/galaxy/IStarPortScreensWorld.h"
+#include "ui/galaxy/UniverseScreensServices.h"
+
+namespace app {
+namespace {
+
+using game::GalaxyManager;
+using game::GalaxyRoom;
+
+GalaxyRoom* Room() { return GalaxyManager::Instance().Room(); }
+
+template <class Manager, class T>
+void Collect(const std::unique_ptr<Manager>& manager, std::vector<T*>& into) {
+    if (!manager) return;
+    for (const auto& [key, object] : manager->GetAll()) into.push_back(object);
+}
+
+// The room's own main ship as the screens see it: the player's id, its map position and
+// its scene object's rotation.
+class OwnHudShip final : public game::IHudShip {
+public:
+    std::int64_t UID() const override { return GalaxyManager::Instance().PlayerId(); }
+    engine::Vector2 Pos() const override {
+        const game::IGalaxyOwnShip* ship = Room() != nullptr ? Room()->OwnShip() : nullptr;
+        return ship != nullptr ? ship->Pos() : engine::Vector2{};
+    }
+    engine::Quaternion Rotation() const override {
+        const game::IGalaxyOwnShip* ship = Room() != nullptr ? Room()->OwnShip() : nullptr;
+        engine::Transform* node = ship != nullptr ? ship->transform() : nullptr;
+        return node != nullptr ? node->rotation() : engine::Quaternion::identity();
+    }
+    const game::pb::ProtoFighterInfo* Data() const override { return nullptr; }
+    bool IsOwnMainShip() const override { return true; }
+};
+
+class ClientGalaxyHudWorld final : public game::IGalaxyHudWorld {
+public:
+    using Method = game::methods::ClientGalaxyHudWorld;
+
+    bool RoomIsOn() const override {
+        HOTFIX_HOOK(Method::RoomIsOn, bool, this);
+        return Room() != nullptr && Room()->IsOn;
+    }
+    bool RoomIsPaused() const override {
+        HOTFIX_HOOK(Method::RoomIsPaused, bool, this);
+        return Room() != nullptr && Room()->IsPaused;
+    }
+    game::CSV::CSVGalaxyConfig::Ptr RoomConf() const override {
+        HOTFIX_HOOK(Method::RoomConf, game::CSV::CSVGalaxyConfig::Ptr, this);
+        return Room() != nullptr ? Room()->Conf : nullptr;
+    }
+    game::IHudShip* OwnShip() const override {
+        HOTFIX_HOOK(Method::OwnShip, game::IHudShip*, this);
+        return Room() != nullptr && Room()->OwnShip() != nullptr ? &m_OwnShip : nullptr;
+    }
+    game::HudRoomObjects RoomObjects() const override {
+        HOTFIX_HOOK(Method::RoomObjects, game::HudRoomObjects, this);
+        game::HudRoomObjects objects;
+        const GalaxyRoom* room = Room();
+        if (room == nullptr) return objects;
+        Collect(room->Ports, objects.ports);
+        Collect(room->GensPorts, objects.gensPorts);
+        Collect(room->Portals, objects.portals);
+        Collect(room->Statics, objects.statics);
+        Collect(room->Mines, objects.mines);
+        Collect(room->Suns, objects.suns);
+        Collect(room->Rockbelts, objects.rockbelts);
+        Collect(room->Planets, objects.planets);
+        Collect(room->playerPorts, objects.playerPorts);
+        return objects;
+    }
+    std::any RoomParam() const override {
+        HOTFIX_HOOK(Method::RoomParam, std::any, this);
+        return Room() != nullptr ? std::any(Room()) : std::any();
+    }
+    std::int32_t CurGalaxyId() const override {
+        HOTFIX_HOOK(Method::CurGalaxyId, std::int32_t, this);
+        return GalaxyManager::Instance().curGalaxyId;
+    }
+    std::int32_t CurSunId() const override {
+        HOTFIX_HOOK(Method::CurSunId, std::int32_t, this);
+        return GalaxyManager::Instance().curSunId;
+    }
+    bool CheckDeviceLandscape() const override {
+        HOTFIX_HOOK(Method::CheckDeviceLandscape, bool, this);
+        return GalaxyManager::Instance().CheckDeviceLandscape();
+    }
+    void ReqExitRoom2Universal() override {
+        HOTFIX_HOOK(Method::ReqExitRoom2Universal, void, this);
+        GalaxyManager::Instance().ReqExitRoom2Universal();
+    }
+    std::string TransportToGalaxy(std::int32_t galaxyId, std::int64_t targetGensPortSrlId,
+                                  std::int32_t targetStarPortId, bool protalSkip) override {
+        HOTFIX_HOOK(Method::TransportToGalaxy, std::string, this, galaxyId, targetGensPortSrlId, targetStarPortId,
+                    protalSkip);
+        return GalaxyManager::Instance().TransportToGalaxy(galaxyId, targetGensPortSrlId, targetStarPortId, protalSkip);
+    }
+    void SetRoomCameraSize(float size) override {
+        HOTFIX_HOOK(Method::SetRoomCameraSize, void, this, size);
+        GalaxyManager::Instance().SetRoomCameraSize(size);
+    }
+
+private:
+    mutable OwnHudShip m_OwnShip;
+};
+
+class ClientUniverseScreensWorld final : public game::IUniverseScreensWorld {
+public:
+    using Method = game::methods::ClientUniverseScreensWorld;
+
+    std::vector<std::shared_ptr<game::pb::ProtoGalaxyDoorInfo>> DoorsOf(std::int32_t galaxyId) const override {
+        HOTFIX_HOOK(Method::DoorsOf, std::vector<std::shared_ptr<game::pb::ProtoGalaxyDoorInfo>>, this, galaxyId);
+        const game::GalaxyDoors* table = Room() != nullptr ? Room()->DoorTable() : nullptr;
+        const auto* doors = table != nullptr ? table->GetDoors(galaxyId) : nullptr;
+        return doors != nullptr ? *doors : std::vector<std::shared_ptr<game::pb::ProtoGalaxyDoorInfo>>{};
+    }
+    std::vector<std::int32_t> GalaxyMarkList() const override {
+        HOTFIX_HOOK(Method::GalaxyMarkList, std::vector<std::int32_t>, this);
+        return GalaxyManager::Instance().GalaxyMarkList;
+    }
+    void AddGalaxyMark(std::int32_t galaxyId) override {
+        HOTFIX_HOOK(Method::AddGalaxyMark, void, this, galaxyId);
+        std::vector<std::int32_t>& marks = GalaxyManager::Instance().GalaxyMarkList;
+        if (std::find(marks.begin(), marks.end(), galaxyId) == marks.end()) marks.push_back(galaxyId);
+    }
+    void RemoveGalaxyMark(std::int32_t galaxyId) override {
+        HOTFIX_HOOK(Method::RemoveGalaxyMark, void, this, galaxyId);
+        std::vector<std::int32_t>& marks = GalaxyManager::Instance().GalaxyMarkList;
+        marks.erase(std::remove(marks.begin(), marks.end(), galaxyId), marks.end());
+    }
+    void ReqEnterRoomFromUniversal() override {
+        HOTFIX_HOOK(Method::ReqEnterRoomFromUniversal, void, this);
+        GalaxyManager::Instance().ReqEnterRoomFromUniversal();
+    }
+    void ReqEnterRoom(std::int32_t galaxyId, std::int64_t targetGensPortSrlId, std::int32_t targetStarPortId,
+                      std::int32_t battleSunId, bool backSkipGalaxy) override {
+        HOTFIX_HOOK(Method::ReqEnterRoom, void, this, galaxyId, targetGensPortSrlId, targetStarPortId, battleSunId,
+                    backSkipGalaxy);
+        GalaxyManager::Instance().ReqEnterRoom(galaxyId, targetGensPortSrlId, targetStarPortId, battleSunId,
+                                               backSkipGalaxy);
+    }
+    void SetUniverseCameraSize(float size) override {
+        HOTFIX_HOOK(Method::SetUniverseCameraSize, void, this, size);
+        GalaxyManager::Instance().SetUniverseCameraSize(size);
+    }
+    void CameraAniMove(float x, float y) override {
+        HOTFIX_HOOK(Method::CameraAniMove, void, this, x, y);
+        if (game::GalaxyCameraCtrl* camera = game::GalaxySceneManager::Instance().CameraCtrl())
+            camera->CameraAniMove(x, y);
+    }
+    engine::GameObject* CurrentGalaxyNode() const override {
+        HOTFIX_HOOK(Method::CurrentGalaxyNode, engine::GameObject*, this);
+        const GalaxyRoom* room = Room();
+        if (room == nullptr || !room->Conf) return nullptr;
+        game::BattleFieldRender* view = game::GalaxySceneManager::Instance().GetBattleFieldRender();
+        auto* universe = view != nullptr ? dynamic_cast<game::UniverseSceneCtrl*>(view->GetSceneCtrl()) : nullptr;
+        game::GalaxyPoint* node = universe != nullptr ? universe->GetGalaxy(room->Conf->iGalaxyID) : nullptr;
+        return node != nullptr ? node->gameObject() : nullptr;
+    }
+    void UniversalLocate() override {
+        HOTFIX_HOOK(Method::UniversalLocate, void, this);
+        if (GalaxyRoom* room = Room()) room->UniversalLocate();
+    }
+};
+
+class ClientStarPortScreensWorld final : public UI::IStarPortScreensWorld {
+public:
+    using Method = game::methods::ClientStarPortScreensWorld;
+
+    const game::pb::ProtoStarPortInfo* RoomPortRecord(std::int32_t portId) const override {
+        HOTFIX_HOOK(Method::RoomPortRecord, const game::pb::ProtoStarPortInfo*, this, portId);
+        const GalaxyRoom* room = Room();
+        const game::GalaxyPort* port = room != nullptr && room->Ports ? room->Ports->Get(portId) : nullptr;
+        return port != nullptr ? port->Data.get() : nullptr;
+    }
+    // No galaxy task is built yet.
+    std::int32_t CurrTaskId() const override {
+        HOTFIX_HOOK(Method::CurrTaskId, std::int32_t, this);
+        return -1;
+    }
+};
+
+}  // namespace
+
+void InstallGalaxyScreensSeams() {
+    static ClientGalaxyHudWorld hud;
+    static ClientUniverseScreensWorld universe;
+    static ClientStarPortScreensWorld starPorts;
+    game::GalaxyHudServices::InstallWorld(&hud);
+    game::UniverseScreensServices::InstallWorld(&universe);
+    UI::IStarPortScreensWorld::Install(&starPorts);
+}
+
+}  // namespace app
