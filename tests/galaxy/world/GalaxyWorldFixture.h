@@ -15,6 +15,7 @@
 #include "config/tables/CSVGalaxyConfig.h"
 #include "config/tables/CSVGalaxyFactionsConfig.h"
 #include "core/events/GameEventCenter.h"
+#include "galaxy/objects/GalaxyFleetManager.h"
 #include "galaxy/objects/GalaxyPlayerManager.h"
 #include "galaxy/world/GalaxyManager.h"
 #include "galaxy/world/GalaxyRoom.h"
@@ -27,14 +28,36 @@
 
 namespace game::testing {
 
+// A ship the test places; an auto-move is recorded and runs until the test ends it.
 class FakeOwnShip final : public IGalaxyOwnShip {
 public:
+    struct AutoMove {
+        engine::Vector2 coord;
+        float sqrDistance = 0.0f;
+    };
+
     FakeOwnShip() : m_Object(engine::GameObject::Create("OwnShip")) {}
-    engine::Vector2 Pos() const override { return engine::Vector2(0.0f, 0.0f); }
+    engine::Vector2 Pos() const override { return pos; }
     engine::Transform* transform() const override { return m_Object->transform(); }
     void SetSoftBound(int32_t mapId) override { softBoundMap = mapId; }
+    void StartAutoMove(engine::Vector2 coord, float sqrDistance) override {
+        moves.push_back({coord, sqrDistance});
+        autoMoving = true;
+    }
+    bool IsAutoMoving() const override { return autoMoving; }
+    engine::Vector2 Dir() const override { return dir; }
+    float Angle() const override { return 90.0f; }
+    // Ends the running auto-move at `where`.
+    void Arrive(engine::Vector2 where) {
+        pos = where;
+        autoMoving = false;
+    }
 
     int32_t softBoundMap = 0;
+    engine::Vector2 pos{0.0f, 0.0f};
+    engine::Vector2 dir{0.0f, 1.0f};
+    bool autoMoving = false;
+    std::vector<AutoMove> moves;
 
 private:
     engine::Ref<engine::GameObject> m_Object;
@@ -52,13 +75,15 @@ public:
     void Refresh(const std::shared_ptr<GalaxyRoomInfo>&) override { m_Log->push_back("Refresh"); }
     void ClearSkillBuff() override { m_Log->push_back("ClearSkillBuff"); }
     IGalaxyOwnShip* Fighter() const override { return ship.get(); }
-    GalaxyFleetManager* FleetManager() const override { return nullptr; }
+    GalaxyFleetManager* FleetManager() const override { return real.get(); }
     void Update() override { m_Log->push_back("Update"); }
     void Clear() override { m_Log->push_back("Clear"); }
     void Pause() override { m_Log->push_back("Pause"); }
     void Resume() override { m_Log->push_back("Resume"); }
 
     std::unique_ptr<FakeOwnShip> ship;
+    // A real fleet manager for the tests that need the fleets themselves; none by default.
+    std::unique_ptr<GalaxyFleetManager> real;
 
 private:
     std::shared_ptr<std::vector<std::string>> m_Log;
@@ -84,6 +109,7 @@ protected:
             },
             {});
         GalaxyServers::InstallLogicProxy(&logic);
+        GalaxyObjectsServices::InstallLogicProxy(&logic);
         GalaxyObjectsServices::InstallBattleProxy(&battle);
         Count(GameEventID::BreakPlayPortalMoveEffect, breaks);
         Count(GameEventID::FollowCancel, followCancels);
@@ -94,6 +120,7 @@ protected:
         for (auto& [id, delegate] : counters) GameEventCenter::Instance().UnRegisterEvent(id, delegate);
         GalaxyRoom::InstallFleetMakers({}, {});
         GalaxyServers::InstallLogicProxy(nullptr);
+        GalaxyObjectsServices::InstallLogicProxy(nullptr);
         GalaxyObjectsServices::InstallBattleProxy(nullptr);
         GalaxyPlayerManager::Instance().GalaxyCampID = 0;
         GalaxyPlayerManager::Instance().galaxySunInfo = nullptr;
