@@ -7,6 +7,7 @@
 // the room and the manager post.
 
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -67,6 +68,9 @@ private:
 class FakeFleets final : public IGalaxyRoomFleets {
 public:
     explicit FakeFleets(std::shared_ptr<std::vector<std::string>> log) : m_Log(std::move(log)) {}
+    ~FakeFleets() override {
+        if (real) real->Clear();
+    }
     void Init() override { m_Log->push_back("Init"); }
     void EnterRoom(const std::shared_ptr<GalaxyRoomInfo>&) override {
         m_Log->push_back("EnterRoom");
@@ -118,6 +122,7 @@ protected:
     void TearDown() override {
         GalaxySceneManager::Instance().DisposeBattle();
         for (auto& [id, delegate] : counters) GameEventCenter::Instance().UnRegisterEvent(id, delegate);
+        for (const std::function<void()>& unregister : collectors) unregister();
         GalaxyRoom::InstallFleetMakers({}, {});
         GalaxyServers::InstallLogicProxy(nullptr);
         GalaxyObjectsServices::InstallLogicProxy(nullptr);
@@ -132,6 +137,16 @@ protected:
     void Count(GameEventID id, int& counter) {
         counters.emplace_back(id, engine::Delegate<void()>([&counter] { ++counter; }));
         GameEventCenter::Instance().RegisterEvent(id, counters.back().second);
+    }
+
+    // Keeps the argument of every posting of `id` in `into`.
+    template <class Arg>
+    void Collect(GameEventID id, std::vector<Arg>& into) {
+        auto delegate = std::make_shared<engine::Delegate<void(const Arg&)>>([&into](const Arg& arg) {
+            into.push_back(arg);
+        });
+        GameEventCenter::Instance().RegisterEvent(id, *delegate);
+        collectors.push_back([id, delegate] { GameEventCenter::Instance().UnRegisterEvent(id, *delegate); });
     }
 
     static GalaxyManager& Manager() { return GalaxyManager::Instance(); }
@@ -184,11 +199,13 @@ protected:
         Manager().ResGetAllInfo(info);
         Manager().SetGalalxyRoom(BattleRoom());
         Manager().ResEnterRoom(EnterReply());
-        if (!Room().DoorTable()->IsValid()) Manager().ResGetAllDoors(Doors());
+        if (!Room().DoorTable()->IsValid()) Manager().ResGetAllDoors(doors);
         Frames();
         ASSERT_TRUE(Room().IsOn);
     }
 
+    // The gate table EnterGalaxy5 hands over when the room has none.
+    pb::S2CGetAllGalaxyDoors doors = Doors();
     std::shared_ptr<battletest::RequestLog> logicRequests = std::make_shared<battletest::RequestLog>();
     std::shared_ptr<battletest::RequestLog> battleRequests = std::make_shared<battletest::RequestLog>();
     LogicServerProxy logic{logicRequests};
@@ -199,6 +216,7 @@ protected:
     int followCancels = 0;
     int galaxySwitches = 0;
     std::vector<std::pair<GameEventID, engine::Delegate<void()>>> counters;
+    std::vector<std::function<void()>> collectors;
 };
 
 }  // namespace game::testing
