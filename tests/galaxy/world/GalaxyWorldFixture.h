@@ -13,6 +13,8 @@
 #include <vector>
 
 #include "config/CSVGlobalParam.h"
+#include "config/tables/CSVAirShipConfig.h"
+#include "config/tables/CSVAssetConfig.h"
 #include "config/tables/CSVGalaxyConfig.h"
 #include "config/tables/CSVGalaxyFactionsConfig.h"
 #include "core/events/GameEventCenter.h"
@@ -128,6 +130,7 @@ protected:
         GalaxyObjectsServices::InstallLogicProxy(nullptr);
         GalaxyObjectsServices::InstallBattleProxy(nullptr);
         GalaxyPlayerManager::Instance().GalaxyCampID = 0;
+        GalaxyPlayerManager::Instance().MyFightInfo = nullptr;
         GalaxyPlayerManager::Instance().galaxySunInfo = nullptr;
         BattleFieldRender::InstallGalaxySceneCtrls(nullptr);
         CameraSceneTest::TearDown();
@@ -147,6 +150,37 @@ protected:
         });
         GameEventCenter::Instance().RegisterEvent(id, *delegate);
         collectors.push_back([id, delegate] { GameEventCenter::Instance().UnRegisterEvent(id, *delegate); });
+    }
+
+    // A fighter record of `playerId` at `pos` with one shown ship of design 1 (Lattice 6).
+    static pb::ProtoFighterInfo Fighter(int64_t playerId, engine::Vector2 pos = {}, int64_t leader = 0) {
+        pb::ProtoFighterInfo record;
+        record.SetPlayerId(playerId);
+        record.MutablePos().SetX(pos.x);
+        record.MutablePos().SetY(pos.y);
+        record.MutableDir().SetY(1.0f);
+        record.SetLeaderPlayerId(leader);
+        pb::ProtoBattleShipInfo ship;
+        ship.SetShipId(1);
+        ship.SetShipSrl(playerId * 100);
+        record.taskShips().push_back(ship);
+        record.ships().push_back(ship);
+        return record;
+    }
+    // The entered room's fleets become real ones: the own fleet of `self` and the others.
+    void UseRealFleets(const pb::ProtoFighterInfo& self, const std::vector<pb::ProtoFighterInfo>& others) {
+        Load<CSV::CSVAssetConfig>("{ [80] = Row{ ConfigID = 80, ResourceType = 1, Path = 'ship.prefab' } }");
+        Load<CSV::CSVAirShipConfig>(
+            "{ [1] = Row{ Id = 1, LogicSize = '2;2', CircleSize = 4, Speed2 = 10, SelfAngleSpeed2 = 90,"
+            "             Lattice = 6, Fuel = 100, FuelCost = 2, ShipMode = 80, surroundInterval = 1,"
+            "             surroundSpeed = 1 } }");
+        GalaxyPlayerManager::Instance().MyFightInfo = std::make_shared<pb::ProtoFighterInfo>(self);
+        fleets->real = std::make_unique<GalaxyFleetManager>(&Room());
+        fleets->real->Init();
+        GalaxyRoomInfo info;
+        info.myFighterInfo = GalaxyPlayerManager::Instance().MyFightInfo;
+        info.fighterInfos = others;
+        fleets->real->EnterRoom(info);
     }
 
     static GalaxyManager& Manager() { return GalaxyManager::Instance(); }
