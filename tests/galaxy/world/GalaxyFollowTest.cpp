@@ -131,6 +131,16 @@ TEST_F(GalaxyFollowTest, TheLeadersJumpIsFollowedAndPassedOnWhenTheLevelAllows) 
     EXPECT_EQ(followCancels, 0);
 }
 
+TEST_F(GalaxyFollowTest, TheEnterRequestNamesTheLeaderAndTheFollowers) {
+    EnterGalaxy5();
+    Follow().SetLeaderPlayerId(2, {7, 8});
+    Forget();
+    Manager().ReqEnterRoom(6, 0, 0, 0, false);
+    const pb::C2SEnterGalaxyBattleRoom request = logicRequests->Only<pb::C2SEnterGalaxyBattleRoom>();
+    EXPECT_EQ(request.leaderPlayerId(), 2);
+    EXPECT_EQ(request.followPlayers(), (std::vector<int64_t>{7, 8}));
+}
+
 TEST_F(GalaxyFollowTest, TooLowALevelToastsTheRequiredLevelAndCancelsTheFollow) {
     EnterGalaxy5();
     Follow().SetLeaderPlayerId(2, {});
