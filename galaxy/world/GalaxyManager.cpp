@@ -69,29 +69,36 @@ void GalaxyManager::Awake() {
     g_Live = this;
     GalaxySceneManager::InstallMode(this);
     GalaxyObjectsServices::InstallWorld(this);
+    C2SNet::SetMainFleetShips(this);
 }
 
 void GalaxyManager::OnDestroy() {
+    galaxyFollow.UnFollow();
     if (g_Live != this) return;
     g_Live = nullptr;
     GalaxySceneManager::InstallMode(nullptr);
     GalaxyObjectsServices::InstallWorld(nullptr);
+    C2SNet::SetMainFleetShips(nullptr);
     if (IGalaxyRoomChallenges::Room() == m_Room.get()) IGalaxyRoomChallenges::InstallRoom(nullptr);
 }
 
-// The galaxy's frame, in the mode's fixed order. The ring task (2), the auto-run (3), the
-// galaxy buffs (5), the follow (6) and the scene buff (7) step here once they exist.
+// The galaxy's frame, in the mode's fixed order. The ring task (2), the galaxy buffs (5)
+// and the scene buff (7) step here once they exist.
 void GalaxyManager::Update() {
     HOTFIX_HOOK(Method::Update, void, this);
     if (m_Room) m_Room->Update();                                    // (1) the room
+    RunMgr.Update();                                                 // (3) the auto-run
     if (galaxyExitProcedure) galaxyExitProcedure->Update();          // (4) the delayed exit
+    galaxyFollow.Update();                                           // (6) the follow
 }
 
 void GalaxyManager::Clear() {
     HOTFIX_HOOK(Method::Clear, void, this);
     if (galaxyExitProcedure) galaxyExitProcedure->Clear();
+    RunMgr.Clear();
     curGalaxyId = 0;
     curSunId = 0;
+    galaxyFollow.Clear();
     GalaxyMarkList.clear();
 }
 
@@ -167,6 +174,8 @@ void GalaxyManager::ReqEnterRoom(int32_t tgtGalaxyId, int64_t targetGensPortSrlI
     request.SetTargetGensPortSrlId(targetGensPortSrlId);
     request.SetTargetStarPortId(targetStarPortId);
     request.SetBattleSunId(battleSunId);
+    request.SetLeaderPlayerId(galaxyFollow.leaderPlayerId);
+    request.followPlayers() = galaxyFollow.followPlayers;
     GalaxyServers::SendLogic(&LogicServerProxy::C2SEnterGalaxyBattleRoom, request);
 }
 
@@ -204,6 +213,7 @@ void GalaxyManager::InitGalaxyRoom(const pb::S2CEnterGalaxyRoom& res) {
     m_Room->InitRoomData(res);
     m_Room->SetConf(CSV::CSVGalaxyConfig::Get(curGalaxyId));
     m_Room->Resume();
+    galaxyFollow.InitFollow();
 }
 
 void GalaxyManager::ResGetAllDoors(const pb::S2CGetAllGalaxyDoors& ret) {
@@ -213,6 +223,8 @@ void GalaxyManager::ResGetAllDoors(const pb::S2CGetAllGalaxyDoors& ret) {
         return;
     }
     m_Room->DoorTable()->Parse(ret);
+    RunMgr.Init(&m_Room->DoorTable()->GetAllDoors());
+    FloydFindPathMgr.Init();
     switch2Galaxy(0);
 }
 
@@ -243,6 +255,7 @@ void GalaxyManager::OnEnterGalaxyScene() {
         m_Room->Enter();
     }
     m_Room->InitGalaxyCamera();
+    RunMgr.OnSwitchGalaxy();
     SendC2SAddToScreen();
 }
 
@@ -274,6 +287,8 @@ std::string GalaxyManager::TransportToGalaxy(int32_t galaxyId, int64_t targetGen
                                              bool protalSkip) {
     HOTFIX_HOOK(Method::TransportToGalaxy, std::string, this, galaxyId, targetGensPortSrlId, targetStarPortId,
                 protalSkip);
+    if (protalSkip) galaxyFollow.NotifyFollowSkipGalaxy(galaxyId);
+    RunMgr.SetAuto(false);
     PlayPortalThenEnter(galaxyId, targetGensPortSrlId, targetStarPortId);
     return {};
 }
@@ -281,6 +296,7 @@ std::string GalaxyManager::TransportToGalaxy(int32_t galaxyId, int64_t targetGen
 void GalaxyManager::GalaxyOneKeyTrailer(int32_t targetGalaxyId) {
     HOTFIX_HOOK(Method::GalaxyOneKeyTrailer, void, this, targetGalaxyId);
     if (targetGalaxyId == 0) return;
+    RunMgr.SetAuto(false);
     PlayPortalThenEnter(targetGalaxyId, 0, 0);
 }
 
@@ -307,6 +323,7 @@ tasks::Task<> GalaxyManager::EnterSelectGalaxyFactions() {
 
 void GalaxyManager::ReqExitRoom2Main() {
     HOTFIX_HOOK(Method::ReqExitRoom2Main, void, this);
+    RunMgr.Stop();
     Ready();
     galaxyExitProcedure->GalaxyToMainProcedure();
 }
@@ -322,6 +339,7 @@ void GalaxyManager::ResExitRoom(const pb::S2CExitGalaxyRoom& ret) {
 
 void GalaxyManager::ReqExitRoom2Universal() {
     HOTFIX_HOOK(Method::ReqExitRoom2Universal, void, this);
+    RunMgr.Stop();
     if (m_Room) m_Room->Exit(true);
     switch2Universal();
 }
@@ -331,8 +349,7 @@ void GalaxyManager::switch2Universal() {
     AirShipBattleMgr::Instance().DisposeBattle(false);
     Scenes().DisposeBattle();
     Scenes().SwitchUniverseScene();
-    GalaxyPlayerManager::Instance().glaxySunGens.Clear();
-    GalaxyServers::SendLogic(&LogicServerProxy::C2SGetAllGalaxySunGens, pb::C2SGetAllGalaxySunGens{});
+    GalaxyPlayerManager::Instance().RequestGalaxySunGens();
     Events().Post(GameEventID::Switch2Universal);
 }
 
@@ -356,6 +373,7 @@ void GalaxyManager::Pause() {
     if (!m_Room || !m_Room->IsOn) return;
     Events().Post(GameEventID::BreakPlayPortalMoveEffect);
     m_Room->Pause();
+    RunMgr.SetAuto(false);
 }
 
 void GalaxyManager::Resume() {
@@ -475,11 +493,6 @@ void GalaxyManager::RecreateRoomMine(const pb::ProtoGalaxyMineInfo& info) {
 void GalaxyManager::RemoveRoomMine(int32_t mineId) {
     HOTFIX_HOOK(Method::RemoveRoomMine, void, this, mineId);
     if (m_Room && m_Room->Mines) m_Room->Mines->Remove(mineId);
-}
-
-int32_t GalaxyManager::GetMaxGalaxyBagLoad() const {
-    HOTFIX_HOOK(Method::GetMaxGalaxyBagLoad, int32_t, this);
-    return 0;
 }
 
 void GalaxyManager::ExitRoom(bool breakEffect) {

@@ -9,26 +9,41 @@
 // the scene manager's mode, and installs itself as both on Awake. Main thread only.
 
 #include <cstdint>
+#include <functional>
 #include <map>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
 #include "core/boot/TSingletonComponent.h"
 #include "galaxy/objects/IGalaxyWorld.h"
+#include "galaxy/world/FloydShortestPath.h"
 #include "galaxy/world/GalaxyExitProcedure.h"
+#include "galaxy/world/GalaxyFollow.h"
 #include "galaxy/world/GalaxyRoom.h"
+#include "galaxy/world/GalaxyRunMgr.h"
 #include "galaxy/world/IGalaxySceneSeams.h"
+#include "network/C2SNet.h"
+#include "galaxy/objects/SkillBuffData.h"
+#include "platform/lua/Ref.h"
 #include "platform/tasks/Task.h"
 #include "protocol/messages/galaxy_challenge.pb.h"
 #include "protocol/messages/galaxy_entry.pb.h"
+#include "protocol/messages/galaxy_objects.pb.h"
+#include "protocol/messages/galaxy_planet.pb.h"
+#include "protocol/messages/galaxy_trade.pb.h"
 
 namespace game {
+
+class GalaxyFleetMain;
+class GalaxyFleetManager;
 
 class GalaxyManager final : public TSingletonComponent<GalaxyManager>,
                             public IClear,
                             public IGalaxyWorld,
-                            public IGalaxySceneMode {
+                            public IGalaxySceneMode,
+                            public IMainFleetShips {
 public:
     // How long a second StartEnterGalaxy is refused, in game seconds.
     static constexpr float ENTER_PROTECT_SECONDS = 2.0f;
@@ -82,6 +97,94 @@ public:
     // Opens the star-port shop of that port ("star/galaxyShopPop") without waiting for it;
     // called from Lua. Nothing while no screen registered the shop.
     void OpenGalaxyShopPop(int32_t portID);
+    // Go-to commands: the own ship to an object of this galaxy, or a run to another one.
+    void GotoPort(int32_t portId, int32_t targetGalaxyId);
+    void GotoGensGalaxyPort(int64_t slrId);
+    void GotoPlayerPort(int64_t slrId);
+    void GotoPortal(int32_t portalId);
+    void GotoSun(int32_t sunId);
+    void GotoSunById(int32_t sunId, int32_t targetGalaxyId);
+    void GotoPlanet(int64_t slrId);
+    void GotoPlanetById(int32_t planetId, int32_t targetGalaxyId);
+    void GotoMine(int32_t mineId, int32_t targetGalaxyId);
+    void GotoTargetGalaxy(int32_t targetGalaxyId);
+    void SetAutoRunto(int32_t tgtGalaxyId, engine::Vector2 tgtCoord);
+
+    // Marks.
+    void AddGalaxyMark(int32_t galaxyId);
+    void RemoveGalaxyMark(int32_t galaxyId);
+    void SetGalaxyMark(const std::vector<int32_t>& data);
+
+    // Ports.
+    void ChallengePort(int32_t portId);
+    void DefendPort(int32_t portId);
+    void GetGalaxyDefendInfo();
+    void GetSelfPlayerStarPort();
+    void StartChallengeGensPort(int64_t srlId);
+    void PlaceGalaxyPortReq(int64_t galaxyPortSrlId, int32_t portId);
+    void PlacePlayerPort(int64_t srlId);
+    bool CheckCanPlaceGensGalaxyPort();
+    bool CheckNewGensGalaxyPortExist();
+    void PlaceNewGensPort(const pb::ProtoStarPortGensInfo& data);
+    void PlacePlayerPort(const pb::ProtoPlayerStarPortInfo& data);
+    void RecycleGensPort(int64_t srlId);
+    void UpdateGensPortData(const pb::ProtoStarPortGensInfo& data);
+    void GensPortTransportSkip(int32_t fromGensPortSrlId, int64_t targetGensPortSrlId, int32_t targetGalaxyId,
+                               int32_t targetStarPortId);
+
+    // Battle suns.
+    void DeclareStellar();
+    void DecalareInStellar(const pb::S2CStartBattleSun& ret);
+    void StellarBattleSunFinished(const pb::S2CBattleSunFinished& ret);
+    void OnBattleSunMonsterChange(const pb::S2CBattleSunMonsterChange& proto);
+
+    // Fight results that protect a player (the battle server's replies).
+    void SetChallengeLose(bool lose);
+    void OnGalaxyNpcChallengeResult(const pb::S2CGalaxyNPCChallengeResult& ret);
+    void OnChallengeMonsterMineResult(const pb::S2CChallengeMonsterMineResult& ret);
+    void OnStarPortGensChallengeResult(const pb::S2CStarPortGensChallengeResult& ret);
+    void OnStarPortGensChange(const pb::S2CStarPortGensChange& ret);
+
+    // The own fleet's skills and figures; 0, false or (0, 0) outside an entered room.
+    void MainShipAddNewPassiveSkill(int32_t skillId, int32_t level);
+    void MainShipUpgradePassiveSkill(int32_t skillId, int32_t newLevel);
+    int32_t GetGalaxySkillBuffValue(int32_t buffType, int32_t conditionValue = 0) const;
+    static int32_t ESkillBuffTypeValue(ESkillBuffType buffType);
+    int32_t GetMiningTimeReducePer() const;
+    int32_t GetMiningTimeAddPer() const;
+    void ChangeGalaxyRing(int64_t playerId, int32_t ringId);
+    engine::Vector2 GetMainShipPos() const;
+    engine::Vector2 GetMainShipDir() const;
+    float GetMainShipAngle() const;
+    bool IsEnergyEnough() const;
+    std::vector<pb::ProtoShipEnergyInfo> GetMyTotalShipEnergyData() const;
+    int32_t GetCurGalaxyBagLoad() const;
+
+    // Routes.
+    std::vector<int32_t> GalaxyFindPath(int32_t srcGalaxyId, int32_t targetGalaxyId) const;
+    int32_t FindGensPortPathDistance(int32_t srcGalaxyId, int32_t targetGalaxyId) const;
+    using TransPaths = std::map<int32_t, std::vector<int32_t>>;
+    TransPaths GetTotalGensPortTransPath() const;
+
+    // Follow.
+    void CancelFollow();
+    bool CheckInviteDistance(int64_t playerId) const;
+    bool CheckFollowingLevel(int64_t playerId) const;
+    bool CheckFollowPlayers() const;
+    bool CheckFollowLeader() const;
+
+    // The Lua models the compiled side asks.
+    void SetPlayerData(const lua::Table& table);
+    void SetUnionModelLuaTable(const lua::Table& table);
+    void SetGalaxyPortModelLuaTable(const lua::Table& table);
+    void SetGalaxySkillModelLuaTable(const lua::Table& table);
+    int32_t GetCurrencyNum(int32_t ID);
+    bool CheckUnionAuthority(int32_t unionOpRight);
+
+    lua::Table playerModel;
+    lua::Table unionModelLua;
+    lua::Table galaxyPortModelLua;
+    lua::Table galaxySkillModelLua;
 
     // Display.
     bool CheckDeviceLandscape() const;
@@ -102,9 +205,25 @@ public:
     void ResetRoomFighterInfo(const std::shared_ptr<pb::ProtoFighterInfo>& fighterInfo) override;
     void RecreateRoomMine(const pb::ProtoGalaxyMineInfo& info) override;
     void RemoveRoomMine(int32_t mineId) override;
-    // 0 until the own fleet's bag is reachable.
     int32_t GetMaxGalaxyBagLoad() const override;
     float GetChallangeTime(int64_t playerId) const override;
+    std::optional<int32_t> FleetMainShipStatus(int64_t playerId) const override;
+    bool CheckSelfFleetBuffExist(int32_t buffType) const override;
+    bool CheckOtherFleetBuffExist(int64_t playerId, int32_t buffType) const override;
+    int32_t CurrentSunId() const override;
+    void RefreshRoomMineDayData() override;
+    void TickRoomMineMove() override;
+    GalaxyMineManager* RoomMines() const override;
+    GalaxyPlanetManager* RoomPlanets() const override;
+    std::optional<engine::Vector2> FleetMainShipTop(int64_t playerId) const override;
+    std::optional<int32_t> RoomGalaxyId() const override;
+    int64_t FollowLeaderPlayerId() const override;
+    void OpenCancelFollowTip() override;
+    // The serials of the own fleet's battle ships (the requests' IMainFleetShips).
+    std::optional<std::vector<int64_t>> MainFleetShipSrls() const override;
+
+    // The own fleet's bag grids (its GetMaxGalaxyBagGridNum), 0 without one.
+    int32_t GetMaxGalaxyBagItemGridNum() const;
 
     // The scene manager's mode.
     bool HasRoom() override { return m_Room != nullptr; }
@@ -114,6 +233,9 @@ public:
     int32_t curGalaxyId = 0;
     int32_t curSunId = 0;
     std::vector<int32_t> GalaxyMarkList;
+    GalaxyRunMgr RunMgr;
+    FloydShortestPath FloydFindPathMgr;
+    GalaxyFollow galaxyFollow;
 
 private:
     void InitGalaxyRoom(const pb::S2CEnterGalaxyRoom& res);
@@ -124,6 +246,16 @@ private:
     void PlayPortalThenEnter(int32_t galaxyId, int64_t targetGensPortSrlId, int32_t targetStarPortId);
     // The follow camera row's size of the current scene's map, 0 without one.
     static float SceneMapCameraSize();
+    // A go-to: a run to `targetGalaxyId` at `remote` when that is another galaxy, else an
+    // auto-move of the own ship to `local` stopping below `sqrDistance`; then RunFindPath.
+    void GoTo(int32_t targetGalaxyId, engine::Vector2 local, float sqrDistance, engine::Vector2 remote,
+              const std::string& text);
+    // Places a union port (`gensPortId` set) or a player port at the own ship.
+    void PlacePortAtShip(int64_t srlId, std::optional<int32_t> gensPortId);
+    // The room's fleet manager, null without a room or its fleets.
+    GalaxyFleetManager* FleetManager() const;
+    // The own fleet of an entered room (room on, own ship present), else null.
+    GalaxyFleetMain* OwnFleet() const;
 
     int32_t m_enteringGalaxyId = 0;
     int32_t m_lastGalaxyId = 0;
@@ -135,6 +267,9 @@ private:
     float roomCameraSize = 0.0f;
     float universeCameraSize = 0.0f;
     std::map<int64_t, float> challangeDict;
+    lua::Function getCurrencyNum;
+    lua::Function getCheckUnionAuthority;
+    lua::Function getCheckPlaceNewPortExit;
 };
 
 }  // namespace game

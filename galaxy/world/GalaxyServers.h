@@ -29,8 +29,9 @@ public:
         Send(Logic(), send, request, busy);
     }
     template <class Message>
-    static void SendBattle(void (BattleServerProxy::*send)(const Message&), const Message& request) {
-        Send(Battle(), send, request, Busy::No);
+    static void SendBattle(void (BattleServerProxy::*send)(const Message&), const Message& request,
+                           Busy busy = Busy::No) {
+        Send(Battle(), send, request, busy);
     }
 
 private:

@@ -1,5 +1,7 @@
 // The galaxy world's classes as the method patches and the scripts see them.
 
+#include <optional>
+
 #include "galaxy/world/GalaxyCameraCtrl.h"
 #include "galaxy/world/GalaxyManager.h"
 #include "galaxy/world/GalaxyRoom.h"
@@ -63,5 +65,71 @@ LUA_BINDING(GalaxyWorld) {
         .Method<&GalaxyManager::BattleResultToGalaxy>("BattleResultToGalaxy")
         .Method<&GalaxyManager::BattleResultToStellarScene>("BattleResultToStellarScene")
         .Method<&GalaxyManager::CheckDeviceLandscape>("CheckDeviceLandscape")
-        .Method<&GalaxyManager::CheckWidescreenDevice>("CheckWidescreenDevice");
+        .Method<&GalaxyManager::CheckWidescreenDevice>("CheckWidescreenDevice")
+        .Property("RunMgr", [](GalaxyManager& m) { return &m.RunMgr; })
+        .Property("galaxyFollow", [](GalaxyManager& m) { return &m.galaxyFollow; })
+        .Property("FloydFindPathMgr", [](GalaxyManager& m) { return &m.FloydFindPathMgr; })
+        .Field("GalaxyMarkList", &GalaxyManager::GalaxyMarkList)
+        .Field("playerModel", &GalaxyManager::playerModel)
+        .Method<&GalaxyManager::GotoPort>("GotoPort")
+        .Method<&GalaxyManager::GotoGensGalaxyPort>("GotoGensGalaxyPort")
+        .Method<&GalaxyManager::GotoPlayerPort>("GotoPlayerPort")
+        .Method<&GalaxyManager::GotoPortal>("GotoPortal")
+        .Method<&GalaxyManager::GotoSun>("GotoSun")
+        .Method<&GalaxyManager::GotoSunById>("GotoSunById")
+        .Method<&GalaxyManager::GotoPlanet>("GotoPlanet")
+        .Method<&GalaxyManager::GotoPlanetById>("GotoPlanetById")
+        .Method<&GalaxyManager::GotoMine>("GotoMine")
+        .Method<&GalaxyManager::GotoTargetGalaxy>("GotoTargetGalaxy")
+        .Method<&GalaxyManager::SetAutoRunto>("SetAutoRunto")
+        .Method<&GalaxyManager::AddGalaxyMark>("AddGalaxyMark")
+        .Method<&GalaxyManager::RemoveGalaxyMark>("RemoveGalaxyMark")
+        .Method<&GalaxyManager::SetGalaxyMark>("SetGalaxyMark")
+        .Method<&GalaxyManager::SetChallengeTime>("SetChallengeTime")
+        .Method<&GalaxyManager::SetChallengeLose>("SetChallengeLose")
+        .Method<&GalaxyManager::GetChallangeTime>("GetChallangeTime")
+        .Method<&GalaxyManager::ChallengePort>("ChallengePort")
+        .Method<&GalaxyManager::DefendPort>("DefendPort")
+        .Method<&GalaxyManager::GetGalaxyDefendInfo>("GetGalaxyDefendInfo")
+        .Method<&GalaxyManager::GetSelfPlayerStarPort>("GetSelfPlayerStarPort")
+        .Method<&GalaxyManager::StartChallengeGensPort>("StartChallengeGensPort")
+        .Method<&GalaxyManager::PlaceGalaxyPortReq>("PlaceGalaxyPortReq")
+        .Method<[](GalaxyManager& m, int64_t srlId) { m.PlacePlayerPort(srlId); }>("PlacePlayerPort")
+        .Method<&GalaxyManager::CheckCanPlaceGensGalaxyPort>("CheckCanPlaceGensGalaxyPort")
+        .Method<&GalaxyManager::CheckNewGensGalaxyPortExist>("CheckNewGensGalaxyPortExist")
+        .Method<&GalaxyManager::RecycleGensPort>("RecycleGensPort")
+        .Method<&GalaxyManager::GensPortTransportSkip>("GensPortTransportSkip")
+        .Method<&GalaxyManager::DeclareStellar>("DeclareStellar")
+        .Method<&GalaxyManager::MainShipAddNewPassiveSkill>("MainShipAddNewPassiveSkill")
+        .Method<&GalaxyManager::MainShipUpgradePassiveSkill>("MainShipUpgradePassiveSkill")
+        .Method<[](const GalaxyManager& m, int32_t buffType, std::optional<int32_t> condition) {
+            return m.GetGalaxySkillBuffValue(buffType, condition.value_or(0));
+        }>("GetGalaxySkillBuffValue")
+        .Method<[](const GalaxyManager&, int32_t buffType) {
+            return GalaxyManager::ESkillBuffTypeValue(static_cast<ESkillBuffType>(buffType));
+        }>("ESkillBuffTypeValue")
+        .Method<&GalaxyManager::GetMiningTimeReducePer>("GetMiningTimeReducePer")
+        .Method<&GalaxyManager::GetMiningTimeAddPer>("GetMiningTimeAddPer")
+        .Method<&GalaxyManager::CheckSelfFleetBuffExist>("CheckSelfFleetBuffExist")
+        .Method<&GalaxyManager::ChangeGalaxyRing>("ChangeGalaxyRing")
+        .Method<&GalaxyManager::GetMainShipPos>("GetMainShipPos")
+        .Method<&GalaxyManager::GetMainShipDir>("GetMainShipDir")
+        .Method<&GalaxyManager::GetMainShipAngle>("GetMainShipAngle")
+        .Method<&GalaxyManager::IsEnergyEnough>("IsEnergyEnough")
+        .Method<&GalaxyManager::GetMaxGalaxyBagItemGridNum>("GetMaxGalaxyBagItemGridNum")
+        .Method<&GalaxyManager::GetMaxGalaxyBagLoad>("GetMaxGalaxyBagLoad")
+        .Method<&GalaxyManager::GetCurGalaxyBagLoad>("GetCurGalaxyBagLoad")
+        .Method<&GalaxyManager::GalaxyFindPath>("GalaxyFindPath")
+        .Method<&GalaxyManager::FindGensPortPathDistance>("FindGensPortPathDistance")
+        .Method<&GalaxyManager::CancelFollow>("CancelFollow")
+        .Method<&GalaxyManager::CheckInviteDistance>("CheckInviteDistance")
+        .Method<&GalaxyManager::CheckFollowingLevel>("CheckFollowingLevel")
+        .Method<&GalaxyManager::CheckFollowPlayers>("CheckFollowPlayers")
+        .Method<&GalaxyManager::CheckFollowLeader>("CheckFollowLeader")
+        .Method<&GalaxyManager::SetPlayerData>("SetPlayerData")
+        .Method<&GalaxyManager::SetUnionModelLuaTable>("SetUnionModelLuaTable")
+        .Method<&GalaxyManager::SetGalaxyPortModelLuaTable>("SetGalaxyPortModelLuaTable")
+        .Method<&GalaxyManager::SetGalaxySkillModelLuaTable>("SetGalaxySkillModelLuaTable")
+        .Method<&GalaxyManager::GetCurrencyNum>("GetCurrencyNum")
+        .Method<&GalaxyManager::CheckUnionAuthority>("CheckUnionAuthority");
 }

@@ -14,19 +14,26 @@
 #include "galaxy/objects/IGalaxyBaseManager.h"
 #include "galaxy/objects/IGalaxyRoom.h"
 #include "platform/engine/Transform.h"
+#include "platform/engine/math/Vector2.h"
 
 namespace game {
 
 class GalaxyFleetManager;
 class GalaxyNpcManager;
 
-// The own main ship, as the room's follow camera needs it.
+// The own main ship, as the room's follow camera, the commands and the auto-run need it.
 class IGalaxyOwnShip : public IGalaxyMapShip {
 public:
     // The ship's scene object, which the follow camera follows; null before it exists.
     virtual engine::Transform* transform() const = 0;
     // Soft movement bounds from the map's field range.
     virtual void SetSoftBound(std::int32_t mapId) = 0;
+    // Heads for `coord` until the squared distance to it falls below `sqrDistance`.
+    virtual void StartAutoMove(engine::Vector2 coord, float sqrDistance) = 0;
+    virtual bool IsAutoMoving() const = 0;
+    virtual engine::Vector2 Dir() const = 0;
+    // The signed angle from +y to Dir, degrees.
+    virtual float Angle() const = 0;
 };
 
 class IGalaxyRoomFleets : public IGalaxyBaseManager {

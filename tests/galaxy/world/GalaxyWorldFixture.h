@@ -7,14 +7,18 @@
 // the room and the manager post.
 
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
 
 #include "config/CSVGlobalParam.h"
+#include "config/tables/CSVAirShipConfig.h"
+#include "config/tables/CSVAssetConfig.h"
 #include "config/tables/CSVGalaxyConfig.h"
 #include "config/tables/CSVGalaxyFactionsConfig.h"
 #include "core/events/GameEventCenter.h"
+#include "galaxy/objects/GalaxyFleetManager.h"
 #include "galaxy/objects/GalaxyPlayerManager.h"
 #include "galaxy/world/GalaxyManager.h"
 #include "galaxy/world/GalaxyRoom.h"
@@ -27,14 +31,36 @@
 
 namespace game::testing {
 
+// A ship the test places; an auto-move is recorded and runs until the test ends it.
 class FakeOwnShip final : public IGalaxyOwnShip {
 public:
+    struct AutoMove {
+        engine::Vector2 coord;
+        float sqrDistance = 0.0f;
+    };
+
     FakeOwnShip() : m_Object(engine::GameObject::Create("OwnShip")) {}
-    engine::Vector2 Pos() const override { return engine::Vector2(0.0f, 0.0f); }
+    engine::Vector2 Pos() const override { return pos; }
     engine::Transform* transform() const override { return m_Object->transform(); }
     void SetSoftBound(int32_t mapId) override { softBoundMap = mapId; }
+    void StartAutoMove(engine::Vector2 coord, float sqrDistance) override {
+        moves.push_back({coord, sqrDistance});
+        autoMoving = true;
+    }
+    bool IsAutoMoving() const override { return autoMoving; }
+    engine::Vector2 Dir() const override { return dir; }
+    float Angle() const override { return 90.0f; }
+    // Ends the running auto-move at `where`.
+    void Arrive(engine::Vector2 where) {
+        pos = where;
+        autoMoving = false;
+    }
 
     int32_t softBoundMap = 0;
+    engine::Vector2 pos{0.0f, 0.0f};
+    engine::Vector2 dir{0.0f, 1.0f};
+    bool autoMoving = false;
+    std::vector<AutoMove> moves;
 
 private:
     engine::Ref<engine::GameObject> m_Object;
@@ -44,6 +70,9 @@ private:
 class FakeFleets final : public IGalaxyRoomFleets {
 public:
     explicit FakeFleets(std::shared_ptr<std::vector<std::string>> log) : m_Log(std::move(log)) {}
+    ~FakeFleets() override {
+        if (real) real->Clear();
+    }
     void Init() override { m_Log->push_back("Init"); }
     void EnterRoom(const std::shared_ptr<GalaxyRoomInfo>&) override {
         m_Log->push_back("EnterRoom");
@@ -52,13 +81,15 @@ public:
     void Refresh(const std::shared_ptr<GalaxyRoomInfo>&) override { m_Log->push_back("Refresh"); }
     void ClearSkillBuff() override { m_Log->push_back("ClearSkillBuff"); }
     IGalaxyOwnShip* Fighter() const override { return ship.get(); }
-    GalaxyFleetManager* FleetManager() const override { return nullptr; }
+    GalaxyFleetManager* FleetManager() const override { return real.get(); }
     void Update() override { m_Log->push_back("Update"); }
     void Clear() override { m_Log->push_back("Clear"); }
     void Pause() override { m_Log->push_back("Pause"); }
     void Resume() override { m_Log->push_back("Resume"); }
 
     std::unique_ptr<FakeOwnShip> ship;
+    // A real fleet manager for the tests that need the fleets themselves; none by default.
+    std::unique_ptr<GalaxyFleetManager> real;
 
 private:
     std::shared_ptr<std::vector<std::string>> m_Log;
@@ -84,6 +115,7 @@ protected:
             },
             {});
         GalaxyServers::InstallLogicProxy(&logic);
+        GalaxyObjectsServices::InstallLogicProxy(&logic);
         GalaxyObjectsServices::InstallBattleProxy(&battle);
         Count(GameEventID::BreakPlayPortalMoveEffect, breaks);
         Count(GameEventID::FollowCancel, followCancels);
@@ -92,10 +124,13 @@ protected:
     void TearDown() override {
         GalaxySceneManager::Instance().DisposeBattle();
         for (auto& [id, delegate] : counters) GameEventCenter::Instance().UnRegisterEvent(id, delegate);
+        for (const std::function<void()>& unregister : collectors) unregister();
         GalaxyRoom::InstallFleetMakers({}, {});
         GalaxyServers::InstallLogicProxy(nullptr);
+        GalaxyObjectsServices::InstallLogicProxy(nullptr);
         GalaxyObjectsServices::InstallBattleProxy(nullptr);
         GalaxyPlayerManager::Instance().GalaxyCampID = 0;
+        GalaxyPlayerManager::Instance().MyFightInfo = nullptr;
         GalaxyPlayerManager::Instance().galaxySunInfo = nullptr;
         BattleFieldRender::InstallGalaxySceneCtrls(nullptr);
         CameraSceneTest::TearDown();
@@ -105,6 +140,47 @@ protected:
     void Count(GameEventID id, int& counter) {
         counters.emplace_back(id, engine::Delegate<void()>([&counter] { ++counter; }));
         GameEventCenter::Instance().RegisterEvent(id, counters.back().second);
+    }
+
+    // Keeps the argument of every posting of `id` in `into`.
+    template <class Arg>
+    void Collect(GameEventID id, std::vector<Arg>& into) {
+        auto delegate = std::make_shared<engine::Delegate<void(const Arg&)>>([&into](const Arg& arg) {
+            into.push_back(arg);
+        });
+        GameEventCenter::Instance().RegisterEvent(id, *delegate);
+        collectors.push_back([id, delegate] { GameEventCenter::Instance().UnRegisterEvent(id, *delegate); });
+    }
+
+    // A fighter record of `playerId` at `pos` with one shown ship of design 1 (Lattice 6).
+    static pb::ProtoFighterInfo Fighter(int64_t playerId, engine::Vector2 pos = {}, int64_t leader = 0) {
+        pb::ProtoFighterInfo record;
+        record.SetPlayerId(playerId);
+        record.MutablePos().SetX(pos.x);
+        record.MutablePos().SetY(pos.y);
+        record.MutableDir().SetY(1.0f);
+        record.SetLeaderPlayerId(leader);
+        pb::ProtoBattleShipInfo ship;
+        ship.SetShipId(1);
+        ship.SetShipSrl(playerId * 100);
+        record.taskShips().push_back(ship);
+        record.ships().push_back(ship);
+        return record;
+    }
+    // The entered room's fleets become real ones: the own fleet of `self` and the others.
+    void UseRealFleets(const pb::ProtoFighterInfo& self, const std::vector<pb::ProtoFighterInfo>& others) {
+        Load<CSV::CSVAssetConfig>("{ [80] = Row{ ConfigID = 80, ResourceType = 1, Path = 'ship.prefab' } }");
+        Load<CSV::CSVAirShipConfig>(
+            "{ [1] = Row{ Id = 1, LogicSize = '2;2', CircleSize = 4, Speed2 = 10, SelfAngleSpeed2 = 90,"
+            "             Lattice = 6, Fuel = 100, FuelCost = 2, ShipMode = 80, surroundInterval = 1,"
+            "             surroundSpeed = 1 } }");
+        GalaxyPlayerManager::Instance().MyFightInfo = std::make_shared<pb::ProtoFighterInfo>(self);
+        fleets->real = std::make_unique<GalaxyFleetManager>(&Room());
+        fleets->real->Init();
+        GalaxyRoomInfo info;
+        info.myFighterInfo = GalaxyPlayerManager::Instance().MyFightInfo;
+        info.fighterInfos = others;
+        fleets->real->EnterRoom(info);
     }
 
     static GalaxyManager& Manager() { return GalaxyManager::Instance(); }
@@ -157,11 +233,13 @@ protected:
         Manager().ResGetAllInfo(info);
         Manager().SetGalalxyRoom(BattleRoom());
         Manager().ResEnterRoom(EnterReply());
-        if (!Room().DoorTable()->IsValid()) Manager().ResGetAllDoors(Doors());
+        if (!Room().DoorTable()->IsValid()) Manager().ResGetAllDoors(doors);
         Frames();
         ASSERT_TRUE(Room().IsOn);
     }
 
+    // The gate table EnterGalaxy5 hands over when the room has none.
+    pb::S2CGetAllGalaxyDoors doors = Doors();
     std::shared_ptr<battletest::RequestLog> logicRequests = std::make_shared<battletest::RequestLog>();
     std::shared_ptr<battletest::RequestLog> battleRequests = std::make_shared<battletest::RequestLog>();
     LogicServerProxy logic{logicRequests};
@@ -172,6 +250,7 @@ protected:
     int followCancels = 0;
     int galaxySwitches = 0;
     std::vector<std::pair<GameEventID, engine::Delegate<void()>>> counters;
+    std::vector<std::function<void()>> collectors;
 };
 
 }  // namespace game::testing
