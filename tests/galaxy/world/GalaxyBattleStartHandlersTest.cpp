@@ -165,7 +165,8 @@ TEST_F(GalaxyHandlersTest, AChallengeThatKeepsItsReplyDoesNothingWithoutARoom) {
     pb::S2CGalaxyNPCChallenge npc;
     handlers.OnS2CGalaxyNPCChallenge(npc);
     EXPECT_TRUE(road.steps.empty());
-    EXPECT_EQ(busy.hidden, 0);
+    // The mine reply still takes down the busy mask its request put up.
+    EXPECT_EQ(busy.hidden, 1);
 }
 
 TEST_F(GalaxyHandlersTest, WithoutABattleRoadAChallengeStartsNothing) {
