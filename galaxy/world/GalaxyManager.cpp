@@ -17,6 +17,7 @@
 #include "core/lua/CSCalLuaEventCenter.h"
 #include "core/lua/LuaScriptManager.h"
 #include "galaxy/objects/GalaxyPlayerManager.h"
+#include "galaxy/world/GalaxyHandlersMethodNumbers.h"
 #include "galaxy/world/GalaxySceneManager.h"
 #include "galaxy/world/GalaxyServers.h"
 #include "galaxy/world/GalaxyScreensMethodNumbers.h"
@@ -99,7 +100,18 @@ void GalaxyManager::Clear() {
     curGalaxyId = 0;
     curSunId = 0;
     galaxyFollow.Clear();
+    galaxyBuffId = 0;
     GalaxyMarkList.clear();
+}
+
+void GalaxyManager::SetGalaxyBuff(int32_t buffId) {
+    HOTFIX_HOOK(methods::GalaxyManagerBuff::SetGalaxyBuff, void, this, buffId);
+    galaxyBuffId = buffId;
+}
+
+CSV::CSVGalaxyBuffConfig::Ptr GalaxyManager::CurrentGalaxyBuff() const {
+    HOTFIX_HOOK(methods::GalaxyManagerBuff::CurrentGalaxyBuff, CSV::CSVGalaxyBuffConfig::Ptr, this);
+    return galaxyBuffId > 0 ? CSV::CSVGalaxyBuffConfig::Get(galaxyBuffId) : nullptr;
 }
 
 bool GalaxyManager::StartEnterGalaxy(int32_t campGalaxyId) {

@@ -185,6 +185,8 @@ public:
     lua::Table unionModelLua;
     lua::Table galaxyPortModelLua;
     lua::Table galaxySkillModelLua;
+    // The galaxy-wide buff of the room (0: none).
+    void SetGalaxyBuff(int32_t buffId);
 
     // Display.
     bool CheckDeviceLandscape() const;
@@ -224,6 +226,7 @@ public:
 
     // The own fleet's bag grids (its GetMaxGalaxyBagGridNum), 0 without one.
     int32_t GetMaxGalaxyBagItemGridNum() const;
+    CSV::CSVGalaxyBuffConfig::Ptr CurrentGalaxyBuff() const override;
 
     // The scene manager's mode.
     bool HasRoom() override { return m_Room != nullptr; }
@@ -232,6 +235,7 @@ public:
 
     int32_t curGalaxyId = 0;
     int32_t curSunId = 0;
+    int32_t galaxyBuffId = 0;
     std::vector<int32_t> GalaxyMarkList;
     GalaxyRunMgr RunMgr;
     FloydShortestPath FloydFindPathMgr;
