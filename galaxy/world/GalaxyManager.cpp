@@ -18,6 +18,7 @@
 #include "galaxy/objects/GalaxyPlayerManager.h"
 #include "galaxy/world/GalaxySceneManager.h"
 #include "galaxy/world/GalaxyServers.h"
+#include "galaxy/world/GalaxyTaskMethodNumbers.h"
 #include "galaxy/world/GalaxyWorldMethodNumbers.h"
 #include "network/NetworkManager.h"
 #include "network/PingMgr.h"
@@ -77,12 +78,15 @@ void GalaxyManager::OnDestroy() {
     if (IGalaxyRoomChallenges::Room() == m_Room.get()) IGalaxyRoomChallenges::InstallRoom(nullptr);
 }
 
-// The galaxy's frame, in the mode's fixed order. The ring task (2), the auto-run (3), the
-// galaxy buffs (5), the follow (6) and the scene buff (7) step here once they exist.
+// The galaxy's frame, in the mode's fixed order. The auto-run (3) and the follow (6) step
+// here once they exist.
 void GalaxyManager::Update() {
     HOTFIX_HOOK(Method::Update, void, this);
     if (m_Room) m_Room->Update();                                    // (1) the room
+    Task.Update();                                                   // (2) the ring task
     if (galaxyExitProcedure) galaxyExitProcedure->Update();          // (4) the delayed exit
+    galaxyBuffComp.Update();                                         // (5) the galaxy buffs
+    if (mGalaxySceneBuff) mGalaxySceneBuff->Update();                // (7) the scene buff
 }
 
 void GalaxyManager::Clear() {
@@ -90,7 +94,9 @@ void GalaxyManager::Clear() {
     if (galaxyExitProcedure) galaxyExitProcedure->Clear();
     curGalaxyId = 0;
     curSunId = 0;
+    galaxyBuffComp.ClearBuffMap();
     GalaxyMarkList.clear();
+    if (mGalaxySceneBuff) mGalaxySceneBuff->Clear();
 }
 
 bool GalaxyManager::StartEnterGalaxy(int32_t campGalaxyId) {
@@ -218,8 +224,10 @@ void GalaxyManager::switch2Galaxy(int32_t sunId) {
     HOTFIX_HOOK(Method::switch2Galaxy, void, this, sunId);
     DisposeShownScenes();
     if (sunId <= 0) {
+        galaxyBuffComp.ClearBuffMap();
         Scenes().SwitchGalaxyScene(m_Room ? m_Room->GalaxyId() : curGalaxyId);
     } else {
+        galaxyBuffComp.InitBuffMap();
         Scenes().SwitchStellarScene(sunId);
     }
     Events().Post(GameEventID::Switch2Galaxy);
@@ -241,6 +249,7 @@ void GalaxyManager::OnEnterGalaxyScene() {
         m_Room->Enter();
     }
     m_Room->InitGalaxyCamera();
+    Task.OnSwitchGalaxy();
     SendC2SAddToScreen();
 }
 
@@ -272,6 +281,7 @@ std::string GalaxyManager::TransportToGalaxy(int32_t galaxyId, int64_t targetGen
                                              bool protalSkip) {
     HOTFIX_HOOK(Method::TransportToGalaxy, std::string, this, galaxyId, targetGensPortSrlId, targetStarPortId,
                 protalSkip);
+    Task.SetAuto(false);
     PlayPortalThenEnter(galaxyId, targetGensPortSrlId, targetStarPortId);
     return {};
 }
@@ -279,6 +289,7 @@ std::string GalaxyManager::TransportToGalaxy(int32_t galaxyId, int64_t targetGen
 void GalaxyManager::GalaxyOneKeyTrailer(int32_t targetGalaxyId) {
     HOTFIX_HOOK(Method::GalaxyOneKeyTrailer, void, this, targetGalaxyId);
     if (targetGalaxyId == 0) return;
+    Task.SetAuto(false);
     PlayPortalThenEnter(targetGalaxyId, 0, 0);
 }
 
@@ -305,6 +316,7 @@ tasks::Task<> GalaxyManager::EnterSelectGalaxyFactions() {
 
 void GalaxyManager::ReqExitRoom2Main() {
     HOTFIX_HOOK(Method::ReqExitRoom2Main, void, this);
+    Task.Stop();
     Ready();
     galaxyExitProcedure->GalaxyToMainProcedure();
 }
@@ -320,6 +332,7 @@ void GalaxyManager::ResExitRoom(const pb::S2CExitGalaxyRoom& ret) {
 
 void GalaxyManager::ReqExitRoom2Universal() {
     HOTFIX_HOOK(Method::ReqExitRoom2Universal, void, this);
+    Task.Stop();
     if (m_Room) m_Room->Exit(true);
     switch2Universal();
 }
@@ -349,12 +362,15 @@ void GalaxyManager::Pause() {
     if (!m_Room || !m_Room->IsOn) return;
     Events().Post(GameEventID::BreakPlayPortalMoveEffect);
     m_Room->Pause();
+    Task.SetActive(false);
+    Task.SetAuto(false);
 }
 
 void GalaxyManager::Resume() {
     HOTFIX_HOOK(Method::Resume, void, this);
     if (!m_Room || !m_Room->IsOn) return;
     m_Room->Resume();
+    Task.SetActive(true);
 }
 
 void GalaxyManager::BattleResultToGalaxy() {
@@ -468,6 +484,27 @@ void GalaxyManager::RecreateRoomMine(const pb::ProtoGalaxyMineInfo& info) {
 void GalaxyManager::RemoveRoomMine(int32_t mineId) {
     HOTFIX_HOOK(Method::RemoveRoomMine, void, this, mineId);
     if (m_Room && m_Room->Mines) m_Room->Mines->Remove(mineId);
+}
+
+void GalaxyManager::SetGalaxyBuff(int32_t buffId) {
+    HOTFIX_HOOK(methods::GalaxyManagerTasks::SetGalaxyBuff, void, this, buffId);
+    if (!mGalaxySceneBuff) mGalaxySceneBuff = std::make_unique<GalaxySceneBuff>();
+    mGalaxySceneBuff->SetGalaxyBuff(buffId);
+}
+
+CSV::CSVGalaxyBuffConfig::Ptr GalaxyManager::GalaxyBuffConfig() const {
+    HOTFIX_HOOK(methods::GalaxyManagerTasks::GalaxyBuffConfig, CSV::CSVGalaxyBuffConfig::Ptr, this);
+    return mGalaxySceneBuff ? mGalaxySceneBuff->GalaxyBuffConfig() : nullptr;
+}
+
+CSV::CSVGalaxyBuffConfig::Ptr GalaxyManager::CurrentGalaxyBuff() const {
+    HOTFIX_HOOK(methods::GalaxyManagerTasks::CurrentGalaxyBuff, CSV::CSVGalaxyBuffConfig::Ptr, this);
+    return GalaxyBuffConfig();
+}
+
+float GalaxyManager::GetBuffValue(int32_t buffType, float value) const {
+    HOTFIX_HOOK(methods::GalaxyManagerTasks::GetBuffValue, float, this, buffType, value);
+    return galaxyBuffComp.GetBuffValue(static_cast<BuffType>(buffType), value);
 }
 
 int32_t GalaxyManager::GetMaxGalaxyBagLoad() const {

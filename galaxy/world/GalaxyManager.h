@@ -16,8 +16,11 @@
 
 #include "core/boot/TSingletonComponent.h"
 #include "galaxy/objects/IGalaxyWorld.h"
+#include "galaxy/world/GalaxyBuffComp.h"
 #include "galaxy/world/GalaxyExitProcedure.h"
 #include "galaxy/world/GalaxyRoom.h"
+#include "galaxy/world/GalaxySceneBuff.h"
+#include "galaxy/world/GalaxyTask.h"
 #include "galaxy/world/IGalaxySceneSeams.h"
 #include "platform/tasks/Task.h"
 #include "protocol/messages/galaxy_challenge.pb.h"
@@ -89,6 +92,13 @@ public:
     void SetUniverseCameraSize(float size) { universeCameraSize = size; }
     int64_t PlayerId() const;
 
+    // The galaxy-wide buff of the room, made on the first call; an id without a row
+    // switches it off.
+    void SetGalaxyBuff(int32_t buffId);
+    // The scene buff's row while the galaxy scene is shown, else null.
+    CSV::CSVGalaxyBuffConfig::Ptr GalaxyBuffConfig() const;
+    GalaxySceneBuff* SceneBuff() const { return mGalaxySceneBuff.get(); }
+
     GalaxyRoom* Room() const { return m_Room.get(); }
     GalaxyExitProcedure* ExitProcedure() const { return galaxyExitProcedure.get(); }
     int32_t EnteringGalaxyId() const { return m_enteringGalaxyId; }
@@ -101,12 +111,16 @@ public:
     // 0 until the own fleet's bag is reachable.
     int32_t GetMaxGalaxyBagLoad() const override;
     float GetChallangeTime(int64_t playerId) const override;
+    CSV::CSVGalaxyBuffConfig::Ptr CurrentGalaxyBuff() const override;
+    float GetBuffValue(int32_t buffType, float value) const override;
 
     // The scene manager's mode.
     bool HasRoom() override { return m_Room != nullptr; }
     void ExitRoom(bool breakEffect) override;
     void LockRoomCamera(bool lockCamera, float cameraSize) override;
 
+    GalaxyTask Task;
+    GalaxyBuffComp galaxyBuffComp;
     int32_t curGalaxyId = 0;
     int32_t curSunId = 0;
     std::vector<int32_t> GalaxyMarkList;
@@ -131,6 +145,7 @@ private:
     float roomCameraSize = 0.0f;
     float universeCameraSize = 0.0f;
     std::map<int64_t, float> challangeDict;
+    std::unique_ptr<GalaxySceneBuff> mGalaxySceneBuff;
 };
 
 }  // namespace game

@@ -1,6 +1,7 @@
 #include "galaxy/world/GalaxyRoomFleets.h"
 
 #include "galaxy/objects/GalaxyMainShip.h"
+#include "galaxy/world/GalaxyTaskMethodNumbers.h"
 #include "galaxy/world/GalaxyWorldMethodNumbers.h"
 #include "platform/hotfix/PatchRegistry.h"
 
@@ -22,6 +23,17 @@ engine::Transform* RoomOwnShip::transform() const {
 void RoomOwnShip::SetSoftBound(std::int32_t mapId) {
     HOTFIX_HOOK(methods::RoomOwnShip::SetSoftBound, void, this, mapId);
     if (GalaxyMainShip* ship = m_Fleets.Fighter()) ship->SetSoftBound(mapId);
+}
+
+void RoomOwnShip::StartAutoMove(engine::Vector2 coord, float sqrDistance) {
+    HOTFIX_HOOK(methods::RoomOwnShipAutoMove::StartAutoMove, void, this, coord, sqrDistance);
+    if (GalaxyMainShip* ship = m_Fleets.Fighter()) ship->StartAutoMove(coord, sqrDistance);
+}
+
+bool RoomOwnShip::IsAutoMoving() const {
+    HOTFIX_HOOK(methods::RoomOwnShipAutoMove::IsAutoMoving, bool, this);
+    const GalaxyMainShip* ship = m_Fleets.Fighter();
+    return ship != nullptr && ship->isAutoMoving();
 }
 
 std::unique_ptr<IGalaxyRoomFleets> RoomFleets::Make(IGalaxyRoom* room) {

@@ -18,6 +18,8 @@ public:
     engine::Vector2 Pos() const override;
     engine::Transform* transform() const override;
     void SetSoftBound(std::int32_t mapId) override;
+    void StartAutoMove(engine::Vector2 coord, float sqrDistance) override;
+    bool IsAutoMoving() const override;
 
 private:
     const GalaxyFleetManager& m_Fleets;

@@ -27,6 +27,9 @@ public:
     virtual engine::Transform* transform() const = 0;
     // Soft movement bounds from the map's field range.
     virtual void SetSoftBound(std::int32_t mapId) = 0;
+    // Runs the ship in a straight line until it is within the squared distance of `coord`.
+    virtual void StartAutoMove(engine::Vector2 coord, float sqrDistance) = 0;
+    virtual bool IsAutoMoving() const = 0;
 };
 
 class IGalaxyRoomFleets : public IGalaxyBaseManager {

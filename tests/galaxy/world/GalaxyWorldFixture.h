@@ -30,11 +30,20 @@ namespace game::testing {
 class FakeOwnShip final : public IGalaxyOwnShip {
 public:
     FakeOwnShip() : m_Object(engine::GameObject::Create("OwnShip")) {}
-    engine::Vector2 Pos() const override { return engine::Vector2(0.0f, 0.0f); }
+    engine::Vector2 Pos() const override { return pos; }
     engine::Transform* transform() const override { return m_Object->transform(); }
     void SetSoftBound(int32_t mapId) override { softBoundMap = mapId; }
+    void StartAutoMove(engine::Vector2 coord, float sqrDistance) override {
+        autoMoves.emplace_back(coord, sqrDistance);
+        autoMoving = true;
+    }
+    bool IsAutoMoving() const override { return autoMoving; }
 
     int32_t softBoundMap = 0;
+    engine::Vector2 pos;
+    bool autoMoving = false;
+    // Each automatic move started: the target and the squared stop distance.
+    std::vector<std::pair<engine::Vector2, float>> autoMoves;
 
 private:
     engine::Ref<engine::GameObject> m_Object;
