@@ -1,5 +1,6 @@
 #include "galaxy/world/GalaxyRoomFleets.h"
 
+#include "galaxy/objects/GalaxyFleetMain.h"
 #include "galaxy/objects/GalaxyMainShip.h"
 #include "galaxy/world/GalaxyTaskMethodNumbers.h"
 #include "galaxy/world/GalaxyWorldMethodNumbers.h"
@@ -26,14 +27,22 @@ void RoomOwnShip::SetSoftBound(std::int32_t mapId) {
 }
 
 void RoomOwnShip::StartAutoMove(engine::Vector2 coord, float sqrDistance) {
-    HOTFIX_HOOK(methods::RoomOwnShipAutoMove::StartAutoMove, void, this, coord, sqrDistance);
+    HOTFIX_HOOK(methods::RoomFleetSeams::StartAutoMove, void, this, coord, sqrDistance);
     if (GalaxyMainShip* ship = m_Fleets.Fighter()) ship->StartAutoMove(coord, sqrDistance);
 }
 
 bool RoomOwnShip::IsAutoMoving() const {
-    HOTFIX_HOOK(methods::RoomOwnShipAutoMove::IsAutoMoving, bool, this);
+    HOTFIX_HOOK(methods::RoomFleetSeams::IsAutoMoving, bool, this);
     const GalaxyMainShip* ship = m_Fleets.Fighter();
     return ship != nullptr && ship->isAutoMoving();
+}
+
+std::optional<IGalaxyRoomFleets::FleetEnergy> IGalaxyRoomFleets::MainFleetEnergy() const {
+    HOTFIX_HOOK(methods::RoomFleetSeams::MainFleetEnergy, std::optional<FleetEnergy>, const_cast<IGalaxyRoomFleets*>(this));
+    const GalaxyFleetManager* fleets = FleetManager();
+    const GalaxyFleetMain* fleet = fleets != nullptr ? fleets->FleetMain() : nullptr;
+    if (fleet == nullptr) return std::nullopt;
+    return FleetEnergy{fleet->TotalEnergy, fleet->ConvertEnergy()};
 }
 
 std::unique_ptr<IGalaxyRoomFleets> RoomFleets::Make(IGalaxyRoom* room) {

@@ -3,8 +3,6 @@
 #include <algorithm>
 #include <cmath>
 
-#include "galaxy/objects/GalaxyFleetMain.h"
-#include "galaxy/objects/GalaxyFleetManager.h"
 #include "galaxy/world/GalaxyManager.h"
 #include "galaxy/world/GalaxySceneManager.h"
 #include "galaxy/world/GalaxyTaskMethodNumbers.h"
@@ -22,11 +20,10 @@ bool IsPeriodic(std::int32_t buffType) {
            buffType == static_cast<std::int32_t>(GalaxyBuffType::GALAXY_BUFF_ENERGY_RECOVERY);
 }
 
-// The main fleet of the current room, or null.
-GalaxyFleetMain* MainFleet() {
+// The main fleet's energies in the current room; empty without a room or main fleet.
+std::optional<IGalaxyRoomFleets::FleetEnergy> MainFleetEnergy() {
     GalaxyRoom* room = GalaxyManager::Instance().Room();
-    GalaxyFleetManager* fleets = room != nullptr && room->Fleets ? room->Fleets->FleetManager() : nullptr;
-    return fleets != nullptr ? fleets->FleetMain() : nullptr;
+    return room != nullptr && room->Fleets ? room->Fleets->MainFleetEnergy() : std::nullopt;
 }
 
 }  // namespace
@@ -64,9 +61,9 @@ void GalaxySceneBuff::GalaxyBuffIntervalTimeSendReq() {
     if (!conf) return;
     switch (static_cast<GalaxyBuffType>(conf->iBuffType)) {
         case GalaxyBuffType::GALAXY_BUFF_ENERGY_RECOVERY: {
-            const GalaxyFleetMain* fleet = MainFleet();
-            if (fleet == nullptr || !(fleet->TotalEnergy > fleet->ConvertEnergy())) return;
-            const float amount = fleet->TotalEnergy * (static_cast<float>(conf->iParameter1) / 10000.0f);
+            const std::optional<IGalaxyRoomFleets::FleetEnergy> energy = MainFleetEnergy();
+            if (!energy || !(energy->total > energy->convert)) return;
+            const float amount = energy->total * (static_cast<float>(conf->iParameter1) / 10000.0f);
             const auto truncated = static_cast<std::int32_t>(std::trunc(std::min(amount, 2147483520.0f)));
             C2SNet::Instance().C2SRecoveryEnergy(std::max(truncated, 1), 1);
             return;

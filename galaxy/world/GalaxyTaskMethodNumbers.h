@@ -79,7 +79,7 @@ enum class GalaxySceneBuff : std::int32_t {
     Clear,
 };
 enum class GalaxyTaskCommands : std::int32_t { Install = 1008601, Get };
-enum class RoomOwnShipAutoMove : std::int32_t { StartAutoMove = 1008701, IsAutoMoving };
+enum class RoomFleetSeams : std::int32_t { StartAutoMove = 1008701, IsAutoMoving, MainFleetEnergy };
 enum class GalaxyManagerTasks : std::int32_t {
     SetGalaxyBuff = 1008801,
     GalaxyBuffConfig,

@@ -8,6 +8,7 @@
 
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -62,12 +63,14 @@ public:
     void ClearSkillBuff() override { m_Log->push_back("ClearSkillBuff"); }
     IGalaxyOwnShip* Fighter() const override { return ship.get(); }
     GalaxyFleetManager* FleetManager() const override { return nullptr; }
+    std::optional<FleetEnergy> MainFleetEnergy() const override { return energy; }
     void Update() override { m_Log->push_back("Update"); }
     void Clear() override { m_Log->push_back("Clear"); }
     void Pause() override { m_Log->push_back("Pause"); }
     void Resume() override { m_Log->push_back("Resume"); }
 
     std::unique_ptr<FakeOwnShip> ship;
+    std::optional<FleetEnergy> energy;
 
 private:
     std::shared_ptr<std::vector<std::string>> m_Log;
