@@ -81,8 +81,9 @@ void GalaxyBuffComp::InitBuffMap() {
         }
         if (!row->iListType) continue;
         for (std::size_t k = 0; k < row->iListType->size(); ++k) {
-            std::shared_ptr<Galaxy::Buff> buff = CreateStellarBuff(
-                (*row->iListType)[k], Galaxy::EntryOr0(row->iListParameter1, k), Galaxy::EntryOr0(row->iListParameter2, k));
+            std::shared_ptr<Galaxy::Buff> buff =
+                CreateStellarBuff((*row->iListType)[k], Galaxy::EntryOr0(row->iListParameter1, k),
+                                  Galaxy::EntryOr0(row->iListParameter2, k));
             if (buff) buffMap[buff->buffType].push_back(std::move(buff));
         }
     }

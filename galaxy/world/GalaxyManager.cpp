@@ -82,11 +82,11 @@ void GalaxyManager::OnDestroy() {
 // here once they exist.
 void GalaxyManager::Update() {
     HOTFIX_HOOK(Method::Update, void, this);
-    if (m_Room) m_Room->Update();                                    // (1) the room
-    Task.Update();                                                   // (2) the ring task
-    if (galaxyExitProcedure) galaxyExitProcedure->Update();          // (4) the delayed exit
-    galaxyBuffComp.Update();                                         // (5) the galaxy buffs
-    if (mGalaxySceneBuff) mGalaxySceneBuff->Update();                // (7) the scene buff
+    if (m_Room) m_Room->Update();                            // (1) the room
+    Task.Update();                                           // (2) the ring task
+    if (galaxyExitProcedure) galaxyExitProcedure->Update();  // (4) the delayed exit
+    galaxyBuffComp.Update();                                 // (5) the galaxy buffs
+    if (mGalaxySceneBuff) mGalaxySceneBuff->Update();        // (7) the scene buff
 }
 
 void GalaxyManager::Clear() {

@@ -56,7 +56,8 @@ GalaxyNewTask::~GalaxyNewTask() {
                              ENGINE_DELEGATE(this, &GalaxyNewTask::OnSwitchGalaxyCompleted));
     Events().UnRegisterEvent(GameEventID::RunFindPathCompleted,
                              ENGINE_DELEGATE(this, &GalaxyNewTask::OnRunFindPathCompleted));
-    Events().UnRegisterEvent(GameEventID::RunFindPathCancel, ENGINE_DELEGATE(this, &GalaxyNewTask::OnRunFindPathCancel));
+    Events().UnRegisterEvent(GameEventID::RunFindPathCancel,
+                             ENGINE_DELEGATE(this, &GalaxyNewTask::OnRunFindPathCancel));
 }
 
 std::unique_ptr<GalaxyNewTask> GalaxyNewTask::Create(GalaxyTaskType taskType) {
@@ -110,7 +111,8 @@ void GalaxyNewTask::UnRegisterEvent() {
                              ENGINE_DELEGATE(this, &GalaxyNewTask::OnSwitchGalaxyCompleted));
     Events().UnRegisterEvent(GameEventID::RunFindPathCompleted,
                              ENGINE_DELEGATE(this, &GalaxyNewTask::OnRunFindPathCompleted));
-    Events().UnRegisterEvent(GameEventID::RunFindPathCancel, ENGINE_DELEGATE(this, &GalaxyNewTask::OnRunFindPathCancel));
+    Events().UnRegisterEvent(GameEventID::RunFindPathCancel,
+                             ENGINE_DELEGATE(this, &GalaxyNewTask::OnRunFindPathCancel));
 }
 
 void GalaxyNewTask::OnSwitchGalaxyCompleted(std::int32_t galaxyId) {

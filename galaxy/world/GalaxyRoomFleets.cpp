@@ -38,7 +38,8 @@ bool RoomOwnShip::IsAutoMoving() const {
 }
 
 std::optional<IGalaxyRoomFleets::FleetEnergy> IGalaxyRoomFleets::MainFleetEnergy() const {
-    HOTFIX_HOOK(methods::RoomFleetSeams::MainFleetEnergy, std::optional<FleetEnergy>, const_cast<IGalaxyRoomFleets*>(this));
+    HOTFIX_HOOK(methods::RoomFleetSeams::MainFleetEnergy, std::optional<FleetEnergy>,
+                const_cast<IGalaxyRoomFleets*>(this));
     const GalaxyFleetManager* fleets = FleetManager();
     const GalaxyFleetMain* fleet = fleets != nullptr ? fleets->FleetMain() : nullptr;
     if (fleet == nullptr) return std::nullopt;

@@ -49,9 +49,7 @@ protected:
         sun->sunBuffs() = std::move(buffs);
         GalaxyPlayerManager::Instance().galaxySunInfo = sun;
     }
-    static float Value(BuffType type, float value) {
-        return Manager().GetBuffValue(static_cast<int32_t>(type), value);
-    }
+    static float Value(BuffType type, float value) { return Manager().GetBuffValue(static_cast<int32_t>(type), value); }
     // The values of each preparation cost sent, one per battle ship.
     std::vector<std::vector<int32_t>> PrepareCosts() const {
         std::vector<std::vector<int32_t>> costs;
