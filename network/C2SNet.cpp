@@ -16,8 +16,12 @@ namespace {
 
 enum class Busy { No, Yes };
 
-LogicServerProxy* Logic() { return NetworkManager::Instance().LogicServerProxy(); }
-BattleServerProxy* Battle() { return NetworkManager::Instance().BattleServerProxy(); }
+LogicServerProxy* Logic() {
+    return C2SNet::FrontLogic() != nullptr ? C2SNet::FrontLogic() : NetworkManager::Instance().LogicServerProxy();
+}
+BattleServerProxy* Battle() {
+    return C2SNet::FrontBattle() != nullptr ? C2SNet::FrontBattle() : NetworkManager::Instance().BattleServerProxy();
+}
 
 // Sends `request` through `send` of `proxy`, showing the busy mask first when asked.
 template <class Proxy, class Message>

@@ -9,6 +9,9 @@
 
 namespace game {
 
+class BattleServerProxy;
+class LogicServerProxy;
+
 // The serials of the battle ships of the own main fleet, in fleet order; the
 // galaxy room installs it. Nothing when there is no room or no main fleet.
 class IMainFleetShips {
@@ -25,6 +28,13 @@ public:
     void Clear() override;
 
     static void SetMainFleetShips(const IMainFleetShips* ships) { s_MainFleetShips = ships; }
+    // Proxies put in front of the network manager's (tests); null gives each back.
+    static void InstallProxiesForTests(LogicServerProxy* logic, BattleServerProxy* battle) {
+        s_Logic = logic;
+        s_Battle = battle;
+    }
+    static LogicServerProxy* FrontLogic() { return s_Logic; }
+    static BattleServerProxy* FrontBattle() { return s_Battle; }
 
     void C2SGetAllGalaxyInfo();
     void C2SGetAllGalaxyDoors();
@@ -43,6 +53,8 @@ public:
 
 private:
     static inline const IMainFleetShips* s_MainFleetShips = nullptr;
+    static inline LogicServerProxy* s_Logic = nullptr;
+    static inline BattleServerProxy* s_Battle = nullptr;
 };
 
 }  // namespace game

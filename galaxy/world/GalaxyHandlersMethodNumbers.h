@@ -28,9 +28,4 @@ enum class GalaxyLogicHandlers : std::int32_t {
     OnS2CGetGensGalaxyPorts,
     SetGalaxyMark,
 };
-enum class GalaxyManagerBuff : std::int32_t {
-    SetGalaxyBuff = 1009201,
-    CurrentGalaxyBuff = 1009203,
-};
-
 }  // namespace game::methods

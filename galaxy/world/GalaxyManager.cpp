@@ -21,6 +21,7 @@
 #include "galaxy/world/GalaxySceneManager.h"
 #include "galaxy/world/GalaxyServers.h"
 #include "galaxy/world/GalaxyScreensMethodNumbers.h"
+#include "galaxy/world/GalaxyTaskMethodNumbers.h"
 #include "galaxy/world/GalaxyWorldMethodNumbers.h"
 #include "network/NetworkManager.h"
 #include "network/PingMgr.h"
@@ -83,14 +84,16 @@ void GalaxyManager::OnDestroy() {
     if (IGalaxyRoomChallenges::Room() == m_Room.get()) IGalaxyRoomChallenges::InstallRoom(nullptr);
 }
 
-// The galaxy's frame, in the mode's fixed order. The ring task (2), the galaxy buffs (5)
-// and the scene buff (7) step here once they exist.
+// The galaxy's frame, in the mode's fixed order.
 void GalaxyManager::Update() {
     HOTFIX_HOOK(Method::Update, void, this);
-    if (m_Room) m_Room->Update();                                    // (1) the room
-    RunMgr.Update();                                                 // (3) the auto-run
-    if (galaxyExitProcedure) galaxyExitProcedure->Update();          // (4) the delayed exit
-    galaxyFollow.Update();                                           // (6) the follow
+    if (m_Room) m_Room->Update();                            // (1) the room
+    Task.Update();                                           // (2) the ring task
+    RunMgr.Update();                                         // (3) the auto-run
+    if (galaxyExitProcedure) galaxyExitProcedure->Update();  // (4) the delayed exit
+    galaxyBuffComp.Update();                                 // (5) the galaxy buffs
+    galaxyFollow.Update();                                   // (6) the follow
+    if (mGalaxySceneBuff) mGalaxySceneBuff->Update();        // (7) the scene buff
 }
 
 void GalaxyManager::Clear() {
@@ -100,18 +103,9 @@ void GalaxyManager::Clear() {
     curGalaxyId = 0;
     curSunId = 0;
     galaxyFollow.Clear();
-    galaxyBuffId = 0;
+    galaxyBuffComp.ClearBuffMap();
     GalaxyMarkList.clear();
-}
-
-void GalaxyManager::SetGalaxyBuff(int32_t buffId) {
-    HOTFIX_HOOK(methods::GalaxyManagerBuff::SetGalaxyBuff, void, this, buffId);
-    galaxyBuffId = buffId;
-}
-
-CSV::CSVGalaxyBuffConfig::Ptr GalaxyManager::CurrentGalaxyBuff() const {
-    HOTFIX_HOOK(methods::GalaxyManagerBuff::CurrentGalaxyBuff, CSV::CSVGalaxyBuffConfig::Ptr, this);
-    return galaxyBuffId > 0 ? CSV::CSVGalaxyBuffConfig::Get(galaxyBuffId) : nullptr;
+    if (mGalaxySceneBuff) mGalaxySceneBuff->Clear();
 }
 
 bool GalaxyManager::StartEnterGalaxy(int32_t campGalaxyId) {
@@ -244,8 +238,10 @@ void GalaxyManager::switch2Galaxy(int32_t sunId) {
     HOTFIX_HOOK(Method::switch2Galaxy, void, this, sunId);
     DisposeShownScenes();
     if (sunId <= 0) {
+        galaxyBuffComp.ClearBuffMap();
         Scenes().SwitchGalaxyScene(m_Room ? m_Room->GalaxyId() : curGalaxyId);
     } else {
+        galaxyBuffComp.InitBuffMap();
         Scenes().SwitchStellarScene(sunId);
     }
     Events().Post(GameEventID::Switch2Galaxy);
@@ -268,6 +264,7 @@ void GalaxyManager::OnEnterGalaxyScene() {
     }
     m_Room->InitGalaxyCamera();
     RunMgr.OnSwitchGalaxy();
+    Task.OnSwitchGalaxy();
     SendC2SAddToScreen();
 }
 
@@ -301,6 +298,7 @@ std::string GalaxyManager::TransportToGalaxy(int32_t galaxyId, int64_t targetGen
                 protalSkip);
     if (protalSkip) galaxyFollow.NotifyFollowSkipGalaxy(galaxyId);
     RunMgr.SetAuto(false);
+    Task.SetAuto(false);
     PlayPortalThenEnter(galaxyId, targetGensPortSrlId, targetStarPortId);
     return {};
 }
@@ -309,6 +307,7 @@ void GalaxyManager::GalaxyOneKeyTrailer(int32_t targetGalaxyId) {
     HOTFIX_HOOK(Method::GalaxyOneKeyTrailer, void, this, targetGalaxyId);
     if (targetGalaxyId == 0) return;
     RunMgr.SetAuto(false);
+    Task.SetAuto(false);
     PlayPortalThenEnter(targetGalaxyId, 0, 0);
 }
 
@@ -336,6 +335,7 @@ tasks::Task<> GalaxyManager::EnterSelectGalaxyFactions() {
 void GalaxyManager::ReqExitRoom2Main() {
     HOTFIX_HOOK(Method::ReqExitRoom2Main, void, this);
     RunMgr.Stop();
+    Task.Stop();
     Ready();
     galaxyExitProcedure->GalaxyToMainProcedure();
 }
@@ -352,6 +352,7 @@ void GalaxyManager::ResExitRoom(const pb::S2CExitGalaxyRoom& ret) {
 void GalaxyManager::ReqExitRoom2Universal() {
     HOTFIX_HOOK(Method::ReqExitRoom2Universal, void, this);
     RunMgr.Stop();
+    Task.Stop();
     if (m_Room) m_Room->Exit(true);
     switch2Universal();
 }
@@ -386,12 +387,15 @@ void GalaxyManager::Pause() {
     Events().Post(GameEventID::BreakPlayPortalMoveEffect);
     m_Room->Pause();
     RunMgr.SetAuto(false);
+    Task.SetActive(false);
+    Task.SetAuto(false);
 }
 
 void GalaxyManager::Resume() {
     HOTFIX_HOOK(Method::Resume, void, this);
     if (!m_Room || !m_Room->IsOn) return;
     m_Room->Resume();
+    Task.SetActive(true);
 }
 
 void GalaxyManager::BattleResultToGalaxy() {
@@ -505,6 +509,27 @@ void GalaxyManager::RecreateRoomMine(const pb::ProtoGalaxyMineInfo& info) {
 void GalaxyManager::RemoveRoomMine(int32_t mineId) {
     HOTFIX_HOOK(Method::RemoveRoomMine, void, this, mineId);
     if (m_Room && m_Room->Mines) m_Room->Mines->Remove(mineId);
+}
+
+void GalaxyManager::SetGalaxyBuff(int32_t buffId) {
+    HOTFIX_HOOK(methods::GalaxyManagerTasks::SetGalaxyBuff, void, this, buffId);
+    if (!mGalaxySceneBuff) mGalaxySceneBuff = std::make_unique<GalaxySceneBuff>();
+    mGalaxySceneBuff->SetGalaxyBuff(buffId);
+}
+
+CSV::CSVGalaxyBuffConfig::Ptr GalaxyManager::GalaxyBuffConfig() const {
+    HOTFIX_HOOK(methods::GalaxyManagerTasks::GalaxyBuffConfig, CSV::CSVGalaxyBuffConfig::Ptr, this);
+    return mGalaxySceneBuff ? mGalaxySceneBuff->GalaxyBuffConfig() : nullptr;
+}
+
+CSV::CSVGalaxyBuffConfig::Ptr GalaxyManager::CurrentGalaxyBuff() const {
+    HOTFIX_HOOK(methods::GalaxyManagerTasks::CurrentGalaxyBuff, CSV::CSVGalaxyBuffConfig::Ptr, this);
+    return GalaxyBuffConfig();
+}
+
+float GalaxyManager::GetBuffValue(int32_t buffType, float value) const {
+    HOTFIX_HOOK(methods::GalaxyManagerTasks::GetBuffValue, float, this, buffType, value);
+    return galaxyBuffComp.GetBuffValue(static_cast<BuffType>(buffType), value);
 }
 
 void GalaxyManager::ExitRoom(bool breakEffect) {

@@ -19,10 +19,13 @@
 #include "core/boot/TSingletonComponent.h"
 #include "galaxy/objects/IGalaxyWorld.h"
 #include "galaxy/world/FloydShortestPath.h"
+#include "galaxy/world/GalaxyBuffComp.h"
 #include "galaxy/world/GalaxyExitProcedure.h"
 #include "galaxy/world/GalaxyFollow.h"
 #include "galaxy/world/GalaxyRoom.h"
 #include "galaxy/world/GalaxyRunMgr.h"
+#include "galaxy/world/GalaxySceneBuff.h"
+#include "galaxy/world/GalaxyTask.h"
 #include "galaxy/world/IGalaxySceneSeams.h"
 #include "network/C2SNet.h"
 #include "galaxy/objects/SkillBuffData.h"
@@ -185,8 +188,6 @@ public:
     lua::Table unionModelLua;
     lua::Table galaxyPortModelLua;
     lua::Table galaxySkillModelLua;
-    // The galaxy-wide buff of the room (0: none).
-    void SetGalaxyBuff(int32_t buffId);
 
     // Display.
     bool CheckDeviceLandscape() const;
@@ -197,6 +198,13 @@ public:
     float UniverseCameraSize() const;
     void SetUniverseCameraSize(float size) { universeCameraSize = size; }
     int64_t PlayerId() const;
+
+    // The galaxy-wide buff of the room, made on the first call; an id without a row
+    // switches it off.
+    void SetGalaxyBuff(int32_t buffId);
+    // The scene buff's row while the galaxy scene is shown, else null.
+    CSV::CSVGalaxyBuffConfig::Ptr GalaxyBuffConfig() const;
+    GalaxySceneBuff* SceneBuff() const { return mGalaxySceneBuff.get(); }
 
     GalaxyRoom* Room() const { return m_Room.get(); }
     GalaxyExitProcedure* ExitProcedure() const { return galaxyExitProcedure.get(); }
@@ -227,15 +235,17 @@ public:
     // The own fleet's bag grids (its GetMaxGalaxyBagGridNum), 0 without one.
     int32_t GetMaxGalaxyBagItemGridNum() const;
     CSV::CSVGalaxyBuffConfig::Ptr CurrentGalaxyBuff() const override;
+    float GetBuffValue(int32_t buffType, float value) const override;
 
     // The scene manager's mode.
     bool HasRoom() override { return m_Room != nullptr; }
     void ExitRoom(bool breakEffect) override;
     void LockRoomCamera(bool lockCamera, float cameraSize) override;
 
+    GalaxyTask Task;
+    GalaxyBuffComp galaxyBuffComp;
     int32_t curGalaxyId = 0;
     int32_t curSunId = 0;
-    int32_t galaxyBuffId = 0;
     std::vector<int32_t> GalaxyMarkList;
     GalaxyRunMgr RunMgr;
     FloydShortestPath FloydFindPathMgr;
@@ -274,6 +284,7 @@ private:
     lua::Function getCurrencyNum;
     lua::Function getCheckUnionAuthority;
     lua::Function getCheckPlaceNewPortExit;
+    std::unique_ptr<GalaxySceneBuff> mGalaxySceneBuff;
 };
 
 }  // namespace game

@@ -1,7 +1,9 @@
 #include "galaxy/world/GalaxyRoomFleets.h"
 
+#include "galaxy/objects/GalaxyFleetMain.h"
 #include "galaxy/objects/GalaxyMainShip.h"
 #include "galaxy/world/GalaxyCommandsMethodNumbers.h"
+#include "galaxy/world/GalaxyTaskMethodNumbers.h"
 #include "galaxy/world/GalaxyWorldMethodNumbers.h"
 #include "platform/hotfix/PatchRegistry.h"
 
@@ -46,6 +48,13 @@ float RoomOwnShip::Angle() const {
     HOTFIX_HOOK(methods::RoomOwnShipMoves::Angle, float, this);
     const GalaxyMainShip* ship = m_Fleets.Fighter();
     return ship ? ship->Angle() : 0.0f;
+std::optional<IGalaxyRoomFleets::FleetEnergy> IGalaxyRoomFleets::MainFleetEnergy() const {
+    HOTFIX_HOOK(methods::RoomFleetSeams::MainFleetEnergy, std::optional<FleetEnergy>,
+                const_cast<IGalaxyRoomFleets*>(this));
+    const GalaxyFleetManager* fleets = FleetManager();
+    const GalaxyFleetMain* fleet = fleets != nullptr ? fleets->FleetMain() : nullptr;
+    if (fleet == nullptr) return std::nullopt;
+    return FleetEnergy{fleet->TotalEnergy, fleet->ConvertEnergy()};
 }
 
 std::unique_ptr<IGalaxyRoomFleets> RoomFleets::Make(IGalaxyRoom* room) {

@@ -8,6 +8,7 @@
 #include <cstdint>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <vector>
 
 #include "galaxy/objects/GalaxyRoomInfo.h"
@@ -48,6 +49,14 @@ public:
     // The galaxy objects' manager behind it, for the server's fleet messages; null for a
     // stand-in.
     virtual GalaxyFleetManager* FleetManager() const = 0;
+
+    struct FleetEnergy {
+        float total = 0.0f;
+        float convert = 0.0f;
+    };
+    // The own main fleet's energy and convert energy, read from FleetManager(); empty
+    // without a main fleet.
+    virtual std::optional<FleetEnergy> MainFleetEnergy() const;
 };
 
 class IGalaxyRoomNpcs : public IGalaxyBaseManager {

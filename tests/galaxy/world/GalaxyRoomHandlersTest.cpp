@@ -3,6 +3,7 @@
 
 #include <gmock/gmock.h>
 
+#include "config/tables/CSVGalaxyBuffConfig.h"
 #include "config/tables/CSVUnionGalaxyPortConfig.h"
 #include "galaxy/world/GalaxyLogicHandlers.h"
 #include "galaxy/world/GalaxyRoomData.h"
@@ -15,6 +16,7 @@ namespace {
 using ::testing::ElementsAre;
 
 TEST_F(GalaxyHandlersTest, AnEnterReplyBuildsTheRoomAndItsRefreshFlagOnlyRefreshesIt) {
+    Load<CSV::CSVGalaxyBuffConfig>("{ [3] = Row{ ID = 3, BuffType = 3 }, [4] = Row{ ID = 4, BuffType = 3 } }");
     ASSERT_TRUE(Manager().StartEnterGalaxy(0));
     pb::S2CGetAllGalaxyInfo info;
     info.SetLastEnterGalxy(5);
@@ -23,10 +25,11 @@ TEST_F(GalaxyHandlersTest, AnEnterReplyBuildsTheRoomAndItsRefreshFlagOnlyRefresh
     enter.SetBuffId(3);
     handlers.OnS2CEnterGalaxyRoom(enter);
     ASSERT_NE(Manager().Room(), nullptr);
-    EXPECT_EQ(Manager().galaxyBuffId, 3);
     Manager().ResGetAllDoors(Doors());
     Frames();
     ASSERT_TRUE(Room().IsOn);
+    ASSERT_NE(Manager().CurrentGalaxyBuff(), nullptr);
+    EXPECT_EQ(Manager().CurrentGalaxyBuff()->iID, 3);
     GalaxyRoom* built = &Room();
     Forget();
     fleetCalls->clear();
@@ -35,7 +38,8 @@ TEST_F(GalaxyHandlersTest, AnEnterReplyBuildsTheRoomAndItsRefreshFlagOnlyRefresh
     enter.SetBuffId(4);
     handlers.OnS2CEnterGalaxyRoom(enter);
     EXPECT_EQ(&Room(), built);
-    EXPECT_EQ(Manager().galaxyBuffId, 4);
+    ASSERT_NE(Manager().CurrentGalaxyBuff(), nullptr);
+    EXPECT_EQ(Manager().CurrentGalaxyBuff()->iID, 4);
     EXPECT_EQ(Sent(*battleRequests), std::vector<int32_t>{Cmd<pb::C2SGetGalaxyRoomLineInfo>()});
     EXPECT_THAT(*fleetCalls, ElementsAre("Refresh"));
 }
@@ -71,7 +75,7 @@ TEST_F(GalaxyHandlersTest, TheBuffChangeSetsTheGalaxyBuff) {
     pb::S2CGalaxyBuffChange change;
     change.SetBuffId(6);
     handlers.OnS2CGalaxyBuffChange(change);
-    EXPECT_EQ(Manager().galaxyBuffId, 6);
+    EXPECT_NE(Manager().SceneBuff(), nullptr);
     EXPECT_EQ(Manager().CurrentGalaxyBuff(), nullptr);  // no row 6
 }
 

@@ -9,6 +9,7 @@
 #include <cstdint>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -82,6 +83,7 @@ public:
     void ClearSkillBuff() override { m_Log->push_back("ClearSkillBuff"); }
     IGalaxyOwnShip* Fighter() const override { return ship.get(); }
     GalaxyFleetManager* FleetManager() const override { return real.get(); }
+    std::optional<FleetEnergy> MainFleetEnergy() const override { return energy; }
     void Update() override { m_Log->push_back("Update"); }
     void Clear() override { m_Log->push_back("Clear"); }
     void Pause() override { m_Log->push_back("Pause"); }
@@ -90,6 +92,7 @@ public:
     std::unique_ptr<FakeOwnShip> ship;
     // A real fleet manager for the tests that need the fleets themselves; none by default.
     std::unique_ptr<GalaxyFleetManager> real;
+    std::optional<FleetEnergy> energy;
 
 private:
     std::shared_ptr<std::vector<std::string>> m_Log;
