@@ -74,9 +74,6 @@ bool IsFullBattleMine(int32_t mineId) {
     return row && row->iType == kFullBattleMineType;
 }
 
-// The sun-fight state of the galaxy manager is not part of this client: the notice is logged.
-void SunFightNotice(const char* handler) { Log::w(fmt::format("{0}: the sun fights are not handled here", handler)); }
-
 }  // namespace
 
 void GalaxyBattleServerHandlers::OnS2CNotifyGalaxyBattleResult(pb::S2CNotifyGalaxyBattleResult& message) {
@@ -272,12 +269,12 @@ void GalaxyBattleServerHandlers::OnS2CRecycleMine(pb::S2CRecycleMine& message) {
 
 void GalaxyBattleServerHandlers::OnS2CStartBattleSun(pb::S2CStartBattleSun& message) {
     HOTFIX_HOOK(Method::OnS2CStartBattleSun, void, this, message);
-    SunFightNotice("OnS2CStartBattleSun");
+    GalaxyManager::Instance().DecalareInStellar(message);
 }
 
 void GalaxyBattleServerHandlers::OnS2CBattleSunFinished(pb::S2CBattleSunFinished& message) {
     HOTFIX_HOOK(Method::OnS2CBattleSunFinished, void, this, message);
-    SunFightNotice("OnS2CBattleSunFinished");
+    GalaxyManager::Instance().StellarBattleSunFinished(message);
 }
 
 void GalaxyBattleServerHandlers::OnS2CBattleSunMonsterChange(pb::S2CBattleSunMonsterChange& message) {

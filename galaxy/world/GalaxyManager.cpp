@@ -72,6 +72,7 @@ void GalaxyManager::Awake() {
     GalaxySceneManager::InstallMode(this);
     GalaxyObjectsServices::InstallWorld(this);
     C2SNet::SetMainFleetShips(this);
+    GalaxyTaskCommands::Install(this);
 }
 
 void GalaxyManager::OnDestroy() {
@@ -81,6 +82,7 @@ void GalaxyManager::OnDestroy() {
     GalaxySceneManager::InstallMode(nullptr);
     GalaxyObjectsServices::InstallWorld(nullptr);
     C2SNet::SetMainFleetShips(nullptr);
+    GalaxyTaskCommands::Install(nullptr);
     if (IGalaxyRoomChallenges::Room() == m_Room.get()) IGalaxyRoomChallenges::InstallRoom(nullptr);
 }
 

@@ -26,6 +26,7 @@
 #include "galaxy/world/GalaxyRunMgr.h"
 #include "galaxy/world/GalaxySceneBuff.h"
 #include "galaxy/world/GalaxyTask.h"
+#include "galaxy/world/IGalaxyTaskCommands.h"
 #include "galaxy/world/IGalaxySceneSeams.h"
 #include "network/C2SNet.h"
 #include "galaxy/objects/SkillBuffData.h"
@@ -46,7 +47,8 @@ class GalaxyManager final : public TSingletonComponent<GalaxyManager>,
                             public IClear,
                             public IGalaxyWorld,
                             public IGalaxySceneMode,
-                            public IMainFleetShips {
+                            public IMainFleetShips,
+                            public IGalaxyTaskCommands {
 public:
     // How long a second StartEnterGalaxy is refused, in game seconds.
     static constexpr float ENTER_PROTECT_SECONDS = 2.0f;
@@ -101,16 +103,16 @@ public:
     // called from Lua. Nothing while no screen registered the shop.
     void OpenGalaxyShopPop(int32_t portID);
     // Go-to commands: the own ship to an object of this galaxy, or a run to another one.
-    void GotoPort(int32_t portId, int32_t targetGalaxyId);
-    void GotoGensGalaxyPort(int64_t slrId);
-    void GotoPlayerPort(int64_t slrId);
+    void GotoPort(int32_t portId, int32_t targetGalaxyId) override;
+    void GotoGensGalaxyPort(int64_t slrId) override;
+    void GotoPlayerPort(int64_t slrId) override;
     void GotoPortal(int32_t portalId);
     void GotoSun(int32_t sunId);
-    void GotoSunById(int32_t sunId, int32_t targetGalaxyId);
+    void GotoSunById(int32_t sunId, int32_t targetGalaxyId) override;
     void GotoPlanet(int64_t slrId);
     void GotoPlanetById(int32_t planetId, int32_t targetGalaxyId);
-    void GotoMine(int32_t mineId, int32_t targetGalaxyId);
-    void GotoTargetGalaxy(int32_t targetGalaxyId);
+    void GotoMine(int32_t mineId, int32_t targetGalaxyId) override;
+    void GotoTargetGalaxy(int32_t targetGalaxyId) override;
     void SetAutoRunto(int32_t tgtGalaxyId, engine::Vector2 tgtCoord);
 
     // Marks.
@@ -164,7 +166,7 @@ public:
     int32_t GetCurGalaxyBagLoad() const;
 
     // Routes.
-    std::vector<int32_t> GalaxyFindPath(int32_t srcGalaxyId, int32_t targetGalaxyId) const;
+    std::vector<int32_t> GalaxyFindPath(int32_t srcGalaxyId, int32_t targetGalaxyId) const override;
     int32_t FindGensPortPathDistance(int32_t srcGalaxyId, int32_t targetGalaxyId) const;
     using TransPaths = std::map<int32_t, std::vector<int32_t>>;
     TransPaths GetTotalGensPortTransPath() const;

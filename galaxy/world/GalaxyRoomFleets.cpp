@@ -48,6 +48,8 @@ float RoomOwnShip::Angle() const {
     HOTFIX_HOOK(methods::RoomOwnShipMoves::Angle, float, this);
     const GalaxyMainShip* ship = m_Fleets.Fighter();
     return ship ? ship->Angle() : 0.0f;
+}
+
 std::optional<IGalaxyRoomFleets::FleetEnergy> IGalaxyRoomFleets::MainFleetEnergy() const {
     HOTFIX_HOOK(methods::RoomFleetSeams::MainFleetEnergy, std::optional<FleetEnergy>,
                 const_cast<IGalaxyRoomFleets*>(this));

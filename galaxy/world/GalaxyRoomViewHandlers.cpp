@@ -2,6 +2,8 @@
 
 #include <fmt/format.h>
 
+#include <algorithm>
+
 #include <memory>
 
 #include "core/log/Log.h"
@@ -14,6 +16,7 @@
 #include "galaxy/world/GalaxyManager.h"
 #include "galaxy/world/GalaxyRoom.h"
 #include "galaxy/world/GalaxyServers.h"
+#include "network/PlayerManager.h"
 #include "platform/hotfix/PatchRegistry.h"
 
 namespace game {
@@ -61,6 +64,14 @@ void GalaxyBattleServerHandlers::OnS2CExitGalaxyRoom(pb::S2CExitGalaxyRoom& mess
 
 void GalaxyBattleServerHandlers::OnS2CChangeGalaxyPosition(pb::S2CChangeGalaxyPosition& message) {
     HOTFIX_HOOK(Method::OnS2CChangeGalaxyPosition, void, this, message);
+    const int64_t self = Player::PlayerManager::Instance().GetPlayerID();
+    GalaxyFollow& follow = Manager().galaxyFollow;
+    for (const pb::ProtoFighterInfo& info : message.fighterInfos()) {
+        if (info.playerId() == self) follow.SetLeaderPlayerId(info.leaderPlayerId(), info.followPlayers());
+        if (std::ranges::find(info.followPlayers(), self) != info.followPlayers().end()) {
+            follow.SetFollowFighter(std::make_shared<pb::ProtoFighterInfo>(info));
+        }
+    }
     GalaxyRoom* room = CurrentGalaxyRoomOn();
     if (!room) return;
     if (GalaxyFleetManager* fleets = RoomFleetManager(*room)) fleets->SyncShips(message.fighterInfos());

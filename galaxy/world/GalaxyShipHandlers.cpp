@@ -109,8 +109,7 @@ void GalaxyBattleServerHandlers::OnS2CCheckShipToBornGalaxy(pb::S2CCheckShipToBo
 
 void GalaxyBattleServerHandlers::OnS2CNotifyFollowSkipGalaxy(pb::S2CNotifyFollowSkipGalaxy& message) {
     HOTFIX_HOOK(Method::OnS2CNotifyFollowSkipGalaxy, void, this, message);
-    Log::w(fmt::format("OnS2CNotifyFollowSkipGalaxy: following is not handled here; galaxy {0} is not followed",
-                       message.galaxyId()));
+    GalaxyManager::Instance().galaxyFollow.ReceiveFollowSkipGalaxy(message.galaxyId());
 }
 
 }  // namespace game

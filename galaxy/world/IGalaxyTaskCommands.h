@@ -15,7 +15,7 @@ public:
     virtual ~IGalaxyTaskCommands() = default;
     // The galaxies after `fromGalaxyId` up to `toGalaxyId` on the shortest route; empty
     // when there is none (GalaxyManager.GalaxyFindPath).
-    virtual std::vector<std::int32_t> GalaxyFindPath(std::int32_t fromGalaxyId, std::int32_t toGalaxyId) = 0;
+    virtual std::vector<std::int32_t> GalaxyFindPath(std::int32_t fromGalaxyId, std::int32_t toGalaxyId) const = 0;
     virtual void GotoSunById(std::int32_t sunId, std::int32_t galaxyId) = 0;
     virtual void GotoMine(std::int32_t mineId, std::int32_t galaxyId) = 0;
     virtual void GotoPort(std::int32_t portId, std::int32_t galaxyId) = 0;

@@ -33,6 +33,7 @@ protected:
             "  [3] = Row{ ID = 3, BuffType = 5, Parameter1 = 99, Parameter2 = 2 },"
             "  [4] = Row{ ID = 4, BuffType = 5, Parameter1 = 250, Parameter2 = 0 },"
             "  [5] = Row{ ID = 5, BuffType = 3, Parameter1 = 250, Parameter2 = 2 } }");
+        Manager();  // awake first: it answers the main fleet's ships itself
         C2SNet::SetMainFleetShips(&ships);
         C2SNet::InstallProxiesForTests(&logic, &battle);
     }

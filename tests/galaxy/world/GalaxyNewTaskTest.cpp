@@ -21,7 +21,7 @@ namespace {
 // Records each command as text; routes are looked up in `jumps` (from*1000+to).
 class FakeCommands final : public IGalaxyTaskCommands {
 public:
-    std::vector<int32_t> GalaxyFindPath(int32_t from, int32_t to) override {
+    std::vector<int32_t> GalaxyFindPath(int32_t from, int32_t to) const override {
         const auto found = jumps.find(from * 1000 + to);
         return std::vector<int32_t>(found != jumps.end() ? found->second : 0, to);
     }
@@ -50,6 +50,7 @@ class GalaxyNewTaskTest : public GalaxyWorldTest {
 protected:
     void SetUp() override {
         GalaxyWorldTest::SetUp();
+        Manager();  // awake first: it installs its own commands
         GalaxyTaskCommands::Install(&commands);
         auto& lua = Gameplay::CSCalLuaEventCenter::Instance();
         lua.openGalaxyTaskPanel = [this](int64_t id) { luaCalls.push_back("Panel " + std::to_string(id)); };

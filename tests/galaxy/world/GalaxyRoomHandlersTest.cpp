@@ -71,6 +71,22 @@ TEST_F(GalaxyHandlersTest, AnNpcStopAfterLeavingTheRoomOnlyWarns) {
     EXPECT_NE(warnings.front().find("已退出房间 无法同步Npc位置"), std::string::npos);
 }
 
+TEST_F(GalaxyHandlersTest, PositionReportsSetTheFollowStateEvenWithoutARoom) {
+    const int64_t self = Player::PlayerManager::Instance().GetPlayerID();
+    pb::S2CChangeGalaxyPosition report;
+    pb::ProtoFighterInfo& own = report.fighterInfos().emplace_back();
+    own.SetPlayerId(self);
+    own.SetLeaderPlayerId(self + 1);
+    pb::ProtoFighterInfo& leader = report.fighterInfos().emplace_back();
+    leader.SetPlayerId(self + 1);
+    leader.followPlayers() = {self};
+    handlers.OnS2CChangeGalaxyPosition(report);
+    EXPECT_EQ(Manager().galaxyFollow.leaderPlayerId, self + 1);
+    ASSERT_NE(Manager().galaxyFollow.FollowFighter(), nullptr);
+    EXPECT_EQ(Manager().galaxyFollow.FollowFighter()->playerId(), self + 1);
+    Manager().galaxyFollow.Clear();
+}
+
 TEST_F(GalaxyHandlersTest, TheBuffChangeSetsTheGalaxyBuff) {
     pb::S2CGalaxyBuffChange change;
     change.SetBuffId(6);
