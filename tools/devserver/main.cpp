@@ -1,7 +1,9 @@
 // Loopback logic, battle and chat servers for running the client locally: the
 // fake servers of the tests, answering the three heartbeats with the server
 // time, the logic server also a chapter request (with a battle on the sample
-// content) and the chapter's result (logged), and logging every other frame.
+// content) and the chapter's result (logged), the logic and battle servers the
+// sample galaxy (its lists and entry, and the room on the battle server; each
+// request logged), and logging every other frame.
 // Runs until interrupted; `devserver --help` lists the options.
 #include <pthread.h>
 #include <signal.h>
@@ -21,6 +23,7 @@
 #include "protocol/messages/fight_room.pb.h"
 #include "protocol/messages/login.pb.h"
 #include "tools/devserver/SampleChapter.h"
+#include "tools/devserver/SampleGalaxy.h"
 #include "tools/loopback/LoopbackGameServer.h"
 #include "tools/options/ToolOptions.h"
 
@@ -78,7 +81,8 @@ void InstallChapterBattles(LoopbackGameServer& server) {
     });
 }
 
-// Starts the three servers and runs until SIGINT or SIGTERM; 1 when a port cannot be taken.
+// Starts the three servers (logic, battle, chat, in that order) and runs until SIGINT or
+// SIGTERM; 1 when a port cannot be taken.
 int Serve(const std::vector<ServerPlan>& plans) {
     // Block the stop signals before the server threads start, so that only sigwait sees them.
     sigset_t stop;
@@ -108,9 +112,15 @@ int Serve(const std::vector<ServerPlan>& plans) {
                         frame.body.size());
             std::fflush(stdout);
         });
-        std::printf("%s server on 127.0.0.1:%u\n", plan.name, server->Port());
         servers.push_back(std::move(server));
     }
+    // The logic server's galaxy entry names the battle server as the room's endpoint.
+    devserver::SampleGalaxy galaxy(servers[1]->Port());
+    galaxy.Install(*servers[0], *servers[1], [](const std::string& line) {
+        std::printf("galaxy: %s\n", line.c_str());
+        std::fflush(stdout);
+    });
+    for (size_t i = 0; i < plans.size(); ++i) std::printf("%s server on 127.0.0.1:%u\n", plans[i].name, servers[i]->Port());
     std::fflush(stdout);
 
     int signal = 0;
