@@ -72,4 +72,19 @@ enum class ClientGalaxySceneScreens : std::int32_t {
     CloseUniverseView,
 };
 
+enum class ClientGalaxyBattleRoad : std::int32_t {
+    PauseGalaxy = 1101501,
+    CloseScreens,
+    LeaveGalaxyScene,
+    DisposeBattle,
+    HideLuaScreen,
+    Convert,
+    StartFriendFight,
+    StartFreedom,
+    StartFastFight,
+    SetBackData,
+    CommonDisposeBattle,
+    OpenFastFightResult,
+};
+
 }  // namespace game::methods

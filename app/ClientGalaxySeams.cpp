@@ -1,9 +1,12 @@
 #include "app/ClientGalaxySeams.h"
 
 #include "app/AppMethodNumbers.h"
+#include "app/ClientGalaxyBattleRoad.h"
 #include "battle/view/BattleViewServices.h"
 #include "galaxy/objects/IGalaxyWorld.h"
 #include "galaxy/objects/SkillBuffData.h"
+#include "galaxy/world/GalaxyBattleServerHandlers.h"
+#include "galaxy/world/GalaxyLogicHandlers.h"
 #include "galaxy/world/GalaxyManager.h"
 #include "galaxy/world/GalaxyRoom.h"
 #include "galaxy/world/GalaxyRoomFleets.h"
@@ -64,12 +67,15 @@ public:
 void InstallGalaxySeams() {
     static ClientGalaxyScenes scenes;
     static ClientGalaxySceneScreens screens;
+    static ClientGalaxyBattleRoad battleRoad;
     game::InstallGalaxySceneCtrls();
     game::InstallGalaxyBgm(
         [](int32_t soundId, int32_t galaxyId) { game::FmodManager::Instance().PlayGlaxyBGM(soundId, galaxyId); });
     game::BattleViewServices::InstallGalaxyScenes(&scenes);
     game::GalaxySceneManager::InstallScreens(&screens);
     game::GalaxyRoom::InstallFleetMakers(&game::RoomFleets::Make, &game::RoomNpcs::Make);
+    game::GalaxyBattleServerHandlers::Install(&battleRoad);
+    game::GalaxyLogicHandlers::Install();
     UI::UIFightFastResult::SetBattleResultToGalaxy([] { game::GalaxyManager::Instance().BattleResultToGalaxy(); });
     UI::UIJoystickPanel::SetRestrainCheck([] {
         const game::IGalaxyWorld* world = game::GalaxyObjectsServices::World();

@@ -35,8 +35,19 @@ void TellLuaTheRoom(const pb::ProtoBattleRoomInfo& room) {
                                                      room.token().value_or(""));
 }
 
-void LeftToTheGalaxy(std::string_view message) {
-    netlog::Error(fmt::format("{0} dropped: the galaxy world is not part of this client yet", message));
+// The new galaxy room's battle connection asks to enter the room once it is up.
+void ListenToTheGalaxyRoom(const pb::ProtoBattleRoomInfo& room) {
+    NetworkManager::Instance().SetLuaCallBack_Battle(
+        [roomId = room.fightRoomId(), token = room.token().value_or("")](bool connected) {
+            if (!connected) return;
+            netlog::Debug("LogicServerStub", "战斗服链接成功");
+            pb::C2SEnterFightRoom enter;
+            enter.SetRoomId(roomId);
+            enter.SetToken(token);
+            enter.SetReconnect(false);
+            if (BattleServerProxy* proxy = NetworkManager::Instance().BattleServerProxy()) proxy->C2SEnterFightRoom(enter);
+        },
+        [](int32_t closeCode) { netlog::Debug("LogicServerStub", fmt::format("战斗服链接失败 errcode={0}", closeCode)); });
 }
 
 }  // namespace
@@ -48,6 +59,15 @@ void LogicServerStub::WithBattleHandlers(const char* message, Handle&& handle) {
         return;
     }
     handle(*s_BattleHandlers);
+}
+
+template <class Handle>
+void LogicServerStub::WithGalaxyHandlers(const char* message, Handle&& handle) {
+    if (!s_GalaxyHandlers) {
+        netlog::Error(fmt::format("{0} dropped: no galaxy handlers are installed", message));
+        return;
+    }
+    handle(*s_GalaxyHandlers);
 }
 
 void LogicServerStub::OnS2CEnterFight(int32_t, pb::S2CEnterFight& message) {
@@ -162,33 +182,58 @@ void LogicServerStub::OnS2CGetChapterInfo(int32_t, pb::S2CGetChapterInfo& messag
     });
 }
 
-void LogicServerStub::OnS2CGetAllGalaxyInfo(int32_t, pb::S2CGetAllGalaxyInfo&) {
-    LeftToTheGalaxy("OnS2CGetAllGalaxyInfo");
+void LogicServerStub::OnS2CGetAllGalaxyInfo(int32_t, pb::S2CGetAllGalaxyInfo& message) {
+    WithGalaxyHandlers("OnS2CGetAllGalaxyInfo",
+                       [&](ILogicGalaxyHandlers& handlers) { handlers.OnS2CGetAllGalaxyInfo(message); });
 }
 
-void LogicServerStub::OnS2CNotifyEnterGalaxyRoom(int32_t, pb::S2CNotifyEnterGalaxyRoom&) {
-    LeftToTheGalaxy("OnS2CNotifyEnterGalaxyRoom");
+void LogicServerStub::OnS2CNotifyEnterGalaxyRoom(int32_t, pb::S2CNotifyEnterGalaxyRoom& message) {
+    const pb::ProtoBattleRoomInfo* room = message.battleRoom();
+    if (!room) {
+        netlog::Error("OnS2CNotifyEnterGalaxyRoom without a battle room");
+        return;
+    }
+    if (s_GalaxyHandlers && s_GalaxyHandlers->RoomIsOn()) {
+        PingMgr::Instance().StopBattlePing();
+        NetworkManager::Instance().CloseBattleServer();
+        s_GalaxyHandlers->ExitRoom();
+    }
+    TellLuaTheRoom(*room);
+    ListenToTheGalaxyRoom(*room);
+    ConnectRoom(*room, false);
+    WithGalaxyHandlers("OnS2CNotifyEnterGalaxyRoom",
+                       [&](ILogicGalaxyHandlers& handlers) { handlers.SetGalalxyRoom(*room); });
 }
 
-void LogicServerStub::OnS2CGetAllGalaxyDoors(int32_t, pb::S2CGetAllGalaxyDoors&) {
-    LeftToTheGalaxy("OnS2CGetAllGalaxyDoors");
+void LogicServerStub::OnS2CGetAllGalaxyDoors(int32_t, pb::S2CGetAllGalaxyDoors& message) {
+    WithGalaxyHandlers("OnS2CGetAllGalaxyDoors",
+                       [&](ILogicGalaxyHandlers& handlers) { handlers.OnS2CGetAllGalaxyDoors(message); });
 }
 
-void LogicServerStub::OnS2CGetGalaxyStarPortInfo(int32_t, pb::S2CGetGalaxyStarPortInfo&) {
-    LeftToTheGalaxy("OnS2CGetGalaxyStarPortInfo");
+void LogicServerStub::OnS2CGetGalaxyStarPortInfo(int32_t, pb::S2CGetGalaxyStarPortInfo& message) {
+    WithGalaxyHandlers("OnS2CGetGalaxyStarPortInfo",
+                       [&](ILogicGalaxyHandlers& handlers) { handlers.OnS2CGetGalaxyStarPortInfo(message); });
 }
 
-void LogicServerStub::OnS2CGetAllGalaxySunGens(int32_t, pb::S2CGetAllGalaxySunGens&) {
-    LeftToTheGalaxy("OnS2CGetAllGalaxySunGens");
+void LogicServerStub::OnS2CGetAllGalaxySunGens(int32_t, pb::S2CGetAllGalaxySunGens& message) {
+    WithGalaxyHandlers("OnS2CGetAllGalaxySunGens",
+                       [&](ILogicGalaxyHandlers& handlers) { handlers.OnS2CGetAllGalaxySunGens(message); });
 }
 
-void LogicServerStub::OnS2CGetGensGalaxyPorts(int32_t, pb::S2CGetGensGalaxyPorts&) {
-    LeftToTheGalaxy("OnS2CGetGensGalaxyPorts");
+void LogicServerStub::OnS2CGetGensGalaxyPorts(int32_t, pb::S2CGetGensGalaxyPorts& message) {
+    WithGalaxyHandlers("OnS2CGetGensGalaxyPorts",
+                       [&](ILogicGalaxyHandlers& handlers) { handlers.OnS2CGetGensGalaxyPorts(message); });
 }
 
-void LogicServerStub::OnS2CGalaxyMark(int32_t, pb::S2CGalaxyMark&) { LeftToTheGalaxy("OnS2CGalaxyMark"); }
+void LogicServerStub::OnS2CGalaxyMark(int32_t, pb::S2CGalaxyMark& message) {
+    WithGalaxyHandlers("OnS2CGalaxyMark",
+                       [&](ILogicGalaxyHandlers& handlers) { handlers.SetGalaxyMark(message.markGalaxyId()); });
+}
 
-void LogicServerStub::OnS2CGetMarkGalaxy(int32_t, pb::S2CGetMarkGalaxy&) { LeftToTheGalaxy("OnS2CGetMarkGalaxy"); }
+void LogicServerStub::OnS2CGetMarkGalaxy(int32_t, pb::S2CGetMarkGalaxy& message) {
+    WithGalaxyHandlers("OnS2CGetMarkGalaxy",
+                       [&](ILogicGalaxyHandlers& handlers) { handlers.SetGalaxyMark(message.markGalaxyId()); });
+}
 
 void LogicServerStub::OnS2CShipList(int32_t, pb::S2CShipList& message) { UpdateShipInfos(message.shipInfos()); }
 

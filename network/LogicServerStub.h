@@ -1,6 +1,7 @@
 #pragma once
 
 #include "network/ILogicBattleHandlers.h"
+#include "network/ILogicGalaxyHandlers.h"
 #include "network/LogicServerStub_Base.h"
 
 namespace game {
@@ -8,14 +9,16 @@ namespace game {
 // The compiled handlers of the logic server's messages; a message whose
 // handler is not overridden here is left to the Lua scripts. The battle
 // messages go to the installed battle handlers; without them they are logged
-// and dropped. The galaxy messages are logged and dropped until the galaxy
-// world exists. The settlement result and the carried galaxy skills keep the
+// and dropped; the galaxy messages go to the installed galaxy handlers in the
+// same way. The settlement result and the carried galaxy skills keep the
 // base's empty handlers.
 class LogicServerStub : public LogicServerStub_Base {
 public:
     // `handlers` must outlive its installation; null uninstalls.
     static void InstallBattleHandlers(ILogicBattleHandlers* handlers) { s_BattleHandlers = handlers; }
     static ILogicBattleHandlers* BattleHandlers() { return s_BattleHandlers; }
+    static void InstallGalaxyHandlers(ILogicGalaxyHandlers* handlers) { s_GalaxyHandlers = handlers; }
+    static ILogicGalaxyHandlers* GalaxyHandlers() { return s_GalaxyHandlers; }
 
     void OnS2CEnterFight(int32_t code, pb::S2CEnterFight& message) override;
     void OnS2CEnterDungeon(int32_t code, pb::S2CEnterDungeon& message) override;
@@ -55,8 +58,12 @@ private:
     // Runs `handle` on the installed battle handlers, or logs that `message` is dropped.
     template <class Handle>
     static void WithBattleHandlers(const char* message, Handle&& handle);
+    // The same with the galaxy handlers.
+    template <class Handle>
+    static void WithGalaxyHandlers(const char* message, Handle&& handle);
 
     static inline ILogicBattleHandlers* s_BattleHandlers = nullptr;
+    static inline ILogicGalaxyHandlers* s_GalaxyHandlers = nullptr;
 };
 
 }  // namespace game

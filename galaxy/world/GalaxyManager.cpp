@@ -16,6 +16,7 @@
 #include "core/lua/CSCalLuaEventCenter.h"
 #include "core/lua/LuaScriptManager.h"
 #include "galaxy/objects/GalaxyPlayerManager.h"
+#include "galaxy/world/GalaxyHandlersMethodNumbers.h"
 #include "galaxy/world/GalaxySceneManager.h"
 #include "galaxy/world/GalaxyServers.h"
 #include "galaxy/world/GalaxyWorldMethodNumbers.h"
@@ -90,7 +91,24 @@ void GalaxyManager::Clear() {
     if (galaxyExitProcedure) galaxyExitProcedure->Clear();
     curGalaxyId = 0;
     curSunId = 0;
+    galaxyBuffId = 0;
     GalaxyMarkList.clear();
+}
+
+void GalaxyManager::SetGalaxyBuff(int32_t buffId) {
+    HOTFIX_HOOK(methods::GalaxyManagerBuff::SetGalaxyBuff, void, this, buffId);
+    galaxyBuffId = buffId;
+}
+
+void GalaxyManager::SetGalaxyMark(std::vector<int32_t> markGalaxyIds) {
+    HOTFIX_HOOK(methods::GalaxyManagerBuff::SetGalaxyMark, void, this, markGalaxyIds);
+    GalaxyMarkList = std::move(markGalaxyIds);
+    Events().Post(GameEventID::GalaxyMarkRefresh);
+}
+
+CSV::CSVGalaxyBuffConfig::Ptr GalaxyManager::CurrentGalaxyBuff() const {
+    HOTFIX_HOOK(methods::GalaxyManagerBuff::CurrentGalaxyBuff, CSV::CSVGalaxyBuffConfig::Ptr, this);
+    return galaxyBuffId > 0 ? CSV::CSVGalaxyBuffConfig::Get(galaxyBuffId) : nullptr;
 }
 
 bool GalaxyManager::StartEnterGalaxy(int32_t campGalaxyId) {

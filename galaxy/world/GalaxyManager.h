@@ -79,6 +79,11 @@ public:
     // "GalaxyFailGuardTime" (lost) or "MineInteractiveCD" (not lost), both milliseconds.
     void SetChallengeTime(int64_t losePlayerId, bool lose);
 
+    // The galaxy-wide buff of the room (0: none) and the galaxies the player marked; the
+    // marks post the mark-refresh event.
+    void SetGalaxyBuff(int32_t buffId);
+    void SetGalaxyMark(std::vector<int32_t> markGalaxyIds);
+
     // Display.
     bool CheckDeviceLandscape() const;
     bool CheckWidescreenDevice() const;
@@ -101,6 +106,7 @@ public:
     // 0 until the own fleet's bag is reachable.
     int32_t GetMaxGalaxyBagLoad() const override;
     float GetChallangeTime(int64_t playerId) const override;
+    CSV::CSVGalaxyBuffConfig::Ptr CurrentGalaxyBuff() const override;
 
     // The scene manager's mode.
     bool HasRoom() override { return m_Room != nullptr; }
@@ -109,6 +115,7 @@ public:
 
     int32_t curGalaxyId = 0;
     int32_t curSunId = 0;
+    int32_t galaxyBuffId = 0;
     std::vector<int32_t> GalaxyMarkList;
 
 private:
