@@ -11,12 +11,14 @@ local function Pb() return require("pb") end
 local M = { busy = false }
 
 local kGalaxyId, kPortId, kGoodsId, kMineSerial = 101, 1001, 1101, 30101
-local kPortAt, kMineAt = { 200, 150 }, { 250, -180 }
--- Squared distances the fleet stops at: within the port's radius (40) and the mine's
--- mining range (60).
-local kPortStop, kMineStop = 30 * 30, 50 * 50
+-- The dev server's fleet enters a few units from the port, with the mine beside it.
+local kPortAt, kMineAt = { 200, 150 }, { 205, 145 }
+-- The squared distance the fleet stops at.
+local kStop = 1.5 * 1.5
 local kStarPortChallenge = 106013
 local kBuyReply, kMineReply, kPortResultReply = 206020, 206019, 206015
+-- Game seconds the player looks at the battle's result before leaving the battle.
+local kReadSeconds = 1
 -- Game seconds: the entry, two flights, a minute of battle and the way back.
 local kGiveUpSeconds = 600
 
@@ -63,18 +65,18 @@ local function Flight(at, stop, arrived, next)
         tick = function()
             local ship = OwnShip()
             if ship == nil or not Near(ship, at, stop) then return nil end
-            ship:EndAutoMove()
+            if ship.isAutoMoving then ship:EndAutoMove() end
             print("galaxy_sample: " .. arrived)
             return next
         end,
     }
 end
 
-steps.toPort = Flight(kPortAt, kPortStop, string.format("at star port %d", kPortId), "buying")
+steps.toPort = Flight(kPortAt, kStop, string.format("at star port %d", kPortId), "buying")
 steps.buying = {
     enter = function() GalaxyPlayerManager.Instance:SendC2SBuyStarPortItem(kPortId, kGoodsId, 1) end,
 }
-steps.toMine = Flight(kMineAt, kMineStop, "at mine 301", "mining")
+steps.toMine = Flight(kMineAt, kStop, "at mine 301", "mining")
 steps.mining = {
     enter = function() GalaxyPlayerManager.Instance:SendGalaxyMine(kMineSerial) end,
 }
@@ -91,9 +93,19 @@ steps.challenging = {
         return nil
     end,
 }
--- After the result: back in the room once the battle is over and the room runs again.
+-- After the result: a second later the sample leaves the battle as the result screen's
+-- close does (the battle given back, the room resumed and its scene rebuilt), then waits
+-- for the room to run again.
+local resultAt, battleLeft = 0, false
 steps.returning = {
+    enter = function() resultAt, battleLeft = elapsed, false end,
     tick = function()
+        if not battleLeft then
+            if elapsed - resultAt < kReadSeconds then return nil end
+            battleLeft = true
+            AirShipBattleMgr.Instance:DisposeBattle(false)
+            GalaxyManager.Instance:BattleResultToGalaxy()
+        end
         local room = Room()
         if AirShipBattleMgr.Instance:GetIsBattleing() or room == nil or not room.IsOn or room.IsPaused then
             return nil

@@ -35,11 +35,14 @@ constexpr int64_t kMineSerial = 30101;
 constexpr int32_t kOreItem = 50004, kOrePerDig = 10;
 // The port's battle: its defender's ship and the reward for a victory.
 constexpr int32_t kDefenderShip = 1002, kRewardItem = 50001;
+constexpr int64_t kPortGuard = 900;
 
 struct Point {
     float x, y;
 };
-constexpr Point kPortAt{200, 150}, kMineAt{250, -180}, kHomeGateAt{-300, 0}, kFarGateAt{300, 0};
+// The own fleet enters a few units from the port and the mine lies beside it, so the
+// visit's flights (1.2 units a second) take seconds.
+constexpr Point kEntryAt{195, 150}, kPortAt{200, 150}, kMineAt{205, 145}, kHomeGateAt{-300, 0}, kFarGateAt{300, 0};
 
 template <class Message>
 ReplyFrame Reply(const Message& message) {
@@ -62,6 +65,7 @@ pb::ProtoFighterInfo Fleet(int64_t playerId, Point at, const std::string& name) 
     pb::ProtoBattleShipInfo ship = SampleMainShip();
     ship.SetShipSrl(playerId * 10);
     fleet.ships().push_back(ship);
+    fleet.taskShips().push_back(ship);  // the ships the galaxy shows
     fleet.SetShipCnt(1);
     fleet.SetBuyLicenceLv(1);
     fleet.SetMineLicenceLv(1);
@@ -210,7 +214,7 @@ struct GalaxyHandlers {
         galaxy.m_InRoom = true;
         galaxy.m_VisitorHere = true;
         pb::S2CEnterGalaxyRoom entered;
-        entered.MutableMyFighterInfo() = Own(galaxy, {0, 0});
+        entered.MutableMyFighterInfo() = Own(galaxy, kEntryAt);
         entered.fighterInfos().push_back(Fleet(kResident, {-100, 80}, "resident"));
         entered.starPortInfos().push_back(Port(galaxy));
         entered.mineInfos().push_back(Mine(galaxy));
@@ -297,6 +301,7 @@ struct GalaxyHandlers {
         reply.SetChapterId(G::kBattleLevel);
         reply.MutableBattleInfo() = SamplePlayer();
         pb::ProtoBattlePlayerInfo& defender = reply.MutableOtherBattleInfo();
+        defender.SetPlayerId(kPortGuard);
         defender.SetPlayerName("port guard");
         defender.SetMaxShipCnt(1);
         pb::ProtoBattleShipInfo guard;
@@ -331,7 +336,7 @@ struct GalaxyHandlers {
         pb::S2CNotifyGalaxyBattleResult reply;
         reply.SetLosePlayerId(request.losePlayerId());
         reply.SetWinPlayerId(request.winPlayerId());
-        reply.MutableMyFighterInfo() = Own(galaxy, {0, 0});
+        reply.MutableMyFighterInfo() = Own(galaxy, kEntryAt);
         reply.SetFastFight(request.fastFight());
         return {{Reply(reply)}, fmt::format("galaxy battle result: player {0} beat player {1}", request.winPlayerId(),
                                             request.losePlayerId())};
