@@ -1,4 +1,4 @@
--- The galaxy sample: after the chapter battle, when GAME_GALAXY_ROAD is "1", enters galaxy
+-- The galaxy sample: after the chapter battle (unless GAME_GALAXY_ROAD is "0"), enters galaxy
 -- 101 through the logic server (its overview, marks, entry notice and gates), flies the
 -- own fleet to star port 1001, buys one of its goods, flies to mine 301 and mines once,
 -- takes the port's challenge, lets the galaxy battle play, waits to be back in the room
@@ -129,7 +129,7 @@ local function Go(name)
     if step.enter then step.enter() end
 end
 
-function M.Enabled() return os.getenv("GAME_GALAXY_ROAD") == "1" end
+function M.Enabled() return os.getenv("GAME_GALAXY_ROAD") ~= "0" end
 
 -- `done` runs once the sample has finished, whatever the outcome.
 function M.Start(done)

@@ -1,8 +1,8 @@
 -- The network sample: when GAME_LOGIC_SERVER names a logic server
 -- ("host:port"), connects to it, starts the logic heartbeat (whose first ping
 -- leaves at once), answers the reply with one raw ping of its own and, after
--- the second reply, runs the chapter sample on the same connection, then (when
--- GAME_GALAXY_ROAD is "1") the galaxy sample, then the skill-preview sample; then it
+-- the second reply, runs the chapter sample on the same connection, then (unless
+-- GAME_GALAXY_ROAD is "0") the galaxy sample, then the skill-preview sample; then it
 -- closes the connection. Busy until then; main waits.
 
 local chapterSample = require("chapter_sample")

@@ -1,5 +1,5 @@
 // The dev server's galaxy room over a real battle connection: the client enters with the
-// token the logic server's notice handed out, buys, mines, takes the port's challenge,
+// token the logic server's notice handed out, reports its place, buys, mines, takes the port's challenge,
 // reports the battle and leaves; each reply reaches the galaxy handler of its message in
 // the order the room sent it, and the room took each request once.
 #include <gmock/gmock.h>
@@ -79,7 +79,14 @@ TEST_F(GalaxyRoomLoopbackTest, AVisitReachesEachGalaxyHandlerInTheRoomsOrderAndE
     entry.SetRoomId(address.fightRoomId());
     entry.SetToken(address.token().value_or(""));
     Send(entry);
-    ASSERT_TRUE(CallsUntil(2));
+    ASSERT_TRUE(CallsUntil(1));
+    pb::C2SChangeGalaxyPosition position;
+    position.MutablePos().SetX(198);
+    position.MutablePos().SetY(150);
+    position.MutableDir().SetX(1);
+    position.MutableDir().SetY(0);
+    Send(position);
+    ASSERT_TRUE(CallsUntil(3));
 
     pb::C2SBuyStarPortItem buy;
     buy.SetPortId(SampleGalaxy::kPort);
@@ -93,7 +100,7 @@ TEST_F(GalaxyRoomLoopbackTest, AVisitReachesEachGalaxyHandlerInTheRoomsOrderAndE
     pb::C2SStarPortChallenge challenge;
     challenge.SetPortId(SampleGalaxy::kPort);
     Send(challenge);
-    ASSERT_TRUE(CallsUntil(6));
+    ASSERT_TRUE(CallsUntil(7));
 
     pb::C2SStarPortChallengeResult result;
     result.SetPortId(SampleGalaxy::kPort);
@@ -101,19 +108,21 @@ TEST_F(GalaxyRoomLoopbackTest, AVisitReachesEachGalaxyHandlerInTheRoomsOrderAndE
     result.MutableOtherBattleInfo();
     Send(result);
     Send(pb::C2SExitGalaxyRoom{});
-    ASSERT_TRUE(CallsUntil(8));
+    ASSERT_TRUE(CallsUntil(9));
     Frames(5);
 
-    EXPECT_THAT(room.calls, ElementsAre("S2CEnterGalaxyRoom", "S2CAddUserScreen", "S2CBuyStarPortItem",
+    EXPECT_THAT(room.calls, ElementsAre("S2CEnterGalaxyRoom", "S2CChangeGalaxyPosition", "S2CAddUserScreen",
+                                        "S2CBuyStarPortItem",
                                         "S2CGalaxyMine", "S2CRemoveUserScreen", "S2CStarPortChallenge",
                                         "S2CStarPortChallengeResult", "S2CExitGalaxyRoom"));
     EXPECT_THAT(galaxy.Requests(),
-                ElementsAre(std::pair{"C2SBuyStarPortItem", 1}, std::pair{"C2SEnterFightRoom", 1},
+                ElementsAre(std::pair{"C2SBuyStarPortItem", 1}, std::pair{"C2SChangeGalaxyPosition", 1},
+                            std::pair{"C2SEnterFightRoom", 1},
                             std::pair{"C2SEnterGalaxyBattleRoom", 1}, std::pair{"C2SExitGalaxyRoom", 1},
                             std::pair{"C2SGalaxyMine", 1}, std::pair{"C2SStarPortChallenge", 1},
                             std::pair{"C2SStarPortChallengeResult", 1}));
     const std::lock_guard lock(linesLock);
-    EXPECT_THAT(lines, ElementsAre("galaxy room entered: port 1001, mine 301, fleet 2; fleet 3 arrives",
+    EXPECT_THAT(lines, ElementsAre("galaxy room entered: port 1001, mine 301, fleet 2", "fleet 3 arrives",
                                    "purchase at port 1001: 1 of goods 1101 (type 1), 49 left",
                                    "mining at mine 301: 1 of ore 50004, 90 left; fleet 3 leaves",
                                    "challenge of port 1001: galaxy battle on level 901",

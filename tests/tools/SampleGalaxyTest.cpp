@@ -46,6 +46,15 @@ pb::C2SEnterFightRoom RoomEntry(const std::string& token) {
     return entry;
 }
 
+pb::C2SChangeGalaxyPosition Position(float x, float y) {
+    pb::C2SChangeGalaxyPosition report;
+    report.MutablePos().SetX(x);
+    report.MutablePos().SetY(y);
+    report.MutableDir().SetX(1);
+    report.MutableDir().SetY(0);
+    return report;
+}
+
 pb::C2SBuyStarPortItem Purchase(int32_t port, int32_t goods, int32_t count) {
     pb::C2SBuyStarPortItem buy;
     buy.SetPortId(port);
@@ -64,7 +73,7 @@ protected:
         const auto notice = Only<pb::S2CNotifyEnterGalaxyRoom>(Ask(galaxy, enter, false));
         ASSERT_TRUE(notice.battleRoom());
         const auto entered = Ask(galaxy, RoomEntry(notice.battleRoom()->token().value_or("")), true);
-        ASSERT_EQ(entered.replies.size(), 2u) << entered.line;
+        ASSERT_EQ(entered.replies.size(), 1u) << entered.line;
     }
 
     SampleGalaxy galaxy{kRoomPort};
@@ -105,6 +114,16 @@ TEST_F(SampleGalaxyTest, TheLogicServerListsTwoGalaxiesTheirGatesAndNamesTheRoom
 
 TEST_F(SampleGalaxyTest, AVisitEntersBuysMinesFightsThePortAndLeaves) {
     EnterRoom();
+    // The first position the fleet reports is answered with its place and a fleet's arrival.
+    const auto moved = Ask(galaxy, Position(198, 150), true);
+    const auto place = Only<pb::S2CChangeGalaxyPosition>(moved);
+    ASSERT_EQ(place.fighterInfos().size(), 1u);
+    EXPECT_EQ(place.fighterInfos()[0].pos()->x(), 198);
+    const auto arrival = Only<pb::S2CAddUserScreen>(moved, 1);
+    ASSERT_EQ(arrival.rolelist().size(), 1u);
+    EXPECT_EQ(arrival.rolelist()[0].playerId(), 3);
+    EXPECT_EQ(Ask(galaxy, Position(199, 150), true).replies.size(), 1u);
+
     const auto shop = Only<pb::S2CGetStarPortShopItemInfo>(Ask(galaxy, pb::C2SGetStarPortShopItemInfo{}, true));
     ASSERT_EQ(shop.shopItemInfos().size(), 1u);
     EXPECT_EQ(shop.shopItemInfos()[0].shopItemId(), SampleGalaxy::kGoods);
@@ -157,9 +176,10 @@ TEST_F(SampleGalaxyTest, AVisitEntersBuysMinesFightsThePortAndLeaves) {
     EXPECT_EQ(requests.at("C2SGalaxyMine"), 2);
     EXPECT_EQ(requests.at("C2SStarPortChallengeResult"), 2);
     EXPECT_EQ(requests.at("C2SEnterFightRoom"), 1);
+    EXPECT_EQ(requests.at("C2SChangeGalaxyPosition"), 2);
 }
 
-TEST_F(SampleGalaxyTest, TheEntryBringsTheRoomsTokenAndShowsThePortTheMineAndTheOtherFleets) {
+TEST_F(SampleGalaxyTest, TheEntryBringsTheRoomsTokenAndShowsThePortTheMineAndTheOtherFleet) {
     const auto refused = Ask(galaxy, RoomEntry("a guessed token"), true);
     EXPECT_THAT(refused.replies, IsEmpty());
     EXPECT_THAT(refused.line, HasSubstr("refused"));
@@ -179,9 +199,7 @@ TEST_F(SampleGalaxyTest, TheEntryBringsTheRoomsTokenAndShowsThePortTheMineAndThe
     ASSERT_EQ(room.mineInfos().size(), 1u);
     EXPECT_EQ(room.mineInfos()[0].id(), SampleGalaxy::kMine);
     EXPECT_NE(room.flag(), 1);
-    const auto arrival = Only<pb::S2CAddUserScreen>(entered, 1);
-    ASSERT_EQ(arrival.rolelist().size(), 1u);
-    EXPECT_EQ(arrival.rolelist()[0].playerId(), 3);
+    EXPECT_EQ(entered.replies.size(), 1u);
 }
 
 // Requests naming what the galaxy does not hold, or coming outside the room, get no reply
@@ -196,7 +214,7 @@ TEST_F(SampleGalaxyTest, WhatTheGalaxyDoesNotHoldIsRefusedAndChangesNothing) {
     for (const GalaxyAnswer& answer :
          {Ask(galaxy, unknownGalaxy, false), Ask(galaxy, unknownMark, false), Ask(galaxy, unknownPorts, false),
           Ask(galaxy, Purchase(SampleGalaxy::kPort, SampleGalaxy::kGoods, 1), true),
-          Ask(galaxy, pb::C2SExitGalaxyRoom{}, true)}) {
+          Ask(galaxy, Position(1, 1), true), Ask(galaxy, pb::C2SExitGalaxyRoom{}, true)}) {
         EXPECT_THAT(answer.replies, IsEmpty()) << answer.line;
         EXPECT_THAT(answer.line, HasSubstr("refused"));
     }

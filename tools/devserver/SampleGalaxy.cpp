@@ -212,7 +212,6 @@ struct GalaxyHandlers {
             return {{}, fmt::format("entry to room {0} with a wrong room or token, refused", request.roomId())};
         }
         galaxy.m_InRoom = true;
-        galaxy.m_VisitorHere = true;
         pb::S2CEnterGalaxyRoom entered;
         entered.MutableMyFighterInfo() = Own(galaxy, kEntryAt);
         entered.fighterInfos().push_back(Fleet(kResident, {-100, 80}, "resident"));
@@ -220,9 +219,7 @@ struct GalaxyHandlers {
         entered.mineInfos().push_back(Mine(galaxy));
         entered.SetFlag(0);
         entered.SetBuffId(0);
-        pb::S2CAddUserScreen arrival;
-        arrival.rolelist().push_back(Fleet(kVisitor, {120, -60}, "visitor"));
-        return {{Reply(entered), Reply(arrival)}, "galaxy room entered: port 1001, mine 301, fleet 2; fleet 3 arrives"};
+        return {{Reply(entered)}, "galaxy room entered: port 1001, mine 301, fleet 2"};
     }
 
     static GalaxyAnswer Move(G& galaxy, const pb::C2SChangeGalaxyPosition& request) {
@@ -230,7 +227,16 @@ struct GalaxyHandlers {
         const pb::Pos* pos = request.pos();
         pb::S2CChangeGalaxyPosition reply;
         reply.fighterInfos().push_back(Own(galaxy, {pos ? pos->x() : 0.0f, pos ? pos->y() : 0.0f}));
-        return {{Reply(reply)}, ""};
+        GalaxyAnswer answer{{Reply(reply)}, ""};
+        // The first report comes from a room that runs, which sees a fleet arrive.
+        if (!galaxy.m_VisitorCame) {
+            galaxy.m_VisitorCame = galaxy.m_VisitorHere = true;
+            pb::S2CAddUserScreen arrival;
+            arrival.rolelist().push_back(Fleet(kVisitor, {210, 160}, "visitor"));
+            answer.replies.push_back(Reply(arrival));
+            answer.line = "fleet 3 arrives";
+        }
+        return answer;
     }
 
     static GalaxyAnswer ShopInfo(G&, const pb::C2SGetStarPortShopItemInfo&) {

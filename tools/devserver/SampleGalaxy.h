@@ -6,8 +6,8 @@
 // whose notice names the room's battle-server endpoint; the room side answers entering
 // and leaving the room, positions, the port's shop and purchases, mining, the port's
 // challenge (a galaxy battle on level 901) and the battle's results. Another fleet
-// (player 2) is in the room and a third (player 3) arrives after the entry and leaves
-// after the first mining. It counts every request it takes, by message name, so a run
+// (player 2) is in the room and a third (player 3) arrives with the first position the
+// fleet reports and leaves after the first mining. It counts every request it takes, by message name, so a run
 // can check that each went out once. Both servers' threads may call it.
 
 #include <cstdint>
@@ -78,6 +78,7 @@ private:
     std::map<std::string, int> m_Requests;
     std::vector<int32_t> m_Marks;
     bool m_InRoom = false;
+    bool m_VisitorCame = false;
     bool m_VisitorHere = false;
     int32_t m_GoodsLeft = 50;
     int32_t m_OreLeft = 100;
