@@ -84,7 +84,8 @@ TEST(ClientRunTest, TheSampleExchangesPingsPlaysTheChapterBattleWithItsScreensVi
     EXPECT_THAT(text.str(), ::testing::HasSubstr("chapter_result: the result screen closed, back to the main screen"));
     EXPECT_THAT(text.str(),
                 ::testing::HasSubstr("ShowSkillBattle: opened for ship 1001 with 1 sub-ships and 2 cannons"));
-    EXPECT_THAT(text.str(), ::testing::ContainsRegex("ShowSkillBattle: bullet [0-9]+ of skill 101 ended \\(TimeOut\\)"));
+    EXPECT_THAT(text.str(),
+                ::testing::ContainsRegex("ShowSkillBattle: bullet [0-9]+ of skill 101 ended \\(TimeOut\\)"));
     EXPECT_THAT(text.str(), ::testing::HasSubstr("ShowSkillBattle: closed"));
     // The scene holds the camera the preview draws with.
     EXPECT_THAT(text.str(), ::testing::Not(::testing::HasSubstr("no camera is tagged ShowSkillCamera")));
@@ -93,11 +94,11 @@ TEST(ClientRunTest, TheSampleExchangesPingsPlaysTheChapterBattleWithItsScreensVi
     ASSERT_EQ(results.size(), 1u) << text.str();
     EXPECT_THAT(results[0], ::testing::StartsWith("battle result of chapter 101: victory"));
 
-    for (const char* line : {"galaxy_sample: bought 1 of item 50002 at star port 1001",
-                             "galaxy_sample: mined 1 of item 50004 at mine 301, 90 left",
-                             "galaxy_sample: the galaxy battle of star port 1001 ended in victory",
-                             "galaxy_sample: back in the room of galaxy 101 after the battle",
-                             "galaxy_sample: left the galaxy"}) {
+    for (const char* line :
+         {"galaxy_sample: bought 1 of item 50002 at star port 1001",
+          "galaxy_sample: mined 1 of item 50004 at mine 301, 90 left",
+          "galaxy_sample: the galaxy battle of star port 1001 ended in victory",
+          "galaxy_sample: back in the room of galaxy 101 after the battle", "galaxy_sample: left the galaxy"}) {
         EXPECT_THAT(text.str(), ::testing::HasSubstr(line));
     }
     std::map<std::string, int> requests = galaxy.Requests();

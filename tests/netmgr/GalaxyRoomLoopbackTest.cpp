@@ -72,8 +72,8 @@ TEST_F(GalaxyRoomLoopbackTest, AVisitReachesEachGalaxyHandlerInTheRoomsOrderAndE
     ASSERT_TRUE(notice && notice->battleRoom());
     const pb::ProtoBattleRoomInfo& address = *notice->battleRoom();
 
-    Network().ConnetBattleServer(address.fightRoomId(), address.ip().value_or(""), address.port(), address.token().value_or(""),
-                                 false);
+    Network().ConnetBattleServer(address.fightRoomId(), address.ip().value_or(""), address.port(),
+                                 address.token().value_or(""), false);
     ASSERT_TRUE(FramesUntil([&] { return connected; }));
     pb::C2SEnterFightRoom entry;
     entry.SetRoomId(address.fightRoomId());
@@ -112,15 +112,13 @@ TEST_F(GalaxyRoomLoopbackTest, AVisitReachesEachGalaxyHandlerInTheRoomsOrderAndE
     Frames(5);
 
     EXPECT_THAT(room.calls, ElementsAre("S2CEnterGalaxyRoom", "S2CChangeGalaxyPosition", "S2CAddUserScreen",
-                                        "S2CBuyStarPortItem",
-                                        "S2CGalaxyMine", "S2CRemoveUserScreen", "S2CStarPortChallenge",
-                                        "S2CStarPortChallengeResult", "S2CExitGalaxyRoom"));
+                                        "S2CBuyStarPortItem", "S2CGalaxyMine", "S2CRemoveUserScreen",
+                                        "S2CStarPortChallenge", "S2CStarPortChallengeResult", "S2CExitGalaxyRoom"));
     EXPECT_THAT(galaxy.Requests(),
                 ElementsAre(std::pair{"C2SBuyStarPortItem", 1}, std::pair{"C2SChangeGalaxyPosition", 1},
-                            std::pair{"C2SEnterFightRoom", 1},
-                            std::pair{"C2SEnterGalaxyBattleRoom", 1}, std::pair{"C2SExitGalaxyRoom", 1},
-                            std::pair{"C2SGalaxyMine", 1}, std::pair{"C2SStarPortChallenge", 1},
-                            std::pair{"C2SStarPortChallengeResult", 1}));
+                            std::pair{"C2SEnterFightRoom", 1}, std::pair{"C2SEnterGalaxyBattleRoom", 1},
+                            std::pair{"C2SExitGalaxyRoom", 1}, std::pair{"C2SGalaxyMine", 1},
+                            std::pair{"C2SStarPortChallenge", 1}, std::pair{"C2SStarPortChallengeResult", 1}));
     const std::lock_guard lock(linesLock);
     EXPECT_THAT(lines, ElementsAre("galaxy room entered: port 1001, mine 301, fleet 2", "fleet 3 arrives",
                                    "purchase at port 1001: 1 of goods 1101 (type 1), 49 left",

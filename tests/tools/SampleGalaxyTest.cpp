@@ -213,8 +213,8 @@ TEST_F(SampleGalaxyTest, WhatTheGalaxyDoesNotHoldIsRefusedAndChangesNothing) {
     unknownPorts.SetGalaxy(0);
     for (const GalaxyAnswer& answer :
          {Ask(galaxy, unknownGalaxy, false), Ask(galaxy, unknownMark, false), Ask(galaxy, unknownPorts, false),
-          Ask(galaxy, Purchase(SampleGalaxy::kPort, SampleGalaxy::kGoods, 1), true),
-          Ask(galaxy, Position(1, 1), true), Ask(galaxy, pb::C2SExitGalaxyRoom{}, true)}) {
+          Ask(galaxy, Purchase(SampleGalaxy::kPort, SampleGalaxy::kGoods, 1), true), Ask(galaxy, Position(1, 1), true),
+          Ask(galaxy, pb::C2SExitGalaxyRoom{}, true)}) {
         EXPECT_THAT(answer.replies, IsEmpty()) << answer.line;
         EXPECT_THAT(answer.line, HasSubstr("refused"));
     }
@@ -230,14 +230,16 @@ TEST_F(SampleGalaxyTest, WhatTheGalaxyDoesNotHoldIsRefusedAndChangesNothing) {
     unasked.SetResult(1);
     unasked.MutableOtherBattleInfo();
     for (const GalaxyAnswer& answer :
-         {Ask(galaxy, Purchase(1002, SampleGalaxy::kGoods, 1), true), Ask(galaxy, Purchase(SampleGalaxy::kPort, 1102, 1), true),
+         {Ask(galaxy, Purchase(1002, SampleGalaxy::kGoods, 1), true),
+          Ask(galaxy, Purchase(SampleGalaxy::kPort, 1102, 1), true),
           Ask(galaxy, Purchase(SampleGalaxy::kPort, SampleGalaxy::kGoods, 0), true),
-          Ask(galaxy, Purchase(SampleGalaxy::kPort, SampleGalaxy::kGoods, 51), true),
-          Ask(galaxy, otherMine, true), Ask(galaxy, otherPort, true), Ask(galaxy, unasked, true)}) {
+          Ask(galaxy, Purchase(SampleGalaxy::kPort, SampleGalaxy::kGoods, 51), true), Ask(galaxy, otherMine, true),
+          Ask(galaxy, otherPort, true), Ask(galaxy, unasked, true)}) {
         EXPECT_THAT(answer.replies, IsEmpty()) << answer.line;
         EXPECT_THAT(answer.line, HasSubstr("refused"));
     }
-    const auto bought = Only<pb::S2CBuyStarPortItem>(Ask(galaxy, Purchase(SampleGalaxy::kPort, SampleGalaxy::kGoods, 50), true));
+    const auto bought =
+        Only<pb::S2CBuyStarPortItem>(Ask(galaxy, Purchase(SampleGalaxy::kPort, SampleGalaxy::kGoods, 50), true));
     EXPECT_EQ(bought.starPortInfo()->shopItems()[0].leftCnt(), 0);
     EXPECT_THAT(Ask(galaxy, Purchase(SampleGalaxy::kPort, SampleGalaxy::kGoods, 1), true).replies, IsEmpty());
 }

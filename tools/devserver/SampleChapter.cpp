@@ -40,7 +40,8 @@ pb::ProtoBattleShipInfo SampleMainShip() {
         attr.SetValue(value);
         ship.allAttrs().push_back(attr);
     }
-    for (const auto& [fortId, equipId] : {std::pair{2001, kCannon}, std::pair{2002, kCannon}, std::pair{2003, kLaser}}) {
+    for (const auto& [fortId, equipId] :
+         {std::pair{2001, kCannon}, std::pair{2002, kCannon}, std::pair{2003, kLaser}}) {
         pb::ProtoFortInfo fort;
         fort.SetFortId(fortId);
         pb::ProtoShipEquipInfo& equip = fort.MutableEquipInfo();

@@ -91,7 +91,8 @@ struct GalaxyHandlers {
     static void Add(SampleGalaxy::Side& side, GalaxyAnswer (*answer)(G&, const Request&)) {
         side.handlers[Request::Info().command] = [answer](G& galaxy, const Bytes& body) {
             const std::optional<Request> request = protocol::Decode<Request>(body);
-            if (!request) return GalaxyAnswer{{}, fmt::format("{0} that does not decode, refused", Request::Info().name)};
+            if (!request)
+                return GalaxyAnswer{{}, fmt::format("{0} that does not decode, refused", Request::Info().name)};
             return answer(galaxy, *request);
         };
     }
@@ -168,7 +169,8 @@ struct GalaxyHandlers {
 
     static GalaxyAnswer Mark(G& galaxy, const pb::C2SGalaxyMark& request) {
         const std::vector<int32_t>& asked = request.markGalaxyId();
-        if (!std::all_of(asked.begin(), asked.end(), Known)) return {{}, "galaxy marks naming an unknown galaxy, refused"};
+        if (!std::all_of(asked.begin(), asked.end(), Known))
+            return {{}, "galaxy marks naming an unknown galaxy, refused"};
         galaxy.m_Marks = asked;
         pb::S2CGalaxyMark reply;
         reply.markGalaxyId() = asked;
@@ -183,7 +185,8 @@ struct GalaxyHandlers {
     }
 
     static GalaxyAnswer GalaxyPorts(G& galaxy, const pb::C2SGetGalaxyStarPortInfo& request) {
-        if (!Known(request.galaxy())) return {{}, fmt::format("star ports of unknown galaxy {0}, refused", request.galaxy())};
+        if (!Known(request.galaxy()))
+            return {{}, fmt::format("star ports of unknown galaxy {0}, refused", request.galaxy())};
         pb::S2CGetGalaxyStarPortInfo reply;
         if (request.galaxy() == G::kHomeGalaxy) {
             reply.starPorts().push_back(Port(galaxy));
@@ -193,7 +196,8 @@ struct GalaxyHandlers {
     }
 
     static GalaxyAnswer EnterGalaxy(G& galaxy, const pb::C2SEnterGalaxyBattleRoom& request) {
-        if (!Known(request.galaxyId())) return {{}, fmt::format("entry to unknown galaxy {0}, refused", request.galaxyId())};
+        if (!Known(request.galaxyId()))
+            return {{}, fmt::format("entry to unknown galaxy {0}, refused", request.galaxyId())};
         pb::S2CNotifyEnterGalaxyRoom reply;
         pb::ProtoBattleRoomInfo& room = reply.MutableBattleRoom();
         room.SetIp("127.0.0.1");
@@ -201,8 +205,8 @@ struct GalaxyHandlers {
         room.SetFightRoomId(G::kRoomId);
         room.SetToken(kRoomToken);
         room.SetGalaxyId(request.galaxyId());
-        return {{Reply(reply)}, fmt::format("galaxy {0} entered: its room is on 127.0.0.1:{1}", request.galaxyId(),
-                                            galaxy.m_RoomPort)};
+        return {{Reply(reply)},
+                fmt::format("galaxy {0} entered: its room is on 127.0.0.1:{1}", request.galaxyId(), galaxy.m_RoomPort)};
     }
 
     // --- the room ---
@@ -256,13 +260,15 @@ struct GalaxyHandlers {
     static GalaxyAnswer Buy(G& galaxy, const pb::C2SBuyStarPortItem& request) {
         if (!galaxy.m_InRoom) return {{}, "a purchase outside the room, refused"};
         if (request.portId() != G::kPort || request.itemId() != G::kGoods) {
-            return {{}, fmt::format("a purchase of {0} at port {1}, which has no such goods, refused", request.itemId(),
-                                    request.portId())};
+            return {{},
+                    fmt::format("a purchase of {0} at port {1}, which has no such goods, refused", request.itemId(),
+                                request.portId())};
         }
         if (request.cnt() <= 0 || request.cnt() > galaxy.m_GoodsLeft ||
             int64_t{kGoodsPrice} * (galaxy.m_Cargo + request.cnt()) > kStartMoney) {
-            return {{}, fmt::format("a purchase of {0} of goods {1}, more than the port or the purse holds, refused",
-                                    request.cnt(), request.itemId())};
+            return {{},
+                    fmt::format("a purchase of {0} of goods {1}, more than the port or the purse holds, refused",
+                                request.cnt(), request.itemId())};
         }
         galaxy.m_GoodsLeft -= request.cnt();
         galaxy.m_Cargo += request.cnt();
@@ -270,9 +276,9 @@ struct GalaxyHandlers {
         reply.MutableStarPortInfo() = Port(galaxy);
         reply.items().push_back(Item(kGoodsItem, request.cnt()));
         reply.MutableMyFighterInfo() = Own(galaxy, kPortAt);
-        return {{Reply(reply)}, fmt::format("purchase at port {0}: {1} of goods {2} (type {3}), {4} left",
-                                            request.portId(), request.cnt(), request.itemId(), request.type(),
-                                            galaxy.m_GoodsLeft)};
+        return {{Reply(reply)},
+                fmt::format("purchase at port {0}: {1} of goods {2} (type {3}), {4} left", request.portId(),
+                            request.cnt(), request.itemId(), request.type(), galaxy.m_GoodsLeft)};
     }
 
     static GalaxyAnswer Dig(G& galaxy, const pb::C2SGalaxyMine& request) {
@@ -286,8 +292,8 @@ struct GalaxyHandlers {
         reply.MutableMineInfo() = Mine(galaxy);
         reply.items().push_back(Item(kOreItem, 1));
         reply.MutableMyFighterInfo() = Own(galaxy, kMineAt);
-        GalaxyAnswer answer{{Reply(reply)}, fmt::format("mining at mine 301: 1 of ore {0}, {1} left", kOreItem,
-                                                        galaxy.m_OreLeft)};
+        GalaxyAnswer answer{{Reply(reply)},
+                            fmt::format("mining at mine 301: 1 of ore {0}, {1} left", kOreItem, galaxy.m_OreLeft)};
         if (galaxy.m_VisitorHere) {
             galaxy.m_VisitorHere = false;
             pb::S2CRemoveUserScreen departure;
@@ -300,7 +306,8 @@ struct GalaxyHandlers {
 
     static GalaxyAnswer ChallengePort(G& galaxy, const pb::C2SStarPortChallenge& request) {
         if (!galaxy.m_InRoom) return {{}, "a challenge outside the room, refused"};
-        if (request.portId() != G::kPort) return {{}, fmt::format("a challenge of unknown port {0}, refused", request.portId())};
+        if (request.portId() != G::kPort)
+            return {{}, fmt::format("a challenge of unknown port {0}, refused", request.portId())};
         if (galaxy.m_ChallengedPort != 0) return {{}, "a second challenge while a battle runs, refused"};
         galaxy.m_ChallengedPort = request.portId();
         pb::S2CStarPortChallenge reply;
@@ -319,13 +326,14 @@ struct GalaxyHandlers {
         defender.shipInfos().push_back(guard);
         reply.SetPortId(request.portId());
         reply.SetFromPlayerId(G::kPlayerId);
-        return {{Reply(reply)}, fmt::format("challenge of port {0}: galaxy battle on level {1}", request.portId(),
-                                            G::kBattleLevel)};
+        return {{Reply(reply)},
+                fmt::format("challenge of port {0}: galaxy battle on level {1}", request.portId(), G::kBattleLevel)};
     }
 
     static GalaxyAnswer PortResult(G& galaxy, const pb::C2SStarPortChallengeResult& request) {
         if (galaxy.m_ChallengedPort == 0 || request.portId() != galaxy.m_ChallengedPort) {
-            return {{}, fmt::format("a battle result of port {0}, which was not challenged, refused", request.portId())};
+            return {{},
+                    fmt::format("a battle result of port {0}, which was not challenged, refused", request.portId())};
         }
         galaxy.m_ChallengedPort = 0;
         const bool won = request.result() == 1;
@@ -333,8 +341,8 @@ struct GalaxyHandlers {
         reply.MutableStarPortInfo() = Port(galaxy);
         reply.SetResult(request.result());
         if (won) reply.items().push_back(Item(kRewardItem, 1));
-        return {{Reply(reply)}, fmt::format("galaxy battle result of port {0}: {1}", request.portId(),
-                                            won ? "victory" : "defeat")};
+        return {{Reply(reply)},
+                fmt::format("galaxy battle result of port {0}: {1}", request.portId(), won ? "victory" : "defeat")};
     }
 
     static GalaxyAnswer FleetResult(G& galaxy, const pb::C2SNotifyGalaxyBattleResult& request) {
@@ -344,8 +352,9 @@ struct GalaxyHandlers {
         reply.SetWinPlayerId(request.winPlayerId());
         reply.MutableMyFighterInfo() = Own(galaxy, kEntryAt);
         reply.SetFastFight(request.fastFight());
-        return {{Reply(reply)}, fmt::format("galaxy battle result: player {0} beat player {1}", request.winPlayerId(),
-                                            request.losePlayerId())};
+        return {{Reply(reply)},
+                fmt::format("galaxy battle result: player {0} beat player {1}", request.winPlayerId(),
+                            request.losePlayerId())};
     }
 
     static GalaxyAnswer ExitRoom(G& galaxy, const pb::C2SExitGalaxyRoom&) {

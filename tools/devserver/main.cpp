@@ -99,7 +99,8 @@ int Serve(const std::vector<ServerPlan>& plans) {
         try {
             server = std::make_unique<LoopbackGameServer>(options);
         } catch (const std::system_error& e) {
-            std::fprintf(stderr, "devserver: cannot listen on 127.0.0.1:%u: %s\n", plan.port, e.code().message().c_str());
+            std::fprintf(stderr, "devserver: cannot listen on 127.0.0.1:%u: %s\n", plan.port,
+                         e.code().message().c_str());
             return 1;
         }
         const Heartbeat heartbeat = plan.heartbeat;
@@ -120,7 +121,8 @@ int Serve(const std::vector<ServerPlan>& plans) {
         std::printf("galaxy: %s\n", line.c_str());
         std::fflush(stdout);
     });
-    for (size_t i = 0; i < plans.size(); ++i) std::printf("%s server on 127.0.0.1:%u\n", plans[i].name, servers[i]->Port());
+    for (size_t i = 0; i < plans.size(); ++i)
+        std::printf("%s server on 127.0.0.1:%u\n", plans[i].name, servers[i]->Port());
     std::fflush(stdout);
 
     int signal = 0;
@@ -146,7 +148,8 @@ int main(int argc, char** argv) {
     tools::ToolOptions options("devserver",
                                "Loopback logic, battle and chat servers for a local client; runs until interrupted.");
     for (ServerPlan& plan : plans) {
-        options.Value(std::string(plan.flag), "N", fmt::format("the {0} server's port (default 0: any free one)", plan.name),
+        options.Value(std::string(plan.flag), "N",
+                      fmt::format("the {0} server's port (default 0: any free one)", plan.name),
                       tools::ToolOptions::Port(plan.port));
     }
     if (auto exit = options.Read(argc, argv)) return *exit;
