@@ -135,9 +135,9 @@ void GalaxyBattleServerHandlers::OnS2CGalaxyNPCChallenge(pb::S2CGalaxyNPCChallen
 
 void GalaxyBattleServerHandlers::OnS2CChallengeMonsterMine(pb::S2CChallengeMonsterMine& message) {
     HOTFIX_HOOK(Method::OnS2CChallengeMonsterMine, void, this, message);
+    BusyMask::Hide();
     IGalaxyBattleRoad* road = RoadFor("OnS2CChallengeMonsterMine");
     if (!road || !CurrentGalaxyRoom()) return;
-    BusyMask::Hide();
     PauseAndKeep(*road, [&](GalaxyRoom& room) { room.mineChallenge = message; });
     LeaveForBattle(*road);
     auto data = road->Convert([&] { return Convert::ProtoFreedomBattleData2BattleData(message); });

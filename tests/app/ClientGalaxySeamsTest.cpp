@@ -12,6 +12,7 @@
 #include "galaxy/world/GalaxyRoom.h"
 #include "galaxy/world/GalaxySceneCtrls.h"
 #include "galaxy/world/GalaxySceneManager.h"
+#include "network/BattleServerStub.h"
 #include "network/LogicServerStub.h"
 #include "tests/core/EngineFixture.h"
 #include "ui/battle/UIFightFastResult.h"
@@ -32,6 +33,8 @@ protected:
         game::GameEventCenter::Instance().UnRegisterEvent(game::GameEventID::BreakPlayPortalMoveEffect, breakCount);
         game::AirShipBattleMgr::InstallBattleFieldHooks(nullptr);
         game::LogicServerStub::InstallBattleHandlers(nullptr);
+        game::LogicServerStub::InstallGalaxyHandlers(nullptr);
+        game::BattleServerStub::InstallGalaxyHandlers(nullptr);
         game::BattleViewServices::InstallGalaxyScenes(nullptr);
         game::GalaxySceneManager::InstallScreens(nullptr);
         game::BattleFieldRender::InstallGalaxySceneCtrls(nullptr);
@@ -58,6 +61,24 @@ TEST_F(ClientGalaxySeamsTest, AnArenaStartPausesTheGalaxyRoomThroughTheClientsHo
     EXPECT_TRUE(galaxy.Room()->IsPaused);
     EXPECT_EQ(breaks, 1);
     EXPECT_EQ(game::GalaxySceneManager::Instance().SceneType(), game::EGalaxySceneType::None);
+}
+
+TEST_F(ClientGalaxySeamsTest, AnEntrustWithoutAChapterLeavesTheGalaxyPausedAndItsSceneLeftWithNoBattle) {
+    ASSERT_NE(game::LogicServerStub::GalaxyHandlers(), nullptr);
+    ASSERT_NE(game::BattleServerStub::GalaxyHandlers(), nullptr);
+    game::GalaxyManager& galaxy = game::GalaxyManager::Instance();
+    galaxy.ResEnterRoom(game::pb::S2CEnterGalaxyRoom{});
+    galaxy.OnEnterGalaxyScene();
+    ASSERT_TRUE(galaxy.Room()->IsOn);
+
+    game::pb::S2CChallengeEntrustChapter entrust;
+    entrust.SetChapaterId(0);
+    game::BattleServerStub::GalaxyHandlers()->OnS2CChallengeEntrustChapter(entrust);
+    EXPECT_TRUE(galaxy.Room()->IsPaused);
+    EXPECT_EQ(breaks, 1);
+    EXPECT_EQ(game::GalaxySceneManager::Instance().SceneType(), game::EGalaxySceneType::None);
+    EXPECT_NE(galaxy.Room()->s2CChallengeEntrustChapter(), nullptr);
+    EXPECT_FALSE(game::AirShipBattleMgr::Instance().GetIsBattleInit());
 }
 
 TEST_F(ClientGalaxySeamsTest, ARoomDrivesTheGalaxyObjectsFleetManagers) {

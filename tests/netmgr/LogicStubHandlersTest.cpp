@@ -1,6 +1,6 @@
 // The logic server's compiled handlers: the battle-server rooms, the battle
-// messages handed to the battle layer, the galaxy messages that wait for the
-// galaxy world, and the log lines.
+// messages handed to the battle layer, the galaxy messages handed to the galaxy
+// world with the galaxy room's battle connection, and the log lines.
 #include <gmock/gmock.h>
 
 #include <functional>
@@ -13,6 +13,7 @@
 #include "protocol/messages/chapter.pb.h"
 #include "protocol/messages/double_challenge.pb.h"
 #include "protocol/messages/dungeon.pb.h"
+#include "protocol/messages/fight_room.pb.h"
 #include "protocol/messages/friend.pb.h"
 #include "protocol/messages/galaxy_entry.pb.h"
 #include "protocol/messages/gens_activity.pb.h"
@@ -47,6 +48,35 @@ private:
     void Note(std::string call) { calls.push_back(std::move(call)); }
 };
 
+class RecordingGalaxyHandlers : public ILogicGalaxyHandlers {
+public:
+    bool RoomIsOn() override { return roomOn; }
+    void ExitRoom() override { Note("exit room"); }
+    void SetGalalxyRoom(const pb::ProtoBattleRoomInfo& room) override {
+        Note("keep room " + std::to_string(room.fightRoomId()));
+    }
+    void OnS2CGetAllGalaxyInfo(const pb::S2CGetAllGalaxyInfo& m) override {
+        Note("all info " + std::to_string(m.lastEnterGalxy()));
+    }
+    void OnS2CGetAllGalaxyDoors(const pb::S2CGetAllGalaxyDoors& m) override {
+        Note("doors " + std::to_string(m.doors().size()));
+    }
+    void OnS2CGetGalaxyStarPortInfo(const pb::S2CGetGalaxyStarPortInfo& m) override {
+        Note("star ports " + std::to_string(m.starPorts().size()));
+    }
+    void OnS2CGetAllGalaxySunGens(const pb::S2CGetAllGalaxySunGens&) override { Note("sun gens"); }
+    void OnS2CGetGensGalaxyPorts(const pb::S2CGetGensGalaxyPorts&) override { Note("gens ports"); }
+    void SetGalaxyMark(const std::vector<int32_t>& marks) override {
+        Note("marks " + std::to_string(marks.size()));
+    }
+
+    bool roomOn = false;
+    std::vector<std::string> calls;
+
+private:
+    void Note(std::string call) { calls.push_back(std::move(call)); }
+};
+
 pb::ProtoBattleRoomInfo Room(int32_t arenaType, int32_t port) {
     pb::ProtoBattleRoomInfo room;
     room.SetIp("127.0.0.1");
@@ -62,6 +92,7 @@ protected:
     void SetUp() override {
         NetTest::SetUp();
         LogicServerStub::InstallBattleHandlers(&battle);
+        LogicServerStub::InstallGalaxyHandlers(&galaxy);
         StartLua(R"lua(
       roomCount = 0
       function SetBattleServerData(id, ip, port, token)
@@ -72,6 +103,7 @@ protected:
     }
     void TearDown() override {
         LogicServerStub::InstallBattleHandlers(nullptr);
+        LogicServerStub::InstallGalaxyHandlers(nullptr);
         NetTest::TearDown();
     }
 
@@ -92,6 +124,7 @@ protected:
 
     LogicServerStub stub;
     RecordingBattleHandlers battle;
+    RecordingGalaxyHandlers galaxy;
     LoopbackGameServer battleServer;
 };
 
@@ -136,17 +169,72 @@ TEST_F(LogicStubHandlersTest, WithoutABattleLayerABattleMessageIsLoggedAndDroppe
     EXPECT_TRUE(Logged(engine::LogType::Error, "OnS2CRoomStart dropped"));
 }
 
-TEST_F(LogicStubHandlersTest, GalaxyMessagesAreLoggedUntilTheGalaxyExists) {
+TEST_F(LogicStubHandlersTest, GalaxyListsReachTheGalaxyWorld) {
+    struct Case {
+        std::function<void()> deliver;
+        std::string call;
+    };
+    pb::S2CGetAllGalaxyInfo info;
+    info.SetLastEnterGalxy(5);
+    pb::S2CGetAllGalaxyDoors doors;
+    doors.doors().resize(2);
+    pb::S2CGetGalaxyStarPortInfo ports;
+    ports.starPorts().resize(3);
+    pb::S2CGalaxyMark mark;
+    mark.markGalaxyId() = {5, 6};
+    pb::S2CGetMarkGalaxy marked;
+    marked.markGalaxyId() = {7};
+    const std::vector<Case> cases = {
+        {[&] { Deliver(info); }, "all info 5"},
+        {[&] { Deliver(doors); }, "doors 2"},
+        {[&] { Deliver(ports); }, "star ports 3"},
+        {[&] { Deliver(pb::S2CGetAllGalaxySunGens{}); }, "sun gens"},
+        {[&] { Deliver(pb::S2CGetGensGalaxyPorts{}); }, "gens ports"},
+        {[&] { Deliver(mark); }, "marks 2"},
+        {[&] { Deliver(marked); }, "marks 1"},
+    };
+    for (const Case& c : cases) {
+        galaxy.calls.clear();
+        c.deliver();
+        EXPECT_THAT(galaxy.calls, ElementsAre(c.call));
+    }
+}
+
+TEST_F(LogicStubHandlersTest, WithoutAGalaxyWorldAGalaxyListIsLoggedAndDropped) {
+    LogicServerStub::InstallGalaxyHandlers(nullptr);
+    Deliver(pb::S2CGetGensGalaxyPorts{});
+    EXPECT_TRUE(Logged(engine::LogType::Error, "OnS2CGetGensGalaxyPorts dropped"));
+}
+
+TEST_F(LogicStubHandlersTest, EnteringAGalaxyRoomConnectsAndAsksToEnterWithTheRoomToken) {
     pb::S2CNotifyEnterGalaxyRoom enterRoom;
     enterRoom.SetBattleRoom(Room(0, battleServer.Port()));
     Deliver(enterRoom);
-    Deliver(pb::S2CGetAllGalaxyInfo{});
-    Deliver(pb::S2CGetGensGalaxyPorts{});
-    EXPECT_TRUE(Logged(engine::LogType::Error, "OnS2CNotifyEnterGalaxyRoom dropped"));
-    EXPECT_TRUE(Logged(engine::LogType::Error, "OnS2CGetAllGalaxyInfo dropped"));
-    EXPECT_TRUE(Logged(engine::LogType::Error, "OnS2CGetGensGalaxyPorts dropped"));
-    EXPECT_EQ(LuaRoomsTold(), 0);
-    EXPECT_TRUE(battle.calls.empty());
+    EXPECT_THAT(galaxy.calls, ElementsAre("keep room 4242"));
+    EXPECT_EQ(LuaRoomsTold(), 1);
+    ASSERT_TRUE(FramesUntil([&] { return !FramesOf(battleServer, pb::C2SEnterFightRoom::Info().command).empty(); }));
+    const auto frames = FramesOf(battleServer, pb::C2SEnterFightRoom::Info().command);
+    ASSERT_EQ(frames.size(), 1u);
+    const auto enter = protocol::Decode<pb::C2SEnterFightRoom>(frames.front().body);
+    ASSERT_TRUE(enter);
+    EXPECT_EQ(enter->roomId(), 4242);
+    EXPECT_EQ(enter->token(), kToken);
+    EXPECT_FALSE(enter->reconnect());
+    EXPECT_TRUE(Logged(engine::LogType::Log, "战斗服链接成功"));
+    EXPECT_FALSE(AnyLogHasToken());
+}
+
+TEST_F(LogicStubHandlersTest, EnteringAGalaxyRoomWhileOneIsOnClosesTheOldConnectionFirst) {
+    pb::S2CNotifyEnterGalaxyRoom enterRoom;
+    enterRoom.SetBattleRoom(Room(0, battleServer.Port()));
+    Deliver(enterRoom);
+    ASSERT_TRUE(battleServer.WaitForSession(0));
+    galaxy.calls.clear();
+    galaxy.roomOn = true;
+    Deliver(enterRoom);
+    EXPECT_THAT(galaxy.calls, ElementsAre("exit room", "keep room 4242"));
+    EXPECT_EQ(battleGonePosts, 1);
+    ASSERT_TRUE(battleServer.WaitForSession(1));
 }
 
 TEST_F(LogicStubHandlersTest, AnArenaRoomOfAnotherTypeIsOnlyLogged) {
