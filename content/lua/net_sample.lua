@@ -1,10 +1,12 @@
 -- The network sample: when GAME_LOGIC_SERVER names a logic server
 -- ("host:port"), connects to it, starts the logic heartbeat (whose first ping
 -- leaves at once), answers the reply with one raw ping of its own and, after
--- the second reply, runs the chapter sample on the same connection, then the
--- skill-preview sample; then it closes the connection. Busy until then; main waits.
+-- the second reply, runs the chapter sample on the same connection, then (unless
+-- GAME_GALAXY_ROAD is "0") the galaxy sample, then the skill-preview sample; then it
+-- closes the connection. Busy until then; main waits.
 
 local chapterSample = require("chapter_sample")
+local galaxySample = require("galaxy_sample")
 local previewSample = require("preview_sample")
 
 local M = { busy = false }
@@ -23,6 +25,7 @@ end
 
 local function OnReceive(code, bytes)
     chapterSample.OnReceive(code, bytes)
+    galaxySample.OnReceive(code, bytes)
     if code ~= kPingReply then return end
     replies = replies + 1
     print(string.format("net_sample: ping answered (%d bytes)", #bytes))
@@ -30,8 +33,11 @@ local function OnReceive(code, bytes)
         NetworkManager.Instance:MainSend(kPing, "")
     elseif replies == 2 then
         print("net_sample: pings exchanged")
-        chapterSample.Start(function()
+        local function Preview()
             previewSample.Start(function() Finish("chapter and preview samples done") end)
+        end
+        chapterSample.Start(function()
+            if galaxySample.Enabled() then galaxySample.Start(Preview) else Preview() end
         end)
     end
 end
@@ -68,6 +74,8 @@ end
 function M.Update(deltaTime)
     if chapterSample.busy then
         chapterSample.Update(deltaTime)
+    elseif galaxySample.busy then
+        galaxySample.Update(deltaTime)
     elseif previewSample.busy then
         previewSample.Update(deltaTime)
     elseif M.busy and os.time() - startedAt > kGiveUpSeconds then

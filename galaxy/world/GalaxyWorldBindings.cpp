@@ -2,6 +2,7 @@
 
 #include <optional>
 
+#include "galaxy/objects/GalaxyFleetManager.h"
 #include "galaxy/world/GalaxyCameraCtrl.h"
 #include "galaxy/world/GalaxyManager.h"
 #include "galaxy/world/GalaxyRoom.h"
@@ -39,6 +40,9 @@ LUA_BINDING(GalaxyWorld) {
         .Field("IsPaused", &GalaxyRoom::IsPaused)
         .Field("LockRoom", &GalaxyRoom::LockRoom)
         .Property("GalaxyId", &GalaxyRoom::GalaxyId)
+        // The fleets of the room (the own fleet's ship flies from Lua); null without them.
+        .Property("FleetManager",
+                  [](const GalaxyRoom& room) { return room.Fleets ? room.Fleets->FleetManager() : nullptr; })
         .Method<&GalaxyRoom::InitGalaxyCamera>("InitGalaxyCamera")
         .Method<&GalaxyRoom::UniversalLocate>("UniversalLocate")
         .Method<&GalaxyRoom::LockCamera>("LockCamera")

@@ -1,12 +1,15 @@
 // The client executable on the sample content against a loopback logic server
 // that answers pings, the chapter request and the battle result as the dev server does:
-// the battle runs with its panel, the result screen opens and the sample's tap closes it.
+// the battle runs with its panel, the result screen opens and the sample's tap closes it;
+// then, with the dev server's sample galaxy on the logic server and a room server, the
+// sample visits the galaxy and each of its requests reaches the servers once.
 #include <gmock/gmock.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
 #include <cstdlib>
 #include <filesystem>
+#include <map>
 #include <mutex>
 #include <fstream>
 #include <sstream>
@@ -14,8 +17,10 @@
 #include <vector>
 
 #include "protocol/Codec.h"
+#include "protocol/messages/fight_room.pb.h"
 #include "protocol/messages/login.pb.h"
 #include "tools/devserver/SampleChapter.h"
+#include "tools/devserver/SampleGalaxy.h"
 #include "tools/loopback/LoopbackGameServer.h"
 
 namespace game {
@@ -25,8 +30,16 @@ using testsupport::LoopbackGameServer;
 using testsupport::ReceivedFrame;
 using testsupport::ServerSession;
 
-TEST(ClientRunTest, TheSampleExchangesPingsPlaysTheChapterBattleWithItsScreensReportsItOnceAndQuitsCleanly) {
+TEST(ClientRunTest, TheSampleExchangesPingsPlaysTheChapterBattleWithItsScreensVisitsTheGalaxyAndQuitsCleanly) {
     LoopbackGameServer server;
+    LoopbackGameServer room;
+    room.On(101099, [](ServerSession& session, const ReceivedFrame&) {
+        pb::S2CFightPing reply;
+        reply.SetTimeStapm(1'700'000'000'000);
+        session.Send(201099, protocol::Encode(reply));
+    });
+    devserver::SampleGalaxy galaxy(room.Port());
+    galaxy.Install(server, room, {});
     server.On(1005, [](ServerSession& session, const ReceivedFrame&) {
         pb::S2CPing reply;
         reply.SetServerTime(1'700'000'000'000);
@@ -71,7 +84,8 @@ TEST(ClientRunTest, TheSampleExchangesPingsPlaysTheChapterBattleWithItsScreensRe
     EXPECT_THAT(text.str(), ::testing::HasSubstr("chapter_result: the result screen closed, back to the main screen"));
     EXPECT_THAT(text.str(),
                 ::testing::HasSubstr("ShowSkillBattle: opened for ship 1001 with 1 sub-ships and 2 cannons"));
-    EXPECT_THAT(text.str(), ::testing::ContainsRegex("ShowSkillBattle: bullet [0-9]+ of skill 101 ended \\(TimeOut\\)"));
+    EXPECT_THAT(text.str(),
+                ::testing::ContainsRegex("ShowSkillBattle: bullet [0-9]+ of skill 101 ended \\(TimeOut\\)"));
     EXPECT_THAT(text.str(), ::testing::HasSubstr("ShowSkillBattle: closed"));
     // The scene holds the camera the preview draws with.
     EXPECT_THAT(text.str(), ::testing::Not(::testing::HasSubstr("no camera is tagged ShowSkillCamera")));
@@ -79,6 +93,23 @@ TEST(ClientRunTest, TheSampleExchangesPingsPlaysTheChapterBattleWithItsScreensRe
     const std::lock_guard lock(resultsLock);
     ASSERT_EQ(results.size(), 1u) << text.str();
     EXPECT_THAT(results[0], ::testing::StartsWith("battle result of chapter 101: victory"));
+
+    for (const char* line :
+         {"galaxy_sample: bought 1 of item 50002 at star port 1001",
+          "galaxy_sample: mined 1 of item 50004 at mine 301, 90 left",
+          "galaxy_sample: the galaxy battle of star port 1001 ended in victory",
+          "galaxy_sample: back in the room of galaxy 101 after the battle", "galaxy_sample: left the galaxy"}) {
+        EXPECT_THAT(text.str(), ::testing::HasSubstr(line));
+    }
+    std::map<std::string, int> requests = galaxy.Requests();
+    requests.erase("C2SChangeGalaxyPosition");
+    for (const auto& [name, count] : requests) EXPECT_EQ(count, 1) << name;
+    EXPECT_THAT(requests, ::testing::UnorderedElementsAre(
+                              ::testing::Key("C2SGetAllGalaxyInfo"), ::testing::Key("C2SGetMarkGalaxy"),
+                              ::testing::Key("C2SEnterGalaxyBattleRoom"), ::testing::Key("C2SEnterFightRoom"),
+                              ::testing::Key("C2SGetAllGalaxyDoors"), ::testing::Key("C2SBuyStarPortItem"),
+                              ::testing::Key("C2SGalaxyMine"), ::testing::Key("C2SStarPortChallenge"),
+                              ::testing::Key("C2SStarPortChallengeResult"), ::testing::Key("C2SExitGalaxyRoom")));
 }
 
 }  // namespace

@@ -20,8 +20,9 @@ constexpr int64_t kSamplePlayerId = 1;
 constexpr int32_t kCannon = 1;
 constexpr int32_t kLaser = 2;
 
-// The sample content's ship 1001 in the first slot (slots count from 1) with its three
-// turrets and one plane for its hangar.
+}  // namespace
+
+// Slots count from 1; the ship carries its three turrets and one plane for its hangar.
 pb::ProtoBattleShipInfo SampleMainShip() {
     pb::ProtoBattleShipInfo ship;
     ship.SetShipId(1001);
@@ -39,7 +40,8 @@ pb::ProtoBattleShipInfo SampleMainShip() {
         attr.SetValue(value);
         ship.allAttrs().push_back(attr);
     }
-    for (const auto& [fortId, equipId] : {std::pair{2001, kCannon}, std::pair{2002, kCannon}, std::pair{2003, kLaser}}) {
+    for (const auto& [fortId, equipId] :
+         {std::pair{2001, kCannon}, std::pair{2002, kCannon}, std::pair{2003, kLaser}}) {
         pb::ProtoFortInfo fort;
         fort.SetFortId(fortId);
         pb::ProtoShipEquipInfo& equip = fort.MutableEquipInfo();
@@ -58,7 +60,14 @@ pb::ProtoBattleShipInfo SampleMainShip() {
     return ship;
 }
 
-}  // namespace
+pb::ProtoBattlePlayerInfo SamplePlayer() {
+    pb::ProtoBattlePlayerInfo player;
+    player.SetPlayerId(kSamplePlayerId);
+    player.SetPlayerName("sample");
+    player.SetMaxShipCnt(1);
+    player.shipInfos().push_back(SampleMainShip());
+    return player;
+}
 
 std::optional<std::vector<uint8_t>> ChapterReply(const std::vector<uint8_t>& request) {
     const std::optional<pb::C2SChallengeChapter> asked = protocol::Decode<pb::C2SChallengeChapter>(request);
@@ -66,11 +75,7 @@ std::optional<std::vector<uint8_t>> ChapterReply(const std::vector<uint8_t>& req
     pb::S2CChallengeChapter reply;
     reply.SetChapterId(asked->chapterId());
     reply.SetLeftQuickPassCnt(0);
-    pb::ProtoBattlePlayerInfo& player = reply.MutableBattlePlayerInfo();
-    player.SetPlayerId(kSamplePlayerId);
-    player.SetPlayerName("sample");
-    player.SetMaxShipCnt(1);
-    player.shipInfos().push_back(SampleMainShip());
+    reply.MutableBattlePlayerInfo() = SamplePlayer();
     return protocol::Encode(reply);
 }
 

@@ -9,7 +9,13 @@
 #include <string>
 #include <vector>
 
+#include "protocol/messages/common.pb.h"
+
 namespace devserver {
+
+// The sample player's record with the sample content's ship 1001 in the first slot.
+game::pb::ProtoBattlePlayerInfo SamplePlayer();
+game::pb::ProtoBattleShipInfo SampleMainShip();
 
 // The S2CChallengeChapter bytes for a C2SChallengeChapter message; nothing for bytes
 // that are no such message.

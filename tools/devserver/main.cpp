@@ -1,7 +1,9 @@
 // Loopback logic, battle and chat servers for running the client locally: the
 // fake servers of the tests, answering the three heartbeats with the server
 // time, the logic server also a chapter request (with a battle on the sample
-// content) and the chapter's result (logged), and logging every other frame.
+// content) and the chapter's result (logged), the logic and battle servers the
+// sample galaxy (its lists and entry, and the room on the battle server; each
+// request logged), and logging every other frame.
 // Runs until interrupted; `devserver --help` lists the options.
 #include <pthread.h>
 #include <signal.h>
@@ -21,6 +23,7 @@
 #include "protocol/messages/fight_room.pb.h"
 #include "protocol/messages/login.pb.h"
 #include "tools/devserver/SampleChapter.h"
+#include "tools/devserver/SampleGalaxy.h"
 #include "tools/loopback/LoopbackGameServer.h"
 #include "tools/options/ToolOptions.h"
 
@@ -78,7 +81,8 @@ void InstallChapterBattles(LoopbackGameServer& server) {
     });
 }
 
-// Starts the three servers and runs until SIGINT or SIGTERM; 1 when a port cannot be taken.
+// Starts the three servers (logic, battle, chat, in that order) and runs until SIGINT or
+// SIGTERM; 1 when a port cannot be taken.
 int Serve(const std::vector<ServerPlan>& plans) {
     // Block the stop signals before the server threads start, so that only sigwait sees them.
     sigset_t stop;
@@ -95,7 +99,8 @@ int Serve(const std::vector<ServerPlan>& plans) {
         try {
             server = std::make_unique<LoopbackGameServer>(options);
         } catch (const std::system_error& e) {
-            std::fprintf(stderr, "devserver: cannot listen on 127.0.0.1:%u: %s\n", plan.port, e.code().message().c_str());
+            std::fprintf(stderr, "devserver: cannot listen on 127.0.0.1:%u: %s\n", plan.port,
+                         e.code().message().c_str());
             return 1;
         }
         const Heartbeat heartbeat = plan.heartbeat;
@@ -108,9 +113,16 @@ int Serve(const std::vector<ServerPlan>& plans) {
                         frame.body.size());
             std::fflush(stdout);
         });
-        std::printf("%s server on 127.0.0.1:%u\n", plan.name, server->Port());
         servers.push_back(std::move(server));
     }
+    // The logic server's galaxy entry names the battle server as the room's endpoint.
+    devserver::SampleGalaxy galaxy(servers[1]->Port());
+    galaxy.Install(*servers[0], *servers[1], [](const std::string& line) {
+        std::printf("galaxy: %s\n", line.c_str());
+        std::fflush(stdout);
+    });
+    for (size_t i = 0; i < plans.size(); ++i)
+        std::printf("%s server on 127.0.0.1:%u\n", plans[i].name, servers[i]->Port());
     std::fflush(stdout);
 
     int signal = 0;
@@ -136,7 +148,8 @@ int main(int argc, char** argv) {
     tools::ToolOptions options("devserver",
                                "Loopback logic, battle and chat servers for a local client; runs until interrupted.");
     for (ServerPlan& plan : plans) {
-        options.Value(std::string(plan.flag), "N", fmt::format("the {0} server's port (default 0: any free one)", plan.name),
+        options.Value(std::string(plan.flag), "N",
+                      fmt::format("the {0} server's port (default 0: any free one)", plan.name),
                       tools::ToolOptions::Port(plan.port));
     }
     if (auto exit = options.Read(argc, argv)) return *exit;
