@@ -78,9 +78,7 @@ engine::Vector2 HuoJianBezierMovement::GetPos(int32_t deltaTime) {
             engine::Vector2 p1, p2, p3, p4;
             GetBezierPositions(targetPos, p1, p2, p3, p4);
             const float t = static_cast<float>(m_CurTime) / static_cast<float>(m_BezierTotalTime);
-            const float u = 1.0f - t;
-            const engine::Vector2 q =
-                p1 * (u * (u * u)) + p2 * (u * ((t * 3.0f) * u)) + p3 * (u * (t * (t * 3.0f))) + p4 * (t * (t * t));
+            const engine::Vector2 q = movement::CubicBezierPoint(p1, p2, p3, p4, t);
             m_NoTargetSpeed = ((q - pos).magnitude() / static_cast<float>(deltaTime)) * 1000.0f;
             return q;
         }
@@ -103,13 +101,10 @@ engine::Vector2 HuoJianBezierMovement::GetDir(int32_t deltaTime) {
     if (m_State == EState::Bezier) {
         m_CurTime = m_CurTime + deltaTime;
         const float t = static_cast<float>(m_CurTime) / static_cast<float>(m_BezierTotalTime);
-        const float u = 1.0f - t;
         engine::Vector2 p1, p2, p3, p4;
         GetBezierPositions(movement::IsSameFighter(m_Target, m_TargetSrl) ? m_Target->Pos() : m_TargetPos, p1, p2,
                            p3, p4);
-        const engine::Vector2 tangent =
-            (p2 * (u * (1.0f - t * 3.0f)) - p1 * (u * u) + p3 * (t * (2.0f - t * 3.0f)) + p4 * (t * t)) * 3.0f;
-        return tangent.normalized();
+        return movement::CubicBezierTangent(p1, p2, p3, p4, t).normalized();
     }
     return m_AimEndDir;
 }

@@ -49,6 +49,19 @@ inline engine::Vector2 AdvanceInMs(engine::Vector2 pos, engine::Vector2 dir, flo
     return pos + ((dir * speed) * 0.001f) * static_cast<float>(deltaTime);
 }
 
+// The cubic Bezier curve through p0..p3 at t, and its tangent there (not normalised), in
+// the float order the rockets' steps are written in.
+inline engine::Vector2 CubicBezierPoint(engine::Vector2 p0, engine::Vector2 p1, engine::Vector2 p2, engine::Vector2 p3,
+                                        float t) {
+    const float u = 1.0f - t;
+    return p0 * (u * (u * u)) + p1 * (u * ((t * 3.0f) * u)) + p2 * (u * (t * (t * 3.0f))) + p3 * (t * (t * t));
+}
+inline engine::Vector2 CubicBezierTangent(engine::Vector2 p0, engine::Vector2 p1, engine::Vector2 p2,
+                                          engine::Vector2 p3, float t) {
+    const float u = 1.0f - t;
+    return (p1 * (u * (1.0f - t * 3.0f)) - p0 * (u * u) + p2 * (t * (2.0f - t * 3.0f)) + p3 * (t * t)) * 3.0f;
+}
+
 // The homing turn of one step: the bullet's direction turned toward the target by at
 // most angleSpeed x dt / 1000 degrees, the whole remaining angle when it is smaller.
 // Not normalised.

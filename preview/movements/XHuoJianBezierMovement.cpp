@@ -80,11 +80,9 @@ engine::Vector2 XHuoJianBezierMovement::GetPos(int32_t deltaTime) {
             }
             m_CurTime = m_CurTime + deltaTime;
             const float t = static_cast<float>(m_CurTime) / static_cast<float>(m_BezierTotalTime);
-            const float u = 1.0f - t;
             engine::Vector2 p0, p1, p2, p3;
             GetBezierPositions(m_TargetPos, p0, p1, p2, p3);
-            const engine::Vector2 b =
-                p0 * (u * (u * u)) + p1 * (u * ((t * 3.0f) * u)) + p2 * (u * (t * (t * 3.0f))) + p3 * (t * (t * t));
+            const engine::Vector2 b = movement::CubicBezierPoint(p0, p1, p2, p3, t);
             m_NoTargetSpeed = ((b - pos).magnitude() / static_cast<float>(deltaTime)) * 1000.0f;
             return b;
         }
@@ -107,12 +105,9 @@ engine::Vector2 XHuoJianBezierMovement::GetDir(int32_t deltaTime) {
     if (m_State == EState::Bezier) {
         m_CurTime = m_CurTime + deltaTime;
         const float t = static_cast<float>(m_CurTime) / static_cast<float>(m_BezierTotalTime);
-        const float u = 1.0f - t;
         engine::Vector2 p0, p1, p2, p3;
         GetBezierPositions(m_TargetPos, p0, p1, p2, p3);
-        const engine::Vector2 tangent =
-            (p1 * (u * (1.0f - t * 3.0f)) - p0 * (u * u) + p2 * (t * (2.0f - t * 3.0f)) + p3 * (t * t)) * 3.0f;
-        return tangent.normalized();
+        return movement::CubicBezierTangent(p0, p1, p2, p3, t).normalized();
     }
     return m_AimEndDir;
 }
