@@ -134,13 +134,43 @@ public:
     }
     void AddGalaxyMark(std::int32_t galaxyId) override {
         HOTFIX_HOOK(Method::AddGalaxyMark, void, this, galaxyId);
-        std::vector<std::int32_t>& marks = GalaxyManager::Instance().GalaxyMarkList;
-        if (std::find(marks.begin(), marks.end(), galaxyId) == marks.end()) marks.push_back(galaxyId);
+        GalaxyManager::Instance().AddGalaxyMark(galaxyId);
     }
     void RemoveGalaxyMark(std::int32_t galaxyId) override {
         HOTFIX_HOOK(Method::RemoveGalaxyMark, void, this, galaxyId);
-        std::vector<std::int32_t>& marks = GalaxyManager::Instance().GalaxyMarkList;
-        marks.erase(std::remove(marks.begin(), marks.end(), galaxyId), marks.end());
+        GalaxyManager::Instance().RemoveGalaxyMark(galaxyId);
+    }
+    void GotoPortal(std::int32_t portalId) override {
+        HOTFIX_HOOK(Method::GotoPortal, void, this, portalId);
+        GalaxyManager::Instance().GotoPortal(portalId);
+    }
+    void GotoPort(std::int32_t portId, std::int32_t targetGalaxyId) override {
+        HOTFIX_HOOK(Method::GotoPort, void, this, portId, targetGalaxyId);
+        GalaxyManager::Instance().GotoPort(portId, targetGalaxyId);
+    }
+    void GotoGensGalaxyPort(std::int64_t srlId) override {
+        HOTFIX_HOOK(Method::GotoGensGalaxyPort, void, this, srlId);
+        GalaxyManager::Instance().GotoGensGalaxyPort(srlId);
+    }
+    void GotoSun(std::int32_t sunId) override {
+        HOTFIX_HOOK(Method::GotoSun, void, this, sunId);
+        GalaxyManager::Instance().GotoSun(sunId);
+    }
+    void GotoPlanet(std::int64_t srlId) override {
+        HOTFIX_HOOK(Method::GotoPlanet, void, this, srlId);
+        GalaxyManager::Instance().GotoPlanet(srlId);
+    }
+    void GotoMine(std::int32_t mineId, std::int32_t targetGalaxyId) override {
+        HOTFIX_HOOK(Method::GotoMine, void, this, mineId, targetGalaxyId);
+        GalaxyManager::Instance().GotoMine(mineId, targetGalaxyId);
+    }
+    void GotoPlayerPort(std::int64_t srlId) override {
+        HOTFIX_HOOK(Method::GotoPlayerPort, void, this, srlId);
+        GalaxyManager::Instance().GotoPlayerPort(srlId);
+    }
+    void SetAutoRunto(std::int32_t galaxyId, engine::Vector2 coord) override {
+        HOTFIX_HOOK(Method::SetAutoRunto, void, this, galaxyId, coord);
+        GalaxyManager::Instance().SetAutoRunto(galaxyId, coord);
     }
     void ReqEnterRoomFromUniversal() override {
         HOTFIX_HOOK(Method::ReqEnterRoomFromUniversal, void, this);

@@ -33,6 +33,14 @@ enum class ClientUniverseScreensWorld : std::int32_t {
     CameraAniMove,
     CurrentGalaxyNode,
     UniversalLocate,
+    GotoPortal,
+    GotoPort,
+    GotoGensGalaxyPort,
+    GotoSun,
+    GotoPlanet,
+    GotoMine,
+    GotoPlayerPort,
+    SetAutoRunto,
 };
 
 enum class ClientStarPortScreensWorld : std::int32_t {
