@@ -196,8 +196,8 @@ TEST_F(TypewriterTest, AColourTagPairIsRevealedWholeCharacterByCharacter) {
                                           "ab <color=#ff0000ff>re</color>", "ab <color=#ff0000ff>red</color>",
                                           "ab <color=#ff0000ff>red</color> ", "ab <color=#ff0000ff>red</color> c"));
     EXPECT_EQ(effect->mFullText.size(), 8u);
-    EXPECT_FLOAT_EQ(shown[3].first - shown[2].first, 0.25f + 1.0f) << "the step after a space waits longer";
-    EXPECT_FLOAT_EQ(shown[2].first - shown[1].first, 0.25f);
+    EXPECT_NEAR(shown[3].first - shown[2].first, 0.25f + 1.0f, 1e-4f) << "the step after a space waits longer";
+    EXPECT_NEAR(shown[2].first - shown[1].first, 0.25f, 1e-4f);
     EXPECT_TRUE(effect->isComplete);
     EXPECT_FALSE(effect->isActive());
 }
@@ -208,8 +208,11 @@ TEST_F(TypewriterTest, ASpeedBelowTwoRevealsOneCharacterPerSecond) {
         effect->WordByWord("abc");
         const auto shown = Run(20, 0.25f);
         ASSERT_EQ(shown.size(), 3u) << speed;
-        EXPECT_FLOAT_EQ(shown[1].first - shown[0].first, 1.0f) << speed;
-        EXPECT_FLOAT_EQ(shown[2].first - shown[1].first, 1.0f) << speed;
+        // The clock does not start at 0 (the fixture's set-up runs frames of real length),
+        // so a reveal due exactly on a frame can fall to the next one by float rounding:
+        // one second, within one frame.
+        EXPECT_NEAR(shown[1].first - shown[0].first, 1.0f, 0.25f + 1e-4f) << speed;
+        EXPECT_NEAR(shown[2].first - shown[1].first, 1.0f, 0.25f + 1e-4f) << speed;
     }
 }
 
