@@ -152,7 +152,7 @@ void GalaxyBattleServerHandlers::OnS2CGalaxyPlayerStarPortChange(pb::S2CGalaxyPl
 
 void GalaxyBattleServerHandlers::OnS2CGetSelfPlayerStarPort(pb::S2CGetSelfPlayerStarPort& message) {
     HOTFIX_HOOK(Method::OnS2CGetSelfPlayerStarPort, void, this, message);
-    Events().Post(GameEventID::OnS2CGetSelfPlayerStarPort, static_cast<const pb::S2CGetSelfPlayerStarPort*>(&message));
+    Events().Post(GameEventID::OnS2CGetSelfPlayerStarPort, std::make_shared<pb::S2CGetSelfPlayerStarPort>(message));
 }
 
 void GalaxyBattleServerHandlers::OnS2CGalaxyNPCChallengeResult(pb::S2CGalaxyNPCChallengeResult& message) {

@@ -1,5 +1,7 @@
 #include "galaxy/world/GalaxyLogicHandlers.h"
 
+#include <memory>
+
 #include "core/events/GameEventCenter.h"
 #include "galaxy/objects/GalaxyPlayerManager.h"
 #include "galaxy/world/GalaxyHandlersMethodNumbers.h"
@@ -51,7 +53,7 @@ void GalaxyLogicHandlers::OnS2CGetGalaxyStarPortInfo(const pb::S2CGetGalaxyStarP
     HOTFIX_HOOK(Method::OnS2CGetGalaxyStarPortInfo, void, this, message);
     GalaxyPlayerManager::Instance().SetStartPortInfos(message.starPorts());
     GalaxyPlayerManager::Instance().SetGensGalaxyPortInfos(message.gensStarPorts());
-    GameEventCenter::Instance().Post(GameEventID::GalaxyPortInfo, &message);
+    GameEventCenter::Instance().Post(GameEventID::GalaxyPortInfo, std::make_shared<pb::S2CGetGalaxyStarPortInfo>(message));
 }
 
 void GalaxyLogicHandlers::OnS2CGetAllGalaxySunGens(const pb::S2CGetAllGalaxySunGens& message) {
@@ -61,7 +63,7 @@ void GalaxyLogicHandlers::OnS2CGetAllGalaxySunGens(const pb::S2CGetAllGalaxySunG
 
 void GalaxyLogicHandlers::OnS2CGetGensGalaxyPorts(const pb::S2CGetGensGalaxyPorts& message) {
     HOTFIX_HOOK(Method::OnS2CGetGensGalaxyPorts, void, this, message);
-    GameEventCenter::Instance().Post(GameEventID::OnS2CGetGensGalaxyPorts, &message);
+    GameEventCenter::Instance().Post(GameEventID::OnS2CGetGensGalaxyPorts, std::make_shared<pb::S2CGetGensGalaxyPorts>(message));
 }
 
 void GalaxyLogicHandlers::SetGalaxyMark(const std::vector<int32_t>& markGalaxyIds) {

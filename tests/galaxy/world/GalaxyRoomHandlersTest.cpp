@@ -273,8 +273,8 @@ TEST_F(GalaxyLogicHandlersTest, TheGalaxyListsReachTheManagerAndThePlayerState) 
     int portPosts = 0;
     int gensPosts = 0;
     int markPosts = 0;
-    engine::Delegate<void(const pb::S2CGetGalaxyStarPortInfo*)> onPorts([&](auto) { ++portPosts; });
-    engine::Delegate<void(const pb::S2CGetGensGalaxyPorts*)> onGens([&](auto) { ++gensPosts; });
+    engine::Delegate<void(std::shared_ptr<pb::S2CGetGalaxyStarPortInfo>)> onPorts([&](auto) { ++portPosts; });
+    engine::Delegate<void(std::shared_ptr<pb::S2CGetGensGalaxyPorts>)> onGens([&](auto) { ++gensPosts; });
     engine::Delegate<void()> onMark([&] { ++markPosts; });
     GameEventCenter::Instance().RegisterEvent(GameEventID::GalaxyPortInfo, onPorts);
     GameEventCenter::Instance().RegisterEvent(GameEventID::OnS2CGetGensGalaxyPorts, onGens);
