@@ -5,12 +5,16 @@
 
 #include "app/GalaxyScreensSeamMethodNumbers.h"
 #include "battle/view/BattleFieldRender.h"
+#include "galaxy/objects/GalaxyFleetMain.h"
+#include "galaxy/objects/GalaxyFleetManager.h"
+#include "galaxy/objects/GalaxyNpcManager.h"
 #include "galaxy/world/GalaxyCameraCtrl.h"
 #include "galaxy/world/GalaxyManager.h"
 #include "galaxy/world/GalaxyRoom.h"
 #include "galaxy/world/GalaxySceneCtrls.h"
 #include "galaxy/world/GalaxySceneManager.h"
 #include "platform/hotfix/PatchRegistry.h"
+#include "ui/galaxy/GalaxyHudFleets.h"
 #include "ui/galaxy/GalaxyHudServices.h"
 #include "ui/galaxy/IStarPortScreensWorld.h"
 #include "ui/galaxy/UniverseScreensServices.h"
@@ -29,23 +33,10 @@ void Collect(const std::unique_ptr<Manager>& manager, std::vector<T*>& into) {
     for (const auto& [key, object] : manager->GetAll()) into.push_back(object);
 }
 
-// The room's own main ship as the screens see it: the player's id, its map position and
-// its scene object's rotation.
-class OwnHudShip final : public game::IHudShip {
-public:
-    std::int64_t UID() const override { return GalaxyManager::Instance().PlayerId(); }
-    engine::Vector2 Pos() const override {
-        const game::IGalaxyOwnShip* ship = Room() != nullptr ? Room()->OwnShip() : nullptr;
-        return ship != nullptr ? ship->Pos() : engine::Vector2{};
-    }
-    engine::Quaternion Rotation() const override {
-        const game::IGalaxyOwnShip* ship = Room() != nullptr ? Room()->OwnShip() : nullptr;
-        engine::Transform* node = ship != nullptr ? ship->transform() : nullptr;
-        return node != nullptr ? node->rotation() : engine::Quaternion::identity();
-    }
-    const game::pb::ProtoFighterInfo* Data() const override { return nullptr; }
-    bool IsOwnMainShip() const override { return true; }
-};
+game::GalaxyFleetManager* RoomFleetManager() {
+    const GalaxyRoom* room = Room();
+    return room != nullptr && room->Fleets ? room->Fleets->FleetManager() : nullptr;
+}
 
 class ClientGalaxyHudWorld final : public game::IGalaxyHudWorld {
 public:
@@ -65,7 +56,36 @@ public:
     }
     game::IHudShip* OwnShip() const override {
         HOTFIX_HOOK(Method::OwnShip, game::IHudShip*, this);
-        return Room() != nullptr && Room()->OwnShip() != nullptr ? &m_OwnShip : nullptr;
+        const game::GalaxyFleetManager* fleets = RoomFleetManager();
+        game::IHudFleet* own = fleets != nullptr ? m_Fleets.Of(fleets->FleetMain()) : nullptr;
+        return own != nullptr ? own->Main() : nullptr;
+    }
+    bool HasFleets() const override {
+        HOTFIX_HOOK(Method::HasFleets, bool, this);
+        return RoomFleetManager() != nullptr;
+    }
+    game::HudFleetList Fleets() const override {
+        HOTFIX_HOOK(Method::Fleets, game::HudFleetList, this);
+        const game::GalaxyFleetManager* fleets = RoomFleetManager();
+        return fleets != nullptr ? m_Fleets.Fleets(*fleets) : game::HudFleetList{};
+    }
+    game::IHudFleet* HudFleetOf(const game::GalaxyFleet* fleet) const override {
+        HOTFIX_HOOK(Method::HudFleetOf, game::IHudFleet*, this, fleet);
+        return m_Fleets.Of(fleet);
+    }
+    std::vector<game::IHudFleet*> Npcs() const override {
+        HOTFIX_HOOK(Method::Npcs, std::vector<game::IHudFleet*>, this);
+        const GalaxyRoom* room = Room();
+        const game::GalaxyNpcManager* npcs = room != nullptr && room->Npcs ? room->Npcs->NpcManager() : nullptr;
+        return npcs != nullptr ? m_Fleets.Npcs(*npcs) : std::vector<game::IHudFleet*>{};
+    }
+    std::vector<game::SunMonster*> BossMonsters() const override {
+        HOTFIX_HOOK(Method::BossMonsters, std::vector<game::SunMonster*>, this);
+        std::vector<game::SunMonster*> bosses;
+        const GalaxyRoom* room = Room();
+        if (room == nullptr || !room->sunMonsters) return bosses;
+        for (const auto& [id, monster] : room->sunMonsters->bossMonsters) bosses.push_back(monster);
+        return bosses;
     }
     game::HudRoomObjects RoomObjects() const override {
         HOTFIX_HOOK(Method::RoomObjects, game::HudRoomObjects, this);
@@ -81,6 +101,7 @@ public:
         Collect(room->Rockbelts, objects.rockbelts);
         Collect(room->Planets, objects.planets);
         Collect(room->playerPorts, objects.playerPorts);
+        Collect(room->sunMonsters, objects.sunMonsters);
         return objects;
     }
     std::any RoomParam() const override {
@@ -94,6 +115,30 @@ public:
     std::int32_t CurSunId() const override {
         HOTFIX_HOOK(Method::CurSunId, std::int32_t, this);
         return GalaxyManager::Instance().curSunId;
+    }
+    float HideMipMapValue() const override {
+        HOTFIX_HOOK(Method::HideMipMapValue, float, this);
+        return GalaxyManager::Instance().galaxyBuffComp.GetBuffValue(game::BuffType::HideMipMap, 0.0f);
+    }
+    std::int32_t CurrTaskId() const override {
+        HOTFIX_HOOK(Method::CurrTaskId, std::int32_t, this);
+        return GalaxyManager::Instance().CurrTaskId();
+    }
+    void SendTaskBattle() override {
+        HOTFIX_HOOK(Method::SendTaskBattle, void, this);
+        GalaxyManager::Instance().Task.SendBattle();
+    }
+    void ShowFindPath() override {
+        HOTFIX_HOOK(Method::ShowFindPath, void, this);
+        GalaxyManager::Instance().RunMgr.ShowFindPath();
+    }
+    std::int64_t LeaderPlayerId() const override {
+        HOTFIX_HOOK(Method::LeaderPlayerId, std::int64_t, this);
+        return GalaxyManager::Instance().galaxyFollow.leaderPlayerId;
+    }
+    bool HasFollowers() const override {
+        HOTFIX_HOOK(Method::HasFollowers, bool, this);
+        return !GalaxyManager::Instance().galaxyFollow.followPlayers.empty();
     }
     bool CheckDeviceLandscape() const override {
         HOTFIX_HOOK(Method::CheckDeviceLandscape, bool, this);
@@ -115,7 +160,7 @@ public:
     }
 
 private:
-    mutable OwnHudShip m_OwnShip;
+    mutable game::HudFleetViews m_Fleets;
 };
 
 class ClientUniverseScreensWorld final : public game::IUniverseScreensWorld {

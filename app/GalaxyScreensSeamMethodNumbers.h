@@ -20,6 +20,17 @@ enum class ClientGalaxyHudWorld : std::int32_t {
     ReqExitRoom2Universal,
     TransportToGalaxy,
     SetRoomCameraSize,
+    HasFleets,
+    Fleets,
+    HudFleetOf,
+    Npcs,
+    BossMonsters,
+    HideMipMapValue,
+    CurrTaskId,
+    SendTaskBattle,
+    ShowFindPath,
+    LeaderPlayerId,
+    HasFollowers,
 };
 
 enum class ClientUniverseScreensWorld : std::int32_t {

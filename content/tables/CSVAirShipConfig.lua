@@ -22,6 +22,6 @@ local function Row(cells)
 end
 
 return {
-    [1001] = Row{ Id = 1001, Sort = 1, Name = 11001, Dec = 12001, ShipMode = 5001, UIShipMode = 5001, LogicSize = "3;4", IconPath = "UI/Ship/1001", Subship = { "1#4001" }, TowerId = { 2001, 2002, 2003 }, HangarId = { 3001 }, InitialLevel = 1, LevelGroup = 1, ShapeParam = { 3 }, ColliderShape = { 3 }, Fuel = 100, MechaNum = 2, SuperWeapenNum = 1, Lattice = 4, Quality = 3, Power = 1200 },
+    [1001] = Row{ Id = 1001, Sort = 1, Name = 11001, Dec = 12001, ShipMode = 5001, UIShipMode = 5001, LogicSize = "3;4", IconPath = "UI/Ship/1001", Subship = { "1002#4001" }, TowerId = { 2001, 2002, 2003 }, HangarId = { 3001 }, InitialLevel = 1, LevelGroup = 1, ShapeParam = { 3 }, ColliderShape = { 3 }, Fuel = 100, MechaNum = 2, SuperWeapenNum = 1, Lattice = 4, Quality = 3, Power = 1200 },
     [1002] = Row{ Id = 1002, Sort = 2, Name = 11002, Dec = 12002, ShipMode = 5002, UIShipMode = 5002, LogicSize = "2;3", IconPath = "UI/Ship/1002", Subship = {}, TowerId = { 2011 }, HangarId = {}, InitialLevel = 1, LevelGroup = 1, ShapeParam = { 2.5 }, ColliderShape = { 2.5 }, Fuel = 80, Lattice = 2, Quality = 2, Power = 800 },
 }

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <map>
+
 // The galaxy screens' tests: the battle screens' fixture (Lua texts and toasts, design
 // rows, frames), a galaxy mode the test sets field by field, fleets and ships as plain
 // records, a scene camera that maps one map unit to ten pixels with the own ship's
@@ -17,6 +19,7 @@
 #include "tests/battle/modes/ModeKit.h"
 #include "tests/ui_battle/BattleScreenFixture.h"
 #include "tests/ui_battle/PartTree.h"
+#include "galaxy/objects/GalaxyFleet.h"
 #include "ui/galaxy/GalaxyHudServices.h"
 
 namespace galaxyhudtest {
@@ -51,6 +54,8 @@ struct FakeHudWorld final : game::IGalaxyHudWorld {
     game::CSV::CSVGalaxyConfig::Ptr conf;
     game::IHudShip* ownShip = nullptr;
     std::vector<std::pair<std::int64_t, game::IHudFleet*>> fleets;
+    // What the fleets of events 82-85 are seen as.
+    std::map<const game::GalaxyFleet*, game::IHudFleet*> views;
     game::HudRoomObjects objects;
     std::vector<game::SunMonster*> bosses;
     std::int32_t galaxyId = 0;
@@ -69,6 +74,10 @@ struct FakeHudWorld final : game::IGalaxyHudWorld {
     game::IHudShip* OwnShip() const override { return ownShip; }
     bool HasFleets() const override { return true; }
     std::vector<std::pair<std::int64_t, game::IHudFleet*>> Fleets() const override { return fleets; }
+    game::IHudFleet* HudFleetOf(const game::GalaxyFleet* fleet) const override {
+        auto found = views.find(fleet);
+        return found != views.end() ? found->second : nullptr;
+    }
     game::HudRoomObjects RoomObjects() const override { return objects; }
     std::vector<game::SunMonster*> BossMonsters() const override { return bosses; }
     std::int32_t CurGalaxyId() const override { return galaxyId; }

@@ -2,6 +2,7 @@
 #include "config/tables/CSVGalaxyConfig.h"
 #include "config/tables/CSVGalaxySunConfig.h"
 #include "galaxy/objects/GalaxyMine.h"
+#include "galaxy/objects/GalaxyNpc.h"
 #include "galaxy/objects/GalaxyPlayerManager.h"
 #include "platform/engine/ui/Image.h"
 #include "tests/ui_galaxy/GalaxyHudFixture.h"
@@ -122,19 +123,28 @@ TEST_F(MiniMapTest, CoordinatesAreTruncatedTowardZero) {
 TEST_F(MiniMapTest, FleetsComeAndGoByEventsOnlyWhileShown) {
     OwnFleet({0.0f, 0.0f});
     FakeFleet other = Other(8, {10.0f, 0.0f}, 5);
+    FakeFleet npc = Other(90, {-10.0f, 0.0f}, 0);
+    game::GalaxyFleet otherFleet;
+    game::GalaxyNpc npcFleet;
+    world.views = {{&otherFleet, &other}, {&npcFleet, &npc}};
+    auto& events = GameEventCenter::Instance();
     map.Show();
     ASSERT_EQ(Markers("ships").size(), 1u);
-    GameEventCenter::Instance().Post(GameEventID::GalaxyPortAddShip, static_cast<game::IHudFleet*>(&other));
-    GameEventCenter::Instance().Post(GameEventID::GalaxyPortAddShip, static_cast<game::IHudFleet*>(&other));
+    events.Post(GameEventID::GalaxyPortAddShip, &otherFleet);
+    events.Post(GameEventID::GalaxyPortAddShip, &otherFleet);
     EXPECT_EQ(Markers("ships").size(), 2u) << "a second add of a marked key does nothing";
     EXPECT_EQ(map.mShipView.dict.At(8)->GetComponent<engine::Image>()->color(), engine::Color::white())
         << "a camp without a faction row is white";
-    GameEventCenter::Instance().Post(GameEventID::GalaxyPortDelShip, static_cast<game::IHudFleet*>(&other));
+    events.Post(GameEventID::GalaxyPortAddNpc, &npcFleet);
+    EXPECT_EQ(Markers("npcs").size(), 1u);
+    events.Post(GameEventID::GalaxyPortDelShip, &otherFleet);
+    events.Post(GameEventID::GalaxyPortDelNpc, &npcFleet);
     Frame();
     EXPECT_EQ(Markers("ships").size(), 1u);
+    EXPECT_TRUE(Markers("npcs").empty());
     map.Hide();
     Frame();
-    GameEventCenter::Instance().Post(GameEventID::GalaxyPortAddShip, static_cast<game::IHudFleet*>(&other));
+    events.Post(GameEventID::GalaxyPortAddShip, &otherFleet);
     EXPECT_TRUE(Markers("ships").empty());
 }
 

@@ -5,8 +5,8 @@
 // fleets, the follow, task and auto-run state, and the few operations the overlay calls.
 // The galaxy world implements IGalaxyHudWorld and installs it with
 // GalaxyHudServices::InstallWorld; until then every answer is that of "no room" and the
-// operations do nothing. The fleets are seen through IHudFleet / IHudShip, which the
-// world's fleets and ships implement (or adapt to).
+// operations do nothing. The fleets are seen through IHudFleet / IHudShip, views of the
+// galaxy objects' fleets and ships (GalaxyHudFleets.h).
 
 #include <any>
 #include <cstdint>
@@ -24,6 +24,7 @@
 
 namespace game {
 
+class GalaxyFleet;
 class GalaxyMine;
 class GalaxyPlanet;
 class GalaxyPort;
@@ -62,6 +63,9 @@ public:
     virtual float TotalCircleSize() const = 0;
 };
 
+// Fleets by player id.
+using HudFleetList = std::vector<std::pair<std::int64_t, IHudFleet*>>;
+
 // The room's static objects, each list in its manager's order.
 struct HudRoomObjects {
     std::vector<GalaxyPort*> ports;
@@ -90,9 +94,14 @@ public:
     // The room has a fleet manager.
     virtual bool HasFleets() const { return false; }
     // The room's fleets by player id, in the fleet map's order.
-    virtual std::vector<std::pair<std::int64_t, IHudFleet*>> Fleets() const { return {}; }
+    virtual HudFleetList Fleets() const { return {}; }
     // The room's fleet of that player, null when absent.
     virtual IHudFleet* Fleet(std::int64_t playerId) const;
+    // The view of a fleet of the room (events 82-85 carry the fleet itself), null for null.
+    virtual IHudFleet* HudFleetOf(const GalaxyFleet* fleet) const {
+        (void)fleet;
+        return nullptr;
+    }
     // The room's NPC fleets, in the NPC map's order.
     virtual std::vector<IHudFleet*> Npcs() const { return {}; }
     virtual HudRoomObjects RoomObjects() const { return {}; }

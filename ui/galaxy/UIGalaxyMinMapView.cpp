@@ -4,7 +4,9 @@
 
 #include "config/tables/CSVGalaxySunConfig.h"
 #include "core/events/GameEventCenter.h"
+#include "galaxy/objects/GalaxyFleet.h"
 #include "galaxy/objects/GalaxyMine.h"
+#include "galaxy/objects/GalaxyNpc.h"
 #include "galaxy/objects/PlayerStarPort.h"
 #include "galaxy/objects/SunMonster.h"
 #include "platform/engine/Time.h"
@@ -155,24 +157,24 @@ void UIGalaxyMinMapView::Unregister() {
                            ENGINE_DELEGATE(this, &UIGalaxyMinMapView::OnPlayerPortRemove));
 }
 
-void UIGalaxyMinMapView::OnAddShip(IHudFleet* fleet) {
+void UIGalaxyMinMapView::OnAddShip(GalaxyFleet* fleet) {
     HOTFIX_HOOK(Method::OnAddShip, void, this, fleet);
-    if (fleet != nullptr) mShipView.AddShipPoint(fleet->Main());
+    if (IHudFleet* view = World().HudFleetOf(fleet)) mShipView.AddShipPoint(view->Main());
 }
 
-void UIGalaxyMinMapView::OnDelShip(IHudFleet* fleet) {
+void UIGalaxyMinMapView::OnDelShip(GalaxyFleet* fleet) {
     HOTFIX_HOOK(Method::OnDelShip, void, this, fleet);
-    if (fleet != nullptr) mShipView.DelShipPoint(fleet->Main());
+    if (IHudFleet* view = World().HudFleetOf(fleet)) mShipView.DelShipPoint(view->Main());
 }
 
-void UIGalaxyMinMapView::OnAddNpc(IHudFleet* npc) {
+void UIGalaxyMinMapView::OnAddNpc(GalaxyNpc* npc) {
     HOTFIX_HOOK(Method::OnAddNpc, void, this, npc);
-    if (npc != nullptr) mNpcView.AddNpcPoint(npc->Main());
+    if (IHudFleet* view = World().HudFleetOf(npc)) mNpcView.AddNpcPoint(view->Main());
 }
 
-void UIGalaxyMinMapView::OnDelNpc(IHudFleet* npc) {
+void UIGalaxyMinMapView::OnDelNpc(GalaxyNpc* npc) {
     HOTFIX_HOOK(Method::OnDelNpc, void, this, npc);
-    if (npc != nullptr) mNpcView.DelNpcPoint(npc->Main());
+    if (IHudFleet* view = World().HudFleetOf(npc)) mNpcView.DelNpcPoint(view->Main());
 }
 
 void UIGalaxyMinMapView::OnSunMonsterAdd(SunMonster* monster) {

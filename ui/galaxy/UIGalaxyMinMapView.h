@@ -15,6 +15,9 @@
 
 namespace game {
 
+class GalaxyFleet;
+class GalaxyNpc;
+
 class UIGalaxyMinMapView {
 public:
     // Seconds of game time between two position syncs.
@@ -34,10 +37,10 @@ public:
     void Update();
 
     void OnBtnBGClickHandler();
-    void OnAddShip(IHudFleet* fleet);
-    void OnDelShip(IHudFleet* fleet);
-    void OnAddNpc(IHudFleet* npc);
-    void OnDelNpc(IHudFleet* npc);
+    void OnAddShip(GalaxyFleet* fleet);
+    void OnDelShip(GalaxyFleet* fleet);
+    void OnAddNpc(GalaxyNpc* npc);
+    void OnDelNpc(GalaxyNpc* npc);
     void OnSunMonsterAdd(SunMonster* monster);
     void OnSunMonsterRemove(SunMonster* monster);
     void OnSunMonsterSync(SunMonster* monster);

@@ -127,5 +127,23 @@ enum class UIGalaxyOreView : std::int32_t {
     ReadFields,
     LoadEffect,
 };
+enum class HudShipView : std::int32_t {
+    UID = 1402101,
+    Pos,
+    Rotation,
+    Data,
+    NpcConf,
+    CircleColor,
+    IsOwnMainShip,
+};
+enum class HudFleetView : std::int32_t {
+    Main = 1402201,
+    TotalCircleSize,
+};
+enum class HudFleetViews : std::int32_t {
+    Of = 1402301,
+    Fleets,
+    Npcs,
+};
 
 }  // namespace game::methods
