@@ -17,6 +17,7 @@
 #include "core/lua/CSCalLuaEventCenter.h"
 #include "core/lua/LuaScriptManager.h"
 #include "galaxy/objects/GalaxyPlayerManager.h"
+#include "galaxy/world/GalaxyGuidedTaskMethodNumbers.h"
 #include "galaxy/world/GalaxyHandlersMethodNumbers.h"
 #include "galaxy/world/GalaxySceneManager.h"
 #include "galaxy/world/GalaxyServers.h"
@@ -104,17 +105,21 @@ void GalaxyManager::Clear() {
     RunMgr.Clear();
     curGalaxyId = 0;
     curSunId = 0;
-    galaxyFollow.Clear();
     galaxyBuffComp.ClearBuffMap();
+    galaxyFollow.Clear();
     GalaxyMarkList.clear();
     if (mGalaxySceneBuff) mGalaxySceneBuff->Clear();
 }
 
+bool GalaxyManager::IsEnterGuarded() const {
+    HOTFIX_HOOK(methods::GalaxyManagerTaskCommands::IsEnterGuarded, bool, this);
+    return m_enterProtectTime != 0.0f && engine::Time::time() < m_enterProtectTime;
+}
+
 bool GalaxyManager::StartEnterGalaxy(int32_t campGalaxyId) {
     HOTFIX_HOOK(Method::StartEnterGalaxy, bool, this, campGalaxyId);
-    const float now = engine::Time::time();
-    if (m_enterProtectTime != 0.0f && now < m_enterProtectTime) return false;
-    m_enterProtectTime = now + ENTER_PROTECT_SECONDS;
+    if (IsEnterGuarded()) return false;
+    m_enterProtectTime = engine::Time::time() + ENTER_PROTECT_SECONDS;
     this->campGalaxyId = campGalaxyId;
     Ready();
     GalaxyServers::SendLogic(&LogicServerProxy::C2SGetAllGalaxyInfo, pb::C2SGetAllGalaxyInfo{},

@@ -26,6 +26,7 @@
 #include "galaxy/world/GalaxyRunMgr.h"
 #include "galaxy/world/GalaxySceneBuff.h"
 #include "galaxy/world/GalaxyTask.h"
+#include "galaxy/world/GalaxyTaskMgr.h"
 #include "galaxy/world/IGalaxyTaskCommands.h"
 #include "galaxy/world/IGalaxySceneSeams.h"
 #include "network/C2SNet.h"
@@ -114,6 +115,16 @@ public:
     void GotoMine(int32_t mineId, int32_t targetGalaxyId) override;
     void GotoTargetGalaxy(int32_t targetGalaxyId) override;
     void SetAutoRunto(int32_t tgtGalaxyId, engine::Vector2 tgtCoord);
+
+    // Tasks.
+    // False, with nothing started, within the enter guard; otherwise the errand of that
+    // kind starts from the current galaxy (false, logged, for a kind without one).
+    bool DoTask(GalaxyTaskType taskType, int64_t tarObjectId, int32_t tarGalaxyId);
+    // The ring task of that id becomes current: GalaxyTaskRefreshShow, then Task.Init.
+    void SetTask(int32_t taskId);
+    // The ring task runs when it has a row.
+    void GotoFinishTask();
+    void SetCurrTaskId(int32_t taskId);
 
     // Marks.
     void AddGalaxyMark(int32_t galaxyId);
@@ -229,6 +240,9 @@ public:
     GalaxyPlanetManager* RoomPlanets() const override;
     std::optional<engine::Vector2> FleetMainShipTop(int64_t playerId) const override;
     std::optional<int32_t> RoomGalaxyId() const override;
+    // The current ring task's id, -1 for none, and its row (Task.Conf).
+    int32_t CurrTaskId() const override;
+    CSV::CSVStarEventConfig::Ptr CurrTaskConf() const override;
     int64_t FollowLeaderPlayerId() const override;
     void OpenCancelFollowTip() override;
     // The serials of the own fleet's battle ships (the requests' IMainFleetShips).
@@ -244,16 +258,20 @@ public:
     void ExitRoom(bool breakEffect) override;
     void LockRoomCamera(bool lockCamera, float cameraSize) override;
 
-    GalaxyTask Task;
-    GalaxyBuffComp galaxyBuffComp;
     int32_t curGalaxyId = 0;
     int32_t curSunId = 0;
-    std::vector<int32_t> GalaxyMarkList;
+    // The companions, made in this order and never replaced.
+    GalaxyTask Task;
     GalaxyRunMgr RunMgr;
     FloydShortestPath FloydFindPathMgr;
+    GalaxyTaskMgr galaxyTaskMgr;
+    GalaxyBuffComp galaxyBuffComp;
     GalaxyFollow galaxyFollow;
+    std::vector<int32_t> GalaxyMarkList;
 
 private:
+    // The enter guard runs: set, and the game time still below its end.
+    bool IsEnterGuarded() const;
     void InitGalaxyRoom(const pb::S2CEnterGalaxyRoom& res);
     void switch2Galaxy(int32_t sunId);
     void switch2Universal();
@@ -280,6 +298,7 @@ private:
     std::unique_ptr<GalaxyExitProcedure> galaxyExitProcedure;
     std::unique_ptr<GalaxyRoom> m_Room;
     float m_enterProtectTime = 0.0f;
+    int32_t m_CurrTaskId = -1;
     float roomCameraSize = 0.0f;
     float universeCameraSize = 0.0f;
     std::map<int64_t, float> challangeDict;

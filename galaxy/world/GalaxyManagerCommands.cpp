@@ -1,6 +1,6 @@
 // The galaxy manager's commands and queries of the galaxy map, for the scripts and the
-// galaxy screens: the go-to commands, marks, ports, battle suns, the own fleet's skills
-// and figures, routes, follow questions and the Lua models.
+// galaxy screens: the go-to commands, the ring and guided tasks, marks, ports, battle
+// suns, the own fleet's skills and figures, routes, follow questions and the Lua models.
 #include <algorithm>
 #include <cmath>
 
@@ -29,6 +29,7 @@
 #include "galaxy/objects/GensGalaxyPort.h"
 #include "galaxy/objects/PlayerStarPort.h"
 #include "galaxy/world/GalaxyCommandsMethodNumbers.h"
+#include "galaxy/world/GalaxyGuidedTaskMethodNumbers.h"
 #include "galaxy/world/GalaxyManager.h"
 #include "galaxy/world/GalaxySceneManager.h"
 #include "galaxy/world/GalaxyServers.h"
@@ -40,6 +41,7 @@ namespace game {
 namespace {
 
 using Method = methods::GalaxyManagerCommands;
+using TaskMethod = methods::GalaxyManagerTaskCommands;
 
 // A port's stop threshold is its radius plus this, taken as a squared distance.
 constexpr float PORT_STOP_MARGIN = 15.0f;
@@ -72,6 +74,7 @@ const lua::Function& Cached(lua::Function& cache, const lua::Table& table, const
 void GalaxyManager::GoTo(int32_t targetGalaxyId, engine::Vector2 local, float sqrDistance, engine::Vector2 remote,
                          const std::string& text) {
     HOTFIX_HOOK(Method::GoTo, void, this, targetGalaxyId, local, sqrDistance, remote, text);
+    Task.SetAuto(false);
     RunMgr.SetAuto(false);
     if (targetGalaxyId != 0 && targetGalaxyId != curGalaxyId) {
         RunMgr.RunTo(targetGalaxyId, remote);
@@ -185,6 +188,29 @@ void GalaxyManager::SetAutoRunto(int32_t tgtGalaxyId, engine::Vector2 tgtCoord) 
     RunMgr.SetAutoRunto(tgtGalaxyId, tgtCoord);
     const CSV::CSVGalaxyConfig::Ptr row = CSV::CSVGalaxyConfig::Get(tgtGalaxyId);
     GameEventCenter::Instance().Post(GameEventID::RunFindPath, row ? Lang(row->iName) : std::string());
+}
+
+bool GalaxyManager::DoTask(GalaxyTaskType taskType, int64_t tarObjectId, int32_t tarGalaxyId) {
+    HOTFIX_HOOK(TaskMethod::DoTask, bool, this, static_cast<int32_t>(taskType), tarObjectId, tarGalaxyId);
+    if (IsEnterGuarded()) return false;
+    return galaxyTaskMgr.DoTask(taskType, curGalaxyId, tarGalaxyId, tarObjectId);
+}
+
+void GalaxyManager::SetTask(int32_t taskId) {
+    HOTFIX_HOOK(TaskMethod::SetTask, void, this, taskId);
+    m_CurrTaskId = taskId;
+    GameEventCenter::Instance().Post(GameEventID::GalaxyTaskRefreshShow);
+    Task.Init(m_CurrTaskId);
+}
+
+void GalaxyManager::GotoFinishTask() {
+    HOTFIX_HOOK(TaskMethod::GotoFinishTask, void, this);
+    if (Task.Conf) Task.Start();
+}
+
+void GalaxyManager::SetCurrTaskId(int32_t taskId) {
+    HOTFIX_HOOK(TaskMethod::SetCurrTaskId, void, this, taskId);
+    m_CurrTaskId = taskId;
 }
 
 void GalaxyManager::AddGalaxyMark(int32_t galaxyId) {

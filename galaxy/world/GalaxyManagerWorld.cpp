@@ -9,6 +9,7 @@
 #include "galaxy/objects/GalaxyPlanetManager.h"
 #include "galaxy/objects/GalaxyShip.h"
 #include "galaxy/world/GalaxyCommandsMethodNumbers.h"
+#include "galaxy/world/GalaxyGuidedTaskMethodNumbers.h"
 #include "galaxy/world/GalaxyManager.h"
 #include "galaxy/world/GalaxyWorldMethodNumbers.h"
 #include "platform/hotfix/PatchRegistry.h"
@@ -114,6 +115,16 @@ std::optional<int32_t> GalaxyManager::RoomGalaxyId() const {
     HOTFIX_HOOK(Method::RoomGalaxyId, std::optional<int32_t>, this);
     if (!m_Room || !m_Room->Conf) return std::nullopt;
     return m_Room->Conf->iGalaxyID;
+}
+
+int32_t GalaxyManager::CurrTaskId() const {
+    HOTFIX_HOOK(methods::GalaxyManagerTaskCommands::CurrTaskId, int32_t, this);
+    return m_CurrTaskId;
+}
+
+CSV::CSVStarEventConfig::Ptr GalaxyManager::CurrTaskConf() const {
+    HOTFIX_HOOK(methods::GalaxyManagerTaskCommands::CurrTaskConf, CSV::CSVStarEventConfig::Ptr, this);
+    return Task.Conf;
 }
 
 int64_t GalaxyManager::FollowLeaderPlayerId() const {
