@@ -262,10 +262,9 @@ public:
         const game::GalaxyPort* port = room != nullptr && room->Ports ? room->Ports->Get(portId) : nullptr;
         return port != nullptr ? port->Data.get() : nullptr;
     }
-    // No galaxy task is built yet.
     std::int32_t CurrTaskId() const override {
         HOTFIX_HOOK(Method::CurrTaskId, std::int32_t, this);
-        return -1;
+        return GalaxyManager::Instance().CurrTaskId();
     }
 };
 

@@ -393,9 +393,9 @@ void GalaxyManager::Pause() {
     if (!m_Room || !m_Room->IsOn) return;
     Events().Post(GameEventID::BreakPlayPortalMoveEffect);
     m_Room->Pause();
-    RunMgr.SetAuto(false);
     Task.SetActive(false);
     Task.SetAuto(false);
+    RunMgr.SetAuto(false);
 }
 
 void GalaxyManager::Resume() {
