@@ -5,11 +5,9 @@
 
 #include "app/HeadlessAnswers.h"
 #include "battle/core/AirShipBattleMgr.h"
-#include "core/util/TypeName.h"
 #include "platform/engine/Application.h"
 #include "platform/engine/Debug.h"
 #include "platform/engine/Engine.h"
-#include "platform/engine/GameObject.h"
 #include "platform/tasks/IoWait.h"
 
 namespace app {
@@ -79,26 +77,15 @@ int64_t RunClient(const ClientOptions& options, const std::function<void()>& boo
     return frames;
 }
 
-namespace {
-
-// Looked up by its scene object, which Instance() names after the type: asking for the
-// instance would make one.
-game::AirShipBattleMgr* ExistingBattleManager() {
-    engine::GameObject* host = engine::GameObject::Find(game::SimpleTypeName<game::AirShipBattleMgr>());
-    return host != nullptr ? host->GetComponent<game::AirShipBattleMgr>() : nullptr;
-}
-
-}  // namespace
-
 GameWork ClientGameWork() { return GameWork{BattleStepsOnVirtualTime, DisposeBattleBeforeQuit, AwaitsAnAnswer}; }
 
 bool BattleStepsOnVirtualTime() {
-    const game::AirShipBattleMgr* battle = ExistingBattleManager();
+    const game::AirShipBattleMgr* battle = game::AirShipBattleMgr::Existing();
     return battle != nullptr && battle->GetIsBattleing() && battle->CurBattleField().TimeScaleNum() > 0;
 }
 
 void DisposeBattleBeforeQuit() {
-    if (game::AirShipBattleMgr* battle = ExistingBattleManager()) battle->DisposeBattle(false);
+    if (game::AirShipBattleMgr* battle = game::AirShipBattleMgr::Existing()) battle->DisposeBattle(false);
 }
 
 }  // namespace app

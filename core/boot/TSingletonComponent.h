@@ -22,7 +22,7 @@ template <class T>
 class TSingletonComponent : public engine::Behaviour, public IDispose {
 public:
     static T& Instance() {
-        if (T* existing = instance.get()) {
+        if (T* existing = Existing()) {
             return *existing;
         }
         static_assert(std::is_base_of_v<IClear, T>, "a singleton implements IClear");
@@ -37,6 +37,9 @@ public:
     }
 
     static T& GetInstance() { return Instance(); }
+
+    // The instance when there is one, without making one; null otherwise.
+    static T* Existing() { return instance.get(); }
 
     // Adopts this component as the instance when there is none.
     void Awake() override {

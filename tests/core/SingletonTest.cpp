@@ -257,6 +257,7 @@ TEST_F(ComponentSingletonTest, ComponentPlacedInASceneIsAdoptedButNotReset) {
     using Placed = NotedComponent<SceneManagerStandIn>;
     engine::GameObject* object = engine::GameObject::Create("Placed in the scene");
     Placed* placed = object->AddComponent<Placed>();
+    EXPECT_EQ(Placed::Existing(), placed);
     EXPECT_EQ(&Placed::Instance(), placed);
     EXPECT_NE(object->scene()->name(), "DontDestroyOnLoad");
     EXPECT_TRUE(RegistryNames({"SceneManagerStandIn"}).empty());
@@ -279,6 +280,27 @@ TEST_F(ComponentSingletonTest, DestroyedInstanceIsRebuiltAndItsOldEntrySkipped) 
     EXPECT_EQ(RegistryNames({"Rebuilt"}).size(), 2u);
     DoMain::ClearAll();
     EXPECT_EQ(ClearedOf({"Rebuilt"}), std::vector<std::string>{"Rebuilt"});
+}
+
+NOTED_TAG(LookedUp);
+
+// The frame driver asks every frame whether a battle manager exists: the answer must
+// neither make one nor outlive the one it names, however that one goes.
+TEST_F(ComponentSingletonTest, ExistingNamesTheLiveInstanceWithoutMakingOne) {
+    using Manager = NotedComponent<LookedUp>;
+    EXPECT_EQ(Manager::Existing(), nullptr);
+    EXPECT_EQ(engine::GameObject::Find("LookedUp"), nullptr);
+    EXPECT_TRUE(RegistryNames({"LookedUp"}).empty());
+
+    Manager& first = Manager::Instance();
+    EXPECT_EQ(Manager::Existing(), &first);
+    first.DestroyInstance();
+    EXPECT_EQ(Manager::Existing(), nullptr);
+
+    Manager& second = Manager::Instance();
+    EXPECT_EQ(Manager::Existing(), &second);
+    engine::Object::DestroyImmediate(second.gameObject());
+    EXPECT_EQ(Manager::Existing(), nullptr);
 }
 
 }  // namespace
