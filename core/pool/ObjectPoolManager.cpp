@@ -95,6 +95,7 @@ void ObjectPoolManager::Clear() {
 
 void ObjectPoolManager::Update() {
     HOTFIX_HOOK(Method::Update, void, this);
+    ServerClock::NextFrame();
     GetComponentCache::OnUpdate();
     const std::int64_t now = ServerClock::Now();
     if (now < m_ReleaseCheckTime + RELEASE_CHECK_INTERVAL) {
