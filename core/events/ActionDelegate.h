@@ -51,9 +51,8 @@ public:
         using Form = engine::Delegate<void(Args...)>;
         if constexpr ((std::is_same_v<std::decay_t<Args>, EventArg<Args>> && ...)) {
             if (handler.DirectCall() != nullptr) {
-                Add(Handler{handler.Key(), handler.Name(), &typeid(Call<EventArg<Args>...>),
-                            reinterpret_cast<ErasedCall>(handler.DirectCall()), handler.DirectTarget(), nullptr,
-                            false});
+                Add(Handler{&typeid(Call<EventArg<Args>...>), reinterpret_cast<ErasedCall>(handler.DirectCall()),
+                            handler.DirectTarget(), false, handler.Key(), handler.Name(), nullptr});
                 return *this;
             }
         }
@@ -61,8 +60,8 @@ public:
         Call<EventArg<Args>...> call = [](const void* target, const EventArg<Args>&... args) {
             (*static_cast<const Form*>(target))(args...);
         };
-        Add(Handler{handler.Key(), handler.Name(), &typeid(Call<EventArg<Args>...>), reinterpret_cast<ErasedCall>(call),
-                    copy.get(), copy, false});
+        Add(Handler{&typeid(Call<EventArg<Args>...>), reinterpret_cast<ErasedCall>(call), copy.get(), false,
+                    handler.Key(), handler.Name(), copy});
         return *this;
     }
 
@@ -103,14 +102,15 @@ private:
     using Call = void (*)(const void* target, const Args&... args);
     using ErasedCall = void (*)();
 
+    // What a call reads comes first, in one cache line.
     struct Handler {
-        engine::DelegateKey key;
-        std::string name;
         const std::type_info* signature;  // of its Call
         ErasedCall call;
         const void* target;
+        bool removed;
+        engine::DelegateKey key;
+        std::string name;
         std::shared_ptr<const void> copy;  // the delegate called through, where `target` is it
-        bool removed = false;
     };
 
     // Holds a call open; when the outermost call ends, removed handlers leave the list.
@@ -146,7 +146,8 @@ private:
         }
         const std::type_info& signature = typeid(Call<Args...>);
         DispatchScope scope(*this);
-        for (std::size_t i = 0; i < count && i < m_DelegateList.size(); ++i) {
+        // During a call the list only grows (removals mark), so its first `count` stay.
+        for (std::size_t i = 0; i < count; ++i) {
             const Handler& handler = m_DelegateList[i];
             if (handler.removed) {
                 continue;
