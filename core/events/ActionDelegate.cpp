@@ -37,10 +37,8 @@ void ActionDelegate::Remove(const engine::DelegateKey& key) {
 }
 
 void ActionDelegate::DropRemoved() {
-    if (m_HasRemoved) {
-        std::erase_if(m_DelegateList, [](const Handler& handler) { return handler.removed; });
-        m_HasRemoved = false;
-    }
+    std::erase_if(m_DelegateList, [](const Handler& handler) { return handler.removed; });
+    m_HasRemoved = false;
 }
 
 void ActionDelegate::LogSignatureMismatch(const Handler& handler) {

@@ -118,7 +118,7 @@ private:
     public:
         explicit DispatchScope(ActionDelegate& owner) : m_Owner(owner) { ++m_Owner.m_Dispatching; }
         ~DispatchScope() {
-            if (--m_Owner.m_Dispatching == 0) {
+            if (--m_Owner.m_Dispatching == 0 && m_Owner.m_HasRemoved) {
                 m_Owner.DropRemoved();
             }
         }
