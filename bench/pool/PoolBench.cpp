@@ -9,6 +9,7 @@
 #include <benchmark/benchmark.h>
 
 #include "bench/support/FigureReport.h"
+#include "core/pool/IServerClock.h"
 #include "core/pool/ObjectPoolManager.h"
 #include "platform/engine/Debug.h"
 #include "platform/engine/Engine.h"
@@ -28,6 +29,7 @@ void BM_PooledSpawnAndReturn(benchmark::State& state) {
     auto& pools = game::BrennoAsset::ObjectPoolManager::Instance();
     std::vector<Shot*> frame(kPerFrame);
     for (auto _ : state) {
+        game::ServerClock::NextFrame();  // each iteration is a frame: its first return reads the clock
         for (Shot*& shot : frame) {
             shot = pools.SpawnClass<Shot>();
             shot->payload[0] = 1;

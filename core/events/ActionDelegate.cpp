@@ -11,12 +11,12 @@ ActionDelegate::ActionDelegate() {
     m_m_DelegateHashSet.reserve(8);
 }
 
-void ActionDelegate::Add(const engine::DelegateKey& key, std::string name, std::any invoker) {
-    if (!m_m_DelegateHashSet.insert(key).second) {
-        engine::Debug::LogError(name + " 重复注册事件");
+void ActionDelegate::Add(Handler handler) {
+    if (!m_m_DelegateHashSet.insert(handler.key).second) {
+        engine::Debug::LogError(handler.name + " 重复注册事件");
         return;
     }
-    m_DelegateList.push_back(std::make_unique<Handler>(Handler{key, std::move(name), std::move(invoker)}));
+    m_DelegateList.push_back(std::move(handler));
 }
 
 void ActionDelegate::Remove(const engine::DelegateKey& key) {
@@ -24,12 +24,12 @@ void ActionDelegate::Remove(const engine::DelegateKey& key) {
         return;
     }
     auto it = std::find_if(m_DelegateList.begin(), m_DelegateList.end(),
-                           [&key](const auto& handler) { return !handler->removed && handler->key == key; });
+                           [&key](const Handler& handler) { return !handler.removed && handler.key == key; });
     if (it == m_DelegateList.end()) {
         return;
     }
     if (m_Dispatching > 0) {
-        (*it)->removed = true;
+        it->removed = true;
         m_HasRemoved = true;
     } else {
         m_DelegateList.erase(it);
@@ -37,10 +37,8 @@ void ActionDelegate::Remove(const engine::DelegateKey& key) {
 }
 
 void ActionDelegate::DropRemoved() {
-    if (m_HasRemoved) {
-        std::erase_if(m_DelegateList, [](const auto& handler) { return handler->removed; });
-        m_HasRemoved = false;
-    }
+    std::erase_if(m_DelegateList, [](const Handler& handler) { return handler.removed; });
+    m_HasRemoved = false;
 }
 
 void ActionDelegate::LogSignatureMismatch(const Handler& handler) {

@@ -11,14 +11,17 @@
 //
 // Arguments are matched by their plain types (no const, no reference); every string
 // type counts as std::string, so a handler of `const std::string&` takes a post of "text".
+//
+// A handler is one plain function and what it is called with: the delegate's direct form
+// and its target where the delegate has one and takes the plain types (ENGINE_DELEGATE of
+// a member function), else a call of a copy of the delegate the list keeps.
 
-#include <any>
 #include <cstddef>
-#include <functional>
 #include <memory>
 #include <string>
 #include <string_view>
 #include <type_traits>
+#include <typeinfo>
 #include <unordered_set>
 #include <vector>
 
@@ -45,8 +48,20 @@ public:
         if constexpr (sizeof...(Args) == 0) {
             HOTFIX_HOOK_RETURNING(methods::ActionDelegate::Add, *this, this, handler);
         }
-        Add(handler.Key(), handler.Name(),
-            std::any(Invoker<EventArg<Args>...>([handler](const EventArg<Args>&... args) { handler(args...); })));
+        using Form = engine::Delegate<void(Args...)>;
+        if constexpr ((std::is_same_v<std::decay_t<Args>, EventArg<Args>> && ...)) {
+            if (handler.DirectCall() != nullptr) {
+                Add(Handler{&typeid(Call<EventArg<Args>...>), reinterpret_cast<ErasedCall>(handler.DirectCall()),
+                            handler.DirectTarget(), false, handler.Key(), handler.Name(), nullptr});
+                return *this;
+            }
+        }
+        auto copy = std::make_shared<const Form>(handler);
+        Call<EventArg<Args>...> call = [](const void* target, const EventArg<Args>&... args) {
+            (*static_cast<const Form*>(target))(args...);
+        };
+        Add(Handler{&typeid(Call<EventArg<Args>...>), reinterpret_cast<ErasedCall>(call), copy.get(), false,
+                    handler.Key(), handler.Name(), copy});
         return *this;
     }
 
@@ -82,14 +97,20 @@ public:
     int Count() const { return static_cast<int>(m_m_DelegateHashSet.size()); }
 
 private:
+    // How a handler of the plain types Args is called; the signature check compares its type.
     template <class... Args>
-    using Invoker = std::function<void(const Args&...)>;
+    using Call = void (*)(const void* target, const Args&... args);
+    using ErasedCall = void (*)();
 
+    // What a call reads comes first, in one cache line.
     struct Handler {
+        const std::type_info* signature;  // of its Call
+        ErasedCall call;
+        const void* target;
+        bool removed;
         engine::DelegateKey key;
         std::string name;
-        std::any invoker;
-        bool removed = false;
+        std::shared_ptr<const void> copy;  // the delegate called through, where `target` is it
     };
 
     // Holds a call open; when the outermost call ends, removed handlers leave the list.
@@ -97,7 +118,7 @@ private:
     public:
         explicit DispatchScope(ActionDelegate& owner) : m_Owner(owner) { ++m_Owner.m_Dispatching; }
         ~DispatchScope() {
-            if (--m_Owner.m_Dispatching == 0) {
+            if (--m_Owner.m_Dispatching == 0 && m_Owner.m_HasRemoved) {
                 m_Owner.DropRemoved();
             }
         }
@@ -123,27 +144,30 @@ private:
         if (count == 0) {
             return;
         }
+        const std::type_info& signature = typeid(Call<Args...>);
         DispatchScope scope(*this);
-        for (std::size_t i = 0; i < count && i < m_DelegateList.size(); ++i) {
-            Handler& handler = *m_DelegateList[i];
+        // During a call the list only grows (removals mark), so its first `count` stay.
+        for (std::size_t i = 0; i < count; ++i) {
+            const Handler& handler = m_DelegateList[i];
             if (handler.removed) {
                 continue;
             }
-            if (auto* invoker = std::any_cast<Invoker<Args...>>(&handler.invoker)) {
-                (*invoker)(args...);
+            if (handler.signature == &signature || *handler.signature == signature) {
+                reinterpret_cast<Call<Args...>>(handler.call)(handler.target, args...);
             } else {
                 LogSignatureMismatch(handler);
             }
         }
     }
 
-    void Add(const engine::DelegateKey& key, std::string name, std::any invoker);
+    void Add(Handler handler);
     void Remove(const engine::DelegateKey& key);
     void DropRemoved();
     static void LogSignatureMismatch(const Handler& handler);
 
-    // Handlers sit behind pointers so that one being called stays put while the list grows.
-    std::vector<std::unique_ptr<Handler>> m_DelegateList;
+    // A call reads its handler's call and target before making it, so the list may grow
+    // (and move its handlers) under a running call.
+    std::vector<Handler> m_DelegateList;
     std::unordered_set<engine::DelegateKey> m_m_DelegateHashSet;
     int m_Dispatching = 0;
     bool m_HasRemoved = false;

@@ -3,8 +3,13 @@
 // The game-wide event bus: handlers registered per event id, called in registration
 // order on the poster's call (see ActionDelegate for what a dispatch reaches). Posting
 // an id that has no handlers does nothing. Main thread only.
+//
+// The lists of the named ids sit in a table indexed by the id, so a post finds its list
+// with one index; a value that names no id (a cast) has its list in a dictionary.
 
+#include <array>
 #include <cstddef>
+#include <cstdint>
 #include <memory>
 
 #include "core/boot/IClear.h"
@@ -30,7 +35,7 @@ public:
         if constexpr (sizeof...(Args) == 0) {
             HOTFIX_HOOK(methods::GameEventCenter::RegisterEvent, void, this, eventID, callBack);
         }
-        std::shared_ptr<ActionDelegate>& handlers = m_EventDic[eventID];
+        std::shared_ptr<ActionDelegate>& handlers = ListOf(eventID);
         if (!handlers) {
             handlers = std::make_shared<ActionDelegate>();
         }
@@ -43,7 +48,7 @@ public:
         if constexpr (sizeof...(Args) == 0) {
             HOTFIX_HOOK(methods::GameEventCenter::UnRegisterEvent, void, this, eventID, callBack);
         }
-        if (std::shared_ptr<ActionDelegate>* handlers = m_EventDic.Find(eventID)) {
+        if (const std::shared_ptr<ActionDelegate>* handlers = FindList(eventID); handlers != nullptr && *handlers) {
             **handlers - callBack;
         }
     }
@@ -54,7 +59,7 @@ public:
         if constexpr (sizeof...(Args) == 0) {
             HOTFIX_HOOK(methods::GameEventCenter::Post, void, this, eventID);
         }
-        if (std::shared_ptr<ActionDelegate>* found = m_EventDic.Find(eventID)) {
+        if (const std::shared_ptr<ActionDelegate>* found = FindList(eventID); found != nullptr && *found) {
             std::shared_ptr<ActionDelegate> handlers = *found;  // stays alive if a handler clears the center
             handlers->Invoke(args...);
         }
@@ -62,18 +67,33 @@ public:
 
     // The handlers registered now for the event.
     int HandlerCount(GameEventID eventID) const {
-        const std::shared_ptr<ActionDelegate>* handlers = m_EventDic.Find(eventID);
+        const std::shared_ptr<ActionDelegate>* handlers = FindList(eventID);
         return handlers != nullptr && *handlers ? (*handlers)->Count() : 0;
     }
 
     // Drops every registration of every event.
     void Clear() override {
         HOTFIX_HOOK(methods::GameEventCenter::Clear, void, this);
-        m_EventDic.Clear();
+        m_NamedLists.fill(nullptr);
+        m_OtherLists.Clear();
     }
 
 private:
-    Dictionary<GameEventID, std::shared_ptr<ActionDelegate>> m_EventDic;
+    static bool IsNamed(GameEventID eventID) {
+        return static_cast<std::uint32_t>(eventID) < static_cast<std::uint32_t>(GameEventIDCount);
+    }
+
+    // The list of the id, null (or absent for an unnamed value) while it has none.
+    const std::shared_ptr<ActionDelegate>* FindList(GameEventID eventID) const {
+        return IsNamed(eventID) ? &m_NamedLists[static_cast<std::size_t>(eventID)] : m_OtherLists.Find(eventID);
+    }
+
+    std::shared_ptr<ActionDelegate>& ListOf(GameEventID eventID) {
+        return IsNamed(eventID) ? m_NamedLists[static_cast<std::size_t>(eventID)] : m_OtherLists[eventID];
+    }
+
+    std::array<std::shared_ptr<ActionDelegate>, GameEventIDCount> m_NamedLists;
+    Dictionary<GameEventID, std::shared_ptr<ActionDelegate>> m_OtherLists;
 };
 
 }  // namespace game

@@ -3,6 +3,11 @@
 // A set of object addresses in one flat table (open addressing, linear probing,
 // removal by backward shift). Adding and removing allocate nothing once the table
 // has grown, which keeps a return to a class pool as cheap as a request.
+//
+// Neighbouring addresses have neighbouring homes: a pool's instances were mostly made
+// one after another and come and go in runs, so a run of returns or requests walks the
+// table instead of missing the cache once each. The address bits above the table's
+// reach are mixed into the home, so addresses a table's span apart do not share one.
 
 #include <cstddef>
 #include <cstdint>
@@ -58,8 +63,9 @@ private:
     std::size_t Mask() const { return m_Slots.size() - 1; }
 
     std::size_t Home(const void* address) const {
-        const auto bits = reinterpret_cast<std::uintptr_t>(address) * 0x9E3779B97F4A7C15ull;
-        return static_cast<std::size_t>(bits >> m_Shift);
+        const std::uint64_t unit = reinterpret_cast<std::uintptr_t>(address) >> 4;  // the allocator's alignment
+        const std::uint64_t window = (unit >> m_Bits) * 0x9E3779B97F4A7C15ull;
+        return static_cast<std::size_t>((unit ^ (window >> (64 - m_Bits))) & Mask());
     }
 
     std::size_t Find(const void* address) const {
@@ -77,9 +83,9 @@ private:
     void Grow() {
         std::vector<const void*> old(m_Slots.empty() ? 16 : m_Slots.size() * 2, nullptr);
         old.swap(m_Slots);
-        m_Shift = 64;
+        m_Bits = 0;
         for (std::size_t size = m_Slots.size(); size > 1; size >>= 1) {
-            --m_Shift;
+            ++m_Bits;
         }
         m_Count = 0;
         for (const void* address : old) {
@@ -91,7 +97,7 @@ private:
 
     std::vector<const void*> m_Slots;
     std::size_t m_Count = 0;
-    int m_Shift = 64;
+    int m_Bits = 0;  // log2 of the table's size
 };
 
 }  // namespace game::BrennoAsset

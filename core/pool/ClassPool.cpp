@@ -16,8 +16,8 @@ void ClassPool::Push2Pool(IClear* item) {
     HOTFIX_HOOK(Method::Push2Pool, void, this, item);
     item->Clear();
     // Lua's handles to the object end here: whoever takes it next starts afresh.
-    if (auto* lifeline = dynamic_cast<lua::Lifeline*>(item)) {
-        lifeline->Renew();
+    if (HasLifeline(*item)) {
+        dynamic_cast<lua::Lifeline*>(item)->Renew();
     }
     if (!m_InstanceHashs.Add(item)) {
         Log::err(fmt::format("重复回收类实例 {0} {1}", SimpleNameOf(ClassTypeFullName), IdentityHash(item)));
@@ -31,7 +31,7 @@ void ClassPool::Push2Pool(IClear* item) {
         record = std::move(m_CacheItemPool.back());
         m_CacheItemPool.pop_back();
     }
-    record->Init(item, ServerClock::Now());
+    record->Init(item, ServerClock::FrameNow());
     m_ItemQueue.push_back(std::move(record));
 }
 
@@ -43,6 +43,15 @@ void ClassPool::Despawn(IClear* item) {
 void ClassPool::OnRemoved(ICache<IClear>& record) {
     HOTFIX_HOOK(Method::OnRemoved, void, this, &record);
     m_InstanceHashs.Remove(record.GetCache());
+}
+
+bool ClassPool::HasLifeline(const IClear& item) {
+    const std::type_info& type = typeid(item);
+    if (m_LifelineCheckedType != &type) {
+        m_LifelineCheckedType = &type;
+        m_TypeHasLifeline = dynamic_cast<const lua::Lifeline*>(&item) != nullptr;
+    }
+    return m_TypeHasLifeline;
 }
 
 IClear* ClassPool::TakeLast() {

@@ -7,6 +7,7 @@
 #include <cstdint>
 #include <memory>
 #include <string>
+#include <typeinfo>
 #include <vector>
 
 #include "core/boot/IClear.h"
@@ -45,11 +46,16 @@ protected:
 
 private:
     IClear* TakeLast();
+    // Whether the item's run-time type has a Lua lifeline, asked of each type once in a
+    // run (a pool holds one type, so the cast is made once, not once a return).
+    bool HasLifeline(const IClear& item);
 
     // The parked instances.
     AddressSet m_InstanceHashs;
     std::vector<std::unique_ptr<ClassCacheInfo<IClear>>> m_CacheItemPool;
     std::int32_t m_LentCount = 0;
+    const std::type_info* m_LifelineCheckedType = nullptr;
+    bool m_TypeHasLifeline = false;
 };
 
 }  // namespace game::BrennoAsset

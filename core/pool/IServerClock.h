@@ -31,8 +31,24 @@ public:
             .count();
     }
 
+    // Now() as read at the first ask since the last NextFrame(), the same until the next:
+    // for stamps a frame's precision is enough for (the class pools' returns, idle after a
+    // minute), which then cost one clock read a frame. Main thread only.
+    static std::int64_t FrameNow() {
+        if (!frameTimeRead) {
+            frameTime = Now();
+            frameTimeRead = true;
+        }
+        return frameTime;
+    }
+
+    // The pools' frame step: the next FrameNow() reads the clock.
+    static void NextFrame() { frameTimeRead = false; }
+
 private:
     static inline std::atomic<const IServerClock*> installed{nullptr};
+    static inline std::int64_t frameTime = 0;
+    static inline bool frameTimeRead = false;
 };
 
 }  // namespace game

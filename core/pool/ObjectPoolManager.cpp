@@ -53,10 +53,7 @@ void ObjectPoolManager::DespawnObject(const std::string& path, engine::Ref<engin
     }
 }
 
-BrennoAsset::ClassPool& ObjectPoolManager::GetClassPool(const std::type_info& type) {
-    if (m_LastClassType == &type) {
-        return *m_LastClassPool;
-    }
+BrennoAsset::ClassPool& ObjectPoolManager::FindClassPool(const std::type_info& type) {
     BrennoAsset::ClassPool* pool = nullptr;
     if (auto known = m_PoolByTypeAddress.find(&type); known != m_PoolByTypeAddress.end()) {
         pool = known->second;
@@ -95,6 +92,7 @@ void ObjectPoolManager::Clear() {
 
 void ObjectPoolManager::Update() {
     HOTFIX_HOOK(Method::Update, void, this);
+    ServerClock::NextFrame();
     GetComponentCache::OnUpdate();
     const std::int64_t now = ServerClock::Now();
     if (now < m_ReleaseCheckTime + RELEASE_CHECK_INTERVAL) {

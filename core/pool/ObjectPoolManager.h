@@ -83,7 +83,10 @@ public:
         }
     }
 
-    BrennoAsset::ClassPool& GetClassPool(const std::type_info& type);
+    // The pool of the run-time type, made on first use; the last one asked for answers without a call.
+    BrennoAsset::ClassPool& GetClassPool(const std::type_info& type) {
+        return m_LastClassType == &type ? *m_LastClassPool : FindClassPool(type);
+    }
 
     // Switches the animators and skeletal animations under `go`; disabling also stops
     // and clears its particle systems.
@@ -108,6 +111,8 @@ public:
     void SetEnableClassPoolStrictCheck(bool value);
 
 private:
+    // The pool of a type other than the last one asked for; it becomes the last.
+    BrennoAsset::ClassPool& FindClassPool(const std::type_info& type);
     SceneObjectPool& SceneObjectPoolOf(const std::string& path);
     void ReleaseSceneObjectPools();
     void ReleaseClassPools();

@@ -17,6 +17,12 @@
 // the method name "<anonymous>".
 //
 // A Delegate does not keep its target alive: unregister before the target goes away.
+//
+// Direct form: a delegate bound by ENGINE_DELEGATE names its member function at compile
+// time, so it also offers DirectCall(), a plain function of the target and the arguments
+// by constant reference that calls the member itself (no std::function, no member
+// pointer). Lists that call many handlers (the event center) call it; it is null for
+// every other delegate and where an argument cannot be passed by constant reference.
 
 #include <array>
 #include <atomic>
@@ -111,6 +117,29 @@ inline DelegateNames DelegateNamesFromExpression(std::string_view text) {
 template <class Signature>
 class Delegate;
 
+// A member function as a template argument: the delegate's call names it directly.
+template <auto Method>
+struct MethodConstant {};
+
+template <class Pointer>
+struct MemberSignature;
+template <class C, class... Args>
+struct MemberSignature<void (C::*)(Args...)> {
+    using Class = C;
+    using Type = void(Args...);
+    using Pointer = void (C::*)(Args...);
+};
+template <class C, class... Args>
+struct MemberSignature<void (C::*)(Args...) noexcept> : MemberSignature<void (C::*)(Args...)> {};
+template <class C, class... Args>
+struct MemberSignature<void (C::*)(Args...) const> {
+    using Class = C;
+    using Type = void(Args...);
+    using Pointer = void (C::*)(Args...) const;
+};
+template <class C, class... Args>
+struct MemberSignature<void (C::*)(Args...) const noexcept> : MemberSignature<void (C::*)(Args...) const> {};
+
 template <class... Args>
 class Delegate<void(Args...)> {
     template <class>
@@ -120,6 +149,7 @@ class Delegate<void(Args...)> {
 
 public:
     using Signature = void(Args...);
+    using DirectCallType = void (*)(const void* target, const std::decay_t<Args>&... args);
 
     Delegate() = default;
 
@@ -143,43 +173,78 @@ public:
                   m_Key(static_cast<const void*>(target), typeid(method), method),
                   m_Names(std::move(names)) {}
 
-            Delegate(void (*function)(Args...), DelegateNames names)
-                : m_Call(function), m_Key(nullptr, typeid(function), function), m_Names(std::move(names)) {}
+            // Bound to `Method` of `target`, named at compile time (ENGINE_DELEGATE); the
+            // identity is the one of the run-time form above.
+            template <auto Method, class T>
+                requires std::is_base_of_v<typename MemberSignature<decltype(Method)>::Class, T> Delegate(
+                    T* target, MethodConstant<Method>, DelegateNames names)
+                    : m_Call([target](Args... args) { (target->*Method)(std::forward<Args>(args)...); }),
+                      m_Key(static_cast<const void*>(target),
+                            typeid(typename MemberSignature<decltype(Method)>::Pointer),
+                            typename MemberSignature<decltype(Method)>::Pointer(Method)),
+                      m_Names(std::move(names)),
+                      m_Target(static_cast<const void*>(target)),
+                      m_Direct(DirectOf<Method, T>()) {}
 
-            // A callable identified by its owner and a token number chosen by the owner.
-            template <class F>
-            static Delegate WithToken(const void* owner, std::uint64_t token, F&& callable, DelegateNames names) {
-                Delegate d;
-                d.m_Call = std::function<void(Args...)>(std::forward<F>(callable));
-                d.m_Key = DelegateKey(owner, typeid(TokenKind<Signature>), token);
-                d.m_Names = std::move(names);
-                return d;
-            }
+                Delegate(void (*function)(Args...), DelegateNames names)
+                    : m_Call(function), m_Key(nullptr, typeid(function), function), m_Names(std::move(names)) {}
 
-            void operator()(Args... args) const { m_Call(std::forward<Args>(args)...); }
+                // A callable identified by its owner and a token number chosen by the owner.
+                template <class F>
+                static Delegate WithToken(const void* owner, std::uint64_t token, F&& callable, DelegateNames names) {
+                    Delegate d;
+                    d.m_Call = std::function<void(Args...)>(std::forward<F>(callable));
+                    d.m_Key = DelegateKey(owner, typeid(TokenKind<Signature>), token);
+                    d.m_Names = std::move(names);
+                    return d;
+                }
 
-            explicit operator bool() const { return static_cast<bool>(m_Call); }
+                void operator()(Args... args) const { m_Call(std::forward<Args>(args)...); }
 
-            const DelegateKey& Key() const { return m_Key; }
-            const std::string& TargetTypeName() const { return m_Names.typeName; }
-            const std::string& MethodName() const { return m_Names.methodName; }
-            // "Type.Method", or the method name alone when there is no target type.
-            std::string Name() const {
-                return m_Names.typeName.empty() ? m_Names.methodName : m_Names.typeName + "." + m_Names.methodName;
-            }
+                explicit operator bool() const { return static_cast<bool>(m_Call); }
 
-            friend bool operator==(const Delegate& a, const Delegate& b) { return a.m_Key == b.m_Key; }
+                // The direct form (see the top of the file), called with DirectTarget(); or null.
+                DirectCallType DirectCall() const { return m_Direct; }
+                const void* DirectTarget() const { return m_Target; }
 
-        private:
-            static std::uint64_t NextAnonymousSerial() {
-                static std::atomic<std::uint64_t> serial{0};
-                return ++serial;
-            }
+                const DelegateKey& Key() const { return m_Key; }
+                const std::string& TargetTypeName() const { return m_Names.typeName; }
+                const std::string& MethodName() const { return m_Names.methodName; }
+                // "Type.Method", or the method name alone when there is no target type.
+                std::string Name() const {
+                    return m_Names.typeName.empty() ? m_Names.methodName : m_Names.typeName + "." + m_Names.methodName;
+                }
 
-            std::function<void(Args...)> m_Call;
-            DelegateKey m_Key;
-            DelegateNames m_Names;
+                friend bool operator==(const Delegate& a, const Delegate& b) { return a.m_Key == b.m_Key; }
+
+            private:
+                template <auto Method, class T>
+                static DirectCallType DirectOf() {
+                    if constexpr (std::is_invocable_v<decltype(Method), T*, const std::decay_t<Args>&...>) {
+                        return [](const void* target, const std::decay_t<Args>&... args) {
+                            (static_cast<T*>(const_cast<void*>(target))->*Method)(args...);
+                        };
+                    } else {
+                        return nullptr;
+                    }
+                }
+
+                static std::uint64_t NextAnonymousSerial() {
+                    static std::atomic<std::uint64_t> serial{0};
+                    return ++serial;
+                }
+
+                std::function<void(Args...)> m_Call;
+                DelegateKey m_Key;
+                DelegateNames m_Names;
+                const void* m_Target = nullptr;
+                DirectCallType m_Direct = nullptr;
 };
+
+template <auto Method, class T>
+Delegate<typename MemberSignature<decltype(Method)>::Type> BindDelegate(T* target, std::string_view expression) {
+    return {target, MethodConstant<Method>{}, DelegateNamesFromExpression(expression)};
+}
 
 template <class T, class C, class... Args>
 Delegate<void(Args...)> BindDelegate(T* target, void (C::*method)(Args...), std::string_view expression) {
@@ -204,6 +269,6 @@ struct std::hash<engine::DelegateKey> {
 };
 
 // ENGINE_DELEGATE(obj, &Type::Method): a delegate bound to obj's Method, named "Type.Method".
-#define ENGINE_DELEGATE(target, method) ::engine::BindDelegate((target), method, #method)
+#define ENGINE_DELEGATE(target, method) ::engine::BindDelegate<method>((target), #method)
 // ENGINE_DELEGATE_FN(&Type::StaticMethod) or ENGINE_DELEGATE_FN(&FreeFunction).
 #define ENGINE_DELEGATE_FN(function) ::engine::BindDelegate(function, #function)

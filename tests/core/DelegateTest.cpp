@@ -9,7 +9,11 @@ struct Hud {
     int total = 0;
     void OnRound(int value) { total += value; }
     void OnOther(int value) { total -= value; }
+    void OnConst(int value) const { seen = value; }
+    void OnNoexcept(int value) noexcept { total += 10 * value; }
+    void OnCounted(int& value) { ++value; }
     static void OnStatic(int) {}
+    mutable int seen = 0;
 };
 
 void FreeHandler(int) {}
@@ -40,6 +44,36 @@ TEST(DelegateTest, IdentityIsTargetAndFunction) {
     aRound(3);
     copy(4);
     EXPECT_EQ(a.total, 7);
+}
+
+TEST(DelegateTest, MembersNamedAtCompileTimeKeepTheRunTimeIdentityAndCallDirectly) {
+    Hud hud;
+    const Hud& constHud = hud;
+    auto round = ENGINE_DELEGATE(&hud, &Hud::OnRound);
+    EXPECT_EQ(round, engine::BindDelegate(&hud, &Hud::OnRound, "&Hud::OnRound"));
+    EXPECT_EQ(ENGINE_DELEGATE(&constHud, &Hud::OnConst),
+              engine::BindDelegate(&constHud, &Hud::OnConst, "&Hud::OnConst"));
+    EXPECT_EQ(ENGINE_DELEGATE(&hud, &Hud::OnNoexcept), ENGINE_DELEGATE(&hud, &Hud::OnNoexcept));
+
+    ASSERT_NE(round.DirectCall(), nullptr);
+    EXPECT_EQ(round.DirectTarget(), &hud);
+    round.DirectCall()(round.DirectTarget(), 2);
+    auto noexceptForm = ENGINE_DELEGATE(&hud, &Hud::OnNoexcept);
+    noexceptForm.DirectCall()(noexceptForm.DirectTarget(), 1);
+    auto constForm = ENGINE_DELEGATE(&constHud, &Hud::OnConst);
+    constForm.DirectCall()(constForm.DirectTarget(), 5);
+    EXPECT_EQ(hud.total, 12);
+    EXPECT_EQ(hud.seen, 5);
+
+    // No direct form where the arguments cannot go by constant reference, nor for other callables.
+    int count = 0;
+    auto counted = ENGINE_DELEGATE(&hud, &Hud::OnCounted);
+    EXPECT_EQ(counted.DirectCall(), nullptr);
+    counted(count);
+    EXPECT_EQ(count, 1);
+    EXPECT_EQ(engine::Delegate<void(int)>([](int) {}).DirectCall(), nullptr);
+    EXPECT_EQ(ENGINE_DELEGATE_FN(&FreeHandler).DirectCall(), nullptr);
+    EXPECT_EQ(engine::BindDelegate(&hud, &Hud::OnRound, "&Hud::OnRound").DirectCall(), nullptr);
 }
 
 TEST(DelegateTest, NamesComeFromTheBindingExpression) {

@@ -1,5 +1,6 @@
 #include <stdexcept>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include <gtest/gtest.h>
@@ -152,6 +153,56 @@ TEST_F(GameEventCenterTest, TextAndFiveArgumentEventsMatchByPlainTypes) {
 
     EXPECT_EQ(journal, (std::vector<std::string>{"l:gate", "l:port", "l:1,2,1,4,5"}));
     EXPECT_EQ(log.Errors(), std::vector<std::string>{"Listener.OnFive Invoke参数错误"});
+}
+
+TEST_F(GameEventCenterTest, ValuesThatNameNoEventWorkLikeAnyOther) {
+    Listener a{&journal, "a"};
+    Listener b{&journal, "b"};
+    for (const GameEventID id :
+         {static_cast<GameEventID>(-1), static_cast<GameEventID>(GameEventIDCount), static_cast<GameEventID>(5000)}) {
+        center.RegisterEvent(id, ENGINE_DELEGATE(&a, &Listener::OnInt));
+        center.RegisterEvent(id, ENGINE_DELEGATE(&b, &Listener::OnInt));
+        center.Post(id, static_cast<int>(id));
+        center.UnRegisterEvent(id, ENGINE_DELEGATE(&a, &Listener::OnInt));
+        EXPECT_EQ(center.HandlerCount(id), 1);
+    }
+    center.Post(GameEventID::RoundStart, 1);  // the named ids keep their own lists
+    EXPECT_EQ(journal, (std::vector<std::string>{"a:-1", "b:-1", "a:128", "b:128", "a:5000", "b:5000"}));
+    center.Clear();
+    EXPECT_EQ(center.HandlerCount(static_cast<GameEventID>(5000)), 0);
+}
+
+TEST_F(GameEventCenterTest, HandlersOfEveryFormShareOneOrderAndOneSignatureCheck) {
+    // Members named at compile time are called directly; lambdas, run-time bindings and
+    // handlers taking other string types through a kept copy of their delegate.
+    struct Views {
+        std::vector<std::string>* journal;
+        void OnView(std::string_view text) { journal->push_back("view:" + std::string(text)); }
+        void OnCopy(std::string text) { journal->push_back("copy:" + text); }
+    } views{&journal};
+    Listener direct{&journal, "direct"};
+    Listener runTime{&journal, "runtime"};
+    center.RegisterEvent(GameEventID::RunFindPath, ENGINE_DELEGATE(&views, &Views::OnView));
+    center.RegisterEvent(GameEventID::RunFindPath, ENGINE_DELEGATE(&direct, &Listener::OnText));
+    center.RegisterEvent(GameEventID::RunFindPath,
+                         engine::Delegate<void(const std::string&)>(
+                             [this](const std::string& text) { journal.push_back("lambda:" + text); }));
+    center.RegisterEvent(GameEventID::RunFindPath,
+                         engine::BindDelegate(&runTime, &Listener::OnText, "&Listener::OnText"));
+    center.RegisterEvent(GameEventID::RunFindPath, ENGINE_DELEGATE(&views, &Views::OnCopy));
+    center.RegisterEvent(GameEventID::RunFindPath, ENGINE_DELEGATE(&direct, &Listener::OnInt));
+
+    center.Post(GameEventID::RunFindPath, "gate");
+    EXPECT_EQ(journal,
+              (std::vector<std::string>{"view:gate", "direct:gate", "lambda:gate", "runtime:gate", "copy:gate"}));
+    EXPECT_EQ(log.Errors(), std::vector<std::string>{"Listener.OnInt Invoke参数错误"});
+
+    // One registration per identity, whichever form made the delegate.
+    center.RegisterEvent(GameEventID::RunFindPath,
+                         engine::BindDelegate(&direct, &Listener::OnText, "&Listener::OnText"));
+    center.UnRegisterEvent(GameEventID::RunFindPath, ENGINE_DELEGATE(&runTime, &Listener::OnText));
+    EXPECT_EQ(center.HandlerCount(GameEventID::RunFindPath), 5);
+    EXPECT_EQ(log.Errors().back(), "Listener.OnText 重复注册事件");
 }
 
 TEST(ActionDelegateTest, InvokesEightArgumentHandlers) {

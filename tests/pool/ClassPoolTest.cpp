@@ -153,6 +153,46 @@ TEST_F(ClassPoolTest, ReturnEndsTheLuaHandlesOfAnInstance) {
     Pools().DespawnClass(item);
 }
 
+TEST_F(ClassPoolTest, ALifelineIsEndedWhateverTheTypeReturnedBefore) {
+    // A pool asks each run-time type for a lifeline once in a run; another type in between asks again.
+    auto& pool = Pools().GetClassPool(typeid(Scripted));
+    auto* scripted = new Scripted();
+    auto* again = new Scripted();
+    const auto scriptedToken = scripted->LuaToken();
+    const auto againToken = again->LuaToken();
+    pool.Despawn(new Pooled());
+    pool.Despawn(scripted);
+    pool.Despawn(new Pooled());
+    pool.Despawn(again);
+    EXPECT_TRUE(scriptedToken.expired());
+    EXPECT_TRUE(againToken.expired());
+    EXPECT_FALSE(scripted->LuaToken().expired());
+    Pools().Clear();
+}
+
+TEST_F(ClassPoolTest, ReturnsAreStampedWithTheServerTimeOfTheFramesFirstReturn) {
+    auto& pool = Pools().GetClassPool(typeid(Pooled));
+    auto* first = Pools().SpawnClass<Pooled>();
+    auto* second = Pools().SpawnClass<Pooled>();
+    auto* third = Pools().SpawnClass<Pooled>();
+    const std::int64_t start = clock.now;
+    Pools().DespawnClass(first);
+    clock.now = start + 500;
+    Pools().DespawnClass(second);  // the same frame: stamped at `start`
+    FrameAfter(500);
+    Pools().DespawnClass(third);  // the next frame's first return reads the clock again
+
+    clock.now = start + 60000;
+    pool.OnUpdate();
+    EXPECT_EQ(pool.GetItemCount(), 1);
+    clock.now = start + 60999;
+    pool.OnUpdate();
+    EXPECT_EQ(pool.GetItemCount(), 1);
+    clock.now = start + 61000;
+    pool.OnUpdate();
+    EXPECT_EQ(pool.GetItemCount(), 0);
+}
+
 TEST_F(ClassPoolTest, HandlesTakeNewSerialsAndResetWhenReturned) {
     auto* handler = Pools().SpawnClass<BrennoAsset::AsssetHandler>();
     handler->Init();
@@ -198,6 +238,29 @@ TEST(AddressSetTest, KeepsMembershipThroughGrowthAndRemovals) {
         ASSERT_TRUE(set.Add(&objects[i]));
     }
     EXPECT_EQ(set.Count(), 1000);
+}
+
+// Runs of neighbours in windows a table's span apart (the low bits of the windows agree).
+TEST(AddressSetTest, KeepsMembershipOfNeighboursInFarApartWindows) {
+    std::vector<const void*> addresses;
+    for (std::uintptr_t window = 0; window < 64; ++window) {
+        for (std::uintptr_t neighbour = 0; neighbour < 16; ++neighbour) {
+            addresses.push_back(
+                reinterpret_cast<const void*>(0x10000000 + window * (std::uintptr_t{1} << 20) + neighbour * 16));
+        }
+    }
+    BrennoAsset::AddressSet set;
+    for (const void* address : addresses) {
+        ASSERT_TRUE(set.Add(address));
+    }
+    for (std::size_t i = 0; i < addresses.size(); i += 2) {
+        ASSERT_TRUE(set.Remove(addresses[i]));
+    }
+    for (std::size_t i = 0; i < addresses.size(); ++i) {
+        ASSERT_EQ(set.Contains(addresses[i]), i % 2 != 0) << i;
+        ASSERT_EQ(set.Add(addresses[i]), i % 2 == 0) << i;
+    }
+    EXPECT_EQ(set.Count(), 1024);
 }
 
 }  // namespace
