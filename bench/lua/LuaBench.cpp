@@ -7,8 +7,10 @@
 // function on both sides), and C++ calling a Lua function against a bare
 // lua_pcall under the same traceback handler; reading a field and a static
 // field of a class (a getter called by the index functions) against a C
-// __index function, and calling a std::function value against a C closure over
-// a userdata. Figures are ns per call.
+// __index function (the static field also against that function behind a
+// read-only class table whose functions are in its __index table, as a bound
+// class keeps its statics), and calling a std::function value against a C
+// closure over a userdata. Figures are ns per call.
 #include "bench/support/FigureReport.h"
 #include "platform/lua/Lua.h"
 
@@ -114,6 +116,25 @@ void RegisterRawLimits(lua_State* L) {
     lua_setglobal(L, "RawLimits");
 }
 
+// A read-only class table (an empty proxy) whose __index is its table of
+// functions, and that table's __index the field's function.
+void RegisterRawClassLimits(lua_State* L) {
+    lua_newtable(L);
+    lua_createtable(L, 0, 2);
+    lua_createtable(L, 0, 1);
+    lua_pushcfunction(L, RawAdd);
+    lua_setfield(L, -2, "Add");
+    lua_createtable(L, 0, 1);
+    lua_pushcfunction(L, RawLimitsIndex);
+    lua_setfield(L, -2, "__index");
+    lua_setmetatable(L, -2);
+    lua_setfield(L, -2, "__index");
+    lua_pushcfunction(L, [](lua_State* S) { return luaL_error(S, "read-only"); });
+    lua_setfield(L, -2, "__newindex");
+    lua_setmetatable(L, -2);
+    lua_setglobal(L, "RawClassLimits");
+}
+
 // A C closure over the userdata of its state, as a std::function value is.
 int RawStepAdd(lua_State* L) {
     const auto* step = static_cast<const Step*>(lua_touserdata(L, lua_upvalueindex(1)));
@@ -158,6 +179,7 @@ lua::State& SharedState() {
         RegisterRawCounter(s->L());
         RegisterRawGauge(s->L());
         RegisterRawLimits(s->L());
+        RegisterRawClassLimits(s->L());
         RegisterRawStepAdd(s->L());
         s->SetGlobal("stepAdd", std::function<int(int)>([step = Step()](int x) { return x + step.step; }));
         s->DoString(R"(
@@ -177,6 +199,7 @@ lua::State& SharedState() {
             function rawField(n) local g, s = rawGauge, 0 for i = 1, n do s = s + g.step end return s end
             function staticField(n) local s = 0 for i = 1, n do s = s + Adder.limit end return s end
             function rawStaticField(n) local s = 0 for i = 1, n do s = s + RawLimits.limit end return s end
+            function rawClassStaticField(n) local s = 0 for i = 1, n do s = s + RawClassLimits.limit end return s end
             function stdFunction(n) local add = stepAdd for i = 1, n do add(i) end end
             function rawClosure(n) local add = rawStepAdd for i = 1, n do add(i) end end
         )");
@@ -234,6 +257,7 @@ void BM_LuaReadsBoundField(benchmark::State& state) { LuaLoop(state, "field"); }
 void BM_LuaReadsFieldThroughIndexFunction(benchmark::State& state) { LuaLoop(state, "rawField"); }
 void BM_LuaReadsBoundStaticField(benchmark::State& state) { LuaLoop(state, "staticField"); }
 void BM_LuaReadsStaticFieldThroughIndexFunction(benchmark::State& state) { LuaLoop(state, "rawStaticField"); }
+void BM_LuaReadsStaticFieldOfReadOnlyClassTable(benchmark::State& state) { LuaLoop(state, "rawClassStaticField"); }
 void BM_LuaCallsStdFunction(benchmark::State& state) { LuaLoop(state, "stdFunction"); }
 void BM_LuaCallsCClosureOverUserdata(benchmark::State& state) { LuaLoop(state, "rawClosure"); }
 
@@ -249,6 +273,7 @@ BENCHMARK(BM_LuaReadsBoundField);
 BENCHMARK(BM_LuaReadsFieldThroughIndexFunction);
 BENCHMARK(BM_LuaReadsBoundStaticField);
 BENCHMARK(BM_LuaReadsStaticFieldThroughIndexFunction);
+BENCHMARK(BM_LuaReadsStaticFieldOfReadOnlyClassTable);
 BENCHMARK(BM_LuaCallsStdFunction);
 BENCHMARK(BM_LuaCallsCClosureOverUserdata);
 BENCHMARK(BM_CppCallsLuaFunction);
@@ -268,6 +293,8 @@ int main(int argc, char** argv) {
          {"Lua reads a field of an object (int)", "BM_LuaReadsBoundField", "BM_LuaReadsFieldThroughIndexFunction"},
          {"Lua reads a static field of a class (int)", "BM_LuaReadsBoundStaticField",
           "BM_LuaReadsStaticFieldThroughIndexFunction"},
+         {"Lua reads a static field through a class table (int)", "BM_LuaReadsBoundStaticField",
+          "BM_LuaReadsStaticFieldOfReadOnlyClassTable"},
          {"Lua calls a std::function value (int)", "BM_LuaCallsStdFunction", "BM_LuaCallsCClosureOverUserdata"},
          {"C++ calls a Lua function (int)", "BM_CppCallsLuaFunction", "BM_RawPcallOfLuaFunction"}});
 }

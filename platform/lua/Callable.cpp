@@ -63,6 +63,8 @@ int PushCurrentException(lua_State* L) noexcept {
     return -1;
 }
 
+int GetterTrampoline(lua_State* L) { return Trampoline<Getter>(L); }
+
 void PushHeldMetatable(lua_State* L) {
     if (lua_rawgetp(L, LUA_REGISTRYINDEX, &kHeldMetatableKey) == LUA_TTABLE) return;
     lua_pop(L, 1);

@@ -71,24 +71,29 @@ template <class C>
     return value->Kind() == &kKindTag<C> ? static_cast<C*>(value) : nullptr;
 }
 
-// The held value of type C in the running closure's `upvalue`, or null (a
-// finalised one, or another value a script put there). Until a script
-// replaced an upvalue of a C function in this state the upvalue is the held
-// value the closure was made with, so only its kind is read (a finalised one
-// has none); after that HeldAt checks it whole.
+// The held value of type C at `index`, a closure's upvalue (or a copy of
+// one), or null (a finalised one, or another value a script put there). Until
+// a script replaced an upvalue of a C function in this state the upvalue is
+// the held value the closure was made with, so only its kind is read (a
+// finalised one has none); after that HeldAt checks it whole.
 template <class C>
-[[gnu::always_inline]] inline C* HeldUpvalue(lua_State* L, int upvalue) {
-    const int index = lua_upvalueindex(upvalue);
+[[gnu::always_inline]] inline C* HeldUpvalueAt(lua_State* L, int index) {
     if (CoreOf(L)->upvaluesReplaced) [[unlikely]]
         return HeldAt<C>(L, index);
     auto* value = static_cast<Held*>(lua_touserdata(L, index));
     return value->Kind() == &kKindTag<C> ? static_cast<C*>(value) : nullptr;
 }
 
+// The same for the running closure's `upvalue`.
+template <class C>
+[[gnu::always_inline]] inline C* HeldUpvalue(lua_State* L, int upvalue) {
+    return HeldUpvalueAt<C>(L, lua_upvalueindex(upvalue));
+}
+
 // Pushes a userdata holding a C constructed in place (Lua owns it).
 template <class C, class... A>
 C* PushHeld(lua_State* L, A&&... args) {
-    static_assert(std::is_base_of_v<HeldAs<C>, C> && std::is_final_v<C>);
+    static_assert(std::is_base_of_v<Held, C> && std::is_final_v<C>);
     static_assert(alignof(C) <= 8, "Lua aligns userdata to 8 bytes");
     void* memory = lua_newuserdatauv(L, sizeof(C), 0);
     // Constructed before the metatable is set so that a throwing constructor
@@ -148,13 +153,53 @@ int Trampoline(lua_State* L) {
     return Cross(L, [L, callable] { return callable->Invoke(L); });
 }
 
-// Pushes a Lua function named `name` that runs a C (constructed in place,
-// owned by Lua).
+// Pushes a Lua function named `name` that runs `trampoline` over a C
+// (constructed in place, owned by Lua).
 template <class C, class... A>
-void PushCallable(lua_State* L, std::string_view name, A&&... args) {
+void PushHeldClosure(lua_State* L, std::string_view name, lua_CFunction trampoline, A&&... args) {
     lua_pushlstring(L, name.data(), name.size());
     PushHeld<C>(L, std::forward<A>(args)...);
-    lua_pushcclosure(L, Trampoline<C>, kCallableUpvalue);
+    lua_pushcclosure(L, trampoline, kCallableUpvalue);
+}
+
+// The same with the trampoline of C.
+template <class C, class... A>
+void PushCallable(lua_State* L, std::string_view name, A&&... args) {
+    PushHeldClosure<C>(L, name, Trampoline<C>, std::forward<A>(args)...);
+}
+
+// The getter of a field or a property. Every getter, whatever it reads, is
+// of this one kind and its closure runs one trampoline (GetterTrampoline), so
+// that an index function that finds a getter's closure in a member table
+// knows it and reads through the getter without a Lua call (CallGetter).
+// Getters whose closures are swapped read their own member: each checks its
+// own self.
+class Getter : public HeldAs<Getter> {
+public:
+    // The call as Lua makes it.
+    virtual int Invoke(lua_State* L) = 0;
+    // The read on behalf of an index function: self (for a member) at index
+    // 1 and the getter's closure, whose name errors give, at `closure`;
+    // pushes one value and returns 1.
+    virtual int Read(lua_State* L, int closure) = 0;
+};
+
+int GetterTrampoline(lua_State* L);
+
+// Calls the function on top of the stack, which an index function found in a
+// table of getters, with self at index 1 (`member`) or without arguments, and
+// leaves its one result on top; returns 1. A getter's own closure is read
+// through its getter; anything else a script put in the table is called
+// through Lua. Inline: every read of a field or a property makes one.
+[[gnu::always_inline]] inline int CallGetter(lua_State* L, bool member) {
+    const int closure = lua_gettop(L);
+    if (lua_tocfunction(L, closure) == GetterTrampoline && lua_getupvalue(L, closure, kCallableUpvalue)) {
+        if (Getter* getter = HeldUpvalueAt<Getter>(L, -1)) return Cross(L, [&] { return getter->Read(L, closure); });
+        lua_pop(L, 1);
+    }
+    if (member) lua_pushvalue(L, 1);
+    lua_call(L, member ? 1 : 0, 1);
+    return 1;
 }
 
 // A callable over a function object taking the Lua state.

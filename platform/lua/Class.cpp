@@ -39,13 +39,10 @@ struct ClassHandle final : HeldAs<ClassHandle> {
     return handle ? handle->cls : nullptr;
 }
 
-// Looks the key at index 2 up in `own` and then in the same member table of
-// every bound base; pushes the value and returns true, or pushes nothing.
-// A hit in a base is remembered in `own`.
-bool Lookup(lua_State* L, int own, const ClassInfo* cls, MemberTable which) {
-    lua_pushvalue(L, 2);
-    if (lua_rawget(L, own) != LUA_TNIL) return true;
-    lua_pop(L, 1);
+// Looks the key at index 2 up in the same member table as `own` of every
+// bound base of `cls`; pushes the value and returns true, or pushes nothing.
+// A hit is remembered in `own`.
+bool LookupInBases(lua_State* L, int own, const ClassInfo* cls, MemberTable which) {
     for (const ClassInfo* base = cls ? cls->parent : nullptr; base; base = base->parent) {
         if (!PushMetatable(L, *base)) continue;
         if (lua_rawgetp(L, -1, KeyOf(which)) == LUA_TTABLE) {
@@ -65,29 +62,35 @@ bool Lookup(lua_State* L, int own, const ClassInfo* cls, MemberTable which) {
     return false;
 }
 
+// The same, looking in `own` first.
+bool Lookup(lua_State* L, int own, const ClassInfo* cls, MemberTable which) {
+    lua_pushvalue(L, 2);
+    if (lua_rawget(L, own) != LUA_TNIL) return true;
+    lua_pop(L, 1);
+    return LookupInBases(L, own, cls, which);
+}
+
 const char* KeyText(lua_State* L) { return lua_type(L, 2) == LUA_TSTRING ? lua_tostring(L, 2) : "?"; }
 
 // These metamethods use only the Lua API and keep no C++ state, so the Lua
-// errors they raise unwind nothing but their own frame.
+// errors they raise unwind nothing but their own frame. A getter they read
+// through (CallGetter) runs in a native scope of its own, whose error is
+// raised after the getter returned.
 
 // Upvalues: methods, getters, class. A method of the class itself, the usual
 // case, is one raw lookup; the class is read only when the lookup goes on.
-// Only indices 1 and 2 are read, so the stack needs no trimming first (a
-// missing argument reads as nil).
+// Only indices 1 and 2 are read, and the result is the top value, so neither
+// the arguments nor a missed lookup's nil are trimmed (a missing argument
+// reads as nil).
 int IndexObject(lua_State* L) {
     if (!UpvaluesIntact(L, 2, 3)) [[unlikely]]
         return RaiseReplacedUpvalue(L, "__index");
     lua_pushvalue(L, 2);
     if (lua_rawget(L, lua_upvalueindex(1)) != LUA_TNIL) return 1;
-    lua_pop(L, 1);
     const ClassInfo* cls = ClassUpvalue(L, 3);
     if (!cls) return RaiseReplacedUpvalue(L, "__index");
-    if (Lookup(L, lua_upvalueindex(1), cls, MemberTable::Methods)) return 1;
-    if (Lookup(L, lua_upvalueindex(2), cls, MemberTable::Getters)) {
-        lua_pushvalue(L, 1);
-        lua_call(L, 1, 1);
-        return 1;
-    }
+    if (LookupInBases(L, lua_upvalueindex(1), cls, MemberTable::Methods)) return 1;
+    if (Lookup(L, lua_upvalueindex(2), cls, MemberTable::Getters)) return CallGetter(L, true);
     lua_pushnil(L);
     return 1;
 }
@@ -124,7 +127,7 @@ int IndexStaticProperty(lua_State* L) {
     if (!UpvaluesIntact(L, 1, 0)) [[unlikely]]
         return RaiseReplacedUpvalue(L, "__index");
     lua_pushvalue(L, 2);
-    if (lua_rawget(L, lua_upvalueindex(1)) != LUA_TNIL) lua_call(L, 0, 1);
+    if (lua_rawget(L, lua_upvalueindex(1)) != LUA_TNIL) return CallGetter(L, false);
     return 1;
 }
 

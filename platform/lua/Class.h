@@ -95,7 +95,7 @@ public:
     template <class M, class C>
     Class& ReadOnlyField(const char* name, M C::*member) {
         static_assert(std::is_base_of_v<C, T>);
-        return Bind<T>(detail::MemberTable::Getters, name, detail::FieldGetter<C, M>(member));
+        return BindGetter<T>(detail::MemberTable::Getters, name, detail::FieldGetter<C, M>(member));
     }
 
     // A getter, and a setter unless the property is read-only.
@@ -160,6 +160,12 @@ private:
         return Set(which, name);
     }
 
+    template <class Self, class G>
+    Class& BindGetter(detail::MemberTable which, const char* name, G getter) {
+        detail::PushGetter<Self>(m_L, Site(name), std::move(getter));
+        return Set(which, name);
+    }
+
     template <class Self, auto... F>
     Class& BindFixed(detail::MemberTable which, const char* name) {
         detail::PushFixed<Self, F...>(m_L, Site(name));
@@ -169,7 +175,7 @@ private:
     template <class Self, class G, class... S>
     Class& BindProperty(detail::MemberTable getters, detail::MemberTable setters, const char* name, G getter,
                         S... setter) {
-        Bind<Self>(getters, name, std::move(getter));
+        BindGetter<Self>(getters, name, std::move(getter));
         if constexpr (sizeof...(S) == 1) Bind<Self>(setters, name, std::move(setter)...);
         return *this;
     }

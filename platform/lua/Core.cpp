@@ -21,26 +21,20 @@ int Traceback(lua_State* L) {
 
 }  // namespace
 
-void StateCore::QueueRelease(int ref) {
-    std::lock_guard lock(releasedMutex);
-    if (main) released.push_back(ref);
-}
-
-void PushTraceback(lua_State* L) { lua_pushcfunction(L, Traceback); }
-
-void ProtectedCallAt(lua_State* L, int handler, int nargs, int nresults) {
-    StateCore* core = CoreOf(L);
-    const bool savedEnforce = core->EnforcesLimit();
-    core->SetEnforceLimit(true);
-    const int status = lua_pcall(L, nargs, nresults, handler);
-    core->SetEnforceLimit(savedEnforce);
-    if (status == LUA_OK) return;
+void ThrowCallError(lua_State* L) {
     std::size_t size = 0;
     const char* text = lua_tolstring(L, -1, &size);
     std::string message = text ? std::string(text, size) : std::string("(error object is not a string)");
     lua_pop(L, 1);
     throw LuaException(message);
 }
+
+void StateCore::QueueRelease(int ref) {
+    std::lock_guard lock(releasedMutex);
+    if (main) released.push_back(ref);
+}
+
+void PushTraceback(lua_State* L) { lua_pushcfunction(L, Traceback); }
 
 void ProtectedCall(lua_State* L, int nargs, int nresults) {
     const int base = lua_gettop(L) - nargs;

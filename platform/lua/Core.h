@@ -73,10 +73,22 @@ inline StateCore* CoreOf(lua_State* L) { return *static_cast<StateCore**>(lua_ge
 // Calls the function below `nargs` arguments on top of the stack under a
 // traceback handler; an error is popped and thrown as LuaException.
 void ProtectedCall(lua_State* L, int nargs, int nresults);
-// The same with the handler already pushed at `handler` (below the function),
-// which stays on the stack.
+// Pushes the traceback handler of ProtectedCall.
 void PushTraceback(lua_State* L);
-void ProtectedCallAt(lua_State* L, int handler, int nargs, int nresults);
+// Pops the error of a failed protected call and throws it as LuaException.
+[[noreturn, gnu::cold]] void ThrowCallError(lua_State* L);
+// ProtectedCall with the handler already pushed at `handler` (below the
+// function), which stays on the stack. Inline: every call of a Lua function
+// from compiled code makes one.
+inline void ProtectedCallAt(lua_State* L, int handler, int nargs, int nresults) {
+    StateCore* core = CoreOf(L);
+    const bool savedEnforce = core->EnforcesLimit();
+    core->SetEnforceLimit(true);
+    const int status = lua_pcall(L, nargs, nresults, handler);
+    core->SetEnforceLimit(savedEnforce);
+    if (status != LUA_OK) [[unlikely]]
+        ThrowCallError(L);
+}
 
 // Entered by every native function called from Lua (inline: it is on every crossing).
 class NativeScope {
@@ -97,7 +109,9 @@ private:
 // Restores the stack height when compiled code leaves a block, also by an exception.
 class StackGuard {
 public:
-    explicit StackGuard(lua_State* L) : m_L(L), m_top(lua_gettop(L)) {}
+    explicit StackGuard(lua_State* L) : StackGuard(L, lua_gettop(L)) {}
+    // With the height already known.
+    StackGuard(lua_State* L, int top) : m_L(L), m_top(top) {}
     ~StackGuard() { lua_settop(m_L, m_top); }
     StackGuard(const StackGuard&) = delete;
     StackGuard& operator=(const StackGuard&) = delete;

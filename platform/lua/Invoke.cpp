@@ -2,7 +2,12 @@
 
 namespace lua::detail {
 
-std::string SiteName::Text(lua_State* L) const { return ClosureName(L); }
+std::string SiteName::Text(lua_State* L) const {
+    if (m_closure == 0) return ClosureName(L);
+    StackGuard guard(L);
+    const bool named = lua_getupvalue(L, m_closure, 1) && lua_type(L, -1) == LUA_TSTRING;
+    return named ? lua_tostring(L, -1) : "?";
+}
 
 void ThrowBadArgument(lua_State* L, SiteName site, int position, const TypeError& error) {
     throw std::runtime_error("bad argument #" + std::to_string(position) + " to '" + site.Text(L) + "' (" +

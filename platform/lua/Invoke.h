@@ -99,10 +99,17 @@ struct Arg {
 };
 
 // The name a bound function's errors give it ('Class.Method'): its closure's
-// first upvalue, read only when an error is reported.
+// first upvalue, read only when an error is reported. The closure is the
+// running one, or for a getter read by an index function the getter's.
 class SiteName {
 public:
+    SiteName() = default;
+    // The closure at the absolute index `closure`.
+    explicit SiteName(int closure) : m_closure(closure) {}
     std::string Text(lua_State* L) const;
+
+private:
+    int m_closure = 0;
 };
 
 [[noreturn]] void ThrowBadArgument(lua_State* L, SiteName site, int position, const TypeError& error);
@@ -319,6 +326,39 @@ private:
 template <class Self, class... F>
 void PushBound(lua_State* L, std::string_view site, F... f) {
     PushCallable<BoundFunction<Self, F...>>(L, site, std::move(f)...);
+}
+
+// A getter that takes no argument but self (fields, most properties).
+template <class Self, class G>
+class BoundGetter final : public Getter {
+    static_assert(Invoker<Self, G>::kArgs == 0, "Read passes no argument");
+
+public:
+    explicit BoundGetter(G get) : m_get(std::move(get)) {}
+
+    int Invoke(lua_State* L) override { return Overloads<Self, G>::Call(L, SiteName(), m_get); }
+
+    int Read(lua_State* L, int closure) override {
+        const int results = Invoker<Self, G>::Call(L, m_get, SiteName(closure));
+        if (results == 0)
+            lua_pushnil(L);
+        else if (results > 1)
+            lua_pop(L, results - 1);
+        return 1;
+    }
+
+private:
+    G m_get;
+};
+
+// Pushes the closure of a getter; one that takes arguments besides self is an
+// ordinary callable, which index functions call through Lua.
+template <class Self, class G>
+void PushGetter(lua_State* L, std::string_view site, G get) {
+    if constexpr (Invoker<Self, G>::kArgs == 0)
+        PushHeldClosure<BoundGetter<Self, G>>(L, site, GetterTrampoline, std::move(get));
+    else
+        PushBound<Self>(L, site, std::move(get));
 }
 
 template <class R, class... A>

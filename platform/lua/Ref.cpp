@@ -63,10 +63,7 @@ void Ref::Push(lua_State* L) const {
     lua_rawgeti(L, LUA_REGISTRYINDEX, m_ref);
 }
 
-lua_State* Ref::Thread() const {
-    if (!m_core || !m_core->main) throw LuaException("the Lua state of this reference is closed or it is empty", "");
-    return m_core->Thread();
-}
+void Ref::ThrowClosed() { throw LuaException("the Lua state of this reference is closed or it is empty", ""); }
 
 int Ref::Type() const {
     if (!Valid()) return LUA_TNIL;

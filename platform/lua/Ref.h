@@ -36,7 +36,11 @@ public:
     // Pushes the value, or nil when empty, on `L` (any thread of the state).
     void Push(lua_State* L) const;
     // The thread compiled code should call on: the one that called out of Lua last.
-    lua_State* Thread() const;
+    lua_State* Thread() const {
+        if (!m_core || !m_core->main) [[unlikely]]
+            ThrowClosed();
+        return m_core->Thread();
+    }
     int Type() const;
     // The identity of the referenced table, function or userdata (null when empty).
     const void* Address() const;
@@ -44,6 +48,8 @@ public:
     friend bool operator==(const Ref& a, const Ref& b);
 
 protected:
+    [[noreturn]] static void ThrowClosed();
+
     std::shared_ptr<detail::StateCore> m_core;
     int m_ref = LUA_NOREF;
 };

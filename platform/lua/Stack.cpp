@@ -44,6 +44,10 @@ std::string CheckString(lua_State* L, int index) {
     return result;
 }
 
+void ThrowBadResult(int position, const TypeError& error) {
+    throw LuaException("bad result #" + std::to_string(position) + " (" + error.what() + ")", "");
+}
+
 void PushTableOf(lua_State* L, const Ref& ref) {
     if (!ref.Valid()) throw LuaException("attempt to use an empty table reference", "");
     ref.Push(L);

@@ -384,18 +384,35 @@ void PushRef(lua_State* L, T& value, int owner) {
 
 template <class T>
 T ReadResult(lua_State* L, int index) {
-    if constexpr (std::is_arithmetic_v<T> || std::is_enum_v<T> || std::is_same_v<T, std::string>) {
+    if constexpr (std::is_integral_v<T> && !std::is_same_v<T, bool>) {
+        // One type test decides the usual result, an integer in range, and a
+        // missing one; anything else is decided by the argument rule.
+        const int type = lua_type(L, index);
+        if (type == LUA_TNUMBER) [[likely]] {
+            int integral = 0;
+            const lua_Integer v = lua_tointegerx(L, index, &integral);
+            if (integral && IntegerRange<T>::Holds(v)) [[likely]]
+                return static_cast<T>(v);
+        } else if (type == LUA_TNIL || type == LUA_TNONE) {
+            return T{};
+        }
+        return CheckNonInteger<T>(L, index, Traits<T>::Name());
+    } else if constexpr (std::is_arithmetic_v<T> || std::is_enum_v<T> || std::is_same_v<T, std::string>) {
         if (lua_isnoneornil(L, index)) return T{};
     }
     return Traits<T>::Get(L, index);
 }
 
+[[noreturn]] void ThrowBadResult(int position, const TypeError& error);
+
+// Inline, with the message built out of line: every call of a Lua function
+// from compiled code that takes a result reads one.
 template <class T>
-T ReadResultAt(lua_State* L, int index, int position) {
+[[gnu::always_inline]] inline T ReadResultAt(lua_State* L, int index, int position) {
     try {
         return ReadResult<T>(L, index);
     } catch (const TypeError& e) {
-        throw LuaException("bad result #" + std::to_string(position) + " (" + e.what() + ")", "");
+        ThrowBadResult(position, e);
     }
 }
 
@@ -476,11 +493,13 @@ void Table::ForEach(F&& f) const {
 template <class R, class... A>
 R Function::Call(const A&... args) const {
     lua_State* L = Thread();
-    detail::StackGuard guard(L);
-    if (!Valid()) throw LuaException("attempt to call an empty Lua function", "");
+    if (m_ref <= 0) throw LuaException("attempt to call an empty Lua function", "");
+    // L is a thread of this reference's state (Thread() checked it is open),
+    // so the function is read from the registry without Push's checks.
+    const int handler = lua_gettop(L) + 1;
+    detail::StackGuard guard(L, handler - 1);
     detail::PushTraceback(L);
-    const int handler = lua_gettop(L);
-    Push(L);
+    lua_rawgeti(L, LUA_REGISTRYINDEX, m_ref);
     (detail::Push(L, args), ...);
     if constexpr (std::is_void_v<R>) {
         detail::ProtectedCallAt(L, handler, sizeof...(A), 0);

@@ -182,6 +182,43 @@ TEST_F(Binding, WrongSelfOrArgumentIsALuaErrorNamingTheMethod) {
     EXPECT_EQ(ship.hp, 10);
 }
 
+// The index functions read a getter without a Lua call; what they read is
+// what calling the getter with the object alone gives, whatever a script put
+// in the tables of getters.
+TEST_F(Binding, AGetterReadsAsACallWithTheObjectAlone) {
+    lua::Class<Ship, Unit>(state, "Game.Ship")
+        .Property("Spot", &Ship::Position)
+        .Property("Extra", [](const Ship&, std::optional<int> extra) { return extra.value_or(-1); })
+        .Property("Nothing", [](const Ship&) {});
+    Ship ship;
+    Pooled pooled;
+    state.SetGlobal("ship", &ship);
+    state.SetGlobal("pooled", &pooled);
+    state.DoString(R"(
+        local function up(f, n) local _, value = debug.getupvalue(f, n) return value end
+        getters = up(debug.getmetatable(ship).__index, 2)
+        staticGetters = up(debug.getmetatable(debug.getmetatable(Game.Ship).__index).__index, 1)
+        pooledGetters = up(debug.getmetatable(pooled).__index, 2)
+        spot, extra, nothingIsNil = ship.Spot, ship.Extra, ship.Nothing == nil
+        getters.Lua = function(self, more) return rawequal(self, ship) and more == nil end
+        getters.Static = staticGetters.limit
+        getters.Pooled = pooledGetters.value
+        staticGetters.Member = getters.name
+        lua, static = ship.Lua, ship.Static
+    )");
+    EXPECT_EQ(state.GetGlobal<float>("spot"), 1.0f) << "the first of the results";
+    EXPECT_EQ(state.GetGlobal<int>("extra"), -1) << "an argument besides self reads as missing";
+    EXPECT_TRUE(state.GetGlobal<bool>("nothingIsNil"));
+    EXPECT_TRUE(state.GetGlobal<bool>("lua")) << "a Lua function is called with the object alone";
+    EXPECT_EQ(state.GetGlobal<int>("static"), g_limit);
+    EXPECT_NE(ErrorOf("return ship.Pooled").find("bad self to 'Pooled.value' (Pooled expected, got Ship)"),
+              std::string::npos)
+        << ErrorOf("return ship.Pooled");
+    EXPECT_NE(ErrorOf("return Game.Ship.Member").find("bad self to 'Ship.name' (Ship expected, got"),
+              std::string::npos)
+        << ErrorOf("return Game.Ship.Member");
+}
+
 TEST_F(Binding, ACallableFinalisedByHandStaysGone) {
     state.SetGlobal("counter", std::function<int()>([] { return 7; }));
     const std::string finalise = R"(
