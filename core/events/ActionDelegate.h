@@ -102,7 +102,7 @@ private:
     using Call = void (*)(const void* target, const Args&... args);
     using ErasedCall = void (*)();
 
-    // What a call reads comes first, in one cache line.
+    // What a call reads comes first, side by side.
     struct Handler {
         const std::type_info* signature;  // of its Call
         ErasedCall call;
