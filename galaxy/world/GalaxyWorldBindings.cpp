@@ -10,6 +10,7 @@
 #include "galaxy/world/GalaxySceneManager.h"
 #include "galaxy/world/GalaxySelectFactionsCameraCtrl.h"
 #include "platform/lua/Lua.h"
+#include "protocol/lua/MessageTraits.h"
 
 LUA_BINDING(GalaxyWorld) {
     using namespace game;
@@ -63,6 +64,16 @@ LUA_BINDING(GalaxyWorld) {
         .Method<&GalaxyManager::Ready>("Ready")
         .Method<&GalaxyManager::ReqEnterRoomFromMain>("ReqEnterRoomFromMain")
         .Method<&GalaxyManager::ReqEnterRoom>("ReqEnterRoom")
+        .Method<&GalaxyManager::ResGetAllInfo>("ResGetAllInfo")
+        .Method<&GalaxyManager::SetGalalxyRoom>("SetGalalxyRoom")
+        .Method<&GalaxyManager::ResEnterRoom>("ResEnterRoom")
+        .Method<&GalaxyManager::ResGetAllDoors>("ResGetAllDoors")
+        // Scripts give the room info alone; the enter reply's form stays with the handlers, since
+        // both arrive as tables and could not be told apart.
+        .Method<[](GalaxyManager& m, const pb::ProtoGalaxyRoomInfo& roomInfo) { m.RefreshRoomInfo(roomInfo); }>(
+            "RefreshRoomInfo")
+        .Method<&GalaxyManager::ResExitRoom>("ResExitRoom")
+        .Method<&GalaxyManager::OnChallangeGalaxyEnemy>("OnChallangeGalaxyEnemy")
         .Method<&GalaxyManager::OnEnterGalaxyScene>("OnEnterGalaxyScene")
         .Method<&GalaxyManager::OnEnterUniverseScene>("OnEnterUniverseScene")
         .Method<&GalaxyManager::Pause>("Pause")
@@ -116,12 +127,19 @@ LUA_BINDING(GalaxyWorld) {
         .Method<&GalaxyManager::GetSelfPlayerStarPort>("GetSelfPlayerStarPort")
         .Method<&GalaxyManager::StartChallengeGensPort>("StartChallengeGensPort")
         .Method<&GalaxyManager::PlaceGalaxyPortReq>("PlaceGalaxyPortReq")
-        .Method<[](GalaxyManager& m, int64_t srlId) { m.PlacePlayerPort(srlId); }>("PlacePlayerPort")
+        .Method<[](GalaxyManager& m, int64_t srlId) { m.PlacePlayerPort(srlId); },
+                [](GalaxyManager& m, const pb::ProtoPlayerStarPortInfo& data) { m.PlacePlayerPort(data); }>(
+            "PlacePlayerPort")
+        .Method<&GalaxyManager::PlaceNewGensPort>("PlaceNewGensPort")
+        .Method<&GalaxyManager::UpdateGensPortData>("UpdateGensPortData")
         .Method<&GalaxyManager::CheckCanPlaceGensGalaxyPort>("CheckCanPlaceGensGalaxyPort")
         .Method<&GalaxyManager::CheckNewGensGalaxyPortExist>("CheckNewGensGalaxyPortExist")
         .Method<&GalaxyManager::RecycleGensPort>("RecycleGensPort")
         .Method<&GalaxyManager::GensPortTransportSkip>("GensPortTransportSkip")
         .Method<&GalaxyManager::DeclareStellar>("DeclareStellar")
+        .Method<&GalaxyManager::DecalareInStellar>("DecalareInStellar")
+        .Method<&GalaxyManager::StellarBattleSunFinished>("StellarBattleSunFinished")
+        .Method<&GalaxyManager::OnBattleSunMonsterChange>("OnBattleSunMonsterChange")
         .Method<&GalaxyManager::MainShipAddNewPassiveSkill>("MainShipAddNewPassiveSkill")
         .Method<&GalaxyManager::MainShipUpgradePassiveSkill>("MainShipUpgradePassiveSkill")
         .Method<[](const GalaxyManager& m, int32_t buffType, std::optional<int32_t> condition) {
@@ -141,6 +159,7 @@ LUA_BINDING(GalaxyWorld) {
         .Method<&GalaxyManager::GetMaxGalaxyBagItemGridNum>("GetMaxGalaxyBagItemGridNum")
         .Method<&GalaxyManager::GetMaxGalaxyBagLoad>("GetMaxGalaxyBagLoad")
         .Method<&GalaxyManager::GetCurGalaxyBagLoad>("GetCurGalaxyBagLoad")
+        .Method<&GalaxyManager::GetMyTotalShipEnergyData>("GetMyTotalShipEnergyData")
         .Method<&GalaxyManager::GalaxyFindPath>("GalaxyFindPath")
         .Method<&GalaxyManager::FindGensPortPathDistance>("FindGensPortPathDistance")
         .Method<&GalaxyManager::GetTotalGensPortTransPath>("GetTotalGensPortTransPath")

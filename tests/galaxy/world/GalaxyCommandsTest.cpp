@@ -4,6 +4,8 @@
 
 #include "config/tables/CSVGalaxyPortConfig.h"
 #include "platform/engine/Time.h"
+#include "platform/lua/Bindings.h"
+#include "platform/lua/State.h"
 #include "tests/galaxy/world/GalaxyWorldFixture.h"
 
 namespace game::testing {
@@ -151,6 +153,34 @@ TEST_F(GalaxyCommandsTest, TheUnionPortSkipWidensTheSourceWithItsSignAndCancelsT
     EXPECT_EQ(request.targetGensPortSrlId(), 7);
     EXPECT_EQ(request.targetGalaxyId(), 12);
     EXPECT_EQ(followCancels, 1);
+}
+
+TEST_F(GalaxyCommandsTest, ScriptsGiveAndTakeMessagesAsTables) {
+    EnterGalaxy5();
+    lua::State lua;
+    lua::Bindings::ApplyAll(lua);
+    lua.SetGlobal("manager", &Manager());
+    lua.DoString(
+        "manager:RefreshRoomInfo({ myFighterInfo = { shipEnergy = {"
+        "    { shipId = 3, shipSrlId = 30, energy = 2.5 }, { shipId = 4, shipSrlId = 40, energy = 1 } } } }) "
+        "local energy = manager:GetMyTotalShipEnergyData() "
+        "count, shipId, srlId, value = #energy, energy[2].shipId, energy[2].shipSrlId, energy[1].energy "
+        "ok, message = pcall(manager.RefreshRoomInfo, manager,"
+        "    { myFighterInfo = { shipEnergy = { { energy = 'full' } } } }) "
+        "notATable = pcall(manager.RefreshRoomInfo, manager, 7) "
+        "after = #manager:GetMyTotalShipEnergyData()",
+        "chunk");
+    EXPECT_EQ(lua.GetGlobal<int>("count"), 2);
+    EXPECT_EQ(lua.GetGlobal<int>("shipId"), 4);
+    EXPECT_EQ(lua.GetGlobal<int64_t>("srlId"), 40);
+    EXPECT_FLOAT_EQ(lua.GetGlobal<float>("value"), 2.5f);
+    // A table that does not fit the message fails the call and leaves the room data as it was.
+    EXPECT_FALSE(lua.GetGlobal<bool>("ok"));
+    EXPECT_NE(lua.GetGlobal<std::string>("message").find("ProtoGalaxyRoomInfo: myFighterInfo.shipEnergy[1].energy"),
+              std::string::npos)
+        << lua.GetGlobal<std::string>("message");
+    EXPECT_FALSE(lua.GetGlobal<bool>("notATable"));
+    EXPECT_EQ(lua.GetGlobal<int>("after"), 2);
 }
 
 }  // namespace
