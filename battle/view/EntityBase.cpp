@@ -18,6 +18,12 @@ using Method = methods::EntityBase;
 
 BrennoAsset::ObjectPoolManager& Pools() { return BrennoAsset::ObjectPoolManager::Instance(); }
 
+// The object pools' key of the row's asset, without a copy per spawn and return.
+const std::string& AssetPath(const CSV::CSVAssetConfig& row) {
+    static const std::string none;
+    return row.sPath ? *row.sPath : none;
+}
+
 // Gives a container back and forgets it.
 template <class Container>
 void GiveBack(Container*& container) {
@@ -60,7 +66,7 @@ void EntityBase::LoadEntity() {
     HOTFIX_HOOK(Method::LoadEntity, void, this);
     m_BattleEntityState = EBattleEntityState::LoadingEntity;
     BrennoAsset::AsssetHandler* handler = Pools().SpawnGameObjectSync(
-        m_AssetConfig->sPath.value_or(""), [this](engine::GameObject* obj) { LoadedCall(obj); });
+        AssetPath(*m_AssetConfig), [this](engine::GameObject* obj) { LoadedCall(obj); });
     // Delivered at once, the entity keeps the handle until its Clear.
     m_AssetHandler = handler;
 }
@@ -327,7 +333,7 @@ void EntityBase::DisposeEntity() {
         return;
     }
     if (m_AssetConfig) {
-        Pools().DespawnObject(m_AssetConfig->sPath.value_or(""),
+        Pools().DespawnObject(AssetPath(*m_AssetConfig),
                               engine::Ref<engine::Object>(m_CacheTransform->gameObject()));
     }
     m_BattleEntityState = EBattleEntityState::Recycle;

@@ -20,6 +20,12 @@ using Method = methods::FlyWordItemLogic;
 
 BrennoAsset::ObjectPoolManager& Pools() { return BrennoAsset::ObjectPoolManager::Instance(); }
 
+// The object pools' key of the word, made once: a word is spawned at every hit.
+const std::string& WordPath() {
+    static const std::string path(FlyWordItemLogic::kPath);
+    return path;
+}
+
 }  // namespace
 
 void FlyWordItemLogic::Init(int32_t flyWordCfgId, engine::Vector2 initPos, int32_t damageValue,
@@ -34,7 +40,7 @@ void FlyWordItemLogic::Init(int32_t flyWordCfgId, engine::Vector2 initPos, int32
         return;
     }
     BrennoAsset::AsssetHandler* handler =
-        Pools().SpawnGameObjectSync(std::string(kPath), [this](engine::GameObject* obj) { LoadedCall(obj); });
+        Pools().SpawnGameObjectSync(WordPath(), [this](engine::GameObject* obj) { LoadedCall(obj); });
     m_AsssetHandler = handler;
 }
 
@@ -90,7 +96,7 @@ void FlyWordItemLogic::Clear() {
         Pools().DespawnClass(handler);
     }
     if (engine::GameObject* word = m_WordObject.get()) {
-        Pools().DespawnObject(std::string(kPath), engine::Ref<engine::Object>(word));
+        Pools().DespawnObject(WordPath(), engine::Ref<engine::Object>(word));
         if (engine::Animator* animator = m_Animator.get()) {
             animator->SetEnabled(false);
         }

@@ -124,7 +124,7 @@ void UIShipFightDataItem::ForEachEvent(Action&& action) {
     action(GameEventID::MechaDamageChanged, ENGINE_DELEGATE(this, &UIShipFightDataItem::OnMechaDamage));
 }
 
-void UIShipFightDataItem::Init(game::EntityFightData* entry, int64_t highest, FightItemClick click) {
+void UIShipFightDataItem::Init(game::EntityFightData* entry, int64_t highest, const FightItemClick& click) {
     HOTFIX_HOOK(game::methods::UIShipFightDataItem::Init, void, this, highest);
     if (highest != highstDamage) {
         highstDamage = highest;
@@ -133,7 +133,7 @@ void UIShipFightDataItem::Init(game::EntityFightData* entry, int64_t highest, Fi
     if (entry == m_FightData) return;
     updateShieldInfo = updateHpInfo = updateDamageInfo = true;
     m_FightData = entry;
-    clickHandle = std::move(click);
+    clickHandle = click;
     highstDamage = highest;
     SetShown(shieldInfo, false);
     SetShown(hpInfo, false);
@@ -242,7 +242,7 @@ void UICannonFightDataItem::Bind(engine::Transform* node) {
                                               ENGINE_DELEGATE(this, &UICannonFightDataItem::OnCannonDamage));
 }
 
-void UICannonFightDataItem::Init(game::CannonFightData* entry, int64_t highest, FightItemClick click) {
+void UICannonFightDataItem::Init(game::CannonFightData* entry, int64_t highest, const FightItemClick& click) {
     HOTFIX_HOOK(game::methods::UICannonFightDataItem::Init, void, this, highest);
     if (highest != highstDamage) {
         highstDamage = highest;
@@ -251,7 +251,7 @@ void UICannonFightDataItem::Init(game::CannonFightData* entry, int64_t highest, 
     if (entry == m_FightData) return;
     updateDamageInfo = true;
     m_FightData = entry;
-    clickHandle = std::move(click);
+    clickHandle = click;
     highstDamage = highest;
     if (txtTurretName && entry != nullptr) txtTurretName->SetText(entry->entityName());
 }
@@ -383,8 +383,7 @@ void UIFightDataPanel::RefreshShipItems() {
             if (row == nullptr) return;
             uIShipFightDataItems.push_back(std::make_unique<UIShipFightDataItem>(row->transform()));
         }
-        uIShipFightDataItems[i]->Init(shipFightDataLst[i], shipFightDataLst[0]->damageValue,
-                                      ENGINE_DELEGATE(this, &UIFightDataPanel::OnClickItem));
+        uIShipFightDataItems[i]->Init(shipFightDataLst[i], shipFightDataLst[0]->damageValue, m_ClickItem);
         uIShipFightDataItems[i]->Update();
     }
 }
@@ -405,8 +404,7 @@ void UIFightDataPanel::RefreshCannonItems() {
             if (row == nullptr) return;
             uICannonFightDataItems.push_back(std::make_unique<UICannonFightDataItem>(row->transform()));
         }
-        uICannonFightDataItems[i]->Init(cannonFightDatas[i], cannonFightDatas[0]->damageValue,
-                                        ENGINE_DELEGATE(this, &UIFightDataPanel::OnClickItem));
+        uICannonFightDataItems[i]->Init(cannonFightDatas[i], cannonFightDatas[0]->damageValue, m_ClickItem);
         uICannonFightDataItems[i]->Update();
     }
 }

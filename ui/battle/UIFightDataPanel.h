@@ -53,7 +53,7 @@ public:
     UIShipFightDataItem(const UIShipFightDataItem&) = delete;
     UIShipFightDataItem& operator=(const UIShipFightDataItem&) = delete;
 
-    void Init(game::EntityFightData* entry, int64_t highest, FightItemClick click);
+    void Init(game::EntityFightData* entry, int64_t highest, const FightItemClick& click);
     void Update() override;
     void Dispose() override;
     game::EntityFightData* fightData() const { return m_FightData; }
@@ -99,7 +99,7 @@ public:
     UICannonFightDataItem(const UICannonFightDataItem&) = delete;
     UICannonFightDataItem& operator=(const UICannonFightDataItem&) = delete;
 
-    void Init(game::CannonFightData* entry, int64_t highest, FightItemClick click);
+    void Init(game::CannonFightData* entry, int64_t highest, const FightItemClick& click);
     void Update() override;
     void Dispose() override;
     void SetSelect(bool selected);
@@ -175,6 +175,8 @@ private:
     engine::Ref<engine::GameObject> cannonItem;
     UICannonFightDataItem* preSelectDataItem = nullptr;
     engine::Ref<engine::Button> clickBack;
+    // The rows' click handler, made once: the rows are refreshed every frame.
+    FightItemClick m_ClickItem = ENGINE_DELEGATE(this, &UIFightDataPanel::OnClickItem);
     bool updateShipDamageSort = false;
     bool updateCannonDamageSort = false;
 };
