@@ -87,6 +87,12 @@ bool CSClientSocket::IsValid() const {
     return m_sock != nullptr && m_eSockState.load() > ClientState_None;
 }
 
+bool CSClientSocket::HasFramesToDeliver() const {
+    HOTFIX_HOOK(methods::CSClientSocket::HasFramesToDeliver, bool, this);
+    Lock lock(m_Lock);
+    return m_Receiver.Pending() > 0;
+}
+
 void CSClientSocket::Start(const std::string& address, int32_t port) {
     HOTFIX_HOOK(methods::CSClientSocket::Start, void, this, address, port);
     const std::shared_ptr<CSClientSocket> self = shared_from_this();

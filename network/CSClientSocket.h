@@ -93,6 +93,8 @@ public:
     virtual void OnErrorPacketBroken(int32_t /*code*/) {}
 
     bool IsValid() const;
+    // Frames read by a pump and left for the next one to deliver.
+    bool HasFramesToDeliver() const;
     ClientState State() const { return m_eSockState.load(); }
 
 private:

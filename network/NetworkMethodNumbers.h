@@ -190,6 +190,7 @@ enum class CSClientSocket : std::int32_t {
     CloseOnFailure,
     DeadlinePassed,
     Update,
+    HasFramesToDeliver,
 };
 
 enum class CSInPacket : std::int32_t {
