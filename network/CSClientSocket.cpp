@@ -1,7 +1,11 @@
 #include "network/CSClientSocket.h"
 
+#include <cerrno>
 #include <stdexcept>
+#include <system_error>
 #include <utility>
+
+#include <sys/socket.h>
 
 #include <fmt/format.h>
 
@@ -390,13 +394,15 @@ void CSClientSocket::OnHoldEnded() {
     if (m_sock && !m_bWriting) WriteQueuedPieces();
 }
 
-size_t CSClientSocket::GatherQueuedPieces() {
-    HOTFIX_HOOK(methods::CSClientSocket::GatherQueuedPieces, size_t, this);
+size_t CSClientSocket::GatherQueuedPieces(size_t& offered) {
+    HOTFIX_HOOK(methods::CSClientSocket::GatherQueuedPieces, size_t, this, hotfix::Opaque(&offered));
     size_t count = 0;
+    offered = 0;
     for (const SendPiece& piece : m_WriteQueue) {
-        if (count == m_GatherBuffers.size()) break;
+        if (count == m_Gather.size()) break;
         const size_t skip = count == 0 ? m_WriteOffset : 0;
-        m_GatherBuffers[count++] = asio::buffer(piece.data() + skip, piece.size() - skip);
+        m_Gather[count++] = {const_cast<uint8_t*>(piece.data() + skip), piece.size() - skip};
+        offered += piece.size() - skip;
     }
     return count;
 }
@@ -412,36 +418,36 @@ void CSClientSocket::DropWritten(size_t bytes) {
 }
 
 // Writes the queue from its front on the calling thread without waiting (the socket
-// is non-blocking), one gather after another while the socket takes them whole. What
-// it does not take leaves with one async_write_some, whose completion writes the rest:
-// a composed write would touch the socket from the io thread without the lock.
+// is non-blocking), one gather after another while the socket takes them whole: the
+// pieces of a burst leave in one system call, where asio's writes take 64 buffers.
+// When the socket takes less, a wait for room on the io thread writes the rest there.
 void CSClientSocket::WriteQueuedPieces() {
     HOTFIX_HOOK(methods::CSClientSocket::WriteQueuedPieces, void, this);
     while (!m_WriteQueue.empty()) {
-        const size_t count = GatherQueuedPieces();
-        const std::span<const asio::const_buffer> buffers(m_GatherBuffers.data(), count);
-        const size_t offered = asio::buffer_size(buffers);
-        std::error_code error;
-        const size_t bytes = m_sock->write_some(buffers, error);
-        if (error && error != asio::error::would_block) {
-            HandleSendError(SocketErrorCode(error));
+        size_t offered = 0;
+        msghdr message{};
+        message.msg_iov = m_Gather.data();
+        message.msg_iovlen = GatherQueuedPieces(offered);
+        const ssize_t written = ::sendmsg(m_sock->native_handle(), &message, MSG_NOSIGNAL);
+        if (written < 0) {
+            if (errno == EAGAIN || errno == EWOULDBLOCK) break;
+            HandleSendError(SocketErrorCode(std::error_code(errno, std::system_category())));
             return;
         }
-        DropWritten(bytes);
-        if (bytes < offered) break;
+        DropWritten(static_cast<size_t>(written));
+        if (static_cast<size_t>(written) < offered) break;
     }
     if (m_WriteQueue.empty()) return;
     m_bWriting = true;
-    m_sock->async_write_some(
-        std::span<const asio::const_buffer>(m_GatherBuffers.data(), GatherQueuedPieces()),
-        [self = shared_from_this(), generation = m_Generation.load()](const std::error_code& error, size_t bytes) {
-            self->OnPiecesWritten(generation, error, bytes);
-            tasks::WakeForIo();
-        });
+    m_sock->async_wait(Socket::wait_write,
+                       [self = shared_from_this(), generation = m_Generation.load()](const std::error_code& error) {
+                           self->OnWritable(generation, error);
+                           tasks::WakeForIo();
+                       });
 }
 
-void CSClientSocket::OnPiecesWritten(uint64_t generation, const std::error_code& error, size_t bytes) {
-    HOTFIX_HOOK(methods::CSClientSocket::OnPiecesWritten, void, this, generation, hotfix::Opaque(&error), bytes);
+void CSClientSocket::OnWritable(uint64_t generation, const std::error_code& error) {
+    HOTFIX_HOOK(methods::CSClientSocket::OnWritable, void, this, generation, hotfix::Opaque(&error));
     Lock lock(m_Lock);
     if (generation != m_Generation) return;
     m_bWriting = false;
@@ -449,7 +455,6 @@ void CSClientSocket::OnPiecesWritten(uint64_t generation, const std::error_code&
         HandleSendError(SocketErrorCode(error));
         return;
     }
-    DropWritten(bytes);
     WriteQueuedPieces();
 }
 

@@ -2,6 +2,7 @@
 
 #include <array>
 #include <atomic>
+#include <climits>
 #include <cstdint>
 #include <deque>
 #include <memory>
@@ -10,6 +11,8 @@
 #include <span>
 #include <string>
 #include <vector>
+
+#include <sys/uio.h>
 
 #include <asio/ip/tcp.hpp>
 #include <asio/steady_timer.hpp>
@@ -141,12 +144,14 @@ private:
     // Writes the pieces just queued at once, or holds them for the pump's gather.
     void WriteOrHold();
     void WriteQueuedPieces();
-    size_t GatherQueuedPieces();
+    // Points the gather at the queue's pieces from its front, as many as one system call
+    // takes; `offered` is their bytes.
+    size_t GatherQueuedPieces(size_t& offered);
     void DropWritten(size_t bytes);
     // Arms the timer that writes held pieces when no pump does.
     void HoldQueuedPieces();
     void OnHoldEnded();
-    void OnPiecesWritten(uint64_t generation, const std::error_code& error, size_t bytes);
+    void OnWritable(uint64_t generation, const std::error_code& error);
 
     const PacketCipher m_Cipher;
     const SocketClock& m_Clock;
@@ -189,8 +194,8 @@ private:
     std::atomic<bool> m_bHolding{false};
     std::atomic<bool> m_bHoldTimerArmed{false};
     asio::steady_timer m_HoldTimer{NetIoService::Context()};
-    // The buffers of the write in flight: as many pieces as one system call takes.
-    std::array<asio::const_buffer, 64> m_GatherBuffers;
+    // The pieces of one write: as many as one system call takes.
+    std::array<iovec, IOV_MAX> m_Gather;
     std::vector<SendPiece> mqDataSendArgs;
     int64_t mConnectTimeOut = 0;
     ThreadExceptionFlag mThreadExceptionFlag;

@@ -180,8 +180,8 @@ enum class CSClientSocket : std::int32_t {
     GatherQueuedPieces,
     DropWritten,
     WriteQueuedPieces,
-    OnPiecesWritten,
-    HandleSendError,
+    // 409231 was the completion of an asio write, replaced by OnWritable; numbers are not reused.
+    HandleSendError = 409232,
     OnPollWrite,
     TakeFrames,
     Deliver,
@@ -191,6 +191,7 @@ enum class CSClientSocket : std::int32_t {
     DeadlinePassed,
     Update,
     HasFramesToDeliver,
+    OnWritable,
 };
 
 enum class CSInPacket : std::int32_t {
