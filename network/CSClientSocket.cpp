@@ -51,6 +51,7 @@ CSClientSocket::CSClientSocket(EServerType serverType, const SocketOptions& opti
       m_Clock(*options.clock),
       m_ServerType(serverType),
       m_Receiver(m_Cipher),
+      m_HoldTimer(NetIoService::Context(), kLongestHold),
       m_ReceiveBuffer(LFPacket::s_MaxBuffSize) {}
 
 CSClientSocket::~CSClientSocket() = default;
@@ -375,8 +376,7 @@ void CSClientSocket::HoldQueuedPieces() {
     HOTFIX_HOOK(methods::CSClientSocket::HoldQueuedPieces, void, this);
     m_bHolding = true;
     if (m_bHoldTimerArmed.exchange(true)) return;
-    m_HoldTimer.expires_after(kLongestHold);
-    m_HoldTimer.async_wait([self = shared_from_this()](const std::error_code&) { self->OnHoldEnded(); });
+    m_HoldTimer.Arm([self = shared_from_this()] { self->OnHoldEnded(); });
 }
 
 // Takes the lock only when pieces are still held: the pump has usually written them,
@@ -474,6 +474,7 @@ int32_t CSClientSocket::OnPollWrite() {
     // Pieces held back since the last pump leave now, in one gather.
     m_bWroteSincePump = false;
     m_bHolding = false;
+    if (m_bHoldTimerArmed.exchange(false)) m_HoldTimer.Disarm();
     if (!m_bWriting) WriteQueuedPieces();
     if (m_lOutPacket.empty()) return 0;
     const int64_t now = m_Clock.NowTicks();

@@ -15,10 +15,10 @@
 #include <sys/uio.h>
 
 #include <asio/ip/tcp.hpp>
-#include <asio/steady_timer.hpp>
 
 #include "network/CSOutPacket.h"
 #include "network/CSVerifyPacket.h"
+#include "network/DisarmableTimer.h"
 #include "network/EServerType.h"
 #include "network/FrameReceiver.h"
 #include "network/IClientSocketCallback.h"
@@ -193,7 +193,9 @@ private:
     // Pieces are held for the pump; the timer writes them if no pump comes first.
     std::atomic<bool> m_bHolding{false};
     std::atomic<bool> m_bHoldTimerArmed{false};
-    asio::steady_timer m_HoldTimer{NetIoService::Context()};
+    // Disarmed by the pump that writes the held pieces, so that it never wakes the io
+    // thread for nothing.
+    DisarmableTimer m_HoldTimer;
     // The pieces of one write: as many as one system call takes.
     std::array<iovec, IOV_MAX> m_Gather;
     std::vector<SendPiece> mqDataSendArgs;

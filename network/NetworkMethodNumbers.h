@@ -144,6 +144,11 @@ enum class LogicServerStub_Base : std::int32_t {
     ProcessPacket,
 };
 
+enum class DisarmableTimer : std::int32_t {
+    Arm = 403801,
+    Disarm,
+};
+
 enum class BattleServerStub_Base : std::int32_t {
     CanProcessPacket = 403701,
     ProcessPacket,
