@@ -6,6 +6,7 @@
 #include <utility>
 
 #include <sys/socket.h>
+#include <unistd.h>
 
 #include <fmt/format.h>
 
@@ -54,7 +55,9 @@ CSClientSocket::CSClientSocket(EServerType serverType, const SocketOptions& opti
       m_HoldTimer(NetIoService::Context(), kLongestHold),
       m_ReceiveBuffer(LFPacket::s_MaxBuffSize) {}
 
-CSClientSocket::~CSClientSocket() = default;
+CSClientSocket::~CSClientSocket() {
+    if (m_ParkedHandle >= 0) ::close(m_ParkedHandle);
+}
 
 void CSClientSocket::SetCallback(IClientSocketCallback* callback) {
     HOTFIX_HOOK(methods::CSClientSocket::SetCallback, void, this, callback);
@@ -165,6 +168,10 @@ void CSClientSocket::ResetContext() {
 void CSClientSocket::ShutdownSocket() {
     HOTFIX_HOOK(methods::CSClientSocket::ShutdownSocket, void, this);
     if (!m_sock) return;
+    if (m_ParkedHandle >= 0) {
+        ::shutdown(m_ParkedHandle, SHUT_RDWR);
+        ::close(std::exchange(m_ParkedHandle, -1));
+    }
     std::error_code ignored;
     m_sock->shutdown(Socket::shutdown_both, ignored);
     m_sock->close(ignored);
@@ -263,10 +270,47 @@ int32_t CSClientSocket::OnPollRead() {
     Lock lock(m_Lock);
     if (!m_sock) return 0;
     if (m_eSockState.load() < ClientState_ConnectSuccess) return SocketError::NotConnected;
-    std::error_code error;
-    const size_t bytes = m_sock->read_some(asio::buffer(m_ReceiveBuffer), error);
-    if (error != asio::error::would_block) OnDataRead(error, bytes);
+    if (!m_bReadableWatched && !m_bWriting) Park();
+    const ssize_t bytes = ::recv(Handle(), m_ReceiveBuffer.data(), m_ReceiveBuffer.size(), 0);
+    if (bytes > 0) {
+        OnDataRead({}, static_cast<size_t>(bytes));
+    } else if (bytes == 0) {
+        OnDataRead(asio::error::eof, 0);
+    } else if (errno != EAGAIN && errno != EWOULDBLOCK) {
+        OnDataRead(std::error_code(errno, std::system_category()), 0);
+    }
     return 0;
+}
+
+// While nothing waits on it, the socket is out of the io thread's poller: there every
+// segment that arrives would wake the io thread, for nothing, since the pump reads the
+// socket itself.
+void CSClientSocket::Park() {
+    HOTFIX_HOOK(methods::CSClientSocket::Park, void, this);
+    if (m_ParkedHandle >= 0) return;
+    std::error_code error;
+    const Socket::native_handle_type handle = m_sock->release(error);
+    if (!error) m_ParkedHandle = handle;
+}
+
+// Back in the poller for a wait; the next pump with nothing outstanding parks it again.
+bool CSClientSocket::Unpark() {
+    HOTFIX_HOOK(methods::CSClientSocket::Unpark, bool, this);
+    if (m_ParkedHandle < 0) return true;
+    std::error_code error;
+    m_sock->assign(asio::ip::tcp::v4(), m_ParkedHandle, error);
+    if (error) {
+        SetLatch(SocketErrorCode(error));
+        tasks::WakeForIo();
+        return false;
+    }
+    m_ParkedHandle = -1;
+    return true;
+}
+
+int CSClientSocket::Handle() const {
+    HOTFIX_HOOK(methods::CSClientSocket::Handle, int, this);
+    return m_ParkedHandle >= 0 ? m_ParkedHandle : m_sock->native_handle();
 }
 
 // A wait started on a socket that already holds bytes (or its end) completes at once:
@@ -286,7 +330,7 @@ void CSClientSocket::ArmReadableWait(uint64_t generation) {
 
 void CSClientSocket::WatchReadable() {
     HOTFIX_HOOK(methods::CSClientSocket::WatchReadable, void, this);
-    if (m_bReadableWatched) return;
+    if (m_bReadableWatched || !Unpark()) return;
     m_bReadableWatched = true;
     m_sock->async_wait(Socket::wait_read, [self = shared_from_this(), generation = m_Generation.load()](
                                               const std::error_code&) { self->OnReadable(generation); });
@@ -428,7 +472,7 @@ void CSClientSocket::WriteQueuedPieces() {
         msghdr message{};
         message.msg_iov = m_Gather.data();
         message.msg_iovlen = GatherQueuedPieces(offered);
-        const ssize_t written = ::sendmsg(m_sock->native_handle(), &message, MSG_NOSIGNAL);
+        const ssize_t written = ::sendmsg(Handle(), &message, MSG_NOSIGNAL);
         if (written < 0) {
             if (errno == EAGAIN || errno == EWOULDBLOCK) break;
             HandleSendError(SocketErrorCode(std::error_code(errno, std::system_category())));
@@ -437,7 +481,7 @@ void CSClientSocket::WriteQueuedPieces() {
         DropWritten(static_cast<size_t>(written));
         if (static_cast<size_t>(written) < offered) break;
     }
-    if (m_WriteQueue.empty()) return;
+    if (m_WriteQueue.empty() || !Unpark()) return;
     m_bWriting = true;
     m_sock->async_wait(Socket::wait_write,
                        [self = shared_from_this(), generation = m_Generation.load()](const std::error_code& error) {

@@ -119,6 +119,11 @@ private:
     void PollGreeting();
     void OnGreetingReceived(uint64_t generation, const std::error_code& error, size_t bytes);
     int32_t OnPollRead();
+    // Takes the socket out of the io thread's poller, and puts it back for a wait.
+    void Park();
+    bool Unpark();
+    // The socket's descriptor, parked or not.
+    int Handle() const;
     // Runs when a frame loop is about to wait for input (tasks::WaitForIo): starts the
     // wait for incoming bytes, whose completion wakes the loop for the pump to read what
     // came. A loop that pumps without waiting arms none.
@@ -167,6 +172,8 @@ private:
     const EServerType m_ServerType;
     std::atomic<ClientState> m_eSockState{ClientState_None};
     std::unique_ptr<Socket> m_sock;
+    // The descriptor while m_sock has released it (parked), else -1.
+    int m_ParkedHandle = -1;
     // Held while m_sock is open: a headless frame loop waits for its completions, which
     // wake it once they are stored, and arms the readable wait before it waits.
     std::optional<tasks::AwaitedIo> m_AwaitedIo;

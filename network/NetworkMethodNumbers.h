@@ -197,6 +197,9 @@ enum class CSClientSocket : std::int32_t {
     Update,
     HasFramesToDeliver,
     OnWritable,
+    Park,
+    Unpark,
+    Handle,
 };
 
 enum class CSInPacket : std::int32_t {
