@@ -418,6 +418,10 @@ void CSClientSocket::WriteOrHold() {
 
 void CSClientSocket::HoldQueuedPieces() {
     HOTFIX_HOOK(methods::CSClientSocket::HoldQueuedPieces, void, this);
+    // A hold already begun has its end coming: the timer is armed, or its expiry is
+    // waiting for this lock and finds the mark set. The mark is written only under the
+    // lock, so the frames after a burst's first pay no atomic exchanges.
+    if (m_bHolding.load(std::memory_order_relaxed)) return;
     m_bHolding = true;
     if (m_bHoldTimerArmed.exchange(true)) return;
     m_HoldTimer.Arm([self = shared_from_this()] { self->OnHoldEnded(); });
