@@ -1,7 +1,12 @@
 #include "network/CSClientSocket.h"
 
+#include <cerrno>
 #include <stdexcept>
+#include <system_error>
 #include <utility>
+
+#include <sys/socket.h>
+#include <unistd.h>
 
 #include <fmt/format.h>
 
@@ -47,9 +52,12 @@ CSClientSocket::CSClientSocket(EServerType serverType, const SocketOptions& opti
       m_Clock(*options.clock),
       m_ServerType(serverType),
       m_Receiver(m_Cipher),
+      m_HoldTimer(NetIoService::Context(), kLongestHold),
       m_ReceiveBuffer(LFPacket::s_MaxBuffSize) {}
 
-CSClientSocket::~CSClientSocket() = default;
+CSClientSocket::~CSClientSocket() {
+    if (m_ParkedHandle >= 0) ::close(m_ParkedHandle);
+}
 
 void CSClientSocket::SetCallback(IClientSocketCallback* callback) {
     HOTFIX_HOOK(methods::CSClientSocket::SetCallback, void, this, callback);
@@ -85,6 +93,12 @@ bool CSClientSocket::IsValid() const {
     HOTFIX_HOOK(methods::CSClientSocket::IsValid, bool, this);
     Lock lock(m_Lock);
     return m_sock != nullptr && m_eSockState.load() > ClientState_None;
+}
+
+bool CSClientSocket::HasFramesToDeliver() const {
+    HOTFIX_HOOK(methods::CSClientSocket::HasFramesToDeliver, bool, this);
+    Lock lock(m_Lock);
+    return m_Receiver.Pending() > 0;
 }
 
 void CSClientSocket::Start(const std::string& address, int32_t port) {
@@ -154,6 +168,10 @@ void CSClientSocket::ResetContext() {
 void CSClientSocket::ShutdownSocket() {
     HOTFIX_HOOK(methods::CSClientSocket::ShutdownSocket, void, this);
     if (!m_sock) return;
+    if (m_ParkedHandle >= 0) {
+        ::shutdown(m_ParkedHandle, SHUT_RDWR);
+        ::close(std::exchange(m_ParkedHandle, -1));
+    }
     std::error_code ignored;
     m_sock->shutdown(Socket::shutdown_both, ignored);
     m_sock->close(ignored);
@@ -252,10 +270,47 @@ int32_t CSClientSocket::OnPollRead() {
     Lock lock(m_Lock);
     if (!m_sock) return 0;
     if (m_eSockState.load() < ClientState_ConnectSuccess) return SocketError::NotConnected;
-    std::error_code error;
-    const size_t bytes = m_sock->read_some(asio::buffer(m_ReceiveBuffer), error);
-    if (error != asio::error::would_block) OnDataRead(error, bytes);
+    if (!m_bReadableWatched && !m_bWriting) Park();
+    const ssize_t bytes = ::recv(Handle(), m_ReceiveBuffer.data(), m_ReceiveBuffer.size(), 0);
+    if (bytes > 0) {
+        OnDataRead({}, static_cast<size_t>(bytes));
+    } else if (bytes == 0) {
+        OnDataRead(asio::error::eof, 0);
+    } else if (errno != EAGAIN && errno != EWOULDBLOCK) {
+        OnDataRead(std::error_code(errno, std::system_category()), 0);
+    }
     return 0;
+}
+
+// While nothing waits on it, the socket is out of the io thread's poller: there every
+// segment that arrives would wake the io thread, for nothing, since the pump reads the
+// socket itself.
+void CSClientSocket::Park() {
+    HOTFIX_HOOK(methods::CSClientSocket::Park, void, this);
+    if (m_ParkedHandle >= 0) return;
+    std::error_code error;
+    const Socket::native_handle_type handle = m_sock->release(error);
+    if (!error) m_ParkedHandle = handle;
+}
+
+// Back in the poller for a wait; the next pump with nothing outstanding parks it again.
+bool CSClientSocket::Unpark() {
+    HOTFIX_HOOK(methods::CSClientSocket::Unpark, bool, this);
+    if (m_ParkedHandle < 0) return true;
+    std::error_code error;
+    m_sock->assign(asio::ip::tcp::v4(), m_ParkedHandle, error);
+    if (error) {
+        SetLatch(SocketErrorCode(error));
+        tasks::WakeForIo();
+        return false;
+    }
+    m_ParkedHandle = -1;
+    return true;
+}
+
+int CSClientSocket::Handle() const {
+    HOTFIX_HOOK(methods::CSClientSocket::Handle, int, this);
+    return m_ParkedHandle >= 0 ? m_ParkedHandle : m_sock->native_handle();
 }
 
 // A wait started on a socket that already holds bytes (or its end) completes at once:
@@ -275,7 +330,7 @@ void CSClientSocket::ArmReadableWait(uint64_t generation) {
 
 void CSClientSocket::WatchReadable() {
     HOTFIX_HOOK(methods::CSClientSocket::WatchReadable, void, this);
-    if (m_bReadableWatched) return;
+    if (m_bReadableWatched || !Unpark()) return;
     m_bReadableWatched = true;
     m_sock->async_wait(Socket::wait_read, [self = shared_from_this(), generation = m_Generation.load()](
                                               const std::error_code&) { self->OnReadable(generation); });
@@ -363,10 +418,13 @@ void CSClientSocket::WriteOrHold() {
 
 void CSClientSocket::HoldQueuedPieces() {
     HOTFIX_HOOK(methods::CSClientSocket::HoldQueuedPieces, void, this);
+    // A hold already begun has its end coming: the timer is armed, or its expiry is
+    // waiting for this lock and finds the mark set. The mark is written only under the
+    // lock, so the frames after a burst's first pay no atomic exchanges.
+    if (m_bHolding.load(std::memory_order_relaxed)) return;
     m_bHolding = true;
     if (m_bHoldTimerArmed.exchange(true)) return;
-    m_HoldTimer.expires_after(kLongestHold);
-    m_HoldTimer.async_wait([self = shared_from_this()](const std::error_code&) { self->OnHoldEnded(); });
+    m_HoldTimer.Arm([self = shared_from_this()] { self->OnHoldEnded(); });
 }
 
 // Takes the lock only when pieces are still held: the pump has usually written them,
@@ -384,13 +442,15 @@ void CSClientSocket::OnHoldEnded() {
     if (m_sock && !m_bWriting) WriteQueuedPieces();
 }
 
-size_t CSClientSocket::GatherQueuedPieces() {
-    HOTFIX_HOOK(methods::CSClientSocket::GatherQueuedPieces, size_t, this);
+size_t CSClientSocket::GatherQueuedPieces(size_t& offered) {
+    HOTFIX_HOOK(methods::CSClientSocket::GatherQueuedPieces, size_t, this, hotfix::Opaque(&offered));
     size_t count = 0;
+    offered = 0;
     for (const SendPiece& piece : m_WriteQueue) {
-        if (count == m_GatherBuffers.size()) break;
+        if (count == m_Gather.size()) break;
         const size_t skip = count == 0 ? m_WriteOffset : 0;
-        m_GatherBuffers[count++] = asio::buffer(piece.data() + skip, piece.size() - skip);
+        m_Gather[count++] = {const_cast<uint8_t*>(piece.data() + skip), piece.size() - skip};
+        offered += piece.size() - skip;
     }
     return count;
 }
@@ -406,36 +466,36 @@ void CSClientSocket::DropWritten(size_t bytes) {
 }
 
 // Writes the queue from its front on the calling thread without waiting (the socket
-// is non-blocking), one gather after another while the socket takes them whole. What
-// it does not take leaves with one async_write_some, whose completion writes the rest:
-// a composed write would touch the socket from the io thread without the lock.
+// is non-blocking), one gather after another while the socket takes them whole: the
+// pieces of a burst leave in one system call, where asio's writes take 64 buffers.
+// When the socket takes less, a wait for room on the io thread writes the rest there.
 void CSClientSocket::WriteQueuedPieces() {
     HOTFIX_HOOK(methods::CSClientSocket::WriteQueuedPieces, void, this);
     while (!m_WriteQueue.empty()) {
-        const size_t count = GatherQueuedPieces();
-        const std::span<const asio::const_buffer> buffers(m_GatherBuffers.data(), count);
-        const size_t offered = asio::buffer_size(buffers);
-        std::error_code error;
-        const size_t bytes = m_sock->write_some(buffers, error);
-        if (error && error != asio::error::would_block) {
-            HandleSendError(SocketErrorCode(error));
+        size_t offered = 0;
+        msghdr message{};
+        message.msg_iov = m_Gather.data();
+        message.msg_iovlen = GatherQueuedPieces(offered);
+        const ssize_t written = ::sendmsg(Handle(), &message, MSG_NOSIGNAL);
+        if (written < 0) {
+            if (errno == EAGAIN || errno == EWOULDBLOCK) break;
+            HandleSendError(SocketErrorCode(std::error_code(errno, std::system_category())));
             return;
         }
-        DropWritten(bytes);
-        if (bytes < offered) break;
+        DropWritten(static_cast<size_t>(written));
+        if (static_cast<size_t>(written) < offered) break;
     }
-    if (m_WriteQueue.empty()) return;
+    if (m_WriteQueue.empty() || !Unpark()) return;
     m_bWriting = true;
-    m_sock->async_write_some(
-        std::span<const asio::const_buffer>(m_GatherBuffers.data(), GatherQueuedPieces()),
-        [self = shared_from_this(), generation = m_Generation.load()](const std::error_code& error, size_t bytes) {
-            self->OnPiecesWritten(generation, error, bytes);
-            tasks::WakeForIo();
-        });
+    m_sock->async_wait(Socket::wait_write,
+                       [self = shared_from_this(), generation = m_Generation.load()](const std::error_code& error) {
+                           self->OnWritable(generation, error);
+                           tasks::WakeForIo();
+                       });
 }
 
-void CSClientSocket::OnPiecesWritten(uint64_t generation, const std::error_code& error, size_t bytes) {
-    HOTFIX_HOOK(methods::CSClientSocket::OnPiecesWritten, void, this, generation, hotfix::Opaque(&error), bytes);
+void CSClientSocket::OnWritable(uint64_t generation, const std::error_code& error) {
+    HOTFIX_HOOK(methods::CSClientSocket::OnWritable, void, this, generation, hotfix::Opaque(&error));
     Lock lock(m_Lock);
     if (generation != m_Generation) return;
     m_bWriting = false;
@@ -443,7 +503,6 @@ void CSClientSocket::OnPiecesWritten(uint64_t generation, const std::error_code&
         HandleSendError(SocketErrorCode(error));
         return;
     }
-    DropWritten(bytes);
     WriteQueuedPieces();
 }
 
@@ -463,6 +522,7 @@ int32_t CSClientSocket::OnPollWrite() {
     // Pieces held back since the last pump leave now, in one gather.
     m_bWroteSincePump = false;
     m_bHolding = false;
+    if (m_bHoldTimerArmed.exchange(false)) m_HoldTimer.Disarm();
     if (!m_bWriting) WriteQueuedPieces();
     if (m_lOutPacket.empty()) return 0;
     const int64_t now = m_Clock.NowTicks();

@@ -2,6 +2,7 @@
 
 #include <array>
 #include <atomic>
+#include <climits>
 #include <cstdint>
 #include <deque>
 #include <memory>
@@ -11,11 +12,13 @@
 #include <string>
 #include <vector>
 
+#include <sys/uio.h>
+
 #include <asio/ip/tcp.hpp>
-#include <asio/steady_timer.hpp>
 
 #include "network/CSOutPacket.h"
 #include "network/CSVerifyPacket.h"
+#include "network/DisarmableTimer.h"
 #include "network/EServerType.h"
 #include "network/FrameReceiver.h"
 #include "network/IClientSocketCallback.h"
@@ -93,6 +96,8 @@ public:
     virtual void OnErrorPacketBroken(int32_t /*code*/) {}
 
     bool IsValid() const;
+    // Frames read by a pump and left for the next one to deliver.
+    bool HasFramesToDeliver() const;
     ClientState State() const { return m_eSockState.load(); }
 
 private:
@@ -114,6 +119,11 @@ private:
     void PollGreeting();
     void OnGreetingReceived(uint64_t generation, const std::error_code& error, size_t bytes);
     int32_t OnPollRead();
+    // Takes the socket out of the io thread's poller, and puts it back for a wait.
+    void Park();
+    bool Unpark();
+    // The socket's descriptor, parked or not.
+    int Handle() const;
     // Runs when a frame loop is about to wait for input (tasks::WaitForIo): starts the
     // wait for incoming bytes, whose completion wakes the loop for the pump to read what
     // came. A loop that pumps without waiting arms none.
@@ -139,12 +149,14 @@ private:
     // Writes the pieces just queued at once, or holds them for the pump's gather.
     void WriteOrHold();
     void WriteQueuedPieces();
-    size_t GatherQueuedPieces();
+    // Points the gather at the queue's pieces from its front, as many as one system call
+    // takes; `offered` is their bytes.
+    size_t GatherQueuedPieces(size_t& offered);
     void DropWritten(size_t bytes);
     // Arms the timer that writes held pieces when no pump does.
     void HoldQueuedPieces();
     void OnHoldEnded();
-    void OnPiecesWritten(uint64_t generation, const std::error_code& error, size_t bytes);
+    void OnWritable(uint64_t generation, const std::error_code& error);
 
     const PacketCipher m_Cipher;
     const SocketClock& m_Clock;
@@ -160,6 +172,8 @@ private:
     const EServerType m_ServerType;
     std::atomic<ClientState> m_eSockState{ClientState_None};
     std::unique_ptr<Socket> m_sock;
+    // The descriptor while m_sock has released it (parked), else -1.
+    int m_ParkedHandle = -1;
     // Held while m_sock is open: a headless frame loop waits for its completions, which
     // wake it once they are stored, and arms the readable wait before it waits.
     std::optional<tasks::AwaitedIo> m_AwaitedIo;
@@ -186,9 +200,11 @@ private:
     // Pieces are held for the pump; the timer writes them if no pump comes first.
     std::atomic<bool> m_bHolding{false};
     std::atomic<bool> m_bHoldTimerArmed{false};
-    asio::steady_timer m_HoldTimer{NetIoService::Context()};
-    // The buffers of the write in flight: as many pieces as one system call takes.
-    std::array<asio::const_buffer, 64> m_GatherBuffers;
+    // Disarmed by the pump that writes the held pieces, so that it never wakes the io
+    // thread for nothing.
+    DisarmableTimer m_HoldTimer;
+    // The pieces of one write: as many as one system call takes.
+    std::array<iovec, IOV_MAX> m_Gather;
     std::vector<SendPiece> mqDataSendArgs;
     int64_t mConnectTimeOut = 0;
     ThreadExceptionFlag mThreadExceptionFlag;

@@ -144,6 +144,11 @@ enum class LogicServerStub_Base : std::int32_t {
     ProcessPacket,
 };
 
+enum class DisarmableTimer : std::int32_t {
+    Arm = 403801,
+    Disarm,
+};
+
 enum class BattleServerStub_Base : std::int32_t {
     CanProcessPacket = 403701,
     ProcessPacket,
@@ -180,8 +185,8 @@ enum class CSClientSocket : std::int32_t {
     GatherQueuedPieces,
     DropWritten,
     WriteQueuedPieces,
-    OnPiecesWritten,
-    HandleSendError,
+    // 409231 was the completion of an asio write, replaced by OnWritable; numbers are not reused.
+    HandleSendError = 409232,
     OnPollWrite,
     TakeFrames,
     Deliver,
@@ -190,6 +195,11 @@ enum class CSClientSocket : std::int32_t {
     CloseOnFailure,
     DeadlinePassed,
     Update,
+    HasFramesToDeliver,
+    OnWritable,
+    Park,
+    Unpark,
+    Handle,
 };
 
 enum class CSInPacket : std::int32_t {

@@ -56,9 +56,11 @@ void ClientSocketExchange(benchmark::State& state, int64_t frames) {
         const int64_t target = stub.frames + frames;
         for (int64_t i = 0; i < frames; ++i) socket->DirectlySend(kCommand, message);
         while (stub.frames < target && socket->State() == CSClientSocket::ClientState_ConnectSuccess) {
+            const int64_t delivered = stub.frames;
             socket->Update();
-            // A pump in a tight loop would keep the connection's lock from the io thread.
-            std::this_thread::yield();
+            // As the bare client, the processor is given up only when nothing has come:
+            // frames a pump has read reach the stubs in the next pump.
+            if (stub.frames == delivered && !socket->HasFramesToDeliver()) std::this_thread::yield();
         }
     }
     if (stub.bytes != static_cast<int64_t>(state.iterations()) * frames * static_cast<int64_t>(message.size()))

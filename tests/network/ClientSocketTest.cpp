@@ -161,6 +161,20 @@ TEST_F(ClientSocketTest, FramesThatArriveWithTheGreetingAreKept) {
     }
 }
 
+// The pump that reads a frame leaves it for the next pump, and says so.
+TEST_F(ClientSocketTest, AFrameReadByAPumpIsReportedUntilTheNextPumpDeliversIt) {
+    LoopbackGameServer server(AcceptWith([](ServerSession& s) {
+        s.Write(s.Greeting());
+        s.Send(kReply, Message(4));
+    }));
+    Connect(server);
+    ASSERT_TRUE(PumpUntil(*socket, [&] { return socket->HasFramesToDeliver(); }));
+    EXPECT_TRUE(stub.bodies.empty());
+    socket->Update();
+    EXPECT_FALSE(socket->HasFramesToDeliver());
+    EXPECT_THAT(stub.bodies, ElementsAre(Message(4)));
+}
+
 TEST_F(ClientSocketTest, ALargeMessageQueuedBeforeTheGreetingLeavesWhole) {
     LoopbackGameServer server;
     const Bytes message = Message(2000);
