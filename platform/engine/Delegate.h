@@ -30,6 +30,7 @@
 #include <cstdint>
 #include <cstring>
 #include <functional>
+#include <memory>
 #include <string>
 #include <string_view>
 #include <type_traits>
@@ -79,6 +80,33 @@ struct DelegateNames {
     std::string methodName;
 };
 
+// A delegate's names: its own, or those of an ENGINE_DELEGATE site, split once and
+// kept for the program's life, which copies of the delegate share without a count.
+class DelegateNamesRef {
+public:
+    DelegateNamesRef() = default;
+    DelegateNamesRef(DelegateNames names)  // NOLINT: implicit, so names pass where a delegate is made
+        : m_Names(std::make_shared<const DelegateNames>(std::move(names))) {}
+    DelegateNamesRef(std::string typeName, std::string methodName)  // NOLINT: implicit, for {"Type", "Method"}
+        : DelegateNamesRef(DelegateNames{std::move(typeName), std::move(methodName)}) {}
+
+    static DelegateNamesRef Lasting(const DelegateNames& names) {
+        DelegateNamesRef ref;
+        ref.m_Names = std::shared_ptr<const DelegateNames>(std::shared_ptr<const DelegateNames>(), &names);
+        return ref;
+    }
+
+    const DelegateNames& get() const { return m_Names != nullptr ? *m_Names : None(); }
+
+private:
+    static const DelegateNames& None() {
+        static const DelegateNames none;
+        return none;
+    }
+
+    std::shared_ptr<const DelegateNames> m_Names;
+};
+
 // Splits "&ns::Type::Method" (or "Function") into the simple type name and method name.
 inline DelegateNames DelegateNamesFromExpression(std::string_view text) {
     while (!text.empty() && (text.front() == '&' || text.front() == ' ' || text.front() == '(')) {
@@ -112,6 +140,14 @@ inline DelegateNames DelegateNamesFromExpression(std::string_view text) {
     std::size_t typeScope = lastScope(qualifiedType);
     std::string_view type = typeScope == std::string_view::npos ? qualifiedType : qualifiedType.substr(typeScope + 2);
     return {std::string(type), std::string(method)};
+}
+
+// The names of one call site: `Expression` is a lambda of that site alone that returns
+// its expression's text, so the text is split the first time the site runs.
+template <class Expression>
+DelegateNamesRef SiteDelegateNames(Expression expression) {
+    static const DelegateNames names = DelegateNamesFromExpression(expression());
+    return DelegateNamesRef::Lasting(names);
 }
 
 template <class Signature>
@@ -158,17 +194,17 @@ public:
     Delegate(F&& callable)  // NOLINT: implicit on purpose, so lambdas pass where a Delegate is expected
         : m_Call(std::forward<F>(callable)),
           m_Key(nullptr, typeid(AnonymousKind<Signature>), NextAnonymousSerial()),
-          m_Names{std::string(), "<anonymous>"} {}
+          m_Names(AnonymousNames()) {}
 
     template <class T, class C>
-        requires std::is_base_of_v<C, T> Delegate(T* target, void (C::*method)(Args...), DelegateNames names)
+        requires std::is_base_of_v<C, T> Delegate(T* target, void (C::*method)(Args...), DelegateNamesRef names)
             : m_Call([target, method](Args... args) { (target->*method)(std::forward<Args>(args)...); }),
               m_Key(static_cast<const void*>(target), typeid(method), method),
               m_Names(std::move(names)) {}
 
         template <class T, class C>
             requires std::is_base_of_v<C, T> Delegate(const T* target, void (C::*method)(Args...) const,
-                                                      DelegateNames names)
+                                                      DelegateNamesRef names)
                 : m_Call([target, method](Args... args) { (target->*method)(std::forward<Args>(args)...); }),
                   m_Key(static_cast<const void*>(target), typeid(method), method),
                   m_Names(std::move(names)) {}
@@ -177,7 +213,7 @@ public:
             // identity is the one of the run-time form above.
             template <auto Method, class T>
                 requires std::is_base_of_v<typename MemberSignature<decltype(Method)>::Class, T> Delegate(
-                    T* target, MethodConstant<Method>, DelegateNames names)
+                    T* target, MethodConstant<Method>, DelegateNamesRef names)
                     : m_Call([target](Args... args) { (target->*Method)(std::forward<Args>(args)...); }),
                       m_Key(static_cast<const void*>(target),
                             typeid(typename MemberSignature<decltype(Method)>::Pointer),
@@ -186,12 +222,13 @@ public:
                       m_Target(static_cast<const void*>(target)),
                       m_Direct(DirectOf<Method, T>()) {}
 
-                Delegate(void (*function)(Args...), DelegateNames names)
+                Delegate(void (*function)(Args...), DelegateNamesRef names)
                     : m_Call(function), m_Key(nullptr, typeid(function), function), m_Names(std::move(names)) {}
 
                 // A callable identified by its owner and a token number chosen by the owner.
                 template <class F>
-                static Delegate WithToken(const void* owner, std::uint64_t token, F&& callable, DelegateNames names) {
+                static Delegate WithToken(const void* owner, std::uint64_t token, F&& callable,
+                                          DelegateNamesRef names) {
                     Delegate d;
                     d.m_Call = std::function<void(Args...)>(std::forward<F>(callable));
                     d.m_Key = DelegateKey(owner, typeid(TokenKind<Signature>), token);
@@ -208,11 +245,12 @@ public:
                 const void* DirectTarget() const { return m_Target; }
 
                 const DelegateKey& Key() const { return m_Key; }
-                const std::string& TargetTypeName() const { return m_Names.typeName; }
-                const std::string& MethodName() const { return m_Names.methodName; }
+                const std::string& TargetTypeName() const { return m_Names.get().typeName; }
+                const std::string& MethodName() const { return m_Names.get().methodName; }
                 // "Type.Method", or the method name alone when there is no target type.
                 std::string Name() const {
-                    return m_Names.typeName.empty() ? m_Names.methodName : m_Names.typeName + "." + m_Names.methodName;
+                    const DelegateNames& names = m_Names.get();
+                    return names.typeName.empty() ? names.methodName : names.typeName + "." + names.methodName;
                 }
 
                 friend bool operator==(const Delegate& a, const Delegate& b) { return a.m_Key == b.m_Key; }
@@ -229,6 +267,11 @@ public:
                     }
                 }
 
+                static DelegateNamesRef AnonymousNames() {
+                    static const DelegateNames names{std::string(), "<anonymous>"};
+                    return DelegateNamesRef::Lasting(names);
+                }
+
                 static std::uint64_t NextAnonymousSerial() {
                     static std::atomic<std::uint64_t> serial{0};
                     return ++serial;
@@ -236,14 +279,19 @@ public:
 
                 std::function<void(Args...)> m_Call;
                 DelegateKey m_Key;
-                DelegateNames m_Names;
+                DelegateNamesRef m_Names;
                 const void* m_Target = nullptr;
                 DirectCallType m_Direct = nullptr;
 };
 
 template <auto Method, class T>
+Delegate<typename MemberSignature<decltype(Method)>::Type> BindDelegate(T* target, DelegateNamesRef names) {
+    return {target, MethodConstant<Method>{}, std::move(names)};
+}
+
+template <auto Method, class T>
 Delegate<typename MemberSignature<decltype(Method)>::Type> BindDelegate(T* target, std::string_view expression) {
-    return {target, MethodConstant<Method>{}, DelegateNamesFromExpression(expression)};
+    return BindDelegate<Method>(target, DelegateNamesFromExpression(expression));
 }
 
 template <class T, class C, class... Args>
@@ -254,6 +302,11 @@ Delegate<void(Args...)> BindDelegate(T* target, void (C::*method)(Args...), std:
 template <class T, class C, class... Args>
 Delegate<void(Args...)> BindDelegate(const T* target, void (C::*method)(Args...) const, std::string_view expression) {
     return Delegate<void(Args...)>(target, method, DelegateNamesFromExpression(expression));
+}
+
+template <class... Args>
+Delegate<void(Args...)> BindDelegate(void (*function)(Args...), DelegateNamesRef names) {
+    return Delegate<void(Args...)>(function, std::move(names));
 }
 
 template <class... Args>
@@ -269,6 +322,8 @@ struct std::hash<engine::DelegateKey> {
 };
 
 // ENGINE_DELEGATE(obj, &Type::Method): a delegate bound to obj's Method, named "Type.Method".
-#define ENGINE_DELEGATE(target, method) ::engine::BindDelegate<method>((target), #method)
+#define ENGINE_DELEGATE(target, method) \
+    ::engine::BindDelegate<method>((target), ::engine::SiteDelegateNames([] { return #method; }))
 // ENGINE_DELEGATE_FN(&Type::StaticMethod) or ENGINE_DELEGATE_FN(&FreeFunction).
-#define ENGINE_DELEGATE_FN(function) ::engine::BindDelegate(function, #function)
+#define ENGINE_DELEGATE_FN(function) \
+    ::engine::BindDelegate(function, ::engine::SiteDelegateNames([] { return #function; }))

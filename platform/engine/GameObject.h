@@ -99,6 +99,9 @@ private:
     static bool IsActiveFor(const GameObject& object, bool includeInactive) {
         return includeInactive || object.m_ActiveInHierarchy;
     }
+    // GetComponentsInChildren's walk, into one list.
+    template <class T>
+    void AppendComponentsInChildren(bool includeInactive, std::vector<T*>& found) const;
     GameObject* ParentObject() const;
     int32_t childCount() const;
     GameObject* ChildObject(int32_t index) const;
@@ -182,18 +185,23 @@ T* GameObject::GetComponentInChildren(bool includeInactive) const {
 template <class T>
 std::vector<T*> GameObject::GetComponentsInChildren(bool includeInactive) const {
     std::vector<T*> found;
+    AppendComponentsInChildren(includeInactive, found);
+    return found;
+}
+
+template <class T>
+void GameObject::AppendComponentsInChildren(bool includeInactive, std::vector<T*>& found) const {
     if (!IsActiveFor(*this, includeInactive)) {
-        return found;
+        return;
     }
-    for (T* match : GetComponents<T>()) {
-        found.push_back(match);
-    }
-    for (int32_t i = 0; i < childCount(); ++i) {
-        for (T* match : ChildObject(i)->GetComponentsInChildren<T>(includeInactive)) {
+    for (const auto& component : m_Components) {
+        if (auto* match = dynamic_cast<T*>(component.get())) {
             found.push_back(match);
         }
     }
-    return found;
+    for (int32_t i = 0; i < childCount(); ++i) {
+        ChildObject(i)->AppendComponentsInChildren(includeInactive, found);
+    }
 }
 
 // Component's lookups go through its object.

@@ -2,6 +2,7 @@
 
 #include <sqlite3.h>
 
+#include <bit>
 #include <filesystem>
 #include <map>
 #include <variant>
@@ -16,6 +17,15 @@ constexpr const char* kFileName = "PlayerPrefs.sqlite3";
 
 using Value = std::variant<int32_t, float, std::string>;
 
+// Of one type and the same bits (so 0 and -0 differ, and NaN is never the same).
+bool SameValue(const Value& stored, const Value& value) {
+    if (stored.index() != value.index()) return false;
+    if (const auto* f = std::get_if<float>(&value)) {
+        return std::bit_cast<uint32_t>(std::get<float>(stored)) == std::bit_cast<uint32_t>(*f) && *f == *f;
+    }
+    return stored == value;
+}
+
 // The database connection and a copy of every key, read once when it opens.
 class Store {
 public:
@@ -27,7 +37,12 @@ public:
     }
 
     void Write(const std::string& key, const Value& value) {
-        Values()[key] = value;
+        auto& values = Values();
+        auto found = values.find(key);
+        if (found != values.end() && SameValue(found->second, value)) {
+            return;  // the database holds it already
+        }
+        values.insert_or_assign(found, key, value);
         if (m_Db == nullptr) {
             return;
         }

@@ -8,7 +8,8 @@ namespace engine {
 // The key-value preferences, kept in an SQLite database in
 // Application::persistentDataPath(). Every Set and Delete is its own committed
 // transaction in write-ahead-log mode, so a process that dies mid-write loses at
-// most that write and never an earlier key. Save() checkpoints the log into the
+// most that write and never an earlier key; a Set of the value the key holds
+// already (the same type and bits) writes nothing. Save() checkpoints the log into the
 // database file. A key holds one type: reading it as another type gives the default.
 class PlayerPrefs {
 public:

@@ -7,7 +7,8 @@
 namespace engine {
 
 Rect RectTransform::ParentRect() const {
-    if (const auto* parentRect = dynamic_cast<const RectTransform*>(parent())) return parentRect->rect();
+    const Transform* up = parent();
+    if (up != nullptr && up->isRectTransform()) return static_cast<const RectTransform*>(up)->rect();
     return Rect();
 }
 
@@ -18,10 +19,22 @@ void RectTransform::ChangeLayout(Change change) {
 }
 
 void RectTransform::Relayout() {
+    TakeParentSizes();
+    Place();
+}
+
+void RectTransform::TakeParentSizes() {
+    m_ParentSize = ParentRect().size();
+    for (Transform* child : children()) {
+        if (child->isRectTransform()) static_cast<RectTransform*>(child)->TakeParentSizes();
+    }
+}
+
+void RectTransform::Place() {
     Vector2 pivotPosition = m_Layout.PivotPosition(ParentRect());
     Transform::SetLocalPosition(Vector3(pivotPosition.x, pivotPosition.y, localPosition().z));
     for (Transform* child : children()) {
-        if (auto* childRect = dynamic_cast<RectTransform*>(child)) childRect->Relayout();
+        if (child->isRectTransform()) static_cast<RectTransform*>(child)->Place();
     }
     Vector2 size = rect().size();
     if (size.x != m_Size.x || size.y != m_Size.y) {

@@ -24,7 +24,7 @@ public:
     using Axis = RectLayout::Axis;
     using Edge = RectLayout::Edge;
 
-    RectTransform() = default;
+    RectTransform() : Transform(RectKind{}) {}
 
     Vector2 anchorMin() const { return m_Layout.anchorMin; }
     void SetAnchorMin(Vector2 value);
@@ -45,7 +45,7 @@ public:
     void SetOffsetMax(Vector2 value);
 
     // In the element's own local space: (-pivot * size, size).
-    Rect rect() const { return m_Layout.LocalRect(ParentRect().size()); }
+    Rect rect() const { return m_Layout.LocalRect(m_ParentSize); }
 
     void SetSizeWithCurrentAnchors(Axis axis, float size);
     void SetInsetAndSizeFromParentEdge(Edge edge, float inset, float size);
@@ -66,11 +66,19 @@ private:
     // children are laid out again in the new rectangle.
     template <class Change>
     void ChangeLayout(Change change);
-    // Places the pivot from the anchored position, lays out the children and
-    // tells the object's active and enabled behaviours when the size changed.
+    // Takes the parent's size throughout the subtree, then places it: a behaviour
+    // told of a new size reads the new rectangles of the whole subtree.
     void Relayout();
+    void TakeParentSizes();
+    // Places the pivot from the anchored position, places the children and tells
+    // the object's active and enabled behaviours when the size changed.
+    void Place();
 
     RectLayout m_Layout;
+    // The parent's size when last laid out (zero without a RectTransform parent).
+    // Whatever changes a parent's size lays its children out again, so it is always
+    // the parent's size, and rect() costs no walk up to the root.
+    Vector2 m_ParentSize;
     Vector2 m_Size = m_Layout.sizeDelta;  // the size last laid out
 };
 

@@ -141,13 +141,19 @@ void Transform::SetParent(Transform* parent, bool worldPositionStays) {
                               parent->name());
         return;
     }
-    const Vector3 worldPosition = position();
-    const Quaternion worldRotation = rotation();
-    const Vector3 worldScale = lossyScale();
+    Vector3 worldPosition;
+    Quaternion worldRotation;
+    Vector3 worldScale;
+    if (worldPositionStays) {
+        worldPosition = position();
+        worldRotation = rotation();
+        worldScale = lossyScale();
+    }
 
     Transform* oldParent = m_Parent;
     auto& oldSiblings = Siblings();
-    oldSiblings.erase(std::find(oldSiblings.begin(), oldSiblings.end(), this));
+    // From the end: an object made a moment ago is the last of the scene's roots.
+    oldSiblings.erase(std::find(oldSiblings.rbegin(), oldSiblings.rend(), this).base() - 1);
     m_Parent = parent;
     if (parent != nullptr) {
         parent->m_Children.push_back(this);

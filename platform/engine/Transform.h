@@ -20,6 +20,10 @@ class Transform : public Component {
 public:
     Transform() = default;
 
+    // Whether this is a RectTransform: the layout's walks over parents and children
+    // test it instead of casting.
+    bool isRectTransform() const { return m_IsRect; }
+
     Vector3 localPosition() const { return m_LocalPosition; }
     virtual void SetLocalPosition(Vector3 value);
     Quaternion localRotation() const { return m_LocalRotation; }
@@ -96,6 +100,9 @@ public:
     Transform* Find(std::string_view path) const;
 
 protected:
+    struct RectKind {};
+    explicit Transform(RectKind) : m_IsRect(true) {}
+
     // After this transform's parent changed.
     virtual void OnTransformParentChanged() {}
     // After a child was added, removed or moved among the children.
@@ -112,6 +119,7 @@ private:
     Vector3 m_LocalScale = Vector3::one();
     Transform* m_Parent = nullptr;
     std::vector<Transform*> m_Children;
+    bool m_IsRect = false;
 };
 
 }  // namespace engine

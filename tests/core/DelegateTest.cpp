@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <string>
+
 #include "platform/engine/Delegate.h"
 
 namespace game {
@@ -86,6 +88,23 @@ TEST(DelegateTest, NamesComeFromTheBindingExpression) {
     EXPECT_EQ(ENGINE_DELEGATE_FN(&FreeHandler).Name(), "FreeHandler");
     EXPECT_EQ(engine::Delegate<void()>([] {}).Name(), "<anonymous>");
     EXPECT_FALSE(engine::Delegate<void()>());
+    EXPECT_EQ(engine::Delegate<void()>().Name(), "");
+}
+
+// One member and one target bound at two places, spelled differently: each place keeps
+// the names of its own text, however often it runs, and copies keep them.
+TEST(DelegateTest, EachBindingPlaceKeepsTheNamesOfItsOwnText) {
+    struct Panel : Hud {};
+    Panel panel;
+    engine::Delegate<void(int)> kept;
+    for (int i = 0; i < 2; ++i) {
+        EXPECT_EQ(ENGINE_DELEGATE(&panel, &Panel::OnRound).Name(), "Panel.OnRound");
+        auto asHud = ENGINE_DELEGATE(&panel, &Hud::OnRound);
+        EXPECT_EQ(asHud.Name(), "Hud.OnRound");
+        kept = asHud;
+    }
+    EXPECT_EQ(kept.Name(), "Hud.OnRound");
+    EXPECT_EQ(engine::BindDelegate(&panel, &Panel::OnOther, std::string("&Panel::OnOther")).MethodName(), "OnOther");
 }
 
 }  // namespace

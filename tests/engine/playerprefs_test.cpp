@@ -4,6 +4,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <cmath>
 #include <filesystem>
 #include <string>
 
@@ -155,3 +156,22 @@ TEST_F(PlayerPrefsTest, AKillMidWriteKeepsEarlierKeysAndTheDatabaseSound) {
 }
 
 }  // namespace
+
+// A Set of the value a key holds already writes nothing; one of another type or of
+// other bits is written.
+TEST_F(PlayerPrefsTest, ASetOfAnotherTypeOrOtherBitsIsWritten) {
+    PlayerPrefs::SetInt("Scale", 1);
+    PlayerPrefs::SetFloat("Scale", 1.0f);
+    PlayerPrefs::SetFloat("Zero", 0.0f);
+    PlayerPrefs::SetFloat("Zero", -0.0f);
+    PlayerPrefs::SetString("Name", "pilot");
+    PlayerPrefs::SetString("Name", "pilot");
+    PlayerPrefs::SetInt("Speed", 2);
+    PlayerPrefs::SetInt("Speed", 2);
+    PlayerPrefs::Close();
+    EXPECT_EQ(PlayerPrefs::GetInt("Scale", 9), 9);
+    EXPECT_EQ(PlayerPrefs::GetFloat("Scale"), 1.0f);
+    EXPECT_TRUE(std::signbit(PlayerPrefs::GetFloat("Zero", 1.0f)));
+    EXPECT_EQ(PlayerPrefs::GetString("Name"), "pilot");
+    EXPECT_EQ(PlayerPrefs::GetInt("Speed"), 2);
+}

@@ -148,6 +148,59 @@ TEST_F(RectTransformTest, ReparentingKeepsAnchoredPositionOrWorldPlacement) {
     EXPECT_EQ(corner->anchoredPosition(), Vector2(-1130 + 200, -480 - 150));
 }
 
+// A chain below the stretched child, each level stretched over its parent with
+// 10-unit insets: a change anywhere above reaches the bottom of the chain.
+TEST_F(RectTransformTest, NestedStretchedRectanglesFollowEveryChangeAbove) {
+    auto stretch = [](RectTransform* rect) {
+        rect->SetAnchorMin(Vector2(0, 0));
+        rect->SetAnchorMax(Vector2(1, 1));
+        rect->SetSizeDelta(Vector2(-20, -20));
+        return rect;
+    };
+    RectTransform* middle = stretch(NewRect("Middle", stretched));
+    RectTransform* leaf = stretch(NewRect("Leaf", middle));
+    ExpectRect(leaf->rect(), Rect(-170, -120, 340, 240));
+
+    panel->SetSizeDelta(Vector2(800, 600));
+    ExpectRect(middle->rect(), Rect(-380, -280, 760, 560));
+    ExpectRect(leaf->rect(), Rect(-370, -270, 740, 540));
+
+    stretched->SetOffsetMin(Vector2(110, 10));
+    ExpectRect(leaf->rect(), Rect(-320, -270, 640, 540));
+
+    // Moved with its chain under a 200 x 100 root, then out of every rectangle.
+    RectTransform* other = NewRect("Other", nullptr);
+    other->SetSizeDelta(Vector2(200, 100));
+    middle->SetParent(other, false);
+    ExpectRect(leaf->rect(), Rect(-80, -30, 160, 60));
+    middle->SetParent(nullptr, false);
+    ExpectRect(middle->rect(), Rect(10, 10, -20, -20));
+    ExpectRect(leaf->rect(), Rect(20, 20, -40, -40));
+
+    // Under a plain transform the chain has no parent rectangle either.
+    GameObject* plain = GameObject::Create("Plain");
+    plain->transform()->SetParent(panel, false);
+    middle->SetParent(plain->transform(), false);
+    ExpectRect(middle->rect(), Rect(10, 10, -20, -20));
+}
+
+// A behaviour told of its new size sees the new rectangles of the whole subtree
+// being laid out, the siblings laid out after it included.
+TEST_F(RectTransformTest, ASizeChangeIsToldWithEveryRectangleOfTheSubtreeUpToDate) {
+    struct SiblingReader : engine::Behaviour {
+        const RectTransform* sibling = nullptr;
+        Rect seen;
+        void OnRectTransformDimensionsChange() override { seen = sibling->rect(); }
+    };
+    RectTransform* later = NewRect("Later", panel);
+    later->SetAnchorMin(Vector2(0, 0));
+    later->SetAnchorMax(Vector2(1, 0));
+    auto* reader = stretched->gameObject()->AddComponent<SiblingReader>();
+    reader->sibling = later;
+    panel->SetSizeDelta(Vector2(800, 600));
+    ExpectRect(reader->seen, Rect(-450, -50, 900, 100));
+}
+
 TEST_F(RectTransformTest, WorldCornersFollowParentRotationAndScale) {
     panel->SetLocalScale(Vector3(2, 2, 1));
     panel->SetRotation(Quaternion::Euler(0, 0, 90));
