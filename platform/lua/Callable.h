@@ -168,37 +168,38 @@ void PushCallable(lua_State* L, std::string_view name, A&&... args) {
     PushHeldClosure<C>(L, name, Trampoline<C>, std::forward<A>(args)...);
 }
 
-// The getter of a field or a property. Every getter, whatever it reads, is
-// of this one kind and its closure runs one trampoline (GetterTrampoline), so
-// that an index function that finds a getter's closure in a member table
-// knows it and reads through the getter without a Lua call (CallGetter).
-// Getters whose closures are swapped read their own member: each checks its
-// own self.
+// The getter of a field or a property of objects (static ones are kept by
+// the state, StaticGetters.h). Every getter, whatever it reads, is of this one
+// kind and its closure runs one trampoline (GetterTrampoline), so that the
+// object's index function that finds a getter's closure in its table of
+// getters knows it and reads through the getter without a Lua call
+// (CallGetter). Getters whose closures are swapped read their own member:
+// each checks its own self.
 class Getter : public HeldAs<Getter> {
 public:
     // The call as Lua makes it.
     virtual int Invoke(lua_State* L) = 0;
-    // The read on behalf of an index function: self (for a member) at index
-    // 1 and the getter's closure, whose name errors give, at `closure`;
-    // pushes one value and returns 1.
+    // The read on behalf of the index function: self at index 1 and the
+    // getter's closure, whose name errors give, at `closure`; pushes one value
+    // and returns 1.
     virtual int Read(lua_State* L, int closure) = 0;
 };
 
 int GetterTrampoline(lua_State* L);
 
-// Calls the function on top of the stack, which an index function found in a
-// table of getters, with self at index 1 (`member`) or without arguments, and
-// leaves its one result on top; returns 1. A getter's own closure is read
-// through its getter; anything else a script put in the table is called
-// through Lua. Inline: every read of a field or a property makes one.
-[[gnu::always_inline]] inline int CallGetter(lua_State* L, bool member) {
+// Calls the function on top of the stack, which the object's index function
+// found in a table of getters, with self (index 1), and leaves its one result
+// on top; returns 1. A getter's own closure is read through its getter;
+// anything else a script put in the table is called through Lua. Inline:
+// every read of a field or a property makes one.
+[[gnu::always_inline]] inline int CallGetter(lua_State* L) {
     const int closure = lua_gettop(L);
     if (lua_tocfunction(L, closure) == GetterTrampoline && lua_getupvalue(L, closure, kCallableUpvalue)) {
         if (Getter* getter = HeldUpvalueAt<Getter>(L, -1)) return Cross(L, [&] { return getter->Read(L, closure); });
         lua_pop(L, 1);
     }
-    if (member) lua_pushvalue(L, 1);
-    lua_call(L, member ? 1 : 0, 1);
+    lua_pushvalue(L, 1);
+    lua_call(L, 1, 1);
     return 1;
 }
 

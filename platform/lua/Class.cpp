@@ -5,7 +5,7 @@
 namespace lua::detail {
 namespace {
 
-constexpr int kMemberTables = 6;
+constexpr int kMemberTables = 5;
 const char kMemberKeys[kMemberTables] = {};
 // The metatable's key of the object index function, kept while `__index` is
 // the methods table.
@@ -20,17 +20,17 @@ struct ClassHandle final : HeldAs<ClassHandle> {
     const ClassInfo* cls;
 };
 
-// The index functions' upvalues: member tables first, then (for most) the
-// class. Once a script replaced an upvalue of a C function (UpvalueWatch.h),
-// each function checks its own before it reads them: a raw access to a value
-// that is not a table, or a class read from another userdata, would reach
-// memory that is not one.
+// The index functions' upvalues (the statics' own has none): member tables
+// first, then the class. Once a script replaced an upvalue of a C function
+// (UpvalueWatch.h), each function checks its own before it reads them: a raw
+// access to a value that is not a table, or a class read from another
+// userdata, would reach memory that is not one.
 [[gnu::always_inline]] inline bool UpvaluesIntact(lua_State* L, int tables, int classUpvalue) {
     if (!CoreOf(L)->upvaluesReplaced) [[likely]]
         return true;
     for (int i = 1; i <= tables; ++i)
         if (lua_type(L, lua_upvalueindex(i)) != LUA_TTABLE) return false;
-    return classUpvalue == 0 || HeldAt<ClassHandle>(L, lua_upvalueindex(classUpvalue));
+    return HeldAt<ClassHandle>(L, lua_upvalueindex(classUpvalue));
 }
 
 // The class in an upvalue, or null when its handle was finalised by hand.
@@ -74,8 +74,8 @@ const char* KeyText(lua_State* L) { return lua_type(L, 2) == LUA_TSTRING ? lua_t
 
 // These metamethods use only the Lua API and keep no C++ state, so the Lua
 // errors they raise unwind nothing but their own frame. A getter they read
-// through (CallGetter) runs in a native scope of its own, whose error is
-// raised after the getter returned.
+// through (CallGetter, a static getter) runs in a native scope of its own,
+// whose error is raised after the getter returned.
 
 // Upvalues: methods, getters, class. A method of the class itself, the usual
 // case, is one raw lookup; the class is read only when the lookup goes on.
@@ -90,7 +90,7 @@ int IndexObject(lua_State* L) {
     const ClassInfo* cls = ClassUpvalue(L, 3);
     if (!cls) return RaiseReplacedUpvalue(L, "__index");
     if (LookupInBases(L, lua_upvalueindex(1), cls, MemberTable::Methods)) return 1;
-    if (Lookup(L, lua_upvalueindex(2), cls, MemberTable::Getters)) return CallGetter(L, true);
+    if (Lookup(L, lua_upvalueindex(2), cls, MemberTable::Getters)) return CallGetter(L);
     lua_pushnil(L);
     return 1;
 }
@@ -121,20 +121,19 @@ int NewIndexObject(lua_State* L) {
     return luaL_error(L, "'%s' has no member '%s'", cls->Name().c_str(), KeyText(L));
 }
 
-// The statics table's own `__index`, reached when the class table's `__index`
-// (the statics table) has no such key: a static property. Upvalue: static getters.
-int IndexStaticProperty(lua_State* L) {
-    if (!UpvaluesIntact(L, 1, 0)) [[unlikely]]
-        return RaiseReplacedUpvalue(L, "__index");
-    lua_pushvalue(L, 2);
-    if (lua_rawget(L, lua_upvalueindex(1)) != LUA_TNIL) return CallGetter(L, false);
-    return 1;
+// The static getter of `slot`'s class named by the key at index 2, or null.
+[[gnu::always_inline]] inline const StaticGetter* FindStaticGetter(lua_State* L, std::size_t slot) {
+    const auto& statics = CoreOf(L)->statics;
+    if (slot >= statics.size() || lua_type(L, 2) != LUA_TSTRING) return nullptr;
+    std::size_t length = 0;
+    const char* key = lua_tolstring(L, 2, &length);
+    return statics[slot].Find({key, length});
 }
 
-// Upvalues: static setters, static getters, class.
+// Upvalues: static setters, class.
 int NewIndexStatic(lua_State* L) {
     lua_settop(L, 3);
-    const ClassInfo* cls = UpvaluesIntact(L, 2, 3) ? ClassUpvalue(L, 3) : nullptr;
+    const ClassInfo* cls = UpvaluesIntact(L, 1, 2) ? ClassUpvalue(L, 2) : nullptr;
     if (!cls) return RaiseReplacedUpvalue(L, "__newindex");
     lua_pushvalue(L, 2);
     if (lua_rawget(L, lua_upvalueindex(1)) != LUA_TNIL) {
@@ -142,8 +141,7 @@ int NewIndexStatic(lua_State* L) {
         lua_call(L, 1, 0);
         return 0;
     }
-    lua_pushvalue(L, 2);
-    if (lua_rawget(L, lua_upvalueindex(2)) != LUA_TNIL)
+    if (FindStaticGetter(L, cls->slot))
         return luaL_error(L, "property '%s' of '%s' is read-only", KeyText(L), cls->Name().c_str());
     return luaL_error(L, "class table '%s' is read-only", cls->Name().c_str());
 }
@@ -239,16 +237,19 @@ void InitClass(lua_State* L, ClassInfo& cls, const std::string& path) {
     PushClosure(L, mt, MemberTable::Setters, MemberTable::Getters, handle, NewIndexObject);
     lua_setfield(L, mt, "__newindex");
 
+    auto& statics = CoreOf(L)->statics;
+    if (statics.size() <= cls.slot) statics.resize(cls.slot + 1);
     lua_newtable(L);  // the class table: an empty proxy
     lua_createtable(L, 0, 6);
     lua_rawgetp(L, mt, KeyOf(MemberTable::Statics));
     lua_createtable(L, 0, 1);
-    lua_rawgetp(L, mt, KeyOf(MemberTable::StaticGetters));
-    lua_pushcclosure(L, IndexStaticProperty, 1);
+    lua_pushcfunction(L, cls.indexStatics);
     lua_setfield(L, -2, "__index");
     lua_setmetatable(L, -2);
     lua_setfield(L, -2, "__index");
-    PushClosure(L, mt, MemberTable::StaticSetters, MemberTable::StaticGetters, handle, NewIndexStatic);
+    lua_rawgetp(L, mt, KeyOf(MemberTable::StaticSetters));
+    lua_pushvalue(L, handle);
+    lua_pushcclosure(L, NewIndexStatic, 2);
     lua_setfield(L, -2, "__newindex");
     lua_rawgetp(L, mt, KeyOf(MemberTable::Statics));
     lua_pushvalue(L, handle);
@@ -265,6 +266,22 @@ void InitClass(lua_State* L, ClassInfo& cls, const std::string& path) {
 
 }  // namespace
 
+// Reached when the class table's `__index` (the statics table) has no such
+// key: a static property. The function has no upvalue and reads only the key,
+// so a script that reaches it through the debug library and calls it with any
+// arguments reads this class's statics or nil.
+int IndexStatics(lua_State* L, std::size_t slot) {
+    const StaticGetter* getter = FindStaticGetter(L, slot);
+    if (!getter) {
+        lua_pushnil(L);
+        return 1;
+    }
+    return Cross(L, [&] {
+        getter->Read(L);
+        return 1;
+    });
+}
+
 void PushMemberTable(lua_State* L, ClassInfo& cls, const std::string& path, MemberTable which) {
     const auto dot = path.rfind('.');
     PushNewMetatable(L, cls, dot == std::string::npos ? path : path.substr(dot + 1));
@@ -276,6 +293,13 @@ void PushMemberTable(lua_State* L, ClassInfo& cls, const std::string& path, Memb
     }
     lua_rawgetp(L, -1, KeyOf(which));
     lua_remove(L, -2);
+}
+
+void SetStaticGetter(lua_State* L, ClassInfo& cls, const std::string& path, const char* name,
+                     std::unique_ptr<StaticGetter> getter) {
+    PushMemberTable(L, cls, path, MemberTable::Statics);
+    lua_pop(L, 1);
+    CoreOf(L)->statics[cls.slot].Set(name, std::move(getter));
 }
 
 void SetMember(lua_State* L, ClassInfo& cls, const std::string& path, MemberTable which, const char* name) {

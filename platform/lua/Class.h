@@ -24,6 +24,7 @@
 #include "platform/lua/Invoke.h"
 #include "platform/lua/State.h"
 
+#include <memory>
 #include <string>
 #include <type_traits>
 #include <utility>
@@ -32,13 +33,23 @@ namespace lua {
 
 namespace detail {
 
-enum class MemberTable { Methods, Getters, Setters, Statics, StaticGetters, StaticSetters };
+enum class MemberTable { Methods, Getters, Setters, Statics, StaticSetters };
 
 // Creates the metatable and class table of `cls` in this state (once) and
 // pushes the requested member table of it.
 void PushMemberTable(lua_State* L, ClassInfo& cls, const std::string& path, MemberTable which);
 // Stores the value on top of the stack under `name` in a member table, popping it.
 void SetMember(lua_State* L, ClassInfo& cls, const std::string& path, MemberTable which, const char* name);
+// Binds a static property's getter under `name` in this state (StateCore::statics).
+void SetStaticGetter(lua_State* L, ClassInfo& cls, const std::string& path, const char* name,
+                     std::unique_ptr<StaticGetter> getter);
+// The `__index` of the statics table of the class in `slot`: the static
+// property named by the key, or nil.
+int IndexStatics(lua_State* L, std::size_t slot);
+template <class T>
+int IndexStaticsOf(lua_State* L) {
+    return IndexStatics(L, ClassOf<T>().slot);
+}
 // Sets how the objects of `cls` and of every class bound below it in this
 // state find their members, after a base or a getter was added.
 void ChooseIndexBelow(lua_State* L, const ClassInfo& cls);
@@ -62,6 +73,7 @@ class Class {
 public:
     Class(State& state, std::string path) : m_L(state.L()), m_path(std::move(path)) {
         auto& cls = detail::ClassOf<T>();
+        cls.indexStatics = detail::IndexStaticsOf<T>;
         if constexpr (!std::is_void_v<Base>) {
             static_assert(std::is_base_of_v<Base, T>, "Base must be a base class of T");
             cls.parent = &detail::ClassOf<Base>();
@@ -95,22 +107,25 @@ public:
     template <class M, class C>
     Class& ReadOnlyField(const char* name, M C::*member) {
         static_assert(std::is_base_of_v<C, T>);
-        return BindGetter<T>(detail::MemberTable::Getters, name, detail::FieldGetter<C, M>(member));
+        return BindGetter(name, detail::FieldGetter<C, M>(member));
     }
 
     // A getter, and a setter unless the property is read-only.
     template <class G, class... S>
         requires(sizeof...(S) <= 1)
     Class& Property(const char* name, G getter, S... setter) {
-        return BindProperty<T>(detail::MemberTable::Getters, detail::MemberTable::Setters, name, std::move(getter),
-                               std::move(setter)...);
+        BindGetter(name, std::move(getter));
+        if constexpr (sizeof...(S) == 1) Bind<T>(detail::MemberTable::Setters, name, std::move(setter)...);
+        return *this;
     }
 
     template <class G, class... S>
         requires(sizeof...(S) <= 1)
     Class& StaticProperty(const char* name, G getter, S... setter) {
-        return BindProperty<void>(detail::MemberTable::StaticGetters, detail::MemberTable::StaticSetters, name,
-                                  std::move(getter), std::move(setter)...);
+        detail::SetStaticGetter(m_L, detail::ClassOf<T>(), m_path, name,
+                                std::make_unique<detail::BoundStaticGetter<G>>(std::move(getter)));
+        if constexpr (sizeof...(S) == 1) Bind<void>(detail::MemberTable::StaticSetters, name, std::move(setter)...);
+        return *this;
     }
 
     template <class V>
@@ -160,24 +175,17 @@ private:
         return Set(which, name);
     }
 
-    template <class Self, class G>
-    Class& BindGetter(detail::MemberTable which, const char* name, G getter) {
-        detail::PushGetter<Self>(m_L, Site(name), std::move(getter));
-        return Set(which, name);
+    // A field's or a property's getter, read through by the object's index function.
+    template <class G>
+    Class& BindGetter(const char* name, G getter) {
+        detail::PushGetter<T>(m_L, Site(name), std::move(getter));
+        return Set(detail::MemberTable::Getters, name);
     }
 
     template <class Self, auto... F>
     Class& BindFixed(detail::MemberTable which, const char* name) {
         detail::PushFixed<Self, F...>(m_L, Site(name));
         return Set(which, name);
-    }
-
-    template <class Self, class G, class... S>
-    Class& BindProperty(detail::MemberTable getters, detail::MemberTable setters, const char* name, G getter,
-                        S... setter) {
-        BindGetter<Self>(getters, name, std::move(getter));
-        if constexpr (sizeof...(S) == 1) Bind<Self>(setters, name, std::move(setter)...);
-        return *this;
     }
 
     lua_State* m_L;

@@ -15,6 +15,7 @@
 #include <vector>
 
 #include "platform/lua/LuaHeap.h"
+#include "platform/lua/StaticGetters.h"
 
 namespace lua::detail {
 
@@ -42,6 +43,9 @@ struct StateCore : std::enable_shared_from_this<StateCore> {
     // (null where a class is not bound here). Metatables live in the registry
     // as long as the state; a bound method knows its usual self by pointer.
     std::vector<const void*> metatables;
+    // The static getters of every class bound in this state, by the class's
+    // slot (empty where a class has none or is not bound here).
+    std::vector<StaticGetters> statics;
     // The metatable of the native values that C closures hold as upvalues
     // (Callable.h), known by pointer.
     const void* heldMetatable = nullptr;

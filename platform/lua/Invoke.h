@@ -328,6 +328,14 @@ void PushBound(lua_State* L, std::string_view site, F... f) {
     PushCallable<BoundFunction<Self, F...>>(L, site, std::move(f)...);
 }
 
+// Leaves the first of a getter's `results` on the stack, nil when it gave none.
+[[gnu::always_inline]] inline void KeepFirstResult(lua_State* L, int results) {
+    if (results == 0)
+        lua_pushnil(L);
+    else if (results > 1)
+        lua_pop(L, results - 1);
+}
+
 // A getter that takes no argument but self (fields, most properties).
 template <class Self, class G>
 class BoundGetter final : public Getter {
@@ -339,13 +347,24 @@ public:
     int Invoke(lua_State* L) override { return Overloads<Self, G>::Call(L, SiteName(), m_get); }
 
     int Read(lua_State* L, int closure) override {
-        const int results = Invoker<Self, G>::Call(L, m_get, SiteName(closure));
-        if (results == 0)
-            lua_pushnil(L);
-        else if (results > 1)
-            lua_pop(L, results - 1);
+        KeepFirstResult(L, Invoker<Self, G>::Call(L, m_get, SiteName(closure)));
         return 1;
     }
+
+private:
+    G m_get;
+};
+
+// The getter of a static property or a static field, which the state keeps
+// (StaticGetters.h). It takes no argument: the statics' index function passes none.
+template <class G>
+class BoundStaticGetter final : public StaticGetter {
+    static_assert(Invoker<void, G>::kArgs == 0, "a static property's getter takes no argument");
+
+public:
+    explicit BoundStaticGetter(G get) : m_get(std::move(get)) {}
+
+    void Read(lua_State* L) const override { KeepFirstResult(L, Invoker<void, G>::Call(L, m_get, SiteName())); }
 
 private:
     G m_get;

@@ -8,7 +8,9 @@
 #include <map>
 #include <memory>
 #include <optional>
+#include <stdexcept>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace {
@@ -197,26 +199,89 @@ TEST_F(Binding, AGetterReadsAsACallWithTheObjectAlone) {
     state.DoString(R"(
         local function up(f, n) local _, value = debug.getupvalue(f, n) return value end
         getters = up(debug.getmetatable(ship).__index, 2)
-        staticGetters = up(debug.getmetatable(debug.getmetatable(Game.Ship).__index).__index, 1)
         pooledGetters = up(debug.getmetatable(pooled).__index, 2)
         spot, extra, nothingIsNil = ship.Spot, ship.Extra, ship.Nothing == nil
         getters.Lua = function(self, more) return rawequal(self, ship) and more == nil end
-        getters.Static = staticGetters.limit
         getters.Pooled = pooledGetters.value
-        staticGetters.Member = getters.name
-        lua, static = ship.Lua, ship.Static
+        lua = ship.Lua
     )");
     EXPECT_EQ(state.GetGlobal<float>("spot"), 1.0f) << "the first of the results";
     EXPECT_EQ(state.GetGlobal<int>("extra"), -1) << "an argument besides self reads as missing";
     EXPECT_TRUE(state.GetGlobal<bool>("nothingIsNil"));
     EXPECT_TRUE(state.GetGlobal<bool>("lua")) << "a Lua function is called with the object alone";
-    EXPECT_EQ(state.GetGlobal<int>("static"), g_limit);
     EXPECT_NE(ErrorOf("return ship.Pooled").find("bad self to 'Pooled.value' (Pooled expected, got Ship)"),
               std::string::npos)
         << ErrorOf("return ship.Pooled");
-    EXPECT_NE(ErrorOf("return Game.Ship.Member").find("bad self to 'Ship.name' (Ship expected, got"),
-              std::string::npos)
-        << ErrorOf("return Game.Ship.Member");
+}
+
+// The state keeps the static getters; what a script reaches of them is each
+// class's statics index function, which has no upvalue and reads nothing from
+// Lua but the key: called by hand with any arguments it reads its own class's
+// statics or nil.
+TEST_F(Binding, TheStaticsIndexReadsOnlyItsOwnClassesStatics) {
+    static int planets;
+    planets = 8;
+    lua::Class<Pooled>(state, "Pooled").StaticField("planets", &planets).StaticProperty("limit", [] { return -1; });
+    lua::Class<Ship, Unit>(state, "Game.Ship").StaticProperty("Nothing", [] {});
+    state.DoString(R"(
+        local function staticIndex(class) return debug.getmetatable(debug.getmetatable(class).__index).__index end
+        shipIndex, pooledIndex = staticIndex(Game.Ship), staticIndex(Pooled)
+        noUpvalue = debug.getupvalue(shipIndex, 1) == nil and debug.setupvalue(shipIndex, 1, {}) == nil
+        function read(index, ...) return tostring(index(...)) end
+    )");
+    EXPECT_TRUE(state.GetGlobal<bool>("noUpvalue"));
+    struct Case {
+        const char* call;
+        const char* read;
+    };
+    const Case cases[] = {
+        {"shipIndex, Game.Ship, 'limit'", "3"},
+        {"shipIndex, {}, 'Total'", "7"},
+        {"shipIndex, nil, 'Nothing'", "nil"},
+        {"shipIndex, Pooled, 'planets'", "nil"},
+        {"shipIndex, Game.Ship, 1", "nil"},
+        {"shipIndex, Game.Ship, true", "nil"},
+        {"shipIndex", "nil"},
+        {"pooledIndex, Game.Ship, 'planets'", "8"},
+        {"pooledIndex, 'x', 'limit', 'extra'", "-1"},
+        {"pooledIndex, Pooled, 'Total'", "nil"},
+    };
+    for (const auto& c : cases) {
+        const std::string code = std::string("result = read(") + c.call + ")";
+        state.DoString(code);
+        EXPECT_EQ(state.GetGlobal<std::string>("result"), c.read) << code;
+    }
+    state.DoString("Pooled.planets = 9 after = Game.Ship.limit + Pooled.planets");
+    EXPECT_EQ(state.GetGlobal<int>("after"), g_limit + 9);
+    EXPECT_NE(ErrorOf("Pooled.limit = 1").find("property 'limit' of 'Pooled' is read-only"), std::string::npos);
+}
+
+// A getter read by an index function raises its error where the script read
+// it: the message is the getter's, the traceback has the reading function.
+TEST_F(Binding, AGettersErrorIsRaisedWhereTheScriptRead) {
+    lua::Class<Ship, Unit>(state, "Game.Ship")
+        .Property("Broken", [](const Ship&) -> int { throw std::runtime_error("broken gauge"); })
+        .StaticProperty("Broken", []() -> int { throw std::runtime_error("broken count"); });
+    Ship ship;
+    state.SetGlobal("ship", &ship);
+    state.DoString(R"(
+        function readMember() return ship.Broken end
+        function readStatic() return Game.Ship.Broken end
+    )");
+    const std::pair<const char*, const char*> reads[] = {{"readMember", "broken gauge"},
+                                                         {"readStatic", "broken count"}};
+    for (const auto& [function, message] : reads) {
+        try {
+            state.DoString(std::string(function) + "()");
+            ADD_FAILURE() << function << " raised nothing";
+        } catch (const lua::LuaException& e) {
+            EXPECT_NE(e.Message().find(message), std::string::npos) << e.Message();
+            EXPECT_NE(e.Traceback().find(function), std::string::npos) << e.Traceback();
+        }
+    }
+    state.DoString("ok, message = pcall(readStatic) after = Game.Ship.limit");
+    EXPECT_FALSE(state.GetGlobal<bool>("ok"));
+    EXPECT_EQ(state.GetGlobal<int>("after"), g_limit);
 }
 
 TEST_F(Binding, ACallableFinalisedByHandStaysGone) {
@@ -293,8 +358,7 @@ TEST_F(Binding, AReplacedUpvalueIsALuaErrorAndTheClosureWorksOnceItIsBack) {
         getters, setters = up(objectIndex, 2), up(objectNewIndex, 1)
         baseMethods = debug.getmetatable(up(objectIndex, 1)).__index
         classMeta = debug.getmetatable(Game.Ship)
-        staticIndex = debug.getmetatable(classMeta.__index).__index
-        staticGetters, staticSetters = up(staticIndex, 1), up(classMeta.__newindex, 1)
+        staticSetters = up(classMeta.__newindex, 1)
         mapStep = pairs(ship.crew)
     )");
     struct Case {
@@ -306,7 +370,6 @@ TEST_F(Binding, AReplacedUpvalueIsALuaErrorAndTheClosureWorksOnceItIsBack) {
     const Case cases[] = {
         {"getters.name", 2, "return ship.name", "bad native function 'Ship.name' (its upvalue was replaced)"},
         {"setters.name", 2, "ship.name = 'renamed'", "bad native function 'Ship.name' (its upvalue was replaced)"},
-        {"staticGetters.limit", 2, "return Game.Ship.limit", "bad native function 'Ship.limit'"},
         {"staticSetters.limit", 2, "Game.Ship.limit = 4", "bad native function 'Ship.limit'"},
         {"counter", 2, "return counter()", "bad native function 'function' (its upvalue was replaced)"},
         {"debug.getmetatable(ship.turrets).__index", 2, "return ship.turrets[1]",
@@ -319,10 +382,8 @@ TEST_F(Binding, AReplacedUpvalueIsALuaErrorAndTheClosureWorksOnceItIsBack) {
         {"objectNewIndex", 3, "ship.name = 'renamed'", "bad native function '__newindex'"},
         {"baseMethods", 1, "return baseMethods({}, 'Damage')", "bad native function '__index'"},
         {"baseMethods", 2, "return baseMethods({}, 'Damage')", "bad native function '__index'"},
-        {"staticIndex", 1, "return Game.Ship.limit", "bad native function '__index'"},
         {"classMeta.__newindex", 1, "Game.Ship.limit = 4", "bad native function '__newindex'"},
         {"classMeta.__newindex", 2, "Game.Ship.limit = 4", "bad native function '__newindex'"},
-        {"classMeta.__newindex", 3, "Game.Ship.limit = 4", "bad native function '__newindex'"},
         {"classMeta.__call", 1, "return Game.Ship()", "bad native function '__call'"},
         {"classMeta.__call", 2, "return Game.Ship()", "bad native function '__call'"},
         {"mapStep", 2, "return mapStep(ship.crew, nil)", "bad argument #2 to 'next' (table expected, got"},
