@@ -1,8 +1,9 @@
 #pragma once
 
 // A set of object addresses in one flat table (open addressing, linear probing,
-// removal by backward shift). Adding and removing allocate nothing once the table
-// has grown, which keeps a return to a class pool as cheap as a request.
+// removal by backward shift), each address with a number its owner gives it (a class
+// pool: the place of the instance's record). Adding and removing allocate nothing once
+// the table has grown, which keeps a return to a class pool as cheap as a request.
 //
 // Neighbouring addresses have neighbouring homes: a pool's instances were mostly made
 // one after another and come and go in runs, so a run of returns or requests walks the
@@ -17,21 +18,30 @@ namespace game::BrennoAsset {
 
 class AddressSet {
 public:
-    // False when the address is there already.
-    bool Add(const void* address) {
+    static constexpr std::uint32_t kNoIndex = ~std::uint32_t{0};
+
+    // Adds the address with its number, or gives it the new number: true when added.
+    bool Put(const void* address, std::uint32_t index) {
         if ((m_Count + 1) * 2 > m_Slots.size()) {
             Grow();
         }
         std::size_t at = Home(address);
-        while (m_Slots[at] != nullptr) {
-            if (m_Slots[at] == address) {
+        while (m_Slots[at].address != nullptr) {
+            if (m_Slots[at].address == address) {
+                m_Slots[at].index = index;
                 return false;
             }
             at = (at + 1) & Mask();
         }
-        m_Slots[at] = address;
+        m_Slots[at] = Slot{address, index};
         ++m_Count;
         return true;
+    }
+
+    // The address's number, or kNoIndex when it is not there.
+    std::uint32_t IndexOf(const void* address) const {
+        const std::size_t at = Find(address);
+        return at == kNone ? kNoIndex : m_Slots[at].index;
     }
 
     bool Remove(const void* address) {
@@ -39,15 +49,15 @@ public:
         if (hole == kNone) {
             return false;
         }
-        m_Slots[hole] = nullptr;
+        m_Slots[hole] = Slot{};
         --m_Count;
         // Pull back every later entry of the run whose home does not lie after the hole.
-        for (std::size_t at = (hole + 1) & Mask(); m_Slots[at] != nullptr; at = (at + 1) & Mask()) {
-            const std::size_t home = Home(m_Slots[at]);
+        for (std::size_t at = (hole + 1) & Mask(); m_Slots[at].address != nullptr; at = (at + 1) & Mask()) {
+            const std::size_t home = Home(m_Slots[at].address);
             const bool homeInGap = hole <= at ? (home > hole && home <= at) : (home > hole || home <= at);
             if (!homeInGap) {
                 m_Slots[hole] = m_Slots[at];
-                m_Slots[at] = nullptr;
+                m_Slots[at] = Slot{};
                 hole = at;
             }
         }
@@ -58,6 +68,11 @@ public:
     std::int32_t Count() const { return static_cast<std::int32_t>(m_Count); }
 
 private:
+    struct Slot {
+        const void* address = nullptr;
+        std::uint32_t index = 0;
+    };
+
     static constexpr std::size_t kNone = ~std::size_t{0};
 
     std::size_t Mask() const { return m_Slots.size() - 1; }
@@ -72,8 +87,8 @@ private:
         if (m_Count == 0) {
             return kNone;
         }
-        for (std::size_t at = Home(address); m_Slots[at] != nullptr; at = (at + 1) & Mask()) {
-            if (m_Slots[at] == address) {
+        for (std::size_t at = Home(address); m_Slots[at].address != nullptr; at = (at + 1) & Mask()) {
+            if (m_Slots[at].address == address) {
                 return at;
             }
         }
@@ -81,21 +96,21 @@ private:
     }
 
     void Grow() {
-        std::vector<const void*> old(m_Slots.empty() ? 16 : m_Slots.size() * 2, nullptr);
+        std::vector<Slot> old(m_Slots.empty() ? 16 : m_Slots.size() * 2);
         old.swap(m_Slots);
         m_Bits = 0;
         for (std::size_t size = m_Slots.size(); size > 1; size >>= 1) {
             ++m_Bits;
         }
         m_Count = 0;
-        for (const void* address : old) {
-            if (address != nullptr) {
-                Add(address);
+        for (const Slot& slot : old) {
+            if (slot.address != nullptr) {
+                Put(slot.address, slot.index);
             }
         }
     }
 
-    std::vector<const void*> m_Slots;
+    std::vector<Slot> m_Slots;
     std::size_t m_Count = 0;
     int m_Bits = 0;  // log2 of the table's size
 };

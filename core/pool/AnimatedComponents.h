@@ -17,7 +17,8 @@ namespace game {
 
 class AnimatedComponents {
 public:
-    using Action = void (*)(engine::GameObject* go, bool enabled);
+    using Entry = GetComponentCache::ComponentsCacheInfo;
+    using Action = void (*)(Entry& entry, bool enabled);
 
     // T: a Behaviour whose enabled flag runs its animation.
     template <class T>
@@ -46,15 +47,20 @@ private:
         }
     }
 
+    // The kinds share the object's one cache entry.
     static void Run(const std::vector<Action>& actions, engine::GameObject* go, bool enabled) {
+        if (actions.empty()) {
+            return;
+        }
+        Entry& entry = *GetComponentCache::GetComponentsCacheInfo(go);
         for (Action action : actions) {
-            action(go, enabled);
+            action(entry, enabled);
         }
     }
 
     template <class T>
-    static void SwitchAll(engine::GameObject* go, bool enabled) {
-        for (const engine::Ref<T>& component : GetComponentCache::GetComponentsInChildrenInCache<T>(go)) {
+    static void SwitchAll(Entry& entry, bool enabled) {
+        for (const engine::Ref<T>& component : entry.GetComponentsInChildren<T>(false)) {
             if (T* live = component.get()) {
                 live->SetEnabled(enabled);
             }
@@ -62,8 +68,8 @@ private:
     }
 
     template <class T, void (*Stop)(T&)>
-    static void StopAll(engine::GameObject* go, bool) {
-        for (const engine::Ref<T>& component : GetComponentCache::GetComponentsInChildrenInCache<T>(go)) {
+    static void StopAll(Entry& entry, bool) {
+        for (const engine::Ref<T>& component : entry.GetComponentsInChildren<T>(false)) {
             if (T* live = component.get()) {
                 Stop(*live);
             }

@@ -19,25 +19,26 @@ void ClassPool::Push2Pool(IClear* item) {
     if (HasLifeline(*item)) {
         dynamic_cast<lua::Lifeline*>(item)->Renew();
     }
-    if (!m_InstanceHashs.Add(item)) {
+    if (IsParked(item)) {
         Log::err(fmt::format("重复回收类实例 {0} {1}", SimpleNameOf(ClassTypeFullName), IdentityHash(item)));
         return;
     }
     --m_LentCount;
-    std::unique_ptr<ClassCacheInfo<IClear>> record;
-    if (m_CacheItemPool.empty()) {
-        record = std::make_unique<ClassCacheInfo<IClear>>();
-    } else {
-        record = std::move(m_CacheItemPool.back());
-        m_CacheItemPool.pop_back();
-    }
-    record->Init(item, ServerClock::FrameNow());
-    m_ItemQueue.push_back(std::move(record));
+    m_InstanceHashs.Put(item, static_cast<std::uint32_t>(ParkedCount()));
+    ParkRecord().Init(item, ServerClock::FrameNow());
 }
 
 void ClassPool::Despawn(IClear* item) {
     HOTFIX_HOOK(Method::Despawn, void, this, item);
     Push2Pool(item);
+}
+
+void ClassPool::OnUpdate() {
+    HOTFIX_HOOK(Method::OnUpdate, void, this);
+    ObjectPoolBase::OnUpdate();
+    for (std::size_t index = 0; index < ParkedCount(); ++index) {
+        m_InstanceHashs.Put(RecordAt(index).GetCache(), static_cast<std::uint32_t>(index));
+    }
 }
 
 void ClassPool::OnRemoved(ICache<IClear>& record) {
@@ -55,12 +56,16 @@ bool ClassPool::HasLifeline(const IClear& item) {
 }
 
 IClear* ClassPool::TakeLast() {
-    auto record = PopFromPool<ClassCacheInfo<IClear>>();
-    IClear* instance = record->GetCache();
-    record->Clear();
-    m_CacheItemPool.push_back(std::move(record));
-    m_InstanceHashs.Remove(instance);
+    ClassCacheInfo<IClear>& record = LastRecord();
+    IClear* instance = record.GetCache();
+    record.Clear();
+    FreeLastRecord();
     return instance;
+}
+
+bool ClassPool::IsParked(const IClear* item) const {
+    const std::uint32_t index = m_InstanceHashs.IndexOf(item);
+    return index < ParkedCount() && RecordAt(index).GetCache() == item;
 }
 
 }  // namespace game::BrennoAsset

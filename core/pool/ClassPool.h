@@ -3,12 +3,15 @@
 // The pool of one run-time type of plain objects. Instances are reset (their Clear)
 // when they come back and handed out as they are. An instance parked twice is
 // reported and kept once; parked instances are told apart by identity.
+//
+// The set of parked instances numbers each with the place of its record. A request
+// leaves the instance's entry behind: an entry counts only while the record at its
+// place is parked and holds that instance, so a request touches no set, and a return
+// writes its instance's entry whether it was there or not.
 
 #include <cstdint>
-#include <memory>
 #include <string>
 #include <typeinfo>
-#include <vector>
 
 #include "core/boot/IClear.h"
 #include "core/pool/AddressSet.h"
@@ -17,7 +20,7 @@
 
 namespace game::BrennoAsset {
 
-class ClassPool final : public ObjectPoolBase<IClear> {
+class ClassPool final : public ObjectPoolBase<IClear, ClassCacheInfo<IClear>> {
 public:
     explicit ClassPool(std::string classTypeFullName) : ClassTypeFullName(std::move(classTypeFullName)) {}
 
@@ -25,7 +28,7 @@ public:
     template <class T>
     T* Spawn() {
         ++m_LentCount;
-        if (m_ItemQueue.empty()) {
+        if (ParkedCount() == 0) {
             return new T();
         }
         return static_cast<T*>(TakeLast());
@@ -33,6 +36,9 @@ public:
 
     void Push2Pool(IClear* item) override;
     void Despawn(IClear* item) override;
+    // Releases the idle instances, then numbers the entries of those left anew (a release
+    // moves the last record into the released one's place).
+    void OnUpdate() override;
 
     // Full name of the pooled type, for logs.
     std::string ClassTypeFullName;
@@ -46,13 +52,13 @@ protected:
 
 private:
     IClear* TakeLast();
+    bool IsParked(const IClear* item) const;
     // Whether the item's run-time type has a Lua lifeline, asked of each type once in a
     // run (a pool holds one type, so the cast is made once, not once a return).
     bool HasLifeline(const IClear& item);
 
-    // The parked instances.
+    // The parked instances, with entries left behind by requests (see above).
     AddressSet m_InstanceHashs;
-    std::vector<std::unique_ptr<ClassCacheInfo<IClear>>> m_CacheItemPool;
     std::int32_t m_LentCount = 0;
     const std::type_info* m_LifelineCheckedType = nullptr;
     bool m_TypeHasLifeline = false;

@@ -42,7 +42,7 @@ tasks::Task<void> GameObjectPool<T>::SpawnGameObjectSync(std::function<void(T*)>
     const auto handlerLife = handler->LuaToken();
     engine::Ref<T> obj;
     // A parked instance destroyed meanwhile (with its root, say) is never handed out.
-    while (!obj && !this->m_ItemQueue.empty()) {
+    while (!obj && this->ParkedCount() != 0) {
         obj = TakeLast();
     }
     if (!obj) {
@@ -71,25 +71,18 @@ tasks::Task<void> GameObjectPool<T>::SpawnGameObjectSync(std::function<void(T*)>
 
 template <class T>
 T* GameObjectPool<T>::TakeLast() {
-    auto record = this->template PopFromPool<ResCacheInfo<T>>();
-    T* obj = record->GetCache();
-    record->Clear();
-    m_CacheItemPool.push_back(std::move(record));
+    ResCacheInfo<T>& record = this->LastRecord();
+    T* obj = record.GetCache();
+    record.Clear();
+    this->FreeLastRecord();
     return obj;
 }
 
 template <class T>
 void GameObjectPool<T>::Push2Pool(T* item) {
     HOTFIX_HOOK(Method::Push2Pool, void, this, item);
-    std::unique_ptr<ResCacheInfo<T>> record;
-    if (m_CacheItemPool.empty()) {
-        record = std::make_unique<ResCacheInfo<T>>();
-    } else {
-        record = std::move(m_CacheItemPool.back());
-        m_CacheItemPool.pop_back();
-    }
-    record->Init(item, this->PoolName.value_or(std::string()), ServerClock::Now());
-    this->m_ItemQueue.push_back(std::move(record));
+    static const std::string kNoName;
+    this->ParkRecord().Init(item, this->PoolName ? *this->PoolName : kNoName, ServerClock::Now());
 }
 
 template <class T>

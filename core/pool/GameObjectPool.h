@@ -11,7 +11,6 @@
 #include <limits>
 #include <memory>
 #include <string>
-#include <vector>
 
 #include "core/pool/AsssetHandler.h"
 #include "core/pool/ObjectPoolBase.h"
@@ -63,7 +62,6 @@ private:
     engine::Ref<engine::GameObject> m_Root;
     bool m_ToBeRemovedState = false;
     std::int64_t m_ToBeRemovedTime = std::numeric_limits<std::int64_t>::max();
-    std::vector<std::unique_ptr<ResCacheInfo<T>>> m_CacheItemPool;
     std::int32_t m_LoadsInFlight = 0;
     std::int32_t m_LentCount = 0;
 };

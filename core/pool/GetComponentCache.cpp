@@ -27,9 +27,9 @@ bool ComponentsCacheInfo::CheckIsCanRelease() const { return ServerClock::Now() 
 
 void ComponentsCacheInfo::Clear() {
     HOTFIX_HOOK(InfoMethod::Clear, void, this);
-    m_ComponentDic.clear();
-    m_ChildrenComponentDic.clear();
-    m_ChildrenComponentsDic.clear();
+    m_ComponentDic.Clear();
+    m_ChildrenComponentDic.Clear();
+    m_ChildrenComponentsDic.Clear();
     m_Go = nullptr;
     m_AccessTime = std::numeric_limits<std::int64_t>::max();
 }

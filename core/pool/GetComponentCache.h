@@ -10,11 +10,11 @@
 #include <cstdint>
 #include <limits>
 #include <memory>
-#include <typeindex>
-#include <unordered_map>
+#include <typeinfo>
 #include <vector>
 
 #include "core/boot/IClear.h"
+#include "core/pool/TypeKeyedList.h"
 #include "core/util/Dictionary.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Ref.h"
@@ -48,7 +48,7 @@ public:
         template <class T>
         const Components<T>& GetComponentsInChildren(bool isForce) {
             RecordAccessTime();
-            auto& slot = m_ChildrenComponentsDic[std::type_index(typeid(T))];
+            auto& slot = *m_ChildrenComponentsDic.TryEmplace(typeid(T)).first;
             if (slot && !isForce) {
                 return static_cast<ComponentList<T>&>(*slot).items;
             }
@@ -76,22 +76,22 @@ public:
         struct ComponentList final : ComponentListBase {
             Components<T> items;
         };
-        using SingleDic = std::unordered_map<std::type_index, engine::Ref<engine::Component>>;
+        using SingleDic = TypeKeyedList<engine::Ref<engine::Component>>;
 
         template <class T, class Ask>
         T* Single(SingleDic& dic, bool isForce, Ask&& ask) {
             RecordAccessTime();
-            auto [at, added] = dic.try_emplace(std::type_index(typeid(T)));
+            auto [answer, added] = dic.TryEmplace(typeid(T));
             if (added || isForce) {
-                at->second = ask();
+                *answer = ask();
             }
-            return static_cast<T*>(at->second.get());
+            return static_cast<T*>(answer->get());
         }
 
         engine::Ref<engine::GameObject> m_Go;
         SingleDic m_ComponentDic;
         SingleDic m_ChildrenComponentDic;
-        std::unordered_map<std::type_index, std::unique_ptr<ComponentListBase>> m_ChildrenComponentsDic;
+        TypeKeyedList<std::unique_ptr<ComponentListBase>> m_ChildrenComponentsDic;
         std::int64_t m_AccessTime = std::numeric_limits<std::int64_t>::max();
     };
 

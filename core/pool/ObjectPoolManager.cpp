@@ -53,9 +53,18 @@ void ObjectPoolManager::DespawnObject(const std::string& path, engine::Ref<engin
     }
 }
 
+std::size_t ObjectPoolManager::KnownPoolSlot(const std::type_info& type) {
+    // Descriptors lie 16 or 24 bytes apart: the bits above the lowest three tell them apart.
+    const auto address = reinterpret_cast<std::uintptr_t>(&type) >> 3;
+    return (address ^ (address >> 6)) % kKnownPoolSlots;
+}
+
 BrennoAsset::ClassPool& ObjectPoolManager::FindClassPool(const std::type_info& type) {
+    KnownPool& slot = m_KnownPools[KnownPoolSlot(type)];
     BrennoAsset::ClassPool* pool = nullptr;
-    if (auto known = m_PoolByTypeAddress.find(&type); known != m_PoolByTypeAddress.end()) {
+    if (slot.type == &type) {
+        pool = slot.pool;
+    } else if (auto known = m_PoolByTypeAddress.find(&type); known != m_PoolByTypeAddress.end()) {
         pool = known->second;
     } else {
         auto& owned = m_ClassPool[std::type_index(type)];
@@ -65,6 +74,7 @@ BrennoAsset::ClassPool& ObjectPoolManager::FindClassPool(const std::type_info& t
         pool = owned.get();
         m_PoolByTypeAddress.emplace(&type, pool);
     }
+    slot = KnownPool{&type, pool};
     m_LastClassType = &type;
     m_LastClassPool = pool;
     return *pool;
@@ -73,6 +83,7 @@ BrennoAsset::ClassPool& ObjectPoolManager::FindClassPool(const std::type_info& t
 void ObjectPoolManager::ForgetPoolAddresses() {
     m_LastClassType = nullptr;
     m_LastClassPool = nullptr;
+    m_KnownPools.fill(KnownPool{});
     m_PoolByTypeAddress.clear();
 }
 

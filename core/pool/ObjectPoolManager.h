@@ -7,6 +7,8 @@
 // returned; parked ones belong to their pool and stay alive while it lives. Main
 // thread only.
 
+#include <array>
+#include <cstddef>
 #include <cstdint>
 #include <functional>
 #include <memory>
@@ -130,7 +132,16 @@ private:
     const std::type_info* m_LastClassType = nullptr;
     BrennoAsset::ClassPool* m_LastClassPool = nullptr;
     // The pools by the address of the type's descriptor, so that a look-up hashes no
-    // type name; a type with two descriptors has two entries for its one pool.
+    // type name; a type with two descriptors has two entries for its one pool. In front
+    // of it 64 slots by the address's bits answer the types of the battle's alternating
+    // runs with one compare; a type whose slot another holds asks the map.
+    struct KnownPool {
+        const std::type_info* type = nullptr;
+        BrennoAsset::ClassPool* pool = nullptr;
+    };
+    static constexpr std::size_t kKnownPoolSlots = 64;
+    static std::size_t KnownPoolSlot(const std::type_info& type);
+    std::array<KnownPool, kKnownPoolSlots> m_KnownPools{};
     std::unordered_map<const std::type_info*, BrennoAsset::ClassPool*> m_PoolByTypeAddress;
 };
 

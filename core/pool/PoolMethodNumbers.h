@@ -30,6 +30,7 @@ enum class ClassPool : std::int32_t {
     Push2Pool = 114201,
     Despawn,
     OnRemoved,
+    OnUpdate,
 };
 
 enum class GameObjectPool : std::int32_t {

@@ -83,6 +83,38 @@ TEST_F(ClassPoolTest, ASecondReturnIsReportedAndParkedOnce) {
     Pools().DespawnClass(fresh);
 }
 
+TEST_F(ClassPoolTest, SecondReturnsAreFoundAfterRequestsAndReleasesMovedTheRecords) {
+    auto& pool = Pools().GetClassPool(typeid(Pooled));
+    auto* idle = Pools().SpawnClass<Pooled>();
+    auto* kept = Pools().SpawnClass<Pooled>();
+    auto* moved = Pools().SpawnClass<Pooled>();
+    const std::int64_t start = clock.now;
+    Pools().DespawnClass(idle);
+    ServerClock::NextFrame();
+    clock.now = start + 30000;
+    Pools().DespawnClass(kept);
+    Pools().DespawnClass(moved);
+    clock.now = start + 60000;
+    pool.OnUpdate();  // `idle` goes, the last record takes its place
+    ASSERT_EQ(pool.GetItemCount(), 2);
+    log->Reset();
+    Pools().DespawnClass(moved);
+    Pools().DespawnClass(kept);
+    EXPECT_EQ(log->Errors().size(), 2u);
+    EXPECT_EQ(pool.GetItemCount(), 2);
+
+    // Handed out, then others parked where they were: their returns are no duplicates.
+    EXPECT_EQ(Pools().SpawnClass<Pooled>(), kept);
+    EXPECT_EQ(Pools().SpawnClass<Pooled>(), moved);
+    auto* fresh = Pools().SpawnClass<Pooled>();
+    Pools().DespawnClass(fresh);
+    Pools().DespawnClass(moved);
+    Pools().DespawnClass(kept);
+    EXPECT_EQ(log->Errors().size(), 2u);
+    EXPECT_EQ(pool.GetItemCount(), 3);
+    EXPECT_EQ(pool.LentCount(), 0);
+}
+
 TEST_F(ClassPoolTest, ReturningNothingIsReported) {
     Pools().DespawnClass(static_cast<Pooled*>(nullptr));
     EXPECT_TRUE(Logged(*log, "0 对象池错误 回收的实例为null"));
@@ -218,24 +250,28 @@ TEST_F(ClassPoolTest, StrictCheckSwitchesOnlyWarn) {
               std::string::npos);
 }
 
-// The set of parked instances, through growth and removals amid collisions.
+// The set of parked instances, through growth and removals amid collisions; each
+// address keeps its number.
 TEST(AddressSetTest, KeepsMembershipThroughGrowthAndRemovals) {
     std::vector<Pooled> objects(1000);
     BrennoAsset::AddressSet set;
-    for (const Pooled& object : objects) {
-        ASSERT_TRUE(set.Add(&object));
+    for (std::uint32_t i = 0; i < objects.size(); ++i) {
+        ASSERT_TRUE(set.Put(&objects[i], i));
     }
-    EXPECT_FALSE(set.Add(&objects[17]));
+    EXPECT_FALSE(set.Put(&objects[17], 4017));  // there already: renumbered
+    EXPECT_EQ(set.IndexOf(&objects[17]), 4017u);
     for (std::size_t i = 0; i < objects.size(); i += 3) {
         ASSERT_TRUE(set.Remove(&objects[i]));
     }
     EXPECT_FALSE(set.Remove(&objects[0]));
-    for (std::size_t i = 0; i < objects.size(); ++i) {
+    for (std::uint32_t i = 0; i < objects.size(); ++i) {
         ASSERT_EQ(set.Contains(&objects[i]), i % 3 != 0) << i;
+        const std::uint32_t number = i % 3 == 0 ? BrennoAsset::AddressSet::kNoIndex : i == 17 ? 4017u : i;
+        ASSERT_EQ(set.IndexOf(&objects[i]), number) << i;
     }
     EXPECT_EQ(set.Count(), 666);
-    for (std::size_t i = 0; i < objects.size(); i += 3) {
-        ASSERT_TRUE(set.Add(&objects[i]));
+    for (std::uint32_t i = 0; i < objects.size(); i += 3) {
+        ASSERT_TRUE(set.Put(&objects[i], i));
     }
     EXPECT_EQ(set.Count(), 1000);
 }
@@ -250,15 +286,16 @@ TEST(AddressSetTest, KeepsMembershipOfNeighboursInFarApartWindows) {
         }
     }
     BrennoAsset::AddressSet set;
-    for (const void* address : addresses) {
-        ASSERT_TRUE(set.Add(address));
+    for (std::uint32_t i = 0; i < addresses.size(); ++i) {
+        ASSERT_TRUE(set.Put(addresses[i], i));
     }
     for (std::size_t i = 0; i < addresses.size(); i += 2) {
         ASSERT_TRUE(set.Remove(addresses[i]));
     }
-    for (std::size_t i = 0; i < addresses.size(); ++i) {
+    for (std::uint32_t i = 0; i < addresses.size(); ++i) {
         ASSERT_EQ(set.Contains(addresses[i]), i % 2 != 0) << i;
-        ASSERT_EQ(set.Add(addresses[i]), i % 2 == 0) << i;
+        ASSERT_EQ(set.IndexOf(addresses[i]), i % 2 != 0 ? i : BrennoAsset::AddressSet::kNoIndex) << i;
+        ASSERT_EQ(set.Put(addresses[i], i), i % 2 == 0) << i;
     }
     EXPECT_EQ(set.Count(), 1024);
 }
