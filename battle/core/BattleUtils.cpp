@@ -1,8 +1,7 @@
 #include "battle/core/BattleUtils.h"
 
 #include <limits>
-
-#include <fmt/format.h>
+#include <string>
 
 #include "platform/engine/math/Mathf.h"
 #include "battle/core/BattleCoreMethodNumbers.h"
@@ -58,10 +57,24 @@ bool ClipBox(Vector2 origin, Vector2 direction, const AABB& box, float& tMin, fl
            ClipSlab(origin.y, direction.y, box.YMin, box.YMax, tMin, tMax);
 }
 
-// "00" of a custom number format: at least two digits, the sign before them.
-std::string TwoDigits(int32_t value) {
-    int64_t magnitude = value < 0 ? -static_cast<int64_t>(value) : value;
-    return fmt::format("{0}{1:02}", value < 0 ? "-" : "", magnitude);
+// Appends value in the "00" custom number format: at least two digits, the sign before them.
+void AppendTwoDigits(std::string& text, int32_t value) {
+    uint32_t magnitude = value < 0 ? 0u - static_cast<uint32_t>(value) : static_cast<uint32_t>(value);
+    if (value < 0) {
+        text += '-';
+    }
+    char digits[10];
+    int count = 0;
+    do {
+        digits[count++] = static_cast<char>('0' + magnitude % 10);
+        magnitude /= 10;
+    } while (magnitude != 0);
+    if (count < 2) {
+        digits[count++] = '0';
+    }
+    while (count > 0) {
+        text += digits[--count];
+    }
 }
 
 }  // namespace
@@ -204,7 +217,11 @@ std::string BattleUtils::MillisecondsToMinutesSeconds(int64_t ms, int32_t timeSc
     if (timeScale != 0) {
         seconds = static_cast<int32_t>(ms) / 1000 / timeScale;
     }
-    return TwoDigits(seconds / 60) + ":" + TwoDigits(seconds % 60);
+    std::string text;
+    AppendTwoDigits(text, seconds / 60);
+    text += ':';
+    AppendTwoDigits(text, seconds % 60);
+    return text;
 }
 
 }  // namespace game

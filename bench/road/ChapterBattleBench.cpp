@@ -5,8 +5,7 @@
 
 #include <benchmark/benchmark.h>
 
-#include <filesystem>
-
+#include "bench/road/ScratchDataRoot.h"
 #include "bench/support/FigureReport.h"
 #include "platform/engine/Debug.h"
 #include "platform/engine/Engine.h"
@@ -23,8 +22,12 @@ constexpr double kRealTimeStepsPerSecond = 1000.0 / 120.0;
 void PlayChapterBattles(benchmark::State& state, bool view) {
     engine::Engine::Reset();
     engine::Debug::SetConsoleOutput(false);
-    const std::filesystem::path dataRoot = std::filesystem::temp_directory_path() / "bench_road";
-    engine::Application::SetDataRoot(dataRoot.string());
+    const bench::road::ScratchDataRoot dataRoot("bench_road");
+    if (dataRoot.Path().empty()) {
+        state.SkipWithError("the data folder could not be made");
+        return;
+    }
+    engine::Application::SetDataRoot(dataRoot.Path().string());
     lua::State tables;
     if (!game::road::LoadSampleTables(tables).empty()) {
         state.SkipWithError("the sample tables did not load");
@@ -53,7 +56,6 @@ void PlayChapterBattles(benchmark::State& state, bool view) {
     }
     state.counters["steps"] = benchmark::Counter(static_cast<double>(steps), benchmark::Counter::kIsRate);
     engine::Engine::Reset();
-    std::filesystem::remove_all(dataRoot);
 }
 
 void BM_ChapterBattleOnLogic(benchmark::State& state) { PlayChapterBattles(state, false); }

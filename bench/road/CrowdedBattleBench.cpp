@@ -12,7 +12,6 @@
 #include <benchmark/benchmark.h>
 
 #include <cmath>
-#include <filesystem>
 #include <iterator>
 #include <string>
 #include <vector>
@@ -21,6 +20,7 @@
 
 #include "battle/core/FighterLogicColletion.h"
 #include "battle/core/IAirShipFighter.h"
+#include "bench/road/ScratchDataRoot.h"
 #include "bench/support/FigureReport.h"
 #include "platform/engine/Debug.h"
 #include "platform/engine/Engine.h"
@@ -133,8 +133,12 @@ void BM_CrowdedBattle(benchmark::State& state) {
     const Size size = kSizes[state.range(0)];
     engine::Engine::Reset();
     engine::Debug::SetConsoleOutput(false);
-    const std::filesystem::path dataRoot = std::filesystem::temp_directory_path() / "bench_crowded_battle";
-    engine::Application::SetDataRoot(dataRoot.string());
+    const bench::road::ScratchDataRoot dataRoot("bench_crowded_battle");
+    if (dataRoot.Path().empty()) {
+        state.SkipWithError("the data folder could not be made");
+        return;
+    }
+    engine::Application::SetDataRoot(dataRoot.Path().string());
     lua::State tables;
     if (!game::road::LoadSampleTables(tables).empty()) {
         state.SkipWithError("the sample tables did not load");
@@ -166,7 +170,6 @@ void BM_CrowdedBattle(benchmark::State& state) {
     state.counters["fighters"] = static_cast<double>(fighters) / steps;
     state.SetLabel(fmt::format("{} fighters, {} monsters added", size.fighters, size.monsters));
     engine::Engine::Reset();
-    std::filesystem::remove_all(dataRoot);
 }
 
 // The figure a battle at the normal speed on the wall clock would give.
