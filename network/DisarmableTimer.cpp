@@ -29,10 +29,10 @@ namespace {
 
 // A zero delay disarms.
 void SetTimer(int descriptor, std::chrono::microseconds delay) {
-    itimerspec spec{};
-    spec.it_value.tv_sec = static_cast<time_t>(delay.count() / 1'000'000);
-    spec.it_value.tv_nsec = static_cast<long>(delay.count() % 1'000'000) * 1000;
-    ::timerfd_settime(descriptor, 0, &spec, nullptr);
+    itimerspec expiry{};
+    expiry.it_value.tv_sec = static_cast<time_t>(delay.count() / 1'000'000);
+    expiry.it_value.tv_nsec = static_cast<long>(delay.count() % 1'000'000) * 1000;
+    ::timerfd_settime(descriptor, 0, &expiry, nullptr);
 }
 
 void WaitForExpiry(const std::shared_ptr<DisarmableTimer::Shared>& shared);
