@@ -1,16 +1,20 @@
 // Crossing costs of the binding, each beside the raw Lua C API doing the same
 // work in the same run: a bound static function against a lua_register'ed C
-// function (also both found at each call in a read-only class table: an empty
-// proxy whose __index is the table of functions), a bound method
-// against a C function found through the object's metatable that checks its
-// userdata (also for a class with a field, whose objects' __index is a
-// function on both sides), and C++ calling a Lua function against a bare
+// function (also both found at each call in their class table), a bound
+// method against a C function found through the object's metatable that
+// checks its userdata (also for a class with a field, whose objects' __index
+// is a function on both sides), and C++ calling a Lua function against a bare
 // lua_pcall under the same traceback handler; reading a field and a static
 // field of a class (a getter called by the index functions) against a C
 // __index function (the static field also against that function behind a
-// read-only class table whose functions are in its __index table, as a bound
-// class keeps its statics), and calling a std::function value against a C
-// closure over a userdata. Figures are ns per call.
+// class table), and calling a std::function value against a C closure over a
+// userdata. The yardsticks' class table is built as a bound class keeps its
+// table: its functions raw in it, one metatable whose __index is the C
+// function and whose __newindex refuses new keys. (It was an empty read-only
+// proxy in front of the table of functions while the binding kept that
+// structure; the rows against a class table measure the binding's own work
+// over the structure it uses, and the plain rows the whole read.) Figures are
+// ns per call.
 #include "bench/support/FigureReport.h"
 #include "platform/lua/Lua.h"
 
@@ -116,18 +120,14 @@ void RegisterRawLimits(lua_State* L) {
     lua_setglobal(L, "RawLimits");
 }
 
-// A read-only class table (an empty proxy) whose __index is its table of
-// functions, and that table's __index the field's function.
+// A class table as the binding keeps it: its function raw in it, the
+// field's function its __index, new keys refused.
 void RegisterRawClassLimits(lua_State* L) {
-    lua_newtable(L);
-    lua_createtable(L, 0, 2);
     lua_createtable(L, 0, 1);
     lua_pushcfunction(L, RawAdd);
     lua_setfield(L, -2, "Add");
-    lua_createtable(L, 0, 1);
+    lua_createtable(L, 0, 2);
     lua_pushcfunction(L, RawLimitsIndex);
-    lua_setfield(L, -2, "__index");
-    lua_setmetatable(L, -2);
     lua_setfield(L, -2, "__index");
     lua_pushcfunction(L, [](lua_State* S) { return luaL_error(S, "read-only"); });
     lua_setfield(L, -2, "__newindex");
@@ -186,9 +186,8 @@ lua::State& SharedState() {
             function identity(x) return x end
             function bound(n) local add = Adder.Add for i = 1, n do add(i) end end
             function raw(n) local add = rawAdd for i = 1, n do add(i) end end
-            RawAdder = setmetatable({}, { __index = { Add = rawAdd }, __newindex = function() error('read-only') end })
             function boundInClass(n) for i = 1, n do Adder.Add(i) end end
-            function rawInClass(n) for i = 1, n do RawAdder.Add(i) end end
+            function rawInClass(n) for i = 1, n do RawClassLimits.Add(i) end end
             local counter, rawCounter = Counter.New(), NewRawCounter()
             function method(n) local c = counter for i = 1, n do c:Add(i) end end
             function rawMethod(n) local c = rawCounter for i = 1, n do c:Add(i) end end
@@ -257,7 +256,7 @@ void BM_LuaReadsBoundField(benchmark::State& state) { LuaLoop(state, "field"); }
 void BM_LuaReadsFieldThroughIndexFunction(benchmark::State& state) { LuaLoop(state, "rawField"); }
 void BM_LuaReadsBoundStaticField(benchmark::State& state) { LuaLoop(state, "staticField"); }
 void BM_LuaReadsStaticFieldThroughIndexFunction(benchmark::State& state) { LuaLoop(state, "rawStaticField"); }
-void BM_LuaReadsStaticFieldOfReadOnlyClassTable(benchmark::State& state) { LuaLoop(state, "rawClassStaticField"); }
+void BM_LuaReadsStaticFieldOfClassTable(benchmark::State& state) { LuaLoop(state, "rawClassStaticField"); }
 void BM_LuaCallsStdFunction(benchmark::State& state) { LuaLoop(state, "stdFunction"); }
 void BM_LuaCallsCClosureOverUserdata(benchmark::State& state) { LuaLoop(state, "rawClosure"); }
 
@@ -273,7 +272,7 @@ BENCHMARK(BM_LuaReadsBoundField);
 BENCHMARK(BM_LuaReadsFieldThroughIndexFunction);
 BENCHMARK(BM_LuaReadsBoundStaticField);
 BENCHMARK(BM_LuaReadsStaticFieldThroughIndexFunction);
-BENCHMARK(BM_LuaReadsStaticFieldOfReadOnlyClassTable);
+BENCHMARK(BM_LuaReadsStaticFieldOfClassTable);
 BENCHMARK(BM_LuaCallsStdFunction);
 BENCHMARK(BM_LuaCallsCClosureOverUserdata);
 BENCHMARK(BM_CppCallsLuaFunction);
@@ -294,7 +293,7 @@ int main(int argc, char** argv) {
          {"Lua reads a static field of a class (int)", "BM_LuaReadsBoundStaticField",
           "BM_LuaReadsStaticFieldThroughIndexFunction"},
          {"Lua reads a static field through a class table (int)", "BM_LuaReadsBoundStaticField",
-          "BM_LuaReadsStaticFieldOfReadOnlyClassTable"},
+          "BM_LuaReadsStaticFieldOfClassTable"},
          {"Lua calls a std::function value (int)", "BM_LuaCallsStdFunction", "BM_LuaCallsCClosureOverUserdata"},
          {"C++ calls a Lua function (int)", "BM_CppCallsLuaFunction", "BM_RawPcallOfLuaFunction"}});
 }

@@ -5,7 +5,7 @@
 namespace lua::detail {
 namespace {
 
-constexpr int kMemberTables = 5;
+constexpr int kMemberTables = 6;
 const char kMemberKeys[kMemberTables] = {};
 // The metatable's key of the object index function, kept while `__index` is
 // the methods table.
@@ -130,7 +130,8 @@ int NewIndexObject(lua_State* L) {
     return statics[slot].Find({key, length});
 }
 
-// Upvalues: static setters, class.
+// Reached for a key the class table does not hold. Upvalues: static setters,
+// class.
 int NewIndexStatic(lua_State* L) {
     lua_settop(L, 3);
     const ClassInfo* cls = UpvaluesIntact(L, 1, 2) ? ClassUpvalue(L, 2) : nullptr;
@@ -146,7 +147,7 @@ int NewIndexStatic(lua_State* L) {
     return luaL_error(L, "class table '%s' is read-only", cls->Name().c_str());
 }
 
-// Upvalues: statics, class. Name(...) is Name.New(...).
+// Upvalues: the class table, class. Name(...) is Name.New(...).
 int CallStatic(lua_State* L) {
     const ClassInfo* cls = UpvaluesIntact(L, 1, 2) ? ClassUpvalue(L, 2) : nullptr;
     if (!cls) return RaiseReplacedUpvalue(L, "__call");
@@ -239,19 +240,21 @@ void InitClass(lua_State* L, ClassInfo& cls, const std::string& path) {
 
     auto& statics = CoreOf(L)->statics;
     if (statics.size() <= cls.slot) statics.resize(cls.slot + 1);
-    lua_newtable(L);  // the class table: an empty proxy
-    lua_createtable(L, 0, 6);
-    lua_rawgetp(L, mt, KeyOf(MemberTable::Statics));
+    lua_rawgetp(L, mt, KeyOf(MemberTable::Constants));
     lua_createtable(L, 0, 1);
     lua_pushcfunction(L, cls.indexStatics);
     lua_setfield(L, -2, "__index");
     lua_setmetatable(L, -2);
+    lua_pop(L, 1);
+    lua_rawgetp(L, mt, KeyOf(MemberTable::Statics));  // the class table
+    lua_createtable(L, 0, 6);
+    lua_pushcfunction(L, cls.indexStatics);
     lua_setfield(L, -2, "__index");
     lua_rawgetp(L, mt, KeyOf(MemberTable::StaticSetters));
     lua_pushvalue(L, handle);
     lua_pushcclosure(L, NewIndexStatic, 2);
     lua_setfield(L, -2, "__newindex");
-    lua_rawgetp(L, mt, KeyOf(MemberTable::Statics));
+    lua_pushvalue(L, -2);
     lua_pushvalue(L, handle);
     lua_pushcclosure(L, CallStatic, 2);
     lua_setfield(L, -2, "__call");
@@ -264,12 +267,30 @@ void InitClass(lua_State* L, ClassInfo& cls, const std::string& path) {
     lua_pop(L, 2);  // the class table and the handle
 }
 
+// A class table's `__index` is the statics index function, so that a static
+// property's read misses one table before the call; once the class has a
+// constant it is the constants table, whose own `__index` is that function.
+// Constants are not kept raw in the class table as its functions are: Lua
+// calls `__newindex` only for a key the table lacks, so a raw constant would
+// take any plain assignment, and enums would no longer be read-only. The
+// static properties of a class with constants pay the table level in front.
+// The metatable is set raw: through the debug library a script can give the
+// class table one of its own.
+void IndexConstantsFirst(lua_State* L, ClassInfo& cls, const std::string& path) {
+    StackGuard guard(L);
+    PushMemberTable(L, cls, path, MemberTable::Statics);
+    if (!lua_getmetatable(L, -1)) return;
+    lua_pushliteral(L, "__index");
+    PushMemberTable(L, cls, path, MemberTable::Constants);
+    lua_rawset(L, -3);
+}
+
 }  // namespace
 
-// Reached when the class table's `__index` (the statics table) has no such
-// key: a static property. The function has no upvalue and reads only the key,
-// so a script that reaches it through the debug library and calls it with any
-// arguments reads this class's statics or nil.
+// Reached when the class table (and its constants table, where the class has
+// constants) has no such key: a static property. The function has no upvalue
+// and reads only the key, so a script that reaches it through the debug
+// library and calls it with any arguments reads this class's statics or nil.
 int IndexStatics(lua_State* L, std::size_t slot) {
     const StaticGetter* getter = FindStaticGetter(L, slot);
     if (!getter) {
@@ -291,7 +312,13 @@ void PushMemberTable(lua_State* L, ClassInfo& cls, const std::string& path, Memb
     } else {
         lua_pop(L, 1);
     }
-    lua_rawgetp(L, -1, KeyOf(which));
+    // The member tables live in the class's metatable, which the debug
+    // library can reach; a raw set into a value that is not a table would
+    // write into memory that is not one.
+    if (lua_rawgetp(L, -1, KeyOf(which)) != LUA_TTABLE) {
+        lua_pop(L, 2);
+        throw std::logic_error("cannot bind '" + path + "': a member table of its class was replaced");
+    }
     lua_remove(L, -2);
 }
 
@@ -303,12 +330,15 @@ void SetStaticGetter(lua_State* L, ClassInfo& cls, const std::string& path, cons
 }
 
 void SetMember(lua_State* L, ClassInfo& cls, const std::string& path, MemberTable which, const char* name) {
+    StackGuard guard(L, lua_gettop(L) - 1);  // pops the value, also when the bind is refused
+    const int value = lua_gettop(L);
     const bool firstGetter = which == MemberTable::Getters && !HasGetters(L, cls);
     PushMemberTable(L, cls, path, which);
-    lua_insert(L, -2);
-    lua_setfield(L, -2, name);
-    lua_pop(L, 1);
+    lua_pushstring(L, name);
+    lua_pushvalue(L, value);
+    lua_rawset(L, -3);  // the class table's __newindex refuses new keys
     if (firstGetter) ChooseIndexBelow(L, cls);
+    if (which == MemberTable::Constants) IndexConstantsFirst(L, cls, path);
 }
 
 void ChooseIndexBelow(lua_State* L, const ClassInfo& cls) {

@@ -17,9 +17,11 @@
 // of its own; a lambda whose body holds a '>' goes in parentheses. Fields and
 // properties keep their accessors as values.
 //
-// Instances share one hidden metatable per class; the class table at the
-// dotted global path is read-only. Members of a bound base class are found
-// through the base (and remembered on first use).
+// Instances share one hidden metatable per class. The class table at the
+// dotted global path holds the static functions; its constants, static
+// properties and static fields are reached through its metatable, and an
+// assignment to a new key or to a read-only static is an error. Members of a
+// bound base class are found through the base (and remembered on first use).
 
 #include "platform/lua/Invoke.h"
 #include "platform/lua/State.h"
@@ -33,7 +35,8 @@ namespace lua {
 
 namespace detail {
 
-enum class MemberTable { Methods, Getters, Setters, Statics, StaticSetters };
+// Statics is the class table itself: static functions and "New", raw.
+enum class MemberTable { Methods, Getters, Setters, Statics, StaticSetters, Constants };
 
 // Creates the metatable and class table of `cls` in this state (once) and
 // pushes the requested member table of it.
@@ -43,8 +46,9 @@ void SetMember(lua_State* L, ClassInfo& cls, const std::string& path, MemberTabl
 // Binds a static property's getter under `name` in this state (StateCore::statics).
 void SetStaticGetter(lua_State* L, ClassInfo& cls, const std::string& path, const char* name,
                      std::unique_ptr<StaticGetter> getter);
-// The `__index` of the statics table of the class in `slot`: the static
-// property named by the key, or nil.
+// The statics index function of the class in `slot` (the `__index` of its
+// class table or of its constants table): the static property named by the
+// key, or nil.
 int IndexStatics(lua_State* L, std::size_t slot);
 template <class T>
 int IndexStaticsOf(lua_State* L) {
@@ -140,7 +144,7 @@ public:
     template <class V>
     Class& Constant(const char* name, const V& value) {
         detail::Push(m_L, value);
-        return Set(detail::MemberTable::Statics, name);
+        return Set(detail::MemberTable::Constants, name);
     }
 
     // `Name.New(...)` and `Name(...)` make a value that Lua owns.

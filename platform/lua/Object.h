@@ -75,8 +75,8 @@ struct ClassInfo {
     // Where a state keeps this class's metatable (StateCore::metatables) and
     // its static getters (StateCore::statics).
     std::size_t slot = NextClassSlot();
-    // The `__index` of the class's statics table (Class.h): a function of the
-    // class's own, which knows its slot without an upvalue.
+    // The statics index function of the class's table (Class.h): a function
+    // of the class's own, which knows its slot without an upvalue.
     lua_CFunction indexStatics = nullptr;
 
     const std::string& Name() const;

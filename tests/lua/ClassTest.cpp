@@ -224,7 +224,7 @@ TEST_F(Binding, TheStaticsIndexReadsOnlyItsOwnClassesStatics) {
     lua::Class<Pooled>(state, "Pooled").StaticField("planets", &planets).StaticProperty("limit", [] { return -1; });
     lua::Class<Ship, Unit>(state, "Game.Ship").StaticProperty("Nothing", [] {});
     state.DoString(R"(
-        local function staticIndex(class) return debug.getmetatable(debug.getmetatable(class).__index).__index end
+        local function staticIndex(class) return debug.getmetatable(class).__index end
         shipIndex, pooledIndex = staticIndex(Game.Ship), staticIndex(Pooled)
         noUpvalue = debug.getupvalue(shipIndex, 1) == nil and debug.setupvalue(shipIndex, 1, {}) == nil
         function read(index, ...) return tostring(index(...)) end
@@ -254,6 +254,62 @@ TEST_F(Binding, TheStaticsIndexReadsOnlyItsOwnClassesStatics) {
     state.DoString("Pooled.planets = 9 after = Game.Ship.limit + Pooled.planets");
     EXPECT_EQ(state.GetGlobal<int>("after"), g_limit + 9);
     EXPECT_NE(ErrorOf("Pooled.limit = 1").find("property 'limit' of 'Pooled' is read-only"), std::string::npos);
+}
+
+// A class table holds its static functions and "New" raw: a plain assignment
+// to one replaces it (a raw set could already), and pairs() lists them.
+// Everything else stays behind the table, so a constant, a read-only static
+// property and a new key refuse a plain assignment; a class that gains a
+// constant after its table was bound reads its static properties through the
+// constants.
+TEST_F(Binding, AClassTableTakesNewFunctionsForItsOwnAndRefusesEveryOtherAssignment) {
+    lua::Class<Ship, Unit>(state, "Game.Ship").Constant("Tag", std::string("frigate"));
+    struct Case {
+        const char* assignment;
+        const char* message;
+    };
+    const Case refused[] = {
+        {"Game.Ship.Tag = 'x'", "class table 'Ship' is read-only"},
+        {"Game.Ship.Total = 1", "property 'Total' of 'Ship' is read-only"},
+        {"Game.Ship.extra = 1", "class table 'Ship' is read-only"},
+    };
+    for (const auto& c : refused) {
+        EXPECT_NE(ErrorOf(c.assignment).find(c.message), std::string::npos) << c.assignment << " -> "
+                                                                             << ErrorOf(c.assignment);
+    }
+    state.DoString(R"(
+        local names = {}
+        for name in pairs(Game.Ship) do names[#names + 1] = name end
+        table.sort(names)
+        listed = table.concat(names, ' ')
+        Game.Ship.limit = 5
+        statics = Game.Ship.Tag .. Game.Ship.limit .. Game.Ship.Total
+        Game.Ship.Count = function() return 1 end
+        Game.Ship.New = function() return 'made' end
+        count, made = Game.Ship.Count(), Game.Ship()
+    )");
+    EXPECT_EQ(state.GetGlobal<std::string>("listed"), "Count Lang New");
+    EXPECT_EQ(state.GetGlobal<std::string>("statics"), "frigate57");
+    EXPECT_EQ(state.GetGlobal<int>("count"), 1);
+    EXPECT_EQ(state.GetGlobal<std::string>("made"), "made");
+    g_limit = 3;
+}
+
+// A script reaching an object's metatable through the debug library can put
+// any value where the class keeps a member table; binding into that class
+// afterwards is refused instead of writing into the value.
+TEST_F(Binding, ABindAfterAScriptReplacedAMemberTableIsRefused) {
+    state.DoString(R"(
+        local meta = debug.getmetatable(Game.Ship.New())
+        for key, value in pairs(meta) do
+            if type(key) == 'userdata' and type(value) == 'table' and getmetatable(value) == nil then
+                meta[key] = 1
+            end
+        end
+    )");
+    using ShipClass = lua::Class<Ship, Unit>;
+    EXPECT_THROW(ShipClass(state, "Game.Ship").Field("speed", &Ship::speed), std::logic_error);
+    EXPECT_THROW(ShipClass(state, "Game.Ship").StaticField("limit", &g_limit), std::logic_error);
 }
 
 // A getter read by an index function raises its error where the script read
@@ -464,7 +520,10 @@ TEST_F(Binding, EnumsAreReadOnlyTablesOfIntegers) {
     state.DoString("logic, battle = Net.EServerType.LogicServer, Net.EServerType.BattleServer");
     EXPECT_EQ(state.GetGlobal<EServer>("logic"), EServer::LogicServer);
     EXPECT_EQ(state.GetGlobal<int>("battle"), 2);
-    EXPECT_NE(ErrorOf("Net.EServerType.LogicServer = 5").find("read-only"), std::string::npos);
+    EXPECT_NE(ErrorOf("Net.EServerType.LogicServer = 5").find("class table 'EServerType' is read-only"),
+              std::string::npos);
+    state.DoString("after = Net.EServerType.LogicServer");
+    EXPECT_EQ(state.GetGlobal<int>("after"), 1);
 }
 
 struct Row {
