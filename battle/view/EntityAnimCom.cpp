@@ -11,6 +11,7 @@
 #include "battle/view/EntitySpineAnimCtrl.h"
 #include "core/log/Log.h"
 #include "core/pool/ObjectPoolManager.h"
+#include "platform/engine/ExactCast.h"
 #include "platform/hotfix/PatchRegistry.h"
 
 namespace game {
@@ -78,9 +79,9 @@ void EntityAnimCom::Clear() {
 void EntityAnimCom::PauseAnim(bool isParse) {
     HOTFIX_HOOK(Method::PauseAnim, void, this, isParse);
     m_IsPauseAnim = isParse;
-    if (auto* animator = dynamic_cast<EntityAnimatorAnimCtrl*>(m_EntityAnimCtrl)) {
+    if (auto* animator = engine::ExactCast<EntityAnimatorAnimCtrl>(m_EntityAnimCtrl)) {
         animator->Parse(isParse);
-    } else if (auto* spine = dynamic_cast<EntitySpineAnimCtrl*>(m_EntityAnimCtrl)) {
+    } else if (auto* spine = engine::ExactCast<EntitySpineAnimCtrl>(m_EntityAnimCtrl)) {
         spine->PauseAnim(isParse);
     }
 }

@@ -48,7 +48,7 @@ void EntityBase::InitEnity(EFactionType factionType, uint32_t entitySrl, int32_t
     m_ChildEntitys = Pools().SpawnClass<ListRecycle<EntityBase*>>();
     m_WaitingTasksList = Pools().SpawnClass<ListRecycle<WaitingTaskBase*>>();
     m_EntityComList = Pools().SpawnClass<ListRecycle<EntityComBase*>>();
-    m_EntityComDict = Pools().SpawnClass<DictionaryRecycle<std::type_index, EntityComBase*>>();
+    m_EntityComDict = Pools().SpawnClass<TypeDictionaryRecycle<EntityComBase*>>();
     ChangeAssetID(assetId);
     if (assetId <= 0) {
         return;

@@ -16,7 +16,6 @@
 
 #include <cstdint>
 #include <memory>
-#include <typeindex>
 #include <vector>
 
 #include "battle/core/EFactionType.h"
@@ -24,9 +23,9 @@
 #include "battle/view/EntityComBase.h"
 #include "config/tables/CSVAssetConfig.h"
 #include "core/boot/IClear.h"
-#include "core/pool/DictionaryRecycle.h"
 #include "core/pool/ListRecycle.h"
 #include "core/pool/ObjectPoolManager.h"
+#include "core/pool/TypeDictionaryRecycle.h"
 #include "platform/engine/Delegate.h"
 #include "platform/engine/Ref.h"
 #include "platform/engine/Transform.h"
@@ -166,7 +165,7 @@ private:
     ListRecycle<EntityBase*>* m_ChildEntitys = nullptr;
     ListRecycle<WaitingTaskBase*>* m_WaitingTasksList = nullptr;
     ListRecycle<EntityComBase*>* m_EntityComList = nullptr;
-    DictionaryRecycle<std::type_index, EntityComBase*>* m_EntityComDict = nullptr;
+    TypeDictionaryRecycle<EntityComBase*>* m_EntityComDict = nullptr;
     std::shared_ptr<const void> m_Life = std::make_shared<char>();
 };
 
@@ -176,7 +175,7 @@ T* EntityBase::AddEntityCom() {
         return nullptr;
     }
     EntityComBase* existing = nullptr;
-    if (m_EntityComDict->TryGetValue(std::type_index(typeid(T)), existing)) {
+    if (m_EntityComDict->TryGetValue(typeid(T), existing)) {
         ReportDuplicateCom(typeid(T).name());
         return static_cast<T*>(existing);
     }
@@ -186,14 +185,14 @@ T* EntityBase::AddEntityCom() {
         com->OnEntityLoaded();
     }
     m_EntityComList->Add(com);
-    m_EntityComDict->Add(std::type_index(typeid(T)), com);
+    m_EntityComDict->Add(typeid(T), com);
     return com;
 }
 
 template <class T>
 T* EntityBase::GetEntityCom() const {
     EntityComBase* com = nullptr;
-    if (m_EntityComDict == nullptr || !m_EntityComDict->TryGetValue(std::type_index(typeid(T)), com)) {
+    if (m_EntityComDict == nullptr || !m_EntityComDict->TryGetValue(typeid(T), com)) {
         return nullptr;
     }
     return static_cast<T*>(com);

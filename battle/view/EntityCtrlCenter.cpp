@@ -21,6 +21,7 @@
 #include "config/tables/CSVSkillAttrConfig.h"
 #include "config/tables/CSVSkillConfig_N.h"
 #include "core/events/GameEventCenter.h"
+#include "platform/engine/ExactCast.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/math/Quaternion.h"
 #include "platform/hotfix/PatchRegistry.h"
@@ -72,12 +73,11 @@ EntityBase* EntityCtrlCenter::RootEntity(EEntityType type) const {
 
 void EntityCtrlCenter::AddEntity(uint32_t entitySrl, EntityBase* entity) {
     HOTFIX_HOOK(Method::AddEntity, void, this, entitySrl, entity);
-    if (m_EntityDict.contains(entitySrl)) {
+    if (!m_EntityDict.Add(entitySrl, entity)) {
         m_Strays.push_back(entity);
         return;
     }
     m_Entitys.push_back(entity);
-    m_EntityDict.emplace(entitySrl, entity);
 }
 
 bool EntityCtrlCenter::GetEntityBySrl(uint32_t entitySrl, EntityBase*& entity, bool isShowTip) const {
@@ -86,10 +86,7 @@ bool EntityCtrlCenter::GetEntityBySrl(uint32_t entitySrl, EntityBase*& entity, b
     return entity != nullptr;
 }
 
-EntityBase* EntityCtrlCenter::Find(uint32_t srl) const {
-    const auto found = m_EntityDict.find(srl);
-    return found != m_EntityDict.end() ? found->second : nullptr;
-}
+EntityBase* EntityCtrlCenter::Find(uint32_t srl) const { return m_EntityDict.Find(srl); }
 
 void EntityCtrlCenter::RemoveEntity(uint32_t entitySrl) {
     HOTFIX_HOOK(Method::RemoveEntity, void, this, entitySrl);
@@ -105,11 +102,8 @@ void EntityCtrlCenter::RemoveEntity(EntityBase* entity) {
     }
     // By the serial it was registered under: an entity that never initialised (a turret
     // without its ship) does not bear it.
-    const auto registered = m_EntityDict.find(entity->Srl());
-    if (registered != m_EntityDict.end() && registered->second == entity) {
-        m_EntityDict.erase(registered);
-    } else {
-        std::erase_if(m_EntityDict, [entity](const auto& entry) { return entry.second == entity; });
+    if (!m_EntityDict.Remove(entity->Srl(), entity)) {
+        m_EntityDict.RemoveEntity(entity);
     }
     Pools().DespawnClass(entity);
 }
@@ -142,7 +136,7 @@ void EntityCtrlCenter::Dispose() {
     ReleaseStrays();
     std::vector<EntityBase*> entities;
     entities.swap(m_Entitys);
-    m_EntityDict.clear();
+    m_EntityDict.Clear();
     for (EntityBase* entity : entities) {
         Pools().DespawnClass(entity);
     }
@@ -379,7 +373,7 @@ void EntityCtrlCenter::BulletHitTarget(EFactionType factionType, uint32_t bullet
         if (EntityAnimCom* anim = target->GetEntityCom<EntityAnimCom>()) {
             anim->ShowHitEffectAnim();
         }
-        if (auto* ship = dynamic_cast<AirShipEntity*>(target)) {
+        if (auto* ship = engine::ExactCast<AirShipEntity>(target)) {
             ship->CannonsPlayHitEffectAnim();
         }
     }

@@ -14,12 +14,12 @@
 #include <cstdint>
 #include <memory>
 #include <string>
-#include <unordered_map>
 #include <vector>
 
 #include "battle/core/IEntityCtrlCenter.h"
 #include "battle/view/EEntityType.h"
 #include "battle/view/EntityBase.h"
+#include "battle/view/EntitySerialMap.h"
 #include "core/pool/ObjectPoolManager.h"
 #include "platform/engine/math/Vector2.h"
 
@@ -129,7 +129,7 @@ private:
     std::unique_ptr<EntityBase> m_EntityCtrlCenterRoot;
     std::vector<std::unique_ptr<EntityBase>> m_EntityRootDict;
     std::vector<EntityBase*> m_Entitys;
-    std::unordered_map<uint32_t, EntityBase*> m_EntityDict;
+    EntitySerialMap m_EntityDict;
     std::vector<EntityBase*> m_Strays;
     engine::Vector2 m_EndDieMonsterPos{0.0f, 0.0f};
 };

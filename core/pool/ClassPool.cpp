@@ -1,5 +1,8 @@
 #include "core/pool/ClassPool.h"
 
+#include <cstddef>
+#include <new>
+
 #include <fmt/format.h>
 
 #include "core/log/Log.h"
@@ -16,8 +19,8 @@ void ClassPool::Push2Pool(IClear* item) {
     HOTFIX_HOOK(Method::Push2Pool, void, this, item);
     item->Clear();
     // Lua's handles to the object end here: whoever takes it next starts afresh.
-    if (HasLifeline(*item)) {
-        dynamic_cast<lua::Lifeline*>(item)->Renew();
+    if (lua::Lifeline* lifeline = LifelineOf(*item)) {
+        lifeline->Renew();
     }
     if (IsParked(item)) {
         Log::err(fmt::format("重复回收类实例 {0} {1}", SimpleNameOf(ClassTypeFullName), IdentityHash(item)));
@@ -46,13 +49,16 @@ void ClassPool::OnRemoved(ICache<IClear>& record) {
     m_InstanceHashs.Remove(record.GetCache());
 }
 
-bool ClassPool::HasLifeline(const IClear& item) {
+lua::Lifeline* ClassPool::LifelineOf(IClear& item) {
+    auto* const base = reinterpret_cast<std::byte*>(&item);
     const std::type_info& type = typeid(item);
     if (m_LifelineCheckedType != &type) {
+        auto* lifeline = dynamic_cast<lua::Lifeline*>(&item);
         m_LifelineCheckedType = &type;
-        m_TypeHasLifeline = dynamic_cast<const lua::Lifeline*>(&item) != nullptr;
+        m_TypeHasLifeline = lifeline != nullptr;
+        m_LifelineOffset = lifeline != nullptr ? reinterpret_cast<std::byte*>(lifeline) - base : 0;
     }
-    return m_TypeHasLifeline;
+    return m_TypeHasLifeline ? std::launder(reinterpret_cast<lua::Lifeline*>(base + m_LifelineOffset)) : nullptr;
 }
 
 IClear* ClassPool::TakeLast() {

@@ -9,6 +9,7 @@
 // place is parked and holds that instance, so a request touches no set, and a return
 // writes its instance's entry whether it was there or not.
 
+#include <cstddef>
 #include <cstdint>
 #include <string>
 #include <typeinfo>
@@ -17,6 +18,10 @@
 #include "core/pool/AddressSet.h"
 #include "core/pool/ClassCacheInfo.h"
 #include "core/pool/ObjectPoolBase.h"
+
+namespace lua {
+class Lifeline;
+}
 
 namespace game::BrennoAsset {
 
@@ -53,15 +58,17 @@ protected:
 private:
     IClear* TakeLast();
     bool IsParked(const IClear* item) const;
-    // Whether the item's run-time type has a Lua lifeline, asked of each type once in a
-    // run (a pool holds one type, so the cast is made once, not once a return).
-    bool HasLifeline(const IClear& item);
+    // The item's Lua lifeline, or null. A pool holds one run-time type, and an object's
+    // lifeline lies at the same offset from its IClear part in every object of one type,
+    // so the cast is made once in a run of that type and a return only adds the offset.
+    lua::Lifeline* LifelineOf(IClear& item);
 
     // The parked instances, with entries left behind by requests (see above).
     AddressSet m_InstanceHashs;
     std::int32_t m_LentCount = 0;
     const std::type_info* m_LifelineCheckedType = nullptr;
     bool m_TypeHasLifeline = false;
+    std::ptrdiff_t m_LifelineOffset = 0;
 };
 
 }  // namespace game::BrennoAsset

@@ -3,6 +3,7 @@
 #include "core/pool/IServerClock.h"
 #include "core/pool/ObjectPoolManager.h"
 #include "core/pool/PoolMethodNumbers.h"
+#include "platform/engine/ObjectDeaths.h"
 #include "platform/hotfix/PatchRegistry.h"
 
 namespace game {
@@ -38,6 +39,9 @@ struct GetComponentCache::State {
     Dictionary<std::int32_t, ComponentsCacheInfo*> m_ComponentsCacheDic;
     std::vector<std::int32_t> m_RemoveList;
     std::int64_t m_CheckTime = 0;
+    // The engine's count of objects gone at the last walk for destroyed objects: entries
+    // are made for live objects, so while the count stays no entry's object is gone.
+    std::uint64_t m_DeathsSeen = 0;
 };
 
 GetComponentCache::State& GetComponentCache::GetState() {
@@ -80,7 +84,11 @@ void GetComponentCache::Release(State& state, Test&& shouldGo) {
 void GetComponentCache::OnUpdate() {
     HOTFIX_HOOK(CacheMethod::OnUpdate, void);
     State& state = GetState();
-    Release(state, [](const ComponentsCacheInfo& info) { return info.CheckGoIsDestroyed(); });
+    const std::uint64_t deaths = engine::ObjectDeathCount();
+    if (deaths != state.m_DeathsSeen) {
+        state.m_DeathsSeen = deaths;
+        Release(state, [](const ComponentsCacheInfo& info) { return info.CheckGoIsDestroyed(); });
+    }
     const std::int64_t now = ServerClock::Now();
     if (now < state.m_CheckTime + CHECK_INTERNAL) {
         return;

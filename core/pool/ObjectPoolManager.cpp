@@ -81,6 +81,7 @@ BrennoAsset::ClassPool& ObjectPoolManager::FindClassPool(const std::type_info& t
 }
 
 void ObjectPoolManager::ForgetPoolAddresses() {
+    ++s_PoolsEpoch;
     m_LastClassType = nullptr;
     m_LastClassPool = nullptr;
     m_KnownPools.fill(KnownPool{});

@@ -44,6 +44,9 @@ public:
 
     static constexpr std::string_view TypeName() { return "BrennoAsset.ObjectPoolManager"; }
 
+    ObjectPoolManager() { ++s_PoolsEpoch; }
+    ~ObjectPoolManager() override { ++s_PoolsEpoch; }
+
     // Starts a request for an instance of the template at `path` and returns its
     // handle at once (from the class pools). With a parked instance, `onLoaded` has
     // run and the handle reads loaded before this returns. Cancel the handle, return
@@ -59,7 +62,7 @@ public:
     T* SpawnClass() {
         static_assert(std::is_base_of_v<IClear, T> && std::is_default_constructible_v<T>,
                       "class pools hold default-constructible IClear types");
-        return GetClassPool(typeid(T)).Spawn<T>();
+        return PoolOfType<T>().template Spawn<T>();
     }
 
     // Resets the item and parks it in the pool of its run-time type.
@@ -71,7 +74,8 @@ public:
             return;
         }
         IClear* plain = item;
-        GetClassPool(typeid(*plain)).Despawn(plain);
+        const std::type_info& type = typeid(*plain);
+        (&type == &typeid(T) ? PoolOfType<T>() : GetClassPool(type)).Despawn(plain);
     }
 
     // The pool of `path`, made on first use; null unless T is the scene-object type.
@@ -113,6 +117,24 @@ public:
     void SetEnableClassPoolStrictCheck(bool value);
 
 private:
+    // The pool of T, kept in a record of T's own for this manager until a pool is dropped
+    // or a manager made or gone (the epoch then moves on): the entities' requests and
+    // returns of their parts, whose types are known where they are written, find their
+    // pools without a search.
+    template <class T>
+    BrennoAsset::ClassPool& PoolOfType() {
+        struct Known {
+            const ObjectPoolManager* manager = nullptr;
+            std::uint64_t epoch = 0;
+            BrennoAsset::ClassPool* pool = nullptr;
+        };
+        static Known known;
+        if (known.manager != this || known.epoch != s_PoolsEpoch) {
+            known = Known{this, s_PoolsEpoch, &GetClassPool(typeid(T))};
+        }
+        return *known.pool;
+    }
+
     // The pool of a type other than the last one asked for; it becomes the last.
     BrennoAsset::ClassPool& FindClassPool(const std::type_info& type);
     SceneObjectPool& SceneObjectPoolOf(const std::string& path);
@@ -142,6 +164,8 @@ private:
     static constexpr std::size_t kKnownPoolSlots = 64;
     static std::size_t KnownPoolSlot(const std::type_info& type);
     std::array<KnownPool, kKnownPoolSlots> m_KnownPools{};
+    // Moves on whenever a pool the records of PoolOfType may hold could go.
+    static inline std::uint64_t s_PoolsEpoch = 1;
     std::unordered_map<const std::type_info*, BrennoAsset::ClassPool*> m_PoolByTypeAddress;
 };
 

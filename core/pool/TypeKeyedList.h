@@ -15,21 +15,31 @@ class TypeKeyedList {
 public:
     // The value kept for `type`, and whether it was added now (as a Value{}).
     std::pair<Value*, bool> TryEmplace(const std::type_info& type) {
-        for (auto& [key, value] : m_Entries) {
-            if (key == &type) {
-                return {&value, false};
-            }
-        }
-        // A type can have two descriptors (one per shared object): they compare equal.
-        for (auto& [key, value] : m_Entries) {
-            if (*key == type) {
-                return {&value, false};
-            }
+        if (Value* found = Find(type)) {
+            return {found, false};
         }
         m_Entries.emplace_back(&type, Value{});
         return {&m_Entries.back().second, true};
     }
 
+    // The value kept for `type`, or null. A type can have two descriptors (one per
+    // shared object): they compare equal.
+    Value* Find(const std::type_info& type) {
+        for (auto& [key, value] : m_Entries) {
+            if (key == &type) {
+                return &value;
+            }
+        }
+        for (auto& [key, value] : m_Entries) {
+            if (*key == type) {
+                return &value;
+            }
+        }
+        return nullptr;
+    }
+    const Value* Find(const std::type_info& type) const { return const_cast<TypeKeyedList&>(*this).Find(type); }
+
+    // Empties the list and keeps its room.
     void Clear() { m_Entries.clear(); }
 
 private:

@@ -11,6 +11,7 @@
 
 namespace engine {
 
+class Behaviour;
 class GameObject;
 class Transform;
 
@@ -19,6 +20,9 @@ class Transform;
 class Component : public Object {
 public:
     GameObject* gameObject() const { return m_GameObject; }
+    // This component as a behaviour, or null: the engine's walks over an object's
+    // behaviours ask it of every component, cheaper than a dynamic_cast.
+    virtual Behaviour* AsBehaviour() { return nullptr; }
     Transform* transform() const;
 
     // A component shares its object's name and tag.
@@ -63,6 +67,7 @@ private:
 // engine can skip the lists of hooks a type does not override.
 class Behaviour : public Component {
 public:
+    Behaviour* AsBehaviour() final { return this; }
     bool enabled() const { return m_Enabled; }
     void SetEnabled(bool value);
     bool isActiveAndEnabled() const;

@@ -31,7 +31,7 @@ void GameObject::AttachComponent(std::unique_ptr<Component> component, uint8_t f
         ObjectAccess::MarkDestroyed(*raw);
         return;
     }
-    if (auto* behaviour = dynamic_cast<Behaviour*>(raw)) {
+    if (auto* behaviour = raw->AsBehaviour()) {
         BehaviourAccess::Register(*behaviour, frameHooks);
         BehaviourAccess::Activate(*behaviour);
     }
@@ -179,7 +179,7 @@ void MarkActiveChanges(GameObject& object, bool parentActive, std::vector<Ref<Ga
 std::vector<Ref<Behaviour>> BehavioursOf(GameObject& object) {
     std::vector<Ref<Behaviour>> behaviours;
     for (const auto& component : GameObjectAccess::Components(object)) {
-        if (auto* behaviour = dynamic_cast<Behaviour*>(component.get())) {
+        if (auto* behaviour = component->AsBehaviour()) {
             behaviours.emplace_back(behaviour);
         }
     }
@@ -244,7 +244,7 @@ void GameObjectAccess::DestroyHierarchy(GameObject& object) {
     auto& owned = detail::GetEngineState().owned;
     for (auto member = subtree.rbegin(); member != subtree.rend(); ++member) {
         for (const auto& component : (*member)->m_Components) {
-            if (auto* behaviour = dynamic_cast<Behaviour*>(component.get())) {
+            if (auto* behaviour = component->AsBehaviour()) {
                 BehaviourAccess::Unregister(*behaviour);
             }
             ObjectAccess::MarkDestroyed(*component);

@@ -117,6 +117,17 @@ private:
     std::shared_ptr<const TemplateSource> m_TemplateSource;
 };
 
+// The component as a T, or null: what dynamic_cast<T*> answers, with the cheaper
+// tests of ExactCast.h for a final T and a virtual call for Behaviour.
+template <class T>
+T* ComponentAs(Component* component) {
+    if constexpr (std::is_same_v<std::remove_cv_t<T>, Behaviour>) {
+        return component->AsBehaviour();
+    } else {
+        return FastCast<T>(component);
+    }
+}
+
 template <class TTransform>
 GameObject* GameObject::Create(std::string name) {
     static_assert(std::is_base_of_v<Transform, TTransform>, "a GameObject's transform is a Transform");
@@ -136,7 +147,7 @@ T* GameObject::AddComponent(Args&&... args) {
 template <class T>
 T* GameObject::GetComponent() const {
     for (const auto& component : m_Components) {
-        if (auto* match = dynamic_cast<T*>(component.get())) {
+        if (auto* match = ComponentAs<T>(component.get())) {
             return match;
         }
     }
@@ -147,7 +158,7 @@ template <class T>
 std::vector<T*> GameObject::GetComponents() const {
     std::vector<T*> found;
     for (const auto& component : m_Components) {
-        if (auto* match = dynamic_cast<T*>(component.get())) {
+        if (auto* match = ComponentAs<T>(component.get())) {
             found.push_back(match);
         }
     }
@@ -195,7 +206,7 @@ void GameObject::AppendComponentsInChildren(bool includeInactive, std::vector<T*
         return;
     }
     for (const auto& component : m_Components) {
-        if (auto* match = dynamic_cast<T*>(component.get())) {
+        if (auto* match = ComponentAs<T>(component.get())) {
             found.push_back(match);
         }
     }

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "platform/engine/ObjectDeaths.h"
 #include "platform/engine/Transform.h"
 #include "platform/engine/detail/Clock.h"
 #include "platform/engine/detail/Lifecycle.h"
@@ -15,19 +16,30 @@ int32_t NextInstanceID() {
     return ++next;
 }
 
+uint64_t g_ObjectDeaths = 0;
+
 }  // namespace
+
+uint64_t ObjectDeathCount() { return g_ObjectDeaths; }
+
+void detail::CountObjectDeath() { ++g_ObjectDeaths; }
 
 Object::Object() : m_InstanceID(NextInstanceID()), m_Life(std::make_shared<detail::ObjectLife>()) {
     m_Life->object = this;
 }
 
-Object::~Object() { m_Life->object = nullptr; }
+Object::~Object() {
+    if (m_Life->object != nullptr) {
+        detail::CountObjectDeath();
+    }
+    m_Life->object = nullptr;
+}
 
 std::string Object::TypeName() const { return detail::SimpleTypeName(typeid(*this)); }
 
 void Object::DestroyNow() {
     auto& owned = detail::GetEngineState().owned;
-    MarkDestroyed();
+    ObjectAccess::MarkDestroyed(*this);
     auto found = owned.find(m_InstanceID);
     if (found != owned.end()) {
         std::unique_ptr<Object> object = std::move(found->second);

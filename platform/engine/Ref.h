@@ -6,6 +6,7 @@
 #include <string>
 #include <type_traits>
 
+#include "platform/engine/ExactCast.h"
 #include "platform/engine/Object.h"
 
 namespace engine {
@@ -40,7 +41,7 @@ public:
         // A Ref of the derived type when the object is one, else an empty Ref.
         template <class U>
         Ref<U> As() const {
-            return Ref<U>(dynamic_cast<U*>(get()));
+            return Ref<U>(FastCast<U>(get()));
         }
 
         template <class U>

@@ -1,6 +1,7 @@
 #include "platform/engine/Transform.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "platform/engine/detail/Lifecycle.h"
 
@@ -11,6 +12,29 @@ namespace {
 Vector3 DivideByScale(Vector3 value, Vector3 scale) {
     auto divide = [](float v, float s) { return s == 0.0f ? 0.0f : v / s; };
     return {divide(value.x, scale.x), divide(value.y, scale.y), divide(value.z, scale.z)};
+}
+
+// A rotation whose inverse turns a vector by the general formula below with every
+// cross term an exact +0: no turn, and the vector part's zeros all of one sign.
+bool IsExactIdentity(Quaternion q) {
+    return q.w == 1.0f && q.x == 0.0f && q.y == 0.0f && q.z == 0.0f && std::signbit(q.x) == std::signbit(q.y) &&
+           std::signbit(q.y) == std::signbit(q.z);
+}
+
+bool IsExactUnitScale(Vector3 scale) { return scale.x == 1.0f && scale.y == 1.0f && scale.z == 1.0f; }
+
+// Quaternion::Inverse(q) * v for such a rotation, term for term as the general product
+// computes it (1 * v.x, then the +0 cross terms added in the same order), so signed
+// zeros, infinities and NaNs come out as they would: the entities placed under the
+// battle's unturned roots every step need no quaternion product per level.
+Vector3 TurnByInverseIdentity(Vector3 v) {
+    return {(v.x + 0.0f * v.y) + 0.0f * v.z, (0.0f * v.x + v.y) + 0.0f * v.z, (0.0f * v.x + 0.0f * v.y) + v.z};
+}
+
+// The general inverse placement, out of line so that the common case above does not
+// pay for its products before its test.
+[[gnu::noinline]] Vector3 TurnAndScaleBack(Quaternion rotation, Vector3 scale, Vector3 offset) {
+    return DivideByScale(Quaternion::Inverse(rotation) * offset, scale);
 }
 
 }  // namespace
@@ -63,7 +87,12 @@ Vector3 Transform::TransformPoint(Vector3 point) const {
 
 Vector3 Transform::InverseTransformPoint(Vector3 point) const {
     Vector3 inParent = m_Parent != nullptr ? m_Parent->InverseTransformPoint(point) : point;
-    return DivideByScale(Quaternion::Inverse(m_LocalRotation) * (inParent - m_LocalPosition), m_LocalScale);
+    const Vector3 offset = inParent - m_LocalPosition;
+    // Dividing by a scale of exactly 1 changes nothing, so it is left out too.
+    if (IsExactIdentity(m_LocalRotation) && IsExactUnitScale(m_LocalScale)) [[likely]] {
+        return TurnByInverseIdentity(offset);
+    }
+    return TurnAndScaleBack(m_LocalRotation, m_LocalScale, offset);
 }
 
 Vector3 Transform::TransformVector(Vector3 vector) const {

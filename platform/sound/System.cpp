@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <map>
+#include <utility>
 
 #include "platform/sound/BankFormat.h"
 
@@ -38,6 +39,10 @@ struct SoundCore {
     std::map<std::string, EventInfo, std::less<>> events;
     std::map<std::string, BusState, std::less<>> buses{{"bus:/", BusState{}}};
     std::vector<InstanceState> instances;
+    // Moves on with every change of a bus's pause and every bus added.
+    uint64_t busEdits = 0;
+    std::vector<std::pair<const EventInfo*, bool>> pauseMemo;
+    uint64_t pauseMemoEdits = 0;
 
     InstanceState* Find(uint32_t slot, uint32_t generation) {
         if (slot >= instances.size()) return nullptr;
@@ -45,32 +50,48 @@ struct SoundCore {
         return instance.live && instance.generation == generation ? &instance : nullptr;
     }
 
-    // "bus:/Sound/bullet" -> "bus:/Sound" -> "bus:/" -> "".
-    static std::string ParentBus(std::string_view path) {
+    // "bus:/Sound/bullet" -> "bus:/Sound" -> "bus:/" -> "". A view into `path`, so
+    // the walk up a chain, which every playing instance takes every update, copies no text.
+    static std::string_view ParentBus(std::string_view path) {
         if (path == "bus:/") return {};
         const auto slash = path.rfind('/');
-        return slash <= 4 ? std::string("bus:/") : std::string(path.substr(0, slash));
+        return slash <= 4 ? std::string_view("bus:/") : path.substr(0, slash);
     }
 
     // Calls visit(state) for the bus of `path` (the master when unknown) and each
     // parent that exists.
     template <class Visit>
-    void ForBusChain(std::string path, Visit visit) {
+    void ForBusChain(std::string_view path, Visit visit) {
         if (!buses.contains(path)) path = "bus:/";
         for (; !path.empty(); path = ParentBus(path)) {
             if (auto found = buses.find(path); found != buses.end()) visit(found->second);
         }
     }
 
-    float EffectiveVolume(const std::string& path) {
+    float EffectiveVolume(std::string_view path) {
         float volume = 1.0f;
         ForBusChain(path, [&](const BusState& bus) { volume *= bus.volume; });
         return volume;
     }
 
-    bool EffectivelyPaused(const std::string& path) {
+    bool EffectivelyPaused(std::string_view path) {
         bool paused = false;
         ForBusChain(path, [&](const BusState& bus) { paused = paused || bus.paused; });
+        return paused;
+    }
+
+    // Whether the event's bus is paused, remembered per event until a bus is paused,
+    // resumed or added: every playing instance asks it at every update.
+    bool EventPaused(const EventInfo& event) {
+        if (pauseMemoEdits != busEdits) {
+            pauseMemo.clear();
+            pauseMemoEdits = busEdits;
+        }
+        for (const auto& [known, paused] : pauseMemo) {
+            if (known == &event) return paused;
+        }
+        const bool paused = EffectivelyPaused(event.bus);
+        pauseMemo.emplace_back(&event, paused);
         return paused;
     }
 
@@ -155,6 +176,7 @@ bool Bus::SetPaused(bool paused) {
     const auto found = core->buses.find(m_path);
     if (found == core->buses.end()) return false;
     found->second.paused = paused;
+    ++core->busEdits;
     return true;
 }
 
@@ -315,6 +337,7 @@ std::string System::LoadBankMemory(std::span<const uint8_t> bytes, bool loadSamp
         if (m_core->events.contains(event.path)) throw SoundError("event " + event.path + " is declared twice");
     }
     for (const std::string& bus : bank.buses) m_core->buses.try_emplace(bus);
+    ++m_core->busEdits;
     for (EventInfo& event : bank.events) {
         const std::string path = event.path;
         m_core->events.emplace(path, std::move(event));
@@ -387,7 +410,7 @@ void System::Update(float deltaSeconds) {
             case PlaybackState::Stopping: m_core->StopNow(slot); break;
             case PlaybackState::Playing:
             case PlaybackState::Sustaining: {
-                if (instance.paused || m_core->EffectivelyPaused(instance.event->bus)) break;
+                if (instance.paused || m_core->EventPaused(*instance.event)) break;
                 const float length = instance.event->length;
                 instance.position += deltaSeconds;
                 if (!instance.event->loop && instance.position >= length) {

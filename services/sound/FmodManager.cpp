@@ -171,7 +171,10 @@ void FmodManager::AddRecycleDict(SoundInstace* instance) {
 void FmodManager::Update() {
     HOTFIX_HOOK(Method::Update, void, this);
     if (m_System) m_System->Update(engine::Time::unscaledDeltaTime());
+    // The snapshot's room is kept from frame to frame; an update run from inside a callback
+    // finds it taken and makes its own.
     std::vector<InstanceList> lists;
+    lists.swap(m_UpdateLists);
     for (const auto& entry : playingDict) lists.push_back(entry.second);
     for (const InstanceList& list : lists) {
         // From the back: instances that end callbacks add are appended, and wait for the next pass.
@@ -185,6 +188,8 @@ void FmodManager::Update() {
             playingDict_Uint.Remove(instance->Srl);
         }
     }
+    lists.clear();
+    m_UpdateLists.swap(lists);
 }
 
 void FmodManager::OnDestroy() {

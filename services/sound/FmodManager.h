@@ -126,6 +126,8 @@ private:
 
     std::unique_ptr<sound::System> m_System;
     std::vector<std::unique_ptr<SoundInstace>> m_Instances;
+    // The room of Update's snapshot of the playing lists, empty between updates.
+    std::vector<InstanceList> m_UpdateLists;
     std::set<std::string> m_LoadingBanks;
 };
 

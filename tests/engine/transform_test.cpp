@@ -1,3 +1,8 @@
+#include <bit>
+#include <cstdint>
+#include <limits>
+#include <vector>
+
 #include <gmock/gmock.h>
 
 #include "EngineFixture.h"
@@ -43,6 +48,35 @@ TEST_F(TransformTest, WorldValuesFollowTheParentChain) {
     ExpectNear(child->localPosition(), {0, 2, 0}, kTolerance);
     child->SetRotation(Quaternion::identity());
     ExpectNear(child->localEulerAngles(), {0, 270, 0}, kTolerance);
+}
+
+TEST_F(TransformTest, UnturnedUnscaledParentsPlaceBitForBitAsTheGeneralProduct) {
+    const float inf = std::numeric_limits<float>::infinity();
+    const float nan = std::numeric_limits<float>::quiet_NaN();
+    const std::vector<Vector3> points = {{1.5f, -2.25f, 3.0f}, {-0.0f, 0.0f, -0.0f}, {-0.0f, -0.0f, -0.0f},
+                                         {0.0f, -0.0f, 7.0f},  {inf, 1.0f, -0.0f},   {-0.0f, nan, 2.0f}};
+    // No turn with zeros of one sign (either), and zeros of mixed signs, and a unit scale
+    // against one that differs from it by a rounding step.
+    const std::vector<Quaternion> turns = {
+        {0.0f, 0.0f, 0.0f, 1.0f}, {-0.0f, -0.0f, -0.0f, 1.0f}, {0.0f, -0.0f, 0.0f, 1.0f}};
+    const std::vector<Vector3> scales = {{1.0f, 1.0f, 1.0f}, {1.0f, 1.0000001f, 1.0f}};
+    auto bits = [](float v) { return std::bit_cast<uint32_t>(v); };
+    for (const Quaternion& turn : turns) {
+        for (const Vector3& scale : scales) {
+            Transform* parent = Make("Parent");
+            parent->SetLocalPosition({0.0f, -0.0f, 2.0f});
+            parent->SetLocalRotation(turn);
+            parent->SetLocalScale(scale);
+            for (const Vector3& point : points) {
+                const Vector3 turned = Quaternion::Inverse(turn) * (point - parent->localPosition());
+                const Vector3 expected{turned.x / scale.x, turned.y / scale.y, turned.z / scale.z};
+                const Vector3 local = parent->InverseTransformPoint(point);
+                EXPECT_EQ(bits(local.x), bits(expected.x)) << point.x << " " << point.y << " " << point.z;
+                EXPECT_EQ(bits(local.y), bits(expected.y)) << point.x << " " << point.y << " " << point.z;
+                EXPECT_EQ(bits(local.z), bits(expected.z)) << point.x << " " << point.y << " " << point.z;
+            }
+        }
+    }
 }
 
 TEST_F(TransformTest, SetParentKeepsWorldOrLocalPlacement) {

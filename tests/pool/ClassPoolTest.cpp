@@ -175,6 +175,24 @@ TEST_F(ClassPoolTest, TheGlobalResetForgetsParkedInstances) {
     EXPECT_EQ(Pools().GetClassPool(typeid(Pooled)).GetItemCount(), 0);
 }
 
+TEST_F(ClassPoolTest, RequestsAfterTheirTypesPoolWentComeFromANewPool) {
+    for (const bool reset : {false, true}) {
+        Pools().DespawnClass(Pools().SpawnClass<Derived>());
+        if (reset) {
+            Pools().Clear();
+        } else {
+            FrameAfter(60000);  // the instance released
+            FrameAfter(60000);  // the empty pool dropped
+        }
+        ASSERT_EQ(Pools().ClassPool().Count(), 0) << reset;
+        auto* item = Pools().SpawnClass<Derived>();
+        EXPECT_EQ(Pools().ClassPool().Count(), 1) << reset;
+        EXPECT_EQ(Pools().GetClassPool(typeid(Derived)).LentCount(), 1) << reset;
+        Pools().DespawnClass(item);
+        EXPECT_EQ(Pools().GetClassPool(typeid(Derived)).GetItemCount(), 1) << reset;
+    }
+}
+
 TEST_F(ClassPoolTest, ReturnEndsTheLuaHandlesOfAnInstance) {
     auto* item = Pools().SpawnClass<Scripted>();
     const auto before = item->LuaToken();

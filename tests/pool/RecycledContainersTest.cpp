@@ -12,6 +12,7 @@
 #include "core/pool/HashSetRecycle.h"
 #include "core/pool/ListRecycle.h"
 #include "core/pool/ProtoPoolBase.h"
+#include "core/pool/TypeDictionaryRecycle.h"
 #include "core/util/Exceptions.h"
 #include "tests/pool/PoolFixture.h"
 
@@ -95,6 +96,33 @@ TEST(DictionaryRecycleTest, ValuesComeInInsertionOrderAsANewArray) {
     EXPECT_THROW(dict.Add(10, 5), ArgumentException);
     dict.Clear();
     EXPECT_TRUE(dict.GetValues().empty());
+}
+
+struct Base {
+    virtual ~Base() = default;
+};
+struct Kind : Base {};
+struct SubKind : Kind {};
+
+TEST(TypeDictionaryRecycleTest, KeysAreExactTypesAndAClearedOneStartsEmpty) {
+    TypeDictionaryRecycle<int> dict;
+    dict.Add(typeid(Kind), 1);
+    dict.Add(typeid(Base), 2);
+    int value = 0;
+    EXPECT_FALSE(dict.TryGetValue(typeid(SubKind), value));  // a derived type is another key
+    EXPECT_EQ(value, 0);
+    EXPECT_TRUE(dict.TryGetValue(typeid(Kind), value));
+    EXPECT_EQ(value, 1);
+    EXPECT_THROW(dict.Add(typeid(Kind), 5), ArgumentException);
+    EXPECT_TRUE(dict.TryGetValue(typeid(Kind), value));
+    EXPECT_EQ(value, 1);
+
+    dict.Clear();
+    EXPECT_FALSE(dict.ContainsKey(typeid(Kind)));
+    EXPECT_FALSE(dict.ContainsKey(typeid(Base)));
+    dict.Add(typeid(Kind), 3);
+    EXPECT_TRUE(dict.TryGetValue(typeid(Kind), value));
+    EXPECT_EQ(value, 3);
 }
 
 TEST(HashSetRecycleTest, AddFromListCollapsesDuplicates) {

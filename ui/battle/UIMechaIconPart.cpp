@@ -12,6 +12,7 @@
 #include "core/pool/ListRecycle.h"
 #include "core/view/MaterialExtensions.h"
 #include "network/PlayerManager.h"
+#include "platform/engine/ExactCast.h"
 #include "platform/engine/math/Mathf.h"
 #include "platform/hotfix/PatchRegistry.h"
 #include "ui/battle/HudFighters.h"
@@ -53,7 +54,7 @@ bool SameMecha(const game::MechaInfo& a, const game::MechaInfo& b) {
 
 // The signed-in player's plane of the serial in the running battle, or null.
 game::PlaneLogic* OwnPlane(uint32_t srl) {
-    auto* plane = dynamic_cast<game::PlaneLogic*>(FighterOf(srl));
+    auto* plane = engine::ExactCast<game::PlaneLogic>(FighterOf(srl));
     const game::PlaneData* data = plane != nullptr ? plane->PlaneData() : nullptr;
     const game::MechaInfo* mecha = data != nullptr ? data->GetMechaInfo() : nullptr;
     return mecha != nullptr && mecha->PlayerId() == SignedInPlayer() ? plane : nullptr;
@@ -257,7 +258,7 @@ void UIMechaIconPart::RefreshShow() {
     for (std::size_t i = 0; i < m_MechaItems.size() && i < m_PlaneLogics.size(); ++i) {
         game::PlaneLogic* plane = OwnPlane(m_PlaneLogics[i]);
         if (plane == nullptr || plane->PlaneData() == nullptr) continue;
-        auto* owner = dynamic_cast<game::AirShipLogic*>(FighterOf(plane->PlaneData()->OwnerSrl()));
+        auto* owner = engine::ExactCast<game::AirShipLogic>(FighterOf(plane->PlaneData()->OwnerSrl()));
         if (owner == nullptr || owner->PlaneMgr() == nullptr) continue;
         m_MechaItems[i]->Refresh(*plane, owner->PlaneMgr()->GetPlaneTimeData(plane->Srl()));
     }

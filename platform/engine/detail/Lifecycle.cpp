@@ -207,7 +207,7 @@ void ComponentAccess::Destroy(Component& component) {
     if (object->IsDestroying()) {
         return;  // the object's own teardown takes its components with it
     }
-    if (auto* behaviour = dynamic_cast<Behaviour*>(&component)) {
+    if (auto* behaviour = component.AsBehaviour()) {
         BehaviourAccess::SyncEnabled(*behaviour);
         BehaviourAccess::RunOnDestroy(*behaviour);
         BehaviourAccess::Unregister(*behaviour);

@@ -12,6 +12,7 @@
 
 #include "platform/engine/Debug.h"
 #include "platform/engine/GameObject.h"
+#include "platform/engine/ObjectDeaths.h"
 #include "platform/engine/Ref.h"
 #include "platform/engine/SceneManager.h"
 
@@ -104,7 +105,12 @@ void DestroyEverything();
 
 struct ObjectAccess {
     static bool& DestroyStarted(Object& object) { return object.m_DestroyStarted; }
-    static void MarkDestroyed(Object& object) { object.MarkDestroyed(); }
+    static void MarkDestroyed(Object& object) {
+        if (object.IsAlive()) {
+            detail::CountObjectDeath();
+        }
+        object.MarkDestroyed();
+    }
 };
 
 struct ComponentAccess {

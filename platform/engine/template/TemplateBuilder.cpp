@@ -90,7 +90,7 @@ GameObject* TemplateBuilder::BuildObject(const nlohmann::json& node, Transform* 
         const std::string type = entry["type"].get<std::string>();
         Component* component = ComponentFactory::Create(*object, type);
         if (component == nullptr) continue;
-        if (auto* behaviour = dynamic_cast<Behaviour*>(component); behaviour != nullptr && entry.contains("enabled")) {
+        if (auto* behaviour = component->AsBehaviour(); behaviour != nullptr && entry.contains("enabled")) {
             behaviour->SetEnabled(!entry["enabled"].is_boolean() || entry["enabled"].get<bool>());
         }
         if (const auto& fields = Section(entry, "fields", nlohmann::json::value_t::object); fields.is_object()) {
