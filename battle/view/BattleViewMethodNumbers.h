@@ -218,4 +218,6 @@ enum class BattleViewServices : std::int32_t {
     LogicServer,
 };
 
+enum class BattleViewCentres : std::int32_t { Current = 906101 };
+
 }  // namespace game::methods
