@@ -111,6 +111,7 @@ enum class FmodManager : std::int32_t {
     CleanCurBgmByMatchId,
     CleanCurVocal,
     ClearAllInst,
+    ReuseIdleInstance,
 };
 
 enum class SoundInstace : std::int32_t {

@@ -35,10 +35,30 @@ void DamageFlyWord::ShowFlyWord(int32_t num, int32_t type, bool isHasAdd) {
         if (engine::Mesh* mesh = Mesh()) {
             mesh->Clear();
         }
+        m_MeshShape = nullptr;
         return;
     }
     WordMeshData& shape = shapes[static_cast<size_t>(glyphs - 1)];
-    RefreshMesh(shape.GetVertices(), shape.GetTriangles(), shape.GetUV(m_IntSeparation, type, isHasAdd));
+    const std::vector<engine::Vector2>* uv = shape.GetUV(m_IntSeparation, type, isHasAdd);
+    engine::Mesh* mesh = Mesh();
+    if (mesh == nullptr) {
+        return;
+    }
+    // The quads of a glyph count never change: a word of as many glyphs as the last one on
+    // this mesh rewrites only the coordinates (a number is shown at every hit).
+    if (mesh != m_ShapedMesh || &shape != m_MeshShape || mesh->vertices().size() != shape.GetVertices().size() ||
+        mesh->triangles().size() != shape.GetTriangles().size()) {
+        mesh->Clear();
+        mesh->SetVertices(shape.GetVertices());
+        mesh->SetTriangles(shape.GetTriangles());
+        m_ShapedMesh = mesh;
+        m_MeshShape = &shape;
+    }
+    if (uv != nullptr) {
+        mesh->SetUV(*uv);
+    } else {
+        mesh->SetUV({});
+    }
 }
 
 void DamageFlyWord::RefreshMesh(const std::vector<engine::Vector3>& vertices, const std::vector<int32_t>& triangles,
@@ -47,6 +67,7 @@ void DamageFlyWord::RefreshMesh(const std::vector<engine::Vector3>& vertices, co
     if (mesh == nullptr) {
         return;
     }
+    m_MeshShape = nullptr;
     mesh->Clear();
     mesh->SetVertices(vertices);
     mesh->SetTriangles(triangles);

@@ -2,7 +2,8 @@
 
 // The component of the damage-number template: draws a number as glyph quads cut from
 // the digit atlas that its renderer's material shows. The mesh is made once per object
-// and rewritten by every word shown on it.
+// and rewritten by every word shown on it: the quads when the glyph count differs from
+// the last word's on it, the texture coordinates always.
 
 #include <cstdint>
 #include <vector>
@@ -15,6 +16,8 @@
 #include "platform/engine/template/SerializedFields.h"
 
 namespace game {
+
+class WordMeshData;
 
 class DamageFlyWord final : public engine::Behaviour, public engine::ISerializedFields {
 public:
@@ -37,6 +40,9 @@ private:
     engine::Ref<engine::MeshFilter> m_MeshFilter;
     engine::Ref<engine::MeshRenderer> m_MeshRenderer;
     IntSeparation m_IntSeparation;
+    // The shape whose quads ShowFlyWord last wrote into the mesh, and that mesh.
+    const WordMeshData* m_MeshShape = nullptr;
+    const engine::Mesh* m_ShapedMesh = nullptr;
 };
 
 }  // namespace game

@@ -55,7 +55,8 @@ void FlyWordItemLogic::LoadedCall(engine::GameObject* obj) {
     m_Animator = GetComponentCache::GetComponentInCache<engine::Animator>(obj);
     if (engine::Animator* animator = m_Animator.get()) {
         animator->SetEnabled(true);
-        animator->Play(m_FlyWordConfig->sAniName.value_or(""), 0, 0.0f);
+        const auto& state = m_FlyWordConfig->sAniName;
+        animator->Play(state ? std::string_view(*state) : std::string_view(), 0, 0.0f);
     }
     AdjustAnimatorByTimeScale();
 }

@@ -42,6 +42,8 @@ struct SoundCore {
     // Moves on with every change of a bus's pause and every bus added.
     uint64_t busEdits = 0;
     std::vector<std::pair<const EventInfo*, bool>> pauseMemo;
+    // Whether a bank's samples were asked for since the last update.
+    bool samplesAsked = false;
     uint64_t pauseMemoEdits = 0;
 
     InstanceState* Find(uint32_t slot, uint32_t generation) {
@@ -138,6 +140,19 @@ Result WithInstance(const std::weak_ptr<Core>& weak, uint32_t slot, uint32_t gen
     return action(*core, *instance);
 }
 
+// For the operations that run no callback: the system lives on the main thread only, so a
+// core that has not expired stays alive through an action that calls out to nobody, and
+// the handle reaches it without taking a count (an atomic pair that every playing
+// instance paid twice a frame).
+template <class Result, class Action>
+Result PeekInstance(const std::weak_ptr<detail::SoundCore>& weak, detail::SoundCore* core, uint32_t slot,
+                    uint32_t generation, Result fallback, Action action) {
+    if (weak.expired()) return fallback;
+    detail::InstanceState* instance = core->Find(slot, generation);
+    if (!instance) return fallback;
+    return action(*core, *instance);
+}
+
 }  // namespace
 
 // ---- Bus ----
@@ -208,21 +223,21 @@ bool Bus::StopAllEvents(StopMode mode) {
 // ---- EventInstance ----
 
 bool EventInstance::IsValid() const {
-    return WithInstance(m_core, m_slot, m_generation, false, [](auto&, auto&) { return true; });
+    return PeekInstance(m_core, m_raw, m_slot, m_generation, false, [](auto&, auto&) { return true; });
 }
 
 std::string EventInstance::Path() const {
-    return WithInstance(m_core, m_slot, m_generation, std::string(),
+    return PeekInstance(m_core, m_raw, m_slot, m_generation, std::string(),
                         [](auto&, detail::InstanceState& i) { return i.event->path; });
 }
 
 PlaybackState EventInstance::GetPlaybackState() const {
-    return WithInstance(m_core, m_slot, m_generation, PlaybackState::Stopped,
+    return PeekInstance(m_core, m_raw, m_slot, m_generation, PlaybackState::Stopped,
                         [](auto&, detail::InstanceState& i) { return i.state; });
 }
 
 bool EventInstance::Start() {
-    return WithInstance(m_core, m_slot, m_generation, false, [](auto&, detail::InstanceState& i) {
+    return PeekInstance(m_core, m_raw, m_slot, m_generation, false, [](auto&, detail::InstanceState& i) {
         i.state = PlaybackState::Starting;
         i.position = 0.0f;
         return true;
@@ -243,47 +258,50 @@ bool EventInstance::Stop(StopMode mode) {
 }
 
 float EventInstance::GetVolume() const {
-    return WithInstance(m_core, m_slot, m_generation, 0.0f, [](auto&, detail::InstanceState& i) { return i.volume; });
+    return PeekInstance(m_core, m_raw, m_slot, m_generation, 0.0f,
+                        [](auto&, detail::InstanceState& i) { return i.volume; });
 }
 
 bool EventInstance::SetVolume(float volume) {
-    return WithInstance(m_core, m_slot, m_generation, false, [volume](auto&, detail::InstanceState& i) {
+    return PeekInstance(m_core, m_raw, m_slot, m_generation, false, [volume](auto&, detail::InstanceState& i) {
         i.volume = volume;
         return true;
     });
 }
 
 bool EventInstance::GetPaused() const {
-    return WithInstance(m_core, m_slot, m_generation, false, [](auto&, detail::InstanceState& i) { return i.paused; });
+    return PeekInstance(m_core, m_raw, m_slot, m_generation, false,
+                        [](auto&, detail::InstanceState& i) { return i.paused; });
 }
 
 bool EventInstance::SetPaused(bool paused) {
-    return WithInstance(m_core, m_slot, m_generation, false, [paused](auto&, detail::InstanceState& i) {
+    return PeekInstance(m_core, m_raw, m_slot, m_generation, false, [paused](auto&, detail::InstanceState& i) {
         i.paused = paused;
         return true;
     });
 }
 
 float EventInstance::Audibility() const {
-    return WithInstance(m_core, m_slot, m_generation, 0.0f, [](detail::SoundCore& core, detail::InstanceState& i) {
-        return i.volume * core.EffectiveVolume(i.event->bus);
-    });
+    return PeekInstance(m_core, m_raw, m_slot, m_generation, 0.0f,
+                        [](detail::SoundCore& core, detail::InstanceState& i) {
+                            return i.volume * core.EffectiveVolume(i.event->bus);
+                        });
 }
 
 Attributes3D EventInstance::Get3DAttributes() const {
-    return WithInstance(m_core, m_slot, m_generation, Attributes3D{},
+    return PeekInstance(m_core, m_raw, m_slot, m_generation, Attributes3D{},
                         [](auto&, detail::InstanceState& i) { return i.attributes; });
 }
 
 bool EventInstance::Set3DAttributes(const Attributes3D& attributes) {
-    return WithInstance(m_core, m_slot, m_generation, false, [&attributes](auto&, detail::InstanceState& i) {
+    return PeekInstance(m_core, m_raw, m_slot, m_generation, false, [&attributes](auto&, detail::InstanceState& i) {
         i.attributes = attributes;
         return true;
     });
 }
 
 bool EventInstance::SetParameterByName(std::string_view name, float value) {
-    return WithInstance(m_core, m_slot, m_generation, false, [name, value](auto&, detail::InstanceState& i) {
+    return PeekInstance(m_core, m_raw, m_slot, m_generation, false, [name, value](auto&, detail::InstanceState& i) {
         const auto& parameters = i.event->parameters;
         const auto info = std::find_if(parameters.begin(), parameters.end(),
                                        [name](const ParameterInfo& p) { return p.name == name; });
@@ -294,7 +312,7 @@ bool EventInstance::SetParameterByName(std::string_view name, float value) {
 }
 
 std::optional<float> EventInstance::GetParameterByName(std::string_view name) const {
-    return WithInstance(m_core, m_slot, m_generation, std::optional<float>(),
+    return PeekInstance(m_core, m_raw, m_slot, m_generation, std::optional<float>(),
                         [name](auto&, detail::InstanceState& i) -> std::optional<float> {
                             if (const auto set = i.parameters.find(name); set != i.parameters.end()) return set->second;
                             for (const ParameterInfo& p : i.event->parameters) {
@@ -305,7 +323,8 @@ std::optional<float> EventInstance::GetParameterByName(std::string_view name) co
 }
 
 float EventInstance::TimelinePosition() const {
-    return WithInstance(m_core, m_slot, m_generation, 0.0f, [](auto&, detail::InstanceState& i) { return i.position; });
+    return PeekInstance(m_core, m_raw, m_slot, m_generation, 0.0f,
+                        [](auto&, detail::InstanceState& i) { return i.position; });
 }
 
 bool EventInstance::SetCallback(Callback callback) {
@@ -343,6 +362,7 @@ std::string System::LoadBankMemory(std::span<const uint8_t> bytes, bool loadSamp
         m_core->events.emplace(path, std::move(event));
     }
     m_core->banks[bank.name].sampleDataLoading = loadSampleData;
+    m_core->samplesAsked = m_core->samplesAsked || loadSampleData;
     return bank.name;
 }
 
@@ -358,6 +378,7 @@ bool System::LoadSampleData(std::string_view bankName) {
     const auto found = m_core->banks.find(bankName);
     if (found == m_core->banks.end()) return false;
     found->second.sampleDataLoading = true;
+    m_core->samplesAsked = true;
     return true;
 }
 
@@ -386,7 +407,7 @@ EventInstance System::CreateInstance(std::string_view path) {
     for (const ParameterInfo& parameter : found->second.parameters) {
         freeSlot->parameters[parameter.name] = parameter.defaultValue;
     }
-    return EventInstance(m_core, static_cast<uint32_t>(freeSlot - instances.begin()), generation);
+    return EventInstance(m_core, m_core.get(), static_cast<uint32_t>(freeSlot - instances.begin()), generation);
 }
 
 Bus System::GetBus(std::string_view path) const {
@@ -395,7 +416,11 @@ Bus System::GetBus(std::string_view path) const {
 }
 
 void System::Update(float deltaSeconds) {
-    for (auto& [name, bank] : m_core->banks) bank.sampleDataLoading = false;
+    // The banks are walked only after a load asked for samples, not at every tick.
+    if (m_core->samplesAsked) {
+        for (auto& [name, bank] : m_core->banks) bank.sampleDataLoading = false;
+        m_core->samplesAsked = false;
+    }
     // Instances created by a callback during the pass wait for the next one.
     const auto count = static_cast<uint32_t>(m_core->instances.size());
     for (uint32_t slot = 0; slot < count; ++slot) {
@@ -431,7 +456,7 @@ std::vector<EventInstance> System::LiveInstances() const {
     std::vector<EventInstance> live;
     for (uint32_t slot = 0; slot < m_core->instances.size(); ++slot) {
         const auto& instance = m_core->instances[slot];
-        if (instance.live) live.push_back(EventInstance(m_core, slot, instance.generation));
+        if (instance.live) live.push_back(EventInstance(m_core, m_core.get(), slot, instance.generation));
     }
     return live;
 }

@@ -99,10 +99,12 @@ public:
 
 private:
     friend class System;
-    EventInstance(std::weak_ptr<detail::SoundCore> core, uint32_t slot, uint32_t generation)
-        : m_core(std::move(core)), m_slot(slot), m_generation(generation) {}
+    EventInstance(std::weak_ptr<detail::SoundCore> core, detail::SoundCore* raw, uint32_t slot, uint32_t generation)
+        : m_core(std::move(core)), m_raw(raw), m_slot(slot), m_generation(generation) {}
 
     std::weak_ptr<detail::SoundCore> m_core;
+    // The core m_core names, read only while m_core has not expired.
+    detail::SoundCore* m_raw = nullptr;
     uint32_t m_slot = 0;
     uint32_t m_generation = 0;
 };

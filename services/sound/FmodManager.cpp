@@ -121,25 +121,31 @@ uint32_t FmodManager::GeneratorSrl() {
     return ++m_SoundSrl;
 }
 
+SoundInstace* FmodManager::ReuseIdleInstance(int32_t matchId, const std::string& eventPath, ESountType soundType) {
+    HOTFIX_HOOK(Method::ReuseIdleInstance, SoundInstace*, this, matchId, eventPath, soundType);
+    std::deque<SoundInstace*>* idle = recycleDict.Find(eventPath);
+    if (idle == nullptr || idle->empty()) return nullptr;
+    SoundInstace* instance = idle->front();
+    idle->pop_front();
+    // A reused instance serves a new request: its own serial, this request's tag
+    // and kind, and the authored level (a finished ramp left it raised).
+    instance->Srl = GeneratorSrl();
+    instance->MatchId = matchId;
+    instance->soundType = soundType;
+    instance->event_Instance.SetVolume(1.0f);
+    instance->Ready();
+    AddPlayDict(instance);
+    return instance;
+}
+
 tasks::Task<SoundInstace*> FmodManager::GetInstance(int32_t matchId, std::string eventPath, ESountType soundType) {
+    if (SoundInstace* reused = ReuseIdleInstance(matchId, eventPath, soundType)) co_return reused;
     engine::Ref<FmodManager> self(this);
-    SoundInstace* instance = nullptr;
-    if (auto* idle = recycleDict.Find(eventPath); idle != nullptr && !idle->empty()) {
-        instance = idle->front();
-        idle->pop_front();
-        // A reused instance serves a new request: its own serial, this request's tag
-        // and kind, and the authored level (a finished ramp left it raised).
-        instance->Srl = GeneratorSrl();
-        instance->MatchId = matchId;
-        instance->soundType = soundType;
-        instance->event_Instance.SetVolume(1.0f);
-    } else {
-        co_await CkeckBank(eventPath);
-        if (!self) co_return nullptr;
-        const uint32_t srl = GeneratorSrl();
-        m_Instances.push_back(std::make_unique<SoundInstace>(*m_System, srl, matchId, eventPath, soundType));
-        instance = m_Instances.back().get();
-    }
+    co_await CkeckBank(eventPath);
+    if (!self) co_return nullptr;
+    const uint32_t srl = GeneratorSrl();
+    m_Instances.push_back(std::make_unique<SoundInstace>(*m_System, srl, matchId, eventPath, soundType));
+    SoundInstace* instance = m_Instances.back().get();
     instance->Ready();
     AddPlayDict(instance);
     co_return instance;
@@ -156,14 +162,23 @@ tasks::Task<SoundInstace*> FmodManager::PlayOneShot(std::string eventPath, ESoun
 void FmodManager::AddPlayDict(SoundInstace* instance) {
     HOTFIX_HOOK(Method::AddPlayDict, void, this, instance);
     InstanceList& list = playingDict[instance->EventPath];
-    if (!list) list = std::make_shared<std::vector<SoundInstace*>>();
+    if (!list) {
+        list = std::make_shared<std::vector<SoundInstace*>>();
+        m_PlayingLists.push_back(list);
+    }
     list->push_back(instance);
     playingDict_Uint[instance->Srl] = instance;
 }
 
 void FmodManager::AddRecycleDict(SoundInstace* instance) {
     HOTFIX_HOOK(Method::AddRecycleDict, void, this, instance);
-    recycleDict[instance->EventPath].push_back(instance);
+    // Found first: the dictionary's operator[] builds an empty queue (two allocations) even
+    // for a path it holds, and an effect is recycled at every hit.
+    if (std::deque<SoundInstace*>* idle = recycleDict.Find(instance->EventPath)) {
+        idle->push_back(instance);
+    } else {
+        recycleDict[instance->EventPath].push_back(instance);
+    }
     if (bgmSoundInst == instance) bgmSoundInst = nullptr;
     if (vocalSoundInst == instance) vocalSoundInst = nullptr;
 }
@@ -171,16 +186,20 @@ void FmodManager::AddRecycleDict(SoundInstace* instance) {
 void FmodManager::Update() {
     HOTFIX_HOOK(Method::Update, void, this);
     if (m_System) m_System->Update(engine::Time::unscaledDeltaTime());
-    // The snapshot's room is kept from frame to frame; an update run from inside a callback
-    // finds it taken and makes its own.
-    std::vector<InstanceList> lists;
-    lists.swap(m_UpdateLists);
-    for (const auto& entry : playingDict) lists.push_back(entry.second);
-    for (const InstanceList& list : lists) {
+    // The lists in the dictionary's order (paths added by an end callback during the walk
+    // wait for the next one); an empty list is passed over without being held. A list is
+    // held while it is walked, so an end callback that clears the manager cannot free it
+    // under the walk, and the walk ends there.
+    const uint64_t clears = m_Clears;
+    const size_t lists = m_PlayingLists.size();
+    for (size_t p = 0; p < lists && clears == m_Clears; ++p) {
+        if (m_PlayingLists[p]->empty()) continue;
+        const InstanceList list = m_PlayingLists[p];
         // From the back: instances that end callbacks add are appended, and wait for the next pass.
         for (auto i = static_cast<int64_t>(list->size()) - 1; i >= 0; --i) {
             SoundInstace* instance = (*list)[static_cast<size_t>(i)];
             instance->OnUpdate();
+            if (clears != m_Clears) break;
             if (instance->SoundState == ESoundState::Play) continue;
             instance->Recycle();
             AddRecycleDict(instance);
@@ -188,8 +207,6 @@ void FmodManager::Update() {
             playingDict_Uint.Remove(instance->Srl);
         }
     }
-    lists.clear();
-    m_UpdateLists.swap(lists);
 }
 
 void FmodManager::OnDestroy() {
@@ -207,6 +224,8 @@ void FmodManager::ClearAllInst() {
     HOTFIX_HOOK(Method::ClearAllInst, void, this);
     for (const auto& instance : m_Instances) instance->Destroy();
     playingDict.Clear();
+    m_PlayingLists.clear();
+    ++m_Clears;
     playingDict_Uint.Clear();
     recycleDict.Clear();
     bgmSoundInst = nullptr;
@@ -355,12 +374,18 @@ void FmodManager::PlaySound(int32_t soundId) {
     if (CheckPlayingEffectLimit()) return;
     const CSV::CSVSoundConfig::Ptr row = GetSoundCfg(soundId);
     if (!row) return;
-    tasks::Forget(PlayOneShot(row->sClipPath.value_or(""), ESountType::SoundEffect, 0, nullptr));
+    static const std::string kNoPath;
+    const std::string& eventPath = row->sClipPath ? *row->sClipPath : kNoPath;
+    // An effect whose path has an idle instance starts as the one-shot would, without its
+    // two coroutine frames: a hit plays one.
+    if (ReuseIdleInstance(0, eventPath, ESountType::SoundEffect) != nullptr) return;
+    tasks::Forget(PlayOneShot(eventPath, ESountType::SoundEffect, 0, nullptr));
 }
 
 void FmodManager::PlaySound(const std::string& eventPath) {
     HOTFIX_HOOK(Method::PlaySoundByPath, void, this, eventPath);
     if (CheckPlayingEffectLimit()) return;
+    if (ReuseIdleInstance(0, eventPath, ESountType::SoundEffect) != nullptr) return;
     tasks::Forget(PlayOneShot(eventPath, ESountType::SoundEffect, 0, nullptr));
 }
 

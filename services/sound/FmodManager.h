@@ -103,6 +103,9 @@ public:
     void OnDestroy() override;
 
 private:
+    // An idle instance of the path, taken for a new request, made ready and listed as
+    // playing; null when none waits (its bank is then loaded by GetInstance).
+    SoundInstace* ReuseIdleInstance(int32_t matchId, const std::string& eventPath, ESountType soundType);
     tasks::Task<SoundInstace*> GetInstance(int32_t matchId, std::string eventPath, ESountType soundType);
     tasks::Task<> CkeckBank(std::string eventPath);
     tasks::Task<> LoadBank(std::string bankName);
@@ -126,8 +129,12 @@ private:
 
     std::unique_ptr<sound::System> m_System;
     std::vector<std::unique_ptr<SoundInstace>> m_Instances;
-    // The room of Update's snapshot of the playing lists, empty between updates.
-    std::vector<InstanceList> m_UpdateLists;
+    // The lists of playingDict in its order: entries are only added (AddPlayDict) and only
+    // emptied all at once (ClearAllInst), so Update walks this instead of copying the
+    // dictionary's lists every frame.
+    std::vector<InstanceList> m_PlayingLists;
+    // Moves on at every ClearAllInst: an end callback that clears the manager ends the walk.
+    uint64_t m_Clears = 0;
     std::set<std::string> m_LoadingBanks;
 };
 

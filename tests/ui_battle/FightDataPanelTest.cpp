@@ -115,6 +115,44 @@ TEST_F(FightDataPanelTest, ADamageFromTenToTheRuleTakesTheShortForm) {
     EXPECT_EQ(text(0), "99万");  // below 10^6 the general form: in units of ten thousand
 }
 
+TEST_F(FightDataPanelTest, RowTextsFollowValuesChangedBackAndForthAndEntriesMovingBetweenRows) {
+    panel.Init(node);
+    game::AirShipFightData* own = ctrl->GetPlayer()->airshipFightDatas[main->Srl];
+    const auto rowText = [this](size_t row, const char* path) {
+        return node->Find("shipFightPanel/Scroll View/Viewport/Content")
+            ->GetChild(static_cast<int32_t>(row))
+            ->Find(path)
+            ->GetComponent<engine::Text>()
+            ->text();
+    };
+    const auto rowOf = [this](uint32_t srl) {
+        for (size_t row = 0; row < panel.ShipItems().size(); ++row) {
+            if (panel.ShipItems()[row]->fightData()->srl == srl) return row;
+        }
+        return panel.ShipItems().size();
+    };
+    own->hpValue = 500;
+    panel.Update();
+    for (const int32_t hp : {400, 500, 400}) {
+        own->hpValue = hp;
+        game::GameEventCenter::Instance().Post(GameEventID::AirShipHpChanged, main->Srl, hp);
+        panel.Update();
+        EXPECT_EQ(rowText(rowOf(main->Srl), "hpInfo/hpValue"), std::to_string(hp));
+    }
+    // Plane 900001 climbs past every ship and falls back: its row and the rows it passes
+    // take each other's entries, and each shows its own entry's damage.
+    game::EntityFightData* plane = ctrl->GetPlayer()->planeFightDatas[900001];
+    for (const int64_t damage : {2000000, 100, 2000000}) {
+        plane->damageValue = damage;
+        PostShipDamage(main->Srl);
+        panel.Update();
+        for (size_t row = 0; row < panel.ShipItems().size(); ++row) {
+            const int64_t shown = panel.ShipItems()[row]->fightData()->damageValue;
+            EXPECT_EQ(rowText(row, "damageInfo/damageValue"), shown == 2000000 ? "200万" : "100") << row;
+        }
+    }
+}
+
 TEST_F(FightDataPanelTest, ALivingShipOpensItsWeaponPageAndADestroyedOneDoesNot) {
     panel.Init(node);
     panel.Update();

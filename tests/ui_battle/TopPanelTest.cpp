@@ -59,6 +59,21 @@ TEST_F(TopPanelTest, BattleTimeIsShownOnlyWhenItChanges) {
     EXPECT_EQ(panel->TopPanel()->BattleDurTime(), 61000);
 }
 
+TEST_F(TopPanelTest, BattleTimeTextFollowsTheWholeSecondsBackAndForthAndAReopenedPanelWritesItsOwn) {
+    UI::UIAirShipView* panel = OpenPanel();
+    const std::pair<int32_t, const char*> steps[] = {{999, "00:00"},   {1000, "00:01"}, {1999, "00:01"},
+                                                     {59999, "00:59"}, {1500, "00:01"}, {61000, "01:01"}};
+    for (const auto& [ms, shown] : steps) {
+        PostBattleTime(ms);
+        EXPECT_EQ(TextOf(panel, "panel/topPanel/timeBg/durTimeText"), shown) << ms;
+    }
+    DisposePanel();
+    panel = OpenPanel();
+    ASSERT_NE(panel, nullptr);
+    PostBattleTime(61500);
+    EXPECT_EQ(TextOf(panel, "panel/topPanel/timeBg/durTimeText"), "01:01");
+}
+
 TEST_F(TopPanelTest, SkillPointsAndCoinsFollowTheirEvents) {
     UI::UIAirShipView* panel = OpenPanel();
     game::GameEventCenter::Instance().Post(game::GameEventID::BattleSPChange, int32_t{42});

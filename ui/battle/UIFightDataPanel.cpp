@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <limits>
+#include <optional>
 
 #include <fmt/format.h>
 
@@ -13,6 +14,7 @@
 #include "config/CSVGlobalParam.h"
 #include "core/events/GameEventCenter.h"
 #include "core/ui/GameTools.h"
+#include "platform/engine/ExactCast.h"
 #include "platform/hotfix/PatchRegistry.h"
 #include "ui/battle/NodeLookup.h"
 #include "ui/battle/UiBattleMethodNumbers.h"
@@ -33,10 +35,25 @@ game::PlayerFightDataCtrl* FightDataCtrl() {
     return dynamic_cast<game::PlayerFightDataCtrl*>(AirShipBattleMgr::Instance().GetPlayerFightDataCtrl());
 }
 
-bool IsAirShip(const game::EntityFightData* entry) { return dynamic_cast<const game::AirShipFightData*>(entry); }
+// Both classes are final: their own type answers as the cast did, at every comparison of a sort.
+bool IsAirShip(const game::EntityFightData* entry) {
+    return engine::ExactCast<const game::AirShipFightData>(entry) != nullptr;
+}
 
 bool IsSuperWeapon(const game::CannonFightData* entry) {
-    return dynamic_cast<const game::SuperWeaponFightData*>(entry) != nullptr;
+    return engine::ExactCast<const game::SuperWeaponFightData>(entry) != nullptr;
+}
+
+// A page holds a handful of rows and is sorted at every damage event: a stable insertion
+// sort gives std::stable_sort's order without its buffer (an allocation a sort).
+template <class T, class ComesFirst>
+void StableSort(std::vector<T*>& entries, ComesFirst comesFirst) {
+    for (size_t i = 1; i < entries.size(); ++i) {
+        T* entry = entries[i];
+        size_t j = i;
+        for (; j > 0 && comesFirst(entry, entries[j - 1]); --j) entries[j] = entries[j - 1];
+        entries[j] = entry;
+    }
 }
 
 // The ship page's order: larger damage; at equal damage the own main ship, then air
@@ -58,6 +75,21 @@ void ShowBar(const engine::Ref<engine::Text>& label, const engine::Ref<engine::S
         slider->SetValue(value);
     }
 }
+
+// A bar whose label shows a number: the label's text is a function of the number alone
+// (under the row's fixed rule), so it is formatted and written only when the number
+// differs from the one the label shows. The rows are redrawn at every damage event.
+template <class Number, class Format>
+void ShowNumberBar(const engine::Ref<engine::Text>& label, std::optional<Number>& shown,
+                   const engine::Ref<engine::Slider>& slider, Number number, float maximum, Format format) {
+    if (label && shown != number) {
+        label->SetText(format(number));
+        shown = number;
+    }
+    ShowBar(engine::Ref<engine::Text>(), slider, std::string(), maximum, static_cast<float>(number));
+}
+
+std::string CountText(int32_t number) { return game::GameTools::GameTools::FormatNumber(number); }
 
 engine::Ref<engine::GameObject> ObjectOf(engine::Transform* node) {
     return node != nullptr ? engine::Ref<engine::GameObject>(node->gameObject()) : engine::Ref<engine::GameObject>();
@@ -167,8 +199,8 @@ void UIShipFightDataItem::ShowShield() {
     HOTFIX_HOOK(game::methods::UIShipFightDataItem::ShowShield, void, this);
     SetShown(shieldInfo, true);
     SetShown(hpInfo, false);
-    ShowBar(shieldValue, shieldSlider, game::GameTools::GameTools::FormatNumber(m_FightData->shieldValue),
-            static_cast<float>(m_FightData->maxShieldValue), static_cast<float>(m_FightData->shieldValue));
+    ShowNumberBar(shieldValue, m_ShownShield, shieldSlider, m_FightData->shieldValue,
+                  static_cast<float>(m_FightData->maxShieldValue), CountText);
 }
 
 void UIShipFightDataItem::ShowHp() {
@@ -177,14 +209,14 @@ void UIShipFightDataItem::ShowHp() {
     SetShown(hpInfo, true);
     SetShown(hpValue, true);
     SetShown(damagedTans, false);
-    ShowBar(hpValue, hpSlider, game::GameTools::GameTools::FormatNumber(m_FightData->hpValue),
-            static_cast<float>(m_FightData->maxHpValue), static_cast<float>(m_FightData->hpValue));
+    ShowNumberBar(hpValue, m_ShownHp, hpSlider, m_FightData->hpValue, static_cast<float>(m_FightData->maxHpValue),
+                  CountText);
 }
 
 void UIShipFightDataItem::ShowDamage() {
     HOTFIX_HOOK(game::methods::UIShipFightDataItem::ShowDamage, void, this);
-    ShowBar(damageValue, damageSlider, m_Rule.Format(m_FightData->damageValue), static_cast<float>(highstDamage),
-            static_cast<float>(m_FightData->damageValue));
+    ShowNumberBar(damageValue, m_ShownDamage, damageSlider, m_FightData->damageValue, static_cast<float>(highstDamage),
+                  [this](int64_t damage) { return m_Rule.Format(damage); });
 }
 
 void UIShipFightDataItem::OnClick() {
@@ -205,7 +237,8 @@ void UIShipFightDataItem::OnShipDamage(uint32_t srl) {
 }
 
 void UIShipFightDataItem::OnMechaDamage(uint32_t srl) {
-    if (m_FightData != nullptr && srl == m_FightData->srl && dynamic_cast<game::PlaneFightData*>(m_FightData)) {
+    if (m_FightData != nullptr && srl == m_FightData->srl &&
+        engine::ExactCast<game::PlaneFightData>(m_FightData) != nullptr) {
         updateDamageInfo = true;
     }
 }
@@ -266,8 +299,8 @@ void UICannonFightDataItem::Update() {
 
 void UICannonFightDataItem::ShowDamage() {
     HOTFIX_HOOK(game::methods::UICannonFightDataItem::ShowDamage, void, this);
-    ShowBar(hurtValue, hurtSlider, m_Rule.Format(m_FightData->damageValue), static_cast<float>(highstDamage),
-            static_cast<float>(m_FightData->damageValue));
+    ShowNumberBar(hurtValue, m_ShownDamage, hurtSlider, m_FightData->damageValue, static_cast<float>(highstDamage),
+                  [this](int64_t damage) { return m_Rule.Format(damage); });
     if (txtWeaponName) txtWeaponName->SetText(std::string(m_FightData->weaponName()));
 }
 
@@ -360,19 +393,17 @@ void UIFightDataPanel::Update() {
 void UIFightDataPanel::SortShips() {
     HOTFIX_HOOK(game::methods::UIFightDataPanel::SortShips, void, this);
     const uint32_t mainSrl = OwnMainShipSrl();
-    std::stable_sort(shipFightDataLst.begin(), shipFightDataLst.end(),
-                     [mainSrl](const game::EntityFightData* a, const game::EntityFightData* b) {
-                         return ShipComesFirst(a, b, mainSrl);
-                     });
+    StableSort(shipFightDataLst, [mainSrl](const game::EntityFightData* a, const game::EntityFightData* b) {
+        return ShipComesFirst(a, b, mainSrl);
+    });
 }
 
 void UIFightDataPanel::SortCannons() {
     HOTFIX_HOOK(game::methods::UIFightDataPanel::SortCannons, void, this);
-    std::stable_sort(cannonFightDatas.begin(), cannonFightDatas.end(),
-                     [](const game::CannonFightData* a, const game::CannonFightData* b) {
-                         if (a->damageValue != b->damageValue) return a->damageValue > b->damageValue;
-                         return a->configId < b->configId;
-                     });
+    StableSort(cannonFightDatas, [](const game::CannonFightData* a, const game::CannonFightData* b) {
+        if (a->damageValue != b->damageValue) return a->damageValue > b->damageValue;
+        return a->configId < b->configId;
+    });
 }
 
 void UIFightDataPanel::RefreshShipItems() {

@@ -9,6 +9,7 @@
 
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -87,6 +88,10 @@ private:
     game::EntityFightData* m_FightData = nullptr;
     int64_t highstDamage = 0;
     DamageShowRule m_Rule;
+    // The numbers the labels show (none before the first write).
+    std::optional<int32_t> m_ShownShield;
+    std::optional<int32_t> m_ShownHp;
+    std::optional<int64_t> m_ShownDamage;
     FightItemClick clickHandle;
     bool updateShieldInfo = false;
     bool updateHpInfo = false;
@@ -124,6 +129,8 @@ private:
     engine::Ref<engine::Slider> reloadSlider;
     engine::Ref<engine::GameObject> selectIcon;
     DamageShowRule m_Rule;
+    // The number the damage label shows (none before the first write).
+    std::optional<int64_t> m_ShownDamage;
     game::CannonFightData* m_FightData = nullptr;
     int64_t highstDamage = 0;
     FightItemClick clickHandle;

@@ -133,7 +133,13 @@ bool UITopBasePanel::ShowDurTime(int32_t battleDurTime) {
     HOTFIX_HOOK(Method::ShowDurTime, bool, this, battleDurTime);
     if (battleDurTime == m_BattleDurTime) return false;
     m_BattleDurTime = battleDurTime;
-    if (tex_DurTime) tex_DurTime->SetText(game::BattleUtils::MillisecondsToMinutesSeconds(battleDurTime, 1));
+    // At the time scale of 1 the "mm:ss" text is a function of the whole seconds: it is made
+    // and written when they change, not at every step.
+    const int32_t seconds = battleDurTime / 1000;
+    if (tex_DurTime && m_ShownSeconds != seconds) {
+        tex_DurTime->SetText(game::BattleUtils::MillisecondsToMinutesSeconds(battleDurTime, 1));
+        m_ShownSeconds = seconds;
+    }
     return true;
 }
 

@@ -7,6 +7,7 @@
 
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <string>
 
 #include "core/events/Timer.h"
@@ -72,6 +73,8 @@ private:
     void ShowRoundText();
 
     int32_t m_BattleDurTime = 0;
+    // The whole seconds the time label shows (none before the first write).
+    std::optional<int32_t> m_ShownSeconds;
 };
 
 }  // namespace UI

@@ -111,6 +111,12 @@ TEST_F(DamageNumbersTest, AnUnknownKindOrTooManyDigitsIsLoggedAndDrawsNoCoordina
     }
     word->ShowFlyWord(87654321, 2, false);
     EXPECT_EQ(MeshOf(go)->vertices().size(), 32u);
+    // The cleared mesh gets its quads back from a word of the glyph count shown before.
+    word->ShowFlyWord(123456789, 1, false);
+    word->ShowFlyWord(12345678, 1, false);
+    EXPECT_EQ(MeshOf(go)->vertices().size(), 32u);
+    EXPECT_EQ(MeshOf(go)->triangles().size(), 48u);
+    EXPECT_EQ(MeshOf(go)->uv().size(), 32u);
 }
 
 TEST_F(DamageNumbersTest, AWordStartsNearItsPointAndLivesItsDurationDividedByTheSpeed) {
