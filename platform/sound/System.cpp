@@ -425,7 +425,8 @@ void System::Update(float deltaSeconds) {
     const auto count = static_cast<uint32_t>(m_core->instances.size());
     for (uint32_t slot = 0; slot < count; ++slot) {
         detail::InstanceState& instance = m_core->instances[slot];
-        if (!instance.live) continue;
+        // An idle instance (stopped, kept for reuse) has nothing to do: most slots, most ticks.
+        if (!instance.live || (instance.state == PlaybackState::Stopped && !instance.released)) continue;
         switch (instance.state) {
             case PlaybackState::Starting:
                 instance.state = PlaybackState::Playing;

@@ -208,6 +208,32 @@ TEST_F(FmodManagerTest, LoopSoundsStopByTheirOwnSerialOnly) {
     EXPECT_EQ(CountIn("event:/Sound/Effects/laser", PlaybackState::Playing), 0);
 }
 
+TEST_F(FmodManagerTest, AnEndCallbackThatRefillsAnEmptiedLaterPathHasItDrivenInTheSamePass) {
+    FmodManager& sound = Sound();
+    sound.PlaySound(10);
+    const uint32_t laser = sound.PlayLoopSound(11).Result();
+    Frames(1);
+    sound.StopSoundBySrl(laser);
+    Frames(1);
+    ASSERT_TRUE(sound.playingDict.At("event:/Sound/Effects/laser")->empty());
+    ASSERT_EQ(sound.playingDict.At("event:/Sound/Effects/shot")->size(), 1u);
+    const auto& shots = *sound.playingDict.At("event:/Sound/Effects/shot");
+    shots.front()->SetEndCall([&sound] { sound.PlaySound(11); });
+    // The frame in which the shot ends: the laser's list, after the shot's, is walked in the same pass.
+    for (int frame = 0; frame < 20 && !shots.empty(); ++frame) Frames(1);
+    ASSERT_TRUE(shots.empty());
+    const auto& lasers = *sound.playingDict.At("event:/Sound/Effects/laser");
+    ASSERT_EQ(lasers.size(), 1u);
+    EXPECT_EQ(lasers.front()->SoundState, ESoundState::Play);
+    EXPECT_EQ(CountIn("event:/Sound/Effects/laser", PlaybackState::Starting), 1);
+    // Emptied and filled again, the list is driven as before.
+    sound.StopSoundBySrl(lasers.front()->Srl);
+    Frames(1);
+    sound.PlaySound(11);
+    Frames(2);
+    EXPECT_EQ(CountIn("event:/Sound/Effects/laser", PlaybackState::Playing), 1);
+}
+
 TEST_F(FmodManagerTest, TheSerialAfterTheLargestIsZeroWithAnError) {
     FmodManager& sound = Sound();
     FmodManager::m_SoundSrl = 4294967294u;
