@@ -97,12 +97,21 @@ private:
     bool m_EnableNotified = false;  // OnEnable delivered without its OnDisable yet
     bool m_StartQueued = false;
     bool m_Started = false;
-    uint8_t m_Hooks = 0;  // which of the per-frame lists it is in
+    uint8_t m_Hooks = 0;  // detail::FrameHook bits: its per-frame lists, and whether it wants its Update now
     int32_t m_Slots[4] = {-1, -1, -1, -1};
 };
 
 namespace detail {
-enum FrameHook : uint8_t { kHookUpdate = 1, kHookLateUpdate = 2, kHookFixedUpdate = 4 };
+// kHookUpdateOnDemand: the type's Update is that of a class that names itself as
+// `UpdateOnDemand` (a graphic, whose Update only runs a fade), so the behaviour is
+// walked only while it asks for it (kHookUpdateWanted, set and cleared by the engine).
+enum FrameHook : uint8_t {
+    kHookUpdate = 1,
+    kHookLateUpdate = 2,
+    kHookFixedUpdate = 4,
+    kHookUpdateOnDemand = 8,
+    kHookUpdateWanted = 16,
+};
 
 // The per-frame hooks that T overrides (an override the engine cannot see counts
 // as overridden).
@@ -114,6 +123,11 @@ constexpr uint8_t OverriddenFrameHooks() {
         uint8_t hooks = 0;
         if constexpr (!requires { requires std::is_same_v<decltype(&T::Update), void (Behaviour::*)()>; }) {
             hooks |= kHookUpdate;
+        }
+        if constexpr (requires {
+                          requires std::is_same_v<decltype(&T::Update), void (T::UpdateOnDemand::*)()>;
+                      }) {
+            hooks |= kHookUpdateOnDemand;
         }
         if constexpr (!requires { requires std::is_same_v<decltype(&T::LateUpdate), void (Behaviour::*)()>; }) {
             hooks |= kHookLateUpdate;

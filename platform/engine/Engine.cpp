@@ -30,7 +30,7 @@ void RunFixedSteps() {
     while (clock.fixedTime + clock.fixedDeltaTime <= clock.time) {
         clock.fixedTime += clock.fixedDeltaTime;
         clock.inFixedTimeStep = true;
-        BehaviourAccess::RunFrameHook(detail::kFixedUpdateList, &Behaviour::FixedUpdate);
+        BehaviourAccess::RunFrameHook(detail::kFixedUpdateList);
         clock.inFixedTimeStep = false;
     }
 }
@@ -57,9 +57,9 @@ void Engine::Frame(float deltaSeconds) {
     RunFixedSteps();
     BehaviourAccess::RunStartQueue();
     EventSystem::Process();
-    BehaviourAccess::RunFrameHook(detail::kUpdateList, &Behaviour::Update);
+    BehaviourAccess::RunFrameHook(detail::kUpdateList);
     detail::Guarded([&] { tasks::RunFrame(static_cast<float>(clock.time), static_cast<float>(clock.unscaledTime)); });
-    BehaviourAccess::RunFrameHook(detail::kLateUpdateList, &Behaviour::LateUpdate);
+    BehaviourAccess::RunFrameHook(detail::kLateUpdateList);
     detail::ProcessPendingDestroys();
     SceneAccess::RunQueuedOperations();
 

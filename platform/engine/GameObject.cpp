@@ -4,11 +4,18 @@
 
 #include "platform/engine/ComponentFactory.h"
 #include "platform/engine/Transform.h"
+#include "platform/engine/detail/BorrowedList.h"
 #include "platform/engine/detail/Lifecycle.h"
 
 namespace engine {
 
-GameObject::GameObject(std::string name) { Object::SetName(std::move(name)); }
+GameObject::GameObject(std::string name) {
+    Object::SetName(std::move(name));
+    // Room for the transform and the few components most objects carry, so that
+    // adding them grows the list once instead of at each doubling.
+    constexpr std::size_t kUsualComponents = 4;
+    m_Components.reserve(kUsualComponents);
+}
 
 GameObject* GameObject::CreateWithTransform(std::string name, std::unique_ptr<Transform> transform) {
     auto owned = std::unique_ptr<GameObject>(new GameObject(std::move(name)));
@@ -176,14 +183,14 @@ void MarkActiveChanges(GameObject& object, bool parentActive, std::vector<Ref<Ga
     }
 }
 
-std::vector<Ref<Behaviour>> BehavioursOf(GameObject& object) {
-    std::vector<Ref<Behaviour>> behaviours;
+// Replaces `behaviours` with handles to the object's behaviours, in order.
+void BehavioursOf(GameObject& object, std::vector<Ref<Behaviour>>& behaviours) {
+    behaviours.clear();
     for (const auto& component : GameObjectAccess::Components(object)) {
         if (auto* behaviour = component->AsBehaviour()) {
             behaviours.emplace_back(behaviour);
         }
     }
-    return behaviours;
 }
 
 void CollectSubtree(GameObject& object, std::vector<GameObject*>& out) {
@@ -197,16 +204,22 @@ void CollectSubtree(GameObject& object, std::vector<GameObject*>& out) {
 
 void GameObjectAccess::RefreshActive(GameObject& object) {
     GameObject* parent = object.ParentObject();
-    std::vector<Ref<GameObject>> changed;
-    MarkActiveChanges(object, parent == nullptr || parent->activeInHierarchy(), changed);
+    const bool parentActive = parent == nullptr || parent->activeInHierarchy();
+    if ((object.activeSelf() && parentActive) == object.activeInHierarchy()) {
+        return;  // most re-parentings: nothing below changes either
+    }
+    detail::BorrowedList<Ref<GameObject>> changed;
+    MarkActiveChanges(object, parentActive, changed.items());
     // Hooks may change the hierarchy meanwhile: each object is brought in line
     // with the flags it has when its turn comes.
-    for (const Ref<GameObject>& changedObject : changed) {
+    detail::BorrowedList<Ref<Behaviour>> behaviours;
+    for (const Ref<GameObject>& changedObject : changed.items()) {
         GameObject* current = changedObject.get();
         if (current == nullptr) {
             continue;
         }
-        for (const Ref<Behaviour>& behaviour : BehavioursOf(*current)) {
+        BehavioursOf(*current, behaviours.items());
+        for (const Ref<Behaviour>& behaviour : behaviours.items()) {
             if (Behaviour* live = behaviour.get()) {
                 BehaviourAccess::Activate(*live);
             }
@@ -215,21 +228,25 @@ void GameObjectAccess::RefreshActive(GameObject& object) {
 }
 
 void GameObjectAccess::DestroyHierarchy(GameObject& object) {
-    std::vector<GameObject*> subtree;
+    detail::BorrowedList<GameObject*> borrowedSubtree;
+    std::vector<GameObject*>& subtree = borrowedSubtree.items();
     CollectSubtree(object, subtree);
     for (GameObject* member : subtree) {
         member->m_Destroying = true;
         ObjectAccess::DestroyStarted(*member) = true;
     }
+    detail::BorrowedList<Ref<Behaviour>> behaviours;
     for (GameObject* member : subtree) {
-        for (const Ref<Behaviour>& behaviour : BehavioursOf(*member)) {
+        BehavioursOf(*member, behaviours.items());
+        for (const Ref<Behaviour>& behaviour : behaviours.items()) {
             if (Behaviour* live = behaviour.get()) {
                 BehaviourAccess::SyncEnabled(*live);
             }
         }
     }
     for (GameObject* member : subtree) {
-        for (const Ref<Behaviour>& behaviour : BehavioursOf(*member)) {
+        BehavioursOf(*member, behaviours.items());
+        for (const Ref<Behaviour>& behaviour : behaviours.items()) {
             if (Behaviour* live = behaviour.get()) {
                 BehaviourAccess::RunOnDestroy(*live);
             }

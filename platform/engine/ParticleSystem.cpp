@@ -2,6 +2,7 @@
 
 #include "platform/engine/ComponentFactory.h"
 #include "platform/engine/GameObject.h"
+#include "platform/engine/Transform.h"
 
 namespace engine {
 namespace {
@@ -11,6 +12,20 @@ const bool kRegistered = [] {
     return true;
 }();
 
+// The systems of an object and of its descendants, inactive ones included. The
+// actions only set fields, so the walk needs no list of what it found first.
+template <class Action>
+void ForEachInHierarchy(const GameObject& object, Action& action) {
+    for (int32_t i = 0; i < object.componentCount(); ++i) {
+        if (auto* system = FastCast<ParticleSystem>(object.GetComponentAtIndex(i))) {
+            action(*system);
+        }
+    }
+    for (const Transform* child : object.transform()->children()) {
+        ForEachInHierarchy(*child->gameObject(), action);
+    }
+}
+
 }  // namespace
 
 template <class Action>
@@ -19,9 +34,7 @@ void ParticleSystem::ForEach(bool withChildren, Action&& action) {
         action(*this);
         return;
     }
-    for (ParticleSystem* system : gameObject()->GetComponentsInChildren<ParticleSystem>(true)) {
-        action(*system);
-    }
+    ForEachInHierarchy(*gameObject(), action);
 }
 
 void ParticleSystem::Play(bool withChildren) {

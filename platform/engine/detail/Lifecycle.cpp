@@ -1,6 +1,7 @@
 #include "platform/engine/detail/Lifecycle.h"
 
 #include <algorithm>
+#include <bit>
 
 #include "platform/engine/Transform.h"
 #include "platform/engine/detail/Clock.h"
@@ -150,10 +151,33 @@ void BehaviourAccess::SyncEnabled(Behaviour& behaviour) {
             behaviour.m_StartQueued = true;
             GetEngineState().startQueue.push_back(&behaviour);
         }
+        UpdateTicking(behaviour);
         Guarded([&] { behaviour.OnEnable(); });
     } else if (!wanted && behaviour.m_EnableNotified) {
         behaviour.m_EnableNotified = false;
+        UpdateTicking(behaviour);
         Guarded([&] { behaviour.OnDisable(); });
+    }
+}
+
+void BehaviourAccess::UpdateTicking(Behaviour& behaviour) {
+    const bool live = behaviour.m_Started && behaviour.m_EnableNotified;
+    const bool idle =
+        (behaviour.m_Hooks & detail::kHookUpdateOnDemand) && !(behaviour.m_Hooks & detail::kHookUpdateWanted);
+    auto& lists = GetEngineState().lists;
+    for (int list = detail::kUpdateList; list < detail::kBehaviourListCount; ++list) {
+        if (behaviour.m_Slots[list] >= 0) {
+            lists[list].SetTicking(behaviour.m_Slots[list], live && !(list == detail::kUpdateList && idle));
+        }
+    }
+}
+
+void BehaviourAccess::SetUpdateWanted(Behaviour& behaviour, bool wanted) {
+    const uint8_t hooks =
+        wanted ? behaviour.m_Hooks | detail::kHookUpdateWanted : behaviour.m_Hooks & ~detail::kHookUpdateWanted;
+    if (hooks != behaviour.m_Hooks) {
+        behaviour.m_Hooks = hooks;
+        UpdateTicking(behaviour);
     }
 }
 
@@ -177,26 +201,50 @@ void BehaviourAccess::RunStartQueue() {
         // One disabled before its Start is queued again by its next OnEnable.
         if (!behaviour->m_Started && behaviour->m_EnableNotified) {
             behaviour->m_Started = true;
+            UpdateTicking(*behaviour);
             Guarded([&] { behaviour->Start(); });
         }
     }
     queue.erase(queue.begin(), queue.begin() + static_cast<std::ptrdiff_t>(count));
 }
 
-void BehaviourAccess::RunFrameHook(detail::BehaviourListId listId, void (Behaviour::*hook)()) {
-    const detail::BehaviourList& list = GetEngineState().lists[listId];
-    // Behaviours added during the walk start next frame, so the walk stops at the
-    // length it had when it began.
+namespace {
+
+// Calls `hook` on the list's ticking behaviours in slot order. Behaviours added during
+// the walk start next frame, so the walk stops at the length the list had when it
+// began. After each call the word is read again: a behaviour that a hook enabled or
+// disabled further on is called or skipped when the walk gets there.
+template <class Hook>
+void WalkTicking(const detail::BehaviourList& list, Hook hook) {
+    constexpr std::size_t kBits = detail::BehaviourList::kBitsPerWord;
     const std::size_t count = list.size();
-    for (std::size_t i = 0; i < count; ++i) {
-        Behaviour* behaviour = list[i];
-        if (behaviour != nullptr && behaviour->m_Started && behaviour->m_EnableNotified) {
+    for (std::size_t word = 0; word * kBits < count; ++word) {
+        uint64_t bits = list.TickingWord(word);
+        while (bits != 0) {
+            const std::size_t bit = static_cast<std::size_t>(std::countr_zero(bits));
+            const std::size_t slot = word * kBits + bit;
+            if (slot >= count) {
+                break;
+            }
             try {
-                (behaviour->*hook)();
+                hook(*list[slot]);
             } catch (...) {
                 Debug::LogException(std::current_exception());
             }
+            bits = list.TickingWord(word) & ~((uint64_t{2} << bit) - 1);
         }
+    }
+}
+
+}  // namespace
+
+void BehaviourAccess::RunFrameHook(detail::BehaviourListId listId) {
+    const detail::BehaviourList& list = GetEngineState().lists[listId];
+    switch (listId) {
+        case detail::kUpdateList: WalkTicking(list, [](Behaviour& behaviour) { behaviour.Update(); }); break;
+        case detail::kLateUpdateList: WalkTicking(list, [](Behaviour& behaviour) { behaviour.LateUpdate(); }); break;
+        case detail::kFixedUpdateList: WalkTicking(list, [](Behaviour& behaviour) { behaviour.FixedUpdate(); }); break;
+        case detail::kAllBehaviours: break;
     }
 }
 

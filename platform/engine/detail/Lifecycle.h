@@ -32,6 +32,12 @@ void Guarded(F&& hook) noexcept {
 
 // Behaviours in creation order. Removal leaves a hole; holes are squeezed out
 // between frames, so the list never shifts while a frame walks it.
+//
+// Each slot also carries a "ticking" bit: set while the behaviour gets the list's
+// per-frame hook (it has started and its last notification was OnEnable). A frame's
+// walk scans the bits a word at a time, so the parked and disabled behaviours it
+// passes over cost nothing each, and a bit changed during a walk is seen when the
+// walk reaches that slot, as the flags were read there before.
 class BehaviourList {
 public:
     std::size_t size() const { return m_Items.size(); }
@@ -39,33 +45,61 @@ public:
     std::size_t holes() const { return m_Holes; }
 
     int32_t Add(Behaviour* behaviour) {
+        if (m_Items.size() % kBitsPerWord == 0) {
+            m_Ticking.push_back(0);
+        }
         m_Items.push_back(behaviour);
         return static_cast<int32_t>(m_Items.size() - 1);
     }
     void Remove(int32_t slot) {
+        SetTicking(slot, false);
         m_Items[static_cast<std::size_t>(slot)] = nullptr;
         ++m_Holes;
     }
-    // Removes the holes; `renumber(behaviour, newSlot)` updates each one's slot.
+    void SetTicking(int32_t slot, bool ticking) {
+        const auto index = static_cast<std::size_t>(slot);
+        const uint64_t bit = uint64_t{1} << (index % kBitsPerWord);
+        uint64_t& word = m_Ticking[index / kBitsPerWord];
+        word = ticking ? word | bit : word & ~bit;
+    }
+    // The ticking bits of slots 64 * word to 64 * word + 63.
+    uint64_t TickingWord(std::size_t word) const { return m_Ticking[word]; }
+    static constexpr std::size_t kBitsPerWord = 64;
+
+    // Removes the holes; `renumber(behaviour, newSlot)` updates each one's slot. The
+    // ticking bits move with their behaviours.
     template <class Renumber>
     void Compact(Renumber renumber) {
         std::size_t kept = 0;
-        for (Behaviour* behaviour : m_Items) {
-            if (behaviour != nullptr) {
-                renumber(behaviour, static_cast<int32_t>(kept));
-                m_Items[kept++] = behaviour;
+        for (std::size_t slot = 0; slot < m_Items.size(); ++slot) {
+            Behaviour* behaviour = m_Items[slot];
+            if (behaviour == nullptr) {
+                continue;
             }
+            const bool ticking = IsTicking(slot);
+            renumber(behaviour, static_cast<int32_t>(kept));
+            m_Items[kept] = behaviour;
+            SetTicking(static_cast<int32_t>(kept), ticking);
+            ++kept;
         }
         m_Items.resize(kept);
+        m_Ticking.resize((kept + kBitsPerWord - 1) / kBitsPerWord);
+        if (kept % kBitsPerWord != 0) {
+            m_Ticking.back() &= (uint64_t{1} << (kept % kBitsPerWord)) - 1;
+        }
         m_Holes = 0;
     }
     void Clear() {
         m_Items.clear();
+        m_Ticking.clear();
         m_Holes = 0;
     }
 
 private:
+    bool IsTicking(std::size_t slot) const { return (m_Ticking[slot / kBitsPerWord] >> (slot % kBitsPerWord)) & 1u; }
+
     std::vector<Behaviour*> m_Items;
+    std::vector<uint64_t> m_Ticking;  // one bit a slot
     std::size_t m_Holes = 0;
 };
 
@@ -124,10 +158,16 @@ struct BehaviourAccess {
     // Awake when due, then OnEnable or OnDisable as the flags now say.
     static void Activate(Behaviour& behaviour);
     static void SyncEnabled(Behaviour& behaviour);
+    // Sets the behaviour's ticking bits in its per-frame lists from its flags.
+    static void UpdateTicking(Behaviour& behaviour);
+    // For a behaviour whose Update runs on demand (kHookUpdateOnDemand): whether it
+    // wants it from now on. Without the demand mark it changes nothing.
+    static void SetUpdateWanted(Behaviour& behaviour, bool wanted);
     // OnDestroy, if Awake ran.
     static void RunOnDestroy(Behaviour& behaviour);
     static void RunStartQueue();
-    static void RunFrameHook(detail::BehaviourListId list, void (Behaviour::*hook)());
+    // The list's hook (Update, LateUpdate or FixedUpdate) on its ticking behaviours.
+    static void RunFrameHook(detail::BehaviourListId list);
     // Application events: every behaviour that had its Awake, on an active object.
     template <class Hook>
     static void Broadcast(Hook hook);

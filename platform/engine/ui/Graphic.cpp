@@ -2,6 +2,7 @@
 
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Time.h"
+#include "platform/engine/detail/Lifecycle.h"
 
 namespace engine {
 
@@ -23,6 +24,7 @@ bool Graphic::IsRaycastLocationValid(Vector2 /*screenPoint*/) const { return tru
 
 void Graphic::SetCanvasRendererAlpha(float alpha) {
     m_Fade.running = false;
+    BehaviourAccess::SetUpdateWanted(*this, false);
     m_CanvasAlpha = alpha;
 }
 
@@ -32,6 +34,7 @@ void Graphic::CrossFadeAlpha(float alpha, float duration, bool ignoreTimeScale) 
         return;
     }
     m_Fade = Fade{true, ignoreTimeScale, m_CanvasAlpha, alpha, duration, 0.0f};
+    BehaviourAccess::SetUpdateWanted(*this, true);
 }
 
 void Graphic::Update() {

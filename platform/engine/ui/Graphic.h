@@ -15,6 +15,10 @@ namespace engine {
 // inside its rectangle (see UiRaycast).
 class Graphic : public Behaviour, public ISerializedFields {
 public:
+    // Graphic's own Update only runs a fade, so the engine walks a graphic that keeps it
+    // only while a fade runs; a subclass with an Update of its own is walked every frame.
+    using UpdateOnDemand = Graphic;
+
     Color color() const { return m_Color; }
     void SetColor(Color value) { m_Color = value; }
 
