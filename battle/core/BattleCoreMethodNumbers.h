@@ -427,6 +427,7 @@ enum class PresenterBridge : std::int32_t {
     Clear = 504101,
     Add,
     LogSignatureMismatch,
+    FreeLeftLists,
 };
 
 enum class ProtoData2ClientData : std::int32_t {

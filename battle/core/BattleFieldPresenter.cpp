@@ -26,55 +26,49 @@ void BattleFieldPresenter::Clear() {
     m_BattleFieldRender = nullptr;
 }
 
-IEntityCtrlCenter* BattleFieldPresenter::EntityCtrlCenter() const {
-    HOTFIX_HOOK(methods::BattleFieldPresenter::EntityCtrlCenter, IEntityCtrlCenter*,
-                const_cast<BattleFieldPresenter*>(this));
-    return m_BattleFieldRender != nullptr ? m_BattleFieldRender->EntityCtrlCenter() : nullptr;
-}
-
 void BattleFieldPresenter::InitBridge() {
     HOTFIX_HOOK(methods::BattleFieldPresenter::InitBridge, void, this);
     using F = EBattleFieldPresenterFunc;
     using C = IEntityCtrlCenter;
     using PointList = const std::vector<engine::Vector2>&;
-    Forward(F::CreatAirShip, "CreatAirShip", &C::CreateAirShip);
-    Forward(F::AirShipSyncDir, "AirShipSyncDir", &C::AirShipSyncDir);
-    Forward(F::AirShipSyncPos, "AirShipSyncPos", &C::AirShipSyncPos);
-    Forward(F::AirShipDead, "AirShipDead", &C::AirShipDead);
-    Forward(F::CreateCannon, "CreateTurret", &C::CreateTurret);
-    Forward(F::CannonSyncDir, "TurretSyncDir", &C::TurretSyncDir);
-    Forward(F::CannonUseSkill, "TurretUseSkill", &C::TurretUseSkill);
+    Forward<&C::CreateAirShip>(F::CreatAirShip, "CreatAirShip");
+    Forward<&C::AirShipSyncDir>(F::AirShipSyncDir, "AirShipSyncDir");
+    Forward<&C::AirShipSyncPos>(F::AirShipSyncPos, "AirShipSyncPos");
+    Forward<&C::AirShipDead>(F::AirShipDead, "AirShipDead");
+    Forward<&C::CreateTurret>(F::CreateCannon, "CreateTurret");
+    Forward<&C::TurretSyncDir>(F::CannonSyncDir, "TurretSyncDir");
+    Forward<&C::TurretUseSkill>(F::CannonUseSkill, "TurretUseSkill");
     m_Bridge.Register(F::CreateBullet, ENGINE_DELEGATE(this, &BattleFieldPresenter::CreateBullet));
-    Forward(F::BulletJiGuangSyncPos, "BulletJiGuangSyncPos",
-            static_cast<void (C::*)(uint32_t, engine::Vector2, engine::Vector2)>(&C::BulletJiGuangSyncPos));
-    Forward(F::BulletJiGuangSyncPos_FanShe, "BulletJiGuangSyncPos_FanShe",
-            static_cast<void (C::*)(uint32_t, PointList)>(&C::BulletJiGuangSyncPos));
-    Forward(F::BulletSyncDir, "BulletSyncDir", &C::BulletSyncDir);
-    Forward(F::BulletSyncPos, "BulletSyncPos", &C::BulletSyncPos);
-    Forward(F::BulletHitTarget, "BulletHitTarget", &C::BulletHitTarget);
-    Forward(F::BulletDestroy, "BulletDestroy", &C::BulletDestroy);
-    Forward(F::BuffAddEffect, "BuffAddEffect", &C::BuffAddEffect);
-    Forward(F::BuffRemoveEffect, "BuffRemoveEffect", &C::BuffRemoveEffect);
+    Forward<static_cast<void (C::*)(uint32_t, engine::Vector2, engine::Vector2)>(&C::BulletJiGuangSyncPos)>(
+        F::BulletJiGuangSyncPos, "BulletJiGuangSyncPos");
+    Forward<static_cast<void (C::*)(uint32_t, PointList)>(&C::BulletJiGuangSyncPos)>(F::BulletJiGuangSyncPos_FanShe,
+                                                                                      "BulletJiGuangSyncPos_FanShe");
+    Forward<&C::BulletSyncDir>(F::BulletSyncDir, "BulletSyncDir");
+    Forward<&C::BulletSyncPos>(F::BulletSyncPos, "BulletSyncPos");
+    Forward<&C::BulletHitTarget>(F::BulletHitTarget, "BulletHitTarget");
+    Forward<&C::BulletDestroy>(F::BulletDestroy, "BulletDestroy");
+    Forward<&C::BuffAddEffect>(F::BuffAddEffect, "BuffAddEffect");
+    Forward<&C::BuffRemoveEffect>(F::BuffRemoveEffect, "BuffRemoveEffect");
     m_Bridge.Register(F::CreateMonster, ENGINE_DELEGATE(this, &BattleFieldPresenter::CreateMonster));
-    Forward(F::MonsterUseSkill, "MonsterUseSkill", &C::MonsterUseSkill);
-    Forward(F::MonsterSyncPos, "MonsterSyncPos", &C::MonsterSyncPos);
-    Forward(F::MonsterSyncDir, "MonsterSyncDir", &C::MonsterSyncDir);
-    Forward(F::MonsterDead, "MonsterDead", &C::MonsterDead);
-    Forward(F::EntityUsedSkill, "EntityUsedSkill", &C::EntityUsedSkill);
-    Forward(F::ModifyTowardType, "ModifyTowardType", &C::ModifyTowardType);
-    Forward(F::EntityAmmoRoload, "EntityAmmoRoload", &C::EntityAmmoRoload);
-    Forward(F::FighterAttrChange, "FighterAttrChange", &C::EntityAttrChanged);
-    Forward(F::CreateCba, "CreateCba", &C::CreateCba);
-    Forward(F::CbaSyncPos, "CbaSyncPos", &C::CbaSyncPos);
-    Forward(F::CbaSyncScale, "CbaSyncScale", &C::CbaSyncScale);
-    Forward(F::CbaSyncDir, "CbaSyncDir", &C::CbaSyncDir);
-    Forward(F::CbaDestroy, "CbaDestroy", &C::CbaDestroy);
-    Forward(F::SpinePlayAnimation, "SpinePlayAnimation", &C::SpinePlayAnimation);
-    Forward(F::SpineAddAnimation, "SpineAddAnimation", &C::SpineAddAnimation);
-    Forward(F::CreateSummons, "CreateSummons", &C::CreateSummons);
-    Forward(F::SummonsDestroy, "SummonsDestroy", &C::SummonsDestroy);
-    Forward(F::EntityPauseAnim, "PauseAnim", &C::EntityPauseAnim);
-    Forward(F::CreateSummonsEffect, "CreateSummonsEffect", &C::SummonsAddEffect);
+    Forward<&C::MonsterUseSkill>(F::MonsterUseSkill, "MonsterUseSkill");
+    Forward<&C::MonsterSyncPos>(F::MonsterSyncPos, "MonsterSyncPos");
+    Forward<&C::MonsterSyncDir>(F::MonsterSyncDir, "MonsterSyncDir");
+    Forward<&C::MonsterDead>(F::MonsterDead, "MonsterDead");
+    Forward<&C::EntityUsedSkill>(F::EntityUsedSkill, "EntityUsedSkill");
+    Forward<&C::ModifyTowardType>(F::ModifyTowardType, "ModifyTowardType");
+    Forward<&C::EntityAmmoRoload>(F::EntityAmmoRoload, "EntityAmmoRoload");
+    Forward<&C::EntityAttrChanged>(F::FighterAttrChange, "FighterAttrChange");
+    Forward<&C::CreateCba>(F::CreateCba, "CreateCba");
+    Forward<&C::CbaSyncPos>(F::CbaSyncPos, "CbaSyncPos");
+    Forward<&C::CbaSyncScale>(F::CbaSyncScale, "CbaSyncScale");
+    Forward<&C::CbaSyncDir>(F::CbaSyncDir, "CbaSyncDir");
+    Forward<&C::CbaDestroy>(F::CbaDestroy, "CbaDestroy");
+    Forward<&C::SpinePlayAnimation>(F::SpinePlayAnimation, "SpinePlayAnimation");
+    Forward<&C::SpineAddAnimation>(F::SpineAddAnimation, "SpineAddAnimation");
+    Forward<&C::CreateSummons>(F::CreateSummons, "CreateSummons");
+    Forward<&C::SummonsDestroy>(F::SummonsDestroy, "SummonsDestroy");
+    Forward<&C::EntityPauseAnim>(F::EntityPauseAnim, "PauseAnim");
+    Forward<&C::SummonsAddEffect>(F::CreateSummonsEffect, "CreateSummonsEffect");
 }
 
 void BattleFieldPresenter::CreateBullet(EFactionType factionType, uint32_t bulletSrl, int32_t modelId, int32_t skillId,

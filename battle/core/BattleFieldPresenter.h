@@ -7,8 +7,9 @@
 
 #include <cstdint>
 #include <string>
-#include <utility>
+#include <type_traits>
 
+#include "battle/core/BattleCoreMethodNumbers.h"
 #include "battle/core/BridgeFighterPresenter.h"
 #include "battle/core/EFactionType.h"
 #include "battle/core/IBattleViewParts.h"
@@ -16,6 +17,7 @@
 #include "battle/core/IEntityCtrlCenter.h"
 #include "battle/core/PresenterBridge.h"
 #include "platform/engine/math/Vector2.h"
+#include "platform/hotfix/PatchRegistry.h"
 
 namespace game {
 
@@ -40,21 +42,33 @@ public:
 private:
     void InitBridge();
 
-    // Registers for the id a handler named methodName that calls operation on the entity centre.
-    template <class... Args>
-    void Forward(EBattleFieldPresenterFunc funcID, const char* methodName,
-                 void (IEntityCtrlCenter::*operation)(Args...)) {
-        m_Bridge.Register(funcID, engine::Delegate<void(Args...)>::WithToken(
-                                      this, static_cast<uint64_t>(funcID),
-                                      [this, operation](Args... args) {
-                                          if (IEntityCtrlCenter* centre = EntityCtrlCenter()) {
-                                              (centre->*operation)(std::forward<Args>(args)...);
-                                          }
-                                      },
-                                      engine::DelegateNames{"BattleFieldPresenter", methodName}));
+    // Registers for the id a handler named methodName that passes its arguments to Operation
+    // of the entity centre. The handler is a plain function of the presenter, the delegate's
+    // direct form, so a Run reaches it with one call.
+    template <auto Operation>
+    void Forward(EBattleFieldPresenterFunc funcID, const char* methodName) {
+        m_Bridge.Register(funcID, ForwardingHandler<Operation>(funcID, methodName, Operation));
     }
 
-    IEntityCtrlCenter* EntityCtrlCenter() const;
+    template <auto Operation, class... Args>
+    engine::Delegate<void(Args...)> ForwardingHandler(EBattleFieldPresenterFunc funcID, const char* methodName,
+                                                      void (IEntityCtrlCenter::*)(Args...)) {
+        return engine::Delegate<void(Args...)>::WithTokenFunction(
+            this, static_cast<uint64_t>(funcID),
+            [](const void* presenter, const std::decay_t<Args>&... args) {
+                if (IEntityCtrlCenter* centre = static_cast<const BattleFieldPresenter*>(presenter)->EntityCtrlCenter()) {
+                    (centre->*Operation)(args...);
+                }
+            },
+            engine::DelegateNames{"BattleFieldPresenter", methodName});
+    }
+
+    // In the header, so that each forwarding handler inlines it: every command asks it.
+    IEntityCtrlCenter* EntityCtrlCenter() const {
+        HOTFIX_HOOK(methods::BattleFieldPresenter::EntityCtrlCenter, IEntityCtrlCenter*,
+                    const_cast<BattleFieldPresenter*>(this));
+        return m_BattleFieldRender != nullptr ? m_BattleFieldRender->EntityCtrlCenter() : nullptr;
+    }
 
     PresenterBridge m_Bridge;
     BridgeFighterPresenter m_FighterPresenter{m_Bridge};

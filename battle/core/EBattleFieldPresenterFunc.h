@@ -46,4 +46,7 @@ enum class EBattleFieldPresenterFunc : int32_t {
     SpineAddAnimation = 37,
 };
 
+// The number of named ids, None included.
+inline constexpr int EBattleFieldPresenterFuncCount = 38;
+
 }  // namespace game

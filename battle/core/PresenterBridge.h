@@ -7,27 +7,28 @@
 // Run calls the id's handlers in registration order, at most as many as the id held
 // when the call began, so a handler added meanwhile is first reached by the next Run.
 // A handler whose argument types differ from those run is skipped with an error line.
-// Arguments are matched by their plain types (no const, no reference); every string type
-// counts as std::string. Handlers removed by a Clear inside a Run stay alive until the
-// outermost Run returns, and the handlers left in that Run are still called. The same
-// holds when a handler destroys the bridge itself (a view handler that disposes the
-// battle and with it the presenter that owns the bridge): each Run holds the handler
-// lists it walks, and touches nothing of the bridge once a handler was called.
+// Arguments are matched by their plain types (see core/events/HandlerCall.h). Handlers
+// removed by a Clear inside a Run stay alive until the outermost Run returns, and the
+// handlers left in that Run are still called. The same holds when a handler destroys the
+// bridge itself (a view handler that disposes the battle and with it the presenter that
+// owns the bridge): the bridge then leaves its lists to the outermost Run, which frees
+// them when it returns, and no Run touches the bridge once a handler was called.
+//
+// The lists of the named ids sit in a table indexed by the id, so a Run finds its list
+// with one index; a value that names no id (a cast) has its list in a map beside it.
 //
 // Main thread only.
 
+#include <array>
 #include <cstddef>
 #include <cstdint>
-#include <functional>
 #include <memory>
-#include <string>
-#include <type_traits>
 #include <unordered_map>
 #include <utility>
 #include <vector>
 
 #include "battle/core/EBattleFieldPresenterFunc.h"
-#include "core/events/ActionDelegate.h"
+#include "core/events/HandlerCall.h"
 #include "platform/engine/Delegate.h"
 
 namespace game {
@@ -37,12 +38,16 @@ public:
     template <std::size_t N>
     static constexpr bool SupportedArity = N >= 1 && N <= 8;
 
+    PresenterBridge() = default;
+    ~PresenterBridge();
+    PresenterBridge(const PresenterBridge&) = delete;
+    PresenterBridge& operator=(const PresenterBridge&) = delete;
+
     // A handler already registered for the id is logged and added once more.
     template <class... Args>
         requires SupportedArity<sizeof...(Args)>
     void Register(EBattleFieldPresenterFunc funcID, const engine::Delegate<void(Args...)>& handler) {
-        Add(funcID, std::make_unique<TypedHandler<EventArg<Args>...>>(
-                        handler.Key(), handler.Name(), [handler](const EventArg<Args>&... args) { handler(args...); }));
+        Add(funcID, Handler{HandlerCall::Of(handler), handler.Key(), handler.Names()});
     }
 
     template <class... Args>
@@ -51,12 +56,11 @@ public:
         if (!m_Enable) {
             return;
         }
-        std::shared_ptr<Lists> lists = m_Lists;
-        auto entry = lists->eventDic.find(funcID);
-        if (entry == lists->eventDic.end()) {
+        HandlerList* handlers = m_Lists->eventDic->Find(funcID);
+        if (handlers == nullptr || handlers->empty()) {
             return;
         }
-        RunAs<EventArg<Args>...>(*lists, entry->second, AsPlain(args)...);
+        RunAs<EventArg<Args>...>(*m_Lists, *handlers, AsEventArg(args)...);
     }
 
     void SetEnable(bool enable) { m_Enable = enable; }
@@ -65,46 +69,54 @@ public:
 
 private:
     struct Handler {
-        Handler(engine::DelegateKey handlerKey, std::string handlerName, const void* handlerSignature)
-            : key(handlerKey), name(std::move(handlerName)), signature(handlerSignature) {}
-        virtual ~Handler() = default;
-
+        HandlerCall call;
         engine::DelegateKey key;
-        std::string name;
-        const void* signature;
+        engine::DelegateNamesRef names;
     };
 
-    template <class... Plain>
-    static constexpr char SignatureTag = 0;
+    using HandlerList = std::vector<Handler>;
 
-    template <class... Plain>
-    struct TypedHandler final : Handler {
-        TypedHandler(engine::DelegateKey handlerKey, std::string handlerName,
-                     std::function<void(const Plain&...)> handlerCall)
-            : Handler(handlerKey, std::move(handlerName), &SignatureTag<Plain...>), call(std::move(handlerCall)) {}
+    class EventDic {
+    public:
+        // The id's list, or null while it has none.
+        HandlerList* Find(EBattleFieldPresenterFunc funcID) {
+            if (IsNamed(funcID)) {
+                return &m_Named[static_cast<std::size_t>(funcID)];
+            }
+            auto other = m_Other.find(funcID);
+            return other != m_Other.end() ? &other->second : nullptr;
+        }
 
-        std::function<void(const Plain&...)> call;
+        HandlerList& ListOf(EBattleFieldPresenterFunc funcID) {
+            return IsNamed(funcID) ? m_Named[static_cast<std::size_t>(funcID)] : m_Other[funcID];
+        }
+
+    private:
+        static bool IsNamed(EBattleFieldPresenterFunc funcID) {
+            return static_cast<std::uint32_t>(funcID) < static_cast<std::uint32_t>(EBattleFieldPresenterFuncCount);
+        }
+
+        std::array<HandlerList, EBattleFieldPresenterFuncCount> m_Named;
+        std::unordered_map<EBattleFieldPresenterFunc, HandlerList> m_Other;
     };
 
-    // Handlers sit behind pointers so that one being called stays put while its list grows.
-    using HandlerList = std::vector<std::unique_ptr<Handler>>;
-    using EventDic = std::unordered_map<EBattleFieldPresenterFunc, HandlerList>;
-
-    // The handlers, shared with every running Run so that they outlive the bridge
-    // while one runs. Handler maps of a Clear made during a Run are kept in `retired`
-    // until the outermost Run ends.
+    // A Run walks a list of the current EventDic; a Clear during a Run moves that EventDic
+    // to `retired` (it stays where it is), and the outermost Run's end frees it. A bridge
+    // destroyed during a Run hands its Lists to themselves (`orphaned`), and the outermost
+    // Run's end frees them too.
     struct Lists {
-        EventDic eventDic;
+        std::unique_ptr<EventDic> eventDic = std::make_unique<EventDic>();
         int dispatching = 0;
-        std::vector<EventDic> retired;
+        std::vector<std::unique_ptr<EventDic>> retired;
+        std::unique_ptr<Lists> orphaned;
     };
 
     class DispatchScope {
     public:
         explicit DispatchScope(Lists& lists) : m_Lists(lists) { ++m_Lists.dispatching; }
         ~DispatchScope() {
-            if (--m_Lists.dispatching == 0) {
-                m_Lists.retired.clear();
+            if (--m_Lists.dispatching == 0 && (!m_Lists.retired.empty() || m_Lists.orphaned)) {
+                FreeLeftLists(m_Lists);
             }
         }
         DispatchScope(const DispatchScope&) = delete;
@@ -114,33 +126,28 @@ private:
         Lists& m_Lists;
     };
 
-    template <class T>
-    static decltype(auto) AsPlain(const T& arg) {
-        if constexpr (std::is_same_v<EventArg<T>, std::decay_t<T>>) {
-            return (arg);
-        } else {
-            return EventArg<T>(arg);
-        }
-    }
-
     template <class... Plain>
     static void RunAs(Lists& lists, HandlerList& handlers, const Plain&... args) {
         const std::size_t count = handlers.size();
         DispatchScope scope(lists);
-        for (std::size_t i = 0; i < count && i < handlers.size(); ++i) {
-            Handler& handler = *handlers[i];
-            if (handler.signature == &SignatureTag<Plain...>) {
-                static_cast<TypedHandler<Plain...>&>(handler).call(args...);
+        // During a Run a list only grows (a Clear retires the lists whole), so its first
+        // `count` stay.
+        for (std::size_t i = 0; i < count; ++i) {
+            const Handler& handler = handlers[i];
+            if (handler.call.Takes<Plain...>()) {
+                handler.call.Invoke(args...);
             } else {
                 LogSignatureMismatch(handler);
             }
         }
     }
 
-    void Add(EBattleFieldPresenterFunc funcID, std::unique_ptr<Handler> handler);
+    void Add(EBattleFieldPresenterFunc funcID, Handler handler);
     static void LogSignatureMismatch(const Handler& handler);
+    // Frees what a Clear or the bridge's destruction left to the Run that has just ended.
+    static void FreeLeftLists(Lists& lists);
 
-    std::shared_ptr<Lists> m_Lists = std::make_shared<Lists>();
+    std::unique_ptr<Lists> m_Lists = std::make_unique<Lists>();
     bool m_Enable = true;
 };
 

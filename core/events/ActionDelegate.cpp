@@ -6,43 +6,50 @@
 
 namespace game {
 
-ActionDelegate::ActionDelegate() {
-    m_DelegateList.reserve(8);
-    m_m_DelegateHashSet.reserve(8);
-}
+ActionDelegate::ActionDelegate() { m_DelegateList.reserve(8); }
 
 void ActionDelegate::Add(Handler handler) {
-    if (!m_m_DelegateHashSet.insert(handler.key).second) {
-        engine::Debug::LogError(handler.name + " 重复注册事件");
+    if (!m_m_DelegateHashSet.Add(handler.key, m_DelegateList.size())) {
+        engine::Debug::LogError(handler.names.get().Text() + " 重复注册事件");
         return;
     }
     m_DelegateList.push_back(std::move(handler));
 }
 
 void ActionDelegate::Remove(const engine::DelegateKey& key) {
-    if (m_m_DelegateHashSet.erase(key) == 0) {
+    const std::size_t place = m_m_DelegateHashSet.Remove(key);
+    if (place == HandlerPlaces::kNoPlace) {
         return;
     }
-    auto it = std::find_if(m_DelegateList.begin(), m_DelegateList.end(),
-                           [&key](const Handler& handler) { return !handler.removed && handler.key == key; });
-    if (it == m_DelegateList.end()) {
-        return;
-    }
+    Handler& handler = m_DelegateList[place];
+    handler.removed = true;
+    ++m_RemovedCount;
     if (m_Dispatching > 0) {
-        it->removed = true;
-        m_HasRemoved = true;
-    } else {
-        m_DelegateList.erase(it);
+        m_RemovedInCall = true;
+        return;
+    }
+    handler.call.Release();
+    if (m_RemovedCount > m_m_DelegateHashSet.Count()) {
+        DropRemoved();
     }
 }
 
 void ActionDelegate::DropRemoved() {
-    std::erase_if(m_DelegateList, [](const Handler& handler) { return handler.removed; });
-    m_HasRemoved = false;
+    auto firstRemoved = std::find_if(m_DelegateList.begin(), m_DelegateList.end(),
+                                     [](const Handler& handler) { return handler.removed; });
+    const auto moved = static_cast<std::size_t>(firstRemoved - m_DelegateList.begin());
+    m_DelegateList.erase(std::remove_if(firstRemoved, m_DelegateList.end(),
+                                        [](const Handler& handler) { return handler.removed; }),
+                         m_DelegateList.end());
+    for (std::size_t place = moved; place < m_DelegateList.size(); ++place) {
+        m_m_DelegateHashSet.Move(m_DelegateList[place].key, place);
+    }
+    m_RemovedCount = 0;
+    m_RemovedInCall = false;
 }
 
 void ActionDelegate::LogSignatureMismatch(const Handler& handler) {
-    engine::Debug::LogError(handler.name + " Invoke参数错误");
+    engine::Debug::LogError(handler.names.get().Text() + " Invoke参数错误");
 }
 
 }  // namespace game

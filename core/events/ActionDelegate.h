@@ -9,31 +9,24 @@
 // signature differs from the invoked one is skipped with an error log line. A handler
 // that throws ends the call and the exception reaches the caller.
 //
-// Arguments are matched by their plain types (no const, no reference); every string
-// type counts as std::string, so a handler of `const std::string&` takes a post of "text".
+// Arguments are matched by their plain types (see HandlerCall.h), so a handler of
+// `const std::string&` takes a post of "text".
 //
-// A handler is one plain function and what it is called with: the delegate's direct form
-// and its target where the delegate has one and takes the plain types (ENGINE_DELEGATE of
-// a member function), else a call of a copy of the delegate the list keeps.
+// A removed handler is marked in the list and leaves the index of registered handlers,
+// so a removal finds its handler by one look-up and moves nothing; the marked places are
+// dropped once they outnumber the live handlers, or when the outermost call that saw a
+// removal ends.
 
 #include <cstddef>
-#include <memory>
-#include <string>
-#include <string_view>
-#include <type_traits>
-#include <typeinfo>
-#include <unordered_set>
 #include <vector>
 
 #include "core/events/EventsMethodNumbers.h"
+#include "core/events/HandlerCall.h"
+#include "core/events/HandlerPlaces.h"
 #include "platform/engine/Delegate.h"
 #include "platform/hotfix/PatchRegistry.h"
 
 namespace game {
-
-template <class T>
-using EventArg =
-    std::conditional_t<std::is_convertible_v<std::decay_t<T>, std::string_view>, std::string, std::decay_t<T>>;
 
 class ActionDelegate {
 public:
@@ -48,20 +41,7 @@ public:
         if constexpr (sizeof...(Args) == 0) {
             HOTFIX_HOOK_RETURNING(methods::ActionDelegate::Add, *this, this, handler);
         }
-        using Form = engine::Delegate<void(Args...)>;
-        if constexpr ((std::is_same_v<std::decay_t<Args>, EventArg<Args>> && ...)) {
-            if (handler.DirectCall() != nullptr) {
-                Add(Handler{&typeid(Call<EventArg<Args>...>), reinterpret_cast<ErasedCall>(handler.DirectCall()),
-                            handler.DirectTarget(), false, handler.Key(), handler.Name(), nullptr});
-                return *this;
-            }
-        }
-        auto copy = std::make_shared<const Form>(handler);
-        Call<EventArg<Args>...> call = [](const void* target, const EventArg<Args>&... args) {
-            (*static_cast<const Form*>(target))(args...);
-        };
-        Add(Handler{&typeid(Call<EventArg<Args>...>), reinterpret_cast<ErasedCall>(call), copy.get(), false,
-                    handler.Key(), handler.Name(), copy});
+        Add(Handler{HandlerCall::Of(handler), false, handler.Key(), handler.Names()});
         return *this;
     }
 
@@ -94,23 +74,15 @@ public:
     }
 
     // Handlers registered now.
-    int Count() const { return static_cast<int>(m_m_DelegateHashSet.size()); }
+    int Count() const { return static_cast<int>(m_m_DelegateHashSet.Count()); }
 
 private:
-    // How a handler of the plain types Args is called; the signature check compares its type.
-    template <class... Args>
-    using Call = void (*)(const void* target, const Args&... args);
-    using ErasedCall = void (*)();
-
-    // What a call reads comes first, side by side.
+    // What a call reads comes first.
     struct Handler {
-        const std::type_info* signature;  // of its Call
-        ErasedCall call;
-        const void* target;
+        HandlerCall call;
         bool removed;
         engine::DelegateKey key;
-        std::string name;
-        std::shared_ptr<const void> copy;  // the delegate called through, where `target` is it
+        engine::DelegateNamesRef names;
     };
 
     // Holds a call open; when the outermost call ends, removed handlers leave the list.
@@ -118,7 +90,7 @@ private:
     public:
         explicit DispatchScope(ActionDelegate& owner) : m_Owner(owner) { ++m_Owner.m_Dispatching; }
         ~DispatchScope() {
-            if (--m_Owner.m_Dispatching == 0 && m_Owner.m_HasRemoved) {
+            if (--m_Owner.m_Dispatching == 0 && m_Owner.m_RemovedInCall) {
                 m_Owner.DropRemoved();
             }
         }
@@ -129,22 +101,12 @@ private:
         ActionDelegate& m_Owner;
     };
 
-    template <class T>
-    static decltype(auto) AsEventArg(const T& arg) {
-        if constexpr (std::is_same_v<EventArg<T>, std::decay_t<T>>) {
-            return (arg);
-        } else {
-            return EventArg<T>(arg);
-        }
-    }
-
     template <class... Args>
     void InvokeAs(const Args&... args) {
         std::size_t count = m_DelegateList.size();
         if (count == 0) {
             return;
         }
-        const std::type_info& signature = typeid(Call<Args...>);
         DispatchScope scope(*this);
         // During a call the list only grows (removals mark), so its first `count` stay.
         for (std::size_t i = 0; i < count; ++i) {
@@ -152,8 +114,8 @@ private:
             if (handler.removed) {
                 continue;
             }
-            if (handler.signature == &signature || *handler.signature == signature) {
-                reinterpret_cast<Call<Args...>>(handler.call)(handler.target, args...);
+            if (handler.call.Takes<Args...>()) {
+                handler.call.Invoke(args...);
             } else {
                 LogSignatureMismatch(handler);
             }
@@ -168,9 +130,11 @@ private:
     // A call reads its handler's call and target before making it, so the list may grow
     // (and move its handlers) under a running call.
     std::vector<Handler> m_DelegateList;
-    std::unordered_set<engine::DelegateKey> m_m_DelegateHashSet;
+    // The registered handlers, each with its place in the list.
+    HandlerPlaces m_m_DelegateHashSet;
+    std::size_t m_RemovedCount = 0;  // marked places in the list
     int m_Dispatching = 0;
-    bool m_HasRemoved = false;
+    bool m_RemovedInCall = false;
 };
 
 }  // namespace game

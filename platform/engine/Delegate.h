@@ -21,8 +21,10 @@
 // Direct form: a delegate bound by ENGINE_DELEGATE names its member function at compile
 // time, so it also offers DirectCall(), a plain function of the target and the arguments
 // by constant reference that calls the member itself (no std::function, no member
-// pointer). Lists that call many handlers (the event center) call it; it is null for
-// every other delegate and where an argument cannot be passed by constant reference.
+// pointer). A delegate made by WithTokenFunction has it too: the plain function it was
+// given. Lists that call many handlers (the event center, the presenter bridge) call it;
+// it is null for every other delegate and where an argument cannot be passed by constant
+// reference.
 
 #include <array>
 #include <atomic>
@@ -50,17 +52,20 @@ public:
         std::memcpy(m_Code.data(), &code, sizeof(Code));
     }
 
+    // The kinds are compared last: two kinds are the same type when their names match,
+    // and a name compare costs more than the target's and the code's.
     friend bool operator==(const DelegateKey& a, const DelegateKey& b) {
-        if (a.m_Kind != b.m_Kind && (a.m_Kind == nullptr || b.m_Kind == nullptr || *a.m_Kind != *b.m_Kind)) {
+        if (a.m_Target != b.m_Target || a.m_Code != b.m_Code) {
             return false;
         }
-        return a.m_Target == b.m_Target && a.m_Code == b.m_Code;
+        return a.m_Kind == b.m_Kind || (a.m_Kind != nullptr && b.m_Kind != nullptr && *a.m_Kind == *b.m_Kind);
     }
 
+    // Of the target and the code alone: equal keys share both, and a kind's hash would
+    // hash its type's name.
     std::size_t Hash() const {
-        std::size_t h = m_Kind != nullptr ? m_Kind->hash_code() : 0;
+        std::size_t h = std::hash<const void*>{}(m_Target);
         auto mix = [&h](std::size_t v) { h ^= v + 0x9e3779b97f4a7c15ULL + (h << 6) + (h >> 2); };
-        mix(std::hash<const void*>{}(m_Target));
         for (std::size_t i = 0; i < m_Code.size(); i += sizeof(std::uint64_t)) {
             std::uint64_t word;
             std::memcpy(&word, m_Code.data() + i, sizeof(word));
@@ -78,6 +83,9 @@ private:
 struct DelegateNames {
     std::string typeName;
     std::string methodName;
+
+    // "Type.Method", or the method name alone when there is no target type.
+    std::string Text() const { return typeName.empty() ? methodName : typeName + "." + methodName; }
 };
 
 // A delegate's names: its own, or those of an ENGINE_DELEGATE site, split once and
@@ -236,6 +244,17 @@ public:
                     return d;
                 }
 
+                // The same identity, for a plain function of the owner and the arguments: the
+                // delegate's direct form is that function.
+                static Delegate WithTokenFunction(const void* owner, std::uint64_t token, DirectCallType call,
+                                                  DelegateNamesRef names) {
+                    Delegate d = WithToken(
+                        owner, token, [owner, call](Args... args) { call(owner, args...); }, std::move(names));
+                    d.m_Target = owner;
+                    d.m_Direct = call;
+                    return d;
+                }
+
                 void operator()(Args... args) const { m_Call(std::forward<Args>(args)...); }
 
                 explicit operator bool() const { return static_cast<bool>(m_Call); }
@@ -248,10 +267,9 @@ public:
                 const std::string& TargetTypeName() const { return m_Names.get().typeName; }
                 const std::string& MethodName() const { return m_Names.get().methodName; }
                 // "Type.Method", or the method name alone when there is no target type.
-                std::string Name() const {
-                    const DelegateNames& names = m_Names.get();
-                    return names.typeName.empty() ? names.methodName : names.typeName + "." + names.methodName;
-                }
+                std::string Name() const { return m_Names.get().Text(); }
+                // The names themselves, for a list that writes them only when it logs.
+                const DelegateNamesRef& Names() const { return m_Names; }
 
                 friend bool operator==(const Delegate& a, const Delegate& b) { return a.m_Key == b.m_Key; }
 

@@ -78,6 +78,23 @@ TEST(DelegateTest, MembersNamedAtCompileTimeKeepTheRunTimeIdentityAndCallDirectl
     EXPECT_EQ(engine::BindDelegate(&hud, &Hud::OnRound, "&Hud::OnRound").DirectCall(), nullptr);
 }
 
+TEST(DelegateTest, ATokenWithAPlainFunctionCallsItDirectlyUnderTheTokensIdentity) {
+    Hud hud;
+    auto add = [](const void* target, const int& value) { static_cast<Hud*>(const_cast<void*>(target))->OnRound(value); };
+    auto direct = engine::Delegate<void(int)>::WithTokenFunction(&hud, 1, add, {"Hud", "Add"});
+    EXPECT_EQ(direct, engine::Delegate<void(int)>::WithToken(&hud, 1, [](int) {}, {"Hud", "One"}));
+    EXPECT_FALSE(direct == engine::Delegate<void(int)>::WithToken(&hud, 2, [](int) {}, {"Hud", "Two"}));
+    // The same owner and token under another signature is another handler.
+    EXPECT_FALSE(direct.Key() == engine::Delegate<void(float)>::WithToken(&hud, 1, [](float) {}, {}).Key());
+    EXPECT_EQ(direct.Name(), "Hud.Add");
+
+    ASSERT_EQ(direct.DirectCall(), +add);
+    EXPECT_EQ(direct.DirectTarget(), &hud);
+    direct(2);
+    direct.DirectCall()(direct.DirectTarget(), 3);
+    EXPECT_EQ(hud.total, 5);
+}
+
 TEST(DelegateTest, NamesComeFromTheBindingExpression) {
     Hud hud;
     auto member = ENGINE_DELEGATE(&hud, &game::Hud::OnRound);

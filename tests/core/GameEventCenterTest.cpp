@@ -1,3 +1,8 @@
+#include <algorithm>
+#include <cstdint>
+#include <map>
+#include <memory>
+#include <typeinfo>
 #include <stdexcept>
 #include <string>
 #include <string_view>
@@ -7,6 +12,7 @@
 
 #include "core/events/EventCenterManager.h"
 #include "core/events/GameEventCenter.h"
+#include "core/events/HandlerPlaces.h"
 #include "tests/core/LogCapture.h"
 
 namespace game {
@@ -215,6 +221,132 @@ TEST(ActionDelegateTest, InvokesEightArgumentHandlers) {
     EXPECT_EQ(sum, 36);
     wrap -= all;
     EXPECT_EQ(wrap.Count(), 0);
+}
+
+TEST(ActionDelegateTest, RemovalsAndAdditionsInAnyOrderKeepTheRegistrationOrder) {
+    // Removed handlers stay in the list, marked, until they outnumber the live ones; every
+    // post and count must read as if each removal had taken its handler out at once.
+    std::vector<std::string> journal;
+    std::vector<Listener> listeners;
+    for (int i = 0; i < 6; ++i) {
+        listeners.push_back(Listener{&journal, "l" + std::to_string(i)});
+    }
+    ActionDelegate wrap;
+    std::vector<std::string> expected;  // the registered names in order
+    uint32_t seed = 7;
+    for (int step = 0; step < 400; ++step) {
+        seed = seed * 1103515245u + 12345u;
+        Listener& listener = listeners[(seed >> 16) % listeners.size()];
+        const auto registered = std::find(expected.begin(), expected.end(), listener.name);
+        if (registered == expected.end()) {
+            wrap += ENGINE_DELEGATE(&listener, &Listener::OnInt);
+            expected.push_back(listener.name);
+        } else {
+            wrap -= ENGINE_DELEGATE(&listener, &Listener::OnInt);
+            expected.erase(registered);
+        }
+        journal.clear();
+        wrap.Invoke(step);
+        std::vector<std::string> reached;
+        for (const std::string& name : expected) {
+            reached.push_back(name + ":" + std::to_string(step));
+        }
+        ASSERT_EQ(journal, reached) << "step " << step;
+        ASSERT_EQ(wrap.Count(), static_cast<int>(expected.size())) << "step " << step;
+    }
+}
+
+TEST(ActionDelegateTest, AHandlerRemovedAndAddedAgainDuringACallIsFirstCalledByTheNextCallAtTheEnd) {
+    std::vector<std::string> journal;
+    Listener a{&journal, "a"};
+    Listener c{&journal, "c"};
+    Listener d{&journal, "d"};
+    ActionDelegate wrap;
+    bool moveC = true;
+    engine::Delegate<void(int)> b = [&](int value) {
+        journal.push_back("b:" + std::to_string(value));
+        if (moveC) {
+            moveC = false;
+            wrap -= ENGINE_DELEGATE(&c, &Listener::OnInt);
+            wrap += ENGINE_DELEGATE(&c, &Listener::OnInt);
+        }
+    };
+    wrap += ENGINE_DELEGATE(&a, &Listener::OnInt);
+    wrap += b;
+    wrap += ENGINE_DELEGATE(&c, &Listener::OnInt);
+    wrap += ENGINE_DELEGATE(&d, &Listener::OnInt);
+
+    wrap.Invoke(1);
+    wrap.Invoke(2);
+    EXPECT_EQ(journal, (std::vector<std::string>{"a:1", "b:1", "d:1", "a:2", "b:2", "d:2", "c:2"}));
+
+    // The second registration is the one a removal finds.
+    wrap -= ENGINE_DELEGATE(&c, &Listener::OnInt);
+    journal.clear();
+    wrap.Invoke(3);
+    EXPECT_EQ(journal, (std::vector<std::string>{"a:3", "b:3", "d:3"}));
+    EXPECT_EQ(wrap.Count(), 3);
+}
+
+TEST(ActionDelegateTest, ARemovedHandlerLetsGoOfWhatItHoldsOnceNoCallRunsIt) {
+    std::vector<std::string> journal;
+    Listener stays{&journal, "stays"};
+    ActionDelegate wrap;
+    wrap += ENGINE_DELEGATE(&stays, &Listener::OnInt);
+    auto holder = [&wrap](auto body) {
+        return engine::Delegate<void(int)>::WithToken(&wrap, 1, std::move(body), {"Test", "Holder"});
+    };
+    const auto sameHolder = holder([](int) {});
+    auto held = std::make_shared<int>(0);
+
+    wrap += holder([held](int) {});
+    EXPECT_EQ(held.use_count(), 2);
+    wrap -= sameHolder;
+    EXPECT_EQ(held.use_count(), 1);
+
+    long heldWhileRunning = 0;
+    wrap += holder([held, &wrap, &sameHolder, &heldWhileRunning](int) {
+        wrap -= sameHolder;
+        heldWhileRunning = held.use_count();
+    });
+    wrap.Invoke(1);
+    EXPECT_EQ(heldWhileRunning, 2);
+    EXPECT_EQ(held.use_count(), 1);
+    EXPECT_EQ(journal, std::vector<std::string>{"stays:1"});
+}
+
+TEST(HandlerPlacesTest, KeepsEveryPlaceThroughGrowthAndRemovals) {
+    // Keys of three owners and many tokens, each owner and token under two kinds (one hash,
+    // two keys): enough to grow the table several times and to make runs that removals
+    // must pull back.
+    const int owners[3] = {};
+    auto keyOf = [&owners](int i) {
+        const int* owner = &owners[(i / 2) % 3];
+        const auto token = static_cast<uint64_t>(i / 2);
+        return i % 2 == 0 ? engine::DelegateKey(owner, typeid(int), token)
+                          : engine::DelegateKey(owner, typeid(float), token);
+    };
+    HandlerPlaces places;
+    std::map<int, std::size_t> expected;
+    for (int i = 0; i < 600; ++i) {
+        ASSERT_TRUE(places.Add(keyOf(i), static_cast<std::size_t>(i) * 10));
+        expected[i] = static_cast<std::size_t>(i) * 10;
+    }
+    EXPECT_FALSE(places.Add(keyOf(17), 1)) << "a registered key keeps its place";
+    for (int i = 0; i < 600; i += 3) {
+        ASSERT_EQ(places.Remove(keyOf(i)), static_cast<std::size_t>(i) * 10);
+        expected.erase(i);
+    }
+    EXPECT_EQ(places.Remove(keyOf(0)), HandlerPlaces::kNoPlace);
+    for (int i = 1; i < 600; i += 3) {
+        places.Move(keyOf(i), static_cast<std::size_t>(i));
+        expected[i] = static_cast<std::size_t>(i);
+    }
+    for (int i = 0; i < 700; ++i) {
+        const auto found = expected.find(i);
+        ASSERT_EQ(places.PlaceOf(keyOf(i)), found == expected.end() ? HandlerPlaces::kNoPlace : found->second) << i;
+    }
+    EXPECT_EQ(places.Count(), expected.size());
 }
 
 TEST(EventCenterManagerTest, RemembersTheQueueNumbers) {

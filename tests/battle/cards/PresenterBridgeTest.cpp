@@ -50,6 +50,21 @@ TEST_F(PresenterBridgeTest, AnIdWithoutHandlersDoesNothingAndLogsNothing) {
     EXPECT_TRUE(log->Lines().empty());
 }
 
+TEST_F(PresenterBridgeTest, ValuesThatNameNoIdWorkLikeAnyOther) {
+    const F others[] = {static_cast<F>(-1), static_cast<F>(EBattleFieldPresenterFuncCount), static_cast<F>(99)};
+    for (const F id : others) {
+        bridge.Register(id, Recorder(std::to_string(static_cast<int>(id))));
+    }
+    for (const F id : others) {
+        bridge.Run(id, uint32_t{1});
+    }
+    bridge.Run(F::AirShipDead, uint32_t{2});  // the named ids keep their own lists
+    EXPECT_EQ(calls, (std::vector<std::string>{"-1 1", "38 1", "99 1"}));
+    bridge.Clear();
+    bridge.Run(static_cast<F>(99), uint32_t{3});
+    EXPECT_EQ(calls.size(), 3u);
+}
+
 TEST_F(PresenterBridgeTest, ADisabledBridgeDeliversNothingButStillRegisters) {
     bridge.Register(F::AirShipDead, Recorder("before"));
     bridge.SetEnable(false);
@@ -145,6 +160,23 @@ TEST_F(PresenterBridgeTest, AHandlerThatDestroysTheBridgeFinishesItsRun) {
     owned->Run(F::AirShipDead, uint32_t{7});
     EXPECT_EQ(owned, nullptr);
     EXPECT_EQ(calls, (std::vector<std::string>{"disposer", "behind 7"}));
+}
+
+TEST_F(PresenterBridgeTest, AHandlerThatDestroysTheBridgeInANestedRunFinishesBothRuns) {
+    auto owned = std::make_unique<PresenterBridge>();
+    owned->Register(F::AirShipDead, Named("nester", [&](uint32_t srl) {
+                        calls.push_back("nester");
+                        owned->Run(F::MonsterDead, srl + 1);
+                    }));
+    owned->Register(F::AirShipDead, Recorder("outer"));
+    owned->Register(F::MonsterDead, Named("disposer", [&](uint32_t) {
+                        calls.push_back("disposer");
+                        owned.reset();
+                    }));
+    owned->Register(F::MonsterDead, Recorder("inner"));
+    owned->Run(F::AirShipDead, uint32_t{7});
+    EXPECT_EQ(owned, nullptr);
+    EXPECT_EQ(calls, (std::vector<std::string>{"nester", "disposer", "inner 8", "outer 7"}));
 }
 
 }  // namespace
