@@ -72,6 +72,7 @@ enum class EntityParticleSystemCtrl : std::int32_t {
     Update,
     OnTimeSclaeChanged,
     StopParticleSystems,
+    PlayParticleSystems = 906201,
 };
 
 enum class EntityPictureAnimCtrl : std::int32_t { Init = 901101, Clear, Update, ShowHitEffectAnim };

@@ -213,8 +213,10 @@ void EntityBase::SetActiveSelf(bool active) {
 bool EntityBase::Update(int32_t detalTime) {
     HOTFIX_HOOK(Method::Update, bool, this, detalTime);
     if (m_EntityComList != nullptr) {
-        for (int32_t i = 0; i < m_EntityComList->Count(); ++i) {
-            (*m_EntityComList)[i]->Update(detalTime);
+        // A component may add another: the count is read again before each one.
+        const std::vector<EntityComBase*>& coms = m_EntityComList->List();
+        for (std::size_t i = 0; i < coms.size(); ++i) {
+            coms[i]->Update(detalTime);
         }
     }
     return m_BattleEntityState != EBattleEntityState::WaitingRecycle;

@@ -1,9 +1,13 @@
 #include "battle/view/EntityParticleSystemCtrl.h"
 
+#include <algorithm>
+#include <iterator>
+
 #include "battle/core/AirShipBattleMgr.h"
 #include "battle/view/BattleViewMethodNumbers.h"
 #include "battle/view/EntityBase.h"
 #include "core/pool/GetComponentCache.h"
+#include "platform/engine/Time.h"
 #include "platform/hotfix/PatchRegistry.h"
 #include "platform/tasks/FrameWaits.h"
 
@@ -27,14 +31,56 @@ void EntityParticleSystemCtrl::Init(EntityBase* entity) {
     AirShipBattleMgr& battle = AirShipBattleMgr::Instance();
     battle.OnTimeScaleChanged += m_OnTimeSclaeChanged;
     OnTimeSclaeChanged(battle.GetRealTimeScale());
-    tasks::Forget(PlayParticleSystems(++m_SetUp));
+    Restarts().push_back(Restart{this, m_Life, ++m_SetUp, engine::Time::frameCount()});
+    if (!RestartsRunning()) {
+        tasks::Forget(RunRestarts());
+    }
 }
 
-tasks::Task<> EntityParticleSystemCtrl::PlayParticleSystems(uint32_t setUp) {
-    const std::weak_ptr<const void> life = m_Life;
-    co_await tasks::Yield();
-    if (life.expired() || setUp != m_SetUp || !m_HoldsParticleSystems) {
-        co_return;
+std::vector<EntityParticleSystemCtrl::Restart>& EntityParticleSystemCtrl::Restarts() {
+    static auto* restarts = new std::vector<Restart>();  // lives for the process
+    return *restarts;
+}
+
+bool& EntityParticleSystemCtrl::RestartsRunning() {
+    static bool running = false;
+    return running;
+}
+
+tasks::Task<> EntityParticleSystemCtrl::RunRestarts() {
+    std::vector<Restart>& restarts = Restarts();
+    // A wait cancelled (the engine reset) drops the restarts with it, as it ended each
+    // set-up's own wait.
+    struct Running {
+        std::vector<Restart>& restarts;
+        Running(std::vector<Restart>& waiting) : restarts(waiting) { RestartsRunning() = true; }
+        ~Running() {
+            RestartsRunning() = false;
+            restarts.clear();
+        }
+    } running{restarts};
+    static auto* due = new std::vector<Restart>();
+    while (!restarts.empty()) {
+        co_await tasks::Yield();
+        // Asked for in frame order: the due ones lead.
+        const int32_t now = engine::Time::frameCount();
+        const auto firstLater = std::find_if(restarts.begin(), restarts.end(),
+                                             [now](const Restart& restart) { return restart.frame >= now; });
+        due->assign(std::make_move_iterator(restarts.begin()), std::make_move_iterator(firstLater));
+        restarts.erase(restarts.begin(), firstLater);
+        for (const Restart& restart : *due) {
+            if (!restart.life.expired()) {
+                restart.ctrl->PlayParticleSystems(restart.setUp);
+            }
+        }
+        due->clear();
+    }
+}
+
+void EntityParticleSystemCtrl::PlayParticleSystems(uint32_t setUp) {
+    HOTFIX_HOOK(Method::PlayParticleSystems, void, this, setUp);
+    if (setUp != m_SetUp || !m_HoldsParticleSystems) {
+        return;
     }
     for (const SpeedRecord& record : m_ParticleSystems) {
         if (engine::ParticleSystem* system = record.first.get()) {

@@ -33,8 +33,22 @@ public:
 private:
     using SpeedRecord = std::pair<engine::Ref<engine::ParticleSystem>, float>;
 
-    // The deferred restart; it ends quietly when this set-up was cleared meanwhile.
-    tasks::Task<> PlayParticleSystems(uint32_t setUp);
+    // A set-up's restart, due in the frame after the one it was asked in (by the engine's
+    // frame count).
+    struct Restart {
+        EntityParticleSystemCtrl* ctrl = nullptr;
+        std::weak_ptr<const void> life;
+        uint32_t setUp = 0;
+        int32_t frame = 0;
+    };
+    // The restarts asked for, oldest first. One task runs those that are due once a frame
+    // while any wait, where a task of each set-up cost a coroutine and a wait apiece.
+    static std::vector<Restart>& Restarts();
+    static bool& RestartsRunning();
+    static tasks::Task<> RunRestarts();
+    // The deferred restart; it does nothing when this set-up was cleared meanwhile (or
+    // its controller deleted, which the record's life tells).
+    void PlayParticleSystems(uint32_t setUp);
 
     // The particle systems with the simulation speed each had at set-up.
     std::vector<SpeedRecord> m_ParticleSystems;

@@ -32,10 +32,26 @@ public:
         Add(Particles(), &StopAll<T, Stop>);
     }
 
-    // Sets the enabled flag of every registered animation component under `go`, `go` included.
-    static void SetEnabled(engine::GameObject* go, bool enabled) { Run(Switchables(), go, enabled); }
-    // Stops and clears every registered particle system under `go`.
-    static void StopParticles(engine::GameObject* go) { Run(Particles(), go, false); }
+    // Sets the enabled flag of every registered animation component under `go`, `go`
+    // included; with `stopParticles` it also stops and clears every registered particle
+    // system under `go`.
+    static void Switch(engine::GameObject* go, bool enabled, bool stopParticles) {
+        const bool stops = stopParticles && !Particles().empty();
+        if (Switchables().empty() && !stops) {
+            return;
+        }
+        // The kinds share the object's one cache entry, asked for at one moment.
+        Entry& entry = *GetComponentCache::GetComponentsCacheInfo(go);
+        entry.RecordAccessTime();
+        for (Action action : Switchables()) {
+            action(entry, enabled);
+        }
+        if (stops) {
+            for (Action action : Particles()) {
+                action(entry, false);
+            }
+        }
+    }
 
 private:
     static std::vector<Action>& Switchables();
@@ -47,20 +63,9 @@ private:
         }
     }
 
-    // The kinds share the object's one cache entry.
-    static void Run(const std::vector<Action>& actions, engine::GameObject* go, bool enabled) {
-        if (actions.empty()) {
-            return;
-        }
-        Entry& entry = *GetComponentCache::GetComponentsCacheInfo(go);
-        for (Action action : actions) {
-            action(entry, enabled);
-        }
-    }
-
     template <class T>
     static void SwitchAll(Entry& entry, bool enabled) {
-        for (const engine::Ref<T>& component : entry.GetComponentsInChildren<T>(false)) {
+        for (const engine::Ref<T>& component : entry.ComponentsInChildren<T>(false)) {
             if (T* live = component.get()) {
                 live->SetEnabled(enabled);
             }
@@ -69,7 +74,7 @@ private:
 
     template <class T, void (*Stop)(T&)>
     static void StopAll(Entry& entry, bool) {
-        for (const engine::Ref<T>& component : entry.GetComponentsInChildren<T>(false)) {
+        for (const engine::Ref<T>& component : entry.ComponentsInChildren<T>(false)) {
             if (T* live = component.get()) {
                 Stop(*live);
             }

@@ -22,12 +22,15 @@ void ClassPool::Push2Pool(IClear* item) {
     if (lua::Lifeline* lifeline = LifelineOf(*item)) {
         lifeline->Renew();
     }
-    if (IsParked(item)) {
+    const auto place = static_cast<std::uint32_t>(ParkedCount());
+    // One probe finds the entry, or makes it, for the duplicate check and the new place.
+    auto [entry, added] = m_InstanceHashs.TryPut(item, place);
+    if (!added && HoldsAt(*entry, item)) {
         Log::err(fmt::format("重复回收类实例 {0} {1}", SimpleNameOf(ClassTypeFullName), IdentityHash(item)));
         return;
     }
+    *entry = place;
     --m_LentCount;
-    m_InstanceHashs.Put(item, static_cast<std::uint32_t>(ParkedCount()));
     ParkRecord().Init(item, ServerClock::FrameNow());
 }
 
@@ -69,8 +72,7 @@ IClear* ClassPool::TakeLast() {
     return instance;
 }
 
-bool ClassPool::IsParked(const IClear* item) const {
-    const std::uint32_t index = m_InstanceHashs.IndexOf(item);
+bool ClassPool::HoldsAt(std::uint32_t index, const IClear* item) const {
     return index < ParkedCount() && RecordAt(index).GetCache() == item;
 }
 

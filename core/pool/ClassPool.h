@@ -57,7 +57,8 @@ protected:
 
 private:
     IClear* TakeLast();
-    bool IsParked(const IClear* item) const;
+    // Whether the record at `index` is parked and holds the item.
+    bool HoldsAt(std::uint32_t index, const IClear* item) const;
     // The item's Lua lifeline, or null. A pool holds one run-time type, and an object's
     // lifeline lies at the same offset from its IClear part in every object of one type,
     // so the cast is made once in a run of that type and a return only adds the offset.

@@ -33,7 +33,18 @@ GameObjectPool<T>::GameObjectPool(std::string path) : m_Root(FindOrCreateRoot(Ro
 }
 
 template <class T>
-tasks::Task<void> GameObjectPool<T>::SpawnGameObjectSync(std::function<void(T*)> onLoaded, AsssetHandler* handler) {
+void GameObjectPool<T>::SpawnGameObjectSync(std::function<void(T*)> onLoaded, AsssetHandler* handler) {
+    HOTFIX_HOOK(Method::SpawnGameObjectSync, void, this, onLoaded, handler);
+    // Nothing ran since the request started, so the handle still stands for it.
+    if (T* parked = TakeLiveParked()) {
+        Deliver(parked, onLoaded, handler);
+        return;
+    }
+    tasks::Forget(LoadAndDeliver(std::move(onLoaded), handler));
+}
+
+template <class T>
+tasks::Task<void> GameObjectPool<T>::LoadAndDeliver(std::function<void(T*)> onLoaded, AsssetHandler* handler) {
     // The pool outlives the load even when the manager lets go of it meanwhile.
     const auto keepAlive = this->shared_from_this();
     const std::uint32_t srl = handler->Srl;
@@ -41,11 +52,7 @@ tasks::Task<void> GameObjectPool<T>::SpawnGameObjectSync(std::function<void(T*)>
     // or gone by the time a load completes, so it is only read while the token lives.
     const auto handlerLife = handler->LuaToken();
     engine::Ref<T> obj;
-    // A parked instance destroyed meanwhile (with its root, say) is never handed out.
-    while (!obj && this->ParkedCount() != 0) {
-        obj = TakeLast();
-    }
-    if (!obj) {
+    {
         ++m_LoadsInFlight;
         struct Landed {
             std::int32_t& count;
@@ -56,26 +63,38 @@ tasks::Task<void> GameObjectPool<T>::SpawnGameObjectSync(std::function<void(T*)>
     if (!obj) {
         co_return;
     }
-    ++m_LentCount;
     if (handlerLife.expired() || handler->IsCanceled || handler->Srl != srl) {
+        ++m_LentCount;
         Despawn(obj.get());
         SetAnimsEnabled(obj.get(), false);
         co_return;
     }
+    Deliver(obj.get(), onLoaded, handler);
+}
+
+template <class T>
+void GameObjectPool<T>::Deliver(T* obj, const std::function<void(T*)>& onLoaded, AsssetHandler* handler) {
+    ++m_LentCount;
     handler->Loaded();
-    SetAnimsEnabled(obj.get(), true);
+    SetAnimsEnabled(obj, true);
     if (onLoaded) {
-        onLoaded(obj.get());
+        onLoaded(obj);
     }
 }
 
 template <class T>
-T* GameObjectPool<T>::TakeLast() {
-    ResCacheInfo<T>& record = this->LastRecord();
-    T* obj = record.GetCache();
-    record.Clear();
-    this->FreeLastRecord();
-    return obj;
+T* GameObjectPool<T>::TakeLiveParked() {
+    // A parked instance destroyed meanwhile (with its root, say) is never handed out.
+    while (this->ParkedCount() != 0) {
+        ResCacheInfo<T>& record = this->LastRecord();
+        T* obj = record.GetCache();
+        record.Clear();
+        this->FreeLastRecord();
+        if (obj != nullptr) {
+            return obj;
+        }
+    }
+    return nullptr;
 }
 
 template <class T>
@@ -117,7 +136,7 @@ bool GameObjectPool<T>::IsCanRemove() const {
 template <class T>
 void GameObjectPool<T>::SetAnimsEnabled(T* go, bool enabled) {
     HOTFIX_HOOK(Method::SetAnimsEnabled, void, go, enabled);
-    AnimatedComponents::SetEnabled(go, enabled);
+    AnimatedComponents::Switch(go, enabled, false);
 }
 
 template class GameObjectPool<engine::GameObject>;

@@ -35,9 +35,9 @@ public:
     // Delivers an instance to `onLoaded` unless `handler` was cancelled or stopped
     // standing for this request (returned or re-initialised) by then; an instance
     // that is not delivered is parked with its animations off. With a parked
-    // instance it completes inside the call. A template that fails to load delivers
-    // nothing.
-    tasks::Task<void> SpawnGameObjectSync(std::function<void(T*)> onLoaded, AsssetHandler* handler);
+    // instance it completes inside the call, and no load is started. A template
+    // that fails to load delivers nothing.
+    void SpawnGameObjectSync(std::function<void(T*)> onLoaded, AsssetHandler* handler);
 
     void Push2Pool(T* item) override;
     // Parks the instance (animations as they are); destroys it when the root is gone.
@@ -57,7 +57,12 @@ public:
     static void SetAnimsEnabled(T* go, bool enabled);
 
 private:
-    T* TakeLast();
+    // The last parked instance that still exists, or null when none is left.
+    T* TakeLiveParked();
+    // Loads a new instance for a request that found none parked.
+    tasks::Task<void> LoadAndDeliver(std::function<void(T*)> onLoaded, AsssetHandler* handler);
+    // Lends the instance to the request.
+    void Deliver(T* obj, const std::function<void(T*)>& onLoaded, AsssetHandler* handler);
 
     engine::Ref<engine::GameObject> m_Root;
     bool m_ToBeRemovedState = false;

@@ -48,6 +48,13 @@ public:
         template <class T>
         const Components<T>& GetComponentsInChildren(bool isForce) {
             RecordAccessTime();
+            return ComponentsInChildren<T>(isForce);
+        }
+
+        // GetComponentsInChildren for a caller that stamped the entry itself, once for
+        // several look-ups made at one moment.
+        template <class T>
+        const Components<T>& ComponentsInChildren(bool isForce) {
             auto& slot = *m_ChildrenComponentsDic.TryEmplace(typeid(T)).first;
             if (slot && !isForce) {
                 return static_cast<ComponentList<T>&>(*slot).items;

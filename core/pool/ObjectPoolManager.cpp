@@ -36,7 +36,7 @@ AsssetHandler* ObjectPoolManager::SpawnGameObjectSync(const std::string& path, L
     handler->Init();
     SceneObjectPool& pool = SceneObjectPoolOf(path);
     pool.SetRemoveState(false);
-    tasks::Forget(pool.SpawnGameObjectSync(std::move(onLoaded), handler));
+    pool.SpawnGameObjectSync(std::move(onLoaded), handler);
     return handler;
 }
 
@@ -90,10 +90,7 @@ void ObjectPoolManager::ForgetPoolAddresses() {
 
 void ObjectPoolManager::SetAnimsEnabled(engine::GameObject* go, bool enabled) {
     HOTFIX_HOOK(Method::SetAnimsEnabled, void, this, go, enabled);
-    AnimatedComponents::SetEnabled(go, enabled);
-    if (!enabled) {
-        AnimatedComponents::StopParticles(go);
-    }
+    AnimatedComponents::Switch(go, enabled, !enabled);
 }
 
 void ObjectPoolManager::Clear() {
@@ -127,6 +124,9 @@ void ObjectPoolManager::ReleaseSceneObjectPools() {
         if (pool->IsCanRemove()) {
             m_RemoveObjList.push_back(path);
         }
+    }
+    if (!m_RemoveObjList.empty()) {
+        m_KnownScenePools.fill(KnownScenePool{});
     }
     for (const std::string& path : m_RemoveObjList) {
         std::shared_ptr<SceneObjectPool> pool;
@@ -172,10 +172,16 @@ void ObjectPoolManager::SetEnableClassPoolStrictCheck(bool value) {
 }
 
 ObjectPoolManager::SceneObjectPool& ObjectPoolManager::SceneObjectPoolOf(const std::string& path) {
+    // Texts lie at least 32 bytes apart.
+    KnownScenePool& known = m_KnownScenePools[(reinterpret_cast<std::uintptr_t>(&path) >> 5) % kKnownScenePoolSlots];
+    if (known.path == &path && *known.pool->PoolName == path) {
+        return *known.pool;
+    }
     auto& pool = m_GameObjectPool[path];
     if (!pool) {
         pool = std::make_shared<SceneObjectPool>(path);
     }
+    known = KnownScenePool{&path, pool.get()};
     return *pool;
 }
 

@@ -144,6 +144,16 @@ private:
     void ForgetPoolAddresses();
 
     Dictionary<std::string, std::shared_ptr<SceneObjectPool>> m_GameObjectPool;
+    // The scene-object pools by the address of the path text they were last asked by,
+    // checked against the pool's own path: the entities ask by their asset row's path,
+    // which stays in place, so a look-up compares two texts instead of hashing one. The
+    // slots are emptied whenever a pool goes.
+    struct KnownScenePool {
+        const std::string* path = nullptr;
+        SceneObjectPool* pool = nullptr;
+    };
+    static constexpr std::size_t kKnownScenePoolSlots = 32;
+    std::array<KnownScenePool, kKnownScenePoolSlots> m_KnownScenePools{};
     Dictionary<std::type_index, std::unique_ptr<BrennoAsset::ClassPool>> m_ClassPool;
     bool m_EnableGoPoolStrictCheck = false;
     bool m_EnableClassPoolStrictCheck = false;

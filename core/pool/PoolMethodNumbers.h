@@ -38,6 +38,7 @@ enum class GameObjectPool : std::int32_t {
     Despawn,
     SetRemoveState,
     SetAnimsEnabled,
+    SpawnGameObjectSync,
 };
 
 enum class GetComponentCache : std::int32_t {

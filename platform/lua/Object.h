@@ -27,11 +27,22 @@ public:
     Lifeline(const Lifeline&) : Lifeline() {}
     Lifeline& operator=(const Lifeline&) { return *this; }
 
-    void Renew() { m_token = std::make_shared<char>(); }
-    std::weak_ptr<const void> LuaToken() const { return m_token; }
+    // A token never handed out has no holder to tell, so it is kept: a pooled object
+    // that no script and no load saw goes back without an allocation.
+    void Renew() {
+        if (m_tokenGiven) {
+            m_token = std::make_shared<char>();
+            m_tokenGiven = false;
+        }
+    }
+    std::weak_ptr<const void> LuaToken() const {
+        m_tokenGiven = true;
+        return m_token;
+    }
 
 private:
     std::shared_ptr<const void> m_token;
+    mutable bool m_tokenGiven = false;
 };
 
 // What a tracked reference watches: the object is gone once the token expired

@@ -230,6 +230,24 @@ TEST_F(SceneObjectPoolTest, AnEmptyPoolIsDroppedAtTheCheckAfterTheOneThatFoundIt
     EXPECT_FALSE(Pools().GameObjectPool().ContainsKey("Kept"));
 }
 
+TEST_F(SceneObjectPoolTest, TheSamePathTextAfterItsPoolWasDroppedReachesANewPool) {
+    // One text asked by its address again and again, as an asset row's path is.
+    const std::string path = "Dropped";
+    Spawn(path);
+    engine::GameObject* first = prefabs.CompleteNext();
+    FrameAfter(60000);  // finds it empty
+    FrameAfter(60000);  // drops it
+    ASSERT_FALSE(Pools().GameObjectPool().ContainsKey(path));
+
+    Request& again = Spawn(path);
+    EXPECT_TRUE(Pools().GameObjectPool().ContainsKey(path));
+    engine::GameObject* second = prefabs.CompleteNext();
+    EXPECT_EQ(again.delivered, std::vector<engine::GameObject*>{second});
+    Pools().DespawnObject(path, first);
+    EXPECT_EQ(Pool(path).GetItemCount(), 1);
+    EXPECT_EQ(Spawn(path).delivered, std::vector<engine::GameObject*>{first});
+}
+
 TEST_F(SceneObjectPoolTest, APoolWithALoadInFlightIsKept) {
     Request& request = Spawn();
     FrameAfter(60000);

@@ -253,6 +253,37 @@ TEST_F(EntityAnimComTest, ParticleSystemsFollowTheSpeedAndRestartOneFrameAfterSe
     }
 }
 
+TEST_F(EntityAnimComTest, ParticleSetUpsOfSuccessiveFramesRestartEachOnceOneFrameAfterItsOwn) {
+    auto stopAt3 = [](EntityAnimCom* com) {
+        auto systems = com->Entity()->CacheTransform()->gameObject()->GetComponentsInChildren<engine::ParticleSystem>();
+        for (auto* system : systems) {
+            system->Stop();
+            system->SetTime(3.0f);
+        }
+        return systems;
+    };
+    EntityAnimCom* first = Make(kParticles);
+    stopAt3(first);
+    engine::Engine::Frame(0.02f);
+    EntityAnimCom* second = Make(kParticles);
+    const auto secondSystems = stopAt3(second);
+    const auto firstSystems = stopAt3(first);
+    engine::Engine::Frame(0.02f);
+    for (auto* system : secondSystems) {
+        EXPECT_TRUE(system->isPlaying());
+        EXPECT_EQ(system->time(), 0.0f);
+    }
+    for (auto* system : firstSystems) {
+        EXPECT_FALSE(system->isPlaying());
+    }
+    // Nothing waits any more: later frames restart nothing.
+    stopAt3(second);
+    engine::Engine::Frame(0.02f);
+    for (auto* system : secondSystems) {
+        EXPECT_FALSE(system->isPlaying());
+    }
+}
+
 TEST_F(EntityAnimComTest, AParticleControllerClearedWithinTheFrameLeavesItsSystemsStoppedAtTheirOwnSpeed) {
     Battle().ChangeTimeScale(3);
     EntityAnimCom* com = Make(kParticles);
