@@ -20,6 +20,11 @@ void ComponentFactory::RegisterCreator(std::string typeName, Creator creator) {
 
 bool ComponentFactory::IsRegistered(std::string_view typeName) { return Creators().contains(typeName); }
 
+const ComponentFactory::Creator* ComponentFactory::Find(std::string_view typeName) {
+    auto found = Creators().find(typeName);
+    return found == Creators().end() ? nullptr : &found->second;
+}
+
 Component* ComponentFactory::Create(GameObject& object, std::string_view typeName) {
     auto found = Creators().find(typeName);
     if (found == Creators().end()) {

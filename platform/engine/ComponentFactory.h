@@ -21,6 +21,9 @@ public:
     // A later registration of the same name replaces the earlier one.
     static void RegisterCreator(std::string typeName, Creator creator);
     static bool IsRegistered(std::string_view typeName);
+    // The creator registered under the name, or null. It stays valid, and a later
+    // registration of the name replaces what it calls.
+    static const Creator* Find(std::string_view typeName);
     // Adds the named component to the object; null, with an error, when unknown.
     static Component* Create(GameObject& object, std::string_view typeName);
 };

@@ -150,4 +150,99 @@ TEST_F(ObjectTemplateTest, BadEntriesAreLoggedAndTheRestIsBuilt) {
     EXPECT_FALSE(error.empty());
 }
 
+TEST_F(ObjectTemplateTest, EveryBuildReportsTheTemplatesFaultsUnderItsCurrentName) {
+    ObjectTemplate* broken = Parse(R"({"name": "Broken", "layer": "UI", "children": [3],
+        "components": [{"kind": "Gauge"}, {"type": "Gauge", "fields": {"speed": "fast"}}]})");
+    for (int build = 1; build <= 2; ++build) {
+        ASSERT_NE(broken->Instantiate(), nullptr);
+        EXPECT_EQ(Logged("ObjectTemplate:Broken: the layer is no number"), build);
+        EXPECT_EQ(Logged("ObjectTemplate:Broken: a child is no object"), build);
+        EXPECT_EQ(Logged("ObjectTemplate:Broken: a component entry names no type"), build);
+        EXPECT_EQ(Logged("ObjectTemplate:Broken Gauge: field 'speed' is no number"), build);
+    }
+    broken->SetName("Renamed");
+    ASSERT_NE(broken->Instantiate(), nullptr);
+    EXPECT_EQ(Logged("Renamed:Broken: the layer is no number"), 1);
+}
+
+TEST_F(ObjectTemplateTest, ComponentTypesFollowTheFactoryAfterTheTemplateIsPrepared) {
+    ObjectTemplate* panel =
+        Parse(R"({"name": "Panel", "components": [{"type": "TemplateTestLate"}, {"type": "TemplateTestSwapped"}]})");
+    engine::ComponentFactory::Register<Plain>("TemplateTestSwapped");
+    GameObject* first = panel->Instantiate();
+    EXPECT_EQ(Logged("no component type named 'TemplateTestLate'"), 1);
+    EXPECT_NE(first->GetComponent<Plain>(), nullptr);
+
+    engine::ComponentFactory::Register<Plain>("TemplateTestLate");
+    engine::ComponentFactory::Register<Gauge>("TemplateTestSwapped");
+    GameObject* second = panel->Instantiate();
+    EXPECT_EQ(Logged("no component type named 'TemplateTestLate'"), 1)
+        << "a type registered after the preparation is made";
+    ASSERT_EQ(second->componentCount(), 3);
+    EXPECT_NE(dynamic_cast<Plain*>(second->GetComponentAtIndex(1)), nullptr);
+    EXPECT_NE(dynamic_cast<Gauge*>(second->GetComponentAtIndex(2)), nullptr) << "a later registration replaces";
+}
+
+TEST_F(ObjectTemplateTest, TwoBuildsGiveIndependentObjectsWithEqualFields) {
+    ObjectTemplate* panel = Parse(R"({"name": "Panel",
+        "components": [{"type": "Gauge", "fields": {"speed": 4.5, "label": "hp", "tint": [1, 0.5, 0, 1],
+                                                    "target": {"object": "Body/Bar"}}}],
+        "children": [{"name": "Body", "children": [{"name": "Bar", "components": [{"type": "Gauge"}]}]}]})");
+    GameObject* first = panel->Instantiate();
+    auto* firstGauge = first->GetComponent<Gauge>();
+    firstGauge->speed = 9;
+    firstGauge->label = "changed";
+    first->transform()->Find("Body")->gameObject()->SetName("Moved");
+
+    GameObject* second = panel->Instantiate();
+    auto* secondGauge = second->GetComponent<Gauge>();
+    ASSERT_NE(secondGauge, firstGauge);
+    EXPECT_EQ(secondGauge->speed, 4.5f);
+    EXPECT_EQ(secondGauge->label, "hp");
+    EXPECT_EQ(secondGauge->tint.g, 0.5f);
+    ASSERT_NE(secondGauge->target, nullptr);
+    EXPECT_EQ(secondGauge->target->transform()->root(), second->transform()) << "references resolve in their own build";
+    EXPECT_EQ(firstGauge->target->transform()->root(), first->transform());
+    EXPECT_NE(second->transform()->Find("Body"), nullptr);
+
+    engine::Object::DestroyImmediate(first);
+    GameObject* copy = ObjectTemplate::Clone(*second, nullptr);
+    ASSERT_NE(copy, nullptr);
+    EXPECT_EQ(copy->name(), "Panel(Clone)");
+    EXPECT_EQ(copy->GetComponent<Gauge>()->speed, 4.5f);
+    EXPECT_EQ(copy->GetComponent<Gauge>()->target->transform()->root(), copy->transform());
+    EXPECT_EQ(Errors(), 0);
+}
+
+TEST_F(ObjectTemplateTest, ATemplateLoadedAnewIsPreparedAnewAndOldCopiesKeepTheirs) {
+    const std::string path = (root / "ui.ab").string();
+    const std::string name = "Assets/CellResources/UI/Panel.prefab";
+    auto writeBundle = [&](std::string_view speed) {
+        engine::BundleWriter writer("ui.ab");
+        writer.AddAsset(
+            engine::AssetKind::ObjectTemplate, name,
+            R"({"name": "Panel", "children": [{"name": "Item", "components": [{"type": "Gauge", "fields": {"speed": )" +
+                std::string(speed) + "}}]}]}");
+        ASSERT_TRUE(writer.WriteFile(path));
+    };
+    writeBundle("2");
+    engine::AssetBundle* bundle = engine::AssetBundle::LoadFromFile(path);
+    ASSERT_NE(bundle, nullptr);
+    GameObject* old = bundle->LoadAsset<ObjectTemplate>(name)->Instantiate();
+    GameObject* oldItem = old->transform()->Find("Item")->gameObject();
+    EXPECT_EQ(oldItem->GetComponent<Gauge>()->speed, 2.0f);
+    bundle->Unload(true);
+
+    writeBundle("3");
+    bundle = engine::AssetBundle::LoadFromFile(path);
+    ASSERT_NE(bundle, nullptr);
+    GameObject* fresh = bundle->LoadAsset<ObjectTemplate>(name)->Instantiate();
+    EXPECT_EQ(fresh->transform()->Find("Item")->gameObject()->GetComponent<Gauge>()->speed, 3.0f);
+
+    GameObject* oldCopy = ObjectTemplate::Clone(*oldItem, nullptr);
+    ASSERT_NE(oldCopy, nullptr) << "a built object keeps its prepared template after its asset is gone";
+    EXPECT_EQ(oldCopy->GetComponent<Gauge>()->speed, 2.0f);
+    EXPECT_EQ(Errors(), 0);
+}
+
 }  // namespace

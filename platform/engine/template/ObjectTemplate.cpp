@@ -22,10 +22,21 @@ ObjectTemplate* ObjectTemplate::FromJson(std::string_view text, std::string& err
     return NewObject<ObjectTemplate>(std::move(root));
 }
 
+void ObjectTemplate::SetName(std::string name) {
+    Object::SetName(std::move(name));
+    m_Prepared.reset();
+}
+
+const std::shared_ptr<const PreparedTemplate>& ObjectTemplate::Prepared() const {
+    if (!m_Prepared)
+        m_Prepared = PreparedTemplate::Prepare(m_Root, name().empty() ? std::string("ObjectTemplate") : name());
+    return m_Prepared;
+}
+
 GameObject* ObjectTemplate::Instantiate(Transform* parent) const {
-    TemplateBuilder builder(name().empty() ? std::string("ObjectTemplate") : name(), &AssetBundle::FindLoadedAsset,
-                            m_Root);
-    return builder.Build(*m_Root, parent, "(Clone)");
+    const std::shared_ptr<const PreparedTemplate>& prepared = Prepared();
+    TemplateBuilder builder(prepared, &AssetBundle::FindLoadedAsset);
+    return builder.Build(prepared->root(), parent, "(Clone)");
 }
 
 GameObject* ObjectTemplate::Clone(const GameObject& original, Transform* parent) {
@@ -34,8 +45,9 @@ GameObject* ObjectTemplate::Clone(const GameObject& original, Transform* parent)
         Debug::LogErrorFormat("{0}: only objects built from a template can be cloned", original.name());
         return nullptr;
     }
-    TemplateBuilder builder(source->where, &AssetBundle::FindLoadedAsset, source->document);
-    return builder.Build(*source->node, parent, "(Clone)");
+    TemplateBuilder builder(std::shared_ptr<const PreparedTemplate>(source, source->document),
+                            &AssetBundle::FindLoadedAsset);
+    return builder.Build(source.get(), parent, "(Clone)");
 }
 
 }  // namespace engine

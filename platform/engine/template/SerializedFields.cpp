@@ -9,39 +9,89 @@
 
 namespace engine {
 
-FieldReader::FieldReader(const nlohmann::json& fields, GameObject& root, std::string where, const AssetResolver& assets)
-    : m_Fields(fields), m_Root(root), m_Where(std::move(where)), m_Assets(assets) {}
+namespace {
 
-const nlohmann::json* FieldReader::Field(std::string_view name) const {
-    auto found = m_Fields.find(name);
-    return found == m_Fields.end() ? nullptr : &*found;
+std::optional<std::string> TextAt(const nlohmann::json& reference, const char* key) {
+    if (!reference.is_object()) return std::nullopt;
+    auto found = reference.find(key);
+    if (found == reference.end() || !found->is_string()) return std::nullopt;
+    return found->get<std::string>();
 }
 
-bool FieldReader::Has(std::string_view name) const { return Field(name) != nullptr; }
+FieldValue::Reference ReferenceOf(const nlohmann::json& value) {
+    return {TextAt(value, "object"), TextAt(value, "asset")};
+}
+
+}  // namespace
+
+FieldValue::FieldValue(std::string fieldName, const nlohmann::json& value)
+    : name(std::move(fieldName)),
+      isBoolean(value.is_boolean()),
+      isInteger(value.is_number_integer()),
+      isNumber(value.is_number()),
+      isString(value.is_string()),
+      isArray(value.is_array()),
+      reference(ReferenceOf(value)) {
+    if (isBoolean) boolean = value.get<bool>();
+    if (isInteger) integer = value.get<int64_t>();
+    if (isNumber) number = value.get<double>();
+    if (isString) text = value.get<std::string>();
+    if (!isArray) return;
+    bool allNumbers = value.size() <= std::size(numbers);
+    for (size_t i = 0; allNumbers && i < value.size(); ++i) allNumbers = value[i].is_number();
+    if (allNumbers) {
+        numberCount = static_cast<uint8_t>(value.size());
+        for (size_t i = 0; i < value.size(); ++i) numbers[i] = value[i].get<float>();
+    }
+    elements.reserve(value.size());
+    for (const nlohmann::json& element : value) elements.push_back(ReferenceOf(element));
+}
+
+FieldSet::FieldSet(const nlohmann::json& fields) : m_Json(&fields) {
+    m_Fields.reserve(fields.size());
+    for (auto field = fields.begin(); field != fields.end(); ++field) m_Fields.emplace_back(field.key(), field.value());
+}
+
+const FieldValue* FieldSet::Find(std::string_view name) const {
+    for (const FieldValue& field : m_Fields) {
+        if (field.name == name) return &field;
+    }
+    return nullptr;
+}
+
+FieldReader::FieldReader(const FieldSet& fields, GameObject& root, const std::string& where,
+                         const AssetResolver& assets)
+    : m_Fields(fields), m_Root(root), m_Where(where), m_Assets(assets) {}
+
+bool FieldReader::Has(std::string_view name) const { return m_Fields.Find(name) != nullptr; }
+
+void FieldReader::LogMisread(std::string_view where, std::string_view name, std::string_view expected) {
+    Debug::LogErrorFormat("{0}: field '{1}' is no {2}; it keeps its value", where, name, expected);
+}
 
 void FieldReader::Misread(std::string_view name, std::string_view expected) const {
-    Debug::LogErrorFormat("{0}: field '{1}' is no {2}; it keeps its value", m_Where, name, expected);
+    LogMisread(m_Where, name, expected);
 }
 
 bool FieldReader::Read(std::string_view name, bool& value) const {
-    const nlohmann::json* field = Field(name);
+    const FieldValue* field = m_Fields.Find(name);
     if (field == nullptr) return false;
-    if (!field->is_boolean()) {
+    if (!field->isBoolean) {
         Misread(name, "boolean");
         return false;
     }
-    value = field->get<bool>();
+    value = field->boolean;
     return true;
 }
 
 bool FieldReader::Read(std::string_view name, int64_t& value) const {
-    const nlohmann::json* field = Field(name);
+    const FieldValue* field = m_Fields.Find(name);
     if (field == nullptr) return false;
-    if (!field->is_number_integer()) {
+    if (!field->isInteger) {
         Misread(name, "integer");
         return false;
     }
-    value = field->get<int64_t>();
+    value = field->integer;
     return true;
 }
 
@@ -57,13 +107,13 @@ bool FieldReader::Read(std::string_view name, int32_t& value) const {
 }
 
 bool FieldReader::Read(std::string_view name, double& value) const {
-    const nlohmann::json* field = Field(name);
+    const FieldValue* field = m_Fields.Find(name);
     if (field == nullptr) return false;
-    if (!field->is_number()) {
+    if (!field->isNumber) {
         Misread(name, "number");
         return false;
     }
-    value = field->get<double>();
+    value = field->number;
     return true;
 }
 
@@ -75,27 +125,25 @@ bool FieldReader::Read(std::string_view name, float& value) const {
 }
 
 bool FieldReader::Read(std::string_view name, std::string& value) const {
-    const nlohmann::json* field = Field(name);
+    const FieldValue* field = m_Fields.Find(name);
     if (field == nullptr) return false;
-    if (!field->is_string()) {
+    if (!field->isString) {
         Misread(name, "text");
         return false;
     }
-    value = field->get<std::string>();
+    value = field->text;
     return true;
 }
 
 template <size_t N>
 bool FieldReader::ReadNumbers(std::string_view name, float (&out)[N], std::string_view expected) const {
-    const nlohmann::json* field = Field(name);
+    const FieldValue* field = m_Fields.Find(name);
     if (field == nullptr) return false;
-    bool ok = field->is_array() && field->size() == N;
-    for (size_t i = 0; ok && i < N; ++i) ok = (*field)[i].is_number();
-    if (!ok) {
+    if (field->numberCount != N) {
         Misread(name, expected);
         return false;
     }
-    for (size_t i = 0; i < N; ++i) out[i] = (*field)[i].get<float>();
+    for (size_t i = 0; i < N; ++i) out[i] = field->numbers[i];
     return true;
 }
 
@@ -135,48 +183,49 @@ bool FieldReader::Read(std::string_view name, Quaternion& value) const {
 }
 
 GameObject* FieldReader::ObjectField(std::string_view name) const {
-    const nlohmann::json* field = Field(name);
-    return field == nullptr ? nullptr : ResolveObject(*field, name);
+    const FieldValue* field = m_Fields.Find(name);
+    return field == nullptr ? nullptr : ResolveObject(field->reference, name);
 }
 
 Object* FieldReader::AssetField(std::string_view name, const std::type_info& type) const {
-    const nlohmann::json* field = Field(name);
-    return field == nullptr ? nullptr : ResolveAsset(*field, name, type);
+    const FieldValue* field = m_Fields.Find(name);
+    return field == nullptr ? nullptr : ResolveAsset(field->reference, name, type);
 }
 
 std::vector<GameObject*> FieldReader::ObjectListField(std::string_view name) const {
     std::vector<GameObject*> objects;
-    if (const nlohmann::json* field = ListField(name)) {
-        for (const nlohmann::json& element : *field) objects.push_back(ResolveObject(element, name));
+    if (const FieldValue* field = ListField(name)) {
+        for (const FieldValue::Reference& element : field->elements) objects.push_back(ResolveObject(element, name));
     }
     return objects;
 }
 
 std::vector<Object*> FieldReader::AssetListField(std::string_view name, const std::type_info& type) const {
     std::vector<Object*> assets;
-    if (const nlohmann::json* field = ListField(name)) {
-        for (const nlohmann::json& element : *field) assets.push_back(ResolveAsset(element, name, type));
+    if (const FieldValue* field = ListField(name)) {
+        for (const FieldValue::Reference& element : field->elements) {
+            assets.push_back(ResolveAsset(element, name, type));
+        }
     }
     return assets;
 }
 
-const nlohmann::json* FieldReader::ListField(std::string_view name) const {
-    const nlohmann::json* field = Field(name);
-    if (field != nullptr && !field->is_array()) {
+const FieldValue* FieldReader::ListField(std::string_view name) const {
+    const FieldValue* field = m_Fields.Find(name);
+    if (field != nullptr && !field->isArray) {
         Misread(name, "array of references");
         return nullptr;
     }
     return field;
 }
 
-GameObject* FieldReader::ResolveObject(const nlohmann::json& reference, std::string_view name) const {
-    if (!reference.is_object() || !reference.value("object", nlohmann::json()).is_string()) {
+GameObject* FieldReader::ResolveObject(const FieldValue::Reference& reference, std::string_view name) const {
+    if (!reference.object) {
         Misread(name, "reference {\"object\": path}");
         return nullptr;
     }
-    const std::string path = reference["object"].get<std::string>();
-    if (path.empty()) return &m_Root;
-    Transform* found = m_Root.transform()->Find(path);
+    if (reference.object->empty()) return &m_Root;
+    Transform* found = m_Root.transform()->Find(*reference.object);
     if (found == nullptr) {
         Misread(name, "path of an object of this instance");
         return nullptr;
@@ -184,13 +233,13 @@ GameObject* FieldReader::ResolveObject(const nlohmann::json& reference, std::str
     return found->gameObject();
 }
 
-Object* FieldReader::ResolveAsset(const nlohmann::json& reference, std::string_view name,
+Object* FieldReader::ResolveAsset(const FieldValue::Reference& reference, std::string_view name,
                                   const std::type_info& type) const {
-    if (!reference.is_object() || !reference.value("asset", nlohmann::json()).is_string()) {
+    if (!reference.asset) {
         Misread(name, "reference {\"asset\": name}");
         return nullptr;
     }
-    Object* asset = m_Assets ? m_Assets(reference["asset"].get<std::string>(), type) : nullptr;
+    Object* asset = m_Assets ? m_Assets(*reference.asset, type) : nullptr;
     if (asset == nullptr) Misread(name, "asset that a loaded bundle holds");
     return asset;
 }

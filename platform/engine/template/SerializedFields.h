@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <functional>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <type_traits>
@@ -21,6 +22,50 @@ namespace engine {
 class GameObject;
 class Object;
 
+// One serialised field of a template, decoded once in every form a component may ask
+// for it (the component's type says which), so a build reads no JSON.
+struct FieldValue {
+    // What {"object": path} and {"asset": name} give; either may be missing.
+    struct Reference {
+        std::optional<std::string> object;
+        std::optional<std::string> asset;
+    };
+    // The count when the value is no array of at most four numbers.
+    static constexpr uint8_t kNoNumbers = 0xFF;
+
+    FieldValue(std::string fieldName, const nlohmann::json& value);
+
+    std::string name;
+    bool isBoolean = false;
+    bool isInteger = false;
+    bool isNumber = false;
+    bool isString = false;
+    bool isArray = false;
+    bool boolean = false;
+    int64_t integer = 0;
+    double number = 0;
+    std::string text;
+    uint8_t numberCount = kNoNumbers;
+    float numbers[4] = {};
+    Reference reference;
+    std::vector<Reference> elements;
+};
+
+// The serialised fields of one component (a JSON object), decoded when its template is
+// prepared. The JSON stays readable for components with fields of their own kinds; the
+// caller keeps it alive as long as the set.
+class FieldSet {
+public:
+    explicit FieldSet(const nlohmann::json& fields);
+
+    const FieldValue* Find(std::string_view name) const;
+    const nlohmann::json& json() const { return *m_Json; }
+
+private:
+    const nlohmann::json* m_Json;
+    std::vector<FieldValue> m_Fields;
+};
+
 // The serialised fields of one component in an object template, as the component
 // reads them after the whole instance is built. Values are JSON: numbers, booleans,
 // texts, arrays of 2 to 4 numbers for vectors and colours (a rotation is its Euler
@@ -31,7 +76,8 @@ class FieldReader {
 public:
     using AssetResolver = std::function<Object*(const std::string& assetName, const std::type_info& type)>;
 
-    FieldReader(const nlohmann::json& fields, GameObject& root, std::string where, const AssetResolver& assets);
+    // `where` names the component in error texts; the reader keeps references to all four.
+    FieldReader(const FieldSet& fields, GameObject& root, const std::string& where, const AssetResolver& assets);
 
     bool Has(std::string_view name) const;
 
@@ -82,21 +128,24 @@ public:
     }
     std::vector<Object*> AssetListField(std::string_view name, const std::type_info& type) const;
 
+    // The error text of a field of the wrong form, for `where`.
+    static void LogMisread(std::string_view where, std::string_view name, std::string_view expected);
+
     // The fields object itself, for components with fields of their own kinds.
-    const nlohmann::json& json() const { return m_Fields; }
+    const nlohmann::json& json() const { return m_Fields.json(); }
 
 private:
-    const nlohmann::json* Field(std::string_view name) const;
-    const nlohmann::json* ListField(std::string_view name) const;
-    GameObject* ResolveObject(const nlohmann::json& reference, std::string_view name) const;
-    Object* ResolveAsset(const nlohmann::json& reference, std::string_view name, const std::type_info& type) const;
+    const FieldValue* ListField(std::string_view name) const;
+    GameObject* ResolveObject(const FieldValue::Reference& reference, std::string_view name) const;
+    Object* ResolveAsset(const FieldValue::Reference& reference, std::string_view name,
+                         const std::type_info& type) const;
     void Misread(std::string_view name, std::string_view expected) const;
     template <size_t N>
     bool ReadNumbers(std::string_view name, float (&out)[N], std::string_view expected) const;
 
-    const nlohmann::json& m_Fields;
+    const FieldSet& m_Fields;
     GameObject& m_Root;
-    std::string m_Where;
+    const std::string& m_Where;
     const AssetResolver& m_Assets;
 };
 

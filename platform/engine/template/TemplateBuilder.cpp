@@ -1,127 +1,96 @@
 #include "platform/engine/template/TemplateBuilder.h"
 
-#include <nlohmann/json.hpp>
-
 #include "platform/engine/ComponentFactory.h"
 #include "platform/engine/Debug.h"
 #include "platform/engine/RectTransform.h"
 
 namespace engine {
-namespace {
 
-const nlohmann::json& Section(const nlohmann::json& node, const char* key, nlohmann::json::value_t type) {
-    static const nlohmann::json none;
-    auto found = node.find(key);
-    return found != node.end() && found->type() == type ? *found : none;
-}
+TemplateBuilder::TemplateBuilder(std::shared_ptr<const PreparedTemplate> document, FieldReader::AssetResolver assets)
+    : m_Document(std::move(document)), m_Assets(std::move(assets)) {}
 
-std::string NameOf(const nlohmann::json& node) {
-    auto found = node.find("name");
-    return found != node.end() && found->is_string() ? found->get<std::string>() : std::string("GameObject");
-}
-
-bool ActiveFlagOf(const nlohmann::json& node) {
-    auto found = node.find("active");
-    return found == node.end() || !found->is_boolean() || found->get<bool>();
-}
-
-}  // namespace
-
-TemplateBuilder::TemplateBuilder(std::string where, FieldReader::AssetResolver assets,
-                                 std::shared_ptr<const nlohmann::json> document)
-    : m_Where(std::move(where)), m_Assets(std::move(assets)), m_Document(std::move(document)) {}
-
-GameObject* TemplateBuilder::Build(const nlohmann::json& node, Transform* parent, std::string_view rootNameSuffix) {
-    if (!node.is_object()) {
-        Debug::LogErrorFormat("{0}: an object template is a JSON object", m_Where);
+GameObject* TemplateBuilder::Build(const TemplateSource* node, Transform* parent, std::string_view rootNameSuffix) {
+    if (node == nullptr) {
+        Debug::LogErrorFormat("{0}: an object template is a JSON object", m_Document->where());
         return nullptr;
     }
     m_Pending.clear();
-    GameObject* root = BuildObject(node, parent, "");
+    GameObject* root = BuildObject(*node, parent, true);
     if (!rootNameSuffix.empty()) root->SetName(root->name() + std::string(rootNameSuffix));
     for (const PendingFields& pending : m_Pending) {
         auto* reader = dynamic_cast<ISerializedFields*>(pending.component);
         if (reader == nullptr) {
-            Debug::LogErrorFormat("{0}: the component takes no serialised fields", pending.where);
+            Debug::LogErrorFormat("{0}: the component takes no serialised fields", pending.entry->where);
             continue;
         }
-        reader->ReadFields(FieldReader(*pending.fields, *root, pending.where, m_Assets));
+        reader->ReadFields(FieldReader(*pending.entry->fields, *root, pending.entry->where, m_Assets));
     }
     m_Pending.clear();
-    root->SetActive(ActiveFlagOf(node));
+    root->SetActive(node->active);
     return root;
 }
 
-GameObject* TemplateBuilder::BuildObject(const nlohmann::json& node, Transform* parent, const std::string& path) {
-    const std::string name = NameOf(node);
-    const bool isRect = node.contains("rectTransform");
-    GameObject* object = isRect ? GameObject::Create<RectTransform>(name) : GameObject::Create(name);
-    object->SetActive(false);  // nothing of the instance wakes before the root is done
+GameObject* TemplateBuilder::BuildObject(const TemplateSource& node, Transform* parent, bool isRoot) {
+    GameObject* object = node.isRect ? GameObject::Create<RectTransform>(node.name) : GameObject::Create(node.name);
+    // Nothing of the instance wakes before the root is done: the root is made inactive
+    // first and everything else is placed under it, taking its own flag there.
+    if (isRoot) object->SetActive(false);
     if (parent != nullptr) object->transform()->SetParent(parent, false);
-    const std::string where = m_Where + ":" + (path.empty() ? name : path);
-    if (m_Document) object->SetTemplateSource(std::make_shared<TemplateSource>(TemplateSource{m_Document, &node, where}));
+    if (!isRoot && !node.active) object->SetActive(false);
+    object->SetTemplateSource(std::shared_ptr<const TemplateSource>(m_Document, &node));
 
-    if (const auto& tag = Section(node, "tag", nlohmann::json::value_t::string); tag.is_string()) {
-        object->SetTag(tag.get<std::string>());
+    if (node.tag) object->SetTag(*node.tag);
+    if (node.layer) {
+        object->SetLayer(*node.layer);
+    } else if (node.layerIsNoNumber) {
+        Debug::LogErrorFormat("{0}: the layer is no number", node.where);
     }
-    if (node.contains("layer")) {
-        if (node["layer"].is_number_integer()) {
-            object->SetLayer(node["layer"].get<int32_t>());
-        } else {
-            Debug::LogErrorFormat("{0}: the layer is no number", where);
-        }
-    }
-    ApplyTransform(node, *object, where);
+    ApplyTransform(node, *object);
 
-    for (const auto& child : Section(node, "children", nlohmann::json::value_t::array)) {
-        if (!child.is_object()) {
-            Debug::LogErrorFormat("{0}: a child is no object", where);
+    for (const std::unique_ptr<TemplateSource>& child : node.children) {
+        if (child == nullptr) {
+            Debug::LogErrorFormat("{0}: a child is no object", node.where);
             continue;
         }
-        const std::string childPath = path.empty() ? NameOf(child) : path + "/" + NameOf(child);
-        BuildObject(child, object->transform(), childPath)->SetActive(ActiveFlagOf(child));
+        BuildObject(*child, object->transform(), false);
     }
 
-    for (const auto& entry : Section(node, "components", nlohmann::json::value_t::array)) {
-        if (!entry.is_object() || !entry.value("type", nlohmann::json()).is_string()) {
-            Debug::LogErrorFormat("{0}: a component entry names no type", where);
+    for (const TemplateComponent& entry : node.components) {
+        if (!entry.namesType) {
+            Debug::LogErrorFormat("{0}: a component entry names no type", node.where);
             continue;
         }
-        const std::string type = entry["type"].get<std::string>();
-        Component* component = ComponentFactory::Create(*object, type);
+        Component* component =
+            entry.creator != nullptr ? (*entry.creator)(*object) : ComponentFactory::Create(*object, entry.type);
         if (component == nullptr) continue;
-        if (auto* behaviour = component->AsBehaviour(); behaviour != nullptr && entry.contains("enabled")) {
-            behaviour->SetEnabled(!entry["enabled"].is_boolean() || entry["enabled"].get<bool>());
+        if (auto* behaviour = component->AsBehaviour(); behaviour != nullptr && entry.enabled) {
+            behaviour->SetEnabled(*entry.enabled);
         }
-        if (const auto& fields = Section(entry, "fields", nlohmann::json::value_t::object); fields.is_object()) {
-            m_Pending.push_back({component, &fields, where + " " + type});
-        }
+        if (entry.fields) m_Pending.push_back({component, &entry});
     }
     return object;
 }
 
-void TemplateBuilder::ApplyTransform(const nlohmann::json& node, GameObject& object, const std::string& where) {
-    const bool isRect = node.contains("rectTransform");
-    const nlohmann::json& values =
-        Section(node, isRect ? "rectTransform" : "transform", nlohmann::json::value_t::object);
-    if (values.is_null()) return;
-    FieldReader reader(values, object, where + (isRect ? " rectTransform" : " transform"), m_Assets);
+void TemplateBuilder::ApplyTransform(const TemplateSource& node, GameObject& object) {
+    using Setter = TransformStep::Setter;
     Transform& transform = *object.transform();
-    Vector3 v3;
-    Quaternion rotation;
-    if (reader.Read("rotation", rotation)) transform.SetLocalRotation(rotation);
-    if (reader.Read("scale", v3)) transform.SetLocalScale(v3);
-    if (!isRect) {
-        if (reader.Read("position", v3)) transform.SetLocalPosition(v3);
-        return;
+    for (const TransformStep& step : node.transform) {
+        if (step.misread) {
+            FieldReader::LogMisread(node.transformWhere, step.field, step.expected);
+            continue;
+        }
+        const Vector2 xy(step.value.x, step.value.y);
+        switch (step.setter) {
+            case Setter::Rotation: transform.SetLocalRotation(step.rotation); break;
+            case Setter::Scale: transform.SetLocalScale(step.value); break;
+            case Setter::Position: transform.SetLocalPosition(step.value); break;
+            case Setter::AnchorMin: static_cast<RectTransform&>(transform).SetAnchorMin(xy); break;
+            case Setter::AnchorMax: static_cast<RectTransform&>(transform).SetAnchorMax(xy); break;
+            case Setter::Pivot: static_cast<RectTransform&>(transform).SetPivot(xy); break;
+            case Setter::SizeDelta: static_cast<RectTransform&>(transform).SetSizeDelta(xy); break;
+            case Setter::AnchoredPosition: static_cast<RectTransform&>(transform).SetAnchoredPosition(xy); break;
+        }
     }
-    auto& rect = static_cast<RectTransform&>(transform);
-    Vector2 v2;
-    if (reader.Read("anchorMin", v2)) rect.SetAnchorMin(v2);
-    if (reader.Read("anchorMax", v2)) rect.SetAnchorMax(v2);
-    if (reader.Read("pivot", v2)) rect.SetPivot(v2);
-    if (reader.Read("sizeDelta", v2)) rect.SetSizeDelta(v2);
-    if (reader.Read("anchoredPosition", v2)) rect.SetAnchoredPosition(v2);
 }
 
 }  // namespace engine
