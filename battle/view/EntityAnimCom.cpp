@@ -10,7 +10,6 @@
 #include "battle/view/EntityPictureAnimCtrl.h"
 #include "battle/view/EntitySpineAnimCtrl.h"
 #include "core/log/Log.h"
-#include "core/pool/ObjectPoolManager.h"
 #include "platform/engine/ExactCast.h"
 #include "platform/hotfix/PatchRegistry.h"
 
@@ -25,20 +24,35 @@ constexpr int32_t kParticleSystem = static_cast<int32_t>(EAssetResourceType::Par
 constexpr int32_t kSkeleton = 4;
 constexpr int32_t kLineRender = static_cast<int32_t>(EAssetResourceType::LineRender);
 
-BrennoAsset::ObjectPoolManager& Pools() { return BrennoAsset::ObjectPoolManager::Instance(); }
-
-IEntityAnimCtrl* SpawnCtrl(int32_t resourceType) {
-    switch (resourceType) {
-        case kPicture: return Pools().SpawnClass<EntityPictureAnimCtrl>();
-        case kAnimator: return Pools().SpawnClass<EntityAnimatorAnimCtrl>();
-        case kParticleSystem:
-        case kLineRender: return Pools().SpawnClass<EntityParticleSystemCtrl>();
-        case kSkeleton: return Pools().SpawnClass<EntitySpineAnimCtrl>();
-        default: return nullptr;
+// The kept controller when it is a T, else a new T (the kept one is deleted).
+template <class T>
+IEntityAnimCtrl* Reuse(IEntityAnimCtrl*& spare) {
+    IEntityAnimCtrl* ctrl = spare;
+    spare = nullptr;
+    if (engine::ExactCast<T>(ctrl) != nullptr) {
+        return ctrl;
     }
+    delete ctrl;
+    return new T();
 }
 
 }  // namespace
+
+EntityAnimCom::~EntityAnimCom() {
+    delete m_EntityAnimCtrl;
+    delete m_SpareCtrl;
+}
+
+IEntityAnimCtrl* EntityAnimCom::TakeCtrl(int32_t resourceType) {
+    switch (resourceType) {
+        case kPicture: return Reuse<EntityPictureAnimCtrl>(m_SpareCtrl);
+        case kAnimator: return Reuse<EntityAnimatorAnimCtrl>(m_SpareCtrl);
+        case kParticleSystem:
+        case kLineRender: return Reuse<EntityParticleSystemCtrl>(m_SpareCtrl);
+        case kSkeleton: return Reuse<EntitySpineAnimCtrl>(m_SpareCtrl);
+        default: return nullptr;
+    }
+}
 
 int32_t EntityAnimCom::ResourceType() const {
     return m_Entity != nullptr && m_Entity->AssetConfig() ? m_Entity->AssetConfig()->iResourceType : -1;
@@ -48,7 +62,7 @@ void EntityAnimCom::OnEntityLoaded() {
     HOTFIX_HOOK(Method::OnEntityLoaded, void, this);
     EntityComBase::OnEntityLoaded();
     const int32_t resourceType = ResourceType();
-    m_EntityAnimCtrl = SpawnCtrl(resourceType);
+    m_EntityAnimCtrl = TakeCtrl(resourceType);
     if (m_EntityAnimCtrl == nullptr) {
         Log::err(fmt::format("未处理的资源类型! AssetConfig.iConfigID {0}  iResourceType {1}",
                              m_Entity->AssetConfig() ? m_Entity->AssetConfig()->iConfigID : 0, resourceType));
@@ -70,9 +84,12 @@ void EntityAnimCom::Clear() {
     EntityComBase::Clear();
     m_IsPauseAnim = false;
     if (m_EntityAnimCtrl != nullptr) {
+        // Cleared where the class pool cleared it, and kept.
         IEntityAnimCtrl* ctrl = m_EntityAnimCtrl;
         m_EntityAnimCtrl = nullptr;
-        Pools().DespawnClass(ctrl);
+        ctrl->Clear();
+        delete m_SpareCtrl;
+        m_SpareCtrl = ctrl;
     }
 }
 

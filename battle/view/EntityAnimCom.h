@@ -3,7 +3,8 @@
 // The animation component of every view entity: when the entity's object is loaded it
 // makes the controller of the asset's resource type (animator, particles, sprites,
 // skeleton), passes updates, pause requests, plays and hit flashes to it, and remembers
-// a pause asked for before the object arrived.
+// a pause asked for before the object arrived. It owns its controller; a cleared one is
+// kept for the next life, which takes it back when it needs the same class.
 
 #include <cstdint>
 #include <string>
@@ -16,6 +17,11 @@ class IEntityAnimCtrl;
 
 class EntityAnimCom final : public EntityComBase {
 public:
+    EntityAnimCom() = default;
+    EntityAnimCom(const EntityAnimCom&) = delete;
+    EntityAnimCom& operator=(const EntityAnimCom&) = delete;
+    ~EntityAnimCom() override;
+
     void OnEntityLoaded() override;
     void Update(int32_t detalTime) override;
     void Clear() override;
@@ -38,7 +44,12 @@ private:
     void LogTypeError() const;
     bool CanPlay(const std::string& aniName) const;
 
+    // The controller for the resource type: the kept one when it is of that class.
+    IEntityAnimCtrl* TakeCtrl(int32_t resourceType);
+
     IEntityAnimCtrl* m_EntityAnimCtrl = nullptr;
+    // The controller of the last life, cleared, or null.
+    IEntityAnimCtrl* m_SpareCtrl = nullptr;
     bool m_IsPauseAnim = false;
 };
 

@@ -24,18 +24,20 @@ const std::string& AssetPath(const CSV::CSVAssetConfig& row) {
     return row.sPath ? *row.sPath : none;
 }
 
-// Gives a container back and forgets it.
-template <class Container>
-void GiveBack(Container*& container) {
-    if (container != nullptr) {
-        Pools().DespawnClass(container);
-        container = nullptr;
-    }
-}
-
 }  // namespace
 
-EntityBase::~EntityBase() = default;
+EntityBase::EntityBase() = default;
+
+// Only the class pool's release and the global reset delete entities, and only parked
+// ones: their components are all spares then.
+EntityBase::~EntityBase() {
+    for (EntityComBase* com : m_EntityComStore.List()) {
+        delete com;
+    }
+    for (EntityComBase* com : m_SpareComs) {
+        delete com;
+    }
+}
 
 void EntityBase::InitEnity(EFactionType factionType, uint32_t entitySrl, int32_t assetId) {
     HOTFIX_HOOK(Method::InitEnity, void, this, factionType, entitySrl, assetId);
@@ -45,10 +47,10 @@ void EntityBase::InitEnity(EFactionType factionType, uint32_t entitySrl, int32_t
     if (m_BattleEntityState == EBattleEntityState::WaitingRecycle) {
         m_BattleEntityState = EBattleEntityState::None;
     }
-    m_ChildEntitys = Pools().SpawnClass<ListRecycle<EntityBase*>>();
-    m_WaitingTasksList = Pools().SpawnClass<ListRecycle<WaitingTaskBase*>>();
-    m_EntityComList = Pools().SpawnClass<ListRecycle<EntityComBase*>>();
-    m_EntityComDict = Pools().SpawnClass<TypeDictionaryRecycle<EntityComBase*>>();
+    m_ChildEntitys = &m_ChildEntitysStore;
+    m_WaitingTasksList = &m_WaitingTasksStore;
+    m_EntityComList = &m_EntityComStore;
+    m_EntityComDict = &m_EntityComDictStore;
     ChangeAssetID(assetId);
     if (assetId <= 0) {
         return;
@@ -302,18 +304,35 @@ void EntityBase::ClearWaitingTasksList() {
         (*m_WaitingTasksList)[i]->RecycleSelf();
     }
     m_WaitingTasksList->Clear();
-    GiveBack(m_WaitingTasksList);
+    m_WaitingTasksList = nullptr;
 }
 
 void EntityBase::ClearEntityComDict() {
-    if (m_EntityComList != nullptr) {
-        for (int32_t i = 0; i < m_EntityComList->Count(); ++i) {
-            Pools().DespawnClass((*m_EntityComList)[i]);
-        }
-        m_EntityComList->Clear();
+    if (m_EntityComList == nullptr) {
+        return;
     }
-    GiveBack(m_EntityComList);
-    GiveBack(m_EntityComDict);
+    // Each component is cleared where the class pool cleared it, in the order added; it
+    // stays with the entity for the next life.
+    for (int32_t i = 0; i < m_EntityComList->Count(); ++i) {
+        (*m_EntityComList)[i]->Clear();
+    }
+    const std::vector<EntityComBase*>& cleared = m_EntityComList->List();
+    m_SpareComs.insert(m_SpareComs.end(), cleared.begin(), cleared.end());
+    m_EntityComList->Clear();
+    m_EntityComDict->Clear();
+    m_EntityComList = nullptr;
+    m_EntityComDict = nullptr;
+}
+
+EntityComBase* EntityBase::TakeSpareCom(const std::type_info& type) {
+    for (auto at = m_SpareComs.begin(); at != m_SpareComs.end(); ++at) {
+        if (typeid(**at) == type) {
+            EntityComBase* com = *at;
+            m_SpareComs.erase(at);
+            return com;
+        }
+    }
+    return nullptr;
 }
 
 void EntityBase::ClearAllChildEntity() {
@@ -327,7 +346,6 @@ void EntityBase::ClearAllChildEntity() {
         (*children)[i]->RecycleSelf();
     }
     children->Clear();
-    Pools().DespawnClass(children);
 }
 
 void EntityBase::DisposeEntity() {

@@ -13,9 +13,15 @@
 // handle. ParentEntity and the children are borrowed: each is registered on its own. The
 // life token lets a waiting task or a child tell whether an entity it names still exists
 // (the class pool deletes idle instances).
+//
+// The four containers are the entity's own storage, present from InitEnity to Clear and
+// absent outside; the components of a life are cleared with the entity and kept, so the
+// next life takes back those of the classes it asks for again. Neither goes through a
+// class pool: a pooled entity already keeps their room from one life to the next.
 
 #include <cstdint>
 #include <memory>
+#include <typeinfo>
 #include <vector>
 
 #include "battle/core/EFactionType.h"
@@ -44,7 +50,7 @@ public:
     // The serial of a cleared entity, which no recorded serial equals.
     static constexpr uint32_t kClearedSrl = 4294967295u;
 
-    EntityBase() = default;
+    EntityBase();
     EntityBase(const EntityBase&) = delete;
     EntityBase& operator=(const EntityBase&) = delete;
     ~EntityBase() override;
@@ -145,6 +151,9 @@ private:
     void DisposeEntity();
     void RaisePositionChanged(engine::Vector2 pos);
     static void ReportDuplicateCom(const char* typeName);
+    // A cleared component of exactly `type` from an earlier life, taken out of the
+    // spares, or null.
+    EntityComBase* TakeSpareCom(const std::type_info& type);
 
     static constexpr engine::Vector2 kStartPosition{9999.0f, 9999.0f};
 
@@ -162,10 +171,18 @@ private:
     engine::Vector3 m_LocalScale = engine::Vector3::one();
     std::vector<PositionHandler> m_PositionChanged;
     BrennoAsset::AsssetHandler* m_AssetHandler = nullptr;
+    // The containers: each points at its store below while present, and is null while
+    // absent.
     ListRecycle<EntityBase*>* m_ChildEntitys = nullptr;
     ListRecycle<WaitingTaskBase*>* m_WaitingTasksList = nullptr;
     ListRecycle<EntityComBase*>* m_EntityComList = nullptr;
     TypeDictionaryRecycle<EntityComBase*>* m_EntityComDict = nullptr;
+    ListRecycle<EntityBase*> m_ChildEntitysStore;
+    ListRecycle<WaitingTaskBase*> m_WaitingTasksStore;
+    ListRecycle<EntityComBase*> m_EntityComStore;
+    TypeDictionaryRecycle<EntityComBase*> m_EntityComDictStore;
+    // Cleared components of earlier lives, owned like the live ones.
+    std::vector<EntityComBase*> m_SpareComs;
     std::shared_ptr<const void> m_Life = std::make_shared<char>();
 };
 
@@ -179,7 +196,10 @@ T* EntityBase::AddEntityCom() {
         ReportDuplicateCom(typeid(T).name());
         return static_cast<T*>(existing);
     }
-    T* com = BrennoAsset::ObjectPoolManager::Instance().SpawnClass<T>();
+    T* com = static_cast<T*>(TakeSpareCom(typeid(T)));
+    if (com == nullptr) {
+        com = new T();
+    }
     com->Init(this);
     if (IsLoaded()) {
         com->OnEntityLoaded();

@@ -2,7 +2,7 @@
 
 // How an entity's asset animates (animator, particles, sprites or a skeleton): chosen
 // by the asset's resource type when the entity's object is loaded, owned by the
-// entity's animation component, taken from and given back to the class pool.
+// entity's animation component, which keeps it cleared for its next life.
 
 #include "battle/core/IUpdate.h"
 #include "core/boot/IClear.h"

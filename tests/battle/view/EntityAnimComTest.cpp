@@ -300,6 +300,38 @@ TEST_F(EntityAnimComTest, AParticleControllerClearedWithinTheFrameLeavesItsSyste
     EXPECT_EQ(systems[1]->simulationSpeed(), 0.5f);
 }
 
+// The entity and its component come back from the class pool with the controller of the
+// last life: each life must get the controller of its own asset, set up as new.
+TEST_F(EntityAnimComTest, AnEntityTakenAgainGetsTheControllerOfItsNewAssetSetUpAsNew) {
+    auto giveBack = [this](EntityAnimCom* com) {
+        EntityBase* entity = com->Entity();
+        std::erase(entities, entity);
+        Pools().DespawnClass(entity);
+    };
+    EntityAnimCom* particles = Make(kParticles);
+    giveBack(particles);
+    EntityAnimCom* animated = Make(kAnimator);
+    ASSERT_NE(dynamic_cast<EntityAnimatorAnimCtrl*>(animated->AnimCtrl()), nullptr);
+    animated->ShowHitEffectAnim();
+    giveBack(animated);
+    Battle().ChangeTimeScale(2);
+    for (int life = 0; life < 2; ++life) {
+        EntityAnimCom* com = Make(kParticles);
+        ASSERT_NE(dynamic_cast<EntityParticleSystemCtrl*>(com->AnimCtrl()), nullptr) << life;
+        auto systems = com->Entity()->CacheTransform()->gameObject()->GetComponentsInChildren<engine::ParticleSystem>();
+        ASSERT_EQ(systems.size(), 2u);
+        EXPECT_EQ(systems[1]->simulationSpeed(), 1.0f) << life;
+        systems[0]->Stop();
+        engine::Engine::Frame(0.02f);
+        EXPECT_TRUE(systems[0]->isPlaying()) << life;
+        Battle().ChangeTimeScale(3);
+        EXPECT_EQ(systems[1]->simulationSpeed(), 2.0f) << life;
+        giveBack(com);
+        Battle().ChangeTimeScale(2);
+        EXPECT_EQ(systems[1]->simulationSpeed(), 0.5f) << "a kept controller hears no speed change";
+    }
+}
+
 TEST_F(EntityAnimComTest, AnUnknownResourceTypeIsLoggedAndLeavesNoController) {
     EntityAnimCom* com = Make(kOdd);
     EXPECT_EQ(com->AnimCtrl(), nullptr);

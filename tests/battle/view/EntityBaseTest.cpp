@@ -8,6 +8,7 @@
 #include <gtest/gtest.h>
 
 #include "battle/view/EntityBase.h"
+#include "battle/view/EntityComBase.h"
 #include "battle/view/WaitingTasks.h"
 #include "platform/engine/Transform.h"
 #include "tests/battle/geometry/LogContains.h"
@@ -31,6 +32,42 @@ public:
     }
     int loaded = 0;
     int parented = 0;
+};
+
+// Writes what it is told, and its own state, into a shared journal.
+class JournalCom : public EntityComBase {
+public:
+    void Init(EntityBase* entity) override {
+        EntityComBase::Init(entity);
+        Note("init", updates);
+    }
+    void OnEntityLoaded() override { Note("loaded", updates); }
+    void Update(int32_t detalTime) override { updates += detalTime; }
+    void Clear() override {
+        // The class pool's clearing came while the entity still held its object.
+        Note(m_Entity->IsLoaded() ? "clear loaded" : "clear unloaded", updates);
+        EntityComBase::Clear();
+        updates = 0;
+    }
+    virtual const char* Name() const = 0;
+
+    static std::vector<std::string>& Journal() {
+        static std::vector<std::string> journal;
+        return journal;
+    }
+
+    int32_t updates = 0;
+
+private:
+    void Note(const char* what, int32_t state) {
+        Journal().push_back(std::string(Name()) + " " + what + " " + std::to_string(state));
+    }
+};
+class FirstCom final : public JournalCom {
+    const char* Name() const override { return "first"; }
+};
+class SecondCom final : public JournalCom {
+    const char* Name() const override { return "second"; }
 };
 
 class EntityBaseTest : public BattleViewTest {
@@ -157,6 +194,39 @@ TEST_F(EntityBaseTest, AnEntityWithoutAssetNeverLoadsButStillUpdatesUntilItIsMar
         Release(entity);
     }
     EXPECT_TRUE(prefabs.pending.empty());
+}
+
+// A reused entity keeps the components of its last life and takes them back for the
+// classes it asks for again: each must start as new, in the new order.
+TEST_F(EntityBaseTest, AnEntityTakenAgainStartsItsComponentsAsNewInTheOrderAsked) {
+    std::vector<std::string>& journal = JournalCom::Journal();
+    journal.clear();
+    ParkOne(kChild);
+    CountingEntity* entity = Spawn(45, 2);
+    entity->AddEntityCom<FirstCom>();
+    entity->AddEntityCom<SecondCom>();
+    entity->Update(120);
+    Release(entity);
+    EXPECT_EQ(journal, (std::vector<std::string>{"first init 0", "first loaded 0", "second init 0", "second loaded 0",
+                                                 "first clear loaded 120", "second clear loaded 120"}));
+    EXPECT_EQ(entity->GetEntityCom<FirstCom>(), nullptr);
+    EXPECT_EQ(entity->AddEntityCom<FirstCom>(), nullptr);
+
+    journal.clear();
+    CountingEntity* reused = Spawn(46, 4);  // from the class pool; its object arrives later
+    ASSERT_EQ(reused, entity);
+    SecondCom* second = reused->AddEntityCom<SecondCom>();
+    reused->Update(30);
+    prefabs.CompleteAll();
+    EXPECT_EQ(journal, (std::vector<std::string>{"second init 0", "second loaded 30"}));
+    EXPECT_EQ(reused->GetEntityCom<SecondCom>(), second);
+    EXPECT_EQ(second->Entity(), reused);
+    EXPECT_EQ(reused->GetEntityCom<FirstCom>(), nullptr) << "a class not asked for again stays out";
+    FirstCom* first = reused->AddEntityCom<FirstCom>();
+    reused->Update(20);
+    EXPECT_EQ(first->updates, 20);
+    EXPECT_EQ(second->updates, 50);
+    EXPECT_EQ(journal.back(), "first loaded 0");
 }
 
 TEST_F(EntityBaseTest, ASecondParentIsLoggedAndTheFirstIsKept) {
