@@ -38,7 +38,17 @@ void BulletEntityBase::InitBullet(EFactionType factionType, uint32_t bulletSrl, 
     m_SkillLevel = skillLevel;
     m_BulletAttrConfig = CSV::CSVBulletAttrConfig::Get(skillId, skillLevel);
     InitEnity(factionType, bulletSrl, assetId);
-    tasks::Forget(InitSound(++m_Life));
+    const uint32_t life = ++m_Life;
+    if (!m_BulletAttrConfig) {
+        return;
+    }
+    if (m_BulletAttrConfig->iBulletSoundID > 0) {
+        BattleViewServices::Sound().PlaySound(m_BulletAttrConfig->iBulletSoundID);
+    }
+    // Only a loop waits for its serial: the task is made for it alone.
+    if (m_BulletAttrConfig->iBulletSoundLoop >= 1) {
+        tasks::Forget(InitLoopSound(life));
+    }
 }
 
 void BulletEntityBase::ChangeAssetID(int32_t& assetId) {
@@ -62,17 +72,8 @@ void BulletEntityBase::ChangeAssetID(int32_t& assetId) {
     }
 }
 
-tasks::Task<> BulletEntityBase::InitSound(uint32_t life) {
-    if (!m_BulletAttrConfig) {
-        co_return;
-    }
+tasks::Task<> BulletEntityBase::InitLoopSound(uint32_t life) {
     IBattleViewSound& sound = BattleViewServices::Sound();
-    if (m_BulletAttrConfig->iBulletSoundID > 0) {
-        sound.PlaySound(m_BulletAttrConfig->iBulletSoundID);
-    }
-    if (m_BulletAttrConfig->iBulletSoundLoop < 1) {
-        co_return;
-    }
     const std::weak_ptr<const void> alive = Life();
     const uint32_t serial = co_await sound.PlayLoopSound(m_BulletAttrConfig->iBulletSoundLoop);
     if (alive.expired() || life != m_Life || Srl() == kClearedSrl) {

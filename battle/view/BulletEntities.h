@@ -42,9 +42,10 @@ protected:
     CSV::CSVDamageCheckerConfig::Ptr DamageChecker() const;
 
 private:
-    // Started, not awaited; a loop that starts after the bullet's object went back is
-    // stopped at once, and so is one that starts after the bullet was cleared or reused.
-    tasks::Task<> InitSound(uint32_t life);
+    // The loop sound of the life `life`: started, not awaited; a loop that starts after
+    // the bullet's object went back is stopped at once, and so is one that starts after
+    // the bullet was cleared or reused.
+    tasks::Task<> InitLoopSound(uint32_t life);
 
     CSV::CSVBulletAttrConfig::Ptr m_BulletAttrConfig;
     int32_t m_SkillId = 0;
