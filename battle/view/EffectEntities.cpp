@@ -4,6 +4,7 @@
 #include "battle/view/CbaEntity.h"
 #include "battle/view/EntityAnimCom.h"
 #include "battle/view/TableLists.h"
+#include "platform/engine/ExactCast.h"
 #include "platform/hotfix/PatchRegistry.h"
 
 namespace game {
@@ -74,7 +75,7 @@ bool SkillEffectEntity::Update(int32_t detalTime) {
 
 void SkillEffectEntity::OnSetParent() {
     HOTFIX_HOOK(methods::SkillEffectEntity::OnSetParent, void, this);
-    if (dynamic_cast<CbaEntity*>(ParentEntity()) != nullptr) {
+    if (engine::ExactCast<CbaEntity>(ParentEntity()) != nullptr) {
         CacheTransform()->SetLocalRotation(engine::Quaternion::identity());
     }
 }

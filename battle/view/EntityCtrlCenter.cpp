@@ -1,6 +1,7 @@
 #include "battle/view/EntityCtrlCenter.h"
 
 #include <algorithm>
+#include <iterator>
 #include <string>
 
 #include "battle/core/AirShipBattleMgr.h"
@@ -96,9 +97,10 @@ void EntityCtrlCenter::RemoveEntity(uint32_t entitySrl) {
 }
 
 void EntityCtrlCenter::RemoveEntity(EntityBase* entity) {
-    const auto at = std::find(m_Entitys.begin(), m_Entitys.end(), entity);
-    if (at != m_Entitys.end()) {
-        m_Entitys.erase(at);
+    // An entity is listed once; the short-lived bullets and effects stand near the end.
+    const auto at = std::find(m_Entitys.rbegin(), m_Entitys.rend(), entity);
+    if (at != m_Entitys.rend()) {
+        m_Entitys.erase(std::next(at).base());
     }
     // By the serial it was registered under: an entity that never initialised (a turret
     // without its ship) does not bear it.
