@@ -6,6 +6,7 @@
 #include "battle/units/PlaneData.h"
 #include "battle/units/PlaneLogic.h"
 #include "battle/units/PlaneMethodNumbers.h"
+#include "platform/engine/ExactCast.h"
 #include "platform/hotfix/PatchRegistry.h"
 
 namespace game {
@@ -68,7 +69,8 @@ PlaneTimeStateData PlaneManager::GetPlaneTimeData(uint32_t planeSrl) const {
     if (time->State == PlaneUsingState::InUse) {
         stateData.CountTime = data->MechaAttrData() != nullptr ? data->MechaAttrData()->LastTime() : 0;
         FighterLogicColletion* registry = AirShipBattleMgr::Instance().GetFighterLogicCollection();
-        auto* plane = registry != nullptr ? dynamic_cast<PlaneLogic*>(registry->GetPlaneLogicBySrl(planeSrl)) : nullptr;
+        // PlaneLogic is final: its own type answers as the cast did (the mecha icons ask at every step).
+        auto* plane = registry != nullptr ? engine::ExactCast<PlaneLogic>(registry->GetPlaneLogicBySrl(planeSrl)) : nullptr;
         const PlaneBase* form = plane != nullptr ? plane->Plane() : nullptr;
         stateData.LastTime = form != nullptr ? form->GetCurLastingTime() : 0;
     } else if (time->State == PlaneUsingState::InCache) {

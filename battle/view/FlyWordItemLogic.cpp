@@ -49,10 +49,12 @@ void FlyWordItemLogic::LoadedCall(engine::GameObject* obj) {
     m_WordObject = obj;
     obj->transform()->SetParent(m_FlyWordRoot.get(), false);
     obj->transform()->SetPosition(GetRandomPos());
-    if (auto* word = GetComponentCache::GetComponentInCache<DamageFlyWord>(obj)) {
+    // The object's one cache entry answers both look-ups.
+    GetComponentCache::ComponentsCacheInfo* cached = GetComponentCache::GetComponentsCacheInfo(obj);
+    if (auto* word = cached->GetComponent<DamageFlyWord>(false)) {
         word->ShowFlyWord(m_DamageValue, m_FlyWordConfig->iType, m_FlyWordConfig->bIsAdd);
     }
-    m_Animator = GetComponentCache::GetComponentInCache<engine::Animator>(obj);
+    m_Animator = cached->GetComponent<engine::Animator>(false);
     if (engine::Animator* animator = m_Animator.get()) {
         animator->SetEnabled(true);
         const auto& state = m_FlyWordConfig->sAniName;

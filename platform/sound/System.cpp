@@ -1,7 +1,9 @@
 #include "platform/sound/System.h"
 
 #include <algorithm>
+#include <bit>
 #include <cmath>
+#include <limits>
 #include <map>
 #include <utility>
 
@@ -39,12 +41,40 @@ struct SoundCore {
     std::map<std::string, EventInfo, std::less<>> events;
     std::map<std::string, BusState, std::less<>> buses{{"bus:/", BusState{}}};
     std::vector<InstanceState> instances;
+    // One bit per slot, in slot order: set while the slot has work at a tick (starting,
+    // playing, stopping, or released and waiting to go), clear while it is free or idle
+    // (stopped, kept for reuse). Every change of a slot's state refiles it, so the tick
+    // walks only these and still meets them in slot order.
+    std::vector<uint64_t> busy;
     // Moves on with every change of a bus's pause and every bus added.
     uint64_t busEdits = 0;
     std::vector<std::pair<const EventInfo*, bool>> pauseMemo;
     // Whether a bank's samples were asked for since the last update.
     bool samplesAsked = false;
     uint64_t pauseMemoEdits = 0;
+
+    static constexpr uint32_t kNoSlot = std::numeric_limits<uint32_t>::max();
+
+    void Refile(uint32_t slot) {
+        const InstanceState& instance = instances[slot];
+        const bool hasWork = instance.live && (instance.state != PlaybackState::Stopped || instance.released);
+        const size_t word = slot / 64;
+        if (word >= busy.size()) busy.resize(word + 1, 0);
+        const uint64_t bit = uint64_t{1} << (slot % 64);
+        busy[word] = hasWork ? busy[word] | bit : busy[word] & ~bit;
+    }
+
+    // The first slot with work at `from` or after, or kNoSlot.
+    uint32_t NextBusy(uint32_t from) const {
+        size_t word = from / 64;
+        if (word >= busy.size()) return kNoSlot;
+        uint64_t bits = busy[word] & (~uint64_t{0} << (from % 64));
+        while (bits == 0) {
+            if (++word == busy.size()) return kNoSlot;
+            bits = busy[word];
+        }
+        return static_cast<uint32_t>(word * 64 + static_cast<size_t>(std::countr_zero(bits)));
+    }
 
     InstanceState* Find(uint32_t slot, uint32_t generation) {
         if (slot >= instances.size()) return nullptr;
@@ -115,7 +145,16 @@ struct SoundCore {
         const bool wasSounding = instance.state != PlaybackState::Stopped;
         instance.state = PlaybackState::Stopped;
         instance.position = 0.0f;
+        Refile(slot);
         if (wasSounding) Notify(slot, EventCallbackType::Stopped);
+    }
+
+    // A stop with fade-out: it completes at the next tick.
+    void BeginStopping(uint32_t slot) {
+        InstanceState& instance = instances[slot];
+        if (instance.state == PlaybackState::Stopped) return;
+        instance.state = PlaybackState::Stopping;
+        Refile(slot);
     }
 
     void Destroy(uint32_t slot) {
@@ -123,6 +162,7 @@ struct SoundCore {
         instance.live = false;
         instance.callback = nullptr;
         instance.parameters.clear();
+        Refile(slot);
     }
 };
 
@@ -213,8 +253,8 @@ bool Bus::StopAllEvents(StopMode mode) {
         if (!instance.live || !detail::SoundCore::IsUnder(instance.event->bus, m_path)) continue;
         if (mode == StopMode::Immediate) {
             core->StopNow(slot);
-        } else if (instance.state != PlaybackState::Stopped) {
-            instance.state = PlaybackState::Stopping;
+        } else {
+            core->BeginStopping(slot);
         }
     }
     return true;
@@ -236,22 +276,30 @@ PlaybackState EventInstance::GetPlaybackState() const {
                         [](auto&, detail::InstanceState& i) { return i.state; });
 }
 
+std::optional<PlaybackState> EventInstance::ValidPlaybackState() const {
+    return PeekInstance(m_core, m_raw, m_slot, m_generation, std::optional<PlaybackState>(),
+                        [](auto&, detail::InstanceState& i) { return std::optional<PlaybackState>(i.state); });
+}
+
 bool EventInstance::Start() {
-    return PeekInstance(m_core, m_raw, m_slot, m_generation, false, [](auto&, detail::InstanceState& i) {
-        i.state = PlaybackState::Starting;
-        i.position = 0.0f;
-        return true;
-    });
+    const uint32_t slot = m_slot;
+    return PeekInstance(m_core, m_raw, m_slot, m_generation, false,
+                        [slot](detail::SoundCore& core, detail::InstanceState& i) {
+                            i.state = PlaybackState::Starting;
+                            i.position = 0.0f;
+                            core.Refile(slot);
+                            return true;
+                        });
 }
 
 bool EventInstance::Stop(StopMode mode) {
     const uint32_t slot = m_slot;
     return WithInstance(m_core, m_slot, m_generation, false,
-                        [mode, slot](detail::SoundCore& core, detail::InstanceState& i) {
+                            [mode, slot](detail::SoundCore& core, detail::InstanceState&) {
                             if (mode == StopMode::Immediate) {
                                 core.StopNow(slot);
-                            } else if (i.state != PlaybackState::Stopped) {
-                                i.state = PlaybackState::Stopping;
+                            } else {
+                                core.BeginStopping(slot);
                             }
                             return true;
                         });
@@ -338,7 +386,11 @@ bool EventInstance::Release() {
     const uint32_t slot = m_slot;
     return WithInstance(m_core, m_slot, m_generation, false, [slot](detail::SoundCore& core, detail::InstanceState& i) {
         i.released = true;
-        if (i.state == PlaybackState::Stopped) core.Destroy(slot);
+        if (i.state == PlaybackState::Stopped) {
+            core.Destroy(slot);
+        } else {
+            core.Refile(slot);
+        }
         return true;
     });
 }
@@ -407,7 +459,9 @@ EventInstance System::CreateInstance(std::string_view path) {
     for (const ParameterInfo& parameter : found->second.parameters) {
         freeSlot->parameters[parameter.name] = parameter.defaultValue;
     }
-    return EventInstance(m_core, m_core.get(), static_cast<uint32_t>(freeSlot - instances.begin()), generation);
+    const auto slot = static_cast<uint32_t>(freeSlot - instances.begin());
+    m_core->Refile(slot);
+    return EventInstance(m_core, m_core.get(), slot, generation);
 }
 
 Bus System::GetBus(std::string_view path) const {
@@ -421,12 +475,13 @@ void System::Update(float deltaSeconds) {
         for (auto& [name, bank] : m_core->banks) bank.sampleDataLoading = false;
         m_core->samplesAsked = false;
     }
-    // Instances created by a callback during the pass wait for the next one.
+    // Instances created by a callback during the pass wait for the next one. The next
+    // slot with work is looked up after each one, so a later slot that a callback
+    // started is stepped in this pass, as a walk of every slot would step it; idle
+    // slots (most of them, most ticks) are never read.
     const auto count = static_cast<uint32_t>(m_core->instances.size());
-    for (uint32_t slot = 0; slot < count; ++slot) {
+    for (uint32_t slot = m_core->NextBusy(0); slot < count; slot = m_core->NextBusy(slot + 1)) {
         detail::InstanceState& instance = m_core->instances[slot];
-        // An idle instance (stopped, kept for reuse) has nothing to do: most slots, most ticks.
-        if (!instance.live || (instance.state == PlaybackState::Stopped && !instance.released)) continue;
         switch (instance.state) {
             case PlaybackState::Starting:
                 instance.state = PlaybackState::Playing;

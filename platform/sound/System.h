@@ -62,6 +62,8 @@ public:
 
     // Stopped for an invalid handle.
     PlaybackState GetPlaybackState() const;
+    // IsValid and GetPlaybackState in one look: none for an invalid handle.
+    std::optional<PlaybackState> ValidPlaybackState() const;
     // Starting until the next update, then Playing. Starting a playing instance
     // starts it over.
     bool Start();

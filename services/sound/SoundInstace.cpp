@@ -1,5 +1,7 @@
 #include "services/sound/SoundInstace.h"
 
+#include <optional>
+
 #include "platform/hotfix/PatchRegistry.h"
 #include "services/DeviceMethodNumbers.h"
 
@@ -26,10 +28,12 @@ SoundInstace::SoundInstace(sound::System& system, uint32_t srl, int32_t matchId,
 
 void SoundInstace::OnUpdate() {
     HOTFIX_HOOK(Method::OnUpdate, void, this);
-    if (!event_Instance.IsValid()) return;
+    // One look at the engine's instance: every playing instance is driven every frame.
+    const std::optional<sound::PlaybackState> state = event_Instance.ValidPlaybackState();
+    if (!state) return;
     switch (SoundState) {
         case ESoundState::Ready: PlaySound(); break;
-        case ESoundState::Play: UpdatePlayState(event_Instance.GetPlaybackState()); break;
+        case ESoundState::Play: UpdatePlayState(*state); break;
         case ESoundState::Stoping: StopSound(); break;
         default: break;
     }

@@ -171,6 +171,51 @@ TEST_F(SoundSystemTest, ReleasedInstancesGoOnceStoppedAndTheirHandlesDoNothing) 
     EXPECT_EQ(system.LiveInstanceCount(), 1);
 }
 
+TEST_F(SoundSystemTest, ACallbackStartsALaterSlotInItsTickAndAnEarlierOneAtTheNext) {
+    // Slots 0 to 3: an earlier idle instance, the one whose end starts the others, a later
+    // idle one, and one that plays on. Slot 1's end comes at the second tick.
+    sound::EventInstance earlier = system.CreateInstance("event:/Sound/Shots/laser");
+    sound::EventInstance ending = system.CreateInstance("event:/Sound/Shots/laser");
+    sound::EventInstance later = system.CreateInstance("event:/Sound/Shots/laser");
+    sound::EventInstance hum = system.CreateInstance("event:/Sound/Shots/hum");
+    std::vector<std::string> told;
+    const auto tell = [&told](const char* name) {
+        return [&told, name](sound::EventCallbackType type) {
+            told.push_back(std::string(name) + (type == sound::EventCallbackType::Started ? "+" : "-"));
+        };
+    };
+    earlier.SetCallback(tell("earlier"));
+    later.SetCallback(tell("later"));
+    hum.SetCallback(tell("hum"));
+    ending.SetCallback([&](sound::EventCallbackType type) {
+        told.push_back(type == sound::EventCallbackType::Started ? "ending+" : "ending-");
+        if (type != sound::EventCallbackType::Stopped) return;
+        earlier.Start();
+        later.Start();
+    });
+    ending.Start();
+    hum.Start();
+    system.Update(0.1f);
+    system.Update(0.5f);
+    EXPECT_EQ(told, (std::vector<std::string>{"ending+", "hum+", "ending-", "later+"}));
+    EXPECT_EQ(earlier.GetPlaybackState(), PlaybackState::Starting);
+    EXPECT_EQ(later.GetPlaybackState(), PlaybackState::Playing);
+    EXPECT_FLOAT_EQ(hum.TimelinePosition(), 0.5f);
+
+    system.Update(0.1f);
+    EXPECT_EQ(told.back(), "earlier+");
+    // A slot freed and taken again keeps its place in the tick's order.
+    ending.Release();
+    EXPECT_FALSE(ending.IsValid());
+    sound::EventInstance reused = system.CreateInstance("event:/Sound/Shots/hum");
+    reused.SetCallback(tell("reused"));
+    reused.Start();
+    told.clear();
+    system.Update(0.1f);
+    EXPECT_EQ(told, (std::vector<std::string>{"reused+"}));
+    EXPECT_EQ(system.LiveInstanceCount(), 4);
+}
+
 TEST(SoundSystemLifetime, HandlesOutlivingTheSystemDoNothing) {
     sound::EventInstance orphan;
     sound::Bus bus;

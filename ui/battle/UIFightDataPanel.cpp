@@ -67,13 +67,18 @@ bool ShipComesFirst(const game::EntityFightData* a, const game::EntityFightData*
     return a->configId > b->configId;
 }
 
+// Each reference is checked once: a bar is set at every redraw.
+void ShowSlider(const engine::Ref<engine::Slider>& slider, float maximum, float value) {
+    if (engine::Slider* bar = slider.get()) {
+        bar->SetRange(bar->minValue(), maximum);
+        bar->SetValue(value);
+    }
+}
+
 void ShowBar(const engine::Ref<engine::Text>& label, const engine::Ref<engine::Slider>& slider,
              const std::string& text, float maximum, float value) {
-    if (label) label->SetText(text);
-    if (slider) {
-        slider->SetRange(slider->minValue(), maximum);
-        slider->SetValue(value);
-    }
+    if (engine::Text* shown = label.get()) shown->SetText(text);
+    ShowSlider(slider, maximum, value);
 }
 
 // A bar whose label shows a number: the label's text is a function of the number alone
@@ -82,11 +87,18 @@ void ShowBar(const engine::Ref<engine::Text>& label, const engine::Ref<engine::S
 template <class Number, class Format>
 void ShowNumberBar(const engine::Ref<engine::Text>& label, std::optional<Number>& shown,
                    const engine::Ref<engine::Slider>& slider, Number number, float maximum, Format format) {
-    if (label && shown != number) {
-        label->SetText(format(number));
+    engine::Text* text = label.get();
+    if (text != nullptr && shown != number) {
+        text->SetText(format(number));
         shown = number;
     }
-    ShowBar(engine::Ref<engine::Text>(), slider, std::string(), maximum, static_cast<float>(number));
+    ShowSlider(slider, maximum, static_cast<float>(number));
+}
+
+// A page read through its reference once: the pass runs every frame.
+bool PageShown(const engine::Ref<engine::GameObject>& page) {
+    const engine::GameObject* object = page.get();
+    return object != nullptr && object->activeSelf();
 }
 
 std::string CountText(int32_t number) { return game::GameTools::GameTools::FormatNumber(number); }
@@ -187,7 +199,7 @@ void UIShipFightDataItem::Update() {
     } else if (damagedTans && !damagedTans->activeSelf()) {
         SetShown(shieldInfo, false);
         SetShown(hpInfo, true);
-        ShowBar(engine::Ref<engine::Text>(), hpSlider, "", static_cast<float>(m_FightData->maxHpValue), 0.0f);
+        ShowSlider(hpSlider, static_cast<float>(m_FightData->maxHpValue), 0.0f);
         SetShown(hpValue, false);
         SetShown(damagedTans, true);
     }
@@ -378,11 +390,11 @@ void UIFightDataPanel::MarkSorts() { updateShipDamageSort = updateCannonDamageSo
 
 void UIFightDataPanel::Update() {
     HOTFIX_HOOK(game::methods::UIFightDataPanel::Update, void, this);
-    if (shipFightPanel && shipFightPanel->activeSelf()) {
+    if (PageShown(shipFightPanel)) {
         if (updateShipDamageSort) SortShips();
         updateShipDamageSort = false;
         RefreshShipItems();
-    } else if (cannonFightPanel && cannonFightPanel->activeSelf()) {
+    } else if (PageShown(cannonFightPanel)) {
         if (updateCannonDamageSort) SortCannons();
         updateCannonDamageSort = false;
         RefreshCannonItems();

@@ -175,10 +175,12 @@ void UITopPanel::UnRegister() {
 void UITopPanel::UpdateBattleDurTime(int32_t battleDurTime) {
     HOTFIX_HOOK(Method::UpdateBattleDurTime, void, this, battleDurTime);
     if (!ShowDurTime(battleDurTime)) return;
-    if (!skipSlider || !skipSlider->gameObject()->activeSelf()) return;
+    // The slider is checked once: the battle time moves at every step.
+    engine::Slider* slider = skipSlider.get();
+    if (slider == nullptr || !slider->gameObject()->activeSelf()) return;
     const float left = skipTimerHandle.DurationLeft();
-    if (left <= 0.0f) skipSlider->gameObject()->SetActive(false);
-    skipSlider->SetValue(skipBtnShowTime - left);
+    if (left <= 0.0f) slider->gameObject()->SetActive(false);
+    slider->SetValue(skipBtnShowTime - left);
 }
 
 void UITopPanel::OnDungeonTimeChange(int32_t curTime, int32_t totalTime) {
