@@ -43,7 +43,9 @@ public:
 
     template <class CardData>
     static void Install(GenCodeFuncTable<CardData>& cardFuncs) {
-        for (const auto& [id, row] : CardModFuncDic()) {
+        for (const auto& entry : CardModFuncDic()) {
+            const int32_t id = entry.first;
+            const CardViewDeltaRow& row = entry.second;
             cardFuncs.Register(id, [id, &row](CardData& data) { Run(id, row, data); });
         }
     }
