@@ -27,6 +27,11 @@ constexpr int32_t kLineRender = static_cast<int32_t>(EAssetResourceType::LineRen
 
 BrennoAsset::ObjectPoolManager& Pools() { return BrennoAsset::ObjectPoolManager::Instance(); }
 
+bool AnyPatchInstalled() {
+    static const hotfix::PatchRegistry& registry = hotfix::PatchRegistry::Instance();
+    return registry.Count() > 0;
+}
+
 IEntityAnimCtrl* SpawnCtrl(int32_t resourceType) {
     switch (resourceType) {
         case kPicture: return Pools().SpawnClass<EntityPictureAnimCtrl>();
@@ -60,7 +65,8 @@ void EntityAnimCom::OnEntityLoaded() {
 
 void EntityAnimCom::Update(int32_t detalTime) {
     HOTFIX_HOOK(Method::Update, void, this, detalTime);
-    if (m_EntityAnimCtrl != nullptr) {
+    // A controller whose flash does not run has nothing to do, unless a patch replaces a step.
+    if (m_EntityAnimCtrl != nullptr && (m_EntityAnimCtrl->IsRunning() || AnyPatchInstalled())) {
         m_EntityAnimCtrl->Update(detalTime);
     }
 }

@@ -143,7 +143,13 @@ private:
     void ClearEntityComDict();
     void ClearAllChildEntity();
     void DisposeEntity();
-    void RaisePositionChanged(engine::Vector2 pos);
+    // Most entities have no handler: the test stays in the position writes.
+    void RaisePositionChanged(engine::Vector2 pos) {
+        if (!m_PositionChanged.empty()) {
+            RaiseToPositionHandlers(pos);
+        }
+    }
+    void RaiseToPositionHandlers(engine::Vector2 pos);
     static void ReportDuplicateCom(const char* typeName);
 
     static constexpr engine::Vector2 kStartPosition{9999.0f, 9999.0f};
@@ -180,6 +186,7 @@ T* EntityBase::AddEntityCom() {
         return static_cast<T*>(existing);
     }
     T* com = BrennoAsset::ObjectPoolManager::Instance().SpawnClass<T>();
+    com->m_UpdatesItself = EntityComBase::kUpdatesItself<T>;
     com->Init(this);
     if (IsLoaded()) {
         com->OnEntityLoaded();

@@ -1,7 +1,9 @@
 #include "platform/engine/Transform.h"
 
 #include <algorithm>
+#include <bit>
 #include <cmath>
+#include <cstdint>
 
 #include "platform/engine/detail/Lifecycle.h"
 
@@ -14,14 +16,22 @@ Vector3 DivideByScale(Vector3 value, Vector3 scale) {
     return {divide(value.x, scale.x), divide(value.y, scale.y), divide(value.z, scale.z)};
 }
 
+constexpr uint32_t kOneBits = 0x3f800000u;
+
 // A rotation whose inverse turns a vector by the general formula below with every
-// cross term an exact +0: no turn, and the vector part's zeros all of one sign.
+// cross term an exact +0: no turn, and the vector part's zeros all of one sign. Read by
+// the bits, as the local setters test every value they store: 1.0f has one pattern, and
+// three zeros of one sign are three equal patterns without their sign bit.
 bool IsExactIdentity(Quaternion q) {
-    return q.w == 1.0f && q.x == 0.0f && q.y == 0.0f && q.z == 0.0f && std::signbit(q.x) == std::signbit(q.y) &&
-           std::signbit(q.y) == std::signbit(q.z);
+    const auto x = std::bit_cast<uint32_t>(q.x);
+    return std::bit_cast<uint32_t>(q.w) == kOneBits && x == std::bit_cast<uint32_t>(q.y) &&
+           x == std::bit_cast<uint32_t>(q.z) && (x & 0x7fffffffu) == 0;
 }
 
-bool IsExactUnitScale(Vector3 scale) { return scale.x == 1.0f && scale.y == 1.0f && scale.z == 1.0f; }
+bool IsExactUnitScale(Vector3 scale) {
+    return std::bit_cast<uint32_t>(scale.x) == kOneBits && std::bit_cast<uint32_t>(scale.y) == kOneBits &&
+           std::bit_cast<uint32_t>(scale.z) == kOneBits;
+}
 
 // Quaternion::Inverse(q) * v for such a rotation, term for term as the general product
 // computes it (1 * v.x, then the +0 cross terms added in the same order), so signed
