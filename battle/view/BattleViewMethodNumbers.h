@@ -197,7 +197,7 @@ enum class EntityCtrlCenter : std::int32_t {
 
 enum class EntityData : std::int32_t { Mark = 904001 };
 enum class CurrentLevel : std::int32_t { CurrentPVEBarrierType = 904101 };
-enum class HitEffectTweenList : std::int32_t { Make = 904201, Update, Play, Release };
+enum class HitEffectTweenList : std::int32_t { Make = 904201, Update, Play, Release, IsRunning };
 enum class EntityAnims : std::int32_t { PlayIdleAnim = 904301 };
 
 enum class WordMeshData : std::int32_t {

@@ -24,6 +24,11 @@ constexpr int32_t kParticleSystem = static_cast<int32_t>(EAssetResourceType::Par
 constexpr int32_t kSkeleton = 4;
 constexpr int32_t kLineRender = static_cast<int32_t>(EAssetResourceType::LineRender);
 
+bool AnyPatchInstalled() {
+    static const hotfix::PatchRegistry& registry = hotfix::PatchRegistry::Instance();
+    return registry.Count() > 0;
+}
+
 // The kept controller when it is a T, else a new T (the kept one is deleted).
 template <class T>
 IEntityAnimCtrl* Reuse(IEntityAnimCtrl*& spare) {
@@ -74,7 +79,8 @@ void EntityAnimCom::OnEntityLoaded() {
 
 void EntityAnimCom::Update(int32_t detalTime) {
     HOTFIX_HOOK(Method::Update, void, this, detalTime);
-    if (m_EntityAnimCtrl != nullptr) {
+    // A controller whose flash does not run has nothing to do, unless a patch replaces a step.
+    if (m_EntityAnimCtrl != nullptr && (m_EntityAnimCtrl->IsRunning() || AnyPatchInstalled())) {
         m_EntityAnimCtrl->Update(detalTime);
     }
 }

@@ -215,10 +215,14 @@ void EntityBase::SetActiveSelf(bool active) {
 bool EntityBase::Update(int32_t detalTime) {
     HOTFIX_HOOK(Method::Update, bool, this, detalTime);
     if (m_EntityComList != nullptr) {
-        // A component may add another: the count is read again before each one.
+        // A component may add another: the count is read again before each one. One that
+        // keeps the base's Update is called only for a patch of it.
         const std::vector<EntityComBase*>& coms = m_EntityComList->List();
         for (std::size_t i = 0; i < coms.size(); ++i) {
-            coms[i]->Update(detalTime);
+            EntityComBase* com = coms[i];
+            if (com->UpdatesItself() || HOTFIX_PATCH_OF(methods::EntityComBase::Update) != nullptr) {
+                com->Update(detalTime);
+            }
         }
     }
     return m_BattleEntityState != EBattleEntityState::WaitingRecycle;
@@ -256,10 +260,7 @@ void EntityBase::RemovePositionChanged(const PositionHandler& handler) {
     }
 }
 
-void EntityBase::RaisePositionChanged(engine::Vector2 pos) {
-    if (m_PositionChanged.empty()) {
-        return;
-    }
+void EntityBase::RaiseToPositionHandlers(engine::Vector2 pos) {
     // A handler may add or remove handlers: the raise reaches those present when it began.
     const std::vector<PositionHandler> handlers = m_PositionChanged;
     for (const PositionHandler& handler : handlers) {

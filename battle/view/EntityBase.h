@@ -149,7 +149,13 @@ private:
     void ClearEntityComDict();
     void ClearAllChildEntity();
     void DisposeEntity();
-    void RaisePositionChanged(engine::Vector2 pos);
+    // Most entities have no handler: the test stays in the position writes.
+    void RaisePositionChanged(engine::Vector2 pos) {
+        if (!m_PositionChanged.empty()) {
+            RaiseToPositionHandlers(pos);
+        }
+    }
+    void RaiseToPositionHandlers(engine::Vector2 pos);
     static void ReportDuplicateCom(const char* typeName);
     // A cleared component of exactly `type` from an earlier life, taken out of the
     // spares, or null.
@@ -200,6 +206,7 @@ T* EntityBase::AddEntityCom() {
     if (com == nullptr) {
         com = new T();
     }
+    com->m_UpdatesItself = EntityComBase::kUpdatesItself<T>;
     com->Init(this);
     if (IsLoaded()) {
         com->OnEntityLoaded();

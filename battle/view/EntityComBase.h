@@ -3,8 +3,11 @@
 // The base of the components a view entity carries: taken from the class pool and
 // initialised with its entity, told once when the entity's object is loaded, updated
 // with every entity update and given back to the pool when the entity is cleared.
+// A component whose class keeps the base's Update (its hook alone) is passed over by
+// the entity's walk while no patch of that hook is installed.
 
 #include <cstdint>
+#include <type_traits>
 
 #include "battle/core/IUpdate.h"
 #include "core/boot/IClear.h"
@@ -21,9 +24,20 @@ public:
     void Clear() override;
 
     EntityBase* Entity() const { return m_Entity; }
+    // Whether the component's class replaces Update (set when the entity adds it).
+    bool UpdatesItself() const { return m_UpdatesItself; }
+
+    template <class T>
+    static constexpr bool kUpdatesItself =
+        !std::is_same_v<decltype(&T::Update), void (EntityComBase::*)(int32_t)>;
 
 protected:
     EntityBase* m_Entity = nullptr;
+
+private:
+    friend class EntityBase;
+
+    bool m_UpdatesItself = true;
 };
 
 }  // namespace game

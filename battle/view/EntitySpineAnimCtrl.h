@@ -32,7 +32,7 @@ public:
     void ResetSpineAnimation();
 
     skeleton::SkeletonAnimation* SkeletonAnimation() const { return m_skAnim.get(); }
-    bool IsShowHitEffect() const { return m_IsShowHitEffect; }
+    bool IsShowHitEffect() const { return m_Running; }
 
 private:
     void SetSkeletonColor(engine::Color color);
@@ -40,7 +40,6 @@ private:
 
     engine::Ref<skeleton::SkeletonAnimation> m_skAnim;
     engine::Delegate<void(float)> m_OnTimeScaleChanged;
-    bool m_IsShowHitEffect = false;
     int32_t m_CurShowHitEffectTime = 0;
     bool m_IsPause = false;
 };

@@ -11,6 +11,12 @@ namespace {
 
 BrennoAsset::ObjectPoolManager& Pools() { return BrennoAsset::ObjectPoolManager::Instance(); }
 
+// A tween at rest does nothing in its Update, unless a patch replaces it.
+bool TweenRests(const HitEffectTween& tween) {
+    return tween.TweenerState() == EHitTweenerState::None &&
+           HOTFIX_PATCH_OF(methods::HitEffectTween::Update) == nullptr;
+}
+
 }  // namespace
 
 using Method = methods::HitEffectTweenList;
@@ -32,8 +38,21 @@ void HitEffectTweenList::Make(EntityBase* entity) {
 void HitEffectTweenList::Update(int32_t deltaTime) {
     HOTFIX_HOOK(Method::Update, void, this, deltaTime);
     for (int32_t i = 0; i < Count(); ++i) {
-        (*m_HitEffectTweens)[i]->Update(deltaTime);
+        HitEffectTween* tween = (*m_HitEffectTweens)[i];
+        if (!TweenRests(*tween)) {
+            tween->Update(deltaTime);
+        }
     }
+}
+
+bool HitEffectTweenList::IsRunning() const {
+    HOTFIX_HOOK(Method::IsRunning, bool, const_cast<HitEffectTweenList*>(this));
+    for (int32_t i = 0; i < Count(); ++i) {
+        if ((*m_HitEffectTweens)[i]->TweenerState() != EHitTweenerState::None) {
+            return true;
+        }
+    }
+    return false;
 }
 
 void HitEffectTweenList::Play() {

@@ -16,7 +16,10 @@ class EntityBase;
 class HitEffectTweenList {
 public:
     void Make(EntityBase* entity);
+    // Updates the tweens that run (all of them while a patch replaces a tween's Update).
     void Update(int32_t deltaTime);
+    // Whether a tween runs (is not at rest).
+    bool IsRunning() const;
     void Play();
     // Every tween back to its pool (leaving its sprite white), then the list.
     void Release();

@@ -14,6 +14,13 @@ class EntityBase;
 class IEntityAnimCtrl : public IClear, public IUpdate {
 public:
     virtual void Init(EntityBase* entity) = 0;
+    // Whether Update has anything to do: a hit flash runs. Kept by each controller where
+    // its flash starts and ends; the animation component passes a controller that does not
+    // run over while no method patch is installed.
+    bool IsRunning() const { return m_Running; }
+
+protected:
+    bool m_Running = false;
 };
 
 }  // namespace game

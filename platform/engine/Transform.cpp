@@ -1,7 +1,9 @@
 #include "platform/engine/Transform.h"
 
 #include <algorithm>
+#include <bit>
 #include <cmath>
+#include <cstdint>
 
 #include "platform/engine/detail/Lifecycle.h"
 
@@ -14,20 +16,30 @@ Vector3 DivideByScale(Vector3 value, Vector3 scale) {
     return {divide(value.x, scale.x), divide(value.y, scale.y), divide(value.z, scale.z)};
 }
 
+constexpr uint32_t kOneBits = 0x3f800000u;
+
 // A rotation whose inverse turns a vector by the general formula below with every
-// cross term an exact +0: no turn, and the vector part's zeros all of one sign.
+// cross term an exact +0: no turn, and the vector part's zeros all of one sign. Read by
+// the bits, as the local setters test every value they store: 1.0f has one pattern, and
+// three zeros of one sign are three equal patterns without their sign bit.
 bool IsExactIdentity(Quaternion q) {
-    return q.w == 1.0f && q.x == 0.0f && q.y == 0.0f && q.z == 0.0f && std::signbit(q.x) == std::signbit(q.y) &&
-           std::signbit(q.y) == std::signbit(q.z);
+    const auto x = std::bit_cast<uint32_t>(q.x);
+    return std::bit_cast<uint32_t>(q.w) == kOneBits && x == std::bit_cast<uint32_t>(q.y) &&
+           x == std::bit_cast<uint32_t>(q.z) && (x & 0x7fffffffu) == 0;
 }
 
-bool IsExactUnitScale(Vector3 scale) { return scale.x == 1.0f && scale.y == 1.0f && scale.z == 1.0f; }
+bool IsExactUnitScale(Vector3 scale) {
+    return std::bit_cast<uint32_t>(scale.x) == kOneBits && std::bit_cast<uint32_t>(scale.y) == kOneBits &&
+           std::bit_cast<uint32_t>(scale.z) == kOneBits;
+}
 
 // Quaternion::Inverse(q) * v for such a rotation, term for term as the general product
 // computes it (1 * v.x, then the +0 cross terms added in the same order), so signed
 // zeros, infinities and NaNs come out as they would: the entities placed under the
-// battle's unturned roots every step need no quaternion product per level.
-Vector3 TurnByInverseIdentity(Vector3 v) {
+// battle's unturned roots every step need no quaternion product per level. The forward
+// product q * v has the same +0 cross terms for such a rotation (either sign of its
+// zeros), so it is the same function.
+Vector3 TurnByIdentity(Vector3 v) {
     return {(v.x + 0.0f * v.y) + 0.0f * v.z, (0.0f * v.x + v.y) + 0.0f * v.z, (0.0f * v.x + 0.0f * v.y) + v.z};
 }
 
@@ -40,8 +52,15 @@ Vector3 TurnByInverseIdentity(Vector3 v) {
 }  // namespace
 
 void Transform::SetLocalPosition(Vector3 value) { m_LocalPosition = value; }
-void Transform::SetLocalRotation(Quaternion value) { m_LocalRotation = value; }
-void Transform::SetLocalScale(Vector3 value) { m_LocalScale = value; }
+void Transform::SetLocalRotation(Quaternion value) {
+    m_LocalRotation = value;
+    m_NoTurn = IsExactIdentity(value);
+}
+
+void Transform::SetLocalScale(Vector3 value) {
+    m_LocalScale = value;
+    m_UnitScale = IsExactUnitScale(value);
+}
 
 void Transform::SetLocalPositionAndRotation(Vector3 position, Quaternion rotation) {
     SetLocalPosition(position);
@@ -81,7 +100,9 @@ Matrix4x4 Transform::localToWorldMatrix() const {
 Matrix4x4 Transform::worldToLocalMatrix() const { return localToWorldMatrix().inverse(); }
 
 Vector3 Transform::TransformPoint(Vector3 point) const {
-    Vector3 inParent = m_LocalRotation * Vector3::Scale(point, m_LocalScale) + m_LocalPosition;
+    // Multiplying by a scale of exactly 1 changes nothing.
+    const Vector3 scaled = m_UnitScale ? point : Vector3::Scale(point, m_LocalScale);
+    Vector3 inParent = (m_NoTurn ? TurnByIdentity(scaled) : m_LocalRotation * scaled) + m_LocalPosition;
     return m_Parent != nullptr ? m_Parent->TransformPoint(inParent) : inParent;
 }
 
@@ -89,8 +110,8 @@ Vector3 Transform::InverseTransformPoint(Vector3 point) const {
     Vector3 inParent = m_Parent != nullptr ? m_Parent->InverseTransformPoint(point) : point;
     const Vector3 offset = inParent - m_LocalPosition;
     // Dividing by a scale of exactly 1 changes nothing, so it is left out too.
-    if (IsExactIdentity(m_LocalRotation) && IsExactUnitScale(m_LocalScale)) [[likely]] {
-        return TurnByInverseIdentity(offset);
+    if (m_NoTurn && m_UnitScale) [[likely]] {
+        return TurnByIdentity(offset);
     }
     return TurnAndScaleBack(m_LocalRotation, m_LocalScale, offset);
 }

@@ -120,6 +120,11 @@ private:
     Transform* m_Parent = nullptr;
     std::vector<Transform*> m_Children;
     bool m_IsRect = false;
+    // Kept by the local setters: the rotation is exactly (0, 0, 0, 1) with its three
+    // zeros of one sign, the scale exactly (1, 1, 1). A placement through such a level
+    // reads these instead of testing seven floats.
+    bool m_NoTurn = true;
+    bool m_UnitScale = true;
 };
 
 }  // namespace engine

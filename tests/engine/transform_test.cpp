@@ -61,22 +61,48 @@ TEST_F(TransformTest, UnturnedUnscaledParentsPlaceBitForBitAsTheGeneralProduct) 
         {0.0f, 0.0f, 0.0f, 1.0f}, {-0.0f, -0.0f, -0.0f, 1.0f}, {0.0f, -0.0f, 0.0f, 1.0f}};
     const std::vector<Vector3> scales = {{1.0f, 1.0f, 1.0f}, {1.0f, 1.0000001f, 1.0f}};
     auto bits = [](float v) { return std::bit_cast<uint32_t>(v); };
+    auto expectSameBits = [&](Vector3 actual, Vector3 expected, Vector3 point) {
+        EXPECT_EQ(bits(actual.x), bits(expected.x)) << point.x << " " << point.y << " " << point.z;
+        EXPECT_EQ(bits(actual.y), bits(expected.y)) << point.x << " " << point.y << " " << point.z;
+        EXPECT_EQ(bits(actual.z), bits(expected.z)) << point.x << " " << point.y << " " << point.z;
+    };
     for (const Quaternion& turn : turns) {
         for (const Vector3& scale : scales) {
             Transform* parent = Make("Parent");
             parent->SetLocalPosition({0.0f, -0.0f, 2.0f});
+            // Turned and scaled first, so the placement must see the values set after.
+            parent->SetLocalRotation(Quaternion::Euler(0, 0, 30));
+            parent->SetLocalScale({2.0f, 2.0f, 2.0f});
             parent->SetLocalRotation(turn);
             parent->SetLocalScale(scale);
             for (const Vector3& point : points) {
                 const Vector3 turned = Quaternion::Inverse(turn) * (point - parent->localPosition());
-                const Vector3 expected{turned.x / scale.x, turned.y / scale.y, turned.z / scale.z};
-                const Vector3 local = parent->InverseTransformPoint(point);
-                EXPECT_EQ(bits(local.x), bits(expected.x)) << point.x << " " << point.y << " " << point.z;
-                EXPECT_EQ(bits(local.y), bits(expected.y)) << point.x << " " << point.y << " " << point.z;
-                EXPECT_EQ(bits(local.z), bits(expected.z)) << point.x << " " << point.y << " " << point.z;
+                expectSameBits(parent->InverseTransformPoint(point),
+                               {turned.x / scale.x, turned.y / scale.y, turned.z / scale.z}, point);
+                expectSameBits(parent->TransformPoint(point),
+                               turn * Vector3::Scale(point, scale) + parent->localPosition(), point);
             }
         }
     }
+}
+
+TEST_F(TransformTest, APlacementFollowsARotationOrScaleSetOnAnUnturnedParent) {
+    Transform* root = Make("Root");
+    Transform* parent = Make("Parent", root);
+    Transform* child = Make("Child", parent);
+    child->SetPosition({3, 1, 0});
+    ExpectNear(child->localPosition(), {3, 1, 0}, kTolerance);
+
+    root->SetLocalRotation(Quaternion::Euler(0, 0, 90));
+    child->SetPosition({3, 1, 0});
+    ExpectNear(child->localPosition(), {1, -3, 0}, kTolerance);
+    ExpectNear(child->position(), {3, 1, 0}, kTolerance);
+
+    root->SetLocalRotation(Quaternion::identity());
+    parent->SetLocalScale({2, 4, 1});
+    child->SetPosition({3, 1, 0});
+    ExpectNear(child->localPosition(), {1.5f, 0.25f, 0}, kTolerance);
+    ExpectNear(child->position(), {3, 1, 0}, kTolerance);
 }
 
 TEST_F(TransformTest, SetParentKeepsWorldOrLocalPlacement) {

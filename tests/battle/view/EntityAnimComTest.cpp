@@ -12,8 +12,11 @@
 #include "battle/view/EntityAnimatorAnimCtrl.h"
 #include "battle/view/EntityBase.h"
 #include "battle/view/EntityParticleSystemCtrl.h"
+#include "battle/view/BattleViewMethodNumbers.h"
 #include "battle/view/EntitySpineAnimCtrl.h"
+#include "platform/lua/Lua.h"
 #include "tests/battle/geometry/LogContains.h"
+#include "tests/support/PatchCases.h"
 #include "tests/battle/view/ViewFixture.h"
 #include "tests/battle/view/ViewObjects.h"
 
@@ -23,6 +26,9 @@ namespace {
 enum Asset : int32_t { kPicture = 1, kAnimator = 2, kParticles = 3, kSkeleton = 4, kLine = 5, kOdd = 6 };
 
 const engine::Color kWhite = engine::Color::white();
+
+// A component that keeps the base's Update.
+class QuietCom final : public EntityComBase {};
 const engine::Color kFlash = BattleConst::HIT_FLICKER_COLOR;
 
 class EntityAnimComTest : public BattleViewTest {
@@ -356,6 +362,57 @@ TEST_F(EntityAnimComTest, AGivenBackSkeletonRestsInItsSetupPoseStillLoopingItsAn
     ASSERT_NE(skin->GetAnimationState()->GetCurrent(0), nullptr);
     EXPECT_EQ(skin->AnimationName(), "attack");
     EXPECT_TRUE(skin->GetAnimationState()->GetCurrent(0)->loop);
+}
+
+TEST_F(EntityAnimComTest, TheEntitysWalkRunsAFlashThroughItsComponentsBesideOnesThatKeepTheBaseUpdate) {
+    for (const int32_t asset : {kPicture, kAnimator}) {
+        SCOPED_TRACE("asset " + std::to_string(asset));
+        EntityAnimCom* com = Make(asset);
+        EntityBase* entity = com->Entity();
+        entity->AddEntityCom<QuietCom>();
+        for (int32_t step = 0; step < 3; ++step) EXPECT_TRUE(entity->Update(120));
+        EXPECT_EQ(SpriteColor(com), kWhite);
+        com->ShowHitEffectAnim();
+        for (int32_t step = 0; step < 14; ++step) entity->Update(120);
+        EXPECT_EQ(SpriteColor(com), kFlash);
+        for (int32_t step = 0; step < 14; ++step) entity->Update(120);
+        EXPECT_EQ(SpriteColor(com), kWhite);
+        // A second hit after the first flash ended starts another.
+        com->ShowHitEffectAnim();
+        for (int32_t step = 0; step < 14; ++step) entity->Update(120);
+        EXPECT_EQ(SpriteColor(com), kFlash);
+    }
+}
+
+TEST_F(EntityAnimComTest, UpdatesPassedOverAtRestStillReachTheirPatches) {
+    namespace m = methods;
+    const auto number = [](auto method) { return ::testsupport::MethodNumber(method); };
+    const char* reached = "function(self, dt) error('reached') end";
+    // Every part at rest: no flash runs. The entity's walk must still reach the patched step.
+    auto reachedFromTheWalk = [this](int32_t asset) {
+        return [this, asset] {
+            EntityAnimCom* com = Make(asset);
+            com->Entity()->AddEntityCom<QuietCom>();
+            try {
+                com->Entity()->Update(120);
+            } catch (const lua::LuaException&) {
+                return true;
+            }
+            return false;
+        };
+    };
+    ::testsupport::RunPatchCases({
+        {"EntityComBase.Update", number(m::EntityComBase::Update), reached, reachedFromTheWalk(kParticles)},
+        {"EntityParticleSystemCtrl.Update", number(m::EntityParticleSystemCtrl::Update), reached,
+         reachedFromTheWalk(kParticles)},
+        {"EntitySpineAnimCtrl.Update", number(m::EntitySpineAnimCtrl::Update), reached, reachedFromTheWalk(kSkeleton)},
+        {"EntityAnimatorAnimCtrl.Update", number(m::EntityAnimatorAnimCtrl::Update), reached,
+         reachedFromTheWalk(kAnimator)},
+        {"EntityPictureAnimCtrl.Update", number(m::EntityPictureAnimCtrl::Update), reached,
+         reachedFromTheWalk(kPicture)},
+        {"HitEffectTweenList.Update", number(m::HitEffectTweenList::Update), reached, reachedFromTheWalk(kPicture)},
+        {"HitEffectTween.Update", number(m::HitEffectTween::Update), reached, reachedFromTheWalk(kAnimator)},
+    });
 }
 
 }  // namespace
