@@ -175,30 +175,46 @@ TEST_F(TransformTest, SetParentAndPositionLeavesWhatSetParentThenSetPositionLeav
             auto* hook = object->gameObject()->AddComponent<PositionOnEnable>();
             return Scene{object, c.noTarget ? nullptr : target, hook};
         };
+        // What a move leaves, read before the engine is reset for the other way.
+        struct Outcome {
+            bool toRoots;
+            int32_t siblingIndex;
+            Vector3 position, scale;
+            Quaternion rotation;
+            std::vector<Vector3> seen;
+        };
         const Vector3 placeAt{9999.0f, -0.0f, 9999.0f};
-        const Scene twoSteps = build();
-        twoSteps.object->SetParent(twoSteps.target, true);
-        twoSteps.object->SetPosition(placeAt);
-        const Scene oneStep = build();
-        oneStep.object->SetParentAndPosition(oneStep.target, placeAt);
+        auto move = [&](bool inOneStep) {
+            const Scene scene = build();
+            if (inOneStep) {
+                scene.object->SetParentAndPosition(scene.target, placeAt);
+            } else {
+                scene.object->SetParent(scene.target, true);
+                scene.object->SetPosition(placeAt);
+            }
+            Outcome outcome{scene.object->parent() == nullptr, scene.object->GetSiblingIndex(),
+                            scene.object->localPosition(), scene.object->localScale(),
+                            scene.object->localRotation(), scene.hook->seen};
+            Engine::Reset();
+            return outcome;
+        };
+        const Outcome twoSteps = move(false);
+        const Outcome oneStep = move(true);
 
         SCOPED_TRACE(c.name);
-        EXPECT_EQ(oneStep.object->parent() == nullptr, twoSteps.object->parent() == nullptr);
-        EXPECT_EQ(oneStep.object->GetSiblingIndex(), twoSteps.object->GetSiblingIndex());
-        expectSameFloats(oneStep.object->localPosition(), twoSteps.object->localPosition(), "local position");
-        expectSameFloats(oneStep.object->localScale(), twoSteps.object->localScale(), "local scale");
-        const Quaternion a = oneStep.object->localRotation();
-        const Quaternion b = twoSteps.object->localRotation();
-        EXPECT_EQ(bits(a.x), bits(b.x));
-        EXPECT_EQ(bits(a.y), bits(b.y));
-        EXPECT_EQ(bits(a.z), bits(b.z));
-        EXPECT_EQ(bits(a.w), bits(b.w));
+        EXPECT_EQ(oneStep.toRoots, twoSteps.toRoots);
+        EXPECT_EQ(oneStep.siblingIndex, twoSteps.siblingIndex);
+        expectSameFloats(oneStep.position, twoSteps.position, "local position");
+        expectSameFloats(oneStep.scale, twoSteps.scale, "local scale");
+        EXPECT_EQ(bits(oneStep.rotation.x), bits(twoSteps.rotation.x));
+        EXPECT_EQ(bits(oneStep.rotation.y), bits(twoSteps.rotation.y));
+        EXPECT_EQ(bits(oneStep.rotation.z), bits(twoSteps.rotation.z));
+        EXPECT_EQ(bits(oneStep.rotation.w), bits(twoSteps.rotation.w));
         // What an activation's hook saw in between.
-        ASSERT_EQ(oneStep.hook->seen.size(), twoSteps.hook->seen.size());
-        for (std::size_t i = 0; i < oneStep.hook->seen.size(); ++i) {
-            expectSameFloats(oneStep.hook->seen[i], twoSteps.hook->seen[i], "seen by OnEnable");
+        ASSERT_EQ(oneStep.seen.size(), twoSteps.seen.size());
+        for (std::size_t i = 0; i < oneStep.seen.size(); ++i) {
+            expectSameFloats(oneStep.seen[i], twoSteps.seen[i], "seen by OnEnable");
         }
-        Engine::Reset();
     }
 }
 
