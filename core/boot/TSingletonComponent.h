@@ -21,19 +21,13 @@ namespace game {
 template <class T>
 class TSingletonComponent : public engine::Behaviour, public IDispose {
 public:
-    static T& Instance() {
-        if (T* existing = Existing()) {
+    // The look-up is inlined where it is asked (the pools' users ask tens of thousands of
+    // times a battle); only the first ask, which makes the instance, is a call.
+    [[gnu::always_inline]] static T& Instance() {
+        if (T* existing = Existing()) [[likely]] {
             return *existing;
         }
-        static_assert(std::is_base_of_v<IClear, T>, "a singleton implements IClear");
-        engine::GameObject* host = engine::GameObject::Create(SimpleTypeName<T>());
-        T* created = host->AddComponent<T>();
-        engine::Object::DontDestroyOnLoad(host);
-        instance = created;
-        DoMain::AddSingleton(
-            DoMain::SingletonEntry{static_cast<IClear*>(created), ResetOrderRoleOf<T>(), FullTypeName<T>(),
-                                   [alive = engine::Ref<T>(created)] { return static_cast<bool>(alive); }});
-        return *created;
+        return MakeInstance();
     }
 
     static T& GetInstance() { return Instance(); }
@@ -62,6 +56,18 @@ protected:
     TSingletonComponent() = default;
 
 private:
+    [[gnu::noinline]] static T& MakeInstance() {
+        static_assert(std::is_base_of_v<IClear, T>, "a singleton implements IClear");
+        engine::GameObject* host = engine::GameObject::Create(SimpleTypeName<T>());
+        T* created = host->AddComponent<T>();
+        engine::Object::DontDestroyOnLoad(host);
+        instance = created;
+        DoMain::AddSingleton(
+            DoMain::SingletonEntry{static_cast<IClear*>(created), ResetOrderRoleOf<T>(), FullTypeName<T>(),
+                                   [alive = engine::Ref<T>(created)] { return static_cast<bool>(alive); }});
+        return *created;
+    }
+
     static inline engine::Ref<T> instance;
 };
 

@@ -34,7 +34,8 @@ void ClassPool::Push2Pool(IClear* item) {
     ParkRecord().Init(item, ServerClock::FrameNow());
 }
 
-void ClassPool::Despawn(IClear* item) {
+// Nearly every return comes this way: Push2Pool (its hook first) is built into it.
+[[gnu::flatten]] void ClassPool::Despawn(IClear* item) {
     HOTFIX_HOOK(Method::Despawn, void, this, item);
     Push2Pool(item);
 }
@@ -62,14 +63,6 @@ lua::Lifeline* ClassPool::LifelineOf(IClear& item) {
         m_LifelineOffset = lifeline != nullptr ? reinterpret_cast<std::byte*>(lifeline) - base : 0;
     }
     return m_TypeHasLifeline ? std::launder(reinterpret_cast<lua::Lifeline*>(base + m_LifelineOffset)) : nullptr;
-}
-
-IClear* ClassPool::TakeLast() {
-    ClassCacheInfo<IClear>& record = LastRecord();
-    IClear* instance = record.GetCache();
-    record.Clear();
-    FreeLastRecord();
-    return instance;
 }
 
 bool ClassPool::HoldsAt(std::uint32_t index, const IClear* item) const {

@@ -56,7 +56,14 @@ protected:
     void OnRemoved(ICache<IClear>& record) override;
 
 private:
-    IClear* TakeLast();
+    // The last parked instance, its record freed.
+    IClear* TakeLast() {
+        ClassCacheInfo<IClear>& record = LastRecord();
+        IClear* instance = record.GetCache();
+        record.Clear();
+        FreeLastRecord();
+        return instance;
+    }
     // Whether the record at `index` is parked and holds the item.
     bool HoldsAt(std::uint32_t index, const IClear* item) const;
     // The item's Lua lifeline, or null. A pool holds one run-time type, and an object's

@@ -114,8 +114,7 @@ void GameObjectPool<T>::Despawn(T* item) {
         return;
     }
     Push2Pool(item);
-    item->transform()->SetParent(root->transform(), true);
-    item->transform()->SetPosition(kParkingPosition);
+    item->transform()->SetParentAndPosition(root->transform(), kParkingPosition);
 }
 
 template <class T>

@@ -178,9 +178,28 @@ std::vector<Transform*>& Transform::Siblings() const {
 }
 
 void Transform::SetParent(Transform* parent, bool worldPositionStays) {
-    if (parent == m_Parent) {
+    if (parent != m_Parent) {
+        Reparent(parent, worldPositionStays ? KeptPlacement::All : KeptPlacement::None);
+    }
+}
+
+void Transform::SetParentAndPosition(Transform* parent, Vector3 worldPosition) {
+    // The shortcut places the object once, after the re-parenting; that is the same as
+    // placing it twice only while nothing can read the placement in between: a rect's
+    // layout on a parent change does, and so do the hooks of an activation the move causes.
+    const GameObject* object = gameObject();
+    const bool parentActive = parent == nullptr || parent->gameObject()->activeInHierarchy();
+    const bool activationChanges = (object->activeSelf() && parentActive) != object->activeInHierarchy();
+    if (parent == m_Parent || isRectTransform() || activationChanges) {
+        SetParent(parent, true);
+        SetPosition(worldPosition);
         return;
     }
+    Reparent(parent, KeptPlacement::RotationAndScale);
+    SetPosition(worldPosition);
+}
+
+void Transform::Reparent(Transform* parent, KeptPlacement kept) {
     GameObject* object = gameObject();
     if (object->IsDestroying() || (parent != nullptr && parent->gameObject()->IsDestroying())) {
         Debug::LogErrorFormat("Cannot set the parent of '{0}': it or its new parent is being destroyed.", name());
@@ -194,8 +213,10 @@ void Transform::SetParent(Transform* parent, bool worldPositionStays) {
     Vector3 worldPosition;
     Quaternion worldRotation;
     Vector3 worldScale;
-    if (worldPositionStays) {
+    if (kept == KeptPlacement::All) {
         worldPosition = position();
+    }
+    if (kept != KeptPlacement::None) {
         worldRotation = rotation();
         worldScale = lossyScale();
     }
@@ -214,10 +235,19 @@ void Transform::SetParent(Transform* parent, bool worldPositionStays) {
         SceneAccess::Roots(*object->scene()).push_back(this);
     }
 
-    if (worldPositionStays) {
+    if (kept == KeptPlacement::All) {
         SetLocalPosition(parent != nullptr ? parent->InverseTransformPoint(worldPosition) : worldPosition);
-        SetLocalRotation(parent != nullptr ? Quaternion::Inverse(parent->rotation()) * worldRotation : worldRotation);
-        SetLocalScale(parent != nullptr ? DivideByScale(worldScale, parent->lossyScale()) : worldScale);
+    }
+    if (kept != KeptPlacement::None && parent == nullptr) {
+        SetLocalRotation(worldRotation);
+        SetLocalScale(worldScale);
+    } else if (kept != KeptPlacement::None) {
+        // A root parent's world rotation and scale are its local ones (the pools' root,
+        // the scene's roots): read in place, with no walk.
+        const bool parentIsRoot = parent->m_Parent == nullptr;
+        SetLocalRotation(Quaternion::Inverse(parentIsRoot ? parent->m_LocalRotation : parent->rotation()) *
+                         worldRotation);
+        SetLocalScale(DivideByScale(worldScale, parentIsRoot ? parent->m_LocalScale : parent->lossyScale()));
     }
     if (oldParent != nullptr) {
         oldParent->OnTransformChildrenChanged();

@@ -81,6 +81,9 @@ public:
     // destroyed, is refused with an error.
     void SetParent(Transform* parent) { SetParent(parent, true); }
     void SetParent(Transform* parent, bool worldPositionStays);
+    // What SetParent(parent) followed by SetPosition(worldPosition) leaves, without
+    // working out the world position that the second step replaces.
+    void SetParentAndPosition(Transform* parent, Vector3 worldPosition);
     Transform* root() const;
     bool IsChildOf(const Transform* ancestor) const;
 
@@ -113,6 +116,10 @@ private:
     friend struct TransformAccess;
 
     std::vector<Transform*>& Siblings() const;
+    // What a re-parenting keeps of the world placement; the rest stays local.
+    enum class KeptPlacement { None, RotationAndScale, All };
+    // SetParent's work for a parent other than the present one.
+    void Reparent(Transform* parent, KeptPlacement kept);
 
     Vector3 m_LocalPosition = Vector3::zero();
     Quaternion m_LocalRotation = Quaternion::identity();

@@ -6,6 +6,7 @@
 #include <gmock/gmock.h>
 
 #include "EngineFixture.h"
+#include "platform/engine/RectTransform.h"
 #include "platform/engine/Transform.h"
 #include "tests/engine/MathExpectations.h"
 
@@ -126,6 +127,121 @@ TEST_F(TransformTest, SetParentKeepsWorldOrLocalPlacement) {
     keepsWorld->SetParent(nullptr);
     ExpectNear(keepsWorld->position(), {1, 2, 3}, kTolerance);
     EXPECT_EQ(keepsWorld->GetSiblingIndex(), 1);  // roots: Parent, World
+}
+
+// Reads its object's world position when it is enabled.
+class PositionOnEnable : public Behaviour {
+public:
+    void OnEnable() override { seen.push_back(transform()->position()); }
+    std::vector<Vector3> seen;
+};
+
+TEST_F(TransformTest, SetParentAndPositionLeavesWhatSetParentThenSetPositionLeaves) {
+    const float inf = std::numeric_limits<float>::infinity();
+    auto bits = [](float v) { return std::bit_cast<uint32_t>(v); };
+    auto expectSameFloats = [&](Vector3 a, Vector3 b, const char* what) {
+        EXPECT_EQ(bits(a.x), bits(b.x)) << what;
+        EXPECT_EQ(bits(a.y), bits(b.y)) << what;
+        EXPECT_EQ(bits(a.z), bits(b.z)) << what;
+    };
+    // Each case builds the same scene twice: the object under a turned, scaled parent,
+    // moved once in two steps and once in one.
+    struct Case {
+        const char* name;
+        Vector3 rootPosition;
+        Quaternion rootRotation;
+        Vector3 rootScale;
+        bool nestedTarget;  // the new parent under a turned, scaled root
+        bool noTarget;      // to the scene's roots
+        bool sameParent;
+        bool inactiveOldParent;
+        bool rect;
+    };
+    const std::vector<Case> cases = {
+        {"identity root", {0, 0, 0}, Quaternion::identity(), {1, 1, 1}, false, false, false, false, false},
+        {"zeros of both signs", {-0.0f, 0, -0.0f}, {-0.0f, 0.0f, -0.0f, 1.0f}, {1, 1, 1}, false, false, false, false,
+         false},
+        {"turned, scaled root", {3, -1, 2}, Quaternion::Euler(10, 20, 30), {2, 0.5f, 0}, false, false, false, false,
+         false},
+        {"nested parent", {3, -1, 2}, Quaternion::Euler(0, 0, 45), {2, 2, 1}, true, false, false, false, false},
+        {"to the roots", {0, 0, 0}, Quaternion::identity(), {1, 1, 1}, false, true, false, false, false},
+        {"same parent", {0, 0, 0}, Quaternion::identity(), {1, 1, 1}, false, false, true, false, false},
+        {"activated by the move", {1, 2, 3}, Quaternion::identity(), {1, 1, 1}, false, false, false, true, false},
+        {"rect", {1, 2, 3}, Quaternion::Euler(0, 0, 90), {2, 2, 2}, false, false, false, false, true},
+    };
+    for (const Case& c : cases) {
+        struct Scene {
+            Transform* object;
+            Transform* target;
+            PositionOnEnable* hook;
+        };
+        auto build = [&] {
+            Transform* old = Make("Old");
+            old->SetLocalPosition({-4, 5, inf});
+            old->SetLocalRotation(Quaternion::Euler(0, 90, 0));
+            old->SetLocalScale({3, 1, 0.25f});
+            if (c.inactiveOldParent) {
+                old->gameObject()->SetActive(false);
+            }
+            Transform* root = Make("Root");
+            root->SetLocalPosition(c.rootPosition);
+            root->SetLocalRotation(c.rootRotation);
+            root->SetLocalScale(c.rootScale);
+            Transform* target = root;
+            if (c.nestedTarget) {
+                target = Make("Nested", root);
+                target->SetLocalRotation(Quaternion::Euler(5, 0, 0));
+                target->SetLocalScale({1, 3, 1});
+            }
+            Transform* object = c.rect ? GameObject::Create<RectTransform>("Object")->transform() : Make("Object");
+            object->SetParent(c.sameParent ? target : old, false);
+            object->SetLocalPosition({1.5f, -0.0f, 2});
+            object->SetLocalRotation(Quaternion::Euler(30, 0, 60));
+            object->SetLocalScale({1, -2, 4});
+            auto* hook = object->gameObject()->AddComponent<PositionOnEnable>();
+            return Scene{object, c.noTarget ? nullptr : target, hook};
+        };
+        // What a move leaves, read before the engine is reset for the other way.
+        struct Outcome {
+            bool toRoots;
+            int32_t siblingIndex;
+            Vector3 position, scale;
+            Quaternion rotation;
+            std::vector<Vector3> seen;
+        };
+        const Vector3 placeAt{9999.0f, -0.0f, 9999.0f};
+        auto move = [&](bool inOneStep) {
+            const Scene scene = build();
+            if (inOneStep) {
+                scene.object->SetParentAndPosition(scene.target, placeAt);
+            } else {
+                scene.object->SetParent(scene.target, true);
+                scene.object->SetPosition(placeAt);
+            }
+            Outcome outcome{scene.object->parent() == nullptr, scene.object->GetSiblingIndex(),
+                            scene.object->localPosition(), scene.object->localScale(),
+                            scene.object->localRotation(), scene.hook->seen};
+            Engine::Reset();
+            return outcome;
+        };
+        const Outcome twoSteps = move(false);
+        const Outcome oneStep = move(true);
+
+        SCOPED_TRACE(c.name);
+        EXPECT_EQ(oneStep.toRoots, twoSteps.toRoots);
+        EXPECT_EQ(oneStep.siblingIndex, twoSteps.siblingIndex);
+        expectSameFloats(oneStep.position, twoSteps.position, "local position");
+        expectSameFloats(oneStep.scale, twoSteps.scale, "local scale");
+        EXPECT_EQ(bits(oneStep.rotation.x), bits(twoSteps.rotation.x));
+        EXPECT_EQ(bits(oneStep.rotation.y), bits(twoSteps.rotation.y));
+        EXPECT_EQ(bits(oneStep.rotation.z), bits(twoSteps.rotation.z));
+        EXPECT_EQ(bits(oneStep.rotation.w), bits(twoSteps.rotation.w));
+        // What an activation's hook saw in between.
+        ASSERT_EQ(oneStep.seen.size(), twoSteps.seen.size());
+        for (std::size_t i = 0; i < oneStep.seen.size(); ++i) {
+            expectSameFloats(oneStep.seen[i], twoSteps.seen[i], "seen by OnEnable");
+        }
+    }
 }
 
 TEST_F(TransformTest, SetParentRefusesItsOwnSubtree) {
