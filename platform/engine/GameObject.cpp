@@ -277,7 +277,6 @@ void GameObjectAccess::DestroyHierarchy(GameObject& object) {
     if (Transform* parent = transform->parent()) {
         TransformAccess::ChildrenChanged(*parent);
     }
-    auto& owned = detail::GetEngineState().owned;
     for (auto member = subtree.rbegin(); member != subtree.rend(); ++member) {
         for (const auto& component : (*member)->m_Components) {
             if (auto* behaviour = component->AsBehaviour()) {
@@ -286,10 +285,7 @@ void GameObjectAccess::DestroyHierarchy(GameObject& object) {
             ObjectAccess::MarkDestroyed(*component);
         }
         ObjectAccess::MarkDestroyed(**member);
-        auto found = owned.find((*member)->GetInstanceID());
-        if (found != owned.end()) {
-            std::unique_ptr<Object> dead = std::move(found->second);
-            owned.erase(found);
+        if (std::unique_ptr<Object> dead = detail::Disown(**member)) {
             detail::Bury(std::move(dead));
         }
     }

@@ -6,6 +6,7 @@
 #include "platform/engine/Transform.h"
 #include "platform/engine/detail/Clock.h"
 #include "platform/engine/detail/Lifecycle.h"
+#include "platform/engine/detail/RecycledBlocks.h"
 #include "platform/engine/detail/TypeName.h"
 
 namespace engine {
@@ -24,7 +25,9 @@ uint64_t ObjectDeathCount() { return g_ObjectDeaths; }
 
 void detail::CountObjectDeath() { ++g_ObjectDeaths; }
 
-Object::Object() : m_InstanceID(NextInstanceID()), m_Life(std::make_shared<detail::ObjectLife>()) {
+Object::Object()
+    : m_InstanceID(NextInstanceID()),
+      m_Life(std::allocate_shared<detail::ObjectLife>(detail::RecycledBlocks<detail::ObjectLife>())) {
     m_Life->object = this;
 }
 
@@ -38,12 +41,8 @@ Object::~Object() {
 std::string Object::TypeName() const { return detail::SimpleTypeName(typeid(*this)); }
 
 void Object::DestroyNow() {
-    auto& owned = detail::GetEngineState().owned;
     ObjectAccess::MarkDestroyed(*this);
-    auto found = owned.find(m_InstanceID);
-    if (found != owned.end()) {
-        std::unique_ptr<Object> object = std::move(found->second);
-        owned.erase(found);
+    if (std::unique_ptr<Object> object = detail::Disown(*this)) {
         detail::Bury(std::move(object));
     }
 }
