@@ -6,7 +6,6 @@
 #include "platform/engine/Transform.h"
 #include "platform/engine/detail/Clock.h"
 #include "platform/engine/detail/Lifecycle.h"
-#include "platform/engine/detail/RecycledBlocks.h"
 #include "platform/engine/detail/TypeName.h"
 
 namespace engine {
@@ -25,9 +24,7 @@ uint64_t ObjectDeathCount() { return g_ObjectDeaths; }
 
 void detail::CountObjectDeath() { ++g_ObjectDeaths; }
 
-Object::Object()
-    : m_InstanceID(NextInstanceID()),
-      m_Life(std::allocate_shared<detail::ObjectLife>(detail::RecycledBlocks<detail::ObjectLife>())) {
+Object::Object() : m_InstanceID(NextInstanceID()), m_Life(std::make_shared<detail::ObjectLife>()) {
     m_Life->object = this;
 }
 
