@@ -17,14 +17,33 @@ GameObject::GameObject(std::string name) {
     m_Components.reserve(kUsualComponents);
 }
 
-GameObject* GameObject::CreateWithTransform(std::string name, std::unique_ptr<Transform> transform) {
+GameObject* GameObject::CreateWithTransform(std::string name, std::unique_ptr<Transform> transform,
+                                            Transform* parent) {
+    if (parent != nullptr && parent->gameObject()->IsDestroying()) {
+        GameObject* root = CreateWithTransform(std::move(name), std::move(transform));
+        root->m_Transform->SetParent(parent, false);  // refused, with its error
+        return root;
+    }
     auto owned = std::unique_ptr<GameObject>(new GameObject(std::move(name)));
     GameObject* object = owned.get();
     detail::AdoptObject(std::move(owned));
-    object->m_Scene = SceneManager::GetActiveScene();
-    object->m_Transform = transform.get();
-    SceneAccess::Roots(*object->m_Scene).push_back(object->m_Transform);
+    Transform* placed = transform.get();
+    object->m_Transform = placed;
+    if (parent == nullptr) {
+        object->m_Scene = SceneManager::GetActiveScene();
+        SceneAccess::Roots(*object->m_Scene).push_back(placed);
+    } else {
+        // A new object has no behaviours yet, so taking the parent's flag wakes nothing.
+        object->m_Scene = parent->gameObject()->scene();
+        object->m_ActiveInHierarchy = parent->gameObject()->activeInHierarchy();
+        placed->m_Parent = parent;
+        parent->m_Children.push_back(placed);
+    }
     object->AttachComponent(std::move(transform), 0);
+    if (parent != nullptr) {
+        parent->OnTransformChildrenChanged();
+        placed->OnTransformParentChanged();
+    }
     return object;
 }
 
@@ -258,7 +277,6 @@ void GameObjectAccess::DestroyHierarchy(GameObject& object) {
     if (Transform* parent = transform->parent()) {
         TransformAccess::ChildrenChanged(*parent);
     }
-    auto& owned = detail::GetEngineState().owned;
     for (auto member = subtree.rbegin(); member != subtree.rend(); ++member) {
         for (const auto& component : (*member)->m_Components) {
             if (auto* behaviour = component->AsBehaviour()) {
@@ -267,10 +285,7 @@ void GameObjectAccess::DestroyHierarchy(GameObject& object) {
             ObjectAccess::MarkDestroyed(*component);
         }
         ObjectAccess::MarkDestroyed(**member);
-        auto found = owned.find((*member)->GetInstanceID());
-        if (found != owned.end()) {
-            std::unique_ptr<Object> dead = std::move(found->second);
-            owned.erase(found);
+        if (std::unique_ptr<Object> dead = detail::Disown(**member)) {
             detail::Bury(std::move(dead));
         }
     }

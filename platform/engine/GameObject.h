@@ -25,6 +25,13 @@ public:
     // Transform, such as RectTransform): GameObject::Create<RectTransform>("Panel").
     template <class TTransform = Transform>
     static GameObject* Create(std::string name = "New Game Object");
+    // A new object made directly as the last child of `parent`, in the parent's scene,
+    // active in the hierarchy as the parent is, its transform at its default local
+    // values: what Create followed by SetParent(parent, false) gives, without the
+    // passage through the active scene's roots. A null parent makes a root; a parent
+    // being destroyed is refused as SetParent refuses it, leaving a root.
+    template <class TTransform = Transform>
+    static GameObject* Create(std::string name, Transform* parent);
 
     Transform* transform() const { return m_Transform; }
     Scene* scene() const { return m_Scene; }
@@ -94,7 +101,8 @@ private:
     friend class Transform;
 
     explicit GameObject(std::string name);
-    static GameObject* CreateWithTransform(std::string name, std::unique_ptr<Transform> transform);
+    static GameObject* CreateWithTransform(std::string name, std::unique_ptr<Transform> transform,
+                                           Transform* parent = nullptr);
     void AttachComponent(std::unique_ptr<Component> component, uint8_t frameHooks);
     static bool IsActiveFor(const GameObject& object, bool includeInactive) {
         return includeInactive || object.m_ActiveInHierarchy;
@@ -132,6 +140,12 @@ template <class TTransform>
 GameObject* GameObject::Create(std::string name) {
     static_assert(std::is_base_of_v<Transform, TTransform>, "a GameObject's transform is a Transform");
     return CreateWithTransform(std::move(name), std::make_unique<TTransform>());
+}
+
+template <class TTransform>
+GameObject* GameObject::Create(std::string name, Transform* parent) {
+    static_assert(std::is_base_of_v<Transform, TTransform>, "a GameObject's transform is a Transform");
+    return CreateWithTransform(std::move(name), std::make_unique<TTransform>(), parent);
 }
 
 template <class T, class... Args>

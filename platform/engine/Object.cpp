@@ -38,12 +38,8 @@ Object::~Object() {
 std::string Object::TypeName() const { return detail::SimpleTypeName(typeid(*this)); }
 
 void Object::DestroyNow() {
-    auto& owned = detail::GetEngineState().owned;
     ObjectAccess::MarkDestroyed(*this);
-    auto found = owned.find(m_InstanceID);
-    if (found != owned.end()) {
-        std::unique_ptr<Object> object = std::move(found->second);
-        owned.erase(found);
+    if (std::unique_ptr<Object> object = detail::Disown(*this)) {
         detail::Bury(std::move(object));
     }
 }

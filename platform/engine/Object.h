@@ -80,6 +80,8 @@ private:
     int32_t m_InstanceID;
     std::string m_Name;
     std::shared_ptr<detail::ObjectLife> m_Life;
+    // Its place in the engine's table of the objects it owns; -1 when not owned there.
+    int32_t m_OwnedSlot = -1;
     bool m_DestroyStarted = false;
 };
 

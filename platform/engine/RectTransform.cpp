@@ -45,6 +45,10 @@ void RectTransform::Place() {
     }
 }
 
+void RectTransform::SetLayout(const RectLayout& layout) {
+    ChangeLayout([&](RectLayout& current) { current = layout; });
+}
+
 void RectTransform::SetAnchorMin(Vector2 value) {
     ChangeLayout([&](RectLayout& layout) { layout.anchorMin = value; });
 }

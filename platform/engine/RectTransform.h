@@ -44,6 +44,10 @@ public:
     Vector2 offsetMax() const { return m_Layout.offsetMax(); }
     void SetOffsetMax(Vector2 value);
 
+    // The anchors, pivot, anchored position and size delta at once, laid out once.
+    const RectLayout& layout() const { return m_Layout; }
+    void SetLayout(const RectLayout& layout);
+
     // In the element's own local space: (-pivot * size, size).
     Rect rect() const { return m_Layout.LocalRect(m_ParentSize); }
 

@@ -111,6 +111,48 @@ TEST_F(ObjectTemplateTest, BuildsTheTreeAndReadsFieldsBeforeAwake) {
     EXPECT_EQ(second->transform()->parent(), nullptr);
 }
 
+// A rectangle's fields are laid out as setting them one by one lays it out, under a
+// parent rectangle and with children stretched inside it.
+TEST_F(ObjectTemplateTest, RectanglesAreLaidOutAsTheirSettersOneByOneLayThemOut) {
+    ObjectTemplate* panel = Parse(R"({"name": "Panel",
+        "rectTransform": {"anchorMin": [0, 0.5], "anchorMax": [1, 1], "pivot": [0, 1],
+                          "sizeDelta": [-20, 30], "anchoredPosition": [5, -7], "scale": [2, 2, 1]},
+        "children": [{"name": "Fill", "rectTransform": {"anchorMin": [0.25, 0], "anchorMax": [1, 0.5],
+                                                        "sizeDelta": [4, -6], "anchoredPosition": [1, 2]}}]})");
+    GameObject* canvas = GameObject::Create<engine::RectTransform>("Canvas");
+    static_cast<engine::RectTransform*>(canvas->transform())->SetSizeDelta({640, 360});
+    GameObject* built = panel->Instantiate(canvas->transform());
+
+    GameObject* byHand = GameObject::Create<engine::RectTransform>("ByHand");
+    byHand->transform()->SetParent(canvas->transform(), false);
+    auto* handRect = static_cast<engine::RectTransform*>(byHand->transform());
+    handRect->SetLocalScale({2, 2, 1});
+    handRect->SetAnchorMin({0, 0.5f});
+    handRect->SetAnchorMax({1, 1});
+    handRect->SetPivot({0, 1});
+    handRect->SetSizeDelta({-20, 30});
+    handRect->SetAnchoredPosition({5, -7});
+    GameObject* fill = GameObject::Create<engine::RectTransform>("Fill");
+    fill->transform()->SetParent(byHand->transform(), false);
+    auto* fillRect = static_cast<engine::RectTransform*>(fill->transform());
+    fillRect->SetAnchorMin({0.25f, 0});
+    fillRect->SetAnchorMax({1, 0.5f});
+    fillRect->SetSizeDelta({4, -6});
+    fillRect->SetAnchoredPosition({1, 2});
+
+    GameObject* builtFill = built->transform()->GetChild(0)->gameObject();
+    for (auto [madeObject, handObject] : {std::pair{built, byHand}, std::pair{builtFill, fill}}) {
+        auto* made = static_cast<engine::RectTransform*>(madeObject->transform());
+        auto* hand = static_cast<engine::RectTransform*>(handObject->transform());
+        for (int axis = 0; axis < 3; ++axis) {  // to the bit: the same steps of arithmetic
+            EXPECT_EQ(made->localPosition()[axis], hand->localPosition()[axis]) << hand->name();
+        }
+        EXPECT_TRUE(made->rect() == hand->rect()) << hand->name();
+        EXPECT_EQ(made->GetWorldCorners(), hand->GetWorldCorners()) << hand->name();
+    }
+    EXPECT_EQ(Errors(), 0);
+}
+
 TEST_F(ObjectTemplateTest, AnInactiveTemplateWakesWhenActivated) {
     GameObject* instance = Parse(R"({"name": "Pooled", "active": false,
                                      "components": [{"type": "Gauge", "fields": {"speed": 7}}]})")

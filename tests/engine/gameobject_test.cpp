@@ -3,6 +3,8 @@
 #include "EngineFixture.h"
 #include "platform/engine/ComponentFactory.h"
 #include "platform/engine/LayerMask.h"
+#include "platform/engine/RectTransform.h"
+#include "platform/engine/SceneManager.h"
 
 using namespace engine;
 using enginetest::EngineTest;
@@ -99,6 +101,56 @@ TEST_F(GameObjectTest, InstanceIdsAreUniqueAndRefsCompareByObject) {
     Object::DestroyImmediate(root);
     EXPECT_TRUE(a == nullptr);
     EXPECT_TRUE(a == b);  // every destroyed object equals null
+}
+
+// Made under a parent, an object stands where Create and SetParent(parent, false) put
+// it: the parent's last child, in the parent's scene, active as the parent is, laid
+// out in the parent's rectangle; the active scene's roots do not change.
+TEST_F(GameObjectTest, AnObjectMadeUnderItsParentStandsWhereSetParentPutsIt) {
+    GameObject* persistent = GameObject::Create("Persistent");
+    Object::DontDestroyOnLoad(persistent);
+    GameObject* panel = GameObject::Create<RectTransform>("Panel");
+    auto* panelRect = static_cast<RectTransform*>(panel->transform());
+    panelRect->SetSizeDelta({300, 200});
+    panelRect->SetPivot({0, 0});  // a child's place then depends on the panel's rectangle
+    panel->transform()->SetParent(root->transform());
+    struct Case {
+        const char* what;
+        GameObject* parent;
+    };
+    for (const Case& c : {Case{"an active parent", shown}, Case{"an inactive one", hidden},
+                          Case{"one under an inactive one", deep}, Case{"one in the persistent scene", persistent},
+                          Case{"a rectangle", panel}}) {
+        const std::size_t roots = SceneManager::GetActiveScene()->GetRootGameObjects().size();
+        GameObject* byHand = GameObject::Create<RectTransform>("ByHand");
+        byHand->transform()->SetParent(c.parent->transform(), false);
+        GameObject* made = GameObject::Create<RectTransform>("Made", c.parent->transform());
+        EXPECT_EQ(made->transform()->parent(), c.parent->transform()) << c.what;
+        EXPECT_EQ(made->transform()->GetSiblingIndex(), byHand->transform()->GetSiblingIndex() + 1) << c.what;
+        EXPECT_EQ(made->scene(), c.parent->scene()) << c.what;
+        EXPECT_EQ(made->activeInHierarchy(), byHand->activeInHierarchy()) << c.what;
+        EXPECT_EQ(made->activeInHierarchy(), c.parent->activeInHierarchy()) << c.what;
+        EXPECT_EQ(made->transform()->localPosition(), byHand->transform()->localPosition()) << c.what;
+        auto* madeRect = static_cast<RectTransform*>(made->transform());
+        auto* byHandRect = static_cast<RectTransform*>(byHand->transform());
+        EXPECT_EQ(madeRect->rect().size(), byHandRect->rect().size()) << c.what;
+        EXPECT_EQ(SceneManager::GetActiveScene()->GetRootGameObjects().size(), roots) << c.what;
+    }
+    EXPECT_EQ(CountLogs(LogType::Error), 0);
+}
+
+TEST_F(GameObjectTest, AParentBeingDestroyedIsRefusedAndTheObjectStaysARoot) {
+    struct Dying : Behaviour {
+        GameObject** made = nullptr;
+        void OnDestroy() override { *made = GameObject::Create("Late", transform()); }
+    };
+    GameObject* made = nullptr;
+    shown->AddComponent<Dying>()->made = &made;
+    Object::DestroyImmediate(shown);
+    ASSERT_NE(made, nullptr);
+    EXPECT_EQ(made->transform()->parent(), nullptr);
+    EXPECT_TRUE(made->IsAlive());
+    EXPECT_EQ(CountLogs(LogType::Error), 1);
 }
 
 TEST_F(GameObjectTest, LayersByName) {

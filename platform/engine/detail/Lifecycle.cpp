@@ -18,8 +18,25 @@ EngineState& GetEngineState() {
 }
 
 void AdoptObject(std::unique_ptr<Object> object) {
-    int32_t id = object->GetInstanceID();
-    GetEngineState().owned.emplace(id, std::move(object));
+    auto& owned = GetEngineState().owned;
+    ObjectAccess::OwnedSlot(*object) = static_cast<int32_t>(owned.size());
+    owned.push_back(std::move(object));
+}
+
+std::unique_ptr<Object> Disown(Object& object) {
+    int32_t& slot = ObjectAccess::OwnedSlot(object);
+    if (slot < 0) {
+        return nullptr;
+    }
+    auto& owned = GetEngineState().owned;
+    std::unique_ptr<Object> released = std::move(owned[static_cast<std::size_t>(slot)]);
+    if (static_cast<std::size_t>(slot) + 1 != owned.size()) {
+        owned[static_cast<std::size_t>(slot)] = std::move(owned.back());
+        ObjectAccess::OwnedSlot(*owned[static_cast<std::size_t>(slot)]) = slot;
+    }
+    owned.pop_back();
+    slot = -1;
+    return released;
 }
 
 void Bury(std::unique_ptr<Object> object) { GetEngineState().graveyard.push_back(std::move(object)); }
@@ -76,16 +93,15 @@ void CompactBehaviourLists() {
 void DestroyEverything() {
     SceneAccess::DestroyAllScenes();
     EngineState& state = GetEngineState();
-    std::vector<int32_t> ids;
-    for (const auto& [id, object] : state.owned) {
-        ids.push_back(id);
+    // In the order of their ids; one destroyed meanwhile (a child with its parent) reads null.
+    std::vector<std::pair<int32_t, Ref<Object>>> byId;
+    byId.reserve(state.owned.size());
+    for (const auto& object : state.owned) {
+        byId.emplace_back(object->GetInstanceID(), Ref<Object>(object.get()));
     }
-    std::sort(ids.begin(), ids.end());
-    for (int32_t id : ids) {
-        auto found = state.owned.find(id);
-        if (found != state.owned.end()) {
-            Object::DestroyImmediate(found->second.get());
-        }
+    std::sort(byId.begin(), byId.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
+    for (const auto& [id, object] : byId) {
+        Object::DestroyImmediate(object.get());
     }
     state.pendingDestroy.clear();
     FreeGraveyard();

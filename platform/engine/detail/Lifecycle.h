@@ -7,7 +7,6 @@
 #include <cstdint>
 #include <exception>
 #include <memory>
-#include <unordered_map>
 #include <vector>
 
 #include "platform/engine/Debug.h"
@@ -113,7 +112,9 @@ struct PendingDestroy {
 
 struct EngineState {
     // Scene objects and adopted objects (assets); components belong to their object.
-    std::unordered_map<int32_t, std::unique_ptr<Object>> owned;
+    // Each records its slot, so that giving one up moves the last into its place
+    // instead of searching: the order is no one's (DestroyEverything sorts by id).
+    std::vector<std::unique_ptr<Object>> owned;
     // Destroyed objects whose memory outlives the frame, so that a hook that
     // destroyed its own object can still return safely.
     std::vector<std::unique_ptr<Object>> graveyard;
@@ -127,6 +128,8 @@ struct EngineState {
 
 EngineState& GetEngineState();
 
+// The engine's ownership of the object, given up; null when it owns it no longer.
+std::unique_ptr<Object> Disown(Object& object);
 void Bury(std::unique_ptr<Object> object);
 void FreeGraveyard();
 // Runs the Destroy calls whose time has come, including those made meanwhile.
@@ -139,6 +142,7 @@ void DestroyEverything();
 
 struct ObjectAccess {
     static bool& DestroyStarted(Object& object) { return object.m_DestroyStarted; }
+    static int32_t& OwnedSlot(Object& object) { return object.m_OwnedSlot; }
     static void MarkDestroyed(Object& object) {
         if (object.IsAlive()) {
             detail::CountObjectDeath();

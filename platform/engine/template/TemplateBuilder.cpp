@@ -31,12 +31,12 @@ GameObject* TemplateBuilder::Build(const TemplateSource* node, Transform* parent
 }
 
 GameObject* TemplateBuilder::BuildObject(const TemplateSource& node, Transform* parent, bool isRoot) {
-    GameObject* object = node.isRect ? GameObject::Create<RectTransform>(node.name) : GameObject::Create(node.name);
-    // Nothing of the instance wakes before the root is done: the root is made inactive
-    // first and everything else is placed under it, taking its own flag there.
-    if (isRoot) object->SetActive(false);
-    if (parent != nullptr) object->transform()->SetParent(parent, false);
-    if (!isRoot && !node.active) object->SetActive(false);
+    // Each object is made in its place under its parent. Nothing of the instance wakes
+    // before the root is done: the root is made inactive and everything else is made
+    // under it, taking its own flag there.
+    GameObject* object = node.isRect ? GameObject::Create<RectTransform>(node.name, parent)
+                                     : GameObject::Create(node.name, parent);
+    if (isRoot || !node.active) object->SetActive(false);
     object->SetTemplateSource(std::shared_ptr<const TemplateSource>(m_Document, &node));
 
     if (node.tag) object->SetTag(*node.tag);
@@ -74,6 +74,11 @@ GameObject* TemplateBuilder::BuildObject(const TemplateSource& node, Transform* 
 void TemplateBuilder::ApplyTransform(const TemplateSource& node, GameObject& object) {
     using Setter = TransformStep::Setter;
     Transform& transform = *object.transform();
+    // A rectangle's fields are gathered and laid out once: the object has no children
+    // and no behaviours yet, so the steps between would place nothing and tell no one.
+    auto* rect = node.isRect ? static_cast<RectTransform*>(&transform) : nullptr;
+    RectLayout layout = rect != nullptr ? rect->layout() : RectLayout();
+    bool layoutChanged = false;
     for (const TransformStep& step : node.transform) {
         if (step.misread) {
             FieldReader::LogMisread(node.transformWhere, step.field, step.expected);
@@ -81,16 +86,18 @@ void TemplateBuilder::ApplyTransform(const TemplateSource& node, GameObject& obj
         }
         const Vector2 xy(step.value.x, step.value.y);
         switch (step.setter) {
-            case Setter::Rotation: transform.SetLocalRotation(step.rotation); break;
-            case Setter::Scale: transform.SetLocalScale(step.value); break;
-            case Setter::Position: transform.SetLocalPosition(step.value); break;
-            case Setter::AnchorMin: static_cast<RectTransform&>(transform).SetAnchorMin(xy); break;
-            case Setter::AnchorMax: static_cast<RectTransform&>(transform).SetAnchorMax(xy); break;
-            case Setter::Pivot: static_cast<RectTransform&>(transform).SetPivot(xy); break;
-            case Setter::SizeDelta: static_cast<RectTransform&>(transform).SetSizeDelta(xy); break;
-            case Setter::AnchoredPosition: static_cast<RectTransform&>(transform).SetAnchoredPosition(xy); break;
+            case Setter::Rotation: transform.SetLocalRotation(step.rotation); continue;
+            case Setter::Scale: transform.SetLocalScale(step.value); continue;
+            case Setter::Position: transform.SetLocalPosition(step.value); continue;
+            case Setter::AnchorMin: layout.anchorMin = xy; break;
+            case Setter::AnchorMax: layout.anchorMax = xy; break;
+            case Setter::Pivot: layout.pivot = xy; break;
+            case Setter::SizeDelta: layout.sizeDelta = xy; break;
+            case Setter::AnchoredPosition: layout.anchoredPosition = xy; break;
         }
+        layoutChanged = true;
     }
+    if (layoutChanged) rect->SetLayout(layout);
 }
 
 }  // namespace engine
