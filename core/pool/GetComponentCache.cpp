@@ -1,5 +1,8 @@
 #include "core/pool/GetComponentCache.h"
 
+#include <array>
+#include <cstddef>
+
 #include "core/pool/IServerClock.h"
 #include "core/pool/ObjectPoolManager.h"
 #include "core/pool/PoolMethodNumbers.h"
@@ -31,12 +34,30 @@ void ComponentsCacheInfo::Clear() {
     m_ComponentDic.Clear();
     m_ChildrenComponentDic.Clear();
     m_ChildrenComponentsDic.Clear();
+    for (std::vector<const void*>& lists : m_KeptLists) {
+        lists.clear();
+    }
     m_Go = nullptr;
     m_AccessTime = std::numeric_limits<std::int64_t>::max();
 }
 
 struct GetComponentCache::State {
+    // An entry asked for lately, by its object's id.
+    struct Recent {
+        std::int32_t key = 0;
+        ComponentsCacheInfo* info = nullptr;
+    };
+    static constexpr std::size_t kRecentSlots = 64;
+
+    static std::size_t RecentSlot(std::int32_t key) {
+        return static_cast<std::size_t>((static_cast<std::uint32_t>(key) * 0x9E3779B9u) >> 26);
+    }
+
     Dictionary<std::int32_t, ComponentsCacheInfo*> m_ComponentsCacheDic;
+    // What the dictionary answered lately: a pooled object's entry is asked for at its
+    // request, its set-up and its parking, and a slot answers without the hash. A slot
+    // names an entry of the dictionary; all are emptied whenever entries leave it.
+    std::array<Recent, kRecentSlots> m_Recent{};
     std::vector<std::int32_t> m_RemoveList;
     std::int64_t m_CheckTime = 0;
     // The engine's count of objects gone at the last walk for destroyed objects: entries
@@ -44,7 +65,8 @@ struct GetComponentCache::State {
     std::uint64_t m_DeathsSeen = 0;
 };
 
-GetComponentCache::State& GetComponentCache::GetState() {
+// Inline: every look-up asks for it.
+[[gnu::always_inline]] inline GetComponentCache::State& GetComponentCache::GetState() {
     static auto* state = new State();  // lives for the whole process
     return *state;
 }
@@ -57,12 +79,19 @@ ComponentsCacheInfo* GetComponentCache::GetComponentsCacheInfo(engine::GameObjec
     HOTFIX_HOOK(CacheMethod::GetComponentsCacheInfo, ComponentsCacheInfo*, go);
     State& state = GetState();
     const std::int32_t key = go->GetInstanceID();
-    if (ComponentsCacheInfo** found = state.m_ComponentsCacheDic.Find(key)) {
-        return *found;
+    State::Recent& recent = state.m_Recent[State::RecentSlot(key)];
+    if (recent.info != nullptr && recent.key == key) {
+        return recent.info;
     }
-    auto* info = BrennoAsset::ObjectPoolManager::Instance().SpawnClass<ComponentsCacheInfo>();
-    info->Init(go);
-    state.m_ComponentsCacheDic.Add(key, info);
+    ComponentsCacheInfo* info = nullptr;
+    if (ComponentsCacheInfo** found = state.m_ComponentsCacheDic.Find(key)) {
+        info = *found;
+    } else {
+        info = BrennoAsset::ObjectPoolManager::Instance().SpawnClass<ComponentsCacheInfo>();
+        info->Init(go);
+        state.m_ComponentsCacheDic.Add(key, info);
+    }
+    recent = State::Recent{key, info};
     return info;
 }
 
@@ -73,6 +102,9 @@ void GetComponentCache::Release(State& state, Test&& shouldGo) {
         if (shouldGo(*info)) {
             state.m_RemoveList.push_back(key);
         }
+    }
+    if (!state.m_RemoveList.empty()) {
+        state.m_Recent.fill(State::Recent{});
     }
     for (std::int32_t key : state.m_RemoveList) {
         ComponentsCacheInfo* info = nullptr;

@@ -7,6 +7,8 @@
 // for CHECK_INTERNAL ms of server time at the next idle check. Entries come from and
 // go back to the class pools. Main thread only.
 
+#include <array>
+#include <cstddef>
 #include <cstdint>
 #include <limits>
 #include <memory>
@@ -70,6 +72,12 @@ public:
             return items;
         }
 
+        // Lists of ComponentsInChildren that a caller keeps the places of, by group, in
+        // the caller's own order (the animated kinds' switch). A list stays where it is
+        // until Clear (a forced look-up refreshes it in place), and Clear empties these.
+        static constexpr std::size_t kKeptListGroups = 2;
+        std::vector<const void*>& KeptLists(std::size_t group) { return m_KeptLists[group]; }
+
         void RecordAccessTime();
         bool CheckGoIsDestroyed() const;
         bool CheckIsCanRelease() const;
@@ -99,6 +107,7 @@ public:
         SingleDic m_ComponentDic;
         SingleDic m_ChildrenComponentDic;
         TypeKeyedList<std::unique_ptr<ComponentListBase>> m_ChildrenComponentsDic;
+        std::array<std::vector<const void*>, kKeptListGroups> m_KeptLists;
         std::int64_t m_AccessTime = std::numeric_limits<std::int64_t>::max();
     };
 

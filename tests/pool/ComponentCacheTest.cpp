@@ -3,6 +3,9 @@
 
 #include <gtest/gtest.h>
 
+#include <string>
+#include <vector>
+
 #include "core/pool/GetComponentCache.h"
 #include "platform/engine/Transform.h"
 #include "tests/pool/PoolFixture.h"
@@ -87,6 +90,36 @@ TEST_F(ComponentCacheTest, EntriesIdleForThirtySecondsGoAtTheNextIdleCheck) {
     engine::Object::DestroyImmediate(marker);
     auto* replacement = older->AddComponent<Marker>();
     EXPECT_EQ(GetComponentCache::GetComponentInCache<Marker>(older), replacement);
+    EXPECT_TRUE(HasEntry(older));
+}
+
+TEST_F(ComponentCacheTest, EveryObjectKeepsItsOwnEntryWhateverWasAskedInBetween) {
+    // More objects than the look-up keeps at hand, asked in one order and then the other,
+    // with a release of some entries in between.
+    std::vector<engine::GameObject*> objects;
+    std::vector<Marker*> markers;
+    for (int i = 0; i < 150; ++i) {
+        objects.push_back(engine::GameObject::Create("ship" + std::to_string(i)));
+        markers.push_back(objects.back()->AddComponent<Marker>());
+    }
+    for (std::size_t i = 0; i < objects.size(); ++i) {
+        ASSERT_EQ(GetComponentCache::GetComponentInCache<Marker>(objects[i]), markers[i]) << i;
+    }
+    for (std::size_t i = 0; i < objects.size(); i += 3) {
+        engine::Object::Destroy(objects[i]);
+    }
+    Frame();
+    Frame();
+    for (std::size_t i = objects.size(); i-- > 0;) {
+        if (i % 3 == 0) {
+            continue;
+        }
+        GetComponentCache::ComponentsCacheInfo* entry = GetComponentCache::GetComponentsCacheInfo(objects[i]);
+        ASSERT_EQ(*GetComponentCache::ComponentsCacheDic().Find(objects[i]->GetInstanceID()), entry) << i;
+        ASSERT_EQ(entry->GetComponent<Marker>(false), markers[i]) << i;
+    }
+    // The entries of the destroyed ones went back to their pool, the others stay lent.
+    EXPECT_EQ(Pools().GetClassPool(typeid(GetComponentCache::ComponentsCacheInfo)).GetItemCount(), 50);
 }
 
 }  // namespace

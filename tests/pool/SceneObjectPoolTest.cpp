@@ -6,6 +6,7 @@
 
 #include <gtest/gtest.h>
 
+#include "core/pool/GetComponentCache.h"
 #include "core/pool/ObjectPoolManager.h"
 #include "platform/engine/Transform.h"
 #include "tests/pool/PoolFixture.h"
@@ -141,6 +142,28 @@ TEST_F(SceneObjectPoolTest, AReturnedObjectIsParkedActiveWithItsAnimationsStoppe
     EXPECT_EQ(root->transform()->position().x, 0.0f);
     engine::GameObject* other = Parked("Other");
     EXPECT_EQ(other->transform()->parent()->gameObject(), root);  // one root for every pool
+}
+
+TEST_F(SceneObjectPoolTest, TheSwitchesReadTheCachesListsAsTheyStandAndAReusedEntryAsNew) {
+    // A forced look-up while parked refreshes the list the next switch reads.
+    engine::GameObject* go = Parked();
+    auto* late = go->AddComponent<FakeAnimator>();
+    late->SetEnabled(false);
+    ASSERT_EQ(GetComponentCache::GetComponentsInChildrenInCache<FakeAnimator>(go, true).size(), 2u);
+    ASSERT_EQ(Spawn().delivered, std::vector<engine::GameObject*>{go});
+    EXPECT_TRUE(AnimationsEnabled(go));
+    EXPECT_TRUE(late->enabled());
+
+    // An entry released with its object goes back to its pool and serves the next object
+    // as a new one: its switches reach the new object's components.
+    engine::Object::Destroy(go);
+    Frame();
+    Frame();
+    engine::GameObject* next = Parked("Other");
+    EXPECT_TRUE(AnimationsDisabled(next));
+    EXPECT_FALSE(next->GetComponent<FakeParticles>()->playing);
+    ASSERT_EQ(Spawn("Other").delivered, std::vector<engine::GameObject*>{next});
+    EXPECT_TRUE(AnimationsEnabled(next));
 }
 
 TEST_F(SceneObjectPoolTest, TheLastReturnedObjectIsHandedOutFirst) {
