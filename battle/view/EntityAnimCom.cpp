@@ -102,6 +102,11 @@ void EntityAnimCom::Clear() {
 void EntityAnimCom::PauseAnim(bool isParse) {
     HOTFIX_HOOK(Method::PauseAnim, void, this, isParse);
     m_IsPauseAnim = isParse;
+    // Most entities are drawn by particles, which have no pause: one matching type test
+    // spares them the two failing ones (a failing test compares the type names).
+    if (engine::ExactCast<EntityParticleSystemCtrl>(m_EntityAnimCtrl) != nullptr) {
+        return;
+    }
     if (auto* animator = engine::ExactCast<EntityAnimatorAnimCtrl>(m_EntityAnimCtrl)) {
         animator->Parse(isParse);
     } else if (auto* spine = engine::ExactCast<EntitySpineAnimCtrl>(m_EntityAnimCtrl)) {
