@@ -119,11 +119,7 @@ bool IsLiveTarget(const IFighter* fighter, uint32_t srl) {
 
 engine::Vector2 DirectionOfTravel(const IMovingBullet& bullet, engine::Vector2& lastPos) {
     HOTFIX_HOOK(methods::MovementMath::DirectionOfTravel, engine::Vector2, bullet, lastPos);
-    const engine::Vector2 pos = bullet.Pos();
-    if (SamePos(lastPos, pos)) return bullet.Dir();
-    const engine::Vector2 dir = (pos - lastPos).normalized();
-    lastPos = pos;
-    return dir;
+    return TravelDirection(bullet, lastPos);
 }
 
 const std::vector<float>& SpecialParams(const BulletMovementData& moveData) {

@@ -39,6 +39,18 @@ inline float SignedAngle(engine::Vector2 a, engine::Vector2 b) {
 // The squared difference below 1e-10 that counts two positions as one.
 inline bool SamePos(engine::Vector2 a, engine::Vector2 b) { return (a - b).sqrMagnitude() < 9.99999944e-11f; }
 
+// The direction of travel of anything with Pos() and Dir() (the battle's and the
+// preview's bullets): from lastPos to its position, or its facing when it has not moved
+// (SamePos). Moves lastPos along.
+template <class Bullet>
+engine::Vector2 TravelDirection(const Bullet& bullet, engine::Vector2& lastPos) {
+    const engine::Vector2 pos = bullet.Pos();
+    if (SamePos(lastPos, pos)) return bullet.Dir();
+    const engine::Vector2 dir = (pos - lastPos).normalized();
+    lastPos = pos;
+    return dir;
+}
+
 // Pos + ((dir x speed) x dt) x 0.001.
 inline engine::Vector2 Advance(engine::Vector2 pos, engine::Vector2 dir, float speed, int32_t deltaTime) {
     return pos + ((dir * speed) * static_cast<float>(deltaTime)) * 0.001f;
