@@ -7,6 +7,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <optional>
 
 #include "battle/weapons/MovementMath.h"
 #include "platform/engine/math/Mathf.h"
@@ -72,6 +73,40 @@ inline engine::Vector2 CurveLegPoint(engine::Vector2 initPos, engine::Vector2 in
                                      float angleSpeed, float curTime) {
     return initPos + Rotate((initDir * lineSpeed) * curTime, curTime * angleSpeed);
 }
+
+// The fan-out of the battle's line kinds (LineDiffusionMovement,
+// LineDiffusionTraceMovement), a template over the kind, which names it as its friend:
+// speeding up and braking along dir, then the pause, each state entered through the
+// kind's hooked ChangeState. Nothing for a state past the fan-out.
+struct FanOutSteps {
+    // The position after deltaTime ms from pos (deltaTime > 0); afterPause() is the state
+    // the pause ends in.
+    template <class Kind, class AfterPause>
+    static std::optional<engine::Vector2> Step(Kind& kind, engine::Vector2 pos, engine::Vector2 dir, int32_t deltaTime,
+                                               AfterPause afterPause) {
+        using EState = typename Kind::EState;
+        const FanOutTimes& times = kind.m_FanOut;
+        engine::Vector2 next = pos;
+        switch (kind.m_State) {
+            case EState::FixedDirAccelerate:
+                if (!AccelerateStep(kind.m_CurTime, times.m_AccelerateTime, kind.m_MoveSpeed, pos, dir, deltaTime,
+                                    next)) {
+                    kind.ChangeState(EState::FixedDirRetard);
+                }
+                return next;
+            case EState::FixedDirRetard:
+                if (!RetardStep(kind.m_CurTime, times.m_RetardTime, times.m_AccelerateTime, kind.m_MoveSpeed, pos, dir,
+                                deltaTime, next)) {
+                    kind.ChangeState(EState::Static);
+                }
+                return next;
+            case EState::Static:
+                if (!PauseStep(kind.m_CurTime, times.m_StaticTime, deltaTime)) kind.ChangeState(afterPause());
+                return pos;
+            default: return std::nullopt;
+        }
+    }
+};
 
 // The launch direction of the bullet's cannon; the bullet's facing without a caster.
 engine::Vector2 CannonDir(IMovingBullet& bullet);
