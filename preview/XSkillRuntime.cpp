@@ -5,6 +5,7 @@
 #include <fmt/format.h>
 
 #include "battle/core/IFighter.h"
+#include "battle/weapons/SkillShots.h"
 #include "config/CSVGlobalParam.h"
 #include "core/log/Log.h"
 #include "platform/hotfix/PatchRegistry.h"
@@ -44,15 +45,9 @@ void XSkillRuntime::Cast(IFighter* caster) {
 
 void XSkillRuntime::ResetCD() {
     HOTFIX_HOOK(Method::ResetCD, void, this);
-    --m_CurAmmoCount;
-    m_CurOutOfCombatTime = 0;
-    if (m_CurAmmoCount <= 0) {
-        AmmoReload();
-    } else {
-        m_IsRoload = false;
-        m_CountDown = CD();
-    }
-    m_LimitTime = LimitTime();
+    SpendShot(
+        m_CurAmmoCount, m_CurOutOfCombatTime, m_IsRoload, m_CountDown, m_LimitTime, [this] { AmmoReload(); },
+        [this] { return CD(); }, [this] { return LimitTime(); });
 }
 
 void XSkillRuntime::CreateBullets() {

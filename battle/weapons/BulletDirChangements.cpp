@@ -6,6 +6,7 @@
 #include "battle/core/VectorRotate.h"
 #include "battle/weapons/IMovingBullet.h"
 #include "battle/weapons/BulletMethodNumbers.h"
+#include "battle/weapons/MovementMath.h"
 #include "platform/hotfix/PatchRegistry.h"
 
 namespace game {
@@ -53,13 +54,7 @@ void BulletDirFaceMoveDir::Init(IMovingBullet* bullet) {
 
 engine::Vector2 BulletDirFaceMoveDir::GetDir(int32_t deltaTime) {
     HOTFIX_HOOK(methods::BulletDirFaceMoveDir::GetDir, engine::Vector2, this, deltaTime);
-    const engine::Vector2 pos = m_Bullet->Pos();
-    const engine::Vector2 moved = pos - m_LastPos;
-    if (moved.sqrMagnitude() < 9.99999944e-11f) {
-        return m_Bullet->Dir();
-    }
-    m_LastPos = pos;
-    return moved.normalized();
+    return movement::TravelDirection(*m_Bullet, m_LastPos);
 }
 
 void BulletDirFaceMoveDir::Clear() {

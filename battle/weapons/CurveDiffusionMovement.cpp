@@ -79,15 +79,13 @@ engine::Vector2 CurveDiffusionMovement::GetPos(int32_t deltaTime) {
                 return pos;
             }
             m_CurTime += static_cast<float>(deltaTime);
-            const float angle = m_CurTime * m_CurveAngleSpeed;
-            return m_BulletInitPos + movement::Rotate((m_BulletInitDir * m_LineSpeed) * m_CurTime, angle);
+            return movement::CurveLegPoint(m_BulletInitPos, m_BulletInitDir, m_LineSpeed, m_CurveAngleSpeed, m_CurTime);
         }
         case EState::Static:
             if (!movement::PauseStep(m_CurTime, m_StaticTime, deltaTime)) {
                 const engine::Vector2 targetPos =
                     movement::IsSameFighter(m_Target, m_TargetSrl) ? m_Target->Pos() : m_TargetPos;
-                ChangeState(m_Sine.Straight(pos, targetPos, m_CannonDir) ? EState::Line2Target
-                                                                         : EState::Curve2Target);
+                ChangeState(m_Sine.Straight(pos, targetPos, m_CannonDir) ? EState::Line2Target : EState::Curve2Target);
             }
             return pos;
         case EState::Line2Target: return movement::AdvanceInMs(pos, m_MoveDir, m_MoveSpeed, deltaTime);

@@ -30,11 +30,7 @@ bool AccelerateStep(float& curTime, float accelerateTime, float moveSpeed, engin
                     int32_t deltaTime, engine::Vector2& next) {
     HOTFIX_HOOK(methods::DiffusionPieces::AccelerateStep, bool, curTime, accelerateTime, moveSpeed, pos, dir, deltaTime,
                 next);
-    if (curTime >= accelerateTime) return false;
-    curTime += static_cast<float>(deltaTime);
-    const float f = engine::Mathf::Clamp(curTime / accelerateTime, 0.0f, 1.0f);
-    next = Advance(pos, dir, f * moveSpeed, deltaTime);
-    return true;
+    return SpeedUpStep(curTime, accelerateTime, moveSpeed, pos, dir, deltaTime, next);
 }
 
 bool RetardStep(float& curTime, float retardTime, float accelerateTime, float moveSpeed, engine::Vector2 pos,
@@ -50,14 +46,12 @@ bool RetardStep(float& curTime, float retardTime, float accelerateTime, float mo
 
 bool PauseStep(float& curTime, float staticTime, int32_t deltaTime) {
     HOTFIX_HOOK(methods::DiffusionPieces::PauseStep, bool, curTime, staticTime, deltaTime);
-    if (curTime >= staticTime) return false;
-    curTime += static_cast<float>(deltaTime);
-    return true;
+    return HoldStep(curTime, staticTime, deltaTime);
 }
 
 bool NearLineOfFire(engine::Vector2 pos, engine::Vector2 targetPos, engine::Vector2 cannonDir, float maxAngle) {
     HOTFIX_HOOK(methods::DiffusionPieces::NearLineOfFire, bool, pos, targetPos, cannonDir, maxAngle);
-    return UnsignedAngle((targetPos - pos).normalized(), cannonDir) <= maxAngle;
+    return WithinLineOfFire(pos, targetPos, cannonDir, maxAngle);
 }
 
 engine::Vector2 CannonDir(IMovingBullet& bullet) {
@@ -66,42 +60,44 @@ engine::Vector2 CannonDir(IMovingBullet& bullet) {
     return caster != nullptr ? caster->GetCannonDir() : bullet.Dir();
 }
 
+void EnterSineWave(SineWave& wave, engine::Vector2 pos, engine::Vector2 p, engine::Vector2& moveDir, int32_t side) {
+    wave.m_SinInitPos = pos;
+    wave.m_SinInitDir = (p - pos).normalized();
+    moveDir = wave.m_SinInitDir;
+    wave.m_SinOffsetDir = Rotate(wave.m_SinInitDir, side <= 50 ? -90.0f : 90.0f);
+}
+
+engine::Vector2 StepSineWave(SineWave& wave, int32_t deltaTime, float& curTime, engine::Vector2 moveDir,
+                             float moveSpeed, float amplitude, float frequency) {
+    const float t = static_cast<float>(deltaTime) * 0.001f + curTime;
+    curTime = t;
+    // The two sums are the same to the bit in either order, as the preview writes it.
+    const engine::Vector2 next = (wave.m_SinOffsetDir * amplitude) * engine::Mathf::Sin(wave.m_SinAngleTotal) +
+                                 (wave.m_SinInitPos + (moveDir * moveSpeed) * t);
+    wave.m_SinAngleTotal = t * frequency;
+    return next;
+}
+
 void SineApproach::Enter(engine::Vector2 pos, engine::Vector2 p, engine::Vector2& moveDir) {
     HOTFIX_HOOK(methods::SineApproach::Enter, void, this, pos, p, moveDir);
-    m_SinInitPos = pos;
-    m_SinInitDir = (p - pos).normalized();
-    moveDir = m_SinInitDir;
-    const int32_t side = RandomUtils::RandomRange(0, 100);
-    m_SinOffsetDir = Rotate(m_SinInitDir, side <= 50 ? -90.0f : 90.0f);
+    EnterSineWave(*this, pos, p, moveDir, RandomUtils::RandomRange(0, 100));
 }
 
 engine::Vector2 SineApproach::Step(int32_t deltaTime, float& curTime, engine::Vector2 moveDir, float moveSpeed,
                                    float amplitude, float frequency) {
     HOTFIX_HOOK(methods::SineApproach::Step, engine::Vector2, this, deltaTime, curTime, moveDir, moveSpeed, amplitude,
                 frequency);
-    const float t = static_cast<float>(deltaTime) * 0.001f + curTime;
-    curTime = t;
-    const engine::Vector2 next =
-        (m_SinOffsetDir * amplitude) * engine::Mathf::Sin(m_SinAngleTotal) + (m_SinInitPos + (moveDir * moveSpeed) * t);
-    m_SinAngleTotal = t * frequency;
-    return next;
+    return StepSineWave(*this, deltaTime, curTime, moveDir, moveSpeed, amplitude, frequency);
 }
 
 void SineApproach::Clear() {
     HOTFIX_HOOK(methods::SineApproach::Clear, void, this);
-    m_SinInitDir = engine::Vector2::zero();
-    m_SinInitPos = engine::Vector2::zero();
-    m_SinOffsetDir = engine::Vector2::zero();
-    m_SinAngleTotal = 0.0f;
+    static_cast<SineWave&>(*this) = SineWave{};
 }
 
 void DrawnSineApproach::Read(const BulletMovementData& moveData, std::size_t firstIndex, const char* kind) {
     HOTFIX_HOOK(methods::DrawnSineApproach::Read, void, this, moveData, firstIndex, kind);
-    m_SinAmplitudeMin = SpecialParam(moveData, firstIndex, kind);
-    m_SinAmplitudeMax = SpecialParam(moveData, firstIndex + 1, kind);
-    m_SinFrequencyMin = SpecialParam(moveData, firstIndex + 2, kind);
-    m_SinFrequencyMax = SpecialParam(moveData, firstIndex + 3, kind);
-    m_LineOrCurveAngle = SpecialParam(moveData, firstIndex + 4, kind);
+    ReadDrawnSineWave(*this, moveData, firstIndex, kind);
 }
 
 bool DrawnSineApproach::Straight(engine::Vector2 pos, engine::Vector2 targetPos, engine::Vector2 cannonDir) {
@@ -112,8 +108,7 @@ bool DrawnSineApproach::Straight(engine::Vector2 pos, engine::Vector2 targetPos,
 void DrawnSineApproach::Enter(engine::Vector2 pos, engine::Vector2 p, engine::Vector2& moveDir) {
     HOTFIX_HOOK(methods::DrawnSineApproach::Enter, void, this, pos, p, moveDir);
     m_Sine.Enter(pos, p, moveDir);
-    m_CurSinAmplitude = m_SinAmplitudeMin + RandomUtils::Random01() * (m_SinAmplitudeMax - m_SinAmplitudeMin);
-    m_CurSinFrequency = m_SinFrequencyMin + RandomUtils::Random01() * (m_SinFrequencyMax - m_SinFrequencyMin);
+    DrawSineWave(*this, [] { return RandomUtils::Random01(); });
 }
 
 engine::Vector2 DrawnSineApproach::Step(int32_t deltaTime, float& curTime, engine::Vector2 moveDir, float moveSpeed) {
@@ -123,14 +118,7 @@ engine::Vector2 DrawnSineApproach::Step(int32_t deltaTime, float& curTime, engin
 
 void DrawnSineApproach::Clear() {
     HOTFIX_HOOK(methods::DrawnSineApproach::Clear, void, this);
-    m_SinAmplitudeMin = 0.0f;
-    m_SinAmplitudeMax = 0.0f;
-    m_SinFrequencyMin = 0.0f;
-    m_SinFrequencyMax = 0.0f;
-    m_LineOrCurveAngle = 0.0f;
-    m_Sine.Clear();
-    m_CurSinAmplitude = 0.0f;
-    m_CurSinFrequency = 0.0f;
+    ClearDrawnSineWave(*this);
 }
 
 }  // namespace game::movement

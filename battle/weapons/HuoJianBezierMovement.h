@@ -12,6 +12,10 @@ namespace game {
 
 class IFighter;
 
+namespace movement {
+struct BezierRocketSteps;
+}
+
 // RouteType 6, the Bezier rocket (also direction rule 4): a cubic curve from the start
 // point onto the target locked at Init, bulging to the side of the caster's facing on
 // which the rocket starts by BezierCurveParams times the remaining distance; the rocket
@@ -36,6 +40,8 @@ public:
                             engine::Vector2& p4);
 
     EState State() const { return m_State; }
+
+    friend struct movement::BezierRocketSteps;
     int32_t BezierTotalTime() const { return m_BezierTotalTime; }
 
 protected:

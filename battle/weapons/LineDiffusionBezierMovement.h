@@ -11,6 +11,10 @@ namespace game {
 
 class IFighter;
 
+namespace movement {
+struct LineDiffusionBezierSteps;
+}
+
 // RouteType 12 (direction rule 12): straight along the start direction for 1000 ms, at
 // most one straight step toward the target's launch position, then a sine wave toward
 // the target's position at that moment. The wave's amplitude and frequency are the
@@ -33,6 +37,8 @@ public:
     void ChangeState(EState state);
 
     EState State() const { return m_State; }
+
+    friend struct movement::LineDiffusionBezierSteps;
 
 private:
     // Ms of the straight start.

@@ -67,30 +67,16 @@ engine::Vector2 LineDiffusionMovement::GetPos(int32_t deltaTime) {
     HOTFIX_HOOK(Method::GetPos, engine::Vector2, this, deltaTime);
     const engine::Vector2 pos = m_Bullet->Pos();
     if (deltaTime <= 0) return pos;
-    engine::Vector2 next = pos;
+    const std::optional<engine::Vector2> fanOut =
+        movement::FanOutSteps::Step(*this, pos, m_Bullet->Dir(), deltaTime, [this, pos] {
+            if (!movement::IsLiveTarget(m_Target, m_TargetSrl)) return EState::Line;
+            return m_Sine.Straight(pos, m_Target->Pos(), m_CannonDir) ? EState::Line2Target : EState::Curve2Target;
+        });
+    if (fanOut) return *fanOut;
     switch (m_State) {
-        case EState::FixedDirAccelerate:
-            if (!movement::AccelerateStep(m_CurTime, m_FanOut.m_AccelerateTime, m_MoveSpeed, pos, m_Bullet->Dir(),
-                                          deltaTime, next)) {
-                ChangeState(EState::FixedDirRetard);
-            }
-            return next;
-        case EState::FixedDirRetard:
-            if (!movement::RetardStep(m_CurTime, m_FanOut.m_RetardTime, m_FanOut.m_AccelerateTime, m_MoveSpeed, pos,
-                                      m_Bullet->Dir(), deltaTime, next)) {
-                ChangeState(EState::Static);
-            }
-            return next;
         case EState::Static:
-            if (!movement::PauseStep(m_CurTime, m_FanOut.m_StaticTime, deltaTime)) {
-                if (!movement::IsLiveTarget(m_Target, m_TargetSrl)) {
-                    ChangeState(EState::Line);
-                } else {
-                    ChangeState(m_Sine.Straight(pos, m_Target->Pos(), m_CannonDir) ? EState::Line2Target
-                                                                                   : EState::Curve2Target);
-                }
-            }
-            return pos;
+        case EState::FixedDirAccelerate:
+        case EState::FixedDirRetard: break;
         case EState::Line2Target:
         case EState::Line: return movement::AdvanceInMs(pos, m_MoveDir, m_MoveSpeed, deltaTime);
         case EState::Curve2Target: return m_Sine.Step(deltaTime, m_CurTime, m_MoveDir, m_MoveSpeed);

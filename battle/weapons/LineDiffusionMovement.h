@@ -38,6 +38,8 @@ public:
     EState State() const { return m_State; }
 
 private:
+    friend struct movement::FanOutSteps;
+
     movement::FanOutTimes m_FanOut;
     movement::DrawnSineApproach m_Sine;
     float m_MoveSpeed = 0.0f;

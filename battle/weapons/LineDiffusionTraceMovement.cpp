@@ -51,25 +51,13 @@ engine::Vector2 LineDiffusionTraceMovement::GetPos(int32_t deltaTime) {
     HOTFIX_HOOK(Method::GetPos, engine::Vector2, this, deltaTime);
     const engine::Vector2 pos = m_Bullet->Pos();
     if (deltaTime <= 0) return pos;
-    engine::Vector2 next = pos;
+    const std::optional<engine::Vector2> fanOut = movement::FanOutSteps::Step(
+        *this, pos, m_MoveDir, deltaTime, [this] { return m_InitNoTarget ? EState::NoTargetLine : EState::Trace; });
+    if (fanOut) return *fanOut;
     switch (m_State) {
-        case EState::FixedDirAccelerate:
-            if (!movement::AccelerateStep(m_CurTime, m_FanOut.m_AccelerateTime, m_MoveSpeed, pos, m_MoveDir, deltaTime,
-                                          next)) {
-                ChangeState(EState::FixedDirRetard);
-            }
-            return next;
-        case EState::FixedDirRetard:
-            if (!movement::RetardStep(m_CurTime, m_FanOut.m_RetardTime, m_FanOut.m_AccelerateTime, m_MoveSpeed, pos,
-                                      m_MoveDir, deltaTime, next)) {
-                ChangeState(EState::Static);
-            }
-            return next;
         case EState::Static:
-            if (!movement::PauseStep(m_CurTime, m_FanOut.m_StaticTime, deltaTime)) {
-                ChangeState(m_InitNoTarget ? EState::NoTargetLine : EState::Trace);
-            }
-            return pos;
+        case EState::FixedDirAccelerate:
+        case EState::FixedDirRetard: break;
         case EState::Trace: {
             if (!movement::IsSameFighter(m_Target, m_TargetSrl)) {
                 ChangeState(EState::TargetDeadLine);

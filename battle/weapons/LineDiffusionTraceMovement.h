@@ -37,6 +37,8 @@ public:
     EState State() const { return m_State; }
 
 private:
+    friend struct movement::FanOutSteps;
+
     movement::FanOutTimes m_FanOut;
     float m_MoveSpeed = 0.0f;
     // Degrees per second.

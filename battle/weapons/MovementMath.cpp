@@ -36,6 +36,57 @@ engine::Vector2 TurnToward(engine::Vector2 pos, engine::Vector2 dir, engine::Vec
     return Rotate(dir, turn);
 }
 
+void BezierControlPoints(engine::Vector2 start, engine::Vector2 facing, float sign, const float (&k)[4], float dist,
+                         engine::Vector2 target, engine::Vector2& p0, engine::Vector2& p1, engine::Vector2& p2,
+                         engine::Vector2& p3) {
+    const engine::Vector2 right(facing.y, -facing.x);
+    p0 = start;
+    p1 = start + ((right * (sign * k[0]) + facing * k[1]) * dist);
+    p2 = start + ((right * (sign * k[2]) + facing * k[3]) * dist);
+    p3 = target;
+}
+
+int32_t CurveTime(float distance, float speed) { return engine::Mathf::CeilToInt((distance / speed) * 1000.0f); }
+
+void BeginAim(engine::Vector2 targetPos, engine::Vector2 pos, engine::Vector2 dir, float angleSpeed,
+              engine::Vector2& from, engine::Vector2& to, int32_t& totalTime, int32_t& curTime) {
+    to = (targetPos - pos).normalized();
+    from = dir;
+    // The angle is the same either way round, to the bit: the dot product and the product
+    // of the squared lengths do not depend on the order.
+    const float angle = UnsignedAngle(from, to);
+    totalTime = angleSpeed > 0.0f ? engine::Mathf::CeilToInt((angle / angleSpeed) * 1000.0f) : 0;
+    curTime = 0;
+}
+
+bool AimStep(engine::Vector2 from, engine::Vector2 to, int32_t totalTime, int32_t& curTime, int32_t deltaTime,
+             engine::Vector2& facing) {
+    if (curTime >= totalTime) return false;
+    curTime = curTime + deltaTime;
+    const float t = static_cast<float>(curTime) / static_cast<float>(totalTime);
+    const engine::Vector3 up = engine::Vector3::up();
+    const engine::Quaternion fromRotation =
+        engine::Quaternion::FromToRotation(up, engine::Vector3(from.x, from.y, 0.0f));
+    const engine::Quaternion toRotation = engine::Quaternion::FromToRotation(up, engine::Vector3(to.x, to.y, 0.0f));
+    const engine::Vector3 turned = engine::Quaternion::Lerp(fromRotation, toRotation, t) * up;
+    facing = {turned.x, turned.y};
+    return true;
+}
+
+engine::Vector2 CurvePoint(engine::Vector2 p0, engine::Vector2 p1, engine::Vector2 p2, engine::Vector2 p3,
+                           int32_t curTime, int32_t totalTime, engine::Vector2 pos, int32_t deltaTime,
+                           float& lastSpeed) {
+    const engine::Vector2 next =
+        CubicBezierPoint(p0, p1, p2, p3, static_cast<float>(curTime) / static_cast<float>(totalTime));
+    lastSpeed = ((next - pos).magnitude() / static_cast<float>(deltaTime)) * 1000.0f;
+    return next;
+}
+
+engine::Vector2 CurveFacing(engine::Vector2 p0, engine::Vector2 p1, engine::Vector2 p2, engine::Vector2 p3,
+                            int32_t curTime, int32_t totalTime) {
+    return CubicBezierTangent(p0, p1, p2, p3, static_cast<float>(curTime) / static_cast<float>(totalTime)).normalized();
+}
+
 engine::Vector2 BarrelPoint(const IMovingBullet& bullet) {
     HOTFIX_HOOK(methods::MovementMath::BarrelPoint, engine::Vector2, bullet);
     SkillCaster* caster = bullet.Caster();
@@ -68,11 +119,7 @@ bool IsLiveTarget(const IFighter* fighter, uint32_t srl) {
 
 engine::Vector2 DirectionOfTravel(const IMovingBullet& bullet, engine::Vector2& lastPos) {
     HOTFIX_HOOK(methods::MovementMath::DirectionOfTravel, engine::Vector2, bullet, lastPos);
-    const engine::Vector2 pos = bullet.Pos();
-    if (SamePos(lastPos, pos)) return bullet.Dir();
-    const engine::Vector2 dir = (pos - lastPos).normalized();
-    lastPos = pos;
-    return dir;
+    return TravelDirection(bullet, lastPos);
 }
 
 const std::vector<float>& SpecialParams(const BulletMovementData& moveData) {

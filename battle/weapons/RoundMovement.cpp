@@ -4,6 +4,7 @@
 #include "battle/weapons/IMovingBullet.h"
 #include "battle/weapons/MovementMath.h"
 #include "battle/weapons/MovementMethodNumbers.h"
+#include "battle/weapons/RoundSteps.h"
 #include "battle/weapons/SkillCaster.h"
 #include "platform/engine/math/Mathf.h"
 #include "platform/hotfix/PatchRegistry.h"
@@ -45,13 +46,7 @@ engine::Vector2 RoundMovement::GetPos(int32_t deltaTime) {
         }
         m_RoundCenter = caster->GetPos() + movement::FirstBulletOffset(m_Bullet->SkillAttrData());
     }
-    if (m_CurTime < m_CurveTime) {
-        m_CurTime = m_CurTime + static_cast<float>(deltaTime);
-        const float angle = (m_CurTime * m_AngleSpeed) * 0.001f;
-        const engine::Vector2 radius(m_BulletInitDir.x * m_RoundRadius, m_BulletInitDir.y * m_RoundRadius);
-        return m_RoundCenter + movement::Rotate(radius, angle);
-    }
-    return movement::Advance(m_Bullet->Pos(), m_Bullet->Dir().normalized(), m_Speed, deltaTime);
+    return movement::RoundSteps::Orbit(*this, deltaTime);
 }
 
 void RoundMovement::Clear() {

@@ -7,6 +7,10 @@
 
 namespace game {
 
+namespace movement {
+struct RoundSteps;
+}
+
 // RouteType 13: circles its centre (the caster's position plus the skill's first
 // bullet offset, followed while the caster lives when the second parameter is 1) at
 // BulletAngleSpeed for SpecialTrajectoryParam[0] ms, starting on the circle along its
@@ -18,6 +22,8 @@ public:
     void Clear() override;
 
 private:
+    friend struct movement::RoundSteps;
+
     float m_CurveTime = 0.0f;
     IMovingBullet* m_Bullet = nullptr;
     float m_CurTime = 0.0f;

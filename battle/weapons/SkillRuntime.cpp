@@ -10,6 +10,7 @@
 #include "battle/core/IFighter.h"
 #include "battle/core/PresenterBridge.h"
 #include "battle/core/RandomUtils.h"
+#include "battle/weapons/SkillShots.h"
 #include "battle/weapons/WeaponsMethodNumbers.h"
 #include "config/CSVGlobalParam.h"
 #include "core/log/Log.h"
@@ -97,15 +98,9 @@ void SkillRuntime::UsedSkill() const {
 
 void SkillRuntime::ResetCD() {
     HOTFIX_HOOK(Method::ResetCD, void, this);
-    --m_CurAmmoCount;
-    m_CurOutOfCombatTime = 0;
-    if (m_CurAmmoCount <= 0) {
-        AmmoReload();
-    } else {
-        IsRoload = false;
-        CountDown = CD();
-    }
-    m_LimitTime = LimitTime();
+    SpendShot(
+        m_CurAmmoCount, m_CurOutOfCombatTime, IsRoload, CountDown, m_LimitTime, [this] { AmmoReload(); },
+        [this] { return CD(); }, [this] { return LimitTime(); });
 }
 
 void SkillRuntime::AmmoReload() {

@@ -5,9 +5,8 @@
 
 #include <benchmark/benchmark.h>
 
-#include "bench/road/ScratchDataRoot.h"
+#include "bench/road/SampleTablesBench.h"
 #include "bench/support/FigureReport.h"
-#include "platform/engine/Debug.h"
 #include "platform/engine/Engine.h"
 #include "tests/app/SampleChapterRun.h"
 
@@ -20,19 +19,8 @@ constexpr double kRealTimeStepsPerSecond = 1000.0 / 120.0;
 // Plays the sample battle once per iteration, with the view and screens or on the logic
 // alone; counts its logic steps as a rate.
 void PlayChapterBattles(benchmark::State& state, bool view) {
-    engine::Engine::Reset();
-    engine::Debug::SetConsoleOutput(false);
-    const bench::road::ScratchDataRoot dataRoot("bench_road");
-    if (dataRoot.Path().empty()) {
-        state.SkipWithError("the data folder could not be made");
-        return;
-    }
-    engine::Application::SetDataRoot(dataRoot.Path().string());
-    lua::State tables;
-    if (!game::road::LoadSampleTables(tables).empty()) {
-        state.SkipWithError("the sample tables did not load");
-        return;
-    }
+    bench::road::SampleTablesBench sample("bench_road");
+    if (!sample.Load(state)) return;
     if (view && !game::road::StartSampleContent()) {
         state.SkipWithError("the sample content did not open");
         return;

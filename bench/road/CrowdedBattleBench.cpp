@@ -20,9 +20,8 @@
 
 #include "battle/core/FighterLogicColletion.h"
 #include "battle/core/IAirShipFighter.h"
-#include "bench/road/ScratchDataRoot.h"
+#include "bench/road/SampleTablesBench.h"
 #include "bench/support/FigureReport.h"
-#include "platform/engine/Debug.h"
 #include "platform/engine/Engine.h"
 #include "tests/app/SampleChapterRun.h"
 
@@ -131,20 +130,9 @@ private:
 
 void BM_CrowdedBattle(benchmark::State& state) {
     const Size size = kSizes[state.range(0)];
-    engine::Engine::Reset();
-    engine::Debug::SetConsoleOutput(false);
-    const bench::road::ScratchDataRoot dataRoot("bench_crowded_battle");
-    if (dataRoot.Path().empty()) {
-        state.SkipWithError("the data folder could not be made");
-        return;
-    }
-    engine::Application::SetDataRoot(dataRoot.Path().string());
-    lua::State tables;
-    if (!game::road::LoadSampleTables(tables).empty()) {
-        state.SkipWithError("the sample tables did not load");
-        return;
-    }
-    tables.DoString(kCrowdRows);
+    bench::road::SampleTablesBench sample("bench_crowded_battle");
+    if (!sample.Load(state)) return;
+    sample.Tables().DoString(kCrowdRows);
     CrowdedBattle battle(size.monsters);
     if (!battle.Start()) {
         state.SkipWithError("the crowded battle did not start");

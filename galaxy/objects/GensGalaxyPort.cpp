@@ -7,9 +7,9 @@
 #include "core/log/Log.h"
 #include "galaxy/objects/GalaxyObjectsMethodNumbers.h"
 #include "galaxy/objects/GalaxyPlayerManager.h"
+#include "galaxy/objects/PortTitles.h"
 #include "platform/engine/Renderer.h"
 #include "platform/engine/bundle/Sprite.h"
-#include "platform/engine/math/Quaternion.h"
 #include "platform/engine/ui/Text.h"
 #include "platform/hotfix/PatchRegistry.h"
 
@@ -55,16 +55,9 @@ void GensGalaxyPort::Build(const pb::ProtoStarPortGensInfo& data) {
 
 void GensGalaxyPort::LoadTitle(const std::string& path) {
     HOTFIX_HOOK(Method::LoadTitle, void, this, path);
-    engine::GameObject* own = gameObject();
-    if (own == nullptr) return;
-    const engine::Ref<engine::GameObject> owner(own);
-    AssetsManager::Instance().LoadAssetAsync<engine::ObjectTemplate>(
-        path,
-        [this, owner](engine::ObjectTemplate* titleTemplate) {
-            if (!owner || owner.get() != gameObject()) return;
-            tasks::Forget(LoadTitleFinish(titleTemplate, owner->transform()));
-        },
-        own->transform(), 0);
+    LoadPortTitle(*this, path, [this](engine::ObjectTemplate* titleTemplate, engine::Transform* parent) {
+        tasks::Forget(LoadTitleFinish(titleTemplate, parent));
+    });
 }
 
 tasks::Task<> GensGalaxyPort::LoadTitleFinish(const engine::ObjectTemplate* titleTemplate, engine::Transform* parent) {
@@ -72,16 +65,11 @@ tasks::Task<> GensGalaxyPort::LoadTitleFinish(const engine::ObjectTemplate* titl
     m_TitleObj = titleTemplate->Instantiate(parent);
     const engine::Ref<engine::GameObject> title = m_TitleObj;
     if (!title) co_return;
-    engine::Transform* transform = title->transform();
-    transform->SetParent(gameObject()->transform(), true);
-    transform->SetLocalScale(engine::Vector3(0.05f, 0.05f, 0.05f));
-    transform->SetLocalRotation(engine::Quaternion::identity());
-    transform->SetLocalPosition(engine::Vector3(0.0f, 3.0f, 0.0f));
+    engine::Transform* transform = PlacePortTitle(*title, *gameObject(), 0.05f, 3.0f);
     if (!Data || Data->unionInfo() == nullptr) co_return;
     const pb::ProtoGalaxyUnionInfo union_ = *Data->unionInfo();
     float width = 3.0f;
-    engine::Transform* label = transform->Find("Text");
-    if (engine::Text* text = label != nullptr ? label->gameObject()->GetComponent<engine::Text>() : nullptr) {
+    if (engine::Text* text = PortTitleText(*transform)) {
         text->SetText(union_.unionName().value_or(""));
         width = text->preferredWidth();
     }
@@ -145,8 +133,7 @@ void GensGalaxyPort::OnLoadComplete() { HOTFIX_HOOK(Method::OnLoadComplete, void
 void GensGalaxyPort::Clear() {
     HOTFIX_HOOK(Method::Clear, void, this);
     GalaxyObject::Clear();
-    if (engine::GameObject* title = m_TitleObj.get()) engine::Object::Destroy(title);
-    m_TitleObj = nullptr;
+    DestroyPortTitle(m_TitleObj);
 }
 
 void GensGalaxyPort::ShowNotice(GalaxyPlayerManager& state, bool bShow) {

@@ -6,7 +6,7 @@
 #include "core/log/Log.h"
 #include "galaxy/objects/GalaxyObjectsMethodNumbers.h"
 #include "galaxy/objects/GalaxyPlayerManager.h"
-#include "platform/engine/math/Quaternion.h"
+#include "galaxy/objects/PortTitles.h"
 #include "platform/engine/ui/Text.h"
 #include "platform/hotfix/PatchRegistry.h"
 #include "platform/tasks/Task.h"
@@ -39,16 +39,9 @@ bool PlayerStarPort::Init(const pb::ProtoPlayerStarPortInfo& data) {
 
 void PlayerStarPort::LoadTitle(const std::string& path) {
     HOTFIX_HOOK(Method::LoadTitle, void, this, path);
-    engine::GameObject* own = gameObject();
-    if (own == nullptr) return;
-    const engine::Ref<engine::GameObject> owner(own);
-    AssetsManager::Instance().LoadAssetAsync<engine::ObjectTemplate>(
-        path,
-        [this, owner](engine::ObjectTemplate* titleTemplate) {
-            if (!owner || owner.get() != gameObject()) return;
-            LoadTitleFinish(titleTemplate, owner->transform());
-        },
-        own->transform(), 0);
+    LoadPortTitle(*this, path, [this](engine::ObjectTemplate* titleTemplate, engine::Transform* parent) {
+        LoadTitleFinish(titleTemplate, parent);
+    });
 }
 
 void PlayerStarPort::LoadTitleFinish(const engine::ObjectTemplate* titleTemplate, engine::Transform* parent) {
@@ -57,13 +50,7 @@ void PlayerStarPort::LoadTitleFinish(const engine::ObjectTemplate* titleTemplate
     m_TitleObj = titleTemplate->Instantiate(parent);
     engine::GameObject* title = m_TitleObj.get();
     if (title == nullptr) return;
-    engine::Transform* transform = title->transform();
-    transform->SetParent(gameObject()->transform(), true);
-    transform->SetLocalScale(engine::Vector3(0.2f, 0.2f, 0.2f));
-    transform->SetLocalRotation(engine::Quaternion::identity());
-    transform->SetLocalPosition(engine::Vector3(0.0f, 16.0f, 0.0f));
-    engine::Transform* label = transform->Find("Text");
-    engine::Text* text = label != nullptr ? label->gameObject()->GetComponent<engine::Text>() : nullptr;
+    engine::Text* text = PortTitleText(*PlacePortTitle(*title, *gameObject(), 0.2f, 16.0f));
     if (text == nullptr) return;
     // The record's name says a name was given; the owner's name is what the title shows.
     if (Data && !Data->name().empty()) text->SetText(Data->playerName());
@@ -99,8 +86,7 @@ engine::Vector2 PlayerStarPort::GetPortPos() const {
 void PlayerStarPort::Clear() {
     HOTFIX_HOOK(Method::Clear, void, this);
     GalaxyObject::Clear();
-    if (engine::GameObject* title = m_TitleObj.get()) engine::Object::Destroy(title);
-    m_TitleObj = nullptr;
+    DestroyPortTitle(m_TitleObj);
 }
 
 void PlayerStarPort::ShowNotice(GalaxyPlayerManager& state, bool bShow) {

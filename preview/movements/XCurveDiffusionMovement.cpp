@@ -1,6 +1,7 @@
 #include "preview/movements/XCurveDiffusionMovement.h"
 
 #include "battle/weapons/BulletMovementData.h"
+#include "battle/weapons/DiffusionPieces.h"
 #include "battle/weapons/MovementMath.h"
 #include "platform/hotfix/PatchRegistry.h"
 #include "preview/PreviewMovementMethodNumbers.h"
@@ -59,15 +60,13 @@ engine::Vector2 XCurveDiffusionMovement::GetPos(int32_t deltaTime) {
         case EState::Curve:
             if (m_CurTime < m_CurveTime) {
                 m_CurTime = m_CurTime + static_cast<float>(deltaTime);
-                const engine::Vector2 arm = (m_BulletInitDir * m_LineSpeed) * m_CurTime;
-                return m_BulletInitPos + movement::Rotate(arm, m_CurTime * m_CurveAngleSpeed);
+                return movement::CurveLegPoint(m_BulletInitPos, m_BulletInitDir, m_LineSpeed, m_CurveAngleSpeed,
+                                               m_CurTime);
             }
             ChangeState(EState::Static);
             return pos;
         case EState::Static:
-            if (m_CurTime < m_StaticTime) {
-                m_CurTime = m_CurTime + static_cast<float>(deltaTime);
-            } else {
+            if (!movement::HoldStep(m_CurTime, m_StaticTime, deltaTime)) {
                 ChangeState(m_Sine.Straight(pos, m_TargetPos, m_CannonDir) ? EState::Line2Target
                                                                            : EState::Curve2Target);
             }

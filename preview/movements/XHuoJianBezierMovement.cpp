@@ -1,11 +1,9 @@
 #include "preview/movements/XHuoJianBezierMovement.h"
 
 #include "battle/core/EFighterType.h"
+#include "battle/weapons/BezierRocketSteps.h"
 #include "battle/weapons/BulletMovementData.h"
 #include "battle/weapons/MovementMath.h"
-#include "platform/engine/math/Mathf.h"
-#include "platform/engine/math/Quaternion.h"
-#include "platform/engine/math/Vector3.h"
 #include "platform/hotfix/PatchRegistry.h"
 #include "preview/PreviewMovementMethodNumbers.h"
 #include "preview/ShowSkillBattle.h"
@@ -19,16 +17,6 @@ namespace {
 using Method = methods::XHuoJianBezierMovement;
 using ChildMethod = methods::XChildHuoJianBezierMovement;
 
-// The up axis turned by the rotation between the two that carry it onto a and onto b,
-// interpolated by t (clamped) component-wise the shorter way and renormalised.
-engine::Vector2 TurnBetween(engine::Vector2 a, engine::Vector2 b, float t) {
-    const engine::Vector3 up = engine::Vector3::up();
-    const engine::Quaternion from = engine::Quaternion::FromToRotation(up, engine::Vector3(a.x, a.y, 0.0f));
-    const engine::Quaternion to = engine::Quaternion::FromToRotation(up, engine::Vector3(b.x, b.y, 0.0f));
-    const engine::Vector3 turned = engine::Quaternion::Lerp(from, to, t) * up;
-    return {turned.x, turned.y};
-}
-
 }  // namespace
 
 void XHuoJianBezierMovement::InitCurve(const BulletMovementData& moveData, XBulletLogic* bullet, float speed,
@@ -41,9 +29,7 @@ void XHuoJianBezierMovement::InitCurve(const BulletMovementData& moveData, XBull
     m_AimStartDir = (m_TargetPos - p).normalized();
     m_AngleSpeed = moveData.BulletAngleSpeed;
     m_MoveSpeed = speed;
-    // A speed of 0 makes the quotient infinite: INT32_MIN, so the first step puts the
-    // rocket on its target point.
-    m_BezierTotalTime = engine::Mathf::CeilToInt(((m_TargetPos - p).magnitude() / m_MoveSpeed) * 1000.0f);
+    m_BezierTotalTime = movement::CurveTime((m_TargetPos - p).magnitude(), m_MoveSpeed);
     m_CurTime = 0;
     m_NoTargetSpeed = speed;
     m_BezierCurveParams = moveData.BezierCurveParams;
@@ -66,74 +52,27 @@ engine::Vector2 XHuoJianBezierMovement::GetPos(int32_t deltaTime) {
     HOTFIX_HOOK(Method::GetPos, engine::Vector2, this, deltaTime);
     const engine::Vector2 pos = m_Bullet->Pos();
     if (deltaTime <= 0) return pos;
-    switch (m_State) {
-        case EState::Aim:
-        case EState::FixedDir: {
-            const float speed = m_NoTargetSpeed > 0.0f ? m_NoTargetSpeed : m_MoveSpeed;
-            m_NoTargetSpeed = speed;
-            return movement::Advance(pos, m_Bullet->Dir(), speed, deltaTime);
-        }
-        case EState::Bezier: {
-            if (m_CurTime >= m_BezierTotalTime) {
-                ChangeState(EState::Aim);
-                return m_TargetPos;
-            }
-            m_CurTime = m_CurTime + deltaTime;
-            const float t = static_cast<float>(m_CurTime) / static_cast<float>(m_BezierTotalTime);
-            engine::Vector2 p0, p1, p2, p3;
-            GetBezierPositions(m_TargetPos, p0, p1, p2, p3);
-            const engine::Vector2 b = movement::CubicBezierPoint(p0, p1, p2, p3, t);
-            m_NoTargetSpeed = ((b - pos).magnitude() / static_cast<float>(deltaTime)) * 1000.0f;
-            return b;
-        }
-        case EState::None: break;
-    }
-    return pos;
+    return movement::BezierRocketSteps::Pos(*this, pos, deltaTime,
+                                            [this] { return std::optional<engine::Vector2>(m_TargetPos); });
 }
 
 engine::Vector2 XHuoJianBezierMovement::GetDir(int32_t deltaTime) {
     HOTFIX_HOOK(Method::GetDir, engine::Vector2, this, deltaTime);
-    if (m_State == EState::Aim) {
-        if (m_CurTime < m_AimTotalTime) {
-            m_CurTime = m_CurTime + deltaTime;
-            const float a = static_cast<float>(m_CurTime) / static_cast<float>(m_AimTotalTime);
-            return TurnBetween(m_AimStartDir, m_AimEndDir, a);
-        }
-        ChangeState(EState::FixedDir);
-        return m_AimEndDir;
-    }
-    if (m_State == EState::Bezier) {
-        m_CurTime = m_CurTime + deltaTime;
-        const float t = static_cast<float>(m_CurTime) / static_cast<float>(m_BezierTotalTime);
-        engine::Vector2 p0, p1, p2, p3;
-        GetBezierPositions(m_TargetPos, p0, p1, p2, p3);
-        return movement::CubicBezierTangent(p0, p1, p2, p3, t).normalized();
-    }
-    return m_AimEndDir;
+    return movement::BezierRocketSteps::Dir(*this, deltaTime, [this] { return m_TargetPos; });
 }
 
 void XHuoJianBezierMovement::ChangeState(EState state) {
     HOTFIX_HOOK(Method::ChangeState, void, this, state);
-    if (state == EState::Aim) {
-        m_AimEndDir = (m_TargetPos - m_Bullet->Pos()).normalized();
-        m_AimStartDir = m_Bullet->Dir();
-        const float angle = movement::UnsignedAngle(m_AimEndDir, m_AimStartDir);
-        m_AimTotalTime = m_AngleSpeed > 0.0f ? engine::Mathf::CeilToInt((angle / m_AngleSpeed) * 1000.0f) : 0;
-        m_CurTime = 0;
-    }
-    m_State = state;
+    movement::BezierRocketSteps::Enter(*this, state);
 }
 
 void XHuoJianBezierMovement::GetBezierPositions(engine::Vector2 target, engine::Vector2& p0, engine::Vector2& p1,
                                                 engine::Vector2& p2, engine::Vector2& p3) {
     HOTFIX_HOOK(Method::GetBezierPositions, void, this, target);
     const engine::Vector2 f = BezierFacing();
-    const engine::Vector2 r(f.y, -f.x);
-    const float d = (m_Bullet->Pos() - target).magnitude();
-    p0 = m_BulletInitPos;
-    p1 = m_BulletInitPos + ((r * (m_Sign * CurveParam(0)) + f * CurveParam(1)) * d);
-    p2 = m_BulletInitPos + ((r * (m_Sign * CurveParam(2)) + f * CurveParam(3)) * d);
-    p3 = target;
+    const float k[4] = {CurveParam(0), CurveParam(1), CurveParam(2), CurveParam(3)};
+    movement::BezierControlPoints(m_BulletInitPos, f, m_Sign, k, (m_Bullet->Pos() - target).magnitude(), target, p0, p1,
+                                  p2, p3);
 }
 
 engine::Vector2 XHuoJianBezierMovement::BezierFacing() {

@@ -19,6 +19,10 @@
 #include "platform/engine/math/Vector2.h"
 #include "preview/movements/IXBulletMovement.h"
 
+namespace game::movement {
+struct BezierRocketSteps;
+}
+
 namespace game::NerroBattle {
 
 // HuoJianBezier 6: towards ShowSkillBattle::kHuoJianBezierTargetPos at the record's
@@ -41,6 +45,8 @@ public:
                             engine::Vector2& p3);
 
     EState State() const { return m_State; }
+
+    friend struct movement::BezierRocketSteps;
     int32_t BezierTotalTime() const { return m_BezierTotalTime; }
     float Sign() const { return m_Sign; }
 

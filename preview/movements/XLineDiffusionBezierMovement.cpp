@@ -1,6 +1,7 @@
 #include "preview/movements/XLineDiffusionBezierMovement.h"
 
 #include "battle/weapons/BulletMovementData.h"
+#include "battle/weapons/LineDiffusionBezierSteps.h"
 #include "battle/weapons/MovementMath.h"
 #include "platform/hotfix/PatchRegistry.h"
 #include "preview/PreviewMovementMethodNumbers.h"
@@ -12,8 +13,6 @@ namespace game::NerroBattle {
 
 namespace {
 using Method = methods::XLineDiffusionBezierMovement;
-// Degrees between the facing and the line to the target below which the wave begins.
-constexpr float kSinEntryAngle = 5.0f;
 }  // namespace
 
 void XLineDiffusionBezierMovement::Init(const BulletMovementData& moveData, XBulletLogic* bullet) {
@@ -31,52 +30,19 @@ void XLineDiffusionBezierMovement::Init(XBulletLogic* bullet) { HOTFIX_HOOK(Meth
 
 void XLineDiffusionBezierMovement::ChangeState(EState state) {
     HOTFIX_HOOK(Method::ChangeState, void, this, state);
-    const engine::Vector2 pos = m_Bullet->Pos();
-    switch (state) {
-        case EState::Sin: m_Sine.Enter(pos, m_TargetPos, m_MoveDir); break;
-        case EState::Line2Target: m_MoveDir = (m_TargetPos - pos).normalized(); break;
-        case EState::Line: m_MoveDir = m_BulletInitDir; break;
-        case EState::None: break;
-    }
-    m_CurTime = 0.0f;
-    m_State = state;
+    movement::LineDiffusionBezierSteps::Enter(*this, state, [] {});
 }
 
 engine::Vector2 XLineDiffusionBezierMovement::GetPos(int32_t deltaTime) {
     HOTFIX_HOOK(Method::GetPos, engine::Vector2, this, deltaTime);
     const engine::Vector2 pos = m_Bullet->Pos();
     if (deltaTime <= 0) return pos;
-    switch (m_State) {
-        case EState::Line:
-            if (m_CurTime < static_cast<float>(m_LineTime)) {
-                m_CurTime = m_CurTime + static_cast<float>(deltaTime);
-                return movement::Advance(pos, m_Bullet->Dir(), m_MoveSpeed, deltaTime);
-            }
-            ChangeState(EState::Line2Target);
-            return pos;
-        case EState::Line2Target:
-            if (movement::UnsignedAngle(m_Bullet->Dir(), m_MoveDir) < kSinEntryAngle) {
-                ChangeState(EState::Sin);
-                return pos;
-            }
-            return movement::Advance(pos, m_MoveDir, m_MoveSpeed, deltaTime);
-        case EState::Sin:
-            return m_Sine.Step(deltaTime, m_CurTime, m_MoveDir, m_MoveSpeed, static_cast<float>(kSinAmplitude),
-                               kSinFrequency);
-        case EState::None: break;
-    }
-    return pos;
+    return movement::LineDiffusionBezierSteps::Pos(*this, pos, deltaTime, true);
 }
 
 engine::Vector2 XLineDiffusionBezierMovement::GetDir(int32_t deltaTime) {
     HOTFIX_HOOK(Method::GetDir, engine::Vector2, this, deltaTime);
-    switch (m_State) {
-        case EState::Line: return m_MoveDir;
-        case EState::Line2Target:
-        case EState::Sin: return FacingByMovement(*m_Bullet, m_LastPos);
-        case EState::None: break;
-    }
-    return m_Bullet->Dir();
+    return movement::LineDiffusionBezierSteps::Dir(*this, [this] { return FacingByMovement(*m_Bullet, m_LastPos); });
 }
 
 void XLineDiffusionBezierMovement::Clear() {

@@ -11,6 +11,10 @@
 #include "preview/movements/IXBulletMovement.h"
 #include "preview/movements/XSineApproach.h"
 
+namespace game::movement {
+struct LineDiffusionBezierSteps;
+}
+
 namespace game::NerroBattle {
 
 class XLineDiffusionBezierMovement final : public IXBulletMovement, public IXBulletDirChangement, public IClear {
@@ -31,6 +35,8 @@ public:
     void ChangeState(EState state);
 
     EState State() const { return m_State; }
+
+    friend struct movement::LineDiffusionBezierSteps;
     float CurTime() const { return m_CurTime; }
 
 private:

@@ -1,6 +1,7 @@
 #include "preview/movements/XLineDiffusionMovement.h"
 
 #include "battle/weapons/BulletMovementData.h"
+#include "battle/weapons/DiffusionPieces.h"
 #include "battle/weapons/MovementMath.h"
 #include "platform/engine/math/Mathf.h"
 #include "platform/hotfix/PatchRegistry.h"
@@ -56,13 +57,13 @@ engine::Vector2 XLineDiffusionMovement::GetPos(int32_t deltaTime) {
     if (deltaTime <= 0) return pos;
     switch (m_State) {
         case EState::FixedDirAccelerate: {
-            if (m_CurTime >= m_AccelerateTime) {
-                ChangeState(EState::FixedDirRetard);
-                return pos;
+            engine::Vector2 next;
+            if (movement::SpeedUpStep(m_CurTime, m_AccelerateTime, m_MoveSpeed, pos, m_Bullet->Dir(), deltaTime,
+                                      next)) {
+                return next;
             }
-            m_CurTime = m_CurTime + static_cast<float>(deltaTime);
-            const float k = engine::Mathf::Clamp(m_CurTime / m_AccelerateTime, 0.0f, 1.0f);
-            return movement::Advance(pos, m_Bullet->Dir(), k * m_MoveSpeed, deltaTime);
+            ChangeState(EState::FixedDirRetard);
+            return pos;
         }
         case EState::FixedDirRetard: {
             if (m_CurTime >= m_RetardTime) {
@@ -74,9 +75,7 @@ engine::Vector2 XLineDiffusionMovement::GetPos(int32_t deltaTime) {
             return movement::Advance(pos, m_Bullet->Dir(), m_MoveSpeed * (1.0f - k), deltaTime);
         }
         case EState::Static:
-            if (m_CurTime < m_StaticTime) {
-                m_CurTime = m_CurTime + static_cast<float>(deltaTime);
-            } else {
+            if (!movement::HoldStep(m_CurTime, m_StaticTime, deltaTime)) {
                 ChangeState(m_Sine.Straight(pos, m_TargetPos, m_CannonDir) ? EState::Line2Target
                                                                            : EState::Curve2Target);
             }

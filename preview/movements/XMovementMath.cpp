@@ -53,11 +53,7 @@ float DrawMoveSpeed(const BulletMovementData& moveData) {
 
 engine::Vector2 FacingByMovement(const XBulletLogic& bullet, engine::Vector2& lastPos) {
     HOTFIX_HOOK(Method::FacingByMovement, engine::Vector2, const_cast<XBulletLogic*>(&bullet), lastPos);
-    const engine::Vector2 pos = bullet.Pos();
-    if (movement::SamePos(lastPos, pos)) return bullet.Dir();
-    const engine::Vector2 previous = lastPos;
-    lastPos = pos;
-    return (pos - previous).normalized();
+    return movement::TravelDirection(bullet, lastPos);
 }
 
 float GrownFraction(float curTime, float totalTime) {

@@ -2,6 +2,7 @@
 
 #include "battle/weapons/BulletMovementData.h"
 #include "battle/weapons/MovementMath.h"
+#include "battle/weapons/RoundSteps.h"
 #include "platform/engine/math/Mathf.h"
 #include "platform/hotfix/PatchRegistry.h"
 #include "preview/PreviewMovementMethodNumbers.h"
@@ -39,12 +40,7 @@ engine::Vector2 XRoundMovement::GetPos(int32_t deltaTime) {
             return m_Bullet->Pos();
         }
     }
-    if (m_CurTime < m_CurveTime) {
-        m_CurTime = m_CurTime + static_cast<float>(deltaTime);
-        const float angle = (m_CurTime * m_AngleSpeed) * 0.001f;
-        return m_RoundCenter + movement::Rotate(m_BulletInitDir * m_RoundRadius, angle);
-    }
-    return movement::Advance(m_Bullet->Pos(), m_Bullet->Dir().normalized(), m_Speed, deltaTime);
+    return movement::RoundSteps::Orbit(*this, deltaTime);
 }
 
 engine::Vector2 XRoundMovement::CasterCentre() const {

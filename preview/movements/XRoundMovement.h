@@ -12,6 +12,10 @@
 #include "platform/engine/math/Vector2.h"
 #include "preview/movements/IXBulletMovement.h"
 
+namespace game::movement {
+struct RoundSteps;
+}
+
 namespace game::NerroBattle {
 
 class XRoundMovement final : public IXBulletMovement, public IClear {
@@ -21,6 +25,8 @@ public:
     void Clear() override;
 
 private:
+    friend struct movement::RoundSteps;
+
     // The caster's position now (or last known) plus the skill's first bullet offset.
     engine::Vector2 CasterCentre() const;
 

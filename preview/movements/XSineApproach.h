@@ -8,17 +8,12 @@
 #include <cstddef>
 #include <cstdint>
 
+#include "battle/weapons/DiffusionPieces.h"
 #include "platform/engine/math/Vector2.h"
 
 namespace game::NerroBattle {
 
-struct XSineApproach {
-    engine::Vector2 m_SinInitDir;
-    engine::Vector2 m_SinInitPos;
-    engine::Vector2 m_SinOffsetDir;
-    // Radians, as the previous step left it.
-    float m_SinAngleTotal = 0.0f;
-
+struct XSineApproach : movement::SineWave {
     // From pos towards target: sets the move direction and draws the side.
     void Enter(engine::Vector2 pos, engine::Vector2 target, engine::Vector2& moveDir);
     // The position after deltaTime ms: the sine of the phase the previous step left (0 on
@@ -28,28 +23,11 @@ struct XSineApproach {
     void Clear();
 };
 
-}  // namespace game::NerroBattle
-
-namespace game {
-class BulletMovementData;
-}
-
-namespace game::NerroBattle {
-
 // The sine approach of the line and curve diffusion movements, whose wave is drawn per
 // bullet from five SpecialTrajectoryParam entries: amplitude min and max, frequency min
 // and max (radians per second), then the angle in degrees between the line of fire and
 // the line to the target within which the target is approached straight instead.
-struct XDrawnSineApproach {
-    float m_SinAmplitudeMin = 0.0f;
-    float m_SinAmplitudeMax = 0.0f;
-    float m_SinFrequencyMin = 0.0f;
-    float m_SinFrequencyMax = 0.0f;
-    float m_LineOrCurveAngle = 0.0f;
-    XSineApproach m_Sine;
-    float m_CurSinAmplitude = 0.0f;
-    float m_CurSinFrequency = 0.0f;
-
+struct XDrawnSineApproach : movement::DrawnSineWave<XSineApproach> {
     // The five entries from `firstIndex` on; missing ones are logged with `kind` and read 0.
     void Read(const BulletMovementData& moveData, std::size_t firstIndex, const char* kind);
     // Whether the line from pos to target lies within m_LineOrCurveAngle of cannonDir.

@@ -129,8 +129,8 @@ void GalaxyMiniMapBaseView::DestroyAll(Dictionary<K, engine::Ref<engine::Transfo
 }
 
 template <class K>
-engine::GameObject* GalaxyMiniMapBaseView::AddKeyedMarker(Dictionary<K, engine::Ref<engine::Transform>>& markers,
-                                                          K key, engine::Vector2 coord) {
+engine::GameObject* GalaxyMiniMapBaseView::AddKeyedMarker(Dictionary<K, engine::Ref<engine::Transform>>& markers, K key,
+                                                          engine::Vector2 coord) {
     if (markers.ContainsKey(key)) return nullptr;
     engine::GameObject* marker = CreateMarker(coord);
     if (marker != nullptr) markers[key] = marker->transform();
@@ -159,13 +159,34 @@ void GalaxyMiniMapBaseView::HideKeyed(Dictionary<K, engine::Ref<engine::Transfor
     shown = false;
 }
 
+template <class K>
+bool GalaxyMiniMapBaseView::StartKeyed(Dictionary<K, engine::Ref<engine::Transform>>& markers, bool& shown) {
+    if (!World().RoomIsOn()) return false;
+    shown = true;
+    markers.Clear();
+    return true;
+}
+
+template <class Object>
+void GalaxyMiniMapBaseView::AddObjectMarker(Dictionary<std::int64_t, engine::Ref<engine::Transform>>& markers,
+                                            Object* object) {
+    if (object == nullptr || !object->Data) return;
+    if (engine::GameObject* marker = AddKeyedMarker(markers, object->Data->srlId(), object->Coord())) {
+        SetIcon(marker, object->Conf ? object->Conf->sMapIcon : std::nullopt);
+    }
+}
+
+template <class Object>
+void GalaxyMiniMapBaseView::RemoveObjectMarker(Dictionary<std::int64_t, engine::Ref<engine::Transform>>& markers,
+                                               Object* object) {
+    if (object != nullptr && object->Data) RemoveKeyedMarker(markers, object->Data->srlId());
+}
+
 // ---- fleets
 
 void GalaxyShipView::Show() {
     HOTFIX_HOOK(methods::GalaxyShipView::Show, void, this);
-    if (!World().RoomIsOn()) return;
-    galaxyDict = true;
-    dict.Clear();
+    if (!StartKeyed(dict, galaxyDict)) return;
     for (const auto& [playerId, fleet] : World().Fleets()) {
         if (fleet != nullptr) AddShipPoint(fleet->Main());
     }
@@ -214,9 +235,7 @@ engine::Vector2 GalaxyShipView::SyncShipPos() {
 
 void GalaxyNpcView::Show() {
     HOTFIX_HOOK(methods::GalaxyNpcView::Show, void, this);
-    if (!World().RoomIsOn()) return;
-    galaxyDict = true;
-    dict.Clear();
+    if (!StartKeyed(dict, galaxyDict)) return;
     for (IHudFleet* npc : World().Npcs()) {
         if (npc != nullptr) AddNpcPoint(npc->Main());
     }
@@ -386,9 +405,7 @@ void GalaxyPlanetView::Show() {
 
 void SunMonsterView::Show() {
     HOTFIX_HOOK(methods::SunMonsterView::Show, void, this);
-    if (!World().RoomIsOn()) return;
-    galaxyDict = true;
-    dict.Clear();
+    if (!StartKeyed(dict, galaxyDict)) return;
     for (SunMonster* monster : World().RoomObjects().sunMonsters) AddSunMonster(monster);
 }
 
@@ -399,15 +416,12 @@ void SunMonsterView::Hide() {
 
 void SunMonsterView::AddSunMonster(SunMonster* monster) {
     HOTFIX_HOOK(methods::SunMonsterView::AddSunMonster, void, this, monster);
-    if (monster == nullptr || !monster->Data) return;
-    if (engine::GameObject* marker = AddKeyedMarker(dict, monster->Data->srlId(), monster->Coord())) {
-        SetIcon(marker, monster->Conf ? monster->Conf->sMapIcon : std::nullopt);
-    }
+    AddObjectMarker(dict, monster);
 }
 
 void SunMonsterView::RemoveSunMonster(SunMonster* monster) {
     HOTFIX_HOOK(methods::SunMonsterView::RemoveSunMonster, void, this, monster);
-    if (monster != nullptr && monster->Data) RemoveKeyedMarker(dict, monster->Data->srlId());
+    RemoveObjectMarker(dict, monster);
 }
 
 void SunMonsterView::SyncPos(SunMonster* monster) {
@@ -425,9 +439,7 @@ void SunMonsterView::SyncPos(SunMonster* monster) {
 
 void PlayerPortView::Show() {
     HOTFIX_HOOK(methods::PlayerPortView::Show, void, this);
-    if (!World().RoomIsOn()) return;
-    galaxyDict = true;
-    dict.Clear();
+    if (!StartKeyed(dict, galaxyDict)) return;
     for (PlayerStarPort* port : World().RoomObjects().playerPorts) AddPlayerPort(port);
 }
 
@@ -438,15 +450,12 @@ void PlayerPortView::Hide() {
 
 void PlayerPortView::AddPlayerPort(PlayerStarPort* port) {
     HOTFIX_HOOK(methods::PlayerPortView::AddPlayerPort, void, this, port);
-    if (port == nullptr || !port->Data) return;
-    if (engine::GameObject* marker = AddKeyedMarker(dict, port->Data->srlId(), port->Coord())) {
-        SetIcon(marker, port->Conf ? port->Conf->sMapIcon : std::nullopt);
-    }
+    AddObjectMarker(dict, port);
 }
 
 void PlayerPortView::RemovePlayerPort(PlayerStarPort* port) {
     HOTFIX_HOOK(methods::PlayerPortView::RemovePlayerPort, void, this, port);
-    if (port != nullptr && port->Data) RemoveKeyedMarker(dict, port->Data->srlId());
+    RemoveObjectMarker(dict, port);
 }
 
 // ---- boss indicators

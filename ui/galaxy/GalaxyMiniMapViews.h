@@ -65,11 +65,22 @@ protected:
     static void RemoveKeyedMarker(Dictionary<K, engine::Ref<engine::Transform>>& markers, K key);
     // The marker filed under `key`, if any, placed at `coord` and turned to `rotation`.
     template <class K>
-    static void PlaceKeyedMarker(Dictionary<K, engine::Ref<engine::Transform>>& markers, K key,
-                                 engine::Vector3 local, engine::Quaternion rotation);
+    static void PlaceKeyedMarker(Dictionary<K, engine::Ref<engine::Transform>>& markers, K key, engine::Vector3 local,
+                                 engine::Quaternion rotation);
     // The hide of the keyed layers: the base's, then every keyed marker; the layer is off.
     template <class K>
     void HideKeyed(Dictionary<K, engine::Ref<engine::Transform>>& markers, bool& shown);
+    // The start of the keyed layers' show: false while no room is on; otherwise the layer
+    // is on and its map emptied (the markers it held stay where they are).
+    template <class K>
+    static bool StartKeyed(Dictionary<K, engine::Ref<engine::Transform>>& markers, bool& shown);
+    // A room object's marker filed under its serial, with its row's map icon; nothing for a
+    // null object, one without data or one filed already.
+    template <class Object>
+    void AddObjectMarker(Dictionary<std::int64_t, engine::Ref<engine::Transform>>& markers, Object* object);
+    // The marker of a room object with data destroyed, if there is one.
+    template <class Object>
+    static void RemoveObjectMarker(Dictionary<std::int64_t, engine::Ref<engine::Transform>>& markers, Object* object);
 };
 
 // Fleets at full depth: one tinted marker per fleet's main ship, moved every sync.
