@@ -176,6 +176,33 @@ TEST_F(FightDataPanelTest, APatchOfARowsFrameMethodRunsForEveryRowAtEveryFrameWi
     }
 }
 
+TEST_F(FightDataPanelTest, ARowAtRestRedrawsTheShieldAtItsEventAndTheHpWaitingUnderItOnceTheShieldIsGone) {
+    panel.Init(node);
+    panel.Update();
+    panel.Update();
+    game::AirShipFightData* own = ctrl->GetPlayer()->airshipFightDatas[main->Srl];
+    ASSERT_EQ(panel.ShipItems()[0]->fightData(), own);
+    const auto shown = [this](const char* path) {
+        return node->Find("shipFightPanel/Scroll View/Viewport/Content")
+            ->GetChild(0)
+            ->Find(path)
+            ->GetComponent<engine::Text>()
+            ->text();
+    };
+    own->shieldValue = 50;
+    game::GameEventCenter::Instance().Post(GameEventID::AirShipShieldChanged, main->Srl, 50);
+    panel.Update();
+    EXPECT_EQ(shown("shieldInfo/shieldValue"), "50");
+    own->hpValue = 400;
+    game::GameEventCenter::Instance().Post(GameEventID::AirShipHpChanged, main->Srl, 400);
+    panel.Update();
+    panel.Update();
+    own->shieldValue = 0;
+    game::GameEventCenter::Instance().Post(GameEventID::AirShipShieldChanged, main->Srl, 0);
+    panel.Update();
+    EXPECT_EQ(shown("hpInfo/hpValue"), "400");
+}
+
 TEST_F(FightDataPanelTest, AShipLeftWithoutShieldAndHpShowsItsSilhouetteWithoutAnEvent) {
     panel.Init(node);
     panel.Update();

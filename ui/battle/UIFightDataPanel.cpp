@@ -209,9 +209,11 @@ void UIShipFightDataItem::Update() {
 
 bool UIShipFightDataItem::Settled(const game::EntityFightData* entry, int64_t highest) const {
     HOTFIX_HOOK(game::methods::UIShipFightDataItem::Settled, bool, const_cast<UIShipFightDataItem*>(this), highest);
-    if (entry != m_FightData || highest != highstDamage) return false;
-    if (updateShieldInfo || updateHpInfo || updateDamageInfo) return false;
-    if (m_FightData == nullptr || m_FightData->shieldValue > 0 || m_FightData->hpValue > 0) return true;
+    if (entry != m_FightData || highest != highstDamage || updateDamageInfo) return false;
+    // The bar Update would draw: the other bar's flag stays pending until it is shown.
+    if (m_FightData == nullptr) return true;
+    if (m_FightData->shieldValue > 0) return !updateShieldInfo;
+    if (m_FightData->hpValue > 0) return !updateHpInfo;
     const engine::GameObject* silhouette = damagedTans.get();
     return silhouette == nullptr || silhouette->activeSelf();
 }
