@@ -1,5 +1,6 @@
 #include "core/ui/GameTools.h"
 
+#include <fmt/compile.h>
 #include <fmt/format.h>
 
 #include "core/log/Log.h"
@@ -19,11 +20,13 @@ using Method = methods::GameTools;
 using engine::RectTransform;
 using engine::Vector2;
 
+// Compiled formats: the battle's fight rows make a count text at every change of their
+// numbers, and the runtime format read "{0}" again each time (about 420 instructions).
 template <class Int>
 std::string CountText(Int num) {
-    if (num <= 99999) return fmt::format("{0}", num);
-    if (num <= 999999999) return fmt::format("{0}万", num / 10000);
-    return fmt::format("{0}亿", num / 100000000);
+    if (num <= 99999) return fmt::format(FMT_COMPILE("{}"), num);
+    if (num <= 999999999) return fmt::format(FMT_COMPILE("{}万"), num / 10000);
+    return fmt::format(FMT_COMPILE("{}亿"), num / 100000000);
 }
 
 void CenterOn(RectTransform& panel, Vector2 center, Vector2 size) {

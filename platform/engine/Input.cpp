@@ -94,7 +94,12 @@ void Input::ResetForTests() {
     HeldAxes().clear();
 }
 
-int32_t Input::touchCount() { return static_cast<int32_t>(DeviceTouches().size()); }
+int32_t Input::touchCount() {
+    // Without a lift in the frame the count is the fingers down, and no list is built: the
+    // battle's zoom part asks at every frame.
+    if (EventSystem::EndedTouches().empty()) return EventSystem::touchCount();
+    return static_cast<int32_t>(DeviceTouches().size());
+}
 
 Touch Input::GetTouch(int32_t index) {
     const std::vector<Touch> touches = DeviceTouches();

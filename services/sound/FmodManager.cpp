@@ -187,14 +187,15 @@ void FmodManager::Update() {
     HOTFIX_HOOK(Method::Update, void, this);
     if (m_System) m_System->Update(engine::Time::unscaledDeltaTime());
     // The lists in the dictionary's order (paths added by an end callback during the walk
-    // wait for the next one); an empty list is passed over without being held. A list is
-    // held while it is walked, so an end callback that clears the manager cannot free it
-    // under the walk, and the walk ends there.
+    // wait for the next one). A list is read through a plain pointer: only ClearAllInst
+    // frees lists, and after a step whose end callback cleared the manager the walk ends
+    // without reading its list again (an end callback that adds to the list may move its
+    // elements, never the list, so each element is read afresh).
     const uint64_t clears = m_Clears;
     const size_t lists = m_PlayingLists.size();
     for (size_t p = 0; p < lists && clears == m_Clears; ++p) {
-        if (m_PlayingLists[p]->empty()) continue;
-        const InstanceList list = m_PlayingLists[p];
+        std::vector<SoundInstace*>* list = m_PlayingLists[p].get();
+        if (list->empty()) continue;
         // From the back: instances that end callbacks add are appended, and wait for the next pass.
         for (auto i = static_cast<int64_t>(list->size()) - 1; i >= 0; --i) {
             SoundInstace* instance = (*list)[static_cast<size_t>(i)];

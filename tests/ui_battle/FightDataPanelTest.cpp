@@ -153,6 +153,70 @@ TEST_F(FightDataPanelTest, RowTextsFollowValuesChangedBackAndForthAndEntriesMovi
     }
 }
 
+TEST_F(FightDataPanelTest, APatchOfARowsFrameMethodRunsForEveryRowAtEveryFrameWithoutEvents) {
+    lua::State& lua = *game::LuaScriptManager::Instance().Luaenv();
+    lua.DoString("inits = 0 updates = 0 function countInit() inits = inits + 1 end "
+                 "function countUpdate() updates = updates + 1 end",
+                 "chunk");
+    panel.Init(node);
+    panel.Update();
+    const auto rows = static_cast<int32_t>(panel.ShipItems().size());
+    ASSERT_EQ(rows, 5);
+    const struct {
+        game::methods::UIShipFightDataItem method;
+        const char* patch;
+        const char* count;
+    } cases[] = {{game::methods::UIShipFightDataItem::Init, "countInit", "inits"},
+                 {game::methods::UIShipFightDataItem::Update, "countUpdate", "updates"}};
+    for (const auto& c : cases) {
+        hotfix::PatchRegistry::Instance().Clear();
+        hotfix::PatchRegistry::Instance().Install(static_cast<int32_t>(c.method), lua.GetGlobal<lua::Function>(c.patch));
+        for (int frame = 0; frame < 3; ++frame) panel.Update();
+        EXPECT_EQ(lua.GetGlobal<int32_t>(c.count), 3 * rows) << c.count;
+    }
+}
+
+TEST_F(FightDataPanelTest, ARowAtRestRedrawsTheShieldAtItsEventAndTheHpWaitingUnderItOnceTheShieldIsGone) {
+    panel.Init(node);
+    panel.Update();
+    panel.Update();
+    game::AirShipFightData* own = ctrl->GetPlayer()->airshipFightDatas[main->Srl];
+    ASSERT_EQ(panel.ShipItems()[0]->fightData(), own);
+    const auto shown = [this](const char* path) {
+        return node->Find("shipFightPanel/Scroll View/Viewport/Content")
+            ->GetChild(0)
+            ->Find(path)
+            ->GetComponent<engine::Text>()
+            ->text();
+    };
+    own->shieldValue = 50;
+    game::GameEventCenter::Instance().Post(GameEventID::AirShipShieldChanged, main->Srl, 50);
+    panel.Update();
+    EXPECT_EQ(shown("shieldInfo/shieldValue"), "50");
+    own->hpValue = 400;
+    game::GameEventCenter::Instance().Post(GameEventID::AirShipHpChanged, main->Srl, 400);
+    panel.Update();
+    panel.Update();
+    own->shieldValue = 0;
+    game::GameEventCenter::Instance().Post(GameEventID::AirShipShieldChanged, main->Srl, 0);
+    panel.Update();
+    EXPECT_EQ(shown("hpInfo/hpValue"), "400");
+}
+
+TEST_F(FightDataPanelTest, AShipLeftWithoutShieldAndHpShowsItsSilhouetteWithoutAnEvent) {
+    panel.Init(node);
+    panel.Update();
+    panel.Update();
+    game::AirShipFightData* own = ctrl->GetPlayer()->airshipFightDatas[main->Srl];
+    own->shieldValue = 0;
+    own->hpValue = 0;
+    panel.Update();
+    engine::Transform* row = node->Find("shipFightPanel/Scroll View/Viewport/Content")->GetChild(0);
+    ASSERT_EQ(panel.ShipItems()[0]->fightData(), own);
+    EXPECT_TRUE(row->Find("hpInfo/shipDamagedTex")->gameObject()->activeSelf());
+    EXPECT_FALSE(row->Find("hpInfo/hpValue")->gameObject()->activeSelf());
+}
+
 TEST_F(FightDataPanelTest, ALivingShipOpensItsWeaponPageAndADestroyedOneDoesNot) {
     panel.Init(node);
     panel.Update();

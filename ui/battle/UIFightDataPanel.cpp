@@ -207,6 +207,17 @@ void UIShipFightDataItem::Update() {
     updateDamageInfo = false;
 }
 
+bool UIShipFightDataItem::Settled(const game::EntityFightData* entry, int64_t highest) const {
+    HOTFIX_HOOK(game::methods::UIShipFightDataItem::Settled, bool, const_cast<UIShipFightDataItem*>(this), highest);
+    if (entry != m_FightData || highest != highstDamage || updateDamageInfo) return false;
+    // The bar Update would draw: the other bar's flag stays pending until it is shown.
+    if (m_FightData == nullptr) return true;
+    if (m_FightData->shieldValue > 0) return !updateShieldInfo;
+    if (m_FightData->hpValue > 0) return !updateHpInfo;
+    const engine::GameObject* silhouette = damagedTans.get();
+    return silhouette == nullptr || silhouette->activeSelf();
+}
+
 void UIShipFightDataItem::ShowShield() {
     HOTFIX_HOOK(game::methods::UIShipFightDataItem::ShowShield, void, this);
     SetShown(shieldInfo, true);
@@ -420,14 +431,21 @@ void UIFightDataPanel::SortCannons() {
 
 void UIFightDataPanel::RefreshShipItems() {
     HOTFIX_HOOK(game::methods::UIFightDataPanel::RefreshShipItems, void, this);
+    // A row that would change nothing is passed over, but only while neither of the two
+    // calls is patched: a patch of either still runs for every row at every frame.
+    const bool rowsUnpatched = HOTFIX_PATCH_OF(game::methods::UIShipFightDataItem::Init) == nullptr &&
+                               HOTFIX_PATCH_OF(game::methods::UIShipFightDataItem::Update) == nullptr;
     for (size_t i = 0; i < shipFightDataLst.size(); ++i) {
         if (i == uIShipFightDataItems.size()) {
             engine::GameObject* row = CloneRow(shipItem.get(), shipItemParent.get());
             if (row == nullptr) return;
             uIShipFightDataItems.push_back(std::make_unique<UIShipFightDataItem>(row->transform()));
         }
-        uIShipFightDataItems[i]->Init(shipFightDataLst[i], shipFightDataLst[0]->damageValue, m_ClickItem);
-        uIShipFightDataItems[i]->Update();
+        UIShipFightDataItem& item = *uIShipFightDataItems[i];
+        const int64_t highest = shipFightDataLst[0]->damageValue;
+        if (rowsUnpatched && item.Settled(shipFightDataLst[i], highest)) continue;
+        item.Init(shipFightDataLst[i], highest, m_ClickItem);
+        item.Update();
     }
 }
 

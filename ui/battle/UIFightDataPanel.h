@@ -57,6 +57,10 @@ public:
     void Init(game::EntityFightData* entry, int64_t highest, const FightItemClick& click);
     void Update() override;
     void Dispose() override;
+    // Whether Init(entry, highest) and then Update would change nothing: the row shows this
+    // entry on this scale, no redraw of what it shows is pending and no destroyed ship's
+    // silhouette is due.
+    bool Settled(const game::EntityFightData* entry, int64_t highest) const;
     game::EntityFightData* fightData() const { return m_FightData; }
 
 private:

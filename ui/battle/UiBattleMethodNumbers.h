@@ -161,6 +161,7 @@ enum class UIShipFightDataItem : std::int32_t {
     ShowDamage,
     OnClick,
     Dispose,
+    Settled,
 };
 
 enum class UICannonFightDataItem : std::int32_t {
