@@ -151,6 +151,7 @@ TEST_F(Handles, WhatGoesOrArrivesAfterAQuietSweepIsReleasedByTheNext) {
 
     sweep();
     engine::Object::Destroy(holder);
+    Frame(0.0f);  // gone at the frame's end, before the next sweep's second begins
     sweep();
     EXPECT_EQ(manager.AssetHandles().Find(held), nullptr) << "its holder is gone";
 }
