@@ -13,6 +13,7 @@
 #include "core/lua/LuaBoot.h"
 #include "core/util/Exceptions.h"
 #include "platform/engine/Debug.h"
+#include "platform/engine/ObjectDeaths.h"
 #include "platform/engine/Time.h"
 #include "platform/engine/bundle/TextAsset.h"
 #include "platform/hotfix/PatchRegistry.h"
@@ -96,6 +97,7 @@ bool AssetsManager::AssetHandleUnloaded(int64_t loadId, engine::Object* obj, boo
     handle->asset = obj;
     handle->bInstance = bInstance;
     handle->loaded = true;
+    m_DeliveredSinceSweep = true;
     if (!handle->unload) return false;
     Unload(loadId);
     return true;
@@ -384,9 +386,15 @@ void AssetsManager::UpdateLoadRequestQueue() {
 void AssetsManager::AutoUnloadHandle() {
     m_checkGcInterval += engine::Time::deltaTime();
     if (!(m_checkGcInterval > 1.0f)) return;
-    for (const auto& [loadId, handle] : assetHandleDic) {
-        if (!handle.loaded) continue;
-        if ((handle.useAutoGc && !handle.component) || !handle.asset) deleteHandles.push_back(loadId);
+    // With no object gone and no load delivered since the last walk, a walk finds nothing.
+    const uint64_t deaths = engine::ObjectDeathCount();
+    if (deaths != m_SweptObjectDeaths || m_DeliveredSinceSweep) {
+        m_SweptObjectDeaths = deaths;
+        m_DeliveredSinceSweep = false;
+        for (const auto& [loadId, handle] : assetHandleDic) {
+            if (!handle.loaded) continue;
+            if ((handle.useAutoGc && !handle.component) || !handle.asset) deleteHandles.push_back(loadId);
+        }
     }
     while (!deleteHandles.empty()) {
         const int64_t loadId = deleteHandles.front();

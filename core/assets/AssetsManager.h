@@ -179,6 +179,10 @@ private:
     bool m_EnableStrictCheck = false;
     std::deque<int64_t> deleteHandles;
     float m_checkGcInterval = 0.0f;
+    // What the last sweep saw: a loaded handle turns collectable only when an object
+    // dies (its component or asset Ref turns false) or a load is delivered.
+    uint64_t m_SweptObjectDeaths = 0;
+    bool m_DeliveredSinceSweep = false;
     std::shared_ptr<IAssetCatalogue> m_Catalogue;
     ISoundBankSink* m_SoundBankSink = nullptr;
     std::optional<std::filesystem::path> m_DevelopContentRoot;

@@ -29,11 +29,15 @@ std::string CountText(Int num) {
     return fmt::format(FMT_COMPILE("{}亿"), num / 100000000);
 }
 
+// The anchors, pivot and size set in one layout of the panel's subtree, where each set
+// in turn would lay it out four times (a battle screen's 247 objects at every opening).
 void CenterOn(RectTransform& panel, Vector2 center, Vector2 size) {
-    panel.SetAnchorMin(center);
-    panel.SetAnchorMax(center);
-    panel.SetPivot(center);
-    panel.SetSizeDelta(size);
+    engine::RectLayout layout = panel.layout();
+    layout.anchorMin = center;
+    layout.anchorMax = center;
+    layout.pivot = center;
+    layout.sizeDelta = size;
+    panel.SetLayout(layout);
 }
 
 RectTransform* TaggedRect(engine::Transform* trans) {

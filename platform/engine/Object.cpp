@@ -5,6 +5,7 @@
 #include "platform/engine/ObjectDeaths.h"
 #include "platform/engine/Transform.h"
 #include "platform/engine/detail/Clock.h"
+#include "platform/engine/detail/KeptBlocks.h"
 #include "platform/engine/detail/Lifecycle.h"
 #include "platform/engine/detail/TypeName.h"
 
@@ -24,7 +25,9 @@ uint64_t ObjectDeathCount() { return g_ObjectDeaths; }
 
 void detail::CountObjectDeath() { ++g_ObjectDeaths; }
 
-Object::Object() : m_InstanceID(NextInstanceID()), m_Life(std::make_shared<detail::ObjectLife>()) {
+Object::Object()
+    : m_InstanceID(NextInstanceID()),
+      m_Life(std::allocate_shared<detail::ObjectLife>(detail::KeptBlockAllocator<detail::ObjectLife>{})) {
     m_Life->object = this;
 }
 

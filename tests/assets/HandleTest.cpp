@@ -128,5 +128,33 @@ TEST_F(Handles, AComponentsHandleGoesAtTheFirstSweepAfterMoreThanASecondOfScaled
     EXPECT_EQ(Bundle(kTexts), nullptr) << "the release went through to the bundle";
 }
 
+TEST_F(Handles, WhatGoesOrArrivesAfterAQuietSweepIsReleasedByTheNext) {
+    AssetsManager& manager = StartManager();
+    // More than a second of scaled time: at least one sweep.
+    const auto sweep = [&] {
+        for (int i = 0; i < 5; ++i) Frame(0.25f);
+    };
+    GameObject* holder = GameObject::Create("Holder");
+    bool delivered = false;
+    const int64_t held = manager.LoadAssetAsync<engine::TextAsset>(
+        "Texts/notice.txt", [&](engine::TextAsset*) { delivered = true; }, holder->transform(), 0);
+    ASSERT_TRUE(PumpUntil([&] { return delivered; }));
+    sweep();
+    sweep();  // nothing gone, nothing delivered since the last
+    ASSERT_NE(manager.AssetHandles().Find(held), nullptr) << "its holder lives";
+
+    // A delivery of nothing, with no object gone.
+    EXPECT_FALSE(Await(manager.LoadAsset<engine::Texture2D>("UI/Nowhere/none.png", nullptr, 0), 0.0f));
+    EXPECT_EQ(manager.AssetHandles().Count(), 2);
+    sweep();
+    EXPECT_EQ(manager.AssetHandles().Count(), 1) << "the empty delivery is released";
+
+    sweep();
+    engine::Object::Destroy(holder);
+    Frame(0.0f);  // gone at the frame's end, before the next sweep's second begins
+    sweep();
+    EXPECT_EQ(manager.AssetHandles().Find(held), nullptr) << "its holder is gone";
+}
+
 }  // namespace
 }  // namespace assetstest

@@ -39,12 +39,23 @@ public:
 
 class Plain : public engine::Behaviour {};
 
+// The fields' interface further into the object than Gauge's.
+struct Padding {
+    char bytes[40] = {};
+};
+class Tally : public engine::Behaviour, public Padding, public engine::ISerializedFields {
+public:
+    void ReadFields(const engine::FieldReader& fields) override { fields.Read("count", count); }
+    int count = 0;
+};
+
 class ObjectTemplateTest : public ContentTest {
 protected:
     void SetUp() override {
         ContentTest::SetUp();
         engine::ComponentFactory::Register<Gauge>("Gauge");
         engine::ComponentFactory::Register<Plain>("Plain");
+        engine::ComponentFactory::Register<Tally>("Tally");
     }
 
     ObjectTemplate* Parse(std::string_view json) {
@@ -151,6 +162,24 @@ TEST_F(ObjectTemplateTest, RectanglesAreLaidOutAsTheirSettersOneByOneLayThemOut)
         EXPECT_EQ(made->GetWorldCorners(), hand->GetWorldCorners()) << hand->name();
     }
     EXPECT_EQ(Errors(), 0);
+}
+
+TEST_F(ObjectTemplateTest, EveryBuildReadsEachTypesFieldsAndReportsATypeWithoutThem) {
+    ObjectTemplate* first = Parse(R"({"name": "First",
+        "components": [{"type": "Plain", "fields": {"x": 1}}, {"type": "Gauge", "fields": {"speed": 3}}],
+        "children": [{"name": "Inner", "components": [{"type": "Tally", "fields": {"count": 4}}]}]})");
+    ObjectTemplate* second = Parse(R"({"name": "Second",
+        "components": [{"type": "Tally", "fields": {"count": 6}}, {"type": "Gauge", "fields": {"speed": 8}}]})");
+    for (int round = 1; round <= 2; ++round) {
+        SCOPED_TRACE(round);
+        GameObject* a = first->Instantiate();
+        EXPECT_EQ(a->GetComponent<Gauge>()->speed, 3.0f);
+        EXPECT_EQ(a->transform()->Find("Inner")->gameObject()->GetComponent<Tally>()->count, 4);
+        GameObject* b = second->Instantiate();
+        EXPECT_EQ(b->GetComponent<Tally>()->count, 6);
+        EXPECT_EQ(b->GetComponent<Gauge>()->speed, 8.0f);
+        EXPECT_EQ(Logged("takes no serialised fields"), round);
+    }
 }
 
 TEST_F(ObjectTemplateTest, AnInactiveTemplateWakesWhenActivated) {

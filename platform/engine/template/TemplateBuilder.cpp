@@ -1,10 +1,43 @@
 #include "platform/engine/template/TemplateBuilder.h"
 
+#include <cstddef>
+#include <typeinfo>
+#include <vector>
+
 #include "platform/engine/ComponentFactory.h"
 #include "platform/engine/Debug.h"
 #include "platform/engine/RectTransform.h"
 
 namespace engine {
+namespace {
+
+// The component's serialised-fields interface, or null. The cast across the class tree
+// costs several hundred instructions a component; where the interface sits in an object
+// depends only on the object's type, so it is found once a type (a battle screen's 69
+// components are of a dozen types) and the place kept for the thread's later builds.
+ISerializedFields* SerializedFieldsOf(Component& component) {
+    struct Place {
+        const std::type_info* type;
+        bool found;
+        std::ptrdiff_t offset;  // from the component to the interface
+    };
+    constexpr std::size_t kMaxPlaces = 64;
+    thread_local std::vector<Place> places;
+    const std::type_info* type = &typeid(component);
+    char* base = reinterpret_cast<char*>(&component);
+    for (const Place& place : places) {
+        if (place.type == type) {
+            return place.found ? reinterpret_cast<ISerializedFields*>(base + place.offset) : nullptr;
+        }
+    }
+    auto* fields = dynamic_cast<ISerializedFields*>(&component);
+    if (places.size() < kMaxPlaces) {
+        places.push_back({type, fields != nullptr, fields != nullptr ? reinterpret_cast<char*>(fields) - base : 0});
+    }
+    return fields;
+}
+
+}  // namespace
 
 TemplateBuilder::TemplateBuilder(std::shared_ptr<const PreparedTemplate> document, FieldReader::AssetResolver assets)
     : m_Document(std::move(document)), m_Assets(std::move(assets)) {}
@@ -18,7 +51,7 @@ GameObject* TemplateBuilder::Build(const TemplateSource* node, Transform* parent
     GameObject* root = BuildObject(*node, parent, true);
     if (!rootNameSuffix.empty()) root->SetName(root->name() + std::string(rootNameSuffix));
     for (const PendingFields& pending : m_Pending) {
-        auto* reader = dynamic_cast<ISerializedFields*>(pending.component);
+        ISerializedFields* reader = SerializedFieldsOf(*pending.component);
         if (reader == nullptr) {
             Debug::LogErrorFormat("{0}: the component takes no serialised fields", pending.entry->where);
             continue;

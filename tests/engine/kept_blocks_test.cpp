@@ -1,0 +1,105 @@
+#include <thread>
+#include <vector>
+
+#include <gtest/gtest.h>
+
+#include "EngineFixture.h"
+#include "platform/engine/Object.h"
+#include "platform/engine/Ref.h"
+#include "platform/engine/detail/KeptBlocks.h"
+#include "platform/engine/detail/Lifecycle.h"
+
+using namespace engine;
+using enginetest::EngineTest;
+
+namespace {
+
+TEST(KeptBlocksTest, ABlockGivenBackServesTheNextRequestOfItsSizeClassOnly) {
+    struct Case {
+        std::size_t given;
+        std::size_t asked;
+        bool kept;
+        bool reused;
+    };
+    const Case cases[] = {
+        {200, 200, true, true},      // the same size
+        {200, 193, true, true},      // the same 16-byte class
+        {200, 208, true, true},      // the class's full size
+        {200, 209, true, false},     // the next class
+        {32, 48, true, false},       // a larger class
+        {1024, 1024, true, true},    // the largest class kept
+        {1025, 1025, false, false},  // beyond the classes: back to the heap
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.given << " given, " << c.asked << " asked");
+        void* given = detail::TakeBlock(c.given);
+        const std::size_t keptBefore = detail::KeptBlockCount();
+        detail::GiveBlock(given, c.given);
+        EXPECT_EQ(detail::KeptBlockCount(), keptBefore + (c.kept ? 1 : 0));
+        void* taken = detail::TakeBlock(c.asked);
+        if (c.kept) {
+            EXPECT_EQ(taken == given, c.reused);
+        }
+        // A block taken for its size is usable to its last byte.
+        static_cast<unsigned char*>(taken)[c.asked - 1] = 0xAB;
+        if (c.kept && !c.reused) {
+            void* again = detail::TakeBlock(c.given);
+            EXPECT_EQ(again, given);
+            detail::GiveBlock(again, c.given);
+        }
+        detail::GiveBlock(taken, c.asked);
+    }
+}
+
+TEST(KeptBlocksTest, AThreadKeepsWhatItGivesBackUpToABoundAndFreesItAtItsEnd) {
+    // A block taken on this thread and given back on another serves that other thread.
+    void* fromMain = detail::TakeBlock(64);
+    std::size_t keptThere = 0;
+    void* takenThere = nullptr;
+    std::thread worker([&] {
+        detail::GiveBlock(fromMain, 64);
+        takenThere = detail::TakeBlock(64);
+        detail::GiveBlock(takenThere, 64);
+        // Far more than the bound: the rest go back to the heap.
+        std::vector<void*> blocks;
+        for (int i = 0; i < 4096; ++i) {
+            blocks.push_back(detail::TakeBlock(1024));
+        }
+        for (void* block : blocks) {
+            detail::GiveBlock(block, 1024);
+        }
+        keptThere = detail::KeptBlockCount();
+    });
+    worker.join();
+    EXPECT_EQ(takenThere, fromMain);
+    // 1 MiB of 1 KiB blocks and the 64-byte one.
+    EXPECT_GE(keptThere, 1000u);
+    EXPECT_LE(keptThere, 1025u);
+    // The worker's blocks went back to the heap when it ended: the leak check at exit
+    // finds none of them.
+}
+
+class KeptLifeBlocksTest : public EngineTest {};
+
+TEST_F(KeptLifeBlocksTest, AnObjectsLifeBlockServesANewObjectOnlyOnceNoRefHoldsIt) {
+    GameObject* first = GameObject::Create("first");
+    Ref<GameObject> held(first);
+    const void* heldBlock = first->Life().get();
+    Object::DestroyImmediate(first);
+    detail::FreeGraveyard();
+
+    const auto takesHeldBlock = [&](GameObject* object) {
+        return object->Life().get() == heldBlock || object->transform()->Life().get() == heldBlock;
+    };
+    for (int i = 0; i < 4; ++i) {
+        GameObject* next = GameObject::Create("next");
+        EXPECT_FALSE(takesHeldBlock(next)) << "a Ref still holds it";
+        EXPECT_TRUE(Ref<GameObject>(next));
+    }
+    EXPECT_FALSE(held);
+
+    held = nullptr;
+    EXPECT_TRUE(takesHeldBlock(GameObject::Create("after"))) << "kept once the last Ref let it go";
+}
+
+}  // namespace
