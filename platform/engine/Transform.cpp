@@ -55,11 +55,13 @@ void Transform::SetLocalPosition(Vector3 value) { m_LocalPosition = value; }
 void Transform::SetLocalRotation(Quaternion value) {
     m_LocalRotation = value;
     m_NoTurn = IsExactIdentity(value);
+    ForgetWorldRotationAndScale();
 }
 
 void Transform::SetLocalScale(Vector3 value) {
     m_LocalScale = value;
     m_UnitScale = IsExactUnitScale(value);
+    ForgetWorldRotationAndScale();
 }
 
 void Transform::SetLocalPositionAndRotation(Vector3 position, Quaternion rotation) {
@@ -75,8 +77,23 @@ void Transform::SetPosition(Vector3 value) {
     SetLocalPosition(m_Parent != nullptr ? m_Parent->InverseTransformPoint(value) : value);
 }
 
-Quaternion Transform::rotation() const {
-    return m_Parent != nullptr ? m_Parent->rotation() * m_LocalRotation : m_LocalRotation;
+void Transform::KeepWorldRotationAndScale() const {
+    if (m_Parent == nullptr) {
+        m_WorldRotation = m_LocalRotation;
+        m_WorldScale = m_LocalScale;
+    } else {
+        const Quaternion parentRotation = m_Parent->rotation();
+        m_WorldRotation = parentRotation * m_LocalRotation;
+        m_WorldScale = Vector3::Scale(m_Parent->m_WorldScale, m_LocalScale);
+    }
+    m_WorldKept = true;
+}
+
+void Transform::ForgetKeptSubtree() {
+    m_WorldKept = false;
+    for (Transform* child : m_Children) {
+        child->ForgetWorldRotationAndScale();
+    }
 }
 
 void Transform::SetRotation(Quaternion value) {
@@ -86,10 +103,6 @@ void Transform::SetRotation(Quaternion value) {
 void Transform::SetPositionAndRotation(Vector3 position, Quaternion rotation) {
     SetPosition(position);
     SetRotation(rotation);
-}
-
-Vector3 Transform::lossyScale() const {
-    return m_Parent != nullptr ? Vector3::Scale(m_Parent->lossyScale(), m_LocalScale) : m_LocalScale;
 }
 
 Matrix4x4 Transform::localToWorldMatrix() const {
@@ -226,6 +239,7 @@ void Transform::Reparent(Transform* parent, KeptPlacement kept) {
     // From the end: an object made a moment ago is the last of the scene's roots.
     oldSiblings.erase(std::find(oldSiblings.rbegin(), oldSiblings.rend(), this).base() - 1);
     m_Parent = parent;
+    ForgetWorldRotationAndScale();
     if (parent != nullptr) {
         parent->m_Children.push_back(this);
         if (parent->gameObject()->scene() != object->scene()) {
