@@ -120,13 +120,21 @@ Vector3 Transform::TransformPoint(Vector3 point) const {
 }
 
 Vector3 Transform::InverseTransformPoint(Vector3 point) const {
-    Vector3 inParent = m_Parent != nullptr ? m_Parent->InverseTransformPoint(point) : point;
-    const Vector3 offset = inParent - m_LocalPosition;
-    // Dividing by a scale of exactly 1 changes nothing, so it is left out too.
-    if (m_NoTurn && m_UnitScale) [[likely]] {
-        return TurnByIdentity(offset);
+    auto intoLocal = [](const Transform& level, Vector3 inParent) {
+        const Vector3 offset = inParent - level.m_LocalPosition;
+        // Dividing by a scale of exactly 1 changes nothing, so it is left out too.
+        if (level.m_NoTurn && level.m_UnitScale) [[likely]] {
+            return TurnByIdentity(offset);
+        }
+        return TurnAndScaleBack(level.m_LocalRotation, level.m_LocalScale, offset);
+    };
+    if (m_Parent == nullptr) {
+        return intoLocal(*this, point);
     }
-    return TurnAndScaleBack(m_LocalRotation, m_LocalScale, offset);
+    // A parent that is a root is placed into here without a call of its own: the
+    // battle's entities sit two levels below the scene's roots.
+    const Transform& parent = *m_Parent;
+    return intoLocal(*this, parent.m_Parent == nullptr ? intoLocal(parent, point) : parent.InverseTransformPoint(point));
 }
 
 Vector3 Transform::TransformVector(Vector3 vector) const {
