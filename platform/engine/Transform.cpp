@@ -55,11 +55,13 @@ void Transform::SetLocalPosition(Vector3 value) { m_LocalPosition = value; }
 void Transform::SetLocalRotation(Quaternion value) {
     m_LocalRotation = value;
     m_NoTurn = IsExactIdentity(value);
+    ForgetWorldRotationAndScale();
 }
 
 void Transform::SetLocalScale(Vector3 value) {
     m_LocalScale = value;
     m_UnitScale = IsExactUnitScale(value);
+    ForgetWorldRotationAndScale();
 }
 
 void Transform::SetLocalPositionAndRotation(Vector3 position, Quaternion rotation) {
@@ -75,8 +77,23 @@ void Transform::SetPosition(Vector3 value) {
     SetLocalPosition(m_Parent != nullptr ? m_Parent->InverseTransformPoint(value) : value);
 }
 
-Quaternion Transform::rotation() const {
-    return m_Parent != nullptr ? m_Parent->rotation() * m_LocalRotation : m_LocalRotation;
+void Transform::KeepWorldRotationAndScale() const {
+    if (m_Parent == nullptr) {
+        m_WorldRotation = m_LocalRotation;
+        m_WorldScale = m_LocalScale;
+    } else {
+        const Quaternion parentRotation = m_Parent->rotation();
+        m_WorldRotation = parentRotation * m_LocalRotation;
+        m_WorldScale = Vector3::Scale(m_Parent->m_WorldScale, m_LocalScale);
+    }
+    m_WorldKept = true;
+}
+
+void Transform::ForgetKeptSubtree() {
+    m_WorldKept = false;
+    for (Transform* child : m_Children) {
+        child->ForgetWorldRotationAndScale();
+    }
 }
 
 void Transform::SetRotation(Quaternion value) {
@@ -86,10 +103,6 @@ void Transform::SetRotation(Quaternion value) {
 void Transform::SetPositionAndRotation(Vector3 position, Quaternion rotation) {
     SetPosition(position);
     SetRotation(rotation);
-}
-
-Vector3 Transform::lossyScale() const {
-    return m_Parent != nullptr ? Vector3::Scale(m_Parent->lossyScale(), m_LocalScale) : m_LocalScale;
 }
 
 Matrix4x4 Transform::localToWorldMatrix() const {
@@ -107,13 +120,21 @@ Vector3 Transform::TransformPoint(Vector3 point) const {
 }
 
 Vector3 Transform::InverseTransformPoint(Vector3 point) const {
-    Vector3 inParent = m_Parent != nullptr ? m_Parent->InverseTransformPoint(point) : point;
-    const Vector3 offset = inParent - m_LocalPosition;
-    // Dividing by a scale of exactly 1 changes nothing, so it is left out too.
-    if (m_NoTurn && m_UnitScale) [[likely]] {
-        return TurnByIdentity(offset);
+    auto intoLocal = [](const Transform& level, Vector3 inParent) {
+        const Vector3 offset = inParent - level.m_LocalPosition;
+        // Dividing by a scale of exactly 1 changes nothing, so it is left out too.
+        if (level.m_NoTurn && level.m_UnitScale) [[likely]] {
+            return TurnByIdentity(offset);
+        }
+        return TurnAndScaleBack(level.m_LocalRotation, level.m_LocalScale, offset);
+    };
+    if (m_Parent == nullptr) {
+        return intoLocal(*this, point);
     }
-    return TurnAndScaleBack(m_LocalRotation, m_LocalScale, offset);
+    // A parent that is a root is placed into here without a call of its own: the
+    // battle's entities sit two levels below the scene's roots.
+    const Transform& parent = *m_Parent;
+    return intoLocal(*this, parent.m_Parent == nullptr ? intoLocal(parent, point) : parent.InverseTransformPoint(point));
 }
 
 Vector3 Transform::TransformVector(Vector3 vector) const {
@@ -226,6 +247,7 @@ void Transform::Reparent(Transform* parent, KeptPlacement kept) {
     // From the end: an object made a moment ago is the last of the scene's roots.
     oldSiblings.erase(std::find(oldSiblings.rbegin(), oldSiblings.rend(), this).base() - 1);
     m_Parent = parent;
+    ForgetWorldRotationAndScale();
     if (parent != nullptr) {
         parent->m_Children.push_back(this);
         if (parent->gameObject()->scene() != object->scene()) {

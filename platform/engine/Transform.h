@@ -36,14 +36,24 @@ public:
 
     Vector3 position() const;
     void SetPosition(Vector3 value);
-    Quaternion rotation() const;
+    Quaternion rotation() const {
+        if (!m_WorldKept) [[unlikely]] {
+            KeepWorldRotationAndScale();
+        }
+        return m_WorldRotation;
+    }
     void SetRotation(Quaternion value);
     Vector3 eulerAngles() const { return rotation().eulerAngles(); }
     void SetEulerAngles(Vector3 degrees) { SetRotation(Quaternion::Euler(degrees)); }
     void SetPositionAndRotation(Vector3 position, Quaternion rotation);
     // The world scale as the product of the local scales (exact without rotated,
     // non-uniformly scaled parents).
-    Vector3 lossyScale() const;
+    Vector3 lossyScale() const {
+        if (!m_WorldKept) [[unlikely]] {
+            KeepWorldRotationAndScale();
+        }
+        return m_WorldScale;
+    }
 
     Vector3 forward() const { return rotation() * Vector3::forward(); }
     Vector3 right() const { return rotation() * Vector3::right(); }
@@ -120,6 +130,17 @@ private:
     enum class KeptPlacement { None, RotationAndScale, All };
     // SetParent's work for a parent other than the present one.
     void Reparent(Transform* parent, KeptPlacement kept);
+    // The world rotation and scale are worked out from the parent's kept ones, with the
+    // same products as a walk up the chain, and kept until a local rotation, scale or
+    // parent changes on the way up. A kept level has every level above it kept, so a
+    // change forgets down the subtree only as far as the levels still kept.
+    void KeepWorldRotationAndScale() const;
+    void ForgetWorldRotationAndScale() {
+        if (m_WorldKept) {
+            ForgetKeptSubtree();
+        }
+    }
+    void ForgetKeptSubtree();
 
     Vector3 m_LocalPosition = Vector3::zero();
     Quaternion m_LocalRotation = Quaternion::identity();
@@ -132,6 +153,9 @@ private:
     // reads these instead of testing seven floats.
     bool m_NoTurn = true;
     bool m_UnitScale = true;
+    mutable bool m_WorldKept = false;
+    mutable Quaternion m_WorldRotation;
+    mutable Vector3 m_WorldScale;
 };
 
 }  // namespace engine

@@ -1,6 +1,8 @@
 #include <bit>
 #include <cstdint>
+#include <functional>
 #include <limits>
+#include <string>
 #include <vector>
 
 #include <gmock/gmock.h>
@@ -104,6 +106,149 @@ TEST_F(TransformTest, APlacementFollowsARotationOrScaleSetOnAnUnturnedParent) {
     child->SetPosition({3, 1, 0});
     ExpectNear(child->localPosition(), {1.5f, 0.25f, 0}, kTolerance);
     ExpectNear(child->position(), {3, 1, 0}, kTolerance);
+}
+
+// The world values as a walk up the parent chain computes them, product by product,
+// and the inverse placement by the general formula at every level.
+Quaternion ChainRotation(const Transform* t) {
+    return t->parent() != nullptr ? ChainRotation(t->parent()) * t->localRotation() : t->localRotation();
+}
+
+Vector3 ChainScale(const Transform* t) {
+    return t->parent() != nullptr ? Vector3::Scale(ChainScale(t->parent()), t->localScale()) : t->localScale();
+}
+
+Vector3 DivideOrZero(Vector3 v, Vector3 s) {
+    auto divide = [](float a, float b) { return b == 0.0f ? 0.0f : a / b; };
+    return {divide(v.x, s.x), divide(v.y, s.y), divide(v.z, s.z)};
+}
+
+Vector3 ChainInversePoint(const Transform* t, Vector3 point) {
+    const Vector3 inParent = t->parent() != nullptr ? ChainInversePoint(t->parent(), point) : point;
+    return DivideOrZero(Quaternion::Inverse(t->localRotation()) * (inParent - t->localPosition()), t->localScale());
+}
+
+Vector3 ChainPoint(const Transform* t, Vector3 point) {
+    const Vector3 inParent = t->localRotation() * Vector3::Scale(point, t->localScale()) + t->localPosition();
+    return t->parent() != nullptr ? ChainPoint(t->parent(), inParent) : inParent;
+}
+
+Vector3 ChainPosition(const Transform* t) {
+    return t->parent() != nullptr ? ChainPoint(t->parent(), t->localPosition()) : t->localPosition();
+}
+
+uint32_t Bits(float v) { return std::bit_cast<uint32_t>(v); }
+
+void ExpectSameBits(Vector3 actual, Vector3 expected, const std::string& what) {
+    EXPECT_EQ(Bits(actual.x), Bits(expected.x)) << what << " x";
+    EXPECT_EQ(Bits(actual.y), Bits(expected.y)) << what << " y";
+    EXPECT_EQ(Bits(actual.z), Bits(expected.z)) << what << " z";
+}
+
+void ExpectSameBits(Quaternion actual, Quaternion expected, const std::string& what) {
+    EXPECT_EQ(Bits(actual.x), Bits(expected.x)) << what << " x";
+    EXPECT_EQ(Bits(actual.y), Bits(expected.y)) << what << " y";
+    EXPECT_EQ(Bits(actual.z), Bits(expected.z)) << what << " z";
+    EXPECT_EQ(Bits(actual.w), Bits(expected.w)) << what << " w";
+}
+
+// Each step changes the hierarchy (root -> turned -> scaled -> leaf, and a second,
+// nested root); after it every transform's world values must be those of the walk,
+// whatever the earlier reads left behind. Re-parentings keeping the world placement
+// must leave the local values the formulas give from the world values before the move.
+TEST_F(TransformTest, WorldValuesFollowEveryChangeBitForBitAsTheChainGivesThem) {
+    const float inf = std::numeric_limits<float>::infinity();
+    Transform* root = Make("Root");
+    Transform* turned = Make("Turned", root);
+    Transform* scaled = Make("Scaled", turned);
+    Transform* leaf = Make("Leaf", scaled);
+    Transform* other = Make("Other");
+    Transform* nested = Make("Nested", other);
+    root->SetLocalPosition({1.25f, -0.0f, 3});
+    turned->SetLocalRotation(Quaternion::Euler(10, 20, 30));
+    turned->SetLocalPosition({0.1f, 0.2f, 0.3f});
+    scaled->SetLocalScale({2, -0.5f, 0});
+    scaled->SetLocalRotation({-0.0f, 0.0f, -0.0f, 1.0f});
+    leaf->SetLocalPosition({-3, 0.7f, inf});
+    leaf->SetLocalRotation(Quaternion::Euler(0, 0, 77));
+    leaf->SetLocalScale({1, 3, 0.1f});
+    other->SetLocalRotation(Quaternion::Euler(0, 45, 0));
+    other->SetLocalScale({0.3f, 0.3f, 0.3f});
+    nested->SetLocalPosition({5, 6, 7});
+    nested->SetLocalRotation(Quaternion::Euler(33, 0, 11));
+    std::vector<Transform*> all = {root, turned, scaled, leaf, other, nested};
+    // A chain deeper than the placements gather in one pass hangs below the leaf.
+    for (int level = 0; level < 11; ++level) {
+        Transform* below = Make("Deep", all.back() == nested ? leaf : all.back());
+        below->SetLocalPosition({0.5f * static_cast<float>(level), -1, 0.25f});
+        if (level % 3 == 1) {
+            below->SetLocalRotation(Quaternion::Euler(0, static_cast<float>(7 * level), 0));
+        }
+        if (level % 4 == 2) {
+            below->SetLocalScale({1, 0.5f, 2});
+        }
+        all.push_back(below);
+    }
+
+    // SetParent(parent, true) with the world values read before it by the walk.
+    auto moveKeepingWorld = [&](Transform* moved, Transform* parent) {
+        const Vector3 world = ChainPosition(moved);
+        const Quaternion worldRotation = ChainRotation(moved);
+        const Vector3 worldScale = ChainScale(moved);
+        moved->SetParent(parent, true);
+        const std::string what = std::string(moved->name()) + " moved";
+        if (parent == nullptr) {
+            ExpectSameBits(moved->localPosition(), world, what);
+            ExpectSameBits(moved->localRotation(), worldRotation, what);
+            ExpectSameBits(moved->localScale(), worldScale, what);
+            return;
+        }
+        ExpectSameBits(moved->localPosition(), ChainInversePoint(parent, world), what);
+        ExpectSameBits(moved->localRotation(), Quaternion::Inverse(ChainRotation(parent)) * worldRotation, what);
+        ExpectSameBits(moved->localScale(), DivideOrZero(worldScale, ChainScale(parent)), what);
+    };
+    struct Step {
+        const char* name;
+        std::function<void()> change;
+    };
+    const std::vector<Step> steps = {
+        {"as built", [] {}},
+        {"the root turned", [&] { root->SetLocalRotation(Quaternion::Euler(5, -40, 0)); }},
+        {"a middle level scaled", [&] { scaled->SetLocalScale({2, -0.5f, 4}); }},
+        {"the root turned after only a middle level was read again",
+         [&] {
+             turned->SetLocalRotation(Quaternion::Euler(1, 2, 3));
+             (void)turned->rotation();
+             root->SetLocalScale({1.5f, 1.5f, 0.5f});
+             root->SetLocalRotation(Quaternion::Euler(0, 0, 15));
+         }},
+        {"a subtree re-parented under a nested parent", [&] { moveKeepingWorld(scaled, nested); }},
+        {"its old parent turned", [&] { turned->SetLocalRotation(Quaternion::Euler(80, 0, 0)); }},
+        {"its new root turned and scaled",
+         [&] {
+             other->SetLocalRotation(Quaternion::Euler(0, 0, -60));
+             other->SetLocalScale({2, 2, 0.25f});
+         }},
+        {"a subtree re-parented under a root", [&] { moveKeepingWorld(scaled, root); }},
+        {"a leaf made a root", [&] { moveKeepingWorld(leaf, nullptr); }},
+        {"a leaf moved keeping its local values", [&] { leaf->SetParent(nested, false); }},
+        {"a leaf parked in one step", [&] { leaf->SetParentAndPosition(scaled, {9, -0.0f, 9}); }},
+        {"a world rotation set under a turned parent",
+         [&] { leaf->SetRotation(Quaternion::Euler(12, 34, 56)); }},
+        {"a turn in world space", [&] { scaled->Rotate({0, 30, 0}, Space::World); }},
+        {"children detached", [&] { root->DetachChildren(); }},
+    };
+    for (const Step& step : steps) {
+        SCOPED_TRACE(step.name);
+        step.change();
+        for (const Transform* t : all) {
+            const std::string what(t->name());
+            ExpectSameBits(t->rotation(), ChainRotation(t), what);
+            ExpectSameBits(t->lossyScale(), ChainScale(t), what);
+            ExpectSameBits(t->position(), ChainPosition(t), what);
+            ExpectSameBits(t->InverseTransformPoint({4, -0.0f, 2}), ChainInversePoint(t, {4, -0.0f, 2}), what);
+        }
+    }
 }
 
 TEST_F(TransformTest, SetParentKeepsWorldOrLocalPlacement) {
