@@ -16,6 +16,8 @@
 //
 // The lists of the named ids sit in a table indexed by the id, so a Run finds its list
 // with one index; a value that names no id (a cast) has its list in a map beside it.
+// A list of one handler called through its direct form is run without the guard: the
+// call depends on nothing the bridge frees.
 //
 // Main thread only.
 
@@ -58,6 +60,10 @@ public:
         }
         HandlerList* handlers = m_Lists->eventDic->Find(funcID);
         if (handlers == nullptr || handlers->empty()) {
+            return;
+        }
+        if (handlers->size() == 1 && handlers->front().call.IsDirect()) {
+            RunOne<EventArg<Args>...>(handlers->front(), AsEventArg(args)...);
             return;
         }
         RunAs<EventArg<Args>...>(*m_Lists, *handlers, AsEventArg(args)...);
@@ -125,6 +131,19 @@ private:
     private:
         Lists& m_Lists;
     };
+
+    // The one handler of a list, called through its direct form: the call reads its
+    // function and target first and nothing of the bridge afterwards, so a Clear or the
+    // bridge's destruction inside it frees nothing the Run still needs, and the walk's
+    // guard is left out.
+    template <class... Plain>
+    static void RunOne(const Handler& handler, const Plain&... args) {
+        if (handler.call.Takes<Plain...>()) {
+            handler.call.Invoke(args...);
+        } else {
+            LogSignatureMismatch(handler);
+        }
+    }
 
     template <class... Plain>
     static void RunAs(Lists& lists, HandlerList& handlers, const Plain&... args) {

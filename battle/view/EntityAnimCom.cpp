@@ -24,11 +24,6 @@ constexpr int32_t kParticleSystem = static_cast<int32_t>(EAssetResourceType::Par
 constexpr int32_t kSkeleton = 4;
 constexpr int32_t kLineRender = static_cast<int32_t>(EAssetResourceType::LineRender);
 
-bool AnyPatchInstalled() {
-    static const hotfix::PatchRegistry& registry = hotfix::PatchRegistry::Instance();
-    return registry.Count() > 0;
-}
-
 // The kept controller when it is a T, else a new T (the kept one is deleted).
 template <class T>
 IEntityAnimCtrl* Reuse(IEntityAnimCtrl*& spare) {
@@ -68,6 +63,7 @@ void EntityAnimCom::OnEntityLoaded() {
     EntityComBase::OnEntityLoaded();
     const int32_t resourceType = ResourceType();
     m_EntityAnimCtrl = TakeCtrl(resourceType);
+    SetWorkFlag(m_EntityAnimCtrl != nullptr ? &m_EntityAnimCtrl->RunningFlag() : nullptr);
     if (m_EntityAnimCtrl == nullptr) {
         Log::err(fmt::format("未处理的资源类型! AssetConfig.iConfigID {0}  iResourceType {1}",
                              m_Entity->AssetConfig() ? m_Entity->AssetConfig()->iConfigID : 0, resourceType));
@@ -80,7 +76,7 @@ void EntityAnimCom::OnEntityLoaded() {
 void EntityAnimCom::Update(int32_t detalTime) {
     HOTFIX_HOOK(Method::Update, void, this, detalTime);
     // A controller whose flash does not run has nothing to do, unless a patch replaces a step.
-    if (m_EntityAnimCtrl != nullptr && (m_EntityAnimCtrl->IsRunning() || AnyPatchInstalled())) {
+    if (m_EntityAnimCtrl != nullptr && (m_EntityAnimCtrl->IsRunning() || EntityComBase::AnyPatchInstalled())) {
         m_EntityAnimCtrl->Update(detalTime);
     }
 }
@@ -93,6 +89,7 @@ void EntityAnimCom::Clear() {
         // Cleared where the class pool cleared it, and kept.
         IEntityAnimCtrl* ctrl = m_EntityAnimCtrl;
         m_EntityAnimCtrl = nullptr;
+        SetWorkFlag(nullptr);
         ctrl->Clear();
         delete m_SpareCtrl;
         m_SpareCtrl = ctrl;

@@ -4,7 +4,9 @@
 // makes the controller of the asset's resource type (animator, particles, sprites,
 // skeleton), passes updates, pause requests, plays and hit flashes to it, and remembers
 // a pause asked for before the object arrived. It owns its controller; a cleared one is
-// kept for the next life, which takes it back when it needs the same class.
+// kept for the next life, which takes it back when it needs the same class. Its work flag
+// is the controller's running flag, so the entity's walk passes over it while no flash
+// runs (and no patch is installed).
 
 #include <cstdint>
 #include <string>
@@ -17,7 +19,8 @@ class IEntityAnimCtrl;
 
 class EntityAnimCom final : public EntityComBase {
 public:
-    EntityAnimCom() = default;
+    // Without a controller the component has nothing to do; with one, while its flash runs.
+    EntityAnimCom() { SetWorkFlag(nullptr); }
     EntityAnimCom(const EntityAnimCom&) = delete;
     EntityAnimCom& operator=(const EntityAnimCom&) = delete;
     ~EntityAnimCom() override;

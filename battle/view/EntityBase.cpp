@@ -216,11 +216,12 @@ bool EntityBase::Update(int32_t detalTime) {
     HOTFIX_HOOK(Method::Update, bool, this, detalTime);
     if (m_EntityComList != nullptr) {
         // A component may add another: the count is read again before each one. One that
-        // keeps the base's Update is called only for a patch of it.
+        // keeps the base's Update, or whose work flag is down, is called only while a patch
+        // is installed (a patch of the component may replace any step its Update reaches).
         const std::vector<EntityComBase*>& coms = m_EntityComList->List();
         for (std::size_t i = 0; i < coms.size(); ++i) {
             EntityComBase* com = coms[i];
-            if (com->UpdatesItself() || HOTFIX_PATCH_OF(methods::EntityComBase::Update) != nullptr) {
+            if ((com->UpdatesItself() && com->HasWork()) || EntityComBase::AnyPatchInstalled()) {
                 com->Update(detalTime);
             }
         }

@@ -4,13 +4,15 @@
 // initialised with its entity, told once when the entity's object is loaded, updated
 // with every entity update and given back to the pool when the entity is cleared.
 // A component whose class keeps the base's Update (its hook alone) is passed over by
-// the entity's walk while no patch of that hook is installed.
+// the entity's walk while no patch of that hook is installed, and one whose work flag is
+// down while no method patch at all is installed.
 
 #include <cstdint>
 #include <type_traits>
 
 #include "battle/core/IUpdate.h"
 #include "core/boot/IClear.h"
+#include "platform/hotfix/PatchRegistry.h"
 
 namespace game {
 
@@ -27,17 +29,35 @@ public:
     // Whether the component's class replaces Update (set when the entity adds it).
     bool UpdatesItself() const { return m_UpdatesItself; }
 
+    // Whether Update has anything to do now: always, unless the component named a flag of
+    // what it drives (SetWorkFlag).
+    bool HasWork() const { return *m_WorkFlag; }
+
+    // Whether any method patch is installed: the walks that pass over a call which would do
+    // nothing, and cannot name every method that call reaches, ask this (the hooks' own load).
+    static bool AnyPatchInstalled() {
+        return hotfix::detail::g_active.load(std::memory_order_relaxed) != nullptr;
+    }
+
     template <class T>
     static constexpr bool kUpdatesItself =
         !std::is_same_v<decltype(&T::Update), void (EntityComBase::*)(int32_t)>;
 
 protected:
+    // The flag that tells whether Update has anything to do, read by the entity's walk; it
+    // must outlive the naming, which a later call replaces. Null: nothing to do.
+    void SetWorkFlag(const bool* flag) { m_WorkFlag = flag != nullptr ? flag : &kNoWork; }
+
     EntityBase* m_Entity = nullptr;
 
 private:
     friend class EntityBase;
 
+    static constexpr bool kAlwaysWorks = true;
+    static constexpr bool kNoWork = false;
+
     bool m_UpdatesItself = true;
+    const bool* m_WorkFlag = &kAlwaysWorks;
 };
 
 }  // namespace game

@@ -427,7 +427,12 @@ void EntityCtrlCenter::MonsterSyncPos(uint32_t monsterSrl, engine::Vector2 nextP
     }
     const engine::Vector2 move = nextPosition - monster->Position();
     if (move.sqrMagnitude() >= 1e-10f) {
-        MonsterSyncDir(monsterSrl, move);
+        // MonsterSyncDir's body on the monster found above, unless a patch replaces it.
+        if (HOTFIX_PATCH_OF(Method::MonsterSyncDir) != nullptr) {
+            MonsterSyncDir(monsterSrl, move);
+        } else {
+            EntitySyncRotation(monster, move);
+        }
     }
     monster->SyncPosition(nextPosition);
 }

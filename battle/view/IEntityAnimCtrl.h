@@ -18,6 +18,8 @@ public:
     // its flash starts and ends; the animation component passes a controller that does not
     // run over while no method patch is installed.
     bool IsRunning() const { return m_Running; }
+    // The flag itself, which the animation component names as its work flag.
+    const bool& RunningFlag() const { return m_Running; }
 
 protected:
     bool m_Running = false;

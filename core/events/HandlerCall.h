@@ -69,6 +69,10 @@ public:
         reinterpret_cast<Call<Plain...>>(m_Call)(m_Target, args...);
     }
 
+    // Whether the call goes through the delegate's direct form: a plain function and its
+    // target, with no copy of the delegate that the call depends on.
+    bool IsDirect() const { return m_Copy == nullptr; }
+
     // Frees the copy of a delegate that will not be called again.
     void Release() { m_Copy.reset(); }
 

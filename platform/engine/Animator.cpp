@@ -24,11 +24,26 @@ void Animator::Play(std::string_view stateName, int32_t layer, float normalizedT
     m_Layer = layer < 0 ? 0 : layer;
     m_NormalizedTime = std::isinf(normalizedTime) ? 0.0f : normalizedTime;
     ++m_PlayCount;
-    const auto clip = std::find_if(m_Clips.begin(), m_Clips.end(), [this](const Clip& c) { return c.name == m_State; });
-    const Clip* played = clip != m_Clips.end() ? &*clip : (m_Clips.empty() ? nullptr : &m_Clips.front());
+    FindPlayedClip();
+    const Clip* played = m_PlayedClip != kNoClip ? &m_Clips[m_PlayedClip] : nullptr;
     m_Time = played != nullptr ? m_NormalizedTime * played->length : 0.0f;
     m_Running = played != nullptr;
     m_AtStart = true;
+}
+
+void Animator::SetAnimationClips(std::vector<Clip> clips) {
+    m_Clips = std::move(clips);
+    m_ClipEvents.clear();
+    FindPlayedClip();
+}
+
+void Animator::FindPlayedClip() {
+    const auto clip = std::find_if(m_Clips.begin(), m_Clips.end(), [this](const Clip& c) { return c.name == m_State; });
+    if (clip != m_Clips.end()) {
+        m_PlayedClip = static_cast<size_t>(clip - m_Clips.begin());
+    } else {
+        m_PlayedClip = m_Clips.empty() ? kNoClip : 0;
+    }
 }
 
 void Animator::AddClipEvent(size_t clip, Event event) {
@@ -46,29 +61,35 @@ const std::vector<Animator::Event>& Animator::clipEvents(size_t clip) const {
 }
 
 void Animator::Update() {
-    if (!m_Running || m_Speed <= 0.0f) return;
-    const auto clip = std::find_if(m_Clips.begin(), m_Clips.end(), [this](const Clip& c) { return c.name == m_State; });
-    const Clip* played = clip != m_Clips.end() ? &*clip : (m_Clips.empty() ? nullptr : &m_Clips.front());
-    if (played == nullptr) return;
+    if (!m_Running || m_Speed <= 0.0f || m_PlayedClip == kNoClip) return;
+    const float length = m_Clips[m_PlayedClip].length;
     const float from = m_Time;
-    const float to = std::min(from + Time::deltaTime() * m_Speed, played->length);
+    const float to = std::min(from + Time::deltaTime() * m_Speed, length);
     const bool atStart = m_AtStart;
     m_AtStart = false;
+    if (m_PlayedClip < m_ClipEvents.size() && !m_ClipEvents[m_PlayedClip].empty() &&
+        !RunClipEvents(from, to, atStart)) {
+        return;
+    }
+    m_Time = to;
+    if (to >= length) m_Running = false;
+}
+
+bool Animator::RunClipEvents(float from, float to, bool atStart) {
     const int32_t plays = m_PlayCount;
     // A copy: a receiver may add events or replay.
-    const std::vector<Event> events = clipEvents(static_cast<size_t>(played - m_Clips.data()));
+    const std::vector<Event> events = m_ClipEvents[m_PlayedClip];
     for (const Event& event : events) {
         if (event.time < from || (event.time == from && !atStart) || event.time > to) continue;
         for (IAnimationEventReceiver* receiver : gameObject()->GetComponents<IAnimationEventReceiver>())
             receiver->OnAnimationEvent(event.functionName);
-        if (m_PlayCount != plays) return;
+        if (m_PlayCount != plays) return false;
         if (m_Speed <= 0.0f) {
             m_Time = event.time;
-            return;
+            return false;
         }
     }
-    m_Time = to;
-    if (to >= played->length) m_Running = false;
+    return true;
 }
 
 void Animator::ReadFields(const FieldReader& fields) {
@@ -82,6 +103,7 @@ void Animator::ReadFields(const FieldReader& fields) {
         if (!clip.is_object()) continue;
         m_Clips.push_back({clip.value("name", std::string()), clip.value("length", 0.0f)});
     }
+    FindPlayedClip();
 }
 
 }  // namespace engine

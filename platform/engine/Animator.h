@@ -40,10 +40,7 @@ public:
 
     // The clips of the controller, in its order.
     const std::vector<Clip>& animationClips() const { return m_Clips; }
-    void SetAnimationClips(std::vector<Clip> clips) {
-        m_Clips = std::move(clips);
-        m_ClipEvents.clear();
-    }
+    void SetAnimationClips(std::vector<Clip> clips);
     // Adds a timed event to clip `clip` (nothing for a clip it has not).
     void AddClipEvent(size_t clip, Event event);
     // The timed events of clip `clip`, in time order.
@@ -70,6 +67,15 @@ public:
     void Update() override;
 
 private:
+    static constexpr size_t kNoClip = static_cast<size_t>(-1);
+
+    // Finds the clip of the state playing again, after the state or the clips changed.
+    void FindPlayedClip();
+    // Runs the events of the played clip due in (from, to] ([from, to] at the play's
+    // start); false when a receiver replayed or stopped the animator, which then ends
+    // its Update.
+    bool RunClipEvents(float from, float to, bool atStart);
+
     float m_Speed = 1.0f;
     std::vector<Clip> m_Clips;
     std::vector<std::vector<Event>> m_ClipEvents;  // by clip
@@ -81,6 +87,10 @@ private:
     float m_Time = 0.0f;
     bool m_Running = false;
     bool m_AtStart = false;  // an event at the play's first time is still due
+    // The clip of the state playing: the one of its name, else the first; kNoClip
+    // without clips. Kept where the state or the clips change, so an Update compares no
+    // names.
+    size_t m_PlayedClip = kNoClip;
 };
 
 }  // namespace engine

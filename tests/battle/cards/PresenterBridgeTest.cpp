@@ -6,6 +6,7 @@
 
 #include <cstdint>
 #include <functional>
+#include <memory>
 #include <string>
 #include <utility>
 #include <vector>
@@ -177,6 +178,63 @@ TEST_F(PresenterBridgeTest, AHandlerThatDestroysTheBridgeInANestedRunFinishesBot
     owned->Run(F::AirShipDead, uint32_t{7});
     EXPECT_EQ(owned, nullptr);
     EXPECT_EQ(calls, (std::vector<std::string>{"nester", "disposer", "inner 8", "outer 7"}));
+}
+
+// What a lone handler of an id does to the bridge it runs in: both forms of handler, the
+// plain function and the copied callable, finish their call and the bridge delivers
+// nothing afterwards.
+struct LoneHandlerContext {
+    std::unique_ptr<PresenterBridge> owned;
+    bool destroy = false;
+    std::vector<std::string> calls;
+};
+
+void ClearOrDestroy(LoneHandlerContext& context) {
+    if (context.destroy) {
+        context.owned.reset();
+    } else {
+        context.owned->Clear();
+    }
+}
+
+TEST_F(PresenterBridgeTest, ALoneHandlerThatClearsOrDestroysTheBridgeFinishesItsCall) {
+    using Context = LoneHandlerContext;
+    for (const bool destroy : {false, true}) {
+        for (const bool direct : {true, false}) {
+            SCOPED_TRACE(fmt::format("destroy {0}, plain function {1}", destroy, direct));
+            Context context{std::make_unique<PresenterBridge>(), destroy, {}};
+            PresenterBridge* bridge = context.owned.get();
+            if (direct) {
+                bridge->Register(F::AirShipDead, engine::Delegate<void(uint32_t)>::WithTokenFunction(
+                                                     &context, 1,
+                                                     [](const void* target, const uint32_t& srl) {
+                                                         auto& c = *static_cast<Context*>(const_cast<void*>(target));
+                                                         c.calls.push_back(fmt::format("before {0}", srl));
+                                                         ClearOrDestroy(c);
+                                                         c.calls.push_back("after");
+                                                     },
+                                                     {"Recorder", "lone"}));
+            } else {
+                // The callable's own state is read after the bridge let it go.
+                const std::string after = "after";
+                bridge->Register(F::AirShipDead, engine::Delegate<void(uint32_t)>::WithToken(
+                                                     &context, 1,
+                                                     [&context, after](uint32_t srl) {
+                                                         context.calls.push_back(fmt::format("before {0}", srl));
+                                                         ClearOrDestroy(context);
+                                                         context.calls.push_back(after);
+                                                     },
+                                                     {"Recorder", "lone"}));
+            }
+            bridge->Run(F::AirShipDead, uint32_t{3});
+            EXPECT_EQ(context.calls, (std::vector<std::string>{"before 3", "after"}));
+            if (!destroy) {
+                bridge->Run(F::AirShipDead, uint32_t{4});
+                EXPECT_EQ(context.calls.size(), 2u);
+            }
+            EXPECT_EQ(context.owned == nullptr, destroy);
+        }
+    }
 }
 
 }  // namespace

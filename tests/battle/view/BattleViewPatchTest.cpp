@@ -47,6 +47,20 @@ TEST_F(BattleViewPatchTest, PatchesReplaceTheViewsOperations) {
              centre.CreateAirShip(EFactionType::Defense, 5, 1, 0, {}, {});
              return centre.Entitys().empty();
          }},
+        // A monster's move turns the monster through MonsterSyncDir's patch, not its body.
+        {"EntityCtrlCenter.MonsterSyncDir from a move", number(m::EntityCtrlCenter::MonsterSyncDir),
+         "function(self, srl, dir) end",
+         [] {
+             EntityCtrlCenter centre;
+             centre.Init();
+             auto* monster = centre.SpawnEntityClass<EntityBase>(7);
+             monster->InitEnity(EFactionType::Attacker, 7, 0);
+             monster->SetTowardType(1);
+             centre.MonsterSyncPos(7, {1.0f, 0.0f});
+             const engine::Quaternion turn = monster->Rotation();
+             return monster->Position() == engine::Vector2{1.0f, 0.0f} && turn.x == 0.0f && turn.y == 0.0f &&
+                    turn.z == 0.0f && turn.w == 1.0f;
+         }},
     });
 }
 

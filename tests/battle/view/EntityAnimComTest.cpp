@@ -403,6 +403,7 @@ TEST_F(EntityAnimComTest, UpdatesPassedOverAtRestStillReachTheirPatches) {
     };
     ::testsupport::RunPatchCases({
         {"EntityComBase.Update", number(m::EntityComBase::Update), reached, reachedFromTheWalk(kParticles)},
+        {"EntityAnimCom.Update", number(m::EntityAnimCom::Update), reached, reachedFromTheWalk(kAnimator)},
         {"EntityParticleSystemCtrl.Update", number(m::EntityParticleSystemCtrl::Update), reached,
          reachedFromTheWalk(kParticles)},
         {"EntitySpineAnimCtrl.Update", number(m::EntitySpineAnimCtrl::Update), reached, reachedFromTheWalk(kSkeleton)},
