@@ -76,7 +76,7 @@ void EntityAnimCom::OnEntityLoaded() {
 void EntityAnimCom::Update(int32_t detalTime) {
     HOTFIX_HOOK(Method::Update, void, this, detalTime);
     // A controller whose flash does not run has nothing to do, unless a patch replaces a step.
-    if (m_EntityAnimCtrl != nullptr && (m_EntityAnimCtrl->IsRunning() || EntityComBase::AnyPatchInstalled())) {
+    if (m_EntityAnimCtrl != nullptr && (m_EntityAnimCtrl->IsRunning() || hotfix::AnyPatchInstalled())) {
         m_EntityAnimCtrl->Update(detalTime);
     }
 }

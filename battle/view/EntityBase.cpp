@@ -221,7 +221,7 @@ bool EntityBase::Update(int32_t detalTime) {
         const std::vector<EntityComBase*>& coms = m_EntityComList->List();
         for (std::size_t i = 0; i < coms.size(); ++i) {
             EntityComBase* com = coms[i];
-            if ((com->UpdatesItself() && com->HasWork()) || EntityComBase::AnyPatchInstalled()) {
+            if ((com->UpdatesItself() && com->HasWork()) || hotfix::AnyPatchInstalled()) {
                 com->Update(detalTime);
             }
         }

@@ -12,7 +12,6 @@
 
 #include "battle/core/IUpdate.h"
 #include "core/boot/IClear.h"
-#include "platform/hotfix/PatchRegistry.h"
 
 namespace game {
 
@@ -32,12 +31,6 @@ public:
     // Whether Update has anything to do now: always, unless the component named a flag of
     // what it drives (SetWorkFlag).
     bool HasWork() const { return *m_WorkFlag; }
-
-    // Whether any method patch is installed: the walks that pass over a call which would do
-    // nothing, and cannot name every method that call reaches, ask this (the hooks' own load).
-    static bool AnyPatchInstalled() {
-        return hotfix::detail::g_active.load(std::memory_order_relaxed) != nullptr;
-    }
 
     template <class T>
     static constexpr bool kUpdatesItself =

@@ -206,6 +206,10 @@ inline const Patch* Find(std::int32_t method) {
     return active->OnPatchThread() ? active->Get(method) : nullptr;
 }
 
+// Whether any patch is installed: for a caller that passes over a call which would do
+// nothing and cannot name every hooked method that call reaches.
+inline bool AnyPatchInstalled() { return detail::g_active.load(std::memory_order_relaxed) != nullptr; }
+
 }  // namespace hotfix
 
 // The installed patch of a hook site. `number` may be an integer or an
