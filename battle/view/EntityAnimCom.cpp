@@ -86,10 +86,10 @@ void EntityAnimCom::Clear() {
     EntityComBase::Clear();
     m_IsPauseAnim = false;
     if (m_EntityAnimCtrl != nullptr) {
-        // Cleared where the class pool cleared it, and kept.
+        // Cleared where the class pool cleared it, and kept (the base's Clear ended the
+        // naming of its running flag).
         IEntityAnimCtrl* ctrl = m_EntityAnimCtrl;
         m_EntityAnimCtrl = nullptr;
-        SetWorkFlag(nullptr);
         ctrl->Clear();
         delete m_SpareCtrl;
         m_SpareCtrl = ctrl;

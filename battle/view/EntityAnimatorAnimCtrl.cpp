@@ -26,7 +26,7 @@ void EntityAnimatorAnimCtrl::Init(EntityBase* entity) {
         animator->SetSpeed(battle.GetRealTimeScale());
     }
     m_HitEffectTweens.Make(entity);
-    m_Running = m_HitEffectTweens.IsRunning();
+    m_Running.Set(m_HitEffectTweens.IsRunning());
 }
 
 void EntityAnimatorAnimCtrl::Clear() {
@@ -40,13 +40,13 @@ void EntityAnimatorAnimCtrl::Clear() {
     }
     m_Animator = nullptr;
     m_HitEffectTweens.Release();
-    m_Running = false;
+    m_Running.Set(false);
 }
 
 void EntityAnimatorAnimCtrl::Update(int32_t deltaTime) {
     HOTFIX_HOOK(Method::Update, void, this, deltaTime);
     m_HitEffectTweens.Update(deltaTime);
-    m_Running = m_HitEffectTweens.IsRunning();
+    m_Running.Set(m_HitEffectTweens.IsRunning());
 }
 
 int32_t EntityAnimatorAnimCtrl::PlayAnim(const std::string& aniName) {
@@ -79,7 +79,7 @@ void EntityAnimatorAnimCtrl::Parse(bool isParse) {
 void EntityAnimatorAnimCtrl::ShowHitEffectAnim() {
     HOTFIX_HOOK(Method::ShowHitEffectAnim, void, this);
     m_HitEffectTweens.Play();
-    m_Running = m_HitEffectTweens.IsRunning();
+    m_Running.Set(m_HitEffectTweens.IsRunning());
 }
 
 void EntityAnimatorAnimCtrl::OnTimeSclaeChanged(float timeScale) {

@@ -26,7 +26,10 @@ const std::string& AssetPath(const CSV::CSVAssetConfig& row) {
 
 }  // namespace
 
-EntityBase::EntityBase() = default;
+EntityBase::EntityBase() {
+    m_OwnStepWork.LinkTo(&m_WorkTally);
+    m_OwnStepWork.Set(true);
+}
 
 // Only the class pool's release and the global reset delete entities, and only parked
 // ones: their components are all spares then.
@@ -320,6 +323,8 @@ void EntityBase::ClearEntityComDict() {
     }
     const std::vector<EntityComBase*>& cleared = m_EntityComList->List();
     m_SpareComs.insert(m_SpareComs.end(), cleared.begin(), cleared.end());
+    m_WorkTally -= m_AlwaysWorkingComs;
+    m_AlwaysWorkingComs = 0;
     m_EntityComList->Clear();
     m_EntityComDict->Clear();
     m_EntityComList = nullptr;

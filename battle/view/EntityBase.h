@@ -21,12 +21,14 @@
 
 #include <cstdint>
 #include <memory>
+#include <type_traits>
 #include <typeinfo>
 #include <vector>
 
 #include "battle/core/EFactionType.h"
 #include "battle/view/EEntityType.h"
 #include "battle/view/EntityComBase.h"
+#include "battle/view/EntityWorkFlag.h"
 #include "config/tables/CSVAssetConfig.h"
 #include "core/boot/IClear.h"
 #include "core/pool/ListRecycle.h"
@@ -63,6 +65,12 @@ public:
     void Clear() override;
     // False asks the entity centre to remove the entity.
     virtual bool Update(int32_t detalTime);
+    // Whether Update has anything to do at this step: a component at work, the kind's own
+    // step, or the removal it reports. Otherwise Update only reports that the entity stays,
+    // and the centre's walk passes it over while no method patch is installed.
+    bool HasStepWork() const {
+        return m_WorkTally != 0 || m_BattleEntityState == EBattleEntityState::WaitingRecycle;
+    }
     virtual void UsedSkill(int32_t skillId) { (void)skillId; }
     // Detaches the object and marks the entity for removal.
     virtual void RecycleSelf();
@@ -141,8 +149,18 @@ public:
 protected:
     void LoadEntity();
     void LoadedCall(engine::GameObject* obj);
+    // Whether the kind's own part of Update has work at this step. Up for a new entity; the
+    // centre lowers it for a kind that keeps the base's Update, and a kind with its own
+    // step may keep it by its state.
+    void SetOwnStepWork(bool work) { m_OwnStepWork.Set(work); }
 
 private:
+    friend class EntityComBase;
+    friend class EntityCtrlCenter;
+
+    template <class T>
+    static constexpr bool kStepsItself = !std::is_same_v<decltype(&T::Update), bool (EntityBase::*)(int32_t)>;
+
     void DeSpawnAssetHandler();
     void ExecuteAllTasks();
     void ClearWaitingTasksList();
@@ -168,6 +186,11 @@ private:
     int32_t m_TowardType = 0;
     uint32_t m_Srl = kClearedSrl;
     EBattleEntityState m_BattleEntityState = EBattleEntityState::None;
+    // The work of this step: the raised flags counted here (the components' named flags and
+    // the kind's own), and the components that work at every update.
+    int32_t m_WorkTally = 0;
+    int32_t m_AlwaysWorkingComs = 0;
+    EntityWorkFlag m_OwnStepWork;
     EntityBase* m_ParentEntity = nullptr;
     std::weak_ptr<const void> m_ParentLife;
     engine::Ref<engine::Transform> m_CacheTransform;
@@ -210,6 +233,10 @@ T* EntityBase::AddEntityCom() {
     com->Init(this);
     if (IsLoaded()) {
         com->OnEntityLoaded();
+    }
+    if (com->AlwaysWorks()) {
+        ++m_AlwaysWorkingComs;
+        ++m_WorkTally;
     }
     m_EntityComList->Add(com);
     m_EntityComDict->Add(typeid(T), com);

@@ -19,7 +19,21 @@ void EntityComBase::Update(int32_t detalTime) { HOTFIX_HOOK(Method::Update, void
 
 void EntityComBase::Clear() {
     HOTFIX_HOOK(Method::Clear, void, this);
+    if (m_CountedFlag != nullptr) {
+        SetWorkFlag(nullptr);
+    }
     m_Entity = nullptr;
+}
+
+void EntityComBase::SetWorkFlag(EntityWorkFlag* flag) {
+    if (m_CountedFlag != nullptr) {
+        m_CountedFlag->LinkTo(nullptr);
+    }
+    m_CountedFlag = flag;
+    if (flag != nullptr) {
+        flag->LinkTo(m_Entity != nullptr ? &m_Entity->m_WorkTally : nullptr);
+    }
+    m_WorkFlag = flag != nullptr ? &flag->Flag() : &kNoWork;
 }
 
 }  // namespace game

@@ -5,12 +5,15 @@
 // with every entity update and given back to the pool when the entity is cleared.
 // A component whose class keeps the base's Update (its hook alone) is passed over by
 // the entity's walk while no patch of that hook is installed, and one whose work flag is
-// down while no method patch at all is installed.
+// down while no method patch at all is installed. A named work flag is counted in the
+// entity's tally of work, so the centre's walk can pass over an entity whose components
+// all rest.
 
 #include <cstdint>
 #include <type_traits>
 
 #include "battle/core/IUpdate.h"
+#include "battle/view/EntityWorkFlag.h"
 #include "core/boot/IClear.h"
 
 namespace game {
@@ -37,9 +40,11 @@ public:
         !std::is_same_v<decltype(&T::Update), void (EntityComBase::*)(int32_t)>;
 
 protected:
-    // The flag that tells whether Update has anything to do, read by the entity's walk; it
-    // must outlive the naming, which a later call replaces. Null: nothing to do.
-    void SetWorkFlag(const bool* flag) { m_WorkFlag = flag != nullptr ? flag : &kNoWork; }
+    // The flag that tells whether Update has anything to do, read by the entity's walk and
+    // counted in the entity's tally while named; it must outlive the naming, which a later
+    // call or the component's Clear ends. Null: nothing to do. A flag is named while the
+    // component is with its entity (between Init and Clear).
+    void SetWorkFlag(EntityWorkFlag* flag);
 
     EntityBase* m_Entity = nullptr;
 
@@ -49,8 +54,13 @@ private:
     static constexpr bool kAlwaysWorks = true;
     static constexpr bool kNoWork = false;
 
+    // Whether the component works at every update: its class replaces Update and it names
+    // no flag of its own.
+    bool AlwaysWorks() const { return m_UpdatesItself && m_WorkFlag == &kAlwaysWorks; }
+
     bool m_UpdatesItself = true;
     const bool* m_WorkFlag = &kAlwaysWorks;
+    EntityWorkFlag* m_CountedFlag = nullptr;
 };
 
 }  // namespace game

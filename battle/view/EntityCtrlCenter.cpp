@@ -112,16 +112,23 @@ void EntityCtrlCenter::RemoveEntity(EntityBase* entity) {
 
 void EntityCtrlCenter::Update(int32_t detalTime) {
     HOTFIX_HOOK(Method::Update, void, this, detalTime);
-    ReleaseStrays();
-    for (auto i = static_cast<int32_t>(m_Entitys.size()) - 1; i >= 0; --i) {
-        // An update may remove other entities: the index is checked again.
-        if (i >= static_cast<int32_t>(m_Entitys.size())) {
+    if (!m_Strays.empty()) {
+        ReleaseStrays();
+    }
+    // From the last to the first. Only an update changes the list (it may remove other
+    // entities too), so the place is brought back inside the list after each one.
+    std::size_t i = m_Entitys.size();
+    while (i > 0) {
+        EntityBase* entity = m_Entitys[--i];
+        // An entity with nothing to do would only report that it stays; a patch of any step
+        // its Update reaches must still be reached.
+        if (!entity->HasStepWork() && !hotfix::AnyPatchInstalled()) {
             continue;
         }
-        EntityBase* entity = m_Entitys[static_cast<size_t>(i)];
         if (!entity->Update(detalTime)) {
             RemoveEntity(entity);
         }
+        i = std::min(i, m_Entitys.size());
     }
 }
 

@@ -45,7 +45,8 @@ public:
     void Update(int32_t detalTime);
     void Dispose();
 
-    // Takes a T from the class pool and registers it (also when the serial is taken).
+    // Takes a T from the class pool and registers it (also when the serial is taken). A
+    // kind that keeps the base's Update has no step of its own.
     template <class T>
     T* SpawnEntityClass(uint32_t entitySrl);
     void AddEntity(uint32_t entitySrl, EntityBase* entity);
@@ -137,6 +138,7 @@ private:
 template <class T>
 T* EntityCtrlCenter::SpawnEntityClass(uint32_t entitySrl) {
     T* entity = BrennoAsset::ObjectPoolManager::Instance().SpawnClass<T>();
+    entity->SetOwnStepWork(EntityBase::kStepsItself<T>);
     AddEntity(entitySrl, entity);
     return entity;
 }

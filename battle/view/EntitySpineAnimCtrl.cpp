@@ -92,17 +92,17 @@ void EntitySpineAnimCtrl::OnTimeScaleChanged(float timeScale) {
 
 void EntitySpineAnimCtrl::ShowHitEffectAnim() {
     HOTFIX_HOOK(Method::ShowHitEffectAnim, void, this);
-    m_Running = true;
+    m_Running.Set(true);
 }
 
 void EntitySpineAnimCtrl::Update(int32_t deltaTime) {
     HOTFIX_HOOK(Method::Update, void, this, deltaTime);
-    if (!m_Running) {
+    if (!m_Running.IsUp()) {
         return;
     }
     if (m_CurShowHitEffectTime > kFlashEnd) {
         m_CurShowHitEffectTime = 0;
-        m_Running = false;
+        m_Running.Set(false);
         return;
     }
     m_CurShowHitEffectTime += deltaTime;
@@ -121,7 +121,7 @@ void EntitySpineAnimCtrl::SetSkeletonColor(engine::Color color) {
 void EntitySpineAnimCtrl::Clear() {
     HOTFIX_HOOK(Method::Clear, void, this);
     m_IsPause = false;
-    m_Running = false;
+    m_Running.Set(false);
     m_CurShowHitEffectTime = 0;
     SetSkeletonColor(engine::Color::white());
     // Unsubscribed even when the component went with its object.

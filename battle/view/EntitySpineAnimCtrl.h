@@ -32,7 +32,7 @@ public:
     void ResetSpineAnimation();
 
     skeleton::SkeletonAnimation* SkeletonAnimation() const { return m_skAnim.get(); }
-    bool IsShowHitEffect() const { return m_Running; }
+    bool IsShowHitEffect() const { return m_Running.IsUp(); }
 
 private:
     void SetSkeletonColor(engine::Color color);

@@ -5,6 +5,7 @@
 // entity's animation component, which keeps it cleared for its next life.
 
 #include "battle/core/IUpdate.h"
+#include "battle/view/EntityWorkFlag.h"
 #include "core/boot/IClear.h"
 
 namespace game {
@@ -17,12 +18,12 @@ public:
     // Whether Update has anything to do: a hit flash runs. Kept by each controller where
     // its flash starts and ends; the animation component passes a controller that does not
     // run over while no method patch is installed.
-    bool IsRunning() const { return m_Running; }
+    bool IsRunning() const { return m_Running.IsUp(); }
     // The flag itself, which the animation component names as its work flag.
-    const bool& RunningFlag() const { return m_Running; }
+    EntityWorkFlag& RunningFlag() { return m_Running; }
 
 protected:
-    bool m_Running = false;
+    EntityWorkFlag m_Running;
 };
 
 }  // namespace game

@@ -47,6 +47,7 @@ void MonsterEntity::Init(EFactionType factionType, uint32_t monsterSrl, int32_t 
     if (m_MonsterConfig_N) {
         PlayIdleAnim(this, m_MonsterConfig_N->sAnim_Idle.value_or(""));
     }
+    KeepOwnStepWork();
 }
 
 bool MonsterEntity::Update(int32_t detalTime) {
@@ -66,6 +67,7 @@ bool MonsterEntity::Update(int32_t detalTime) {
             }
         }
     }
+    KeepOwnStepWork();
     if (!m_IsDead) {
         return true;
     }
@@ -88,6 +90,7 @@ void MonsterEntity::UsedSkill(int32_t skillId) {
     m_NextAnim = m_MonsterConfig_N ? m_MonsterConfig_N->sAnim_Idle.value_or("") : std::string();
     m_CurAnimTime = skill->iAnimTime;
     m_CurAnimDurTime = 0;
+    KeepOwnStepWork();
 }
 
 void MonsterEntity::Dead() {
@@ -108,6 +111,7 @@ void MonsterEntity::Dead() {
         GameEventCenter::Instance().Post(GameEventID::BossDead, m_MonsterConfig_N->iId);
     }
     m_IsDead = true;
+    KeepOwnStepWork();
 }
 
 void MonsterEntity::OnLoaded() {
@@ -124,6 +128,7 @@ void MonsterEntity::Clear() {
     m_DeadAniTime = 0;
     m_CurAnimTime = 0;
     m_IsDead = false;
+    KeepOwnStepWork();
 }
 
 }  // namespace game

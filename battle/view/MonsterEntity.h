@@ -32,6 +32,8 @@ public:
 
 private:
     int32_t MonsterType() const { return m_MonsterConfig_N ? m_MonsterConfig_N->iMonsterType : 0; }
+    // The monster's own step has work while it spins, plays a skill animation or dies.
+    void KeepOwnStepWork() { SetOwnStepWork(m_IsAutoRotation || m_CurAnimTime > 0 || m_IsDead); }
 
     CSV::CSVMonsterConfig_N::Ptr m_MonsterConfig_N;
     bool m_IsDead = false;

@@ -1,6 +1,7 @@
 // The entity centre behind the presenter bridge of a running battle: ships and their
 // turrets in either arrival order, deaths, hits with their numbers and flashes, monsters
-// and effects that end by time, the thumbnail mode, buff numbers and red boxes.
+// and effects that end by time, the thumbnail mode, buff numbers and red boxes, and the
+// walk's pass over entities at rest.
 
 #include <string>
 #include <vector>
@@ -8,10 +9,13 @@
 #include <gtest/gtest.h>
 
 #include "battle/core/AirShipBattleMgr.h"
+#include "battle/core/BattleConst.h"
 #include "battle/core/EBattleFieldPresenterFunc.h"
 #include "battle/view/AirShipEntity.h"
+#include "battle/view/BattleViewMethodNumbers.h"
 #include "battle/view/BulletEntities.h"
 #include "battle/view/EffectEntities.h"
+#include "battle/view/EntityAnimCom.h"
 #include "battle/view/EntityAttrCom.h"
 #include "battle/view/EntityData.h"
 #include "battle/view/EntityRedBoxCom.h"
@@ -24,8 +28,10 @@
 #include "config/tables/CSVFlyWordConfig.h"
 #include "config/tables/CSVMonsterConfig_N.h"
 #include "core/events/GameEventCenter.h"
+#include "platform/lua/Lua.h"
 #include "tests/battle/view/ViewBattleFixture.h"
 #include "tests/battle/view/ViewObjects.h"
+#include "tests/support/PatchCases.h"
 
 namespace game::testing {
 namespace {
@@ -338,6 +344,72 @@ TEST_F(EntityCtrlCenterTest, OnlyAnOpponentOutsidePVEGetsARedBoxOfItsAssetsSize)
         }
         Battle().DisposeBattle(false);
     }
+}
+
+TEST_F(EntityCtrlCenterTest, AFlashRunsThroughTheWalkToItsEndAndAShipGivenBackMidFlashComesBackAtRest) {
+    StartPVE();
+    Battle().ChangeTimeScale(1);
+    ShipWithTurret();
+    prefabs.CompleteAll();
+    EntityBase* ship = Entity(shipSrl);
+    const auto color = [&ship] { return ship->CacheTransform()->GetComponent<engine::SpriteRenderer>()->color(); };
+    // Flashes, then rests: 14 steps a phase at speed 1.
+    const auto flashThroughTheWalk = [&] {
+        ship->GetEntityCom<EntityAnimCom>()->ShowHitEffectAnim();
+        EXPECT_TRUE(ship->HasStepWork());
+        for (int32_t step = 0; step < 14; ++step) View().Update(120);
+        EXPECT_EQ(color(), BattleConst::HIT_FLICKER_COLOR);
+        for (int32_t step = 0; step < 14; ++step) View().Update(120);
+        EXPECT_EQ(color(), engine::Color::white());
+        EXPECT_FALSE(ship->HasStepWork());
+    };
+    View().Update(120);
+    EXPECT_FALSE(ship->HasStepWork());
+    EXPECT_FALSE(Entity(turretSrl)->HasStepWork());
+    flashThroughTheWalk();
+    flashThroughTheWalk();
+
+    ship->GetEntityCom<EntityAnimCom>()->ShowHitEffectAnim();
+    View().Update(120);
+    Bridge().Run(F::AirShipDead, shipSrl);
+    constexpr uint32_t kNextShip = 10077;
+    Bridge().Run(F::CreatAirShip, EFactionType::Defense, kNextShip, 1, 0, kShipPos, kShipDir);
+    prefabs.CompleteAll();
+    ASSERT_EQ(Entity(kNextShip), ship);
+    EXPECT_EQ(color(), engine::Color::white());
+    EXPECT_FALSE(ship->HasStepWork());
+    flashThroughTheWalk();
+}
+
+TEST_F(EntityCtrlCenterTest, EntitiesAtRestStillReachThePatchesOfTheirUpdates) {
+    StartPVE();
+    ShipWithTurret();
+    Bridge().Run(F::CreateMonster, EFactionType::Attacker, kMonster, 1, engine::Vector2{4.0f, 6.0f},
+                 engine::Vector2{0.0f, -1.0f});
+    prefabs.CompleteAll();
+    View().Update(120);
+    ASSERT_EQ(Entities().Entitys().size(), 3u);
+    for (EntityBase* entity : Entities().Entitys()) EXPECT_FALSE(entity->HasStepWork());
+
+    namespace m = methods;
+    const auto number = [](auto method) { return ::testsupport::MethodNumber(method); };
+    const char* reached = "function(self, dt) error('reached') end";
+    const auto reachedFromTheWalk = [this] {
+        try {
+            View().Update(120);
+        } catch (const lua::LuaException&) {
+            return true;
+        }
+        return false;
+    };
+    ::testsupport::RunPatchCases({
+        {"EntityBase.Update", number(m::EntityBase::Update), reached, reachedFromTheWalk},
+        {"MonsterEntity.Update", number(m::MonsterEntity::Update), reached, reachedFromTheWalk},
+        {"EntityComBase.Update", number(m::EntityComBase::Update), reached, reachedFromTheWalk},
+        {"EntityAnimCom.Update", number(m::EntityAnimCom::Update), reached, reachedFromTheWalk},
+        {"EntityPictureAnimCtrl.Update", number(m::EntityPictureAnimCtrl::Update), reached, reachedFromTheWalk},
+        {"EntitySpineAnimCtrl.Update", number(m::EntitySpineAnimCtrl::Update), reached, reachedFromTheWalk},
+    });
 }
 
 }  // namespace
