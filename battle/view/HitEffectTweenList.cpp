@@ -37,8 +37,11 @@ void HitEffectTweenList::Make(EntityBase* entity) {
 
 void HitEffectTweenList::Update(int32_t deltaTime) {
     HOTFIX_HOOK(Method::Update, void, this, deltaTime);
-    for (int32_t i = 0; i < Count(); ++i) {
-        HitEffectTween* tween = (*m_HitEffectTweens)[i];
+    if (m_HitEffectTweens == nullptr) {
+        return;
+    }
+    // A tween's Update leaves the list as it is.
+    for (HitEffectTween* tween : m_HitEffectTweens->List()) {
         if (!TweenRests(*tween)) {
             tween->Update(deltaTime);
         }
@@ -47,8 +50,11 @@ void HitEffectTweenList::Update(int32_t deltaTime) {
 
 bool HitEffectTweenList::IsRunning() const {
     HOTFIX_HOOK(Method::IsRunning, bool, const_cast<HitEffectTweenList*>(this));
-    for (int32_t i = 0; i < Count(); ++i) {
-        if ((*m_HitEffectTweens)[i]->TweenerState() != EHitTweenerState::None) {
+    if (m_HitEffectTweens == nullptr) {
+        return false;
+    }
+    for (const HitEffectTween* tween : m_HitEffectTweens->List()) {
+        if (tween->TweenerState() != EHitTweenerState::None) {
             return true;
         }
     }
