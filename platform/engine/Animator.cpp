@@ -8,6 +8,7 @@
 #include "platform/engine/ComponentFactory.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Time.h"
+#include "platform/engine/detail/Lifecycle.h"
 
 namespace engine {
 namespace {
@@ -29,12 +30,25 @@ void Animator::Play(std::string_view stateName, int32_t layer, float normalizedT
     m_Time = played != nullptr ? m_NormalizedTime * played->length : 0.0f;
     m_Running = played != nullptr;
     m_AtStart = true;
+    KeepUpdateWanted();
+}
+
+void Animator::SetSpeed(float value) {
+    m_Speed = value;
+    KeepUpdateWanted();
 }
 
 void Animator::SetAnimationClips(std::vector<Clip> clips) {
     m_Clips = std::move(clips);
     m_ClipEvents.clear();
     FindPlayedClip();
+    KeepUpdateWanted();
+}
+
+void Animator::KeepUpdateWanted() {
+    // The test of Update's first line, negated as it is written (a NaN speed advances).
+    const bool advances = m_Running && !(m_Speed <= 0.0f) && m_PlayedClip != kNoClip;
+    BehaviourAccess::SetUpdateWanted(*this, advances);
 }
 
 void Animator::FindPlayedClip() {
@@ -72,7 +86,10 @@ void Animator::Update() {
         return;
     }
     m_Time = to;
-    if (to >= length) m_Running = false;
+    if (to >= length) {
+        m_Running = false;
+        KeepUpdateWanted();
+    }
 }
 
 bool Animator::RunClipEvents(float from, float to, bool atStart) {
@@ -94,6 +111,7 @@ bool Animator::RunClipEvents(float from, float to, bool atStart) {
 
 void Animator::ReadFields(const FieldReader& fields) {
     fields.Read("speed", m_Speed);
+    KeepUpdateWanted();
     const nlohmann::json& json = fields.json();
     const auto clips = json.find("clips");
     if (clips == json.end() || !clips->is_array()) return;
@@ -104,6 +122,7 @@ void Animator::ReadFields(const FieldReader& fields) {
         m_Clips.push_back({clip.value("name", std::string()), clip.value("length", 0.0f)});
     }
     FindPlayedClip();
+    KeepUpdateWanted();
 }
 
 }  // namespace engine

@@ -26,6 +26,10 @@ public:
 // An event after which the speed is 0 holds the play exactly there.
 class Animator final : public Behaviour, public ISerializedFields {
 public:
+    // Update only advances a play that runs at a speed above 0, so the engine walks an
+    // animator only while one does.
+    using UpdateOnDemand = Animator;
+
     struct Event {
         float time = 0.0f;  // seconds into the clip
         std::string functionName;
@@ -36,7 +40,7 @@ public:
     };
 
     float speed() const { return m_Speed; }
-    void SetSpeed(float value) { m_Speed = value; }
+    void SetSpeed(float value);
 
     // The clips of the controller, in its order.
     const std::vector<Clip>& animationClips() const { return m_Clips; }
@@ -71,6 +75,9 @@ private:
 
     // Finds the clip of the state playing again, after the state or the clips changed.
     void FindPlayedClip();
+    // Asks the engine for Update while it has a play to advance; after every change of the
+    // play, the speed or the clips.
+    void KeepUpdateWanted();
     // Runs the events of the played clip due in (from, to] ([from, to] at the play's
     // start); false when a receiver replayed or stopped the animator, which then ends
     // its Update.

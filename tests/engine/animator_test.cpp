@@ -1,7 +1,11 @@
 // The animator's play: which clip a state plays when the clips change under it, where it
-// stops, and its timed events.
+// stops, its timed events, and which frames advance it.
 
+#include <cmath>
+#include <functional>
+#include <limits>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "EngineFixture.h"
@@ -18,6 +22,18 @@ class EventLog final : public Component, public IAnimationEventReceiver {
 public:
     void OnAnimationEvent(const std::string& functionName) override { names.push_back(functionName); }
     std::vector<std::string> names;
+};
+
+// Runs its action in its first Update.
+class Starter final : public Behaviour {
+public:
+    explicit Starter(std::function<void()> action) : m_Action(std::move(action)) {}
+    void Update() override {
+        if (m_Action) std::exchange(m_Action, nullptr)();
+    }
+
+private:
+    std::function<void()> m_Action;
 };
 
 Animator* MakeAnimator(std::vector<Animator::Clip> clips) {
@@ -69,6 +85,43 @@ TEST_F(AnimatorTest, TimedEventsOfThePlayedClipReachTheReceiversOnceEach) {
     animator->Play("die");
     for (int frame = 0; frame < 10; ++frame) Frame(0.1f);
     EXPECT_EQ(log->names.size(), 6u);
+}
+
+TEST_F(AnimatorTest, APlayAdvancesInEveryFrameWhileItRunsAtASpeedAboveZero) {
+    Animator* animator = MakeAnimator({{"idle", 0.5f}});
+    animator->SetSpeed(0.0f);
+    animator->Play("idle");
+    for (int frame = 0; frame < 3; ++frame) Frame(0.1f);
+    EXPECT_FLOAT_EQ(animator->stateTime(), 0.0f);
+    animator->SetSpeed(2.0f);
+    Frame(0.1f);
+    EXPECT_FLOAT_EQ(animator->stateTime(), 0.2f);
+    for (int frame = 0; frame < 3; ++frame) Frame(0.1f);
+    EXPECT_FLOAT_EQ(animator->stateTime(), 0.5f);
+    // Played again after its end, from the start.
+    animator->Play("idle");
+    Frame(0.1f);
+    EXPECT_FLOAT_EQ(animator->stateTime(), 0.2f);
+    // A speed that is not above 0 by a comparison (NaN) still advances, to NaN.
+    animator->SetSpeed(std::numeric_limits<float>::quiet_NaN());
+    Frame(0.1f);
+    EXPECT_TRUE(std::isnan(animator->stateTime()));
+}
+
+TEST_F(AnimatorTest, APlayStartedByAnotherUpdateAdvancesInTheSameFrameOnlyBehindIt) {
+    Animator* before = MakeAnimator({{"idle", 0.5f}});
+    Animator* after = nullptr;
+    GameObject::Create("starter")->AddComponent<Starter>([&] {
+        before->Play("idle");
+        after->Play("idle");
+    });
+    after = MakeAnimator({{"idle", 0.5f}});
+    Frame(0.1f);
+    EXPECT_FLOAT_EQ(before->stateTime(), 0.0f);
+    EXPECT_FLOAT_EQ(after->stateTime(), 0.1f);
+    Frame(0.1f);
+    EXPECT_FLOAT_EQ(before->stateTime(), 0.1f);
+    EXPECT_FLOAT_EQ(after->stateTime(), 0.2f);
 }
 
 }  // namespace
