@@ -101,7 +101,7 @@ template <class T>
 void GameObjectPool<T>::Push2Pool(T* item) {
     HOTFIX_HOOK(Method::Push2Pool, void, this, item);
     static const std::string kNoName;
-    this->ParkRecord().Init(item, this->PoolName ? *this->PoolName : kNoName, ServerClock::Now());
+    this->ParkRecord().Init(item, this->PoolName ? *this->PoolName : kNoName, ServerClock::FrameNow());
 }
 
 template <class T>
