@@ -101,11 +101,12 @@ template <class T>
 void GameObjectPool<T>::Push2Pool(T* item) {
     HOTFIX_HOOK(Method::Push2Pool, void, this, item);
     static const std::string kNoName;
-    this->ParkRecord().Init(item, this->PoolName ? *this->PoolName : kNoName, ServerClock::Now());
+    this->ParkRecord().Init(item, this->PoolName ? *this->PoolName : kNoName, ServerClock::FrameNow());
 }
 
+// Every parking comes this way: Push2Pool (its hook first) is built into it.
 template <class T>
-void GameObjectPool<T>::Despawn(T* item) {
+[[gnu::flatten]] void GameObjectPool<T>::Despawn(T* item) {
     HOTFIX_HOOK(Method::Despawn, void, this, item);
     --m_LentCount;
     engine::GameObject* root = m_Root.get();

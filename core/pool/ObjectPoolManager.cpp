@@ -6,6 +6,7 @@
 #include "core/pool/PoolMethodNumbers.h"
 #include "core/util/TypeName.h"
 #include "platform/engine/Animator.h"
+#include "platform/engine/ExactCast.h"
 #include "platform/engine/ParticleSystem.h"
 #include "platform/hotfix/PatchRegistry.h"
 #include "platform/lua/Lua.h"
@@ -42,14 +43,16 @@ AsssetHandler* ObjectPoolManager::SpawnGameObjectSync(const std::string& path, L
 
 void ObjectPoolManager::DespawnObject(const std::string& path, engine::Ref<engine::Object> item) {
     HOTFIX_HOOK(Method::DespawnObject, void, this, path, item);
-    engine::Ref<engine::GameObject> go = item.As<engine::GameObject>();
-    if (!go) {
+    // The item's handle answers for the object as a handle of its own type would: one
+    // object, one life, and no second handle to make and drop.
+    auto* go = engine::FastCast<engine::GameObject>(item.get());
+    if (go == nullptr) {
         return;
     }
-    SceneObjectPoolOf(path).Despawn(go.get());
+    SceneObjectPoolOf(path).Despawn(go);
     // Without a root the object was destroyed instead; its end comes at the frame's end.
-    if (go) {
-        SetAnimsEnabled(go.get(), false);
+    if (item) {
+        SetAnimsEnabled(go, false);
     }
 }
 

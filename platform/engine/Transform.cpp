@@ -49,6 +49,13 @@ Vector3 TurnByIdentity(Vector3 v) {
     return DivideByScale(Quaternion::Inverse(rotation) * offset, scale);
 }
 
+// Whether the object's active-in-hierarchy differs from what its own flag and `parent`
+// give, so that a refresh under `parent` would run activation hooks.
+bool ActivationChangesUnder(const GameObject& object, const Transform* parent) {
+    const bool parentActive = parent == nullptr || parent->gameObject()->activeInHierarchy();
+    return (object.activeSelf() && parentActive) != object.activeInHierarchy();
+}
+
 }  // namespace
 
 void Transform::SetLocalPosition(Vector3 value) { m_LocalPosition = value; }
@@ -208,10 +215,7 @@ void Transform::SetParentAndPosition(Transform* parent, Vector3 worldPosition) {
     // The shortcut places the object once, after the re-parenting; that is the same as
     // placing it twice only while nothing can read the placement in between: a rect's
     // layout on a parent change does, and so do the hooks of an activation the move causes.
-    const GameObject* object = gameObject();
-    const bool parentActive = parent == nullptr || parent->gameObject()->activeInHierarchy();
-    const bool activationChanges = (object->activeSelf() && parentActive) != object->activeInHierarchy();
-    if (parent == m_Parent || isRectTransform() || activationChanges) {
+    if (parent == m_Parent || isRectTransform() || ActivationChangesUnder(*gameObject(), parent)) {
         SetParent(parent, true);
         SetPosition(worldPosition);
         return;
@@ -278,7 +282,10 @@ void Transform::Reparent(Transform* parent, KeptPlacement kept) {
         parent->OnTransformChildrenChanged();
     }
     OnTransformParentChanged();
-    GameObjectAccess::RefreshActive(*object);
+    // The refresh's own first test, asked here: nearly every move leaves the activation be.
+    if (ActivationChangesUnder(*object, m_Parent)) {
+        GameObjectAccess::RefreshActive(*object);
+    }
 }
 
 Transform* Transform::root() const {

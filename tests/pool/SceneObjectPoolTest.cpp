@@ -213,18 +213,30 @@ TEST_F(SceneObjectPoolTest, WithoutTheRootReturnedObjectsAreDestroyed) {
     EXPECT_EQ(Pool().GetItemCount(), 0);
 }
 
-TEST_F(SceneObjectPoolTest, AParkedObjectIsReleasedAfterSixtySecondsOfServerTime) {
-    engine::GameObject* go = Parked();
-    const std::int32_t id = go->GetInstanceID();
+// A parking is stamped with the server time of its frame's first return, as the class
+// pools' returns are.
+TEST_F(SceneObjectPoolTest, AParkedObjectIsReleasedSixtySecondsAfterItsFramesFirstReturn) {
     const std::int64_t parkedAt = clock.now;
+    const std::int32_t first = Parked()->GetInstanceID();
+    clock.now = parkedAt + 500;
+    const std::int32_t second = Parked()->GetInstanceID();  // the same frame: stamped at `parkedAt`
+    FrameAfter(500);
+    Parked();  // the next frame's first return reads the clock again
+
     clock.now = parkedAt + 59999;
     Pool().OnUpdate();
-    EXPECT_EQ(Pool().GetItemCount(), 1);
+    EXPECT_EQ(Pool().GetItemCount(), 3);
     EXPECT_TRUE(prefabs.destroyed.empty());
     clock.now = parkedAt + 60000;
     Pool().OnUpdate();
+    EXPECT_EQ(Pool().GetItemCount(), 1);
+    EXPECT_EQ(prefabs.destroyed, (std::vector<std::int32_t>{second, first}));
+    clock.now = parkedAt + 60999;
+    Pool().OnUpdate();
+    EXPECT_EQ(Pool().GetItemCount(), 1);
+    clock.now = parkedAt + 61000;
+    Pool().OnUpdate();
     EXPECT_EQ(Pool().GetItemCount(), 0);
-    EXPECT_EQ(prefabs.destroyed, std::vector<std::int32_t>{id});
 }
 
 TEST_F(SceneObjectPoolTest, AnEmptyPoolIsDroppedAtTheCheckAfterTheOneThatFoundItEmpty) {
