@@ -369,8 +369,6 @@ TEST_F(FmodManagerTest, EveryStopDuringQuietFramesIsMetAtTheNextFrame) {
         ASSERT_EQ(laser->SoundState, ESoundState::Play);
         c.stop(sound, *laser);
         Frames(1);
-        const int32_t framesToGo = laser->SoundState == ESoundState::Recycle ? 0 : 1;  // a fade-out ends a tick later
-        Frames(framesToGo);
         EXPECT_EQ(laser->SoundState, ESoundState::Recycle);
         EXPECT_EQ(sound.playingDict_Uint.Find(serial), nullptr);
         EXPECT_EQ(CountIn("event:/Sound/Effects/laser", PlaybackState::Playing), 0);
