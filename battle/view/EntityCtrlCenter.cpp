@@ -42,6 +42,18 @@ bool ShowsAttributes(EEntityType type) {
     return type == EEntityType::AirShip || type == EEntityType::Monster || type == EEntityType::CarrierBaseAircraft;
 }
 
+// A hit's bullet: its two final classes by a type compare each (most hits), any other
+// class through dynamic_cast, with the cast's answers.
+BulletEntityBase* AsBullet(EntityBase* entity) {
+    if (auto* bullet = engine::ExactCast<BulletEntity>(entity)) {
+        return bullet;
+    }
+    if (auto* laser = engine::ExactCast<BulletLREntity>(entity)) {
+        return laser;
+    }
+    return dynamic_cast<BulletEntityBase*>(entity);
+}
+
 bool IsLineRender(const EntityBase& entity) {
     return entity.AssetConfig() && entity.AssetConfig()->iResourceType == kLineRender;
 }
@@ -355,11 +367,12 @@ void EntityCtrlCenter::BulletJiGuangSyncPos(uint32_t bulletSrl, const std::vecto
 void EntityCtrlCenter::BulletHitTarget(EFactionType factionType, uint32_t bulletSrl, uint32_t ownerSrl,
                                        uint32_t targetSrl, DamageInfo damageInfo) {
     (void)factionType;
-    auto* bullet = dynamic_cast<BulletEntityBase*>(Find(bulletSrl));
+    BulletEntityBase* bullet = AsBullet(Find(bulletSrl));
     EntityBase* target = Find(targetSrl);
     if (bullet == nullptr || target == nullptr) {
         return;
     }
+    const EEntityType targetType = target->EntityType();
     bullet->PlayHitSound();
     const CSV::CSVBulletAttrConfig::Ptr& attr = bullet->BulletAttrConfig();
     EntityBase* anchor = attr && attr->iHitEffectPos == 1 ? static_cast<EntityBase*>(bullet) : target;
@@ -367,7 +380,7 @@ void EntityCtrlCenter::BulletHitTarget(EFactionType factionType, uint32_t bullet
     if (attr && attr->iHitEffectId > 0) {
         CreateEffect(attr->iHitEffectId, attr->iHitEffectTime, at);
     }
-    if (ownerSrl != targetSrl && target->EntityType() != EEntityType::Bullet) {
+    if (ownerSrl != targetSrl && targetType != EEntityType::Bullet) {
         IBattleViewCentres* view = IBattleViewCentres::Current();
         if (FlyWordCtrlCenter* words = view != nullptr ? view->GetFlyWordCtrlCenter() : nullptr) {
             if (damageInfo.HpDamage > 0) {
@@ -378,11 +391,12 @@ void EntityCtrlCenter::BulletHitTarget(EFactionType factionType, uint32_t bullet
             }
         }
     }
-    if (ShowsAttributes(target->EntityType())) {
+    if (ShowsAttributes(targetType)) {
         if (EntityAnimCom* anim = target->GetEntityCom<EntityAnimCom>()) {
             anim->ShowHitEffectAnim();
         }
-        if (auto* ship = engine::ExactCast<AirShipEntity>(target)) {
+        // A ship entity reports its kind (its class is final), so other kinds skip the compare.
+        if (auto* ship = targetType == EEntityType::AirShip ? engine::ExactCast<AirShipEntity>(target) : nullptr) {
             ship->CannonsPlayHitEffectAnim();
         }
     }

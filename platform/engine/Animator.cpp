@@ -21,11 +21,16 @@ const bool kRegistered = [] {
 }  // namespace
 
 void Animator::Play(std::string_view stateName, int32_t layer, float normalizedTime) {
-    m_State = std::string(stateName);
+    // The clip is looked up again only for another state: a change of the clips finds it
+    // itself, so for the state playing it is still the one found (a damage number plays
+    // its one state on each reuse of its object).
+    if (m_State != stateName) {
+        m_State.assign(stateName);
+        FindPlayedClip();
+    }
     m_Layer = layer < 0 ? 0 : layer;
     m_NormalizedTime = std::isinf(normalizedTime) ? 0.0f : normalizedTime;
     ++m_PlayCount;
-    FindPlayedClip();
     const Clip* played = m_PlayedClip != kNoClip ? &m_Clips[m_PlayedClip] : nullptr;
     m_Time = played != nullptr ? m_NormalizedTime * played->length : 0.0f;
     m_Running = played != nullptr;

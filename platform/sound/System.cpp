@@ -52,6 +52,9 @@ struct SoundCore {
     // Whether a bank's samples were asked for since the last update.
     bool samplesAsked = false;
     uint64_t pauseMemoEdits = 0;
+    // Moves on whenever an instance that sounded stops or begins to stop, and whenever a
+    // callback is told (System::Changes).
+    uint64_t changes = 0;
 
     static constexpr uint32_t kNoSlot = std::numeric_limits<uint32_t>::max();
 
@@ -136,6 +139,7 @@ struct SoundCore {
     // Runs the instance's callback; the slot may move while it runs.
     void Notify(uint32_t slot, EventCallbackType type) {
         if (!instances[slot].callback) return;
+        ++changes;
         const EventInstance::Callback callback = instances[slot].callback;
         callback(type);
     }
@@ -146,7 +150,9 @@ struct SoundCore {
         instance.state = PlaybackState::Stopped;
         instance.position = 0.0f;
         Refile(slot);
-        if (wasSounding) Notify(slot, EventCallbackType::Stopped);
+        if (!wasSounding) return;
+        ++changes;
+        Notify(slot, EventCallbackType::Stopped);
     }
 
     // A stop with fade-out: it completes at the next tick.
@@ -154,6 +160,7 @@ struct SoundCore {
         InstanceState& instance = instances[slot];
         if (instance.state == PlaybackState::Stopped) return;
         instance.state = PlaybackState::Stopping;
+        ++changes;
         Refile(slot);
     }
 
@@ -516,6 +523,8 @@ std::vector<EventInstance> System::LiveInstances() const {
     }
     return live;
 }
+
+uint64_t System::Changes() const { return m_core->changes; }
 
 int32_t System::LiveInstanceCount() const {
     return static_cast<int32_t>(

@@ -151,6 +151,11 @@ public:
     // released instances that are stopped are destroyed. Callbacks run inside.
     void Update(float deltaSeconds);
 
+    // Moves on whenever an instance that was starting, playing or stopping stops or begins
+    // to stop, and whenever a callback is told. Unchanged since a caller's last look: no
+    // instance has stopped meanwhile and no callback has run.
+    uint64_t Changes() const;
+
     // Instances not yet destroyed, in creation order of their slots.
     std::vector<EventInstance> LiveInstances() const;
     int32_t LiveInstanceCount() const;

@@ -186,12 +186,21 @@ void FmodManager::AddRecycleDict(SoundInstace* instance) {
 void FmodManager::Update() {
     HOTFIX_HOOK(Method::Update, void, this);
     if (m_System) m_System->Update(engine::Time::unscaledDeltaTime());
+    // Nothing to step: the last walk left every instance playing, and since then the engine
+    // has stopped none and no instance has changed its state. A patch of a step could do
+    // something there, so with any patch installed the walk runs.
+    if (m_QuietSince && m_System && !hotfix::AnyPatchInstalled() && m_QuietSince->changes == m_System->Changes() &&
+        m_QuietSince->writes == SoundInstace::StateWrites()) {
+        return;
+    }
     // The lists in the dictionary's order (paths added by an end callback during the walk
     // wait for the next one). A list is read through a plain pointer: only ClearAllInst
     // frees lists, and after a step whose end callback cleared the manager the walk ends
     // without reading its list again (an end callback that adds to the list may move its
     // elements, never the list, so each element is read afresh).
     const uint64_t clears = m_Clears;
+    const uint64_t changes = m_System ? m_System->Changes() : 0;
+    bool endCallbackRan = false;
     const size_t lists = m_PlayingLists.size();
     for (size_t p = 0; p < lists && clears == m_Clears; ++p) {
         std::vector<SoundInstace*>* list = m_PlayingLists[p].get();
@@ -199,7 +208,10 @@ void FmodManager::Update() {
         // From the back: instances that end callbacks add are appended, and wait for the next pass.
         for (auto i = static_cast<int64_t>(list->size()) - 1; i >= 0; --i) {
             SoundInstace* instance = (*list)[static_cast<size_t>(i)];
+            const uint64_t writes = SoundInstace::StateWrites();
+            const bool hasEndCallback = static_cast<bool>(instance->playEndCall);
             instance->OnUpdate();
+            endCallbackRan = endCallbackRan || (hasEndCallback && writes != SoundInstace::StateWrites());
             if (clears != m_Clears) break;
             if (instance->SoundState == ESoundState::Play) continue;
             instance->Recycle();
@@ -207,6 +219,16 @@ void FmodManager::Update() {
             list->erase(list->begin() + i);
             playingDict_Uint.Remove(instance->Srl);
         }
+    }
+    // Quiet when only the instances' own steps ran, unpatched: no end callback, no engine
+    // callback, no stop of a sounding instance (StopSound's) and no clear. Each instance is
+    // then left playing with its engine instance starting, playing or gone, until the counts
+    // move.
+    if (m_System && clears == m_Clears && !endCallbackRan && m_System->Changes() == changes &&
+        !hotfix::AnyPatchInstalled()) {
+        m_QuietSince = QuietMarks{changes, SoundInstace::StateWrites()};
+    } else {
+        m_QuietSince.reset();
     }
 }
 

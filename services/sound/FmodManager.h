@@ -4,6 +4,7 @@
 #include <deque>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <set>
 #include <span>
 #include <string>
@@ -135,6 +136,15 @@ private:
     std::vector<InstanceList> m_PlayingLists;
     // Moves on at every ClearAllInst: an end callback that clears the manager ends the walk.
     uint64_t m_Clears = 0;
+    // The engine's changes and the instances' state writes at the end of a walk that ran
+    // nothing but the instances' own steps, which leaves every listed instance playing with
+    // its engine instance starting, playing or gone. While both counts stay, the next walk
+    // would find every instance so and do nothing (docs/device.md).
+    struct QuietMarks {
+        uint64_t changes;
+        uint64_t writes;
+    };
+    std::optional<QuietMarks> m_QuietSince;
     std::set<std::string> m_LoadingBanks;
 };
 

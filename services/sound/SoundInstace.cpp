@@ -43,7 +43,7 @@ void SoundInstace::UpdatePlayState(sound::PlaybackState state) {
     HOTFIX_HOOK(Method::UpdatePlayState, void, this, state);
     if (SoundState != ESoundState::Play) return;
     if (state != sound::PlaybackState::Stopped && state != sound::PlaybackState::Stopping) return;
-    SoundState = ESoundState::Stop;
+    Become(ESoundState::Stop);
     if (playEndCall) {
         const auto callback = playEndCall;  // the callback may replace it
         callback();
@@ -55,13 +55,13 @@ void SoundInstace::PlaySound() {
     event_Instance.Stop(sound::StopMode::Immediate);
     event_Instance.Start();
     if (isVolumeChange) VolumeChange();
-    SoundState = ESoundState::Play;
+    Become(ESoundState::Play);
 }
 
 void SoundInstace::StopSound() {
     HOTFIX_HOOK(Method::StopSound, void, this);
     event_Instance.Stop(sound::StopMode::Immediate);
-    SoundState = ESoundState::Stop;
+    Become(ESoundState::Stop);
 }
 
 void SoundInstace::VolumeChange() {
@@ -73,12 +73,12 @@ void SoundInstace::VolumeChange() {
 
 void SoundInstace::Stop() {
     HOTFIX_HOOK(Method::Stop, void, this);
-    SoundState = ESoundState::Stoping;
+    Become(ESoundState::Stoping);
 }
 
 void SoundInstace::Ready() {
     HOTFIX_HOOK(Method::Ready, void, this);
-    SoundState = ESoundState::Ready;
+    Become(ESoundState::Ready);
 }
 
 void SoundInstace::Recycle() {
@@ -89,7 +89,7 @@ void SoundInstace::Recycle() {
     }
     playEndCall = nullptr;
     isVolumeChange = false;
-    SoundState = ESoundState::Recycle;
+    Become(ESoundState::Recycle);
 }
 
 void SoundInstace::Set3DAttr(engine::Transform* transform) {
@@ -119,7 +119,7 @@ void SoundInstace::Destroy() {
 
 void SoundInstace::SwitchState(ESoundState state) {
     HOTFIX_HOOK(Method::SwitchState, void, this, state);
-    SoundState = state;
+    Become(state);
 }
 
 }  // namespace game

@@ -49,6 +49,18 @@ public:
     void SwitchState(ESoundState state);
     // The Play rule of OnUpdate for a given engine playback state.
     void UpdatePlayState(sound::PlaybackState state);
+
+    // Moves on at every write of any instance's SoundState, which only these methods
+    // make: unchanged since a look, no instance has changed its state meanwhile.
+    static uint64_t StateWrites() { return s_StateWrites; }
+
+private:
+    void Become(ESoundState state) {
+        SoundState = state;
+        ++s_StateWrites;
+    }
+
+    static inline uint64_t s_StateWrites = 0;
 };
 
 }  // namespace game

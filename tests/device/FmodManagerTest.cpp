@@ -5,9 +5,12 @@
 #include <gtest/gtest.h>
 
 #include "platform/engine/PlayerPrefs.h"
+#include "platform/hotfix/PatchRegistry.h"
+#include "services/DeviceMethodNumbers.h"
 #include "services/sound/ClickSound.h"
 #include "services/sound/SoundPath_Fix.h"
 #include "tests/device/SoundFixture.h"
+#include "tests/support/PatchCases.h"
 
 namespace {
 
@@ -338,6 +341,79 @@ TEST_F(FmodManagerTest, CustomSoundIdsAndClickSounds) {
     game::ClickSound::PlayUiSound(-12);
     EXPECT_EQ(Sound().playingDict.At("event:/Sound/UiSound/Common/button1")->size(), 1u);
     EXPECT_EQ(Sound().playingDict.At("event:/Sound/Effects/shot")->size(), 1u);
+}
+
+// Frames in which nothing plays out or changes pass the instances over; each way of stopping
+// a sound in such a frame is still met by the next frame's walk.
+TEST_F(FmodManagerTest, EveryStopDuringQuietFramesIsMetAtTheNextFrame) {
+    struct Case {
+        const char* what;
+        std::function<void(FmodManager&, game::SoundInstace&)> stop;
+    };
+    const std::vector<Case> cases = {
+        {"by its serial", [](FmodManager& sound, game::SoundInstace& laser) { sound.StopSoundBySrl(laser.Srl); }},
+        {"its engine instance at once",
+         [](FmodManager&, game::SoundInstace& laser) { laser.event_Instance.Stop(sound::StopMode::Immediate); }},
+        {"its engine instance with a fade-out",
+         [](FmodManager&, game::SoundInstace& laser) { laser.event_Instance.Stop(sound::StopMode::AllowFadeout); }},
+        {"its bus", [](FmodManager& sound, game::SoundInstace&) {
+             sound.bus_Bullet.StopAllEvents(sound::StopMode::Immediate);
+         }},
+    };
+    FmodManager& sound = Sound();
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        const uint32_t serial = sound.PlayLoopSound(11).Result();
+        Frames(4);
+        game::SoundInstace* laser = *sound.playingDict_Uint.Find(serial);
+        ASSERT_EQ(laser->SoundState, ESoundState::Play);
+        c.stop(sound, *laser);
+        Frames(1);
+        EXPECT_EQ(laser->SoundState, ESoundState::Recycle);
+        EXPECT_EQ(sound.playingDict_Uint.Find(serial), nullptr);
+        EXPECT_EQ(CountIn("event:/Sound/Effects/laser", PlaybackState::Playing), 0);
+    }
+    // A short effect among quiet frames is recycled in the frame its engine instance runs out.
+    sound.PlaySound(10);
+    game::SoundInstace* shot = sound.playingDict.At("event:/Sound/Effects/shot")->back();
+    Frames(2);
+    for (int frame = 0; frame < 20 && shot->event_Instance.GetPlaybackState() != PlaybackState::Stopped; ++frame) {
+        EXPECT_EQ(shot->SoundState, ESoundState::Play) << "frame " << frame;
+        Frames(1);
+    }
+    EXPECT_EQ(shot->SoundState, ESoundState::Recycle);
+    EXPECT_TRUE(sound.playingDict.At("event:/Sound/Effects/shot")->empty());
+}
+
+// An end callback may stop a sound whose list the walk passed already: the frame after
+// still walks, so the stop takes effect there.
+TEST_F(FmodManagerTest, AnEndCallbackThatStopsAnEarlierSoundHasItStoppedAtTheNextFrame) {
+    FmodManager& sound = Sound();
+    const uint32_t laser = sound.PlayLoopSound(11).Result();
+    sound.onBgmPlayFinish = [&sound, laser](int32_t) { sound.StopSoundBySrl(laser); };
+    sound.PlayBGM(2);
+    for (int frame = 0; frame < 40 && sound.bgmSoundInst != nullptr; ++frame) Frames(1);
+    ASSERT_EQ(sound.bgmSoundInst, nullptr) << "the 2 s piece ended";
+    ASSERT_EQ((*sound.playingDict_Uint.Find(laser))->SoundState, ESoundState::Stoping);
+    Frames(1);
+    EXPECT_EQ(sound.playingDict_Uint.Find(laser), nullptr);
+    EXPECT_EQ(CountIn("event:/Sound/Effects/laser", PlaybackState::Playing), 0);
+}
+
+// With a patch installed the instances are stepped at every frame, quiet or not.
+TEST_F(FmodManagerTest, APatchOfTheInstancesStepIsReachedInQuietFrames) {
+    FmodManager& sound = Sound();
+    const uint32_t serial = sound.PlayLoopSound(11).Result();
+    Frames(4);
+    game::SoundInstace* laser = *sound.playingDict_Uint.Find(serial);
+    ::testsupport::RunPatchCases({
+        {"SoundInstace.OnUpdate", ::testsupport::MethodNumber(game::methods::SoundInstace::OnUpdate),
+         "function(self) self.isVolumeChange = true end",
+         [&] {
+             Frames(1);
+             return laser->isVolumeChange;
+         }},
+    });
 }
 
 }  // namespace
