@@ -6,6 +6,7 @@
 
 #include "battle/core/AirShipInfo.h"
 #include "battle/core/BattleData.h"
+#include "battle/core/FighterDepartures.h"
 #include "battle/core/IAirShipFightRecorder.h"
 #include "battle/core/IAirShipFighter.h"
 #include "battle/core/ICannonFighter.h"
@@ -75,11 +76,16 @@ bool AdmitSpawned(const std::unordered_map<uint32_t, IFighter*>& registered, IFi
     return false;
 }
 
+uint64_t g_ShipAndPlaneDepartures = 0;
+
 }  // namespace
+
+uint64_t ShipAndPlaneDepartures() { return g_ShipAndPlaneDepartures; }
 
 FighterLogicColletion::FighterLogicColletion(IFighterRegistryHost& host) : m_Host(host) {}
 
 FighterLogicColletion::~FighterLogicColletion() {
+    ++g_ShipAndPlaneDepartures;
     for (IFighter* fighter : m_FighterList) {
         delete fighter;
     }
@@ -263,10 +269,12 @@ void FighterLogicColletion::UnRegisterFromPool(uint32_t srl) {
             if (bridge != nullptr) bridge->MonsterDead(srl);
             break;
         case EFighterType::AirShip:
+            ++g_ShipAndPlaneDepartures;
             RemoveBySrl(m_AirShipList, srl);
             if (bridge != nullptr) bridge->AirShipDead(srl);
             break;
         case EFighterType::Mecha:
+            ++g_ShipAndPlaneDepartures;
             RemoveBySrl(m_PlaneLogicList, srl);
             if (bridge != nullptr) bridge->CbaDestroy(srl);
             break;
@@ -321,6 +329,7 @@ void FighterLogicColletion::Update(int32_t deltaTime) {
 
 void FighterLogicColletion::Dispose() {
     HOTFIX_HOOK(methods::FighterLogicColletion::Dispose, void, this);
+    ++g_ShipAndPlaneDepartures;
     // Clearing a fighter may ask the registry about the others; it must not move this walk.
     FighterList fighters;
     fighters.swap(m_FighterList);

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "battle/core/FighterDepartures.h"
 #include "battle/units/AirShipLogic.h"
 #include "battle/units/PlaneLogic.h"
 #include "battle/units/PlaneManager.h"
@@ -221,6 +222,7 @@ void UIMechaIconPart::Init(engine::Transform* node) {
     for (game::IFighter* fighter : planes.List()) {
         if (OwnPlane(fighter->Srl()) != nullptr) m_PlaneLogics.push_back(fighter->Srl());
     }
+    m_KeptPlanes.resize(m_PlaneLogics.size());
     go_MechaItem = ObjectAt(node, "mechaItem");
     trans_RectContent = NodeAt(node, "Scroll View/Viewport/Content");
     rect_ScrollRect = ComponentAt<engine::ScrollRect>(node, "Scroll View");
@@ -255,12 +257,26 @@ void UIMechaIconPart::UpdateBattleDurTime(int32_t battleDurTime) {
 
 void UIMechaIconPart::RefreshShow() {
     HOTFIX_HOOK(game::methods::UIMechaIconPart::RefreshShow, void, this);
+    // A kept plane passes over the look-ups and the owner's test (each a hooked call), so
+    // it is used only while no patch at all is installed.
+    const game::FighterLogicColletion* registry = game::AirShipBattleMgr::Instance().GetFighterLogicCollection();
+    const uint64_t departures = game::ShipAndPlaneDepartures();
+    const bool keep = !hotfix::AnyPatchInstalled();
     for (std::size_t i = 0; i < m_MechaItems.size() && i < m_PlaneLogics.size(); ++i) {
-        game::PlaneLogic* plane = OwnPlane(m_PlaneLogics[i]);
-        if (plane == nullptr || plane->PlaneData() == nullptr) continue;
-        auto* owner = engine::ExactCast<game::AirShipLogic>(FighterOf(plane->PlaneData()->OwnerSrl()));
-        if (owner == nullptr || owner->PlaneMgr() == nullptr) continue;
-        m_MechaItems[i]->Refresh(*plane, owner->PlaneMgr()->GetPlaneTimeData(plane->Srl()));
+        KeptPlane& kept = m_KeptPlanes[i];
+        const game::PlaneData* keptData = kept.plane != nullptr ? kept.plane->PlaneData() : nullptr;
+        // A plane that passed to another ship (`PlaneLogic::ResetHanger`) has another owner.
+        if (!keep || keptData == nullptr || kept.registry != registry || kept.departures != departures ||
+            keptData->OwnerSrl() != kept.ownerSrl) {
+            kept = KeptPlane{};
+            game::PlaneLogic* plane = OwnPlane(m_PlaneLogics[i]);
+            if (plane == nullptr || plane->PlaneData() == nullptr) continue;
+            const uint32_t ownerSrl = plane->PlaneData()->OwnerSrl();
+            auto* owner = engine::ExactCast<game::AirShipLogic>(FighterOf(ownerSrl));
+            if (owner == nullptr || owner->PlaneMgr() == nullptr) continue;
+            kept = KeptPlane{registry, departures, plane, ownerSrl, owner->PlaneMgr()};
+        }
+        m_MechaItems[i]->Refresh(*kept.plane, kept.timing->GetPlaneTimeData(kept.plane->Srl()));
     }
 }
 
@@ -269,6 +285,7 @@ void UIMechaIconPart::Dispose() {
     GameEventCenter::Instance().UnRegisterEvent(GameEventID::UpdateBattleDurTime,
                                                 ENGINE_DELEGATE(this, &UIMechaIconPart::UpdateBattleDurTime));
     m_PlaneLogics.clear();
+    m_KeptPlanes.clear();
     for (const auto& item : m_MechaItems) item->Dispose();
     m_MechaItems.clear();
     trans_MechaPart = nullptr;

@@ -22,7 +22,9 @@
 #include "platform/engine/ui/Text.h"
 
 namespace game {
+class FighterLogicColletion;
 class PlaneLogic;
+class PlaneManager;
 }
 
 namespace UI {
@@ -118,8 +120,20 @@ private:
     engine::Ref<engine::Transform> trans_MechaPart;
     std::vector<std::unique_ptr<UIMechaIconItem>> m_MechaItems;
     // The planes by serial, index-aligned with the icons: a plane that left the registry
-    // went back to its pool and is looked up, never held.
+    // went back to its pool, so a plane found is kept only while the registry says no
+    // ship or plane has left it since (`KeptPlane`).
     std::vector<uint32_t> m_PlaneLogics;
+    // An icon's plane and its carrier's plane timing as last found in `registry`, good
+    // while `departures` (`game::ShipAndPlaneDepartures`) stays and the plane's owner is
+    // still `ownerSrl`.
+    struct KeptPlane {
+        const game::FighterLogicColletion* registry = nullptr;
+        uint64_t departures = 0;
+        game::PlaneLogic* plane = nullptr;
+        uint32_t ownerSrl = 0;
+        const game::PlaneManager* timing = nullptr;
+    };
+    std::vector<KeptPlane> m_KeptPlanes;
     engine::Ref<engine::GameObject> go_MechaItem;
     engine::Ref<engine::Transform> trans_RectContent;
     engine::Ref<engine::ScrollRect> rect_ScrollRect;
