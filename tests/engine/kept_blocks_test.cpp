@@ -5,9 +5,11 @@
 
 #include "EngineFixture.h"
 #include "platform/engine/Object.h"
+#include "platform/engine/RectTransform.h"
 #include "platform/engine/Ref.h"
 #include "platform/engine/detail/KeptBlocks.h"
 #include "platform/engine/detail/Lifecycle.h"
+#include "platform/engine/ui/Image.h"
 
 using namespace engine;
 using enginetest::EngineTest;
@@ -100,6 +102,35 @@ TEST_F(KeptLifeBlocksTest, AnObjectsLifeBlockServesANewObjectOnlyOnceNoRefHoldsI
 
     held = nullptr;
     EXPECT_TRUE(takesHeldBlock(GameObject::Create("after"))) << "kept once the last Ref let it go";
+}
+
+// A graphic well beyond its base's size class.
+class WideGraphic : public Graphic {
+    unsigned char m_Extra[512] = {};
+};
+
+class KeptObjectStorageTest : public EngineTest {};
+
+TEST_F(KeptObjectStorageTest, AFreedRectangleOrGraphicServesTheNextOfItsOwnSize) {
+    const auto freed = [](GameObject* object, const void* block) {
+        Object::DestroyImmediate(object);
+        detail::FreeGraveyard();
+        return block;
+    };
+    GameObject* panel = GameObject::Create<RectTransform>("panel");
+    const void* rect = freed(panel, panel->transform());
+    EXPECT_EQ(static_cast<const void*>(GameObject::Create<RectTransform>("next")->transform()), rect);
+
+    GameObject* icon = GameObject::Create("icon");
+    const void* image = freed(icon, icon->AddComponent<Image>());
+    EXPECT_EQ(static_cast<const void*>(GameObject::Create("next")->AddComponent<Image>()), image);
+
+    // The wide graphic's block goes back to its own size class, not its base's.
+    GameObject* banner = GameObject::Create("banner");
+    const void* wide = freed(banner, banner->AddComponent<WideGraphic>());
+    GameObject* after = GameObject::Create("after");
+    EXPECT_NE(static_cast<const void*>(after->AddComponent<Image>()), wide);
+    EXPECT_EQ(static_cast<const void*>(after->AddComponent<WideGraphic>()), wide);
 }
 
 }  // namespace

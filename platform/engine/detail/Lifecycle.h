@@ -192,6 +192,8 @@ struct GameObjectAccess {
 
 struct TransformAccess {
     static std::vector<Transform*>& Siblings(Transform& transform) { return transform.Siblings(); }
+    // Room for `count` children, so that adding them grows the list once.
+    static void ReserveChildren(Transform& transform, std::size_t count) { transform.m_Children.reserve(count); }
     static void ChildrenChanged(Transform& transform) { transform.OnTransformChildrenChanged(); }
 };
 

@@ -7,6 +7,7 @@
 #include "platform/engine/ComponentFactory.h"
 #include "platform/engine/Debug.h"
 #include "platform/engine/RectTransform.h"
+#include "platform/engine/detail/Lifecycle.h"
 
 namespace engine {
 namespace {
@@ -80,6 +81,7 @@ GameObject* TemplateBuilder::BuildObject(const TemplateSource& node, Transform* 
     }
     ApplyTransform(node, *object);
 
+    TransformAccess::ReserveChildren(*object->transform(), node.children.size());
     for (const std::unique_ptr<TemplateSource>& child : node.children) {
         if (child == nullptr) {
             Debug::LogErrorFormat("{0}: a child is no object", node.where);
