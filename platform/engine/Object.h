@@ -1,9 +1,12 @@
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <memory>
 #include <string>
 #include <string_view>
+
+#include "platform/engine/detail/KeptBlocks.h"
 
 namespace engine {
 
@@ -64,6 +67,13 @@ public:
     }
 
     const std::shared_ptr<detail::ObjectLife>& Life() const { return m_Life; }
+
+    // A screen's build makes its objects and components by the hundred and its tear-down
+    // frees them again, so their memory comes from the kept blocks. The size a delete
+    // passes is the object's own (the deleting destructor's): each block goes back to the
+    // class it was taken from.
+    static void* operator new(std::size_t size) { return detail::TakeBlock(size); }
+    static void operator delete(void* block, std::size_t size) noexcept { detail::GiveBlock(block, size); }
 
 protected:
     Object();

@@ -3,7 +3,6 @@
 #include <array>
 
 #include "platform/engine/Transform.h"
-#include "platform/engine/detail/KeptBlocks.h"
 #include "platform/engine/math/Ray.h"
 #include "platform/engine/math/Rect.h"
 #include "platform/engine/math/RectLayout.h"
@@ -19,9 +18,8 @@ namespace engine {
 // The anchored position is what the element keeps: when the parent's
 // rectangle changes, or the element moves to another parent keeping its
 // local values, the local position follows from it. Setting the local (or
-// world) position sets the anchored position to match. A screen's build makes
-// them by the hundred, so their memory comes from the kept blocks.
-class RectTransform : public Transform, public detail::KeptBlockStorage {
+// world) position sets the anchored position to match.
+class RectTransform : public Transform {
 public:
     using Axis = RectLayout::Axis;
     using Edge = RectLayout::Edge;

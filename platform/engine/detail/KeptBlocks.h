@@ -21,15 +21,6 @@ void GiveBlock(void* block, std::size_t size) noexcept;
 // The blocks the calling thread keeps.
 std::size_t KeptBlockCount();
 
-// A base whose derived objects take their memory from TakeBlock and give it back with
-// GiveBlock: for the kinds a screen build makes and its tear-down frees by the hundred.
-// The size a delete passes is the object's own (the deleting destructor's), so each
-// block goes back to the class it was taken from.
-struct KeptBlockStorage {
-    static void* operator new(std::size_t size) { return TakeBlock(size); }
-    static void operator delete(void* block, std::size_t size) noexcept { GiveBlock(block, size); }
-};
-
 // An allocator for std::allocate_shared over TakeBlock and GiveBlock.
 template <class T>
 struct KeptBlockAllocator {

@@ -3,7 +3,6 @@
 #include "platform/engine/Component.h"
 #include "platform/engine/Ref.h"
 #include "platform/engine/bundle/Material.h"
-#include "platform/engine/detail/KeptBlocks.h"
 #include "platform/engine/math/Color.h"
 #include "platform/engine/math/Vector2.h"
 #include "platform/engine/template/SerializedFields.h"
@@ -13,9 +12,8 @@ namespace engine {
 // Something a UI canvas draws: a colour, a material and the alpha of its canvas
 // renderer, which cross-fades run on. Nothing is drawn headless; the state is kept
 // for whoever reads it. A graphic that is a raycast target takes the pointer hits
-// inside its rectangle (see UiRaycast). A screen's build makes them by the hundred,
-// so their memory comes from the kept blocks.
-class Graphic : public Behaviour, public ISerializedFields, public detail::KeptBlockStorage {
+// inside its rectangle (see UiRaycast).
+class Graphic : public Behaviour, public ISerializedFields {
 public:
     // Graphic's own Update only runs a fade, so the engine walks a graphic that keeps it
     // only while a fade runs; a subclass with an Update of its own is walked every frame.
