@@ -264,10 +264,13 @@ void UIMechaIconPart::RefreshShow() {
     const bool keep = !hotfix::AnyPatchInstalled();
     for (std::size_t i = 0; i < m_MechaItems.size() && i < m_PlaneLogics.size(); ++i) {
         KeptPlane& kept = m_KeptPlanes[i];
-        const game::PlaneData* keptData = kept.plane != nullptr ? kept.plane->PlaneData() : nullptr;
+        // The plane is read only while the count says it is still registered: one that left
+        // may since have been freed with its pool or its registry.
+        const bool stillRegistered =
+            keep && kept.plane != nullptr && kept.registry == registry && kept.departures == departures;
+        const game::PlaneData* keptData = stillRegistered ? kept.plane->PlaneData() : nullptr;
         // A plane that passed to another ship (`PlaneLogic::ResetHanger`) has another owner.
-        if (!keep || keptData == nullptr || kept.registry != registry || kept.departures != departures ||
-            keptData->OwnerSrl() != kept.ownerSrl) {
+        if (keptData == nullptr || keptData->OwnerSrl() != kept.ownerSrl) {
             kept = KeptPlane{};
             game::PlaneLogic* plane = OwnPlane(m_PlaneLogics[i]);
             if (plane == nullptr || plane->PlaneData() == nullptr) continue;
