@@ -163,4 +163,9 @@ enum class DrawnSineApproach : std::int32_t {
     Clear,
 };
 
+enum class ReflectedBeam : std::int32_t {
+    ReflectingLaserShape = 787001,
+    ReflectedBeam,
+};
+
 }  // namespace game::methods

@@ -4,9 +4,11 @@
 #include <cstdint>
 
 #include "battle/core/RectListShape_FanSheJiGuang.h"
+#include "battle/weapons/MovementMethodNumbers.h"
 #include "core/log/Log.h"
 #include "platform/engine/LayerMask.h"
 #include "platform/engine/physics/Physics2D.h"
+#include "platform/hotfix/PatchRegistry.h"
 
 namespace game::movement {
 
@@ -30,6 +32,7 @@ const engine::RaycastHit2D* FirstShieldHit(engine::Vector2 origin, engine::Vecto
 }  // namespace
 
 RectListShape_FanSheJiGuang* ReflectingLaserShape(ShapeBase* shape) {
+    HOTFIX_HOOK(methods::ReflectedBeam::ReflectingLaserShape, RectListShape_FanSheJiGuang*, shape);
     auto* laserShape = dynamic_cast<RectListShape_FanSheJiGuang*>(shape);
     if (laserShape == nullptr) Log::err("反射激光Shape类型必须为4");
     return laserShape;
@@ -37,6 +40,7 @@ RectListShape_FanSheJiGuang* ReflectingLaserShape(ShapeBase* shape) {
 
 std::vector<engine::Vector2> ReflectedBeam(engine::Vector2 start, engine::Vector2 dir, float length,
                                            float& residualLength) {
+    HOTFIX_HOOK(methods::ReflectedBeam::ReflectedBeam, std::vector<engine::Vector2>, start, dir, length, residualLength);
     residualLength = length;
     std::vector<engine::Vector2> points{start};
     engine::Vector2 origin = start;

@@ -147,5 +147,10 @@ enum class GalaxyObjectsServices : std::int32_t {
     InstallWorld = 1011001,
     World,
 };
+enum class PortTitles : std::int32_t {
+    PlacePortTitle = 1011201,
+    PortTitleText,
+    DestroyPortTitle,
+};
 
 }  // namespace game::methods
