@@ -22,7 +22,8 @@ void ComponentsCacheInfo::Init(engine::GameObject* go) {
 
 void ComponentsCacheInfo::RecordAccessTime() {
     HOTFIX_HOOK(InfoMethod::RecordAccessTime, void, this);
-    m_AccessTime = ServerClock::Now();
+    // A frame's precision is enough against an idle time of thirty seconds.
+    m_AccessTime = ServerClock::FrameNow();
 }
 
 bool ComponentsCacheInfo::CheckGoIsDestroyed() const { return !m_Go; }
@@ -121,7 +122,7 @@ void GetComponentCache::OnUpdate() {
         state.m_DeathsSeen = deaths;
         Release(state, [](const ComponentsCacheInfo& info) { return info.CheckGoIsDestroyed(); });
     }
-    const std::int64_t now = ServerClock::Now();
+    const std::int64_t now = ServerClock::FrameNow();
     if (now < state.m_CheckTime + CHECK_INTERNAL) {
         return;
     }

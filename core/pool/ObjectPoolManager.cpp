@@ -106,7 +106,7 @@ void ObjectPoolManager::Update() {
     HOTFIX_HOOK(Method::Update, void, this);
     ServerClock::NextFrame();
     GetComponentCache::OnUpdate();
-    const std::int64_t now = ServerClock::Now();
+    const std::int64_t now = ServerClock::FrameNow();
     if (now < m_ReleaseCheckTime + RELEASE_CHECK_INTERVAL) {
         return;
     }

@@ -72,19 +72,24 @@ TEST_F(ComponentCacheTest, EntriesOfDestroyedObjectsGoAtTheNextFrame) {
 
 TEST_F(ComponentCacheTest, EntriesIdleForThirtySecondsGoAtTheNextIdleCheck) {
     engine::GameObject* older = engine::GameObject::Create("older");
+    engine::GameObject* sameFrame = engine::GameObject::Create("same frame");
     engine::GameObject* newer = engine::GameObject::Create("newer");
     auto* marker = older->AddComponent<Marker>();
     FrameAfter(30000);  // an idle check; the next one is due 30 s later
-    clock.now += 1;
+    FrameAfter(1);
     const std::int64_t t = clock.now;
     GetComponentCache::GetComponentInCache<Marker>(older);
+    // A lookup is stamped with its frame's time, however the clock moved within the frame.
     clock.now += 1;
+    GetComponentCache::GetComponentInCache<Marker>(sameFrame);
+    FrameAfter(1);
     GetComponentCache::GetComponentInCache<Marker>(newer);
 
     clock.now = t + 30000;
     Frame();
     EXPECT_FALSE(HasEntry(older));  // last used 30000 ms ago
-    EXPECT_TRUE(HasEntry(newer));   // last used 29999 ms ago
+    EXPECT_FALSE(HasEntry(sameFrame));
+    EXPECT_TRUE(HasEntry(newer));  // last used 29998 ms ago
 
     // A new lookup on the same object makes a fresh entry and asks the object again.
     engine::Object::DestroyImmediate(marker);
