@@ -359,6 +359,8 @@ void AssetsManager::Update() {
 }
 
 void AssetsManager::UpdateLoadRequestQueue() {
+    // Most frames deliver nothing: the load mode is read only for a request.
+    if (actionQueue.empty()) return;
     const bool bundles = m_Catalogue && m_Catalogue->AssetLoadMode() != EAssetLoadMode::Delelop;
     while (!actionQueue.empty()) {
         std::unique_ptr<ActionRequest> request = std::move(actionQueue.front());

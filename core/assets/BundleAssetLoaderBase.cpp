@@ -197,8 +197,12 @@ std::vector<AssetBundleLoader*> BundleAssetLoaderBase::OpenRingOf(AssetBundleLoa
 
 void BundleAssetLoaderBase::Update() {
     HOTFIX_HOOK(Method::Update, void, this);
-    UpdateBundleRequest();
-    UpdateResourceRequestList();
+    // Most frames have no request in flight: an empty list's walk is passed over while
+    // no patch of it is installed, so a patch is still called at every frame.
+    if (!bundleRequestList.empty() || HOTFIX_PATCH_OF(Method::UpdateBundleRequest)) UpdateBundleRequest();
+    if (!resourceRequestList.empty() || HOTFIX_PATCH_OF(Method::UpdateResourceRequestList)) {
+        UpdateResourceRequestList();
+    }
 }
 
 void BundleAssetLoaderBase::UpdateBundleRequest() {

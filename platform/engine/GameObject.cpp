@@ -9,12 +9,8 @@
 
 namespace engine {
 
-GameObject::GameObject(std::string name) {
+GameObject::GameObject(std::string name) : m_Components(detail::TakeComponentList()) {
     Object::SetName(std::move(name));
-    // Room for the transform and the few components most objects carry, so that
-    // adding them grows the list once instead of at each doubling.
-    constexpr std::size_t kUsualComponents = 4;
-    m_Components.reserve(kUsualComponents);
 }
 
 GameObject* GameObject::CreateWithTransform(std::string name, std::unique_ptr<Transform> transform,
@@ -202,14 +198,19 @@ void MarkActiveChanges(GameObject& object, bool parentActive, std::vector<Ref<Ga
     }
 }
 
-// Replaces `behaviours` with handles to the object's behaviours, in order.
-void BehavioursOf(GameObject& object, std::vector<Ref<Behaviour>>& behaviours) {
-    behaviours.clear();
+// Appends handles to the object's behaviours, in order.
+void AppendBehaviours(GameObject& object, std::vector<Ref<Behaviour>>& behaviours) {
     for (const auto& component : GameObjectAccess::Components(object)) {
         if (auto* behaviour = component->AsBehaviour()) {
             behaviours.emplace_back(behaviour);
         }
     }
+}
+
+// Replaces `behaviours` with handles to the object's behaviours, in order.
+void BehavioursOf(GameObject& object, std::vector<Ref<Behaviour>>& behaviours) {
+    behaviours.clear();
+    AppendBehaviours(object, behaviours);
 }
 
 void CollectSubtree(GameObject& object, std::vector<GameObject*>& out) {
@@ -254,21 +255,24 @@ void GameObjectAccess::DestroyHierarchy(GameObject& object) {
         member->m_Destroying = true;
         ObjectAccess::DestroyStarted(*member) = true;
     }
-    detail::BorrowedList<Ref<Behaviour>> behaviours;
+    // Each member's behaviours are collected at its turn of the OnDisable round and kept
+    // for the OnDestroy round. No behaviour leaves a member being destroyed meanwhile (one
+    // destroyed by a nested walk reads null), and one added meanwhile is never awoken, so
+    // OnDestroy would have nothing for it.
+    detail::BorrowedList<Ref<Behaviour>> borrowedBehaviours;
+    std::vector<Ref<Behaviour>>& behaviours = borrowedBehaviours.items();
     for (GameObject* member : subtree) {
-        BehavioursOf(*member, behaviours.items());
-        for (const Ref<Behaviour>& behaviour : behaviours.items()) {
-            if (Behaviour* live = behaviour.get()) {
+        const std::size_t first = behaviours.size();
+        AppendBehaviours(*member, behaviours);
+        for (std::size_t i = first; i < behaviours.size(); ++i) {
+            if (Behaviour* live = behaviours[i].get()) {
                 BehaviourAccess::SyncEnabled(*live);
             }
         }
     }
-    for (GameObject* member : subtree) {
-        BehavioursOf(*member, behaviours.items());
-        for (const Ref<Behaviour>& behaviour : behaviours.items()) {
-            if (Behaviour* live = behaviour.get()) {
-                BehaviourAccess::RunOnDestroy(*live);
-            }
+    for (const Ref<Behaviour>& behaviour : behaviours) {
+        if (Behaviour* live = behaviour.get()) {
+            BehaviourAccess::RunOnDestroy(*live);
         }
     }
     Transform* transform = object.transform();

@@ -5,7 +5,10 @@
 
 #include "tests/assets/AssetsFixture.h"
 
+#include "core/assets/AssetsMethodNumbers.h"
 #include "core/boot/DoMain.h"
+#include "platform/lua/LuaException.h"
+#include "tests/support/PatchCases.h"
 
 #include "platform/engine/bundle/AssetBundle.h"
 #include "platform/engine/bundle/Material.h"
@@ -200,6 +203,26 @@ TEST_F(BundleLoads, ACallbackThatThrowsIsLoggedAndTheCountsStillFall) {
     EXPECT_FALSE(manager->CheckLoading("Assets/CellResources/UI/Icons/star.png"));
     EXPECT_FALSE(manager->CheckABLoading(kIcons));
     EXPECT_EQ(Bundle(kIcons)->RefCount, 2);
+}
+
+TEST_F(BundleLoads, APatchOfARequestWalkRunsAtEveryUpdateWithNothingInFlight) {
+    ASSERT_TRUE(BundleLoader().BundleRequests().empty());
+    ASSERT_TRUE(BundleLoader().ResourceRequests().empty());
+    using Method = game::methods::BundleAssetLoaderBase;
+    const auto walked = [this] {
+        try {
+            BundleLoader().Update();
+        } catch (const lua::LuaException&) {
+            return true;
+        }
+        return false;
+    };
+    ::testsupport::RunPatchCases({
+        {"UpdateBundleRequest", ::testsupport::MethodNumber(Method::UpdateBundleRequest),
+         "function(self) error('walked') end", walked},
+        {"UpdateResourceRequestList", ::testsupport::MethodNumber(Method::UpdateResourceRequestList),
+         "function(self) error('walked') end", walked},
+    });
 }
 
 }  // namespace

@@ -1,3 +1,4 @@
+#include <string>
 #include <thread>
 #include <vector>
 
@@ -131,6 +132,62 @@ TEST_F(KeptObjectStorageTest, AFreedRectangleOrGraphicServesTheNextOfItsOwnSize)
     GameObject* after = GameObject::Create("after");
     EXPECT_NE(static_cast<const void*>(after->AddComponent<Image>()), wide);
     EXPECT_EQ(static_cast<const void*>(after->AddComponent<WideGraphic>()), wide);
+}
+
+
+// Notes its object's name and its own tag when it is freed.
+class NotedWhenFreed : public Component {
+public:
+    NotedWhenFreed(std::vector<std::string>* journal, const char* tag) : m_Journal(journal), m_Tag(tag) {}
+    ~NotedWhenFreed() override { m_Journal->push_back(gameObject()->name() + "." + m_Tag); }
+
+private:
+    std::vector<std::string>* m_Journal;
+    const char* m_Tag;
+};
+
+class KeptListsTest : public EngineTest {};
+
+TEST_F(KeptListsTest, AFreedObjectsListsServeTheNextObjectsEmpty) {
+    GameObject* panel = GameObject::Create<RectTransform>("panel");
+    panel->AddComponent<Image>();
+    for (const char* name : {"a", "b", "c"}) {
+        GameObject::Create<RectTransform>(name, panel->transform());
+    }
+    const void* componentMemory = GameObjectAccess::Components(*panel).data();
+    const void* childMemory = panel->transform()->children().data();
+    Object::DestroyImmediate(panel);
+    detail::FreeGraveyard();
+
+    // The panel is freed last of its hierarchy, so its lists are the first taken again.
+    GameObject* next = GameObject::Create("next");
+    EXPECT_EQ(static_cast<const void*>(GameObjectAccess::Components(*next).data()), componentMemory);
+    EXPECT_EQ(next->componentCount(), 1);
+    EXPECT_EQ(next->GetComponent<Image>(), nullptr);
+    TransformAccess::ReserveChildren(*next->transform(), 2);
+    EXPECT_EQ(static_cast<const void*>(next->transform()->children().data()), childMemory);
+    GameObject* child = GameObject::Create("child", next->transform());
+    EXPECT_EQ(next->transform()->childCount(), 1);
+    EXPECT_EQ(next->transform()->GetChild(0), child->transform());
+
+    // A kept list too short for the room asked grows to it.
+    Object::DestroyImmediate(next);
+    detail::FreeGraveyard();
+    GameObject* wide = GameObject::Create("wide");
+    TransformAccess::ReserveChildren(*wide->transform(), 200);
+    EXPECT_GE(wide->transform()->children().capacity(), 200u);
+    EXPECT_EQ(wide->transform()->childCount(), 0);
+}
+
+TEST_F(KeptListsTest, AFreedObjectsComponentsGoInTheirOrderBeforeTheObject) {
+    std::vector<std::string> journal;
+    GameObject* object = GameObject::Create("holder");
+    object->AddComponent<NotedWhenFreed>(&journal, "first");
+    object->AddComponent<NotedWhenFreed>(&journal, "second");
+    Object::DestroyImmediate(object);
+    EXPECT_TRUE(journal.empty()) << "the memory lives until the graveyard is freed";
+    detail::FreeGraveyard();
+    EXPECT_EQ(journal, (std::vector<std::string>{"holder.first", "holder.second"}));
 }
 
 }  // namespace

@@ -1,5 +1,6 @@
 #include <functional>
 #include <stdexcept>
+#include <utility>
 
 #include <gmock/gmock.h>
 
@@ -37,6 +38,22 @@ private:
 class Thrower : public Behaviour {
 public:
     void Update() override { throw std::runtime_error("update failed"); }
+};
+
+// A recorder that runs a callback (once) from its OnDisable.
+class ActOnDisable : public Recorder {
+public:
+    ActOnDisable(std::vector<std::string>* journal, std::function<void()> action)
+        : Recorder(journal), m_Action(std::move(action)) {}
+    void OnDisable() override {
+        Recorder::OnDisable();
+        if (auto action = std::exchange(m_Action, nullptr)) {
+            action();
+        }
+    }
+
+private:
+    std::function<void()> m_Action;
 };
 
 class LifecycleTest : public EngineTest {
@@ -211,6 +228,36 @@ TEST_F(LifecycleTest, DestroyImmediateActsInsideTheCall) {
     EXPECT_FALSE(ref);
     EXPECT_EQ(parent->transform()->childCount(), 0);
     EXPECT_THAT(journal, ElementsAre("Child.OnDisable", "Child.OnDestroy"));
+}
+
+TEST_F(LifecycleTest, AnAncestorDestroyedByADisableHookGivesEveryBehaviourOneOnDestroy) {
+    GameObject* parent = GameObject::Create("Parent");
+    parent->AddComponent<Recorder>(&journal);
+    GameObject* child = GameObject::Create("Child", parent->transform());
+    child->AddComponent<ActOnDisable>(&journal, [&] { Object::DestroyImmediate(parent); });
+    Ref<GameObject> parentRef = parent;
+    journal.clear();
+    Object::DestroyImmediate(child);
+    EXPECT_FALSE(parentRef);
+    EXPECT_THAT(journal, ElementsAre("Child.OnDisable", "Parent.OnDisable", "Parent.OnDestroy", "Child.OnDestroy"));
+    Frame();
+    EXPECT_THAT(journal, ElementsAre("Child.OnDisable", "Parent.OnDisable", "Parent.OnDestroy", "Child.OnDestroy"));
+}
+
+TEST_F(LifecycleTest, BehavioursAddedDuringADestroyWalkGetNoHooks) {
+    GameObject* parent = GameObject::Create("Parent");
+    GameObject* first = GameObject::Create("First", parent->transform());
+    GameObject* second = GameObject::Create("Second", parent->transform());
+    second->AddComponent<Recorder>(&journal);
+    // To an object whose turn has passed and to one whose turn is still to come.
+    first->AddComponent<ActOnDisable>(&journal, [&] {
+        first->AddComponent<Recorder>(&journal);
+        second->AddComponent<Recorder>(&journal);
+    });
+    journal.clear();
+    Object::DestroyImmediate(parent);
+    Frame();
+    EXPECT_THAT(journal, ElementsAre("First.OnDisable", "Second.OnDisable", "First.OnDestroy", "Second.OnDestroy"));
 }
 
 TEST_F(LifecycleTest, ComponentsAddedToADestroyedObjectNeverRun) {

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <bit>
 
+#include "platform/engine/ExactCast.h"
 #include "platform/engine/Transform.h"
 #include "platform/engine/detail/Clock.h"
 
@@ -41,13 +42,75 @@ std::unique_ptr<Object> Disown(Object& object) {
 
 void Bury(std::unique_ptr<Object> object) { GetEngineState().graveyard.push_back(std::move(object)); }
 
+namespace {
+
+// A battle screen's objects are freed by the hundred at its result and as many are made
+// at the next battle: their lists' memory goes from one to the other instead of back to
+// the heap. Lists that grew long are not kept, and no more lists than a few screens have.
+constexpr std::size_t kUsualComponents = 4;
+constexpr std::size_t kMaxKeptComponents = 16;
+constexpr std::size_t kMaxKeptChildren = 64;
+constexpr std::size_t kMaxKeptLists = 1024;
+
+template <class List>
+void KeepList(List& list, std::size_t maxCapacity, std::vector<List>& spare) {
+    if (list.capacity() != 0 && list.capacity() <= maxCapacity && spare.size() < kMaxKeptLists) {
+        spare.push_back(std::move(list));
+    }
+}
+
+// What the object's destructor would do to its lists, the components destroyed in their
+// order while the list still holds them; then the emptied lists are kept.
+void EmptyAndKeepLists(GameObject& object, EngineState& state) {
+    std::vector<std::unique_ptr<Component>>& components = GameObjectAccess::Components(object);
+    if (Transform* transform = object.transform()) {
+        std::vector<Transform*>& children = TransformAccess::Children(*transform);
+        children.clear();
+        KeepList(children, kMaxKeptChildren, state.spareChildLists);
+    }
+    components.clear();
+    KeepList(components, kMaxKeptComponents, state.spareComponentLists);
+}
+
+}  // namespace
+
 void FreeGraveyard() {
     EngineState& state = GetEngineState();
     // A destructor may still bury something; keep going until nothing is left.
     while (!state.graveyard.empty()) {
         std::swap(state.graveyard, state.freeing);
+        for (std::unique_ptr<Object>& dead : state.freeing) {
+            if (auto* object = ExactCast<GameObject>(dead.get())) {
+                EmptyAndKeepLists(*object, state);
+            }
+            dead.reset();
+        }
         state.freeing.clear();
     }
+}
+
+std::vector<std::unique_ptr<Component>> TakeComponentList() {
+    std::vector<std::vector<std::unique_ptr<Component>>>& spare = GetEngineState().spareComponentLists;
+    std::vector<std::unique_ptr<Component>> list;
+    if (spare.empty()) {
+        list.reserve(kUsualComponents);
+    } else {
+        list = std::move(spare.back());
+        spare.pop_back();
+    }
+    return list;
+}
+
+void ReserveChildList(std::vector<Transform*>& children, std::size_t count) {
+    if (count <= children.capacity()) {
+        return;
+    }
+    std::vector<std::vector<Transform*>>& spare = GetEngineState().spareChildLists;
+    if (children.capacity() == 0 && !spare.empty()) {
+        children = std::move(spare.back());
+        spare.pop_back();
+    }
+    children.reserve(count);
 }
 
 void ProcessPendingDestroys() {
@@ -55,6 +118,9 @@ void ProcessPendingDestroys() {
     // cut off here and continues next frame.
     constexpr int kMaxRounds = 64;
     EngineState& state = GetEngineState();
+    if (state.pendingDestroy.empty()) {
+        return;  // most frames
+    }
     const double now = GetClock().time;
     for (int round = 0; round < kMaxRounds && !state.pendingDestroy.empty(); ++round) {
         state.dueDestroy.clear();

@@ -123,6 +123,10 @@ struct EngineState {
     std::vector<Behaviour*> startQueue;
     std::vector<PendingDestroy> pendingDestroy;
     std::vector<PendingDestroy> dueDestroy;
+    // Emptied component and child lists of freed objects, with their memory, for the
+    // objects made next (see TakeComponentList and ReserveChildList).
+    std::vector<std::vector<std::unique_ptr<Component>>> spareComponentLists;
+    std::vector<std::vector<Transform*>> spareChildLists;
     bool inFrame = false;
 };
 
@@ -131,7 +135,16 @@ EngineState& GetEngineState();
 // The engine's ownership of the object, given up; null when it owns it no longer.
 std::unique_ptr<Object> Disown(Object& object);
 void Bury(std::unique_ptr<Object> object);
+// Frees the destroyed objects. A game object's component list and its transform's
+// child list are emptied in place, in the order its destructor would empty them, and
+// kept with their memory for the objects made next.
 void FreeGraveyard();
+// An empty component list for a new game object: a freed object's, or one with room
+// for the few components most objects carry.
+std::vector<std::unique_ptr<Component>> TakeComponentList();
+// Room for `count` children in an empty child list, taken from a freed object's list
+// where one is kept.
+void ReserveChildList(std::vector<Transform*>& children, std::size_t count);
 // Runs the Destroy calls whose time has come, including those made meanwhile.
 void ProcessPendingDestroys();
 void CompactBehaviourLists();
@@ -193,7 +206,10 @@ struct GameObjectAccess {
 struct TransformAccess {
     static std::vector<Transform*>& Siblings(Transform& transform) { return transform.Siblings(); }
     // Room for `count` children, so that adding them grows the list once.
-    static void ReserveChildren(Transform& transform, std::size_t count) { transform.m_Children.reserve(count); }
+    static void ReserveChildren(Transform& transform, std::size_t count) {
+        detail::ReserveChildList(transform.m_Children, count);
+    }
+    static std::vector<Transform*>& Children(Transform& transform) { return transform.m_Children; }
     static void ChildrenChanged(Transform& transform) { transform.OnTransformChildrenChanged(); }
 };
 
