@@ -33,7 +33,11 @@ void FlyWordCtrlCenter::Update(int32_t detalTime) {
     HOTFIX_HOOK(Method::Update, void, this, detalTime);
     for (auto i = static_cast<int32_t>(m_FlyWordItems.size()) - 1; i >= 0; --i) {
         FlyWordItemLogic* item = m_FlyWordItems[static_cast<size_t>(i)];
-        if (!item->Update(detalTime)) {
+        // Every live word steps at every update: its own body here, through its hook
+        // only when a patch of it is installed (docs/hotfix.md).
+        const bool lives = HOTFIX_PATCH_OF(methods::FlyWordItemLogic::Update) == nullptr ? item->Step(detalTime)
+                                                                                          : item->Update(detalTime);
+        if (!lives) {
             m_FlyWordItems.erase(m_FlyWordItems.begin() + i);
             Pools().DespawnClass(item);
         }

@@ -84,11 +84,7 @@ void FlyWordItemLogic::AdjustAnimatorByTimeScale() {
 
 bool FlyWordItemLogic::Update(int32_t detalTime) {
     HOTFIX_HOOK(Method::Update, bool, this, detalTime);
-    if (!m_FlyWordConfig) {
-        return false;
-    }
-    m_CurShowTime += detalTime;
-    return !(m_WordObject && m_AnimDurationTime <= static_cast<float>(m_CurShowTime));
+    return Step(detalTime);
 }
 
 void FlyWordItemLogic::Clear() {

@@ -33,6 +33,14 @@ public:
     void AdjustAnimatorByTimeScale();
     // True while the word lives.
     bool Update(int32_t detalTime);
+    // Update's body: the centre runs it in place of the call while Update is unpatched.
+    bool Step(int32_t detalTime) {
+        if (!m_FlyWordConfig) {
+            return false;
+        }
+        m_CurShowTime += detalTime;
+        return !(m_WordObject && m_AnimDurationTime <= static_cast<float>(m_CurShowTime));
+    }
     void Clear() override;
 
     engine::GameObject* WordObject() const { return m_WordObject.get(); }

@@ -208,6 +208,9 @@ void FmodManager::Update() {
         // From the back: instances that end callbacks add are appended, and wait for the next pass.
         for (auto i = static_cast<int64_t>(list->size()) - 1; i >= 0; --i) {
             SoundInstace* instance = (*list)[static_cast<size_t>(i)];
+            // A step that would do nothing is passed over while no patch is installed (a
+            // patch of the step or of its play rule is reached at every frame as before).
+            if (!hotfix::AnyPatchInstalled() && instance->PlaysOn()) continue;
             const uint64_t writes = SoundInstace::StateWrites();
             const bool hasEndCallback = static_cast<bool>(instance->playEndCall);
             instance->OnUpdate();
@@ -392,13 +395,22 @@ bool FmodManager::IsPlayingVocal() {
 
 // ---- effects ----
 
+namespace {
+
+// A row's event path, "" without one, read in place.
+const std::string& ClipPathOf(const CSV::CSVSoundConfig& row) {
+    static const std::string kNoPath;
+    return row.sClipPath ? *row.sClipPath : kNoPath;
+}
+
+}  // namespace
+
 void FmodManager::PlaySound(int32_t soundId) {
     HOTFIX_HOOK(Method::PlaySoundById, void, this, soundId);
     if (CheckPlayingEffectLimit()) return;
     const CSV::CSVSoundConfig::Ptr row = GetSoundCfg(soundId);
     if (!row) return;
-    static const std::string kNoPath;
-    const std::string& eventPath = row->sClipPath ? *row->sClipPath : kNoPath;
+    const std::string& eventPath = ClipPathOf(*row);
     // An effect whose path has an idle instance starts as the one-shot would, without its
     // two coroutine frames: a hit plays one.
     if (ReuseIdleInstance(0, eventPath, ESountType::SoundEffect) != nullptr) return;
@@ -416,7 +428,10 @@ tasks::Task<uint32_t> FmodManager::PlayLoopSound(int32_t soundId) {
     if (CheckPlayingEffectLimit()) co_return 0u;
     const CSV::CSVSoundConfig::Ptr row = GetSoundCfg(soundId);
     if (!row) co_return 0u;
-    SoundInstace* instance = co_await PlayOneShot(row->sClipPath.value_or(""), ESountType::SoundEffect, 0, nullptr);
+    // As PlaySound: an idle instance of the path starts without the one-shot's frames (a
+    // bullet's loop sound).
+    if (SoundInstace* reused = ReuseIdleInstance(0, ClipPathOf(*row), ESountType::SoundEffect)) co_return reused->Srl;
+    SoundInstace* instance = co_await PlayOneShot(ClipPathOf(*row), ESountType::SoundEffect, 0, nullptr);
     co_return instance != nullptr ? instance->Srl : 0u;
 }
 

@@ -42,7 +42,7 @@ void SoundInstace::OnUpdate() {
 void SoundInstace::UpdatePlayState(sound::PlaybackState state) {
     HOTFIX_HOOK(Method::UpdatePlayState, void, this, state);
     if (SoundState != ESoundState::Play) return;
-    if (state != sound::PlaybackState::Stopped && state != sound::PlaybackState::Stopping) return;
+    if (!EndsPlay(state)) return;
     Become(ESoundState::Stop);
     if (playEndCall) {
         const auto callback = playEndCall;  // the callback may replace it

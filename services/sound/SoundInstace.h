@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <functional>
+#include <optional>
 #include <string>
 
 #include "core/events/Timer.h"
@@ -49,6 +50,18 @@ public:
     void SwitchState(ESoundState state);
     // The Play rule of OnUpdate for a given engine playback state.
     void UpdatePlayState(sound::PlaybackState state);
+    // Whether the play rule ends the sound at this engine playback state.
+    static bool EndsPlay(sound::PlaybackState state) {
+        return state == sound::PlaybackState::Stopped || state == sound::PlaybackState::Stopping;
+    }
+    // Whether OnUpdate would do nothing now: the instance plays and its engine instance
+    // is gone or still sounding. The manager's walk passes over such an instance while
+    // no patch is installed.
+    bool PlaysOn() const {
+        if (SoundState != ESoundState::Play) return false;
+        const std::optional<sound::PlaybackState> state = event_Instance.ValidPlaybackState();
+        return !state || !EndsPlay(*state);
+    }
 
     // Moves on at every write of any instance's SoundState, which only these methods
     // make: unchanged since a look, no instance has changed its state meanwhile.

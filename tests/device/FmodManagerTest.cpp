@@ -416,4 +416,26 @@ TEST_F(FmodManagerTest, APatchOfTheInstancesStepIsReachedInQuietFrames) {
     });
 }
 
+// A frame that walks for another sound's request passes over the instances that play on;
+// with a patch of the step or of its play rule installed, each is still stepped there.
+TEST_F(FmodManagerTest, APatchOfAPlayingInstancesStepIsReachedInAFrameThatWalksForAnother) {
+    FmodManager& sound = Sound();
+    const uint32_t serial = sound.PlayLoopSound(11).Result();
+    Frames(4);
+    game::SoundInstace* laser = *sound.playingDict_Uint.Find(serial);
+    const auto steppedWithAShot = [&] {
+        laser->isVolumeChange = false;
+        sound.PlaySound(10);
+        Frames(1);
+        return laser->isVolumeChange;
+    };
+    ::testsupport::RunPatchCases({
+        {"SoundInstace.OnUpdate", ::testsupport::MethodNumber(game::methods::SoundInstace::OnUpdate),
+         "function(self) self.isVolumeChange = true end", steppedWithAShot},
+        {"SoundInstace.UpdatePlayState", ::testsupport::MethodNumber(game::methods::SoundInstace::UpdatePlayState),
+         "function(self, state) self.isVolumeChange = true end", steppedWithAShot},
+    });
+    EXPECT_EQ(laser->SoundState, ESoundState::Play);
+}
+
 }  // namespace

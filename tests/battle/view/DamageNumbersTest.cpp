@@ -6,6 +6,7 @@
 
 #include <gtest/gtest.h>
 
+#include "battle/view/BattleViewMethodNumbers.h"
 #include "battle/view/DamageFlyWord.h"
 #include "battle/view/FlyWordCtrlCenter.h"
 #include "battle/view/FlyWordItemLogic.h"
@@ -13,6 +14,7 @@
 #include "platform/engine/Mesh.h"
 #include "tests/battle/geometry/LogContains.h"
 #include "tests/battle/view/ViewFixture.h"
+#include "tests/support/PatchCases.h"
 
 namespace game::testing {
 namespace {
@@ -153,6 +155,22 @@ TEST_F(DamageNumbersTest, AWordStartsNearItsPointAndLivesItsDurationDividedByThe
     }
     center.Update(120);
     EXPECT_TRUE(center.FlyWordItems().empty());
+}
+
+TEST_F(DamageNumbersTest, APatchOfAWordsStepIsReachedForEveryLiveWordAtEveryUpdate) {
+    // Unpatched, the centre runs the step's body itself; a patch must still see each word.
+    ParkOne(kWordPath);
+    ::testsupport::RunPatchCases({
+        {"FlyWordItemLogic.Update", ::testsupport::MethodNumber(methods::FlyWordItemLogic::Update),
+         "function(self, dt) return false end",
+         [this] {
+             center.ShowFlyWord(1, {0.0f, 0.0f}, 5);
+             center.ShowFlyWord(2, {0.0f, 0.0f}, 6);
+             if (center.FlyWordItems().size() != 2u) return false;
+             center.Update(120);
+             return center.FlyWordItems().empty();
+         }},
+    });
 }
 
 TEST_F(DamageNumbersTest, AWordStillLoadingPastItsLifetimeGoesAtTheUpdateAfterItArrives) {
