@@ -56,7 +56,7 @@ TEST_F(ScreenBaseTest, DisposingAClosedScreenSkipsTheCloseHook) {
 // A final screen whose fixed step is the base's empty one.
 class PassingPanel final : public Journaled<game::UIBattleBase> {
 public:
-    PassingPanel() { PassEmptyFixedSteps<PassingPanel>(); }
+    PassingPanel() { game::PassEmptyFixedSteps(*this); }
 
 private:
     const char* Tag() const override { return "Passing"; }
