@@ -9,9 +9,17 @@ namespace game {
 
 using Method = methods::BattleSliderBar;
 
+namespace {
+
+// Channel by channel: the colour's own == allows a small distance.
+bool SameChannels(engine::Color a, engine::Color b) { return a.r == b.r && a.g == b.g && a.b == b.b && a.a == b.a; }
+
+}  // namespace
+
 void BattleSliderBar::Awake() {
     HOTFIX_HOOK(Method::Awake, void, this);
     m_Block = engine::MaterialPropertyBlock();
+    m_ColorsInBlock = false;
     m_FrontColorID = engine::Shader::PropertyToID("_FrontColor");
     m_BackColorID = engine::Shader::PropertyToID("_BackColor");
     m_FillAmountID = engine::Shader::PropertyToID("_FillAmount");
@@ -19,10 +27,13 @@ void BattleSliderBar::Awake() {
 
 void BattleSliderBar::SetColor(engine::Color frontColor, engine::Color backColor) {
     HOTFIX_HOOK(Method::SetColor, void, this, frontColor, backColor);
+    // A bar is coloured again at each change of its value, by the property's name.
+    if (m_ColorsInBlock && SameChannels(frontColor, m_FrontColor) && SameChannels(backColor, m_BackColor)) return;
     m_FrontColor = frontColor;
     m_BackColor = backColor;
     m_Block.SetColor(m_FrontColorID, frontColor);
     m_Block.SetColor(m_BackColorID, backColor);
+    m_ColorsInBlock = true;
 }
 
 void BattleSliderBar::SetValue(int32_t value, int32_t maxValue) {

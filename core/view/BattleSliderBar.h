@@ -18,7 +18,8 @@ public:
     // Makes the property block and looks up the shader property ids.
     void Awake() override;
 
-    // Into the block; nothing reaches the renderer before SetPropertyBlock.
+    // Into the block; nothing reaches the renderer before SetPropertyBlock. The colours
+    // the block holds already are not written again.
     void SetColor(engine::Color frontColor, engine::Color backColor);
     // value / maxValue (unclamped) when both are above 0, else 0.
     void SetValue(int32_t value, int32_t maxValue);
@@ -40,6 +41,8 @@ private:
     engine::Ref<engine::MeshRenderer> m_Mesh;
     engine::Color m_FrontColor;
     engine::Color m_BackColor;
+    // Whether the block holds m_FrontColor and m_BackColor.
+    bool m_ColorsInBlock = false;
     float m_FillAmount = 0.0f;
     int32_t m_FrontColorID = 0;
     int32_t m_BackColorID = 0;

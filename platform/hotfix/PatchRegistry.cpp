@@ -1,6 +1,9 @@
 #include "platform/hotfix/PatchRegistry.h"
 
 #include <set>
+#include <vector>
+
+#include "platform/hotfix/PatchChanges.h"
 
 namespace hotfix {
 namespace {
@@ -11,7 +14,14 @@ std::set<std::int32_t>& KnownMethods() {
     return known;
 }
 
+std::vector<void (*)()>& ChangeListeners() {
+    static std::vector<void (*)()> listeners;
+    return listeners;
+}
+
 }  // namespace
+
+void AddChangeListener(void (*listener)()) { ChangeListeners().push_back(listener); }
 
 bool detail::RegisterHook(std::int32_t method) {
     KnownMethods().insert(method);
@@ -56,6 +66,7 @@ void PatchRegistry::Publish() {
     if (this != &Instance()) return;
     m_thread.store(std::this_thread::get_id(), std::memory_order_relaxed);
     detail::g_active.store(m_patches.empty() ? nullptr : this, std::memory_order_release);
+    for (void (*listener)() : ChangeListeners()) listener();
 }
 
 }  // namespace hotfix

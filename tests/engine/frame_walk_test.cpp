@@ -1,6 +1,6 @@
 // The frame's walks of the per-frame lists: what a hook changes during a walk, lists
-// longer than one word of ticking bits, their compaction, and graphics walked only
-// while they fade.
+// longer than one word of ticking bits, their compaction, graphics walked only while
+// they fade, and fixed steps passed over for the behaviours whose owner asks it.
 
 #include <algorithm>
 #include <functional>
@@ -11,7 +11,9 @@
 #include <gmock/gmock.h>
 
 #include "EngineFixture.h"
+#include "platform/engine/FixedUpdatePass.h"
 #include "platform/engine/RectTransform.h"
+#include "platform/engine/Time.h"
 #include "platform/engine/ui/Image.h"
 
 using namespace engine;
@@ -165,6 +167,49 @@ TEST_F(FrameWalkTest, AGraphicWithAnUpdateOfItsOwnIsWalkedEveryFrame) {
     image->CrossFadeAlpha(0.5f, 0.0f, true);
     Frame();
     EXPECT_EQ(image->updates, 4);
+}
+
+// Counts its fixed steps and frames; passes its fixed step from its construction on when told.
+class Stepper : public Behaviour {
+public:
+    explicit Stepper(bool passedFromTheStart) {
+        if (passedFromTheStart) PassFixedUpdate(*this, true);
+    }
+    void FixedUpdate() override { ++fixedSteps; }
+    void Update() override { ++updates; }
+    int fixedSteps = 0;
+    int updates = 0;
+};
+
+TEST_F(FrameWalkTest, APassedFixedUpdateIsLeftOutOfTheFixedStepsOnlyAndThroughEnableChanges) {
+    Time::SetFixedDeltaTime(0.02f);
+    auto* passed = GameObject::Create("Passed")->AddComponent<Stepper>(true);
+    auto* walked = GameObject::Create("Walked")->AddComponent<Stepper>(false);
+    Frame(0.05f);  // fixed steps at 0.02 and 0.04
+    EXPECT_EQ(passed->fixedSteps, 0) << "asked before it was added";
+    EXPECT_EQ(walked->fixedSteps, 2);
+    EXPECT_EQ(passed->updates, 1) << "its other lists are walked";
+
+    PassFixedUpdate(*passed, false);
+    PassFixedUpdate(*walked, true);
+    walked->SetEnabled(false);
+    walked->SetEnabled(true);
+    passed->gameObject()->SetActive(false);
+    passed->gameObject()->SetActive(true);
+    Frame(0.05f);  // 0.06, 0.08, 0.10
+    EXPECT_EQ(passed->fixedSteps, 3);
+    EXPECT_EQ(walked->fixedSteps, 2) << "the pass outlives a disable and enable";
+    EXPECT_EQ(walked->updates, 2);
+
+    walked->SetEnabled(false);
+    PassFixedUpdate(*walked, false);
+    Frame(0.05f);
+    EXPECT_EQ(walked->fixedSteps, 2) << "lifting the pass does not wake a disabled behaviour";
+    walked->SetEnabled(true);
+    const int before = passed->fixedSteps;
+    Frame(0.05f);
+    EXPECT_GT(passed->fixedSteps, before);
+    EXPECT_EQ(walked->fixedSteps, 2 + passed->fixedSteps - before);
 }
 
 }  // namespace

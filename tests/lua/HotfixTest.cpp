@@ -1,4 +1,5 @@
 #include "platform/engine/Debug.h"
+#include "platform/hotfix/PatchChanges.h"
 #include "platform/hotfix/PatchRuntime.h"
 
 #include <gtest/gtest.h>
@@ -94,6 +95,29 @@ TEST_F(Hotfix, AnOpaqueArgumentReachesThePatchAsALightUserdata) {
     EXPECT_EQ(KindOf(nullptr), "nil");
     registry.Clear();
     EXPECT_EQ(KindOf(nullptr), "unpatched");
+}
+
+// A listener hears each change of the patches the hooks see, once that change is
+// published, and nothing of a registry the hooks do not read.
+TEST_F(Hotfix, AChangeListenerHearsEachChangeOfTheProcessWideRegistryAfterItIsPublished) {
+    static std::vector<bool> heard;
+    heard.clear();
+    hotfix::AddChangeListener([] { heard.push_back(hotfix::Find(kNameNumber) != nullptr); });
+    runtime.Load(Bytes("return { [2900002] = function(id) return 'patched' end }"), true);
+    EXPECT_EQ(heard, std::vector<bool>{true});
+
+    lua::State lua;
+    lua.DoString("function body() end", "chunk");
+    hotfix::PatchRegistry aside;
+    aside.Install(kNameNumber, lua.GetGlobal<lua::Function>("body"));
+    aside.Clear();
+    EXPECT_EQ(heard.size(), 1u) << "a registry the hooks do not read";
+
+    registry.Remove(kNameNumber);
+    runtime.Load(Bytes("return { [2900001] = function() return 0 end }"), true);
+    registry.Clear();
+    EXPECT_EQ(heard, (std::vector<bool>{true, false, false, false}));
+    heard.clear();
 }
 
 TEST_F(Hotfix, AFailingPatchFailsItsCaller) {

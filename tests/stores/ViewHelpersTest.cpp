@@ -93,6 +93,32 @@ TEST_F(StoresTest, TheBarFillsByItsValueAndReachesTheRendererOnlyWhenApplied) {
     EXPECT_NE(log->Errors()[0].find("BattleSliderBar: Bare has no mesh renderer"), std::string::npos);
 }
 
+TEST_F(StoresTest, TheBarKeepsItsColoursUntilAChannelDiffersEvenByLessThanTheColoursEquality) {
+    GameObject* bar = Build(R"({"name": "Bar", "components": [{"type": "MeshRenderer"},
+                                {"type": "BattleSliderBar", "fields": {"m_Mesh": {"object": ""}}}]})");
+    auto* slider = bar->GetComponent<game::BattleSliderBar>();
+    auto* mesh = bar->GetComponent<engine::MeshRenderer>();
+    const Color nearlyRed(1.0f, 1e-6f, 0.0f, 1.0f);
+    ASSERT_TRUE(nearlyRed == Color::red()) << "the colour's own equality allows a small distance";
+    const Color sequence[] = {Color::red(), Color::red(), nearlyRed, Color::red(), Color()};
+    for (const Color& front : sequence) {
+        slider->SetColor(front, Color::black());
+        slider->SetPropertyBlock();
+        engine::MaterialPropertyBlock applied;
+        mesh->GetPropertyBlock(applied);
+        EXPECT_EQ(applied.GetColor("_FrontColor").g, front.g) << front.g;
+        EXPECT_TRUE(applied.HasColor("_BackColor"));
+    }
+
+    GameObject* fresh = Build(R"({"name": "Fresh", "components": [{"type": "MeshRenderer"},
+                                  {"type": "BattleSliderBar", "fields": {"m_Mesh": {"object": ""}}}]})");
+    fresh->GetComponent<game::BattleSliderBar>()->SetColor(Color(), Color());
+    fresh->GetComponent<game::BattleSliderBar>()->SetPropertyBlock();
+    engine::MaterialPropertyBlock applied;
+    fresh->GetComponent<engine::MeshRenderer>()->GetPropertyBlock(applied);
+    EXPECT_TRUE(applied.HasColor("_FrontColor")) << "a new bar's first colours are written, whatever they are";
+}
+
 TEST_F(StoresTest, TheCurveRunsThroughItsEndPointsOnTheGroundPlane) {
     GameObject* curve = Build(R"({"name": "Curve",
         "components": [{"type": "LineRenderer", "fields": {"useWorldSpace": false}},

@@ -1,10 +1,15 @@
 // The compiled screen bases on their own: show and close guards, dispose of a closed
-// screen, the frame hooks, and where a named child lies.
+// screen, the frame hooks, the fixed step passed over while unpatched, and where a
+// named child lies.
 
 #include <gmock/gmock.h>
 
+#include "platform/engine/Time.h"
+#include "platform/hotfix/PatchRegistry.h"
+#include "platform/lua/Lua.h"
 #include "tests/ui/TestScreens.h"
 #include "tests/ui/UiFixture.h"
+#include "ui/framework/UiFrameworkMethodNumbers.h"
 
 namespace uitest {
 namespace {
@@ -46,6 +51,59 @@ TEST_F(ScreenBaseTest, DisposingAClosedScreenSkipsTheCloseHook) {
     EXPECT_THAT(Journal(), ElementsAre("A.OnDispose"));
     Frame();
     EXPECT_FALSE(panel);
+}
+
+// A final screen whose fixed step is the base's empty one.
+class PassingPanel final : public Journaled<game::UIBattleBase> {
+public:
+    PassingPanel() { game::PassEmptyFixedSteps(*this); }
+
+private:
+    const char* Tag() const override { return "Passing"; }
+};
+
+// Counts the fixed steps, as the engine runs them for any behaviour.
+struct FixedStepCount : engine::Behaviour {
+    void FixedUpdate() override { ++steps; }
+    int steps = 0;
+};
+
+TEST_F(ScreenBaseTest, APatchOfTheFixedStepRunsAtEveryFixedStepOfAScreenThatPassesItWhileUnpatched) {
+    lua::State lua;
+    lua.DoString("calls = 0 function count(self) calls = calls + 1 end", "chunk");
+    hotfix::PatchRegistry& patches = hotfix::PatchRegistry::Instance();
+    const auto number = static_cast<int32_t>(game::methods::UIScreenBase::FixedUpdate);
+    const auto install = [&] { patches.Install(number, lua.GetGlobal<lua::Function>("count")); };
+    engine::Time::SetFixedDeltaTime(0.02f);
+    auto* clock = engine::GameObject::Create("Clock")->AddComponent<FixedStepCount>();
+    for (bool patchedFirst : {false, true}) {
+        patches.Clear();
+        if (patchedFirst) install();
+        engine::Ref<PassingPanel> panel =
+            engine::GameObject::Create<engine::RectTransform>("Panel")->AddComponent<PassingPanel>();
+        Frame(0.05f);
+        if (!patchedFirst) install();
+        lua.DoString("calls = 0", "chunk");
+        const int before = clock->steps;
+        Frame(0.1f);
+        EXPECT_EQ(lua.GetGlobal<int32_t>("calls"), clock->steps - before) << patchedFirst;
+        EXPECT_GT(clock->steps, before);
+
+        patches.Remove(number);
+        const int removed = clock->steps;
+        Frame(0.1f);
+        const int unpatched = clock->steps - removed;
+        install();
+        Frame(0.1f);
+        EXPECT_EQ(lua.GetGlobal<int32_t>("calls"), clock->steps - before - unpatched)
+            << "a patch installed again is reached at once";
+        panel->Dispose();
+        Frame();
+        EXPECT_FALSE(panel);
+    }
+    patches.Clear();
+    install();
+    patches.Clear();
 }
 
 TEST_F(ScreenBaseTest, ANamedChildIsFramedByItsOwnAndItsAncestorsLocalPositionsUpToTheScreen) {

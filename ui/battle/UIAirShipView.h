@@ -22,6 +22,8 @@ class UIAirShipView final : public game::UIBattleBase {
 public:
     static constexpr const char* kTemplateName = "airship/airShip";
 
+    UIAirShipView() { game::PassEmptyFixedSteps(*this); }
+
     // Pauses the battle whatever the value, then shows or hides the play mask.
     void SetPlayMaskActive(bool isActive);
 

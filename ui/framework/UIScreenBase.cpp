@@ -1,12 +1,16 @@
 #include "ui/framework/UIScreenBase.h"
 
+#include <algorithm>
 #include <optional>
+#include <vector>
 
 #include "core/ui/GameTools.h"
+#include "platform/engine/FixedUpdatePass.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Object.h"
 #include "platform/engine/RectTransform.h"
 #include "platform/engine/Transform.h"
+#include "platform/hotfix/PatchChanges.h"
 #include "platform/hotfix/PatchRegistry.h"
 #include "platform/lua/Lua.h"
 #include "ui/framework/LuaScreenParams.h"
@@ -20,7 +24,31 @@ using Tools = GameTools::GameTools;
 
 constexpr int kMaxAncestors = 10;
 
+// The screens whose empty fixed step is passed over while FixedUpdate is unpatched.
+std::vector<UIScreenBase*>& PassingScreens() {
+    static std::vector<UIScreenBase*> screens;
+    return screens;
+}
+
+bool FixedUpdatePatched() { return HOTFIX_PATCH_OF(Method::FixedUpdate) != nullptr; }
+
+// After each change of the patches: a patch of FixedUpdate is reached at every fixed step.
+void FollowPatches() {
+    const bool patched = FixedUpdatePatched();
+    for (UIScreenBase* screen : PassingScreens()) engine::PassFixedUpdate(*screen, !patched);
+}
+
 }  // namespace
+
+void FollowFixedUpdatePatches(UIScreenBase& screen) {
+    static const bool listening = (hotfix::AddChangeListener(&FollowPatches), true);
+    (void)listening;
+    std::vector<UIScreenBase*>& screens = PassingScreens();
+    if (std::find(screens.begin(), screens.end(), &screen) == screens.end()) screens.push_back(&screen);
+    engine::PassFixedUpdate(screen, !FixedUpdatePatched());
+}
+
+UIScreenBase::~UIScreenBase() { std::erase(PassingScreens(), this); }
 
 void UIScreenBase::Init() {
     HOTFIX_HOOK(Method::Init, void, this);

@@ -2,6 +2,7 @@
 
 #include <functional>
 #include <string>
+#include <type_traits>
 
 #include "platform/engine/Component.h"
 #include "platform/engine/math/Vector2.h"
@@ -9,6 +10,12 @@
 #include "ui/framework/ScreenParams.h"
 
 namespace game {
+
+class UIScreenBase;
+
+// Has the engine pass over the screen's fixed step while UIScreenBase::FixedUpdate is
+// unpatched, from now until the screen is destroyed (`PassEmptyFixedSteps`).
+void FollowFixedUpdatePatches(UIScreenBase& screen);
 
 // What the three kinds of screen the window manager owns share: parameters, a
 // one-time initialisation, show, the frame hooks while shown, close and dispose, as
@@ -47,11 +54,23 @@ public:
 
 protected:
     UIScreenBase() = default;
+    ~UIScreenBase() override;
     virtual void AdaptDisplay() = 0;
 
 private:
     bool m_Active = false;
 };
+
+// For a final screen class whose OnFixedUpdate is the base's empty one, from its
+// constructor: the engine passes over its FixedUpdate at the fixed steps while that
+// method is unpatched, and calls it at every fixed step while a patch of it is installed.
+template <class Screen>
+void PassEmptyFixedSteps(Screen& screen) {
+    static_assert(std::is_final_v<Screen> &&
+                      requires { requires std::is_same_v<decltype(&Screen::OnFixedUpdate), void (UIScreenBase::*)()>; },
+                  "only a final screen whose fixed step is empty passes it");
+    FollowFixedUpdatePatches(screen);
+}
 
 // A full-screen panel on "NormalLayer"; panels exclude each other.
 class UIBattleBase : public UIScreenBase {

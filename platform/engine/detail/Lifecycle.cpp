@@ -4,6 +4,7 @@
 #include <bit>
 
 #include "platform/engine/ExactCast.h"
+#include "platform/engine/FixedUpdatePass.h"
 #include "platform/engine/Transform.h"
 #include "platform/engine/detail/Clock.h"
 
@@ -186,7 +187,8 @@ using detail::Guarded;
 
 void BehaviourAccess::Register(Behaviour& behaviour, uint8_t frameHooks) {
     auto& lists = GetEngineState().lists;
-    behaviour.m_Hooks = frameHooks;
+    // A pass asked for before the behaviour was added stays.
+    behaviour.m_Hooks = frameHooks | (behaviour.m_Hooks & detail::kHookFixedUpdatePassed);
     behaviour.m_Slots[detail::kAllBehaviours] = lists[detail::kAllBehaviours].Add(&behaviour);
     if (frameHooks & detail::kHookUpdate) {
         behaviour.m_Slots[detail::kUpdateList] = lists[detail::kUpdateList].Add(&behaviour);
@@ -246,10 +248,12 @@ void BehaviourAccess::UpdateTicking(Behaviour& behaviour) {
     const bool live = behaviour.m_Started && behaviour.m_EnableNotified;
     const bool idle =
         (behaviour.m_Hooks & detail::kHookUpdateOnDemand) && !(behaviour.m_Hooks & detail::kHookUpdateWanted);
+    const bool fixedPassed = behaviour.m_Hooks & detail::kHookFixedUpdatePassed;
     auto& lists = GetEngineState().lists;
     for (int list = detail::kUpdateList; list < detail::kBehaviourListCount; ++list) {
         if (behaviour.m_Slots[list] >= 0) {
-            lists[list].SetTicking(behaviour.m_Slots[list], live && !(list == detail::kUpdateList && idle));
+            const bool passed = list == detail::kUpdateList ? idle : list == detail::kFixedUpdateList && fixedPassed;
+            lists[list].SetTicking(behaviour.m_Slots[list], live && !passed);
         }
     }
 }
@@ -262,6 +266,17 @@ void BehaviourAccess::SetUpdateWanted(Behaviour& behaviour, bool wanted) {
         UpdateTicking(behaviour);
     }
 }
+
+void BehaviourAccess::SetFixedUpdatePassed(Behaviour& behaviour, bool passed) {
+    const uint8_t hooks = passed ? behaviour.m_Hooks | detail::kHookFixedUpdatePassed
+                                 : behaviour.m_Hooks & ~detail::kHookFixedUpdatePassed;
+    if (hooks != behaviour.m_Hooks) {
+        behaviour.m_Hooks = hooks;
+        UpdateTicking(behaviour);
+    }
+}
+
+void PassFixedUpdate(Behaviour& behaviour, bool passed) { BehaviourAccess::SetFixedUpdatePassed(behaviour, passed); }
 
 void BehaviourAccess::RunOnDestroy(Behaviour& behaviour) {
     if (behaviour.m_Awoken) {

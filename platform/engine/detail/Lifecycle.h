@@ -105,6 +105,10 @@ private:
 enum BehaviourListId : int { kAllBehaviours = 0, kUpdateList = 1, kLateUpdateList = 2, kFixedUpdateList = 3 };
 constexpr int kBehaviourListCount = 4;
 
+// A bit of a behaviour's hooks beside the FrameHook bits: its FixedUpdate is passed
+// over at the fixed steps (`PassFixedUpdate`).
+constexpr uint8_t kHookFixedUpdatePassed = 32;
+
 struct PendingDestroy {
     Ref<Object> object;
     double dueTime = 0.0;
@@ -180,6 +184,8 @@ struct BehaviourAccess {
     // For a behaviour whose Update runs on demand (kHookUpdateOnDemand): whether it
     // wants it from now on. Without the demand mark it changes nothing.
     static void SetUpdateWanted(Behaviour& behaviour, bool wanted);
+    // Whether its FixedUpdate is passed over from now on (kHookFixedUpdatePassed).
+    static void SetFixedUpdatePassed(Behaviour& behaviour, bool passed);
     // OnDestroy, if Awake ran.
     static void RunOnDestroy(Behaviour& behaviour);
     static void RunStartQueue();
