@@ -82,8 +82,9 @@ void GameObjectPool<T>::Deliver(T* obj, const std::function<void(T*)>& onLoaded,
     }
 }
 
+// Inline in the request, its one caller.
 template <class T>
-T* GameObjectPool<T>::TakeLiveParked() {
+[[gnu::always_inline]] inline T* GameObjectPool<T>::TakeLiveParked() {
     // A parked instance destroyed meanwhile (with its root, say) is never handed out.
     while (this->ParkedCount() != 0) {
         ResCacheInfo<T>& record = this->LastRecord();
@@ -101,6 +102,7 @@ template <class T>
 void GameObjectPool<T>::Push2Pool(T* item) {
     HOTFIX_HOOK(Method::Push2Pool, void, this, item);
     static const std::string kNoName;
+    // The record reads the name where the pool keeps it (see ResCacheInfo).
     this->ParkRecord().Init(item, this->PoolName ? *this->PoolName : kNoName, ServerClock::FrameNow());
 }
 

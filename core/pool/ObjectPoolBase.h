@@ -6,8 +6,7 @@
 // The records stay in place in one array: the first GetItemCount() are parked, the
 // ones after them are free, kept for reuse. Parking fills the first free record and
 // a request frees the last parked one, so neither moves a record nor allocates once
-// the array has grown; a free record keeps what it owns for the next Init (a scene
-// record's path text, say).
+// the array has grown.
 
 #include <cstdint>
 #include <optional>

@@ -84,15 +84,24 @@ void Transform::SetPosition(Vector3 value) {
     SetLocalPosition(m_Parent != nullptr ? m_Parent->InverseTransformPoint(value) : value);
 }
 
-void Transform::KeepWorldRotationAndScale() const {
-    if (m_Parent == nullptr) {
-        m_WorldRotation = m_LocalRotation;
-        m_WorldScale = m_LocalScale;
+// Out of line: inlined into the re-parenting, its products cost that function more
+// registers than the call saves.
+[[gnu::noinline]] void Transform::WorldRotationAndScale(Quaternion& rotation, Vector3& scale) const {
+    if (m_WorldKept) {
+        rotation = m_WorldRotation;
+        scale = m_WorldScale;
+    } else if (m_Parent == nullptr) {
+        rotation = m_LocalRotation;
+        scale = m_LocalScale;
     } else {
         const Quaternion parentRotation = m_Parent->rotation();
-        m_WorldRotation = parentRotation * m_LocalRotation;
-        m_WorldScale = Vector3::Scale(m_Parent->m_WorldScale, m_LocalScale);
+        rotation = parentRotation * m_LocalRotation;
+        scale = Vector3::Scale(m_Parent->m_WorldScale, m_LocalScale);
     }
+}
+
+void Transform::KeepWorldRotationAndScale() const {
+    WorldRotationAndScale(m_WorldRotation, m_WorldScale);
     m_WorldKept = true;
 }
 
@@ -241,9 +250,10 @@ void Transform::Reparent(Transform* parent, KeptPlacement kept) {
     if (kept == KeptPlacement::All) {
         worldPosition = position();
     }
+    // Forgotten below: an unkept level has no kept level under it, so nothing is kept
+    // for the read alone.
     if (kept != KeptPlacement::None) {
-        worldRotation = rotation();
-        worldScale = lossyScale();
+        WorldRotationAndScale(worldRotation, worldScale);
     }
 
     Transform* oldParent = m_Parent;

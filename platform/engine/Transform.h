@@ -135,6 +135,9 @@ private:
     // parent changes on the way up. A kept level has every level above it kept, so a
     // change forgets down the subtree only as far as the levels still kept.
     void KeepWorldRotationAndScale() const;
+    // The world rotation and scale as rotation() and lossyScale() give them, without
+    // keeping them: a re-parenting forgets them right after the read.
+    void WorldRotationAndScale(Quaternion& rotation, Vector3& scale) const;
     void ForgetWorldRotationAndScale() {
         if (m_WorldKept) {
             ForgetKeptSubtree();
