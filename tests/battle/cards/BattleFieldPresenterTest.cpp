@@ -34,7 +34,7 @@ protected:
         Load<CSV::CSVAssetConfig>(
             "{ [500] = Row{ ConfigID = 500, ResourceType = 5 },"
             "  [501] = Row{ ConfigID = 501, ResourceType = 1 } }");
-        render.centre = &centre;
+        render.SetCentre(&centre);
         presenter.Init(&render);
     }
 
@@ -179,11 +179,11 @@ TEST_F(BattleFieldPresenterTest, AfterClearTheBridgeStaysAndReachesNothing) {
 }
 
 TEST_F(BattleFieldPresenterTest, AViewRootWithoutItsEntityCentreShowsNothing) {
-    render.centre = nullptr;
+    render.SetCentre(nullptr);
     Bridge().Run(F::AirShipDead, uint32_t{1});
     Bridge().Run(F::CreateMonster, kSide, uint32_t{2}, 8, Vector2(), Vector2());
     Bridge().Run(F::CreateBullet, kSide, uint32_t{3}, kPictureAsset, 9, 2, Vector2(), Vector2(), 1.0f);
-    render.centre = &centre;
+    render.SetCentre(&centre);
     Bridge().Run(F::AirShipDead, uint32_t{1});
     EXPECT_EQ(centre.lines, (Lines{"AirShipDead 1"}));
 }
