@@ -50,23 +50,40 @@ private:
         m_Bridge.Register(funcID, ForwardingHandler<Operation>(funcID, methodName, Operation));
     }
 
+    // While no method patch is installed the handler reads the centre by EntityCtrlCenter's
+    // body, so it makes no call before its jump to the centre (and saves no registers for
+    // one); with any patch installed it asks the hooked EntityCtrlCenter, out of line.
     template <auto Operation, class... Args>
     engine::Delegate<void(Args...)> ForwardingHandler(EBattleFieldPresenterFunc funcID, const char* methodName,
                                                       void (IEntityCtrlCenter::*)(Args...)) {
         return engine::Delegate<void(Args...)>::WithTokenFunction(
             this, static_cast<uint64_t>(funcID),
             [](const void* presenter, const std::decay_t<Args>&... args) {
-                if (IEntityCtrlCenter* centre = static_cast<const BattleFieldPresenter*>(presenter)->EntityCtrlCenter()) {
+                const auto& self = *static_cast<const BattleFieldPresenter*>(presenter);
+                if (hotfix::AnyPatchInstalled()) [[unlikely]] {
+                    ForwardThroughHook<Operation>(self, args...);
+                } else if (IEntityCtrlCenter* centre = self.ViewEntityCtrlCenter()) {
                     (centre->*Operation)(args...);
                 }
             },
             engine::DelegateNames{"BattleFieldPresenter", methodName});
     }
 
+    template <auto Operation, class... Plain>
+    [[gnu::noinline]] static void ForwardThroughHook(const BattleFieldPresenter& self, const Plain&... args) {
+        if (IEntityCtrlCenter* centre = self.EntityCtrlCenter()) {
+            (centre->*Operation)(args...);
+        }
+    }
+
     // In the header, so that each forwarding handler inlines it: every command asks it.
     IEntityCtrlCenter* EntityCtrlCenter() const {
         HOTFIX_HOOK(methods::BattleFieldPresenter::EntityCtrlCenter, IEntityCtrlCenter*,
                     const_cast<BattleFieldPresenter*>(this));
+        return ViewEntityCtrlCenter();
+    }
+    // EntityCtrlCenter's body.
+    IEntityCtrlCenter* ViewEntityCtrlCenter() const {
         return m_BattleFieldRender != nullptr ? m_BattleFieldRender->EntityCtrlCenter() : nullptr;
     }
 

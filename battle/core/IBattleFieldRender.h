@@ -25,11 +25,19 @@ public:
     virtual void DisposeBattle() = 0;
     // Shows or hides the root of all health bars.
     virtual void SetBattleBarActive(bool isActive) = 0;
-    // Null before the view has created it and after its disposal.
-    virtual IEntityCtrlCenter* EntityCtrlCenter() const = 0;
+    // Null before the view has created it and after its disposal. The presenter asks for
+    // it at every command of the logic: a field the view keeps, read without a call.
+    IEntityCtrlCenter* EntityCtrlCenter() const { return m_ShownEntityCtrlCenter; }
     // Where the last flotsam picked by a tap lay (map units); (0, 0) until the first pick
     // and for a view that takes no taps.
     virtual engine::Vector2 ClickPos() const { return engine::Vector2(0.0f, 0.0f); }
+
+protected:
+    // The view names its entity centre when it makes it and null when it drops it.
+    void SetEntityCtrlCenter(IEntityCtrlCenter* centre) { m_ShownEntityCtrlCenter = centre; }
+
+private:
+    IEntityCtrlCenter* m_ShownEntityCtrlCenter = nullptr;
 };
 
 }  // namespace game

@@ -99,6 +99,7 @@ void BattleFieldRender::CreateCentres() {
     m_EntityBarCtrlCenter->Init();
     m_EntityCtrlCenter = std::make_unique<game::EntityCtrlCenter>();
     m_EntityCtrlCenter->Init();
+    SetEntityCtrlCenter(m_EntityCtrlCenter.get());
     m_FlyWordCtrlCenter = std::make_unique<game::FlyWordCtrlCenter>();
     m_FlyWordCtrlCenter->Init();
     m_EntityClickEventCenter = std::make_unique<game::EntityClickEventCenter>();
@@ -116,6 +117,7 @@ void BattleFieldRender::DisposeBattle() {
     HOTFIX_HOOK(methods::BattleFieldRender::DisposeBattle, void, this);
     DisposeAndDrop(m_SceneCtrlBase);
     DisposeAndDrop(m_EntityCtrlCenter);
+    SetEntityCtrlCenter(nullptr);
     DisposeAndDrop(m_FlyWordCtrlCenter);
     DisposeAndDrop(m_EntityBarCtrlCenter);
     DisposeAndDrop(m_EntityClickEventCenter);

@@ -34,7 +34,6 @@ public:
     void DisposeBattle() override;
     void SetBattleBarActive(bool isActive) override;
     std::optional<int32_t> SceneMapID() const override;
-    IEntityCtrlCenter* EntityCtrlCenter() const override { return m_EntityCtrlCenter.get(); }
     // The tap centre's last pick; (0, 0) before the centres are made and after disposal.
     engine::Vector2 ClickPos() const override {
         return m_EntityClickEventCenter ? m_EntityClickEventCenter->ClickPos : engine::Vector2(0.0f, 0.0f);

@@ -75,9 +75,15 @@ void EntityAnimCom::OnEntityLoaded() {
 
 void EntityAnimCom::Update(int32_t detalTime) {
     HOTFIX_HOOK(Method::Update, void, this, detalTime);
-    // A controller whose flash does not run has nothing to do, unless a patch replaces a step.
-    if (m_EntityAnimCtrl != nullptr && (m_EntityAnimCtrl->IsRunning() || hotfix::AnyPatchInstalled())) {
+    if (m_EntityAnimCtrl == nullptr) {
+        return;
+    }
+    // A controller whose flash does not run has nothing to do, unless a patch replaces a
+    // step; with no patch installed, the flash's steps run in place.
+    if (hotfix::AnyPatchInstalled()) {
         m_EntityAnimCtrl->Update(detalTime);
+    } else if (m_EntityAnimCtrl->IsRunning()) {
+        m_EntityAnimCtrl->UpdateInPlace(detalTime);
     }
 }
 

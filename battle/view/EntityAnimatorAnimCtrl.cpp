@@ -49,6 +49,10 @@ void EntityAnimatorAnimCtrl::Update(int32_t deltaTime) {
     m_Running.Set(m_HitEffectTweens.IsRunning());
 }
 
+void EntityAnimatorAnimCtrl::UpdateInPlace(int32_t deltaTime) {
+    m_Running.Set(m_HitEffectTweens.UpdateInPlace(deltaTime));
+}
+
 int32_t EntityAnimatorAnimCtrl::PlayAnim(const std::string& aniName) {
     HOTFIX_HOOK(Method::PlayAnim, int32_t, this, aniName);
     engine::Animator* animator = m_Animator.get();

@@ -21,6 +21,7 @@ public:
     void Init(EntityBase* entity) override;
     void Clear() override;
     void Update(int32_t deltaTime) override;
+    void UpdateInPlace(int32_t deltaTime) override;
     // The clip length in whole ms, or 0.
     int32_t PlayAnim(const std::string& aniName);
     // Pauses (speed 0) or resumes (the chosen battle speed).

@@ -170,11 +170,7 @@ void EntityBase::RemoveChildEntity(EntityBase* childEntity) {
 
 void EntityBase::SyncPosition(float x, float y) {
     HOTFIX_HOOK(Method::SyncPosition, void, this, x, y);
-    m_Position = {x, y};
-    RaisePositionChanged(m_Position);
-    if (IsLoaded()) {
-        m_CacheTransform->SetPosition({x, y, 0.0f});
-    }
+    SyncPositionInPlace({x, y});
 }
 
 void EntityBase::SyncLocalPosition(float x, float y) {

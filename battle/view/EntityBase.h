@@ -85,6 +85,15 @@ public:
 
     void SyncPosition(float x, float y);
     void SyncPosition(engine::Vector2 pos) { SyncPosition(pos.x, pos.y); }
+    // SyncPosition's body, for a caller that runs it in place while no method patch is
+    // installed (the entity centre's moves).
+    void SyncPositionInPlace(engine::Vector2 pos) {
+        m_Position = pos;
+        RaisePositionChanged(m_Position);
+        if (IsLoaded()) {
+            m_CacheTransform->SetPosition({pos.x, pos.y, 0.0f});
+        }
+    }
     void SyncLocalPosition(float x, float y);
     void SyncLocalPosition(engine::Vector2 pos) { SyncLocalPosition(pos.x, pos.y); }
     void SyncRotation(float x, float y, float z, float w);

@@ -54,6 +54,15 @@ BulletEntityBase* AsBullet(EntityBase* entity) {
     return dynamic_cast<BulletEntityBase*>(entity);
 }
 
+// The entity's SyncPosition, its body run in place while no method patch is installed.
+void MoveEntity(EntityBase& entity, engine::Vector2 pos) {
+    if (hotfix::AnyPatchInstalled()) {
+        entity.SyncPosition(pos);
+    } else {
+        entity.SyncPositionInPlace(pos);
+    }
+}
+
 bool IsLineRender(const EntityBase& entity) {
     return entity.AssetConfig() && entity.AssetConfig()->iResourceType == kLineRender;
 }
@@ -193,7 +202,7 @@ void EntityCtrlCenter::EntitySyncRotation(EntityBase* entity, engine::Vector2 di
 
 void EntityCtrlCenter::EntitySyncPosition(uint32_t srl, engine::Vector2 pos) {
     if (EntityBase* entity = Find(srl)) {
-        entity->SyncPosition(pos);
+        MoveEntity(*entity, pos);
     }
 }
 
@@ -449,13 +458,13 @@ void EntityCtrlCenter::MonsterSyncPos(uint32_t monsterSrl, engine::Vector2 nextP
     const engine::Vector2 move = nextPosition - monster->Position();
     if (move.sqrMagnitude() >= 1e-10f) {
         // MonsterSyncDir's body on the monster found above, unless a patch replaces it.
-        if (HOTFIX_PATCH_OF(Method::MonsterSyncDir) != nullptr) {
+        if (hotfix::AnyPatchInstalled() && HOTFIX_PATCH_OF(Method::MonsterSyncDir) != nullptr) {
             MonsterSyncDir(monsterSrl, move);
         } else {
             EntitySyncRotation(monster, move);
         }
     }
-    monster->SyncPosition(nextPosition);
+    MoveEntity(*monster, nextPosition);
 }
 
 void EntityCtrlCenter::MonsterSyncDir(uint32_t monsterSrl, engine::Vector2 dir) {

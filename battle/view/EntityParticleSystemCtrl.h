@@ -25,6 +25,8 @@ public:
     void Init(EntityBase* entity) override;
     void Clear() override;
     void Update(int32_t deltaTime) override;
+    // Update's body is empty.
+    void UpdateInPlace(int32_t deltaTime) override { (void)deltaTime; }
     void OnTimeSclaeChanged(float timeScale);
     void StopParticleSystems();
 

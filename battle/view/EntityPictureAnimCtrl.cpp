@@ -26,6 +26,10 @@ void EntityPictureAnimCtrl::Update(int32_t deltaTime) {
     m_Running.Set(m_HitEffectTweens.IsRunning());
 }
 
+void EntityPictureAnimCtrl::UpdateInPlace(int32_t deltaTime) {
+    m_Running.Set(m_HitEffectTweens.UpdateInPlace(deltaTime));
+}
+
 void EntityPictureAnimCtrl::ShowHitEffectAnim() {
     HOTFIX_HOOK(Method::ShowHitEffectAnim, void, this);
     m_HitEffectTweens.Play();

@@ -14,6 +14,7 @@ public:
     void Init(EntityBase* entity) override;
     void Clear() override;
     void Update(int32_t deltaTime) override;
+    void UpdateInPlace(int32_t deltaTime) override;
     void ShowHitEffectAnim();
 
 private:

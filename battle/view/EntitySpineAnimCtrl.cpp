@@ -97,6 +97,10 @@ void EntitySpineAnimCtrl::ShowHitEffectAnim() {
 
 void EntitySpineAnimCtrl::Update(int32_t deltaTime) {
     HOTFIX_HOOK(Method::Update, void, this, deltaTime);
+    UpdateInPlace(deltaTime);
+}
+
+void EntitySpineAnimCtrl::UpdateInPlace(int32_t deltaTime) {
     if (!m_Running.IsUp()) {
         return;
     }

@@ -22,6 +22,7 @@ public:
     void Init(EntityBase* entity) override;
     void Clear() override;
     void Update(int32_t deltaTime) override;
+    void UpdateInPlace(int32_t deltaTime) override;
     // The animation's duration in whole ms, or 0 when the skeleton lacks it.
     int32_t PlayAnim(const std::string& aniName, bool loop, int32_t trackIndex, float trackEndTime);
     void AddAnim(const std::string& aniName, bool loop, int32_t trackIndex, float delay, float trackEndTime);

@@ -25,6 +25,10 @@ void HitEffectTween::Play() {
 
 void HitEffectTween::Update(int32_t deltaTime) {
     HOTFIX_HOOK(Method::Update, void, this, deltaTime);
+    UpdateInPlace(deltaTime);
+}
+
+void HitEffectTween::UpdateInPlace(int32_t deltaTime) {
     if (m_TweenerState == EHitTweenerState::None) {
         return;
     }

@@ -20,6 +20,8 @@ public:
     void Init(engine::SpriteRenderer* spriteRenderer);
     void Play();
     void Update(int32_t deltaTime) override;
+    // Update's body, for a caller that runs it in place while no method patch is installed.
+    void UpdateInPlace(int32_t deltaTime);
     void CompleteTween();
     void Clear() override;
 

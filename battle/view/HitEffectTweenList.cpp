@@ -50,6 +50,22 @@ void HitEffectTweenList::Update(int32_t deltaTime) {
 
 bool HitEffectTweenList::IsRunning() const {
     HOTFIX_HOOK(Method::IsRunning, bool, const_cast<HitEffectTweenList*>(this));
+    return AnyRunning();
+}
+
+bool HitEffectTweenList::UpdateInPlace(int32_t deltaTime) {
+    if (m_HitEffectTweens == nullptr) {
+        return false;
+    }
+    for (HitEffectTween* tween : m_HitEffectTweens->List()) {
+        if (tween->TweenerState() != EHitTweenerState::None) {
+            tween->UpdateInPlace(deltaTime);
+        }
+    }
+    return AnyRunning();
+}
+
+bool HitEffectTweenList::AnyRunning() const {
     if (m_HitEffectTweens == nullptr) {
         return false;
     }

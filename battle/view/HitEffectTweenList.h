@@ -20,6 +20,9 @@ public:
     void Update(int32_t deltaTime);
     // Whether a tween runs (is not at rest).
     bool IsRunning() const;
+    // Update and then IsRunning, their bodies and each tween's Update run in place: only
+    // while no method patch is installed.
+    bool UpdateInPlace(int32_t deltaTime);
     void Play();
     // Every tween back to its pool (leaving its sprite white), then the list.
     void Release();
@@ -27,6 +30,8 @@ public:
     int32_t Count() const { return m_HitEffectTweens ? m_HitEffectTweens->Count() : 0; }
 
 private:
+    bool AnyRunning() const;
+
     ListRecycle<HitEffectTween*>* m_HitEffectTweens = nullptr;
 };
 

@@ -19,6 +19,9 @@ public:
     // its flash starts and ends; the animation component passes a controller that does not
     // run over while no method patch is installed.
     bool IsRunning() const { return m_Running.IsUp(); }
+    // Update's body with the hooked steps it calls run in place instead: for the animation
+    // component, while no method patch is installed (a flash's step then enters no hook).
+    virtual void UpdateInPlace(int32_t deltaTime) = 0;
     // The flag itself, which the animation component names as its work flag.
     EntityWorkFlag& RunningFlag() { return m_Running; }
 

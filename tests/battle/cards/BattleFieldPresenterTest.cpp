@@ -12,8 +12,10 @@
 #include "battle/core/BattleFieldPresenter.h"
 #include "battle/core/BridgeFighterPresenter.h"
 #include "config/tables/CSVAssetConfig.h"
+#include "platform/lua/Lua.h"
 #include "tests/battle/cards/FakeEntityCtrlCenter.h"
 #include "tests/battle/scene/BattleSceneTest.h"
+#include "tests/support/PatchCases.h"
 
 namespace game::testing {
 namespace {
@@ -34,7 +36,7 @@ protected:
         Load<CSV::CSVAssetConfig>(
             "{ [500] = Row{ ConfigID = 500, ResourceType = 5 },"
             "  [501] = Row{ ConfigID = 501, ResourceType = 1 } }");
-        render.centre = &centre;
+        render.SetCentre(&centre);
         presenter.Init(&render);
     }
 
@@ -179,12 +181,37 @@ TEST_F(BattleFieldPresenterTest, AfterClearTheBridgeStaysAndReachesNothing) {
 }
 
 TEST_F(BattleFieldPresenterTest, AViewRootWithoutItsEntityCentreShowsNothing) {
-    render.centre = nullptr;
+    render.SetCentre(nullptr);
     Bridge().Run(F::AirShipDead, uint32_t{1});
     Bridge().Run(F::CreateMonster, kSide, uint32_t{2}, 8, Vector2(), Vector2());
     Bridge().Run(F::CreateBullet, kSide, uint32_t{3}, kPictureAsset, 9, 2, Vector2(), Vector2(), 1.0f);
-    render.centre = &centre;
+    render.SetCentre(&centre);
     Bridge().Run(F::AirShipDead, uint32_t{1});
+    EXPECT_EQ(centre.lines, (Lines{"AirShipDead 1"}));
+}
+
+// The forwarders read the centre in place while no patch is installed: a patch of the
+// hooked getter must still answer for every command, of every argument shape.
+TEST_F(BattleFieldPresenterTest, APatchOfTheCentresGetterAnswersForEveryForwardedCommand) {
+    const std::function<void(PresenterBridge&)> commands[] = {
+        [](PresenterBridge& p) { p.Run(F::AirShipDead, uint32_t{1}); },
+        [](PresenterBridge& p) { p.Run(F::BulletSyncPos, uint32_t{2}, Vector2(1.0f, 2.0f)); },
+        [](PresenterBridge& p) { p.Run(F::EntityUsedSkill, uint32_t{3}, 40, 2); },
+    };
+    for (const auto& command : commands) {
+        ::testsupport::RunPatchCases({{"BattleFieldPresenter.EntityCtrlCenter",
+                                       ::testsupport::MethodNumber(methods::BattleFieldPresenter::EntityCtrlCenter),
+                                       "function(self) error('reached') end", [&] {
+                                           try {
+                                               command(Bridge());
+                                           } catch (const lua::LuaException&) {
+                                               return true;
+                                           }
+                                           return false;
+                                       }}});
+    }
+    EXPECT_TRUE(centre.lines.empty());
+    commands[0](Bridge());
     EXPECT_EQ(centre.lines, (Lines{"AirShipDead 1"}));
 }
 

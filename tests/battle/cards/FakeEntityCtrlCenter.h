@@ -120,8 +120,7 @@ public:
     void DisposeBattle() override {}
     void SetBattleBarActive(bool) override {}
     std::optional<int32_t> SceneMapID() const override { return std::nullopt; }
-    IEntityCtrlCenter* EntityCtrlCenter() const override { return centre; }
-    IEntityCtrlCenter* centre = nullptr;
+    void SetCentre(IEntityCtrlCenter* centre) { SetEntityCtrlCenter(centre); }
 };
 
 }  // namespace game::testing

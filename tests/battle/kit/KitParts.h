@@ -32,7 +32,6 @@ public:
     void DisposeBattle() override {}
     void SetBattleBarActive(bool) override {}
     std::optional<int32_t> SceneMapID() const override { return m_MapId; }
-    IEntityCtrlCenter* EntityCtrlCenter() const override { return nullptr; }
 
 private:
     int32_t m_MapId;

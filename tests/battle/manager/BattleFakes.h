@@ -69,7 +69,6 @@ public:
     void DisposeBattle() override { w.Note("render.DisposeBattle"); }
     void SetBattleBarActive(bool active) override { w.Note(active ? "bars on" : "bars off"); }
     std::optional<int32_t> SceneMapID() const override { return std::nullopt; }
-    IEntityCtrlCenter* EntityCtrlCenter() const override { return nullptr; }
     engine::Vector2 ClickPos() const override { return w.clickPos; }
 
 private:

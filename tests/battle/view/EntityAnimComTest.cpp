@@ -416,5 +416,78 @@ TEST_F(EntityAnimComTest, UpdatesPassedOverAtRestStillReachTheirPatches) {
     });
 }
 
+// With no patch installed a flash's steps run in place; with any installed, every hooked
+// step is called. Both must draw the same colours at every step, a hit in mid-flash and
+// the flash's end included.
+TEST_F(EntityAnimComTest, AFlashDrawsTheSameColoursInPlaceAsThroughItsHookedSteps) {
+    struct Step {
+        std::vector<engine::Color> colours;
+        bool running;
+        bool operator==(const Step&) const = default;
+    };
+    const auto flash = [this](int32_t asset) {
+        EntityAnimCom* com = Make(asset);
+        com->ShowHitEffectAnim();
+        std::vector<Step> steps;
+        for (int32_t step = 0; step < 32; ++step) {
+            if (step == 5) com->ShowHitEffectAnim();
+            com->Entity()->Update(120);
+            std::vector<engine::Color> colours;
+            if (asset == kSkeleton) {
+                colours.push_back(Skin(com)->GetSkeleton()->color());
+            } else {
+                for (engine::SpriteRenderer* sprite : Sprites(com)) colours.push_back(sprite->color());
+            }
+            steps.push_back({colours, com->AnimCtrl()->IsRunning()});
+        }
+        return steps;
+    };
+    Battle().ChangeTimeScale(2);
+    for (const int32_t asset : {kPicture, kAnimator, kSkeleton}) {
+        SCOPED_TRACE("asset " + std::to_string(asset));
+        const std::vector<Step> inPlace = flash(asset);
+        EXPECT_TRUE(inPlace.front().running);
+        EXPECT_FALSE(inPlace.back().running);
+        EXPECT_EQ(inPlace.back().colours.front(), kWhite);
+        // A patch of a step the flash never reaches sends it through the hooked steps.
+        ::testsupport::RunPatchCases(
+            {{"EntityAnimCom.SpinAddAnim", ::testsupport::MethodNumber(methods::EntityAnimCom::SpinAddAnim),
+              "function() end", [&] { return flash(asset) == inPlace; }}});
+    }
+}
+
+TEST_F(EntityAnimComTest, AFlashInMidStepStillReachesThePatchesOfEachOfItsSteps) {
+    namespace m = methods;
+    const auto number = [](auto method) { return ::testsupport::MethodNumber(method); };
+    const char* reached = "function(self, dt) error('reached') end";
+    // Flashing before any patch is installed: each case's step finds its flash running.
+    EntityAnimCom* picture = Make(kPicture);
+    EntityAnimCom* animator = Make(kAnimator);
+    EntityAnimCom* spine = Make(kSkeleton);
+    for (EntityAnimCom* com : {picture, animator, spine}) com->ShowHitEffectAnim();
+    const auto reachedFromTheWalk = [](EntityAnimCom* com) {
+        return [com] {
+            try {
+                com->Entity()->Update(120);
+            } catch (const lua::LuaException&) {
+                return com->AnimCtrl()->IsRunning();
+            }
+            return false;
+        };
+    };
+    ::testsupport::RunPatchCases({
+        {"EntityAnimCom.Update", number(m::EntityAnimCom::Update), reached, reachedFromTheWalk(picture)},
+        {"EntityPictureAnimCtrl.Update", number(m::EntityPictureAnimCtrl::Update), reached,
+         reachedFromTheWalk(picture)},
+        {"EntityAnimatorAnimCtrl.Update", number(m::EntityAnimatorAnimCtrl::Update), reached,
+         reachedFromTheWalk(animator)},
+        {"EntitySpineAnimCtrl.Update", number(m::EntitySpineAnimCtrl::Update), reached, reachedFromTheWalk(spine)},
+        {"HitEffectTweenList.Update", number(m::HitEffectTweenList::Update), reached, reachedFromTheWalk(animator)},
+        {"HitEffectTweenList.IsRunning", number(m::HitEffectTweenList::IsRunning), reached,
+         reachedFromTheWalk(picture)},
+        {"HitEffectTween.Update", number(m::HitEffectTween::Update), reached, reachedFromTheWalk(picture)},
+    });
+}
+
 }  // namespace
 }  // namespace game::testing

@@ -31,6 +31,7 @@ namespace game::testing {
 
 class ViewRender final : public IBattleFieldRender, public IBattleViewCentres {
 public:
+    ViewRender() { SetEntityCtrlCenter(&entities); }
     tasks::Task<> Init(EBattleType, int32_t, int32_t, tasks::CancellationToken) override {
         entities.Init();
         words.Init();
@@ -48,7 +49,6 @@ public:
     }
     void SetBattleBarActive(bool isActive) override { bars.SetBattleBarActive(isActive); }
     std::optional<int32_t> SceneMapID() const override { return std::nullopt; }
-    IEntityCtrlCenter* EntityCtrlCenter() const override { return const_cast<game::EntityCtrlCenter*>(&entities); }
 
     game::EntityCtrlCenter* GetEntityCtrlCenter() override { return &entities; }
     FlyWordCtrlCenter* GetFlyWordCtrlCenter() override { return &words; }
