@@ -116,8 +116,12 @@ void BattleFieldRender::Update(int32_t deltaTime) {
 void BattleFieldRender::DisposeBattle() {
     HOTFIX_HOOK(methods::BattleFieldRender::DisposeBattle, void, this);
     DisposeAndDrop(m_SceneCtrlBase);
-    DisposeAndDrop(m_EntityCtrlCenter);
-    SetEntityCtrlCenter(nullptr);
+    // The centre is named to the presenter while it disposes and no longer while it is freed.
+    if (m_EntityCtrlCenter) {
+        m_EntityCtrlCenter->Dispose();
+        SetEntityCtrlCenter(nullptr);
+        m_EntityCtrlCenter.reset();
+    }
     DisposeAndDrop(m_FlyWordCtrlCenter);
     DisposeAndDrop(m_EntityBarCtrlCenter);
     DisposeAndDrop(m_EntityClickEventCenter);
