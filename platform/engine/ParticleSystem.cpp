@@ -3,6 +3,7 @@
 #include "platform/engine/ComponentFactory.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Transform.h"
+#include "platform/engine/detail/Lifecycle.h"
 
 namespace engine {
 namespace {
@@ -13,15 +14,21 @@ const bool kRegistered = [] {
 }();
 
 // The systems of an object and of its descendants, inactive ones included. The
-// actions only set fields, so the walk needs no list of what it found first.
+// actions only set fields, so the walk needs no list of what it found first. It reads
+// each object's own list, and passes over the object's transform by its address: a
+// failing type test compares the type names, and every object has a transform.
 template <class Action>
-void ForEachInHierarchy(const GameObject& object, Action& action) {
-    for (int32_t i = 0; i < object.componentCount(); ++i) {
-        if (auto* system = FastCast<ParticleSystem>(object.GetComponentAtIndex(i))) {
+void ForEachInHierarchy(GameObject& object, Action& action) {
+    const Transform* transform = object.transform();
+    for (const std::unique_ptr<Component>& component : GameObjectAccess::Components(object)) {
+        if (component.get() == transform) {
+            continue;
+        }
+        if (auto* system = FastCast<ParticleSystem>(component.get())) {
             action(*system);
         }
     }
-    for (const Transform* child : object.transform()->children()) {
+    for (const Transform* child : transform->children()) {
         ForEachInHierarchy(*child->gameObject(), action);
     }
 }
