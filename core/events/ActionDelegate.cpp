@@ -22,6 +22,16 @@ void ActionDelegate::Remove(const engine::DelegateKey& key) {
         return;
     }
     Handler& handler = m_DelegateList[place];
+    if (m_Dispatching == 0 && place + 1 == m_DelegateList.size()) {
+        // The last handler leaves at once, and the marked places before it with it: no
+        // handler moves, so no place changes.
+        m_DelegateList.pop_back();
+        while (!m_DelegateList.empty() && m_DelegateList.back().removed) {
+            m_DelegateList.pop_back();
+            --m_RemovedCount;
+        }
+        return;
+    }
     handler.removed = true;
     ++m_RemovedCount;
     if (m_Dispatching > 0) {

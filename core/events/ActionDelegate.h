@@ -13,9 +13,9 @@
 // `const std::string&` takes a post of "text".
 //
 // A removed handler is marked in the list and leaves the index of registered handlers,
-// so a removal finds its handler by one look-up and moves nothing; the marked places are
-// dropped once they outnumber the live handlers, or when the outermost call that saw a
-// removal ends.
+// so a removal finds its handler by one look-up and moves nothing; the marked places are dropped
+// once they outnumber the live handlers, or when the outermost call that saw a removal ends.
+// Outside a call, the list's last handler leaves it at once, with the marked places before it.
 
 #include <cstddef>
 #include <vector>

@@ -224,8 +224,9 @@ TEST(ActionDelegateTest, InvokesEightArgumentHandlers) {
 }
 
 TEST(ActionDelegateTest, RemovalsAndAdditionsInAnyOrderKeepTheRegistrationOrder) {
-    // Removed handlers stay in the list, marked, until they outnumber the live ones; every
-    // post and count must read as if each removal had taken its handler out at once.
+    // Removed handlers stay in the list, marked, until they outnumber the live ones, and the
+    // last one leaves at once with the marks before it; every post and count must read as if
+    // each removal had taken its handler out at once.
     std::vector<std::string> journal;
     std::vector<Listener> listeners;
     for (int i = 0; i < 6; ++i) {
