@@ -42,6 +42,15 @@ EntityBase::~EntityBase() {
     }
 }
 
+// Built into Clear and the load's delivery, its two callers.
+[[gnu::always_inline]] inline void EntityBase::DeSpawnAssetHandler() {
+    if (m_AssetHandler != nullptr) {
+        BrennoAsset::AsssetHandler* handler = m_AssetHandler;
+        m_AssetHandler = nullptr;
+        Pools().DespawnClass(handler);
+    }
+}
+
 void EntityBase::InitEnity(EFactionType factionType, uint32_t entitySrl, int32_t assetId) {
     HOTFIX_HOOK(Method::InitEnity, void, this, factionType, entitySrl, assetId);
     m_Srl = entitySrl;
@@ -268,36 +277,8 @@ void EntityBase::RaiseToPositionHandlers(engine::Vector2 pos) {
     }
 }
 
-void EntityBase::Clear() {
-    HOTFIX_HOOK(Method::Clear, void, this);
-    m_Position = kStartPosition;
-    m_Rotation = engine::Quaternion::identity();
-    m_LocalScale = engine::Vector3::one();
-    m_LocalPosition = {0.0f, 0.0f};
-    DeSpawnAssetHandler();
-    ClearWaitingTasksList();
-    ClearEntityComDict();
-    ClearAllChildEntity();
-    DisposeEntity();
-    if (EntityBase* parent = ParentEntity()) {
-        parent->RemoveChildEntity(this);
-    }
-    m_Srl = kClearedSrl;
-    m_AssetConfig.reset();
-    m_ParentEntity = nullptr;
-    m_ParentLife.reset();
-    m_PositionChanged.clear();
-}
-
-void EntityBase::DeSpawnAssetHandler() {
-    if (m_AssetHandler != nullptr) {
-        BrennoAsset::AsssetHandler* handler = m_AssetHandler;
-        m_AssetHandler = nullptr;
-        Pools().DespawnClass(handler);
-    }
-}
-
-void EntityBase::ClearWaitingTasksList() {
+// The steps of Clear, built into it (their one caller): each entity's return enters them all.
+[[gnu::always_inline]] inline void EntityBase::ClearWaitingTasksList() {
     if (m_WaitingTasksList == nullptr) {
         return;
     }
@@ -308,7 +289,7 @@ void EntityBase::ClearWaitingTasksList() {
     m_WaitingTasksList = nullptr;
 }
 
-void EntityBase::ClearEntityComDict() {
+[[gnu::always_inline]] inline void EntityBase::ClearEntityComDict() {
     if (m_EntityComList == nullptr) {
         return;
     }
@@ -338,7 +319,7 @@ EntityComBase* EntityBase::TakeSpareCom(const std::type_info& type) {
     return nullptr;
 }
 
-void EntityBase::ClearAllChildEntity() {
+[[gnu::always_inline]] inline void EntityBase::ClearAllChildEntity() {
     if (m_ChildEntitys == nullptr) {
         return;
     }
@@ -351,7 +332,7 @@ void EntityBase::ClearAllChildEntity() {
     children->Clear();
 }
 
-void EntityBase::DisposeEntity() {
+[[gnu::always_inline]] inline void EntityBase::DisposeEntity() {
     if (!IsLoaded()) {
         return;
     }
@@ -361,6 +342,27 @@ void EntityBase::DisposeEntity() {
     }
     m_BattleEntityState = EBattleEntityState::Recycle;
     m_CacheTransform = nullptr;
+}
+
+void EntityBase::Clear() {
+    HOTFIX_HOOK(Method::Clear, void, this);
+    m_Position = kStartPosition;
+    m_Rotation = engine::Quaternion::identity();
+    m_LocalScale = engine::Vector3::one();
+    m_LocalPosition = {0.0f, 0.0f};
+    DeSpawnAssetHandler();
+    ClearWaitingTasksList();
+    ClearEntityComDict();
+    ClearAllChildEntity();
+    DisposeEntity();
+    if (EntityBase* parent = ParentEntity()) {
+        parent->RemoveChildEntity(this);
+    }
+    m_Srl = kClearedSrl;
+    m_AssetConfig.reset();
+    m_ParentEntity = nullptr;
+    m_ParentLife.reset();
+    m_PositionChanged.clear();
 }
 
 void EntityBase::ReportDuplicateCom(const char* typeName) { Log::err(fmt::format("实体组件重复添加 {0}", typeName)); }
