@@ -41,7 +41,9 @@ AsssetHandler* ObjectPoolManager::SpawnGameObjectSync(const std::string& path, L
     return handler;
 }
 
-void ObjectPoolManager::DespawnObject(const std::string& path, engine::Ref<engine::Object> item) {
+// Every parking comes this way: the pool's look-up and the switch (its hook first) are built
+// into it.
+[[gnu::flatten]] void ObjectPoolManager::DespawnObject(const std::string& path, engine::Ref<engine::Object> item) {
     HOTFIX_HOOK(Method::DespawnObject, void, this, path, item);
     // The item's handle answers for the object as a handle of its own type would: one
     // object, one life, and no second handle to make and drop.
