@@ -53,20 +53,26 @@ TEST_F(ParticleSystemTest, AStopOrAClearWithChildrenReachesEverySystemOfTheHiera
         std::vector<int> counts;
     };
     const std::vector<Case> cases = {
-        {"stop and clear from the root", [](const Rig& rig) {
-             rig.rootFirst->Stop(true, ParticleSystemStopBehavior::StopEmittingAndClear);
-         },
-         {false, false, false, false, true}, {0, 0, 0, 0, 5}},
-        {"stop emitting from the root", [](const Rig& rig) { rig.rootFirst->Stop(true); },
-         {false, false, false, false, true}, {5, 5, 5, 5, 5}},
+        {"stop and clear from the root",
+         [](const Rig& rig) { rig.rootFirst->Stop(true, ParticleSystemStopBehavior::StopEmittingAndClear); },
+         {false, false, false, false, true},
+         {0, 0, 0, 0, 5}},
+        {"stop emitting from the root",
+         [](const Rig& rig) { rig.rootFirst->Stop(true); },
+         {false, false, false, false, true},
+         {5, 5, 5, 5, 5}},
         {"stop and clear from the inactive child",
          [](const Rig& rig) { rig.mid->Stop(true, ParticleSystemStopBehavior::StopEmittingAndClear); },
-         {true, true, false, false, true}, {5, 5, 0, 0, 5}},
+         {true, true, false, false, true},
+         {5, 5, 0, 0, 5}},
         {"stop and clear alone",
          [](const Rig& rig) { rig.rootSecond->Stop(false, ParticleSystemStopBehavior::StopEmittingAndClear); },
-         {true, false, true, true, true}, {5, 0, 5, 5, 5}},
-        {"clear from the root", [](const Rig& rig) { rig.rootSecond->Clear(true); },
-         {true, true, true, true, true}, {0, 0, 0, 0, 5}},
+         {true, false, true, true, true},
+         {5, 0, 5, 5, 5}},
+        {"clear from the root",
+         [](const Rig& rig) { rig.rootSecond->Clear(true); },
+         {true, true, true, true, true},
+         {0, 0, 0, 0, 5}},
     };
     for (const Case& c : cases) {
         Engine::Reset();
