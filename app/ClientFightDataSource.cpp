@@ -25,8 +25,8 @@ game::IFighter* FindFighter(uint32_t srl) {
 }
 
 // The air ship behind a fighter, or null. The two kinds of ship are final classes, which
-// one type compare each tells, so a ship's hp or shield change (about one hit in four)
-// does not walk the class tree; any other fighter is asked of the tree as before.
+// one type compare each tells, so a ship's hp or shield change does not walk the class
+// tree; any other fighter is asked of the tree as before.
 const game::AirShipBase* AsAirShip(const game::IFighter* fighter) {
     if (fighter == nullptr) return nullptr;
     const std::type_info& kind = typeid(*fighter);
