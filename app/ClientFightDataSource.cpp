@@ -1,5 +1,7 @@
 #include "app/ClientFightDataSource.h"
 
+#include <typeinfo>
+
 #include "app/AppMethodNumbers.h"
 #include "battle/core/AirShipBattleMgr.h"
 #include "battle/core/FighterLogicColletion.h"
@@ -7,6 +9,8 @@
 #include "battle/core/MechaInfo.h"
 #include "battle/units/AirShipBase.h"
 #include "battle/units/AirShipData.h"
+#include "battle/units/AirShipLogic.h"
+#include "battle/units/SubAirShipLogic.h"
 #include "platform/hotfix/PatchRegistry.h"
 
 namespace app {
@@ -20,11 +24,22 @@ game::IFighter* FindFighter(uint32_t srl) {
     return registry != nullptr && registry->TryGetFighter(srl, fighter) ? fighter : nullptr;
 }
 
+// The air ship behind a fighter, or null. The two kinds of ship are final classes, which
+// one type compare each tells, so a ship's hp or shield change does not walk the class
+// tree; any other fighter is asked of the tree as before.
+const game::AirShipBase* AsAirShip(const game::IFighter* fighter) {
+    if (fighter == nullptr) return nullptr;
+    const std::type_info& kind = typeid(*fighter);
+    if (kind == typeid(game::AirShipLogic)) return static_cast<const game::AirShipLogic*>(fighter);
+    if (kind == typeid(game::SubAirShipLogic)) return static_cast<const game::SubAirShipLogic*>(fighter);
+    return dynamic_cast<const game::AirShipBase*>(fighter);
+}
+
 }  // namespace
 
 // The ship's data is a record of the units with no form in a patch, so this read has no hook.
 std::optional<game::FightDataShip> ClientFightDataSource::FindAirShip(uint32_t srl) const {
-    const auto* ship = dynamic_cast<const game::AirShipBase*>(FindFighter(srl));
+    const game::AirShipBase* ship = AsAirShip(FindFighter(srl));
     const game::AirShipData* data = ship != nullptr ? ship->AirShipData() : nullptr;
     if (data == nullptr) return std::nullopt;
     return game::FightDataShip{data->PlayerId, data->Name};

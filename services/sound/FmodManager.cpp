@@ -161,13 +161,28 @@ tasks::Task<SoundInstace*> FmodManager::PlayOneShot(std::string eventPath, ESoun
 
 void FmodManager::AddPlayDict(SoundInstace* instance) {
     HOTFIX_HOOK(Method::AddPlayDict, void, this, instance);
-    InstanceList& list = playingDict[instance->EventPath];
-    if (!list) {
-        list = std::make_shared<std::vector<SoundInstace*>>();
-        m_PlayingLists.push_back(list);
+    // The path's list is looked up at the instance's first play and kept on it: lists are
+    // only added here and only dropped with every instance (ClearAllInst).
+    std::vector<SoundInstace*>* list = instance->PlayingList;
+    if (list == nullptr) {
+        InstanceList& listed = playingDict[instance->EventPath];
+        if (!listed) {
+            listed = std::make_shared<std::vector<SoundInstace*>>();
+            m_PlayingLists.push_back(listed);
+        }
+        list = listed.get();
+        instance->PlayingList = list;
     }
     list->push_back(instance);
-    playingDict_Uint[instance->Srl] = instance;
+    SoundInstace*& bySerial = playingDict_Uint[instance->Srl];
+    // A serial listed still when the count came round to it again gives its place up.
+    if (bySerial != nullptr) CountPlaying(*bySerial, -1);
+    bySerial = instance;
+    CountPlaying(*instance, 1);
+}
+
+void FmodManager::CountPlaying(const SoundInstace& instance, int32_t change) {
+    if (instance.soundType == ESountType::SoundEffect) m_PlayingEffects += change;
 }
 
 void FmodManager::AddRecycleDict(SoundInstace* instance) {
@@ -220,7 +235,8 @@ void FmodManager::Update() {
             instance->Recycle();
             AddRecycleDict(instance);
             list->erase(list->begin() + i);
-            playingDict_Uint.Remove(instance->Srl);
+            SoundInstace* listed = nullptr;
+            if (playingDict_Uint.Remove(instance->Srl, listed)) CountPlaying(*listed, -1);
         }
     }
     // Quiet when only the instances' own steps ran, unpatched: no end callback, no engine
@@ -253,6 +269,7 @@ void FmodManager::ClearAllInst() {
     m_PlayingLists.clear();
     ++m_Clears;
     playingDict_Uint.Clear();
+    m_PlayingEffects = 0;
     recycleDict.Clear();
     bgmSoundInst = nullptr;
     vocalSoundInst = nullptr;
@@ -261,9 +278,7 @@ void FmodManager::ClearAllInst() {
 
 bool FmodManager::CheckPlayingEffectLimit() {
     HOTFIX_HOOK(Method::CheckPlayingEffectLimit, bool, this);
-    int32_t effects = 0;
-    for (const auto& entry : playingDict_Uint) effects += entry.second->soundType == ESountType::SoundEffect ? 1 : 0;
-    return effects >= effectLimitCount;
+    return m_PlayingEffects >= effectLimitCount;
 }
 
 CSV::CSVSoundConfig::Ptr FmodManager::GetSoundCfg(int32_t soundId) {

@@ -114,6 +114,8 @@ private:
     uint32_t GeneratorSrl();
     void AddPlayDict(SoundInstace* instance);
     void AddRecycleDict(SoundInstace* instance);
+    // Moves the effect count by `change` for an instance of playingDict_Uint.
+    void CountPlaying(const SoundInstace& instance, int32_t change);
     bool CheckPlayingEffectLimit();
     CSV::CSVSoundConfig::Ptr GetSoundCfg(int32_t soundId);
     bool CleanCurBgm(const std::string& eventPath);
@@ -134,6 +136,11 @@ private:
     // emptied all at once (ClearAllInst), so Update walks this instead of copying the
     // dictionary's lists every frame.
     std::vector<InstanceList> m_PlayingLists;
+    // The effects among playingDict_Uint's instances, counted where its entries are added and
+    // removed (AddPlayDict, the frame walk, ClearAllInst): a listed instance keeps its kind
+    // (ReuseIdleInstance sets it on an idle one), so the effect limit reads this count
+    // instead of walking the serials at every request.
+    int32_t m_PlayingEffects = 0;
     // Moves on at every ClearAllInst: an end callback that clears the manager ends the walk.
     uint64_t m_Clears = 0;
     // The engine's changes and the instances' state writes at the end of a walk that ran

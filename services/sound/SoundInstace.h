@@ -4,6 +4,7 @@
 #include <functional>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "core/events/Timer.h"
 #include "platform/engine/Transform.h"
@@ -26,6 +27,8 @@ public:
     int32_t MatchId = 0;
     ESoundState SoundState = ESoundState::UnUse;
     ESountType soundType = ESountType::SoundEffect;
+    // The sound manager's playing list of EventPath, set at the instance's first play.
+    std::vector<SoundInstace*>* PlayingList = nullptr;
 
     // Creates the engine's instance of the event; throws sound::SoundError for an
     // event the loaded banks do not declare.

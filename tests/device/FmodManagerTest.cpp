@@ -186,6 +186,32 @@ TEST_F(FmodManagerTest, TheEffectLimitRefusesEffectsLoopsAndVoicesButNotMusic) {
     EXPECT_EQ(sound.playingDict_Uint.Count(), 1);  // the music alone
 }
 
+TEST_F(FmodManagerTest, AnIdleInstanceTakenForAnotherKindCountsAsThatKindAgainstTheLimit) {
+    FmodManager& sound = Sound();
+    sound.PlayBGM(1);
+    Frames(2);
+    sound.StopBGM();
+    Frames(2);
+    ASSERT_EQ(sound.playingDict_Uint.Count(), 0);
+    // The music's idle instance serves an effect of its path: it counts as an effect now.
+    sound.SetSoundEffectLimit(1);
+    sound.PlaySound("event:/Music/login");
+    sound.PlaySound(10);
+    Frames(2);
+    EXPECT_EQ(CountIn("event:/Music/login", PlaybackState::Playing), 1);
+    EXPECT_EQ(CountIn("event:/Sound/Effects/shot", PlaybackState::Playing), 0);
+    // Stopped and recycled, it counts no more; taken again as music, it never does.
+    ASSERT_EQ(sound.playingDict_Uint.Count(), 1);
+    sound.StopSoundBySrl(sound.playingDict_Uint.begin()->first);
+    Frames(2);
+    sound.PlayBGM(1);
+    sound.PlaySound(10);
+    Frames(2);
+    EXPECT_EQ(CountIn("event:/Music/login", PlaybackState::Playing), 1);
+    EXPECT_EQ(CountIn("event:/Sound/Effects/shot", PlaybackState::Playing), 1);
+    EXPECT_TRUE(Errors().empty());
+}
+
 TEST_F(FmodManagerTest, LoopSoundsStopByTheirOwnSerialOnly) {
     FmodManager& sound = Sound();
     auto first = sound.PlayLoopSound(11);
