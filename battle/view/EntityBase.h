@@ -71,6 +71,10 @@ public:
     bool HasStepWork() const {
         return m_WorkTally != 0 || m_BattleEntityState == EBattleEntityState::WaitingRecycle;
     }
+    // Whether the base's Update would call a component at this step (the tally less the
+    // kind's own step). A kind whose own step does not read the base's answer passes the
+    // base's Update over without it, while no method patch is installed.
+    bool HasComponentWork() const { return m_WorkTally != (m_OwnStepWork.IsUp() ? 1 : 0); }
     virtual void UsedSkill(int32_t skillId) { (void)skillId; }
     // Detaches the object and marks the entity for removal.
     virtual void RecycleSelf();

@@ -412,6 +412,68 @@ TEST_F(EntityCtrlCenterTest, EntitiesAtRestStillReachThePatchesOfTheirUpdates) {
     });
 }
 
+// A dying monster and an effect step by their own timers while their components rest, and
+// each still passes through the entity's update where a patch replaces it.
+TEST_F(EntityCtrlCenterTest, OwnStepsOverRestingComponentsStillReachThePatchOfTheEntitysUpdate) {
+    const auto reachedFromTheWalk = [this] {
+        try {
+            View().Update(120);
+        } catch (const lua::LuaException&) {
+            return true;
+        }
+        return false;
+    };
+    for (const bool monster : {true, false}) {
+        SCOPED_TRACE(monster ? "a dying monster" : "an effect");
+        StartPVE();
+        if (monster) {
+            Bridge().Run(F::CreateMonster, EFactionType::Attacker, kMonster, 1, engine::Vector2{4.0f, 6.0f},
+                         engine::Vector2{0.0f, -1.0f});
+            prefabs.CompleteAll();
+            Bridge().Run(F::MonsterDead, kMonster);
+        } else {
+            Bridge().Run(F::CreateSummonsEffect, 14, 300, engine::Vector2{1.0f, 1.0f});
+            prefabs.CompleteAll();
+        }
+        ASSERT_EQ(Entities().Entitys().size(), 1u);
+        EntityBase* entity = Entities().Entitys().front();
+        EXPECT_TRUE(entity->HasStepWork());
+        EXPECT_FALSE(entity->HasComponentWork());
+        ::testsupport::RunPatchCases({
+            {"EntityBase.Update", ::testsupport::MethodNumber(methods::EntityBase::Update),
+             "function(self, dt) error('reached') end", reachedFromTheWalk},
+        });
+        // It still ends by its timer of 300 ms, at the third step.
+        View().Update(120);
+        View().Update(120);
+        EXPECT_EQ(Entities().Entitys().size(), 1u);
+        View().Update(120);
+        EXPECT_TRUE(Entities().Entitys().empty());
+        Battle().DisposeBattle(false);
+    }
+}
+
+// A live monster's flash runs through its own step to its end.
+TEST_F(EntityCtrlCenterTest, AMonstersFlashRunsThroughItsOwnStepToItsEnd) {
+    StartPVE();
+    Battle().ChangeTimeScale(1);
+    Bridge().Run(F::CreateMonster, EFactionType::Attacker, kMonster, 1, engine::Vector2{4.0f, 6.0f},
+                 engine::Vector2{0.0f, -1.0f});
+    prefabs.CompleteAll();
+    EntityBase* monster = Entity(kMonster);
+    EXPECT_FALSE(monster->HasComponentWork());
+    monster->GetEntityCom<EntityAnimCom>()->ShowHitEffectAnim();
+    EXPECT_TRUE(monster->HasComponentWork());
+    int32_t steps = 0;
+    while (monster->HasComponentWork() && steps < 100) {
+        View().Update(120);
+        ++steps;
+    }
+    EXPECT_GT(steps, 1);
+    EXPECT_FALSE(monster->HasComponentWork());
+    EXPECT_EQ(Entity(kMonster), monster);
+}
+
 // A turn command is passed over while no registered entity turns, so the count must follow
 // every change of a toward type, every registration and removal, and a pooled life's new type.
 TEST_F(EntityCtrlCenterTest, TurnCommandsTurnWhateverTheCountOfTurningEntitiesLetsThrough) {
