@@ -32,18 +32,18 @@ void BattleFieldPresenter::InitBridge() {
     using C = IEntityCtrlCenter;
     using PointList = const std::vector<engine::Vector2>&;
     Forward<&C::CreateAirShip>(F::CreatAirShip, "CreatAirShip");
-    Forward<&C::AirShipSyncDir>(F::AirShipSyncDir, "AirShipSyncDir");
+    ForwardTurn<&C::AirShipSyncDir>(F::AirShipSyncDir, "AirShipSyncDir");
     Forward<&C::AirShipSyncPos>(F::AirShipSyncPos, "AirShipSyncPos");
     Forward<&C::AirShipDead>(F::AirShipDead, "AirShipDead");
     Forward<&C::CreateTurret>(F::CreateCannon, "CreateTurret");
-    Forward<&C::TurretSyncDir>(F::CannonSyncDir, "TurretSyncDir");
+    ForwardTurn<&C::TurretSyncDir>(F::CannonSyncDir, "TurretSyncDir");
     Forward<&C::TurretUseSkill>(F::CannonUseSkill, "TurretUseSkill");
     m_Bridge.Register(F::CreateBullet, ENGINE_DELEGATE(this, &BattleFieldPresenter::CreateBullet));
     Forward<static_cast<void (C::*)(uint32_t, engine::Vector2, engine::Vector2)>(&C::BulletJiGuangSyncPos)>(
         F::BulletJiGuangSyncPos, "BulletJiGuangSyncPos");
     Forward<static_cast<void (C::*)(uint32_t, PointList)>(&C::BulletJiGuangSyncPos)>(F::BulletJiGuangSyncPos_FanShe,
                                                                                       "BulletJiGuangSyncPos_FanShe");
-    Forward<&C::BulletSyncDir>(F::BulletSyncDir, "BulletSyncDir");
+    ForwardTurn<&C::BulletSyncDir>(F::BulletSyncDir, "BulletSyncDir");
     Forward<&C::BulletSyncPos>(F::BulletSyncPos, "BulletSyncPos");
     Forward<&C::BulletHitTarget>(F::BulletHitTarget, "BulletHitTarget");
     Forward<&C::BulletDestroy>(F::BulletDestroy, "BulletDestroy");
@@ -52,7 +52,7 @@ void BattleFieldPresenter::InitBridge() {
     m_Bridge.Register(F::CreateMonster, ENGINE_DELEGATE(this, &BattleFieldPresenter::CreateMonster));
     Forward<&C::MonsterUseSkill>(F::MonsterUseSkill, "MonsterUseSkill");
     Forward<&C::MonsterSyncPos>(F::MonsterSyncPos, "MonsterSyncPos");
-    Forward<&C::MonsterSyncDir>(F::MonsterSyncDir, "MonsterSyncDir");
+    ForwardTurn<&C::MonsterSyncDir>(F::MonsterSyncDir, "MonsterSyncDir");
     Forward<&C::MonsterDead>(F::MonsterDead, "MonsterDead");
     Forward<&C::EntityUsedSkill>(F::EntityUsedSkill, "EntityUsedSkill");
     Forward<&C::ModifyTowardType>(F::ModifyTowardType, "ModifyTowardType");
@@ -61,7 +61,7 @@ void BattleFieldPresenter::InitBridge() {
     Forward<&C::CreateCba>(F::CreateCba, "CreateCba");
     Forward<&C::CbaSyncPos>(F::CbaSyncPos, "CbaSyncPos");
     Forward<&C::CbaSyncScale>(F::CbaSyncScale, "CbaSyncScale");
-    Forward<&C::CbaSyncDir>(F::CbaSyncDir, "CbaSyncDir");
+    ForwardTurn<&C::CbaSyncDir>(F::CbaSyncDir, "CbaSyncDir");
     Forward<&C::CbaDestroy>(F::CbaDestroy, "CbaDestroy");
     Forward<&C::SpinePlayAnimation>(F::SpinePlayAnimation, "SpinePlayAnimation");
     Forward<&C::SpineAddAnimation>(F::SpineAddAnimation, "SpineAddAnimation");

@@ -47,13 +47,19 @@ private:
     // direct form, so a Run reaches it with one call.
     template <auto Operation>
     void Forward(EBattleFieldPresenterFunc funcID, const char* methodName) {
-        m_Bridge.Register(funcID, ForwardingHandler<Operation>(funcID, methodName, Operation));
+        m_Bridge.Register(funcID, ForwardingHandler<Operation, false>(funcID, methodName, Operation));
+    }
+    // The same for a turn command, whose operation only turns the entity it finds: while
+    // no method patch is installed it is passed over when the centre may turn nothing.
+    template <auto Operation>
+    void ForwardTurn(EBattleFieldPresenterFunc funcID, const char* methodName) {
+        m_Bridge.Register(funcID, ForwardingHandler<Operation, true>(funcID, methodName, Operation));
     }
 
     // While no method patch is installed the handler reads the centre by EntityCtrlCenter's
     // body, so it makes no call before its jump to the centre (and saves no registers for
     // one); with any patch installed it asks the hooked EntityCtrlCenter, out of line.
-    template <auto Operation, class... Args>
+    template <auto Operation, bool kTurns, class... Args>
     engine::Delegate<void(Args...)> ForwardingHandler(EBattleFieldPresenterFunc funcID, const char* methodName,
                                                       void (IEntityCtrlCenter::*)(Args...)) {
         return engine::Delegate<void(Args...)>::WithTokenFunction(
@@ -63,6 +69,11 @@ private:
                 if (hotfix::AnyPatchInstalled()) [[unlikely]] {
                     ForwardThroughHook<Operation>(self, args...);
                 } else if (IEntityCtrlCenter* centre = self.ViewEntityCtrlCenter()) {
+                    if constexpr (kTurns) {
+                        if (!centre->MayTurnEntities()) {
+                            return;
+                        }
+                    }
                     (centre->*Operation)(args...);
                 }
             },

@@ -85,6 +85,17 @@ public:
     // Where the last monster died, (0, 0) before any did: the chapter result places its
     // reward display there.
     virtual engine::Vector2 GetEndDieMonsterPos() const { return {0.0f, 0.0f}; }
+
+    // Whether a turn command (`AirShipSyncDir`, `TurretSyncDir`, `BulletSyncDir`,
+    // `MonsterSyncDir`, `CbaSyncDir`) may turn anything: false only while a centre that
+    // counts its entities of a turning toward type has none, when each of those operations
+    // finds its entity and leaves it as it is. The presenter asks it at every turn command,
+    // so it is a field, read without a call.
+    bool MayTurnEntities() const { return m_TurningEntities != 0; }
+
+protected:
+    // A centre that keeps the count sets it (from 0) and keeps it; -1: not counted.
+    int32_t m_TurningEntities = -1;
 };
 
 }  // namespace game

@@ -33,7 +33,9 @@ void limitedTimeEffectEntity::Init(uint32_t effectSrl, int32_t assetId, int32_t 
 
 bool limitedTimeEffectEntity::Update(int32_t detalTime) {
     HOTFIX_HOOK(methods::limitedTimeEffectEntity::Update, bool, this, detalTime);
-    EntityBase::Update(detalTime);
+    if (HasComponentWork() || hotfix::AnyPatchInstalled()) {
+        EntityBase::Update(detalTime);
+    }
     m_DurTime += detalTime;
     return m_DurTime < m_LifeTime;
 }

@@ -72,7 +72,7 @@ void EntityBase::InitEnity(EFactionType factionType, uint32_t entitySrl, int32_t
         Log::err(fmt::format("实体资源配置不存在 AssetConfig {0}  Srl {1}", assetId, entitySrl));
         return;
     }
-    m_TowardType = m_AssetConfig->iToward;
+    SetTowardType(m_AssetConfig->iToward);
     LoadEntity();
 }
 
@@ -246,7 +246,7 @@ void EntityBase::PauseAnim(bool isPause) {
 
 void EntityBase::ModifyTowardType(int32_t towardType) {
     HOTFIX_HOOK(Method::ModifyTowardType, void, this, towardType);
-    m_TowardType = towardType;
+    SetTowardType(towardType);
 }
 
 void EntityBase::RecycleSelf() {

@@ -71,6 +71,10 @@ public:
     bool HasStepWork() const {
         return m_WorkTally != 0 || m_BattleEntityState == EBattleEntityState::WaitingRecycle;
     }
+    // Whether the base's Update would call a component at this step (the tally less the
+    // kind's own step). A kind whose own step does not read the base's answer passes the
+    // base's Update over without it, while no method patch is installed.
+    bool HasComponentWork() const { return m_WorkTally != (m_OwnStepWork.IsUp() ? 1 : 0); }
     virtual void UsedSkill(int32_t skillId) { (void)skillId; }
     // Detaches the object and marks the entity for removal.
     virtual void RecycleSelf();
@@ -133,7 +137,14 @@ public:
     const CSV::CSVAssetConfig::Ptr& AssetConfig() const { return m_AssetConfig; }
     void SetAssetConfig(CSV::CSVAssetConfig::Ptr value) { m_AssetConfig = std::move(value); }
     int32_t TowardType() const { return m_TowardType; }
-    void SetTowardType(int32_t value) { m_TowardType = value; }
+    void SetTowardType(int32_t value) {
+        m_TowardType = value;
+        m_Turns.Set(TurnsToward(value));
+    }
+    // Whether the entity centre's turn commands turn an entity of this toward type
+    // (`EntityCtrlCenter::EntitySyncRotation`: 1 and 3; any other leaves it as it is).
+    static constexpr bool TurnsToward(int32_t towardType) { return towardType == 1 || towardType == 3; }
+    bool Turns() const { return m_Turns.IsUp(); }
     uint32_t Srl() const { return m_Srl; }
     void SetSrl(uint32_t value) { m_Srl = value; }
     EBattleEntityState BattleEntityState() const { return m_BattleEntityState; }
@@ -200,6 +211,9 @@ private:
     int32_t m_WorkTally = 0;
     int32_t m_AlwaysWorkingComs = 0;
     EntityWorkFlag m_OwnStepWork;
+    // Up while the toward type turns the entity; counted by the entity centre while it is
+    // registered there.
+    EntityWorkFlag m_Turns;
     EntityBase* m_ParentEntity = nullptr;
     std::weak_ptr<const void> m_ParentLife;
     engine::Ref<engine::Transform> m_CacheTransform;

@@ -69,7 +69,15 @@ bool IsLineRender(const EntityBase& entity) {
 
 }  // namespace
 
-EntityCtrlCenter::~EntityCtrlCenter() { Dispose(); }
+EntityCtrlCenter::~EntityCtrlCenter() {
+    Dispose();
+    // What a patched Dispose left registered keeps no link to this count.
+    for (EntityBase* entity : m_Entitys) {
+        StopCountingTurns(entity);
+    }
+}
+
+void EntityCtrlCenter::StopCountingTurns(EntityBase* entity) { entity->m_Turns.LinkTo(nullptr); }
 
 void EntityCtrlCenter::Init() {
     HOTFIX_HOOK(Method::Init, void, this);
@@ -100,6 +108,7 @@ void EntityCtrlCenter::AddEntity(uint32_t entitySrl, EntityBase* entity) {
         return;
     }
     m_Entitys.push_back(entity);
+    entity->m_Turns.LinkTo(&m_TurningEntities);
 }
 
 bool EntityCtrlCenter::GetEntityBySrl(uint32_t entitySrl, EntityBase*& entity, bool isShowTip) const {
@@ -128,6 +137,7 @@ void EntityCtrlCenter::RemoveEntity(EntityBase* entity) {
     if (!m_EntityDict.Remove(entity->Srl(), entity)) {
         m_EntityDict.RemoveEntity(entity);
     }
+    StopCountingTurns(entity);
     Pools().DespawnClass(entity);
 }
 
@@ -168,6 +178,7 @@ void EntityCtrlCenter::Dispose() {
     entities.swap(m_Entitys);
     m_EntityDict.Clear();
     for (EntityBase* entity : entities) {
+        StopCountingTurns(entity);
         Pools().DespawnClass(entity);
     }
     if (m_EntityCtrlCenterRoot) {
@@ -455,13 +466,17 @@ void EntityCtrlCenter::MonsterSyncPos(uint32_t monsterSrl, engine::Vector2 nextP
     if (monster == nullptr) {
         return;
     }
-    const engine::Vector2 move = nextPosition - monster->Position();
-    if (move.sqrMagnitude() >= 1e-10f) {
-        // MonsterSyncDir's body on the monster found above, unless a patch replaces it.
-        if (hotfix::AnyPatchInstalled() && HOTFIX_PATCH_OF(Method::MonsterSyncDir) != nullptr) {
-            MonsterSyncDir(monsterSrl, move);
-        } else {
-            EntitySyncRotation(monster, move);
+    // MonsterSyncDir's body on the monster found above, unless a patch replaces it; the
+    // body turns only a monster of a turning toward type.
+    const bool patchedTurn = hotfix::AnyPatchInstalled() && HOTFIX_PATCH_OF(Method::MonsterSyncDir) != nullptr;
+    if (patchedTurn || monster->Turns()) {
+        const engine::Vector2 move = nextPosition - monster->Position();
+        if (move.sqrMagnitude() >= 1e-10f) {
+            if (patchedTurn) {
+                MonsterSyncDir(monsterSrl, move);
+            } else {
+                EntitySyncRotation(monster, move);
+            }
         }
     }
     MoveEntity(*monster, nextPosition);

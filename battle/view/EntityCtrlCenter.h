@@ -6,6 +6,10 @@
 // first, removes those whose update reports false, and gives them all back at disposal.
 // A command on a serial it does not know does nothing.
 //
+// The centre counts its registered entities of a turning toward type (each one's turning
+// flag is linked to the count while it is registered), so the presenter can pass over the
+// turn commands while none turns.
+//
 // Ownership: registered entities belong to the centre until removed, when they go back to
 // the class pool; an entity made for a serial already registered is initialised and placed
 // but stays out of the registry, and goes back to the pool at the next update. Root
@@ -36,7 +40,7 @@ public:
 
 class EntityCtrlCenter final : public IEntityCtrlCenter {
 public:
-    EntityCtrlCenter() = default;
+    EntityCtrlCenter() { m_TurningEntities = 0; }
     EntityCtrlCenter(const EntityCtrlCenter&) = delete;
     EntityCtrlCenter& operator=(const EntityCtrlCenter&) = delete;
     ~EntityCtrlCenter() override;
@@ -124,6 +128,8 @@ private:
     void CheckSkillCameraImpulse(int32_t skillId, int32_t skillLevel);
     // Gives back the entities made for a serial that was already registered.
     void ReleaseStrays();
+    // Ends the count of the entity's turning flag; before it leaves the registry.
+    static void StopCountingTurns(EntityBase* entity);
     // A new serial of the effect range, or 0 when no battle registry is there.
     static uint32_t GenEffectSrl();
 

@@ -1,7 +1,7 @@
 #include "battle/view/EntityParticleSystemCtrl.h"
 
 #include <algorithm>
-#include <iterator>
+#include <cstddef>
 
 #include "battle/core/AirShipBattleMgr.h"
 #include "battle/view/BattleViewMethodNumbers.h"
@@ -18,6 +18,16 @@ using Method = methods::EntityParticleSystemCtrl;
 EntityParticleSystemCtrl::EntityParticleSystemCtrl()
     : m_OnTimeSclaeChanged(ENGINE_DELEGATE(this, &EntityParticleSystemCtrl::OnTimeSclaeChanged)) {}
 
+// A pooled component deletes the spare controller it replaces, perhaps within the frame of
+// the controller's set-up: its restart still waiting then restarts nothing.
+EntityParticleSystemCtrl::~EntityParticleSystemCtrl() {
+    for (Restart& restart : Restarts()) {
+        if (restart.ctrl == this) {
+            restart.ctrl = nullptr;
+        }
+    }
+}
+
 void EntityParticleSystemCtrl::Init(EntityBase* entity) {
     HOTFIX_HOOK(Method::Init, void, this, entity);
     m_ParticleSystems.clear();
@@ -31,7 +41,7 @@ void EntityParticleSystemCtrl::Init(EntityBase* entity) {
     AirShipBattleMgr& battle = AirShipBattleMgr::Instance();
     battle.OnTimeScaleChanged += m_OnTimeSclaeChanged;
     OnTimeSclaeChanged(battle.GetRealTimeScale());
-    Restarts().push_back(Restart{this, m_Life, ++m_SetUp, engine::Time::frameCount()});
+    Restarts().push_back(Restart{this, ++m_SetUp, engine::Time::frameCount()});
     if (!RestartsRunning()) {
         tasks::Forget(RunRestarts());
     }
@@ -59,21 +69,23 @@ tasks::Task<> EntityParticleSystemCtrl::RunRestarts() {
             restarts.clear();
         }
     } running{restarts};
-    static auto* due = new std::vector<Restart>();
     while (!restarts.empty()) {
         co_await tasks::Yield();
-        // Asked for in frame order: the due ones lead.
+        // Asked for in frame order: the due ones lead. A restart may ask for more (at the
+        // back, due later) or delete a controller whose restart comes later in this frame
+        // (its record is nulled), so each record is read by its place when its turn comes.
         const int32_t now = engine::Time::frameCount();
-        const auto firstLater = std::find_if(restarts.begin(), restarts.end(),
-                                             [now](const Restart& restart) { return restart.frame >= now; });
-        due->assign(std::make_move_iterator(restarts.begin()), std::make_move_iterator(firstLater));
-        restarts.erase(restarts.begin(), firstLater);
-        for (const Restart& restart : *due) {
-            if (!restart.life.expired()) {
+        const auto due = static_cast<std::size_t>(
+            std::find_if(restarts.begin(), restarts.end(),
+                         [now](const Restart& restart) { return restart.frame >= now; }) -
+            restarts.begin());
+        for (std::size_t i = 0; i < due; ++i) {
+            const Restart restart = restarts[i];
+            if (restart.ctrl != nullptr) {
                 restart.ctrl->PlayParticleSystems(restart.setUp);
             }
         }
-        due->clear();
+        restarts.erase(restarts.begin(), restarts.begin() + static_cast<std::ptrdiff_t>(due));
     }
 }
 

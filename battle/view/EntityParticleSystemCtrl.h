@@ -6,7 +6,6 @@
 // pooled object starts unscaled.
 
 #include <cstdint>
-#include <memory>
 #include <utility>
 #include <vector>
 
@@ -21,6 +20,9 @@ namespace game {
 class EntityParticleSystemCtrl final : public IEntityAnimCtrl {
 public:
     EntityParticleSystemCtrl();
+    EntityParticleSystemCtrl(const EntityParticleSystemCtrl&) = delete;
+    EntityParticleSystemCtrl& operator=(const EntityParticleSystemCtrl&) = delete;
+    ~EntityParticleSystemCtrl() override;
 
     void Init(EntityBase* entity) override;
     void Clear() override;
@@ -36,10 +38,9 @@ private:
     using SpeedRecord = std::pair<engine::Ref<engine::ParticleSystem>, float>;
 
     // A set-up's restart, due in the frame after the one it was asked in (by the engine's
-    // frame count).
+    // frame count). A controller deleted before its restart is due nulls its records.
     struct Restart {
         EntityParticleSystemCtrl* ctrl = nullptr;
-        std::weak_ptr<const void> life;
         uint32_t setUp = 0;
         int32_t frame = 0;
     };
@@ -48,8 +49,7 @@ private:
     static std::vector<Restart>& Restarts();
     static bool& RestartsRunning();
     static tasks::Task<> RunRestarts();
-    // The deferred restart; it does nothing when this set-up was cleared meanwhile (or
-    // its controller deleted, which the record's life tells).
+    // The deferred restart; it does nothing when this set-up was cleared meanwhile.
     void PlayParticleSystems(uint32_t setUp);
 
     // The particle systems with the simulation speed each had at set-up.
@@ -57,7 +57,6 @@ private:
     bool m_HoldsParticleSystems = false;
     engine::Delegate<void(float)> m_OnTimeSclaeChanged;
     uint32_t m_SetUp = 0;
-    std::shared_ptr<const void> m_Life = std::make_shared<char>();
 };
 
 }  // namespace game

@@ -4,7 +4,8 @@
 // updates. While the flag is linked to its entity's tally, every change of the flag moves
 // the tally with it, so the tally is at all times the number of linked flags that are up:
 // the entity centre tells an entity whose parts all rest by that one number instead of
-// asking each part.
+// asking each part. The centre counts its entities of a turning toward type the same way,
+// with each registered entity's turning flag linked to the centre's count.
 
 #include <cstdint>
 

@@ -52,7 +52,9 @@ void MonsterEntity::Init(EFactionType factionType, uint32_t monsterSrl, int32_t 
 
 bool MonsterEntity::Update(int32_t detalTime) {
     HOTFIX_HOOK(Method::Update, bool, this, detalTime);
-    EntityBase::Update(detalTime);
+    if (HasComponentWork() || hotfix::AnyPatchInstalled()) {
+        EntityBase::Update(detalTime);
+    }
     if (IsLoaded() && m_IsAutoRotation) {
         CacheTransform()->Rotate(0.0f, 0.0f,
                                  m_MonsterConfig_N->fSelfAngleSpeed * static_cast<float>(detalTime) / 1000.0f);

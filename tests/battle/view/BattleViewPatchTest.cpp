@@ -7,6 +7,7 @@
 #include "battle/view/EntityCtrlCenter.h"
 #include "battle/view/IntSeparation.h"
 #include "platform/hotfix/PatchRegistry.h"
+#include "platform/lua/Lua.h"
 #include "tests/battle/view/ViewFixture.h"
 #include "tests/support/PatchCases.h"
 
@@ -60,6 +61,21 @@ TEST_F(BattleViewPatchTest, PatchesReplaceTheViewsOperations) {
              const engine::Quaternion turn = monster->Rotation();
              return monster->Position() == engine::Vector2{1.0f, 0.0f} && turn.x == 0.0f && turn.y == 0.0f &&
                     turn.z == 0.0f && turn.w == 1.0f;
+         }},
+        // Also for a monster whose toward type the body would not turn.
+        {"EntityCtrlCenter.MonsterSyncDir from a move that turns nothing", number(m::EntityCtrlCenter::MonsterSyncDir),
+         "function(self, srl, dir) error('reached') end",
+         [] {
+             EntityCtrlCenter centre;
+             centre.Init();
+             auto* monster = centre.SpawnEntityClass<EntityBase>(7);
+             monster->InitEnity(EFactionType::Attacker, 7, 0);
+             try {
+                 centre.MonsterSyncPos(7, {1.0f, 0.0f});
+             } catch (const lua::LuaException&) {
+                 return true;
+             }
+             return false;
          }},
     });
 }
