@@ -4,23 +4,31 @@
 // speeds follow the battle speed, and they restart from time 0 one rendered frame
 // after set-up. Clearing stops them and puts back the speeds found at set-up, so the
 // pooled object starts unscaled.
+//
+// The controllers that follow the battle speed are listed in the order they began to, and
+// one handler on the battle's `OnTimeScaleChanged` tells them (see SpeedFollowers).
 
+#include <cstddef>
 #include <cstdint>
 #include <memory>
 #include <utility>
 #include <vector>
 
 #include "battle/view/IEntityAnimCtrl.h"
-#include "platform/engine/Delegate.h"
 #include "platform/engine/ParticleSystem.h"
 #include "platform/engine/Ref.h"
 #include "platform/tasks/Task.h"
 
 namespace game {
 
+class AirShipBattleMgr;
+
 class EntityParticleSystemCtrl final : public IEntityAnimCtrl {
 public:
     EntityParticleSystemCtrl();
+    ~EntityParticleSystemCtrl() override;
+    EntityParticleSystemCtrl(const EntityParticleSystemCtrl&) = delete;
+    EntityParticleSystemCtrl& operator=(const EntityParticleSystemCtrl&) = delete;
 
     void Init(EntityBase* entity) override;
     void Clear() override;
@@ -48,6 +56,16 @@ private:
     static std::vector<Restart>& Restarts();
     static bool& RestartsRunning();
     static tasks::Task<> RunRestarts();
+    // The followers of the battle speed: one handler on the battle's event stands for every
+    // set-up controller, where a handler each cost a registration and a removal per set-up.
+    // It tells those listed when a change began and not gone since, in the order they
+    // joined, as the event tells its handlers.
+    struct SpeedFollowers;
+    static SpeedFollowers& Followers();
+    static void TellSpeedFollowers(float timeScale);
+    void FollowSpeed(AirShipBattleMgr& battle);
+    void StopFollowingSpeed();
+
     // The deferred restart; it does nothing when this set-up was cleared meanwhile (or
     // its controller deleted, which the record's life tells).
     void PlayParticleSystems(uint32_t setUp);
@@ -55,7 +73,10 @@ private:
     // The particle systems with the simulation speed each had at set-up.
     std::vector<SpeedRecord> m_ParticleSystems;
     bool m_HoldsParticleSystems = false;
-    engine::Delegate<void(float)> m_OnTimeSclaeChanged;
+    // The place in the followers' list while following, and the list's generation then.
+    std::size_t m_FollowPlace = 0;
+    uint32_t m_FollowGeneration = 0;
+    bool m_Follows = false;
     uint32_t m_SetUp = 0;
     std::shared_ptr<const void> m_Life = std::make_shared<char>();
 };
