@@ -41,6 +41,12 @@ AsssetHandler* ObjectPoolManager::SpawnGameObjectSync(const std::string& path, L
     return handler;
 }
 
+engine::GameObject* ObjectPoolManager::LendParkedInPlace(const std::string& path) {
+    SceneObjectPool& pool = SceneObjectPoolOf(path);
+    pool.SetRemoveState(false);
+    return pool.LendParkedInPlace();
+}
+
 void ObjectPoolManager::DespawnObject(const std::string& path, engine::Ref<engine::Object> item) {
     HOTFIX_HOOK(Method::DespawnObject, void, this, path, item);
     // The item's handle answers for the object as a handle of its own type would: one
