@@ -79,8 +79,18 @@ void EntityBase::InitEnity(EFactionType factionType, uint32_t entitySrl, int32_t
 void EntityBase::LoadEntity() {
     HOTFIX_HOOK(Method::LoadEntity, void, this);
     m_BattleEntityState = EBattleEntityState::LoadingEntity;
-    BrennoAsset::AsssetHandler* handler = Pools().SpawnGameObjectSync(
-        AssetPath(*m_AssetConfig), [this](engine::GameObject* obj) { LoadedCall(obj); });
+    const std::string& path = AssetPath(*m_AssetConfig);
+    // A parked object arrives inside the request, and its handle only waits for the
+    // entity's Clear: while no patch is installed, the object is lent without the
+    // request's layers and handle, and arrives as the request would deliver it.
+    if (!hotfix::AnyPatchInstalled()) {
+        if (engine::GameObject* parked = Pools().LendParkedInPlace(path)) {
+            LoadedCall(parked);
+            return;
+        }
+    }
+    BrennoAsset::AsssetHandler* handler =
+        Pools().SpawnGameObjectSync(path, [this](engine::GameObject* obj) { LoadedCall(obj); });
     // Delivered at once, the entity keeps the handle until its Clear.
     m_AssetHandler = handler;
 }

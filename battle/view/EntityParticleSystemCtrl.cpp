@@ -15,12 +15,96 @@ namespace game {
 
 using Method = methods::EntityParticleSystemCtrl;
 
-EntityParticleSystemCtrl::EntityParticleSystemCtrl()
-    : m_OnTimeSclaeChanged(ENGINE_DELEGATE(this, &EntityParticleSystemCtrl::OnTimeSclaeChanged)) {}
+struct EntityParticleSystemCtrl::SpeedFollowers {
+    // Null where a follower left while the list was being told.
+    std::vector<EntityParticleSystemCtrl*> list;
+    std::size_t gone = 0;
+    int telling = 0;
+    // The battle whose event carries the handler; a new one starts a new list, and the
+    // followers of the old one leave nothing in it.
+    engine::Ref<AirShipBattleMgr> host;
+    uint32_t generation = 0;
+
+    void Compact() {
+        if (telling != 0 || gone * 2 <= list.size()) {
+            return;
+        }
+        std::size_t kept = 0;
+        for (EntityParticleSystemCtrl* follower : list) {
+            if (follower != nullptr) {
+                follower->m_FollowPlace = kept;
+                list[kept++] = follower;
+            }
+        }
+        list.resize(kept);
+        gone = 0;
+    }
+};
+
+EntityParticleSystemCtrl::SpeedFollowers& EntityParticleSystemCtrl::Followers() {
+    static auto* followers = new SpeedFollowers();  // lives for the process
+    return *followers;
+}
+
+void EntityParticleSystemCtrl::TellSpeedFollowers(float timeScale) {
+    SpeedFollowers& followers = Followers();
+    struct Telling {
+        SpeedFollowers& followers;
+        explicit Telling(SpeedFollowers& told) : followers(told) { ++followers.telling; }
+        ~Telling() {
+            --followers.telling;
+            followers.Compact();
+        }
+    } telling{followers};
+    // Those who join meanwhile lie past `count` and first hear the next change.
+    const std::size_t count = followers.list.size();
+    for (std::size_t i = 0; i < count && i < followers.list.size(); ++i) {
+        if (EntityParticleSystemCtrl* follower = followers.list[i]) {
+            follower->OnTimeSclaeChanged(timeScale);
+        }
+    }
+}
+
+void EntityParticleSystemCtrl::FollowSpeed(AirShipBattleMgr& battle) {
+    SpeedFollowers& followers = Followers();
+    // Listed once, as the event holds a handler once.
+    if (m_Follows && m_FollowGeneration == followers.generation && followers.host.get() == &battle) {
+        return;
+    }
+    StopFollowingSpeed();
+    if (followers.host.get() != &battle) {
+        followers.list.clear();
+        followers.gone = 0;
+        ++followers.generation;
+        followers.host = &battle;
+        battle.OnTimeScaleChanged += ENGINE_DELEGATE_FN(&EntityParticleSystemCtrl::TellSpeedFollowers);
+    }
+    m_FollowPlace = followers.list.size();
+    m_FollowGeneration = followers.generation;
+    m_Follows = true;
+    followers.list.push_back(this);
+}
+
+void EntityParticleSystemCtrl::StopFollowingSpeed() {
+    if (!m_Follows) {
+        return;
+    }
+    m_Follows = false;
+    SpeedFollowers& followers = Followers();
+    if (m_FollowGeneration != followers.generation) {
+        return;
+    }
+    followers.list[m_FollowPlace] = nullptr;
+    ++followers.gone;
+    followers.Compact();
+}
+
+EntityParticleSystemCtrl::EntityParticleSystemCtrl() = default;
 
 // A pooled component deletes the spare controller it replaces, perhaps within the frame of
 // the controller's set-up: its restart still waiting then restarts nothing.
 EntityParticleSystemCtrl::~EntityParticleSystemCtrl() {
+    StopFollowingSpeed();
     for (Restart& restart : Restarts()) {
         if (restart.ctrl == this) {
             restart.ctrl = nullptr;
@@ -39,7 +123,7 @@ void EntityParticleSystemCtrl::Init(EntityBase* entity) {
     }
     m_HoldsParticleSystems = true;
     AirShipBattleMgr& battle = AirShipBattleMgr::Instance();
-    battle.OnTimeScaleChanged += m_OnTimeSclaeChanged;
+    FollowSpeed(battle);
     OnTimeSclaeChanged(battle.GetRealTimeScale());
     Restarts().push_back(Restart{this, ++m_SetUp, engine::Time::frameCount()});
     if (!RestartsRunning()) {
@@ -123,7 +207,7 @@ void EntityParticleSystemCtrl::StopParticleSystems() {
 
 void EntityParticleSystemCtrl::Clear() {
     HOTFIX_HOOK(Method::Clear, void, this);
-    AirShipBattleMgr::Instance().OnTimeScaleChanged -= m_OnTimeSclaeChanged;
+    StopFollowingSpeed();
     StopParticleSystems();
     m_ParticleSystems.clear();
     m_HoldsParticleSystems = false;

@@ -73,16 +73,30 @@ tasks::Task<void> GameObjectPool<T>::LoadAndDeliver(std::function<void(T*)> onLo
 }
 
 template <class T>
+T* GameObjectPool<T>::LendParkedInPlace() {
+    T* parked = TakeLiveParked();
+    if (parked != nullptr) {
+        Lend(parked);
+    }
+    return parked;
+}
+
+template <class T>
 void GameObjectPool<T>::Deliver(T* obj, const std::function<void(T*)>& onLoaded, AsssetHandler* handler) {
-    ++m_LentCount;
     handler->Loaded();
-    SetAnimsEnabled(obj, true);
+    Lend(obj);
     if (onLoaded) {
         onLoaded(obj);
     }
 }
 
-// Inline in the request, its one caller.
+template <class T>
+void GameObjectPool<T>::Lend(T* obj) {
+    ++m_LentCount;
+    SetAnimsEnabled(obj, true);
+}
+
+// Inline in the request and the lending, its two callers.
 template <class T>
 [[gnu::always_inline]] inline T* GameObjectPool<T>::TakeLiveParked() {
     // A parked instance destroyed meanwhile (with its root, say) is never handed out.

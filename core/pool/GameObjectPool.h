@@ -38,6 +38,10 @@ public:
     // instance it completes inside the call, and no load is started. A template
     // that fails to load delivers nothing.
     void SpawnGameObjectSync(std::function<void(T*)> onLoaded, AsssetHandler* handler);
+    // The request's steps for a parked instance, without a handle (the manager's
+    // LendParkedInPlace): the last live parked instance, lent with its animations on as a
+    // request delivers it, or null when none is parked.
+    T* LendParkedInPlace();
 
     void Push2Pool(T* item) override;
     // Parks the instance (animations as they are); destroys it when the root is gone.
@@ -61,6 +65,8 @@ private:
     T* TakeLiveParked();
     // Loads a new instance for a request that found none parked.
     tasks::Task<void> LoadAndDeliver(std::function<void(T*)> onLoaded, AsssetHandler* handler);
+    // Counts the instance lent and switches its animations on.
+    void Lend(T* obj);
     // Lends the instance to the request.
     void Deliver(T* obj, const std::function<void(T*)>& onLoaded, AsssetHandler* handler);
 

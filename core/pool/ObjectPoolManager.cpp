@@ -41,6 +41,12 @@ AsssetHandler* ObjectPoolManager::SpawnGameObjectSync(const std::string& path, L
     return handler;
 }
 
+engine::GameObject* ObjectPoolManager::LendParkedInPlace(const std::string& path) {
+    SceneObjectPool& pool = SceneObjectPoolOf(path);
+    pool.SetRemoveState(false);
+    return pool.LendParkedInPlace();
+}
+
 // Every parking comes this way: the pool's look-up and the switch (its hook first) are built
 // into it.
 [[gnu::flatten]] void ObjectPoolManager::DespawnObject(const std::string& path, engine::Ref<engine::Object> item) {

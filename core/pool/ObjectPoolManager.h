@@ -52,6 +52,12 @@ public:
     // run and the handle reads loaded before this returns. Cancel the handle, return
     // it with DespawnClass and return a delivered object with DespawnObject.
     AsssetHandler* SpawnGameObjectSync(const std::string& path, LoadedCallback onLoaded);
+    // SpawnGameObjectSync's steps for a parked instance, run in its place while no method
+    // patch is installed (docs/hotfix.md): a parked instance of the template at `path`,
+    // lent with its animations on as the request would deliver it, or null when none is
+    // parked (then only a request gets one). No handle is taken: return the object with
+    // DespawnObject.
+    engine::GameObject* LendParkedInPlace(const std::string& path);
 
     // Parks a scene object in the pool of `path` and stops its animations; anything
     // else (none, a destroyed object, another kind of object) is ignored.

@@ -306,6 +306,52 @@ TEST_F(EntityAnimComTest, AParticleControllerClearedWithinTheFrameLeavesItsSyste
     EXPECT_EQ(systems[1]->simulationSpeed(), 0.5f);
 }
 
+// The controllers follow the speed through one list: those left keep following whichever
+// leave before them, a controller set up twice follows once, and a battle made anew is
+// followed by the controllers set up under it alone.
+TEST_F(EntityAnimComTest, ParticleControllersFollowTheSpeedWhicheverOthersLeaveAndUnderANewBattle) {
+    Battle().ChangeTimeScale(2);
+    auto secondSystem = [](EntityAnimCom* com) {
+        return com->Entity()->CacheTransform()->gameObject()->GetComponentsInChildren<engine::ParticleSystem>()[1];
+    };
+    auto giveBack = [this](EntityAnimCom* com) {
+        std::erase(entities, com->Entity());
+        Pools().DespawnClass(com->Entity());
+    };
+    std::vector<EntityAnimCom*> coms;
+    std::vector<engine::ParticleSystem*> systems;
+    for (int i = 0; i < 6; ++i) {
+        coms.push_back(Make(kParticles));
+        systems.push_back(secondSystem(coms.back()));
+    }
+    coms[1]->AnimCtrl()->Init(coms[1]->Entity());
+    for (const int i : {0, 2, 3, 5}) giveBack(coms[i]);
+    EntityAnimCom* late = Make(kParticles);
+    engine::ParticleSystem* lateSystem = secondSystem(late);
+    Battle().ChangeTimeScale(3);
+    // Set up again at speed 2, the second system's own speed is the 1 it had then.
+    EXPECT_EQ(systems[1]->simulationSpeed(), 4.0f);
+    EXPECT_EQ(systems[4]->simulationSpeed(), 2.0f);
+    EXPECT_EQ(lateSystem->simulationSpeed(), 2.0f);
+    giveBack(coms[1]);
+    EXPECT_EQ(systems[1]->simulationSpeed(), 1.0f);
+    Battle().ChangeTimeScale(2);
+    EXPECT_EQ(systems[1]->simulationSpeed(), 1.0f) << "set up twice, it left at once";
+    EXPECT_EQ(systems[4]->simulationSpeed(), 1.0f);
+    EXPECT_EQ(lateSystem->simulationSpeed(), 1.0f);
+
+    Battle().DestroyInstance();
+    EntityAnimCom* underNew = Make(kParticles);
+    engine::ParticleSystem* newSystem = secondSystem(underNew);
+    Battle().ChangeTimeScale(3);
+    EXPECT_EQ(newSystem->simulationSpeed(), 2.0f);
+    EXPECT_EQ(systems[4]->simulationSpeed(), 1.0f) << "set up under the battle gone";
+    giveBack(coms[4]);
+    giveBack(late);
+    Battle().ChangeTimeScale(2);
+    EXPECT_EQ(newSystem->simulationSpeed(), 1.0f);
+}
+
 // The entity and its component come back from the class pool with the controller of the
 // last life: each life must get the controller of its own asset, set up as new.
 TEST_F(EntityAnimComTest, AnEntityTakenAgainGetsTheControllerOfItsNewAssetSetUpAsNew) {

@@ -7,12 +7,18 @@
 
 #include <gtest/gtest.h>
 
+#include "battle/view/BattleViewMethodNumbers.h"
 #include "battle/view/EntityBase.h"
 #include "battle/view/EntityComBase.h"
 #include "battle/view/WaitingTasks.h"
+#include "core/pool/PoolMethodNumbers.h"
+#include "platform/engine/Animator.h"
 #include "platform/engine/Transform.h"
+#include "platform/lua/Lua.h"
 #include "tests/battle/geometry/LogContains.h"
 #include "tests/battle/view/ViewFixture.h"
+#include "tests/battle/view/ViewObjects.h"
+#include "tests/support/PatchCases.h"
 
 namespace game::testing {
 namespace {
@@ -177,6 +183,61 @@ TEST_F(EntityBaseTest, AnIdleObjectLoadsTheEntityInsideItsInit) {
     EXPECT_EQ(entity->loaded, 1);
     EXPECT_EQ(entity->BattleEntityState(), EBattleEntityState::LoadedEntity);
     EXPECT_EQ(entity->TowardType(), 1);
+}
+
+// An idle object is lent to the entity in place while no patch is installed, and comes
+// through the pools' request with one installed: either way the entity holds that object
+// with its animations on, and its Clear parks it again.
+TEST_F(EntityBaseTest, AnIdleObjectArrivesTheSameLentInPlaceOrThroughTheRequest) {
+    prefabs.Define(kChild, AnimatorWithSprites);
+    hotfix::PatchRuntime runtime{hotfix::PatchRegistry::Instance()};
+    for (const bool patched : {false, true}) {
+        SCOPED_TRACE(patched ? "a patch installed" : "no patch");
+        if (patched) {
+            // A patch of a method the load never reaches still sends it through the request.
+            const std::string chunk = "return { [" +
+                                      std::to_string(::testsupport::MethodNumber(methods::EntityBase::PauseAnim)) +
+                                      "] = function(self, pause) end }";
+            ASSERT_EQ(runtime.Load({reinterpret_cast<const std::uint8_t*>(chunk.data()), chunk.size()}, true).installed,
+                      1);
+        }
+        engine::GameObject* parked = ParkOne(kChild);
+        auto* pool = static_cast<BrennoAsset::ObjectPoolManager::SceneObjectPool*>(
+            Pools().GetObjectPool<engine::GameObject>(kChild));
+        const int32_t lent = pool->LentCount();
+        const int32_t idle = pool->GetItemCount();
+        CountingEntity* entity = Spawn(30, 2);
+        ASSERT_TRUE(entity->IsLoaded());
+        EXPECT_EQ(entity->CacheTransform()->gameObject(), parked);
+        EXPECT_EQ(entity->loaded, 1);
+        EXPECT_EQ(pool->LentCount(), lent + 1);
+        EXPECT_EQ(pool->GetItemCount(), idle - 1);
+        EXPECT_TRUE(parked->GetComponent<engine::Animator>()->enabled());
+        Release(entity);
+        EXPECT_EQ(pool->LentCount(), lent);
+        EXPECT_EQ(pool->GetItemCount(), idle);
+        EXPECT_FALSE(parked->GetComponent<engine::Animator>()->enabled());
+        hotfix::PatchRegistry::Instance().Clear();
+    }
+}
+
+// With a patch of the pools' request or of the arrival installed, an entity's load reaches
+// it even when an idle object would arrive at once: each patch here does nothing, so the
+// entity is left unloaded.
+TEST_F(EntityBaseTest, AnEntitysLoadReachesThePatchesOfThePoolsRequest) {
+    namespace m = methods;
+    const auto number = [](auto method) { return ::testsupport::MethodNumber(method); };
+    const auto reached = [this] {
+        ParkOne(kChild);
+        return !Spawn(31, 2)->IsLoaded();
+    };
+    ::testsupport::RunPatchCases({
+        {"ObjectPoolManager.SpawnGameObjectSync", number(m::ObjectPoolManager::SpawnGameObjectSync),
+         "function(self, path, onLoaded) end", reached},
+        {"GameObjectPool.SpawnGameObjectSync", number(m::GameObjectPool::SpawnGameObjectSync),
+         "function(self, onLoaded, handler) end", reached},
+        {"EntityBase.LoadedCall", number(m::EntityBase::LoadedCall), "function(self, go) end", reached},
+    });
 }
 
 // The second round reuses the entity the first one marked: a new life is not marked.
