@@ -138,6 +138,10 @@ void GalaxyBuffComp::Update() {
     if (GalaxySceneManager::Instance().SceneType() == EGalaxySceneType::StellarWarfare) UpdatePrepareLoss();
 }
 
+bool GalaxyBuffComp::HasFrameWork() const {
+    return GalaxySceneManager::Instance().SceneType() == EGalaxySceneType::StellarWarfare;
+}
+
 void GalaxyBuffComp::UpdatePrepareLoss() {
     HOTFIX_HOOK(Method::UpdatePrepareLoss, void, this);
     if (!prepareLossBuff) return;

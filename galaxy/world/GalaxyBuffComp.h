@@ -92,6 +92,8 @@ public:
     // `oldVlaue` passed through the group's buffs in order, each on what the ones before left.
     float GetBuffValue(BuffType buffType, float oldVlaue) const;
     void Update();
+    // Whether Update would do more than return: the scene is a stellar warfare.
+    bool HasFrameWork() const;
     void UpdatePrepareLoss();
     void CostPrepare();
 

@@ -29,6 +29,8 @@ public:
     void InitFollow();
     void UnFollow();
     void Update();
+    // Whether Update would do more than return: a leader and its record are set.
+    bool HasFrameWork() const { return followFighter && leaderPlayerId != 0; }
     void FollowSendProto();
     void SetLeaderPlayerId(int64_t leaderPlayerId, const std::vector<int64_t>& followPlayers);
     void SetFollowFighter(std::shared_ptr<pb::ProtoFighterInfo> followFighter);

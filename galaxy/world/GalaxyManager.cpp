@@ -90,13 +90,17 @@ void GalaxyManager::OnDestroy() {
 // The galaxy's frame, in the mode's fixed order.
 void GalaxyManager::Update() {
     HOTFIX_HOOK(Method::Update, void, this);
-    if (m_Room) m_Room->Update();                            // (1) the room
-    Task.Update();                                           // (2) the ring task
-    RunMgr.Update();                                         // (3) the auto-run
-    if (galaxyExitProcedure) galaxyExitProcedure->Update();  // (4) the delayed exit
-    galaxyBuffComp.Update();                                 // (5) the galaxy buffs
-    galaxyFollow.Update();                                   // (6) the follow
-    if (mGalaxySceneBuff) mGalaxySceneBuff->Update();        // (7) the scene buff
+    // Outside the galaxy (in a battle) the parts' Updates return at once. While no patch is
+    // installed, a part that would is passed over; each one's Update reaches hooked steps of
+    // its own, so with any patch installed every part is called.
+    const bool passIdle = !hotfix::AnyPatchInstalled();
+    if (m_Room) m_Room->Update();                                              // (1) the room
+    if (!passIdle || Task.HasFrameWork()) Task.Update();                       // (2) the ring task
+    if (!passIdle || RunMgr.HasFrameWork()) RunMgr.Update();                   // (3) the auto-run
+    if (galaxyExitProcedure) galaxyExitProcedure->Update();                    // (4) the delayed exit
+    if (!passIdle || galaxyBuffComp.HasFrameWork()) galaxyBuffComp.Update();  // (5) the galaxy buffs
+    if (!passIdle || galaxyFollow.HasFrameWork()) galaxyFollow.Update();      // (6) the follow
+    if (mGalaxySceneBuff) mGalaxySceneBuff->Update();                          // (7) the scene buff
 }
 
 void GalaxyManager::Clear() {

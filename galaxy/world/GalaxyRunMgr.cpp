@@ -127,6 +127,11 @@ void GalaxyRunMgr::Update() {
     if (isAuto && funcPointer == Check::Gate) CheckGateFunc();
 }
 
+bool GalaxyRunMgr::HasFrameWork() const {
+    const GalaxyRoom* current = ManagerRoom();
+    return current != nullptr && current->IsOn;
+}
+
 void GalaxyRunMgr::OnSwitchGalaxy() {
     HOTFIX_HOOK(Method::OnSwitchGalaxy, void, this);
     room = ManagerRoom();

@@ -39,6 +39,8 @@ public:
     void GotoPortal(int32_t portalId);
     void CheckGateFunc();
     void Update();
+    // Whether Update would do more than return: the manager's room is there and on.
+    bool HasFrameWork() const;
     void OnSwitchGalaxy();
     void ShowFindPath();
     void Stop();

@@ -64,6 +64,8 @@ public:
     void GotoGate(std::int32_t portalId);
     void GotoPlace(bool autoMove);
     void Update();
+    // Whether Update would do more than return: a task is set and the room is there.
+    bool HasFrameWork() const { return Conf && room != nullptr; }
     void Stop();
     void SetActive(bool active);
     // Switching the run off also cancels a pending rest.

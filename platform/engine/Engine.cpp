@@ -27,8 +27,12 @@ void AdvanceClock(float deltaSeconds) {
 
 void RunFixedSteps() {
     detail::Clock& clock = detail::GetClock();
+    const detail::BehaviourList& fixed = detail::GetEngineState().lists[detail::kFixedUpdateList];
     while (clock.fixedTime + clock.fixedDeltaTime <= clock.time) {
         clock.fixedTime += clock.fixedDeltaTime;
+        // With nothing ticking in the list no hook runs, so nothing can start ticking
+        // before the next step either: the clock steps on without the walk.
+        if (!fixed.AnyTicking()) continue;
         clock.inFixedTimeStep = true;
         BehaviourAccess::RunFrameHook(detail::kFixedUpdateList);
         clock.inFixedTimeStep = false;

@@ -241,6 +241,7 @@ void SceneManager::SetSceneSource(SceneSource source) { State().source = std::mo
 void SceneAccess::RunQueuedOperations() {
     SceneState& state = State();
     EnsureScenes();
+    if (state.queue.empty()) return;  // most frames
     // Operations queued by the hooks of these loads run at the next frame's end.
     std::vector<QueuedOperation> operations = std::move(state.queue);
     state.queue.clear();

@@ -1,5 +1,6 @@
 #include "platform/tasks/FrameWaits.h"
 
+#include <cstddef>
 #include <stdexcept>
 #include <vector>
 
@@ -23,7 +24,6 @@ struct FrameWait {
 struct WaitList {
     std::vector<FrameWait> waiting;  // in registration order
     std::vector<FrameWait> polling;
-    std::vector<FrameWait> kept;
 };
 
 WaitList& Waits() {
@@ -91,17 +91,23 @@ Task<> WaitUntil(std::function<bool()> predicate, CancellationToken token) {
 namespace detail {
 
 // Waits registered while polling (by resumed continuations) go behind the ones kept.
+// The kept ones close up in place: most frames complete none or a few of them.
 void ResumeFrameWaits() {
     WaitList& waits = Waits();
-    uint64_t frame = CurrentFrame();
-    waits.polling.swap(waits.waiting);
-    for (FrameWait& wait : waits.polling) {
-        if (!Poll(wait, frame)) waits.kept.push_back(std::move(wait));
+    if (waits.waiting.empty()) return;
+    const uint64_t frame = CurrentFrame();
+    std::vector<FrameWait>& polled = waits.polling;
+    polled.swap(waits.waiting);
+    std::size_t kept = 0;
+    for (std::size_t i = 0; i < polled.size(); ++i) {
+        if (Poll(polled[i], frame)) continue;
+        if (kept != i) polled[kept] = std::move(polled[i]);
+        ++kept;
     }
-    waits.polling.clear();
-    for (FrameWait& wait : waits.waiting) waits.kept.push_back(std::move(wait));
-    waits.waiting.swap(waits.kept);
-    waits.kept.clear();
+    polled.erase(polled.begin() + static_cast<std::ptrdiff_t>(kept), polled.end());
+    for (FrameWait& wait : waits.waiting) polled.push_back(std::move(wait));
+    waits.waiting.clear();
+    waits.waiting.swap(polled);
 }
 
 // Continuations that catch the cancellation may wait again; a few rounds end those too,

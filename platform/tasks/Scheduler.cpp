@@ -21,6 +21,8 @@ struct State {
 
     std::mutex postMutex;
     std::vector<std::function<void()>> posted;
+    // Set under the lock by each post, so that a frame with nothing posted takes no lock.
+    std::atomic<bool> anyPosted{false};
     std::vector<std::function<void()>> running;
 
     uint64_t frame = 0;
@@ -48,6 +50,7 @@ void DefaultHandler(std::exception_ptr error) {
 }
 
 void CheckMainThread(const char* what) {
+    if (detail::OnMainThread()) return;
     detail::ClaimMainThread();
     if (!detail::OnMainThread()) throw std::logic_error(std::string(what) + " runs on the main thread only");
 }
@@ -58,9 +61,12 @@ void SetClock(State& s, float time, float unscaledTime) {
 }
 
 void RunPosted(State& s) {
+    // A post that comes after this read runs at the next frame, as one after the swap does.
+    if (!s.anyPosted.load(std::memory_order_acquire)) return;
     {
         std::lock_guard lock(s.postMutex);
         s.running.swap(s.posted);
+        s.anyPosted.store(false, std::memory_order_relaxed);
     }
     for (auto& work : s.running) {
         try {
@@ -105,6 +111,7 @@ void Post(std::function<void()> work) {
     {
         std::lock_guard lock(s.postMutex);
         s.posted.push_back(std::move(work));
+        s.anyPosted.store(true, std::memory_order_release);
     }
     WakeForIo();
 }
@@ -120,6 +127,7 @@ void ResetForTests() {
     {
         std::lock_guard lock(s.postMutex);
         s.posted.clear();
+        s.anyPosted.store(false, std::memory_order_relaxed);
     }
     s.frame = 0;
     s.frameBegun = false;

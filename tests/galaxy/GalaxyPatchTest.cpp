@@ -3,11 +3,14 @@
 #include <gtest/gtest.h>
 
 #include "galaxy/world/GalaxyCameraCtrl.h"
+#include "galaxy/world/GalaxyCommandsMethodNumbers.h"
 #include "galaxy/world/GalaxyGuidedTaskMethodNumbers.h"
 #include "galaxy/world/GalaxyManager.h"
 #include "galaxy/world/GalaxySelectFactionsCameraCtrl.h"
+#include "galaxy/world/GalaxyTaskMethodNumbers.h"
 #include "galaxy/world/GalaxyWorldMethodNumbers.h"
 #include "platform/hotfix/PatchRegistry.h"
+#include "platform/lua/Lua.h"
 #include "tests/core/EngineFixture.h"
 #include "tests/support/PatchCases.h"
 
@@ -45,6 +48,32 @@ TEST_F(GalaxyPatchTest, PatchesReplaceTheGalaxyCamerasOperations) {
          "function(self, taskType, tarObjectId, tarGalaxyId) return taskType == 9 and tarObjectId == 12 end",
          [] { return GalaxyManager::Instance().DoTask(static_cast<GalaxyTaskType>(9), 12, 0); }},
     });
+}
+
+// Outside the galaxy the manager's frame passes over the parts with nothing to do, but a
+// patch of any part's Update is still reached at every frame step.
+TEST_F(GalaxyPatchTest, OutsideTheGalaxyEachPartsPatchedUpdateIsReachedAtEveryFrameStep) {
+    namespace m = methods;
+    lua::State lua;
+    lua.DoString("calls = {} function count(name) return function(self) calls[name] = (calls[name] or 0) + 1 end end",
+                 "chunk");
+    const std::pair<const char*, int32_t> parts[] = {
+        {"task", static_cast<int32_t>(m::GalaxyTask::Update)},
+        {"run", static_cast<int32_t>(m::GalaxyRunMgr::Update)},
+        {"buffs", static_cast<int32_t>(m::GalaxyBuffComp::Update)},
+        {"follow", static_cast<int32_t>(m::GalaxyFollow::Update)},
+    };
+    GalaxyManager& manager = GalaxyManager::Instance();
+    ASSERT_EQ(manager.Room(), nullptr);
+    for (const auto& [patched, number] : parts) {
+        hotfix::PatchRegistry& patches = hotfix::PatchRegistry::Instance();
+        patches.Clear();
+        lua.DoString(std::string("calls = {} patch = count('") + patched + "')", "chunk");
+        patches.Install(number, lua.GetGlobal<lua::Function>("patch"));
+        for (int frame = 0; frame < 3; ++frame) manager.Update();
+        lua.DoString(std::string("n = calls['") + patched + "'] or 0", "chunk");
+        EXPECT_EQ(lua.GetGlobal<int32_t>("n"), 3) << patched;
+    }
 }
 
 }  // namespace

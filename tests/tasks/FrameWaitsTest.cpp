@@ -1,6 +1,7 @@
 #include <functional>
 #include <stdexcept>
 #include <string>
+#include <vector>
 
 #include "tests/tasks/TaskFixture.h"
 
@@ -74,6 +75,34 @@ TEST_F(TaskTest, WaitsRegisteredAfterTheFrameBeganResumeInTheNextFrame) {
     tasks::RunFrame(0.3f, 0.3f);
     EXPECT_EQ(steps, 1199);
     EXPECT_TRUE(delay.IsCompleted());
+}
+
+// The waits that stay keep their order, and a wait made by a continuation the frame
+// resumed goes behind them, also when waits before and after it stayed.
+TEST_F(TaskTest, WaitsKeptByAFrameStayInOrderAndOnesMadeWhileResumingGoBehindThem) {
+    std::vector<std::string> resumed;
+    auto wait = [&](std::string name, int milliseconds) -> Task<> {
+        co_await tasks::Delay(milliseconds);
+        resumed.push_back(name);
+    };
+    auto yieldTwice = [&]() -> Task<> {
+        co_await tasks::Yield();
+        resumed.push_back("first yield");
+        co_await tasks::Yield();
+        resumed.push_back("second yield");
+    };
+    tasks::BeginFrame(0.0f, 0.0f);
+    Task<> a = wait("a", 150);
+    Task<> twice = yieldTwice();
+    Task<> b = wait("b", 150);
+    Task<> c = wait("c", 50);
+    tasks::RunFrame(0.0f, 0.0f);
+    tasks::BeginFrame(0.1f, 0.1f);
+    tasks::RunFrame(0.1f, 0.1f);
+    EXPECT_EQ(resumed, (std::vector<std::string>{"first yield", "c"}));
+    tasks::BeginFrame(0.2f, 0.2f);
+    tasks::RunFrame(0.2f, 0.2f);
+    EXPECT_EQ(resumed, (std::vector<std::string>{"first yield", "c", "a", "b", "second yield"}));
 }
 
 TEST_F(TaskTest, DelayResumesAtTheFirstFrameItsTimeHasPassed) {

@@ -7,11 +7,14 @@
 
 #include "platform/engine/Input.h"
 #include "platform/engine/bundle/Texture2D.h"
+#include "platform/hotfix/PatchRegistry.h"
+#include "platform/lua/Lua.h"
 #include "tests/ui/UiFixture.h"
 #include "tests/uievents/UiScene.h"
 #include "ui/framework/DButtons.h"
 #include "ui/framework/DToggle.h"
 #include "ui/framework/LongPressEventListener.h"
+#include "ui/framework/UiFrameworkMethodNumbers.h"
 
 namespace uitest {
 namespace {
@@ -126,6 +129,43 @@ TEST_F(DButtonTest, APointerThatLeavesTheButtonEarlyFiresNeitherLongEvent) {
     engine::PointerInput::Up(0, kOff);
     Frame(kFrame);
     EXPECT_THAT(Names(), IsEmpty());
+}
+
+// At rest the frames leave a long-press button's Update out; a patch of it is still
+// reached at every frame, whether it was installed before or after the button was made.
+TEST_F(DButtonTest, APatchOfTheUpdateIsReachedAtEveryFrameOfAButtonAtRest) {
+    lua::State lua;
+    lua.DoString("calls = 0 function count(self) calls = calls + 1 end", "chunk");
+    hotfix::PatchRegistry& patches = hotfix::PatchRegistry::Instance();
+    const auto number = static_cast<int32_t>(game::methods::DButton::Update);
+    const auto install = [&] { patches.Install(number, lua.GetGlobal<lua::Function>("count")); };
+    const auto calls = [&] { return lua.GetGlobal<int32_t>("calls"); };
+    Press();
+    HoldAndRelease(0.35f);
+    Frame(kFrame);
+    install();
+    for (int i = 0; i < 3; ++i) Frame(kFrame);
+    EXPECT_EQ(calls(), 3) << "installed while the button rests";
+
+    uievents::MakeGraphic(canvas, "Other", 200, 200, 100, 100)->AddComponent<game::DButton>();
+    lua.DoString("calls = 0", "chunk");
+    Frame(kFrame);
+    Frame(kFrame);
+    EXPECT_EQ(calls(), 4) << "a button made while the patch is installed";
+
+    patches.Remove(number);
+    lua.DoString("calls = 0", "chunk");
+    Frame(kFrame);
+    EXPECT_EQ(calls(), 0);
+    events.clear();
+    Press();
+    HoldAndRelease(0.35f);
+    EXPECT_THAT(Names(), ElementsAre("long", "drag", "end", "drag")) << "unpatched again, a hold works as before";
+    install();
+    lua.DoString("calls = 0", "chunk");
+    Frame(kFrame);
+    EXPECT_EQ(calls(), 2) << "installed again after a hold";
+    patches.Clear();
 }
 
 TEST_F(ButtonsTest, ABaseButtonPlaysItsSoundIdOnEachClick) {

@@ -1,7 +1,11 @@
 #include "ui/framework/DButtons.h"
 
+#include <vector>
+
 #include "platform/engine/ComponentFactory.h"
 #include "platform/engine/Time.h"
+#include "platform/engine/UpdateDemand.h"
+#include "platform/hotfix/PatchChanges.h"
 #include "platform/hotfix/PatchRegistry.h"
 #include "platform/lua/Lua.h"
 #include "ui/framework/UISound.h"
@@ -26,7 +30,30 @@ bool Due(float& at) {
     return true;
 }
 
+std::vector<DButton*>& LiveButtons() {
+    static std::vector<DButton*> buttons;
+    return buttons;
+}
+
 }  // namespace
+
+DButton::DButton() {
+    static const bool listening = (hotfix::AddChangeListener(&DButton::FollowUpdatePatches), true);
+    (void)listening;
+    LiveButtons().push_back(this);
+    KeepUpdateWanted();
+}
+
+DButton::~DButton() { std::erase(LiveButtons(), this); }
+
+void DButton::FollowUpdatePatches() {
+    for (DButton* button : LiveButtons()) button->KeepUpdateWanted();
+}
+
+void DButton::KeepUpdateWanted() {
+    const bool work = _isRunning || m_LongClickAt >= 0.0f || m_LongDragAt >= 0.0f;
+    engine::WantUpdate(*this, work || HOTFIX_PATCH_OF(methods::DButton::Update) != nullptr);
+}
 
 void DBaseButton::Awake() {
     HOTFIX_HOOK(methods::DBaseButton::Awake, void, this);
@@ -52,6 +79,7 @@ void DButton::OnPointerDown(engine::PointerEventData& eventData) {
     longClickFirstHandle.Invoke();
     m_LongClickAt = engine::Time::time() + LONG_PRESS_DUR;
     m_LongDragAt = engine::Time::time() + LONG_DRAG_DUR;
+    KeepUpdateWanted();
     releaseLongClick();
     isLongDragTrigger = false;
 }
@@ -84,6 +112,7 @@ void DButton::Update() {
     if (Due(m_LongClickAt)) executeLongClickHandler();
     if (Due(m_LongDragAt)) executeLongDragClickHandler();
     if (Operable() && _isRunning) onLongClickUpdate.Invoke();
+    KeepUpdateWanted();
 }
 
 void DButton::OnDestroy() {
@@ -119,6 +148,7 @@ void DButton::releaseLongClick() {
 void DButton::CancelInvokes() {
     m_LongClickAt = -1.0f;
     m_LongDragAt = -1.0f;
+    KeepUpdateWanted();
 }
 
 void DBlockButtonEvent::OnPointerClick(engine::PointerEventData&) {

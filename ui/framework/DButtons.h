@@ -34,8 +34,17 @@ protected:
 // next press (the release makes no click and no sound) and the long click fires; at
 // 0.3 s the long drag fires, and again at the release. The hold updates fire every
 // frame of a press.
+//
+// Its Update has work only from a press until the release and the scheduled handlers are
+// done, so the frames call it only then, and at every frame while a patch of Update is
+// installed (the button follows the patches' changes).
 class DButton : public DBaseButton {
 public:
+    using UpdateOnDemand = DButton;
+
+    DButton();
+    ~DButton() override;
+
     using ButtonLongClickEvent = ButtonEvent;
     using ButtonLongDragClickEvent = ButtonEvent;
     using ButtonLongClickUpdateEvent = ButtonEvent;
@@ -76,6 +85,9 @@ public:
 private:
     bool Operable() const { return isActiveAndEnabled() && interactable(); }
     void CancelInvokes();
+    // Tells the engine whether the next frames' Update has work.
+    void KeepUpdateWanted();
+    static void FollowUpdatePatches();
 
     // Scaled game times at which the scheduled handlers run; negative: not scheduled.
     float m_LongClickAt = -1.0f;

@@ -6,6 +6,7 @@
 #include "platform/engine/ExactCast.h"
 #include "platform/engine/FixedUpdatePass.h"
 #include "platform/engine/Transform.h"
+#include "platform/engine/UpdateDemand.h"
 #include "platform/engine/detail/Clock.h"
 
 namespace engine {
@@ -187,8 +188,9 @@ using detail::Guarded;
 
 void BehaviourAccess::Register(Behaviour& behaviour, uint8_t frameHooks) {
     auto& lists = GetEngineState().lists;
-    // A pass asked for before the behaviour was added stays.
-    behaviour.m_Hooks = frameHooks | (behaviour.m_Hooks & detail::kHookFixedUpdatePassed);
+    // A pass or a demand asked for before the behaviour was added stays.
+    constexpr uint8_t kAskedBefore = detail::kHookFixedUpdatePassed | detail::kHookUpdateWanted;
+    behaviour.m_Hooks = frameHooks | (behaviour.m_Hooks & kAskedBefore);
     behaviour.m_Slots[detail::kAllBehaviours] = lists[detail::kAllBehaviours].Add(&behaviour);
     if (frameHooks & detail::kHookUpdate) {
         behaviour.m_Slots[detail::kUpdateList] = lists[detail::kUpdateList].Add(&behaviour);
@@ -278,6 +280,8 @@ void BehaviourAccess::SetFixedUpdatePassed(Behaviour& behaviour, bool passed) {
 
 void PassFixedUpdate(Behaviour& behaviour, bool passed) { BehaviourAccess::SetFixedUpdatePassed(behaviour, passed); }
 
+void WantUpdate(Behaviour& behaviour, bool wanted) { BehaviourAccess::SetUpdateWanted(behaviour, wanted); }
+
 void BehaviourAccess::RunOnDestroy(Behaviour& behaviour) {
     if (behaviour.m_Awoken) {
         Guarded([&] { behaviour.OnDestroy(); });
@@ -286,6 +290,7 @@ void BehaviourAccess::RunOnDestroy(Behaviour& behaviour) {
 
 void BehaviourAccess::RunStartQueue() {
     auto& queue = GetEngineState().startQueue;
+    if (queue.empty()) return;  // most passes
     // Behaviours enabled by these Starts wait for the next pass.
     const std::size_t count = queue.size();
     for (std::size_t i = 0; i < count; ++i) {

@@ -63,6 +63,12 @@ public:
     }
     // The ticking bits of slots 64 * word to 64 * word + 63.
     uint64_t TickingWord(std::size_t word) const { return m_Ticking[word]; }
+    bool AnyTicking() const {
+        for (uint64_t word : m_Ticking) {
+            if (word != 0) return true;
+        }
+        return false;
+    }
     static constexpr std::size_t kBitsPerWord = 64;
 
     // Removes the holes; `renumber(behaviour, newSlot)` updates each one's slot. The

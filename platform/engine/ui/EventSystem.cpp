@@ -45,20 +45,22 @@ bool Contains(const std::vector<Ref<GameObject>>& objects, const Ref<GameObject>
 }  // namespace
 
 void EventSystem::Process() {
+    State& state = GetState();
+    state.downThisFrame.clear();
+    state.movedThisFrame.clear();
+    state.primaryUpThisFrame = false;
+    state.endedThisFrame.clear();
+    state.positionsBeforeFrame.clear();
+    // With no pointer known and no input queued there is nothing to route: most frames.
+    if (state.pointers.empty() && !PointerInput::HasQueued()) return;
     std::vector<int32_t> moved;
-    GetState().downThisFrame.clear();
-    GetState().movedThisFrame.clear();
-    GetState().primaryUpThisFrame = false;
-    GetState().positionsBeforeFrame.clear();
-    GetState().endedThisFrame.clear();
-    for (const auto& [pointerId, data] : GetState().pointers)
-        GetState().positionsBeforeFrame[pointerId] = data.m_Position;
+    for (const auto& [pointerId, data] : state.pointers) state.positionsBeforeFrame[pointerId] = data.m_Position;
     for (const PointerInput::Action& action : PointerInput::TakeQueued()) {
         Apply(action);
         moved.push_back(action.pointerId);
     }
     // The UI may have changed under a pointer that stayed where it was.
-    for (auto& [pointerId, data] : GetState().pointers) {
+    for (auto& [pointerId, data] : state.pointers) {
         if (std::find(moved.begin(), moved.end(), pointerId) == moved.end()) MoveTo(data, data.m_Position);
     }
 }

@@ -22,6 +22,8 @@ void PointerInput::Up(int32_t pointerId, Vector2 position) { Queue().push_back({
 
 std::vector<PointerInput::Action> PointerInput::TakeQueued() { return std::exchange(Queue(), {}); }
 
+bool PointerInput::HasQueued() { return !Queue().empty(); }
+
 void PointerInput::ResetForTests() { Queue().clear(); }
 
 }  // namespace engine

@@ -35,6 +35,7 @@ public:
 
     // The queued actions, oldest first; the queue is empty afterwards.
     static std::vector<Action> TakeQueued();
+    static bool HasQueued();
     static void ResetForTests();
 };
 
