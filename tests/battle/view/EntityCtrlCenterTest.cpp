@@ -90,6 +90,16 @@ protected:
                        [](engine::GameObject& go) { go.AddComponent<engine::SpriteRenderer>(); });
     }
 
+    // Whether a step of the view reaches a patch that raises ('reached').
+    bool ReachedFromTheWalk() {
+        try {
+            View().Update(120);
+        } catch (const lua::LuaException&) {
+            return true;
+        }
+        return false;
+    }
+
     void TearDown() override {
         Battle().ChangeBulletIsThumbnail(false);
         ViewBattleTest::TearDown();
@@ -394,14 +404,7 @@ TEST_F(EntityCtrlCenterTest, EntitiesAtRestStillReachThePatchesOfTheirUpdates) {
     namespace m = methods;
     const auto number = [](auto method) { return ::testsupport::MethodNumber(method); };
     const char* reached = "function(self, dt) error('reached') end";
-    const auto reachedFromTheWalk = [this] {
-        try {
-            View().Update(120);
-        } catch (const lua::LuaException&) {
-            return true;
-        }
-        return false;
-    };
+    const auto reachedFromTheWalk = [this] { return ReachedFromTheWalk(); };
     ::testsupport::RunPatchCases({
         {"EntityBase.Update", number(m::EntityBase::Update), reached, reachedFromTheWalk},
         {"MonsterEntity.Update", number(m::MonsterEntity::Update), reached, reachedFromTheWalk},
@@ -415,14 +418,7 @@ TEST_F(EntityCtrlCenterTest, EntitiesAtRestStillReachThePatchesOfTheirUpdates) {
 // A dying monster and an effect step by their own timers while their components rest, and
 // each still passes through the entity's update where a patch replaces it.
 TEST_F(EntityCtrlCenterTest, OwnStepsOverRestingComponentsStillReachThePatchOfTheEntitysUpdate) {
-    const auto reachedFromTheWalk = [this] {
-        try {
-            View().Update(120);
-        } catch (const lua::LuaException&) {
-            return true;
-        }
-        return false;
-    };
+    const auto reachedFromTheWalk = [this] { return ReachedFromTheWalk(); };
     for (const bool monster : {true, false}) {
         SCOPED_TRACE(monster ? "a dying monster" : "an effect");
         StartPVE();
