@@ -39,6 +39,14 @@ void FlyWordItemLogic::Init(int32_t flyWordCfgId, engine::Vector2 initPos, int32
         Log::err(fmt::format("FlyWordConfig {0} 不存在", flyWordCfgId));
         return;
     }
+    // While no patch is installed, a parked word is lent without the request's layers and
+    // handle, and arrives as the request would deliver it (docs/pool.md).
+    if (!hotfix::AnyPatchInstalled()) {
+        if (engine::GameObject* parked = Pools().LendParkedInPlace(WordPath())) {
+            LoadedCall(parked);
+            return;
+        }
+    }
     BrennoAsset::AsssetHandler* handler =
         Pools().SpawnGameObjectSync(WordPath(), [this](engine::GameObject* obj) { LoadedCall(obj); });
     m_AsssetHandler = handler;

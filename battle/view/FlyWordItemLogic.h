@@ -3,7 +3,7 @@
 // One damage or heal number: loads a pooled word object, places it near the point
 // asked for, starts its animation at the chosen battle speed and counts its lifetime
 // in update time from Init (time spent loading shortens the visible life). Pooled; its
-// Clear gives the object and the load handle back.
+// Clear gives the object back, and the load handle when a request made one.
 
 #include <cstdint>
 #include <string_view>

@@ -11,7 +11,11 @@
 #include "battle/view/FlyWordCtrlCenter.h"
 #include "battle/view/FlyWordItemLogic.h"
 #include "config/tables/CSVFlyWordConfig.h"
+#include "core/pool/AsssetHandler.h"
+#include "core/pool/PoolMethodNumbers.h"
 #include "platform/engine/Mesh.h"
+#include "platform/hotfix/PatchRegistry.h"
+#include "platform/hotfix/PatchRuntime.h"
 #include "tests/battle/geometry/LogContains.h"
 #include "tests/battle/view/ViewFixture.h"
 #include "tests/support/PatchCases.h"
@@ -170,6 +174,72 @@ TEST_F(DamageNumbersTest, APatchOfAWordsStepIsReachedForEveryLiveWordAtEveryUpda
              center.Update(120);
              return center.FlyWordItems().empty();
          }},
+    });
+}
+
+// A parked word is lent in place while no patch is installed, and comes through the pools'
+// request with one installed: either way the word holds that object, placed and playing,
+// and its end parks the object again and leaves no handle out of its class pool.
+TEST_F(DamageNumbersTest, AParkedWordArrivesTheSameLentInPlaceOrThroughTheRequest) {
+    hotfix::PatchRuntime runtime{hotfix::PatchRegistry::Instance()};
+    for (const bool patched : {false, true}) {
+        SCOPED_TRACE(patched ? "a patch installed" : "no patch");
+        if (patched) {
+            // A patch of a method the word never reaches still sends it through the request.
+            const std::string chunk =
+                "return { [" + std::to_string(::testsupport::MethodNumber(methods::FlyWordCtrlCenter::Dispose)) +
+                "] = function(self) end }";
+            ASSERT_EQ(runtime.Load({reinterpret_cast<const std::uint8_t*>(chunk.data()), chunk.size()}, true).installed,
+                      1);
+        }
+        engine::GameObject* parked = ParkOne(kWordPath);
+        auto* pool = static_cast<BrennoAsset::ObjectPoolManager::SceneObjectPool*>(
+            Pools().GetObjectPool<engine::GameObject>(kWordPath));
+        const int32_t lent = pool->LentCount();
+        const int32_t idle = pool->GetItemCount();
+        const BrennoAsset::ClassPool& handles = Pools().GetClassPool(typeid(BrennoAsset::AsssetHandler));
+        const int32_t handlesLent = handles.LentCount();
+        center.ShowFlyWord(3, {4.0f, 5.0f}, 56);
+        ASSERT_EQ(center.FlyWordItems().size(), 1u);
+        FlyWordItemLogic* item = center.FlyWordItems()[0];
+        ASSERT_EQ(item->WordObject(), parked);
+        EXPECT_EQ(parked->transform()->parent(), center.FlyWordRoot());
+        EXPECT_EQ(parked->transform()->position(), (engine::Vector3{4.0f, 5.0f, -0.2f}));
+        EXPECT_EQ(MeshOf(parked)->vertices().size(), 12u);
+        auto* animator = parked->GetComponent<engine::Animator>();
+        EXPECT_TRUE(animator->enabled());
+        EXPECT_EQ(animator->playingState(), "heal");
+        EXPECT_EQ(pool->LentCount(), lent + 1);
+        EXPECT_EQ(pool->GetItemCount(), idle - 1);
+        // Only the request takes a handle, which waits for the word's end.
+        EXPECT_EQ(handles.LentCount(), handlesLent + (patched ? 1 : 0));
+        center.Update(600);
+        EXPECT_TRUE(center.FlyWordItems().empty());
+        EXPECT_EQ(pool->LentCount(), lent);
+        EXPECT_EQ(pool->GetItemCount(), idle);
+        EXPECT_FALSE(animator->enabled());
+        EXPECT_EQ(handles.LentCount(), handlesLent);
+        hotfix::PatchRegistry::Instance().Clear();
+    }
+}
+
+// With a patch of the pools' request or of the word's arrival installed, a word's load
+// reaches it even when a parked object would arrive at once: each patch here does nothing,
+// so the word is left without its object.
+TEST_F(DamageNumbersTest, AWordsLoadReachesThePatchesOfThePoolsRequest) {
+    namespace m = methods;
+    const auto number = [](auto method) { return ::testsupport::MethodNumber(method); };
+    const auto reached = [this] {
+        ParkOne(kWordPath);
+        center.ShowFlyWord(1, {0.0f, 0.0f}, 9);
+        return center.FlyWordItems().back()->WordObject() == nullptr;
+    };
+    ::testsupport::RunPatchCases({
+        {"ObjectPoolManager.SpawnGameObjectSync", number(m::ObjectPoolManager::SpawnGameObjectSync),
+         "function(self, path, onLoaded) end", reached},
+        {"GameObjectPool.SpawnGameObjectSync", number(m::GameObjectPool::SpawnGameObjectSync),
+         "function(self, onLoaded, handler) end", reached},
+        {"FlyWordItemLogic.LoadedCall", number(m::FlyWordItemLogic::LoadedCall), "function(self, go) end", reached},
     });
 }
 
