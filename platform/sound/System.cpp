@@ -48,6 +48,9 @@ struct SoundCore {
     std::vector<uint64_t> busy;
     // Moves on with every change of a bus's pause and every bus added.
     uint64_t busEdits = 0;
+    // The buses whose own pause is set, counted where it changes: while none is, no event
+    // is paused and the tick asks no memo.
+    int32_t pausedBuses = 0;
     std::vector<std::pair<const EventInfo*, bool>> pauseMemo;
     // Whether a bank's samples were asked for since the last update.
     bool samplesAsked = false;
@@ -118,6 +121,7 @@ struct SoundCore {
     // Whether the event's bus is paused, remembered per event until a bus is paused,
     // resumed or added: every playing instance asks it at every update.
     bool EventPaused(const EventInfo& event) {
+        if (pausedBuses == 0) return false;
         if (pauseMemoEdits != busEdits) {
             pauseMemo.clear();
             pauseMemoEdits = busEdits;
@@ -237,6 +241,7 @@ bool Bus::SetPaused(bool paused) {
     if (!core) return false;
     const auto found = core->buses.find(m_path);
     if (found == core->buses.end()) return false;
+    if (found->second.paused != paused) core->pausedBuses += paused ? 1 : -1;
     found->second.paused = paused;
     ++core->busEdits;
     return true;
@@ -503,7 +508,8 @@ void System::Update(float deltaSeconds) {
                 instance.position += deltaSeconds;
                 if (!instance.event->loop && instance.position >= length) {
                     m_core->StopNow(slot);
-                } else if (instance.event->loop && length > 0.0f) {
+                } else if (instance.event->loop && length > 0.0f && !(std::fabs(instance.position) < length)) {
+                    // fmod answers a position inside the length with itself, bit for bit.
                     instance.position = std::fmod(instance.position, length);
                 }
                 break;

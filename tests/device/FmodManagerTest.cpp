@@ -387,17 +387,25 @@ TEST_F(FmodManagerTest, EveryStopDuringQuietFramesIsMetAtTheNextFrame) {
          }},
     };
     FmodManager& sound = Sound();
-    for (const Case& c : cases) {
-        SCOPED_TRACE(c.what);
-        const uint32_t serial = sound.PlayLoopSound(11).Result();
-        Frames(4);
-        game::SoundInstace* laser = *sound.playingDict_Uint.Find(serial);
-        ASSERT_EQ(laser->SoundState, ESoundState::Play);
-        c.stop(sound, *laser);
-        Frames(1);
-        EXPECT_EQ(laser->SoundState, ESoundState::Recycle);
-        EXPECT_EQ(sound.playingDict_Uint.Find(serial), nullptr);
-        EXPECT_EQ(CountIn("event:/Sound/Effects/laser", PlaybackState::Playing), 0);
+    // Quiet frames, and frames that walk for a new effect each (the walk passes the playing
+    // loop over until its engine instance stops).
+    for (const bool walking : {false, true}) {
+        for (const Case& c : cases) {
+            SCOPED_TRACE(std::string(c.what) + (walking ? ", in walking frames" : ", in quiet frames"));
+            const uint32_t serial = sound.PlayLoopSound(11).Result();
+            for (int frame = 0; frame < 4; ++frame) {
+                if (walking) sound.PlaySound(10);
+                Frames(1);
+            }
+            game::SoundInstace* laser = *sound.playingDict_Uint.Find(serial);
+            ASSERT_EQ(laser->SoundState, ESoundState::Play);
+            c.stop(sound, *laser);
+            if (walking) sound.PlaySound(10);
+            Frames(1);
+            EXPECT_EQ(laser->SoundState, ESoundState::Recycle);
+            EXPECT_EQ(sound.playingDict_Uint.Find(serial), nullptr);
+            EXPECT_EQ(CountIn("event:/Sound/Effects/laser", PlaybackState::Playing), 0);
+        }
     }
     // A short effect among quiet frames is recycled in the frame its engine instance runs out.
     sound.PlaySound(10);

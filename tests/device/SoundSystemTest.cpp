@@ -1,3 +1,4 @@
+#include <cmath>
 #include <string>
 #include <vector>
 
@@ -137,6 +138,42 @@ TEST_F(SoundSystemTest, BusesScaleAndPauseEverythingBelowThem) {
     system.Update(0.1f);
     system.GetBus("bus:/").StopAllEvents(sound::StopMode::Immediate);
     EXPECT_EQ(laser.GetPlaybackState(), PlaybackState::Stopped);
+}
+
+TEST_F(SoundSystemTest, APauseSetTwiceIsUndoneByOneResumeAndEachBusCountsOnce) {
+    sound::Bus sound = system.GetBus("bus:/Sound");
+    sound::Bus bullet = system.GetBus("bus:/Sound/bullet");
+    sound::EventInstance laser = system.CreateInstance("event:/Sound/Shots/laser");
+    laser.Start();
+    system.Update(0.1f);
+
+    sound.SetPaused(true);
+    sound.SetPaused(true);
+    bullet.SetPaused(true);
+    system.Update(5.0f);
+    EXPECT_EQ(laser.GetPlaybackState(), PlaybackState::Playing);
+    sound.SetPaused(false);
+    system.Update(5.0f);
+    EXPECT_EQ(laser.GetPlaybackState(), PlaybackState::Playing) << "the bullet bus is still paused";
+    bullet.SetPaused(false);
+    bullet.SetPaused(false);
+    system.Update(0.25f);
+    EXPECT_FLOAT_EQ(laser.TimelinePosition(), 0.25f);
+    system.Update(0.25f);
+    EXPECT_EQ(laser.GetPlaybackState(), PlaybackState::Stopped);
+}
+
+TEST_F(SoundSystemTest, ALoopWrapsAtItsLengthAsTheRemainderDoes) {
+    sound::EventInstance hum = system.CreateInstance("event:/Sound/Shots/hum");
+    hum.Start();
+    system.Update(0.1f);
+    const float steps[] = {0.7f, 0.6f, 0.7f, 2.0f, 0.3f, 4.5f, 0.1f};
+    float expected = 0.0f;
+    for (const float step : steps) {
+        system.Update(step);
+        expected = std::fmod(expected + step, 2.0f);
+        EXPECT_EQ(hum.TimelinePosition(), expected) << "after a step of " << step;
+    }
 }
 
 TEST_F(SoundSystemTest, ParametersAreClampedToTheirRange) {
