@@ -251,6 +251,82 @@ TEST_F(TransformTest, WorldValuesFollowEveryChangeBitForBitAsTheChainGivesThem) 
     }
 }
 
+// Moves keeping the world placement between chains of unplaced levels (the pools' root,
+// the battle's roots) and chains one step from them: every sign of zero, infinities and
+// NaNs in the local position and scale must come out as the general walk gives them.
+TEST_F(TransformTest, AMoveBetweenUnplacedChainsKeepsTheWorldPlacementBitForBit) {
+    const float inf = std::numeric_limits<float>::infinity();
+    const float nan = std::numeric_limits<float>::quiet_NaN();
+    std::vector<Vector3> positions = {{inf, 1, 0}, {-0.0f, -inf, -0.0f}, {nan, -0.0f, -1}, {2, 3, nan}};
+    const float signs[] = {0.0f, -0.0f, 1.5f, -2.5f};
+    for (float x : signs) {
+        for (float y : signs) {
+            for (float z : signs) {
+                positions.push_back({x, y, z});
+            }
+        }
+    }
+    const std::vector<Vector3> scales = {{1, 1, 1}, {-0.0f, 0.0f, 2}, {inf, -inf, 0.5f}, {nan, 1, -3}};
+    const Quaternion turn = Quaternion::Euler(0, 0, 40);
+    struct Chain {
+        const char* name;
+        // Makes the levels and returns the lowest, or null for none.
+        std::function<Transform*()> make;
+    };
+    auto level = [](const char* name, Transform* parent, Vector3 at, Quaternion rotation, Vector3 scale) {
+        Transform* t = Make(name, parent);
+        t->SetLocalPosition(at);
+        t->SetLocalRotation(rotation);
+        t->SetLocalScale(scale);
+        return t;
+    };
+    const Quaternion none = Quaternion::identity();
+    const Quaternion noneNegative{-0.0f, -0.0f, -0.0f, 1.0f};
+    const Vector3 zero = Vector3::zero();
+    const Vector3 one = Vector3::one();
+    const std::vector<Chain> chains = {
+        {"none", [] { return nullptr; }},
+        {"an unplaced root", [&] { return level("Root", nullptr, zero, none, one); }},
+        {"two unplaced levels",
+         [&] { return level("Kind", level("Centre", nullptr, zero, noneNegative, one), zero, none, one); }},
+        {"a root at -0", [&] { return level("Root", nullptr, {0.0f, -0.0f, 0.0f}, none, one); }},
+        {"a level below an unplaced root at 1",
+         [&] { return level("Kind", level("Centre", nullptr, zero, none, one), {0, 0, 1}, none, one); }},
+        {"a turned root", [&] { return level("Root", nullptr, zero, turn, one); }},
+        {"a root scaled by 2", [&] { return level("Root", nullptr, zero, none, {2, 2, 2}); }},
+        {"a root with a zero scale", [&] { return level("Root", nullptr, zero, none, {1, 0, 1}); }},
+    };
+    for (const Chain& from : chains) {
+        for (const Chain& to : chains) {
+            Transform* oldParent = from.make();
+            Transform* newParent = to.make();
+            for (const Vector3& position : positions) {
+                for (const Vector3& scale : scales) {
+                    Transform* moved = Make("Moved", oldParent);
+                    moved->SetLocalPosition(position);
+                    moved->SetLocalRotation(turn);
+                    moved->SetLocalScale(scale);
+                    const Vector3 world = ChainPosition(moved);
+                    const Quaternion worldRotation = ChainRotation(moved);
+                    const Vector3 worldScale = ChainScale(moved);
+                    moved->SetParent(newParent, true);
+                    const std::string what = std::string(from.name) + " to " + to.name;
+                    if (newParent == nullptr) {
+                        ExpectSameBits(moved->localPosition(), world, what);
+                        ExpectSameBits(moved->localScale(), worldScale, what);
+                    } else {
+                        ExpectSameBits(moved->localPosition(), ChainInversePoint(newParent, world), what);
+                        ExpectSameBits(moved->localRotation(),
+                                       Quaternion::Inverse(ChainRotation(newParent)) * worldRotation, what);
+                        ExpectSameBits(moved->localScale(), DivideOrZero(worldScale, ChainScale(newParent)), what);
+                    }
+                    Object::DestroyImmediate(moved->gameObject());
+                }
+            }
+        }
+    }
+}
+
 TEST_F(TransformTest, SetParentKeepsWorldOrLocalPlacement) {
     Transform* parent = Make("Parent");
     parent->SetPosition({5, 5, 0});
