@@ -159,10 +159,10 @@ tasks::Task<> EntityParticleSystemCtrl::RunRestarts() {
         // back, due later) or delete a controller whose restart comes later in this frame
         // (its record is nulled), so each record is read by its place when its turn comes.
         const int32_t now = engine::Time::frameCount();
-        const auto due = static_cast<std::size_t>(
-            std::find_if(restarts.begin(), restarts.end(),
-                         [now](const Restart& restart) { return restart.frame >= now; }) -
-            restarts.begin());
+        const auto due =
+            static_cast<std::size_t>(std::find_if(restarts.begin(), restarts.end(),
+                                                  [now](const Restart& restart) { return restart.frame >= now; }) -
+                                     restarts.begin());
         for (std::size_t i = 0; i < due; ++i) {
             const Restart restart = restarts[i];
             if (restart.ctrl != nullptr) {

@@ -94,13 +94,13 @@ void GalaxyManager::Update() {
     // installed, a part that would is passed over; each one's Update reaches hooked steps of
     // its own, so with any patch installed every part is called.
     const bool passIdle = !hotfix::AnyPatchInstalled();
-    if (m_Room) m_Room->Update();                                              // (1) the room
-    if (!passIdle || Task.HasFrameWork()) Task.Update();                       // (2) the ring task
-    if (!passIdle || RunMgr.HasFrameWork()) RunMgr.Update();                   // (3) the auto-run
-    if (galaxyExitProcedure) galaxyExitProcedure->Update();                    // (4) the delayed exit
+    if (m_Room) m_Room->Update();                                             // (1) the room
+    if (!passIdle || Task.HasFrameWork()) Task.Update();                      // (2) the ring task
+    if (!passIdle || RunMgr.HasFrameWork()) RunMgr.Update();                  // (3) the auto-run
+    if (galaxyExitProcedure) galaxyExitProcedure->Update();                   // (4) the delayed exit
     if (!passIdle || galaxyBuffComp.HasFrameWork()) galaxyBuffComp.Update();  // (5) the galaxy buffs
     if (!passIdle || galaxyFollow.HasFrameWork()) galaxyFollow.Update();      // (6) the follow
-    if (mGalaxySceneBuff) mGalaxySceneBuff->Update();                          // (7) the scene buff
+    if (mGalaxySceneBuff) mGalaxySceneBuff->Update();                         // (7) the scene buff
 }
 
 void GalaxyManager::Clear() {

@@ -54,8 +54,8 @@ TEST(HudPercentTest, TheChangeFormsTextIsTheShortestFormOfTheRoundedPercentForEv
         float value;
         float maximum;
     };
-    for (const Odd& c : {Odd{0, 0}, Odd{5, 0}, Odd{5, -10}, Odd{0, -10}, Odd{-0.0f, 10}, Odd{3.0e9f, 1},
-                         Odd{999.9f, 1}, Odd{1000.0f, 1}, Odd{2.0e6f, 1}}) {
+    for (const Odd& c : {Odd{0, 0}, Odd{5, 0}, Odd{5, -10}, Odd{0, -10}, Odd{-0.0f, 10}, Odd{3.0e9f, 1}, Odd{999.9f, 1},
+                         Odd{1000.0f, 1}, Odd{2.0e6f, 1}}) {
         EXPECT_EQ(UI::ChangePercent(c.value, c.maximum).text, shortest(c.value, c.maximum))
             << c.value << "/" << c.maximum;
     }

@@ -186,9 +186,9 @@ TEST_F(DamageNumbersTest, AParkedWordArrivesTheSameLentInPlaceOrThroughTheReques
         SCOPED_TRACE(patched ? "a patch installed" : "no patch");
         if (patched) {
             // A patch of a method the word never reaches still sends it through the request.
-            const std::string chunk =
-                "return { [" + std::to_string(::testsupport::MethodNumber(methods::FlyWordCtrlCenter::Dispose)) +
-                "] = function(self) end }";
+            const std::string chunk = "return { [" +
+                                      std::to_string(::testsupport::MethodNumber(methods::FlyWordCtrlCenter::Dispose)) +
+                                      "] = function(self) end }";
             ASSERT_EQ(runtime.Load({reinterpret_cast<const std::uint8_t*>(chunk.data()), chunk.size()}, true).installed,
                       1);
         }

@@ -474,7 +474,7 @@ TEST_F(EntityCtrlCenterTest, AMonstersFlashRunsThroughItsOwnStepToItsEnd) {
 // every change of a toward type, every registration and removal, and a pooled life's new type.
 TEST_F(EntityCtrlCenterTest, TurnCommandsTurnWhateverTheCountOfTurningEntitiesLetsThrough) {
     StartPVE();
-    constexpr int32_t kStill = 14;  // an asset of toward type 0
+    constexpr int32_t kStill = 14;    // an asset of toward type 0
     constexpr int32_t kTurning = 15;  // an asset of toward type 1
     const engine::Vector2 right{1.0f, 0.0f};
     const auto createBullet = [this](uint32_t srl, int32_t asset) {
