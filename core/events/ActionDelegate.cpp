@@ -6,6 +6,10 @@
 
 namespace game {
 
+// The operators' private steps. Their hooks stand in the operators without type arguments
+// (ActionDelegate.h); the typed operators carry none, so these steps carry none either
+// (docs/hotfix.md).
+
 ActionDelegate::ActionDelegate() { m_DelegateList.reserve(8); }
 
 void ActionDelegate::Add(Handler handler) {

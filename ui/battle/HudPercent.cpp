@@ -12,6 +12,9 @@
 
 namespace UI {
 
+// Free functions of the bar handlers, whose hooks cover them; a HudPercent has no Lua form
+// (docs/hotfix.md).
+
 HudPercent RefreshPercent(float current, float maximum) {
     const float ratio = std::max(current / maximum, 0.0f);
     const float hundred = ratio * 100.0f;
