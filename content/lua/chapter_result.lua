@@ -1,6 +1,7 @@
--- The chapter's result screen of the sample: opened when the logic server has taken
--- the battle's result, it shows the victory or the defeat over the battle. Its close
--- button ends the battle (its view, then its logic) and goes back to the main screen.
+-- The battle result screen of the sample: opened when the server has taken the battle's
+-- result, it shows the victory or the defeat over the battle. Its close button ends the
+-- battle (its view, then its logic) and goes back to the main screen, or where the opener
+-- says (the galaxy's battles go back to the galaxy).
 
 -- Read when the screen closes: a script state without the screens can still load this one.
 local function MainView() return require("ui.main") end
@@ -10,7 +11,7 @@ local M = {}
 local RESULT_PANEL = 1002
 local kTemplate = "UI/Prefabs/chapter/chapterResult.prefab"
 local registered = false
-local panel, loadId, onClosed = nil, nil, nil
+local panel, loadId, onClosed, goBack = nil, nil, nil, nil
 
 local function Layer(name)
     local layer = GameObject.Find(name)
@@ -22,21 +23,28 @@ local function Close()
     AssetsManager.Instance:Unload(loadId)
     panel, loadId = nil, nil
     AirShipBattleMgr.Instance:DisposeBattle(false)
-    MainView().Open(Layer("NormalLayer"))
-    print("chapter_result: the result screen closed, back to the main screen")
+    local back = goBack
+    goBack = nil
+    if back then
+        print("chapter_result: the result screen closed, back to " .. back())
+    else
+        MainView().Open(Layer("NormalLayer"))
+        print("chapter_result: the result screen closed, back to the main screen")
+    end
     local done = onClosed
     onClosed = nil
     if done then done() end
 end
 
 -- Opens the screen; `shown(closeButton)` runs once it stands, `closed()` after its close.
-function M.Open(won, shown, closed)
+-- `back()`, when given, goes where the close leads instead of the main screen and names it.
+function M.Open(won, shown, closed, back)
     local assets = AssetsManager.Instance
     if not registered then
         assets:AddPathCache(kTemplate, RESULT_PANEL)
         registered = true
     end
-    onClosed = closed
+    onClosed, goBack = closed, back
     assets:GetPrefab(RESULT_PANEL, Layer("PopupLayer"), function(opened)
         panel = opened
         GameObjectExtensions.Find(opened, won and "content/win" or "content/fail"):SetActive(true)

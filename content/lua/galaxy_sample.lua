@@ -1,28 +1,43 @@
--- The galaxy sample: after the chapter battle (unless GAME_GALAXY_ROAD is "0"), enters galaxy
--- 101 through the logic server (its overview, marks, entry notice and gates), flies the
--- own fleet to star port 1001, buys one of its goods, flies to mine 301 and mines once,
--- takes the port's challenge, lets the galaxy battle play, waits to be back in the room
--- and leaves the galaxy. Each step waits for the server's answer (the purchase, the mining
--- and the battle's result reach the Lua route as well) and logs what came back; busy
--- until the room is left or the give-up time.
+-- The galaxy sample: after the chapter battle (unless GAME_GALAXY_ROAD is "0"), plays a visit
+-- of galaxy 101 as a player does, through the compiled galaxy screens: it enters the galaxy,
+-- opens the control overlay (whose mini-map shows the own fleet, the port, the mine and the
+-- other fleets), taps the mini-map for the information pop, chooses star port 1001 there and
+-- goes to it, buys one of its goods through the shop and its trade dialog, looks at the
+-- cargo bag, flies to mine 301 and mines once through the ore panel, challenges the port
+-- through its challenge item and fights, closes the result screen, challenges the other
+-- fleet through its item and fights, closes the result screen, opens the universe panel and
+-- presses its back-to-main function, which takes the fleet into the galaxy's room again, and
+-- leaves the galaxy. Every press is a tap on a named control that the event system delivers
+-- (`ui_press`); each screen's opening and closing is logged. The visit waits for the
+-- servers' answers (the purchase, the mining and the battles' results reach the Lua route
+-- as well); a step that cannot be done ends the visit with the reason, and a visit still
+-- running at the give-up time ends it with the battle's state.
 
-local function Pb() return require("pb") end
+local press = require("ui_press")
+local battleResult = require("chapter_result")
 
 local M = { busy = false }
 
-local kGalaxyId, kPortId, kGoodsId, kMineSerial = 101, 1001, 1101, 30101
--- The dev server's fleet enters a few units from the port, with the mine beside it.
-local kPortAt, kMineAt = { 200, 150 }, { 205, 145 }
--- The squared distance the fleet stops at.
-local kStop = 1.5 * 1.5
-local kStarPortChallenge = 106013
-local kBuyReply, kMineReply, kPortResultReply = 206020, 206019, 206015
--- Game seconds the player looks at the battle's result before leaving the battle.
+local kGalaxyId, kPortId, kMineId, kRivalId = 101, 1001, 301, 2
+local kBuyReply, kMineReply, kPortResultReply, kFleetResultReply = 206020, 206019, 206015, 206009
+-- Game seconds the player looks at a battle's result before closing it.
 local kReadSeconds = 1
--- Game seconds: the entry, two flights, a minute of battle and the way back.
-local kGiveUpSeconds = 600
+-- Game seconds: the entry, the flights, two battles of a minute or two each and the way back.
+local kGiveUpSeconds = 900
 
-local elapsed, step, onDone, battleSeen = 0, nil, nil, false
+local kOverlay, kEffects, kInfoPop = "galaxyCtrlResident", "galaxyEffectResident", "galaxy_building_resource_pop"
+local kShop, kBag, kUniverse, kResult = "galaxyShopPop", "galaxyBag", "universe_panel", "chapterResult"
+local kPortItem, kFleetItem = "galaxyPortBattleItem", "galaxyPlayerBattleItem"
+local kItemTemplates = {
+    [kPortItem] = { path = "UI/Prefabs/star/galaxyPortBattleItem.prefab", id = 1101 },
+    [kFleetItem] = { path = "UI/Prefabs/star/galaxyPlayerBattleItem.prefab", id = 1102 },
+}
+local watch = press.Watcher({ kOverlay, kEffects, kInfoPop, kShop, kBag, kPortItem, kFleetItem, kResult, kUniverse },
+    "galaxy_sample")
+
+local elapsed, visit, onDone = 0, nil, nil
+-- What the servers answered, by the reply's name, as the visit waits for it.
+local heard = {}
 
 local function Finish(text)
     if not M.busy then return end
@@ -46,87 +61,191 @@ local function Near(ship, at, stop)
     return dx * dx + dy * dy <= stop
 end
 
--- Steps: each has `enter` (run once) and `tick` (each frame; returns the next step's name).
-local steps = {}
-
-steps.entering = {
-    enter = function() GalaxyManager.Instance:StartEnterGalaxy(kGalaxyId) end,
-    tick = function()
-        local room = Room()
-        if room == nil or not room.IsOn or OwnShip() == nil then return nil end
-        print(string.format("galaxy_sample: in the room of galaxy %d", room.GalaxyId))
-        return "toPort"
-    end,
-}
-
-local function Flight(at, stop, arrived, next)
-    return {
-        enter = function() OwnShip():StartAutoMove(Vector2(at[1], at[2]), stop) end,
-        tick = function()
-            local ship = OwnShip()
-            if ship == nil or not Near(ship, at, stop) then return nil end
-            if ship.isAutoMoving then ship:EndAutoMove() end
-            print("galaxy_sample: " .. arrived)
-            return next
-        end,
-    }
+-- The map coordinate of a design row ("x;y" for a mine).
+local function PortAt(id) return require("tables.CSVGalaxyPortConfig")[id].Coordinate end
+local function MineAt(id)
+    local x, y = string.match(require("tables.CSVGalaxyMineConfig")[id].Coordinate, "^(.-);(.*)$")
+    return { tonumber(x), tonumber(y) }
 end
 
-steps.toPort = Flight(kPortAt, kStop, string.format("at star port %d", kPortId), "buying")
-steps.buying = {
-    enter = function() GalaxyPlayerManager.Instance:SendC2SBuyStarPortItem(kPortId, kGoodsId, 1) end,
-}
-steps.toMine = Flight(kMineAt, kStop, "at mine 301", "mining")
-steps.mining = {
-    enter = function() GalaxyPlayerManager.Instance:SendGalaxyMine(kMineSerial) end,
-}
-steps.challenging = {
-    enter = function()
-        NetworkManager.Instance:BattleSend(kStarPortChallenge, Pb().encode("C2SStarPortChallenge", { portId = kPortId }))
-        print(string.format("galaxy_sample: challenged star port %d", kPortId))
-    end,
-    tick = function()
-        if not battleSeen and AirShipBattleMgr.Instance:GetIsBattleing() then
-            battleSeen = true
-            print(string.format("galaxy_sample: the galaxy battle of level %d runs", AirShipBattleMgr.Instance.DungeonID))
-        end
-        return nil
-    end,
-}
--- After the result: a second later the sample leaves the battle as the result screen's
--- close does (the battle given back, the room resumed and its scene rebuilt), then waits
--- for the room to run again.
-local resultAt, battleLeft = 0, false
-steps.returning = {
-    enter = function() resultAt, battleLeft = elapsed, false end,
-    tick = function()
-        if not battleLeft then
-            if elapsed - resultAt < kReadSeconds then return nil end
-            battleLeft = true
-            AirShipBattleMgr.Instance:DisposeBattle(false)
-            GalaxyManager.Instance:BattleResultToGalaxy()
-        end
-        local room = Room()
-        if AirShipBattleMgr.Instance:GetIsBattleing() or room == nil or not room.IsOn or room.IsPaused then
-            return nil
-        end
-        print(string.format("galaxy_sample: back in the room of galaxy %d after the battle", room.GalaxyId))
-        return "leaving"
-    end,
-}
-steps.leaving = {
-    enter = function() GalaxyManager.Instance:ReqExitRoom2Main() end,
-    tick = function()
-        local room = Room()
-        if room ~= nil and room.IsOn then return nil end
-        Finish("left the galaxy")
-        return nil
-    end,
-}
+local function InRoom()
+    local room = Room()
+    return room ~= nil and room.IsOn and not room.IsPaused and OwnShip() ~= nil
+end
 
-local function Go(name)
-    step = steps[name]
-    if step.enter then step.enter() end
+-- The visit's own steps, run in a coroutine that the frame resumes.
+local function Frame() coroutine.yield() end
+
+local function WaitUntil(done)
+    while not done() do Frame() end
+end
+
+local function WaitSeconds(seconds)
+    local from = elapsed
+    WaitUntil(function() return elapsed - from >= seconds end)
+end
+
+-- Presses and lets the frame read the tap.
+local function Press(screen, path)
+    press.Press(screen, path)
+    Frame()
+end
+
+local function WaitFor(reply)
+    heard[reply] = nil
+    WaitUntil(function() return heard[reply] ~= nil end)
+    return heard[reply]
+end
+
+-- A challenge item of a galaxy battle pop-up (the Lua screen that hosts it in the game):
+-- loaded on the pop-up layer, shown with its target, its battle button pressed, and gone.
+local function ChallengeThrough(item, component, record)
+    local template = kItemTemplates[item]
+    local assets = AssetsManager.Instance
+    assets:AddPathCache(template.path, template.id)
+    local opened, loadId = nil, nil
+    assets:GetPrefab(template.id, UIBatteManager.Instance.PopupLayer, function(root) opened = root end,
+        function(id) loadId = id end, 0)
+    WaitUntil(function() return opened ~= nil end)
+    opened:GetComponent(component):OnRefreshShow(record)
+    Press(item, "btn_battle")
+    assets:Unload(loadId)
+end
+
+-- After a battle's result: the player reads it, closes the result screen (which gives the
+-- battle back and resumes the room) and is back in the galaxy with its overlay.
+local function CloseTheResult(won)
+    local closed = false
+    battleResult.Open(won, nil, function() closed = true end, function()
+        GalaxyManager.Instance:BattleResultToGalaxy()
+        return "the galaxy"
+    end)
+    WaitUntil(function() return press.Shown(kResult) end)
+    WaitSeconds(kReadSeconds)
+    Press(kResult, "content/btnClose")
+    WaitUntil(function() return closed and InRoom() and not AirShipBattleMgr.Instance:GetIsBattleing() end)
+    print(string.format("galaxy_sample: back in the room of galaxy %d after the battle", Room().GalaxyId))
+    UIBatteManager.Instance:OpenGalaxyResident()
+    WaitUntil(function() return press.Shown(kOverlay) end)
+end
+
+local function WaitForTheBattle()
+    WaitUntil(function() return AirShipBattleMgr.Instance:GetIsBattleing() end)
+    print(string.format("galaxy_sample: the galaxy battle of level %d runs", AirShipBattleMgr.Instance.DungeonID))
+end
+
+local function Markers(layer) return press.ShownChildren(kOverlay, "panel/minMap/map/" .. layer) end
+
+local function Visit()
+    print(string.format("galaxy_sample: entering galaxy %d", kGalaxyId))
+    GalaxyManager.Instance:StartEnterGalaxy(kGalaxyId)
+    WaitUntil(InRoom)
+    print(string.format("galaxy_sample: in the room of galaxy %d", Room().GalaxyId))
+
+    -- The overlay, and on its mini-map the own fleet, the other fleet, the port and the mine.
+    UIBatteManager.Instance:OpenGalaxyResident()
+    WaitUntil(function() return Markers("ships") >= 2 and Markers("ports") >= 1 and Markers("mine") >= 1 end)
+    print(string.format("galaxy_sample: the mini-map shows %d fleets, %d port and %d mine", Markers("ships"),
+        Markers("ports"), Markers("mine")))
+
+    -- The information pop of the galaxy: the port's row chosen on the galaxy tab, then "go to".
+    Press(kOverlay, "panel/minMap/map")
+    WaitUntil(function() return press.Shown(kInfoPop) end)
+    Press(kInfoPop, "bg3/btn_galaxy")
+    local portRow = "galaxyList/Viewport/galaxyParent/galaxyItem(Clone)"
+    WaitUntil(function() return press.Shown(kInfoPop, portRow) end)
+    Frame()  -- the rows are laid out after the frame that made them
+    Press(kInfoPop, portRow)
+    Press(kInfoPop, "BtnGroup/BtnGoTo")
+    WaitUntil(function() return not press.Shown(kInfoPop) end)
+    -- The go-to stops within the port's radius (a squared distance) and its margin of 15.
+    local portAt, stop = PortAt(kPortId), require("tables.CSVGalaxyPortConfig")[kPortId].Radius + 16
+    WaitUntil(function()
+        local ship = OwnShip()
+        return ship ~= nil and not ship.isAutoMoving and Near(ship, portAt, stop)
+    end)
+    print(string.format("galaxy_sample: at star port %d", kPortId))
+
+    -- The shop: the port's goods chosen, one unit through the trade dialog's controls.
+    GalaxyManager.Instance:OpenGalaxyShopPop(kPortId)
+    local goodsRow = "shop/shopList/Viewport/shopParent/shopItem(Clone)"
+    WaitUntil(function() return press.Shown(kShop, goodsRow) end)
+    Frame()
+    Press(kShop, goodsRow)
+    WaitUntil(function() return press.Shown(kShop, "buyShow") end)
+    Press(kShop, "buyShow/bg/btn_add")
+    press.Press(kShop, "buyShow/bg/btn_buy")
+    local bought = WaitFor("S2CBuyStarPortItem")
+    local item = bought.items and bought.items[1]
+    print(string.format("galaxy_sample: bought %d of item %d at star port %d", item and item.itemNum or 0,
+        item and item.itemId or 0, bought.starPortInfo.id))
+    Press(kShop, "btn_close")
+    WaitUntil(function() return not press.Shown(kShop) end)
+
+    -- The cargo bag shows the load.
+    UIScreenTable.Open("star/galaxyBag", {})
+    WaitUntil(function() return press.Shown(kBag) end)
+    Frame()
+    print(string.format("galaxy_sample: the cargo bag holds %d goods, load %s",
+        press.ShownChildren(kBag, "panel/bagList/Viewport/bagParent"),
+        GameObjectExtensions.Find(press.Screen(kBag), "panel/txt_load"):GetComponent("Text").text))
+    Press(kBag, "panel/btn_exit")
+    WaitUntil(function() return not press.Shown(kBag) end)
+
+    -- The mine, and one dig through the ore panel.
+    -- The go-to stops within the mine's range (a squared distance).
+    local mineAt, stop = MineAt(kMineId), require("tables.CSVGalaxyMineConfig")[kMineId].MineRange + 1
+    GalaxyManager.Instance:GotoMine(kMineId, 0)
+    WaitUntil(function()
+        local ship = OwnShip()
+        return ship ~= nil and not ship.isAutoMoving and Near(ship, mineAt, stop)
+    end)
+    print(string.format("galaxy_sample: at mine %d", kMineId))
+    local ore = GameObjectExtensions.Find(press.Screen(kOverlay), "panel/ore")
+    ore:SetActive(true)
+    local oreView = ore:GetComponent("UIGalaxyOreView")
+    oreView:SetData(kMineId)
+    Press(kOverlay, "panel/ore/btn_startOre")
+    local mined = WaitFor("S2CGalaxyMine")
+    oreView:OnClearData()
+    ore:SetActive(false)
+    item = mined.items and mined.items[1]
+    print(string.format("galaxy_sample: mined %d of item %d at mine %d, %d left", item and item.itemNum or 0,
+        item and item.itemId or 0, mined.mineInfo.id, mined.mineInfo.leftCnt))
+
+    -- The port's battle, started from its challenge item.
+    ChallengeThrough(kPortItem, "UIGalaxyBattleItemView", GalaxyPlayerManager.Instance:StarPortInfo(kPortId))
+    WaitForTheBattle()
+    local portResult = WaitFor("S2CStarPortChallengeResult")
+    print(string.format("galaxy_sample: the galaxy battle of star port %d ended in %s", portResult.starPortInfo.id,
+        portResult.result == 1 and "victory" or "defeat"))
+    CloseTheResult(portResult.result == 1)
+
+    -- The other fleet's battle, started from its challenge item.
+    ChallengeThrough(kFleetItem, "UIPlayerBattleItemView", Room().Fleets:Get(kRivalId).Data)
+    WaitForTheBattle()
+    local fleetResult = WaitFor("S2CNotifyGalaxyBattleResult")
+    local won = fleetResult.winPlayerId == GalaxyManager.Instance.PlayerId
+    print(string.format("galaxy_sample: the galaxy battle of fleet %d ended in %s", kRivalId,
+        won and "victory" or "defeat"))
+    CloseTheResult(won)
+
+    -- The universe panel, and back through its function row (into the galaxy's room again).
+    Press(kOverlay, "panel/btn_galaxy")
+    WaitUntil(function() return press.Shown(kUniverse) end)
+    Frame()
+    Press(kUniverse, "panel/funcButtons/btnGroup/btn_3")
+    WaitUntil(function() return not press.Shown(kUniverse) and InRoom() end)
+    print(string.format("galaxy_sample: back in the room of galaxy %d from the universe", Room().GalaxyId))
+
+    GalaxyManager.Instance:ReqExitRoom2Main()
+    WaitUntil(function()
+        local room = Room()
+        return room == nil or not room.IsOn
+    end)
+    UIBatteManager.Instance:DisposeGalaxyResident()
+    Frame()
+    Finish("left the galaxy")
 end
 
 function M.Enabled() return os.getenv("GAME_GALAXY_ROAD") ~= "0" end
@@ -135,40 +254,39 @@ function M.Enabled() return os.getenv("GAME_GALAXY_ROAD") ~= "0" end
 function M.Start(done)
     onDone = done
     M.busy = true
-    elapsed, battleSeen = 0, false
-    print(string.format("galaxy_sample: entering galaxy %d", kGalaxyId))
-    Go("entering")
+    elapsed, heard = 0, {}
+    visit = coroutine.create(Visit)
 end
 
+local kReplies = {
+    [kBuyReply] = "S2CBuyStarPortItem",
+    [kMineReply] = "S2CGalaxyMine",
+    [kPortResultReply] = "S2CStarPortChallengeResult",
+    [kFleetResultReply] = "S2CNotifyGalaxyBattleResult",
+}
+
 function M.OnReceive(code, bytes)
-    if not M.busy then return end
-    if code == kBuyReply and step == steps.buying then
-        local answer = Pb().decode("S2CBuyStarPortItem", bytes)
-        local item = answer.items and answer.items[1]
-        print(string.format("galaxy_sample: bought %d of item %d at star port %d", item and item.itemNum or 0,
-            item and item.itemId or 0, answer.starPortInfo.id))
-        Go("toMine")
-    elseif code == kMineReply and step == steps.mining then
-        local answer = Pb().decode("S2CGalaxyMine", bytes)
-        local item = answer.items and answer.items[1]
-        print(string.format("galaxy_sample: mined %d of item %d at mine %d, %d left", item and item.itemNum or 0,
-            item and item.itemId or 0, answer.mineInfo.id, answer.mineInfo.leftCnt))
-        Go("challenging")
-    elseif code == kPortResultReply and step == steps.challenging then
-        local answer = Pb().decode("S2CStarPortChallengeResult", bytes)
-        print(string.format("galaxy_sample: the galaxy battle of star port %d ended in %s", answer.starPortInfo.id,
-            answer.result == 1 and "victory" or "defeat"))
-        Go("returning")
-    end
+    local name = M.busy and kReplies[code]
+    if name then heard[name] = require("pb").decode(name, bytes) end
+end
+
+-- What a battle that still runs at the give-up time is doing.
+local function BattleState()
+    local battle = AirShipBattleMgr.Instance
+    if not battle:GetIsBattleing() then return "no battle runs" end
+    return string.format("the battle of level %d still runs after %d ms of battle time, its result %s",
+        battle.DungeonID, battle:GetBattleDurTime(), battle:IsResultUnasked() and "not asked" or "asked")
 end
 
 function M.Update(deltaTime)
     if not M.busy then return end
     elapsed = elapsed + deltaTime
-    local next = step.tick and step.tick()
-    if next then Go(next) end
-    if M.busy and elapsed > kGiveUpSeconds then
-        Finish(string.format("still not done after %d game seconds, giving up", kGiveUpSeconds))
+    watch()
+    local ok, failure = coroutine.resume(visit)
+    if not ok then
+        Finish("the visit failed: " .. tostring(failure))
+    elseif M.busy and elapsed > kGiveUpSeconds then
+        Finish(string.format("still not done after %d game seconds, giving up: %s", kGiveUpSeconds, BattleState()))
     end
 end
 

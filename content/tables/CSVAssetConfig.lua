@@ -23,4 +23,6 @@ return {
     [5010] = Row{ ConfigID = 5010, ResourceType = 3, Path = "Battle/Bullet/Shell.prefab", Size = { 0.3, 0.3 }, BuffEffectScale = 0.1 },
     [5011] = Row{ ConfigID = 5011, ResourceType = 5, Path = "Battle/Bullet/Laser.prefab", Size = { 0.2, 10 }, BuffEffectScale = 0.1 },
     [5101] = Row{ ConfigID = 5101, ResourceType = 3, Path = "Battle/Effect/Explode.prefab", Size = { 3, 3 }, BuffEffectScale = 1 },
+    [5201] = Row{ ConfigID = 5201, Path = "Galaxy/planet_1.prefab", Size = { 1, 1 } },
+    [5202] = Row{ ConfigID = 5202, Path = "Galaxy/sun_1.prefab", Size = { 1, 1 } },
 }

@@ -8,7 +8,7 @@ return {
         Star = { 501 }, TransmitEffectID = 0, MaxGuidePort = 1, MaxRolePort = 5, MaxCampPort = 2, SafeType = 1,
         SecureText = 10103, SafeParameter = 10, NpcID = { 701 }, NpcRefresh = 60, PlanetID = { 401 },
         BuffProbability = 0.5, BuffGroup = 1, BuffID = 1, RloePortBonus = 1.0, StarGateIcon = "ui/minimap/stargate",
-        StarGatePrefab = "prefabs/galaxy/stargate",
+        StarGatePrefab = "Galaxy/stargate.prefab",
     },
     [102] = {
         GalaxyID = 102, Name = 10201, Dec = 10202, Belong = 1, Type = 1, Level = 5,
@@ -18,6 +18,6 @@ return {
         TransmitEffectID = 0, MaxGuidePort = 0, MaxRolePort = 0, MaxCampPort = 0, SafeType = 2, SecureText = 10203,
         SafeParameter = 20, NpcID = {}, NpcRefresh = 0, PlanetID = {}, BuffProbability = 1.0, BuffGroup = 0,
         BuffID = 0, RloePortBonus = 1.0, StarGateIcon = "ui/minimap/stargate",
-        StarGatePrefab = "prefabs/galaxy/stargate",
+        StarGatePrefab = "Galaxy/stargate.prefab",
     },
 }

@@ -1,6 +1,7 @@
 // The engine classes that scripts and the method patches meet.
 #include "platform/engine/Application.h"
 #include "platform/engine/Component.h"
+#include "platform/engine/Debug.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Input.h"
 #include "platform/engine/Transform.h"
@@ -8,6 +9,7 @@
 #include "platform/engine/math/Color.h"
 #include "platform/engine/math/Vector3.h"
 #include "platform/engine/ui/EventSystems.h"
+#include "platform/engine/ui/UiPress.h"
 #include "platform/lua/Lua.h"
 
 LUA_BINDING(EngineClasses) {
@@ -46,9 +48,14 @@ LUA_BINDING(EngineClasses) {
         .StaticFunction<&Application::Quit>("Quit")
         .StaticProperty("dataPath", [] { return Application::dataPath(); })
         .StaticProperty("isPlaying", &Application::isPlaying);
-    lua::Class<engine::Input>(state, "Input").StaticFunction<[](float x, float y) {
-        engine::Input::Tap(Vector2(x, y));
-    }>("Tap");
+    lua::Class<engine::Input>(state, "Input")
+        .StaticFunction<[](float x, float y) { engine::Input::Tap(Vector2(x, y)); }>("Tap")
+        .StaticFunction<[](GameObject* root, const std::string& path) {
+            std::string why;
+            if (engine::UiPress::PressChild(root, path, why)) return true;
+            engine::Debug::LogError("Input.PressChild: " + why);
+            return false;
+        }>("PressChild");
     lua::Class<Object>(state, "Object")
         .Property(
             "name", [](const Object& o) { return o.name(); }, [](Object& o, std::string name) { o.SetName(name); })

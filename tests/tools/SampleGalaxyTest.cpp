@@ -64,6 +64,19 @@ pb::C2SBuyStarPortItem Purchase(int32_t port, int32_t goods, int32_t count) {
     return buy;
 }
 
+pb::C2SChallangeGalaxyEnemy FleetChallenge(int64_t player) {
+    pb::C2SChallangeGalaxyEnemy challenge;
+    challenge.SetPlayerId(player);
+    return challenge;
+}
+
+pb::C2SNotifyGalaxyBattleResult FleetResult(int64_t winner, int64_t loser) {
+    pb::C2SNotifyGalaxyBattleResult result;
+    result.SetWinPlayerId(winner);
+    result.SetLosePlayerId(loser);
+    return result;
+}
+
 class SampleGalaxyTest : public ::testing::Test {
 protected:
     // The room entry with the token the logic server's notice handed out.
@@ -169,6 +182,27 @@ TEST_F(SampleGalaxyTest, AVisitEntersBuysMinesFightsThePortAndLeaves) {
     // The battle's result counts once: a second report is refused.
     EXPECT_THAT(Ask(galaxy, result, true).replies, IsEmpty());
 
+    // The fleet that stayed: a galaxy fleet battle, while which no other challenge is taken.
+    const auto fleetBattle = Ask(galaxy, FleetChallenge(2), true);
+    EXPECT_EQ(fleetBattle.line, "challenge of fleet 2: galaxy fleet battle");
+    const auto rival = Only<pb::S2CChallangeGalaxyEnemy>(fleetBattle);
+    ASSERT_TRUE(rival.battleInfo());
+    EXPECT_EQ(rival.battleInfo()->playerId(), SampleGalaxy::kPlayerId);
+    ASSERT_TRUE(rival.otherBattleInfo());
+    EXPECT_EQ(rival.otherBattleInfo()->playerId(), 2);
+    EXPECT_EQ(rival.otherBattleInfo()->shipInfos().size(), 1u);
+    EXPECT_EQ(rival.fromPlayerId(), SampleGalaxy::kPlayerId);
+    EXPECT_THAT(Ask(galaxy, challenge, true).replies, IsEmpty());
+    EXPECT_THAT(Ask(galaxy, FleetChallenge(2), true).replies, IsEmpty());
+
+    const auto fleetSettled = Ask(galaxy, FleetResult(SampleGalaxy::kPlayerId, 2), true);
+    EXPECT_EQ(fleetSettled.line, "galaxy battle result of fleet 2: player 1 beat player 2");
+    const auto notice = Only<pb::S2CNotifyGalaxyBattleResult>(fleetSettled);
+    EXPECT_EQ(notice.winPlayerId(), SampleGalaxy::kPlayerId);
+    EXPECT_EQ(notice.losePlayerId(), 2);
+    EXPECT_EQ(notice.items().size(), 1u);
+    EXPECT_THAT(Ask(galaxy, FleetResult(SampleGalaxy::kPlayerId, 2), true).replies, IsEmpty());
+
     EXPECT_EQ(Only<pb::S2CExitGalaxyRoom>(Ask(galaxy, pb::C2SExitGalaxyRoom{}, true)).result(), 0);
 
     const std::map<std::string, int> requests = galaxy.Requests();
@@ -177,6 +211,8 @@ TEST_F(SampleGalaxyTest, AVisitEntersBuysMinesFightsThePortAndLeaves) {
     EXPECT_EQ(requests.at("C2SStarPortChallengeResult"), 2);
     EXPECT_EQ(requests.at("C2SEnterFightRoom"), 1);
     EXPECT_EQ(requests.at("C2SChangeGalaxyPosition"), 2);
+    EXPECT_EQ(requests.at("C2SChallangeGalaxyEnemy"), 2);
+    EXPECT_EQ(requests.at("C2SNotifyGalaxyBattleResult"), 2);
 }
 
 TEST_F(SampleGalaxyTest, TheEntryBringsTheRoomsTokenAndShowsThePortTheMineAndTheOtherFleet) {
@@ -234,7 +270,10 @@ TEST_F(SampleGalaxyTest, WhatTheGalaxyDoesNotHoldIsRefusedAndChangesNothing) {
           Ask(galaxy, Purchase(SampleGalaxy::kPort, 1102, 1), true),
           Ask(galaxy, Purchase(SampleGalaxy::kPort, SampleGalaxy::kGoods, 0), true),
           Ask(galaxy, Purchase(SampleGalaxy::kPort, SampleGalaxy::kGoods, 51), true), Ask(galaxy, otherMine, true),
-          Ask(galaxy, otherPort, true), Ask(galaxy, unasked, true)}) {
+          Ask(galaxy, otherPort, true), Ask(galaxy, unasked, true),
+          // The visitor has not come yet, player 9 never does, and no fleet battle ran.
+          Ask(galaxy, FleetChallenge(3), true), Ask(galaxy, FleetChallenge(9), true),
+          Ask(galaxy, FleetResult(SampleGalaxy::kPlayerId, 2), true)}) {
         EXPECT_THAT(answer.replies, IsEmpty()) << answer.line;
         EXPECT_THAT(answer.line, HasSubstr("refused"));
     }

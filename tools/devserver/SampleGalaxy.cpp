@@ -145,6 +145,24 @@ struct GalaxyHandlers {
         return door;
     }
 
+    // The battle record of a rival: one main ship of the sample content's ship 1002.
+    static pb::ProtoBattlePlayerInfo Rival(int64_t playerId, const std::string& name) {
+        pb::ProtoBattlePlayerInfo rival;
+        rival.SetPlayerId(playerId);
+        rival.SetPlayerName(name);
+        rival.SetMaxShipCnt(1);
+        pb::ProtoBattleShipInfo ship;
+        ship.SetShipId(kDefenderShip);
+        ship.SetMainShip(true);
+        ship.SetPosition(1);
+        ship.SetLevel(1);
+        ship.SetShipSrl(playerId * 10);
+        rival.shipInfos().push_back(ship);
+        return rival;
+    }
+
+    static bool BattleRuns(const G& galaxy) { return galaxy.m_ChallengedPort != 0 || galaxy.m_ChallengedFleet != 0; }
+
     static bool Known(int32_t galaxy) { return galaxy == G::kHomeGalaxy || galaxy == G::kFarGalaxy; }
 
     // --- the logic server ---
@@ -308,22 +326,12 @@ struct GalaxyHandlers {
         if (!galaxy.m_InRoom) return {{}, "a challenge outside the room, refused"};
         if (request.portId() != G::kPort)
             return {{}, fmt::format("a challenge of unknown port {0}, refused", request.portId())};
-        if (galaxy.m_ChallengedPort != 0) return {{}, "a second challenge while a battle runs, refused"};
+        if (BattleRuns(galaxy)) return {{}, "a second challenge while a battle runs, refused"};
         galaxy.m_ChallengedPort = request.portId();
         pb::S2CStarPortChallenge reply;
         reply.SetChapterId(G::kBattleLevel);
         reply.MutableBattleInfo() = SamplePlayer();
-        pb::ProtoBattlePlayerInfo& defender = reply.MutableOtherBattleInfo();
-        defender.SetPlayerId(kPortGuard);
-        defender.SetPlayerName("port guard");
-        defender.SetMaxShipCnt(1);
-        pb::ProtoBattleShipInfo guard;
-        guard.SetShipId(kDefenderShip);
-        guard.SetMainShip(true);
-        guard.SetPosition(1);
-        guard.SetLevel(1);
-        guard.SetShipSrl(900);
-        defender.shipInfos().push_back(guard);
+        reply.MutableOtherBattleInfo() = Rival(kPortGuard, "port guard");
         reply.SetPortId(request.portId());
         reply.SetFromPlayerId(G::kPlayerId);
         return {{Reply(reply)},
@@ -345,16 +353,39 @@ struct GalaxyHandlers {
                 fmt::format("galaxy battle result of port {0}: {1}", request.portId(), won ? "victory" : "defeat")};
     }
 
+    static GalaxyAnswer ChallengeFleet(G& galaxy, const pb::C2SChallangeGalaxyEnemy& request) {
+        if (!galaxy.m_InRoom) return {{}, "a fleet challenge outside the room, refused"};
+        const int64_t target = request.playerId();
+        if (target != kResident && !(target == kVisitor && galaxy.m_VisitorHere))
+            return {{}, fmt::format("a challenge of fleet {0}, which is not in the room, refused", target)};
+        if (BattleRuns(galaxy)) return {{}, "a second challenge while a battle runs, refused"};
+        galaxy.m_ChallengedFleet = target;
+        pb::S2CChallangeGalaxyEnemy reply;
+        reply.MutableBattleInfo() = SamplePlayer();
+        reply.MutableOtherBattleInfo() = Rival(target, target == kResident ? "resident" : "visitor");
+        reply.SetFromPlayerId(G::kPlayerId);
+        return {{Reply(reply)}, fmt::format("challenge of fleet {0}: galaxy fleet battle", target)};
+    }
+
     static GalaxyAnswer FleetResult(G& galaxy, const pb::C2SNotifyGalaxyBattleResult& request) {
-        if (!galaxy.m_InRoom) return {{}, "a fleet battle result outside the room, refused"};
+        const int64_t rival = galaxy.m_ChallengedFleet;
+        const bool won = request.winPlayerId() == G::kPlayerId && request.losePlayerId() == rival;
+        const bool lost = request.winPlayerId() == rival && request.losePlayerId() == G::kPlayerId;
+        if (rival == 0 || !(won || lost)) {
+            return {{},
+                    fmt::format("a fleet battle result of players {0} and {1}, who did not fight, refused",
+                                request.winPlayerId(), request.losePlayerId())};
+        }
+        galaxy.m_ChallengedFleet = 0;
         pb::S2CNotifyGalaxyBattleResult reply;
         reply.SetLosePlayerId(request.losePlayerId());
         reply.SetWinPlayerId(request.winPlayerId());
+        if (won) reply.items().push_back(Item(kRewardItem, 1));
         reply.MutableMyFighterInfo() = Own(galaxy, kEntryAt);
         reply.SetFastFight(request.fastFight());
         return {{Reply(reply)},
-                fmt::format("galaxy battle result: player {0} beat player {1}", request.winPlayerId(),
-                            request.losePlayerId())};
+                fmt::format("galaxy battle result of fleet {0}: player {1} beat player {2}", rival,
+                            request.winPlayerId(), request.losePlayerId())};
     }
 
     static GalaxyAnswer ExitRoom(G& galaxy, const pb::C2SExitGalaxyRoom&) {
@@ -386,6 +417,7 @@ SampleGalaxy::Side SampleGalaxy::RoomSide() {
     GalaxyHandlers::Add(side, &GalaxyHandlers::Dig);
     GalaxyHandlers::Add(side, &GalaxyHandlers::ChallengePort);
     GalaxyHandlers::Add(side, &GalaxyHandlers::PortResult);
+    GalaxyHandlers::Add(side, &GalaxyHandlers::ChallengeFleet);
     GalaxyHandlers::Add(side, &GalaxyHandlers::FleetResult);
     GalaxyHandlers::Add(side, &GalaxyHandlers::ExitRoom);
     return side;

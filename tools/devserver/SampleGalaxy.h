@@ -5,10 +5,11 @@
 // The logic side answers the galaxy overview, the marks, the gates and the room entry,
 // whose notice names the room's battle-server endpoint; the room side answers entering
 // and leaving the room, positions, the port's shop and purchases, mining, the port's
-// challenge (a galaxy battle on level 901) and the battle's results. Another fleet
-// (player 2) is in the room and a third (player 3) arrives with the first position the
-// fleet reports and leaves after the first mining. It counts every request it takes, by message name, so a run
-// can check that each went out once. Both servers' threads may call it.
+// challenge (a galaxy battle on level 901), a challenge of another fleet (a galaxy fleet
+// battle) and the battles' results. Another fleet (player 2) is in the room and a third
+// (player 3) arrives with the first position the fleet reports and leaves after the first
+// mining. It counts every request it takes, by message name, so a run can check that each
+// went out once. Both servers' threads may call it.
 
 #include <cstdint>
 #include <functional>
@@ -83,7 +84,8 @@ private:
     int32_t m_GoodsLeft = 50;
     int32_t m_OreLeft = 100;
     int32_t m_Cargo = 0;
-    int32_t m_ChallengedPort = 0;  // the port whose battle runs, 0 while none
+    int32_t m_ChallengedPort = 0;   // the port whose battle runs, 0 while none
+    int64_t m_ChallengedFleet = 0;  // the player whose fleet the own fleet fights, 0 while none
 };
 
 }  // namespace devserver

@@ -9,6 +9,7 @@
 #include "platform/engine/ui/Mask.h"
 #include "platform/engine/ui/RawImage.h"
 #include "platform/engine/ui/Slider.h"
+#include "platform/engine/ui/VerticalLayoutGroup.h"
 
 namespace engine {
 namespace {
@@ -19,6 +20,7 @@ const bool kRegistered = [] {
     ComponentFactory::Register<CanvasRenderer>("CanvasRenderer");
     ComponentFactory::Register<Button>("Button");
     ComponentFactory::Register<LayoutElement>("LayoutElement");
+    ComponentFactory::Register<VerticalLayoutGroup>("VerticalLayoutGroup");
     ComponentFactory::Register<RawImage>("RawImage");
     ComponentFactory::Register<Slider>("Slider");
     ComponentFactory::Register<Mask>("Mask");
