@@ -68,6 +68,16 @@ local function MineAt(id)
     return { tonumber(x), tonumber(y) }
 end
 
+-- The records the player state keeps, as the pb module's tables.
+local function Find(list, key, value)
+    for _, record in ipairs(list or {}) do
+        if record[key] == value then return record end
+    end
+    return nil
+end
+local function PortRecord(id) return Find(GalaxyPlayerManager.Instance.StarPortInfos, "id", id) end
+local function FleetRecord(id) return Find(GalaxyPlayerManager.Instance.OtherFighterListInfo, "playerId", id) end
+
 local function InRoom()
     local room = Room()
     return room ~= nil and room.IsOn and not room.IsPaused and OwnShip() ~= nil
@@ -107,7 +117,7 @@ local function ChallengeThrough(item, component, record)
     assets:GetPrefab(template.id, UIBatteManager.Instance.PopupLayer, function(root) opened = root end,
         function(id) loadId = id end, 0)
     WaitUntil(function() return opened ~= nil end)
-    opened:GetComponent(component):OnRefreshShow(record)
+    GameObjectExtensions.GetOrAddComponent(opened, component):OnRefreshShow(record)
     Press(item, "btn_battle")
     assets:Unload(loadId)
 end
@@ -188,7 +198,7 @@ local function Visit()
     Frame()
     print(string.format("galaxy_sample: the cargo bag holds %d goods, load %s",
         press.ShownChildren(kBag, "panel/bagList/Viewport/bagParent"),
-        GameObjectExtensions.Find(press.Screen(kBag), "panel/txt_load"):GetComponent("Text").text))
+        GameObjectExtensions.GetOrAddComponent(GameObjectExtensions.Find(press.Screen(kBag), "panel/txt_load"), "Text").text))
     Press(kBag, "panel/btn_exit")
     WaitUntil(function() return not press.Shown(kBag) end)
 
@@ -203,7 +213,7 @@ local function Visit()
     print(string.format("galaxy_sample: at mine %d", kMineId))
     local ore = GameObjectExtensions.Find(press.Screen(kOverlay), "panel/ore")
     ore:SetActive(true)
-    local oreView = ore:GetComponent("UIGalaxyOreView")
+    local oreView = GameObjectExtensions.GetOrAddComponent(ore, "UIGalaxyOreView")
     oreView:SetData(kMineId)
     Press(kOverlay, "panel/ore/btn_startOre")
     local mined = WaitFor("S2CGalaxyMine")
@@ -214,7 +224,7 @@ local function Visit()
         item and item.itemId or 0, mined.mineInfo.id, mined.mineInfo.leftCnt))
 
     -- The port's battle, started from its challenge item.
-    ChallengeThrough(kPortItem, "UIGalaxyBattleItemView", GalaxyPlayerManager.Instance:StarPortInfo(kPortId))
+    ChallengeThrough(kPortItem, "UIGalaxyBattleItemView", PortRecord(kPortId))
     WaitForTheBattle()
     local portResult = WaitFor("S2CStarPortChallengeResult")
     print(string.format("galaxy_sample: the galaxy battle of star port %d ended in %s", portResult.starPortInfo.id,
@@ -222,7 +232,7 @@ local function Visit()
     CloseTheResult(portResult.result == 1)
 
     -- The other fleet's battle, started from its challenge item.
-    ChallengeThrough(kFleetItem, "UIPlayerBattleItemView", Room().Fleets:Get(kRivalId).Data)
+    ChallengeThrough(kFleetItem, "UIPlayerBattleItemView", FleetRecord(kRivalId))
     WaitForTheBattle()
     local fleetResult = WaitFor("S2CNotifyGalaxyBattleResult")
     local won = fleetResult.winPlayerId == GalaxyManager.Instance.PlayerId
@@ -255,6 +265,13 @@ function M.Start(done)
     onDone = done
     M.busy = true
     elapsed, heard = 0, {}
+    -- The galaxy battle screen that a star port's challenge item asks for: the sample
+    -- presses its fight button at once.
+    Gameplay.CSCalLuaEventCenter.Instance.openGalaxyBattleUI = function(portId, isOpen)
+        if not isOpen then return end
+        print(string.format("galaxy_sample: the galaxy battle screen of star port %d, fight", portId))
+        GalaxyManager.Instance:ChallengePort(portId)
+    end
     visit = coroutine.create(Visit)
 end
 

@@ -125,7 +125,7 @@ TEST_F(SampleGalaxyTest, TheLogicServerListsTwoGalaxiesTheirGatesAndNamesTheRoom
     EXPECT_FALSE(notice.battleRoom()->token().value_or("").empty());
 }
 
-TEST_F(SampleGalaxyTest, AVisitEntersBuysMinesFightsThePortAndLeaves) {
+TEST_F(SampleGalaxyTest, AVisitEntersBuysMinesFightsThePortAndAFleetAndLeaves) {
     EnterRoom();
     // The first position the fleet reports is answered with its place and a fleet's arrival.
     const auto moved = Ask(galaxy, Position(198, 150), true);
