@@ -5,9 +5,9 @@
 -- goes to it, buys one of its goods through the shop and its trade dialog, looks at the
 -- cargo bag, flies to mine 301 and mines once through the ore panel, challenges the port
 -- through its challenge item and fights, closes the result screen, challenges the other
--- fleet through its item and fights, closes the result screen, opens the universe panel and
--- presses its back-to-main function, which takes the fleet into the galaxy's room again, and
--- leaves the galaxy. Every press is a tap on a named control that the event system delivers
+-- fleet through its item and fights, closes the result screen, goes out to the universe map
+-- (whose panel opens) and presses the panel's back-to-main function, which takes the fleet
+-- into the galaxy's room again, and leaves the galaxy. Every press is a tap on a named control that the event system delivers
 -- (`ui_press`); each screen's opening and closing is logged. The visit waits for the
 -- servers' answers (the purchase, the mining and the battles' results reach the Lua route
 -- as well); a step that cannot be done ends the visit with the reason, and a visit still
@@ -166,7 +166,7 @@ local function Visit()
     WaitUntil(function() return press.Shown(kInfoPop, portRow) end)
     Frame()  -- the rows are laid out after the frame that made them
     Press(kInfoPop, portRow)
-    Press(kInfoPop, "BtnGroup/BtnGoTo")
+    Press(kInfoPop, "btn_goTo")
     WaitUntil(function() return not press.Shown(kInfoPop) end)
     -- The go-to stops within the port's radius (a squared distance) and its margin of 15.
     local portAt, stop = PortAt(kPortId), require("tables.CSVGalaxyPortConfig")[kPortId].Radius + 16
@@ -199,7 +199,8 @@ local function Visit()
     print(string.format("galaxy_sample: the cargo bag holds %d goods, load %s",
         press.ShownChildren(kBag, "panel/bagList/Viewport/bagParent"),
         GameObjectExtensions.GetOrAddComponent(GameObjectExtensions.Find(press.Screen(kBag), "panel/txt_load"), "Text").text))
-    Press(kBag, "panel/btn_exit")
+    -- The bag's exit does nothing: the screen that opened it closes it.
+    UIScreenTable.Dispose("star/galaxyBag")
     WaitUntil(function() return not press.Shown(kBag) end)
 
     -- The mine, and one dig through the ore panel.
@@ -241,7 +242,9 @@ local function Visit()
     CloseTheResult(won)
 
     -- The universe panel, and back through its function row (into the galaxy's room again).
-    Press(kOverlay, "panel/btn_galaxy")
+    -- The overlay hides its universe button whenever it shows: the way out to the universe
+    -- map is the Lua galaxy panel's, which the sample stands for.
+    GalaxyManager.Instance:ReqExitRoom2Universal()
     WaitUntil(function() return press.Shown(kUniverse) end)
     Frame()
     Press(kUniverse, "panel/funcButtons/btnGroup/btn_3")

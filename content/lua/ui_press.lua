@@ -16,12 +16,24 @@ function M.Shown(name, path)
     return child ~= nil and child.activeInHierarchy
 end
 
--- Presses the child at `path` of the open screen `name`; an error names what stood in the way.
+-- Frames a press waits for its control to take a tap: a screen that just opened lays its
+-- rows out after the frame that made them.
+local kSettleFrames = 10
+
+-- Presses the child at `path` of the open screen `name`, from a coroutine that the frame
+-- resumes; an error names what stood in the way once the control had its frames to settle.
 function M.Press(name, path)
-    local root = M.Screen(name)
-    if root == nil then error(string.format("no open %s to press %s on", name, path), 2) end
-    if not Input.PressChild(root, path) then error(string.format("could not press %s/%s", name, path), 2) end
-    print(string.format("ui_press: pressed %s/%s", name, path))
+    local why
+    for _ = 1, kSettleFrames do
+        local root = M.Screen(name)
+        why = root == nil and string.format("no open %s", name) or Input.PressChild(root, path)
+        if why == nil then
+            print(string.format("ui_press: pressed %s/%s", name, path))
+            return
+        end
+        coroutine.yield()
+    end
+    error(string.format("could not press %s/%s: %s", name, path, why), 2)
 end
 
 -- The shown children of the child at `path` of the open screen (copies of a hidden template

@@ -1,7 +1,9 @@
 // The engine classes that scripts and the method patches meet.
+#include <optional>
+#include <string>
+
 #include "platform/engine/Application.h"
 #include "platform/engine/Component.h"
-#include "platform/engine/Debug.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Input.h"
 #include "platform/engine/Transform.h"
@@ -50,11 +52,11 @@ LUA_BINDING(EngineClasses) {
         .StaticProperty("isPlaying", &Application::isPlaying);
     lua::Class<engine::Input>(state, "Input")
         .StaticFunction<[](float x, float y) { engine::Input::Tap(Vector2(x, y)); }>("Tap")
-        .StaticFunction<[](GameObject* root, const std::string& path) {
+        // Nil when the tap is queued, else why it was not.
+        .StaticFunction<[](GameObject* root, const std::string& path) -> std::optional<std::string> {
             std::string why;
-            if (engine::UiPress::PressChild(root, path, why)) return true;
-            engine::Debug::LogError("Input.PressChild: " + why);
-            return false;
+            if (engine::UiPress::PressChild(root, path, why)) return std::nullopt;
+            return why;
         }>("PressChild");
     lua::Class<Object>(state, "Object")
         .Property(

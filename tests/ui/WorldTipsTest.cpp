@@ -98,6 +98,26 @@ TEST_F(WorldTipsTest, AMineTipMovedBeforeItsTemplateArrivesShowsAtTheLatestPosit
     EXPECT_EQ(mine->mTip->text(), "ore 2");
 }
 
+// A mine's tip made while no camera sees the scene (a galaxy shown after its battle's camera
+// went) is left in place instead of failing at every move, and follows the UI root's next
+// scene camera.
+TEST_F(WorldTipsTest, ATipWithoutASceneCameraStaysInPlaceUntilTheUiRootHasOne) {
+    engine::Object::DestroyImmediate(camera->gameObject());
+    auto tip = Tips().ShowWorldTip(WoldTipType::MineInfoResidentTip, {1, 1, 0}, {std::string("ore 3")});
+    Loaded(tip);
+    const engine::Vector2 at = tip->mRect->anchoredPosition();
+    EXPECT_NO_THROW(tip->RefreshPos({4, -2, 0}));
+    EXPECT_EQ(tip->mRect->anchoredPosition(), at);
+
+    camera = engine::GameObject::Create("NextCamera")->AddComponent<engine::Camera>();
+    camera->SetOrthographic(true);
+    camera->SetOrthographicSize(10.0f);
+    camera->transform()->SetPosition({0.0f, 0.0f, -10.0f});
+    uiRoot->InitSceneCamera(camera);
+    tip->RefreshPos({4, -2, 0});
+    EXPECT_EQ(tip->mRect->anchoredPosition(), ScreenPointOf({4, -2, 0}));
+}
+
 TEST_F(WorldTipsTest, ChangeAllActiveHidesAndShowsTheShownTipsWithoutQueuingThem) {
     auto tip = Tips().ShowWorldTip(WoldTipType::MineInfoResidentTip, {0, 0, 0}, {std::string("a")});
     Loaded(tip);

@@ -88,7 +88,7 @@ INFO_ROW = ["img_select", "txt_type:Text", "txt_name:Text", "img_icon:Image", "i
 
 INFO_POP = (
     ["txt_constellation:Text", "BtnGroup/BtnUniversal:Button", "BtnGroup/BtnUniversal/LabUniversal:Text",
-     "BtnGroup/BtnGoTo:Button", "BtnGroup/BtnClose:Button", "BtnGroup/BtnGMQuickTrans:Button",
+     "btn_goTo:Button", "btn_close:Button", "BtnGroup/BtnGMQuickTrans:Button",
      "galaxyBg1/galaxyMineItem:Image", "!tipGroup/img_hp:Image", "tipGroup/img_hp/txt_hp:Text",
      "!LeftTipGroup/txt_coord:Text", "LeftTipGroup/BtnGalaxyBuffTip:Button",
      "!LeftTipGroup/BtnGalaxyBuffTip/GalaxyBuffTip", "LeftTipGroup/BtnGalaxyBuffTip/GalaxyBuffTip/LabGalaxyBuffTip:Text",
@@ -96,7 +96,7 @@ INFO_POP = (
      "img_galaxy_name/txt_name:Text", "img_galaxy_name/txt_name/TogMark:Toggle",
      "bg3/btn_battle:Button", "bg3/btn_battle/img_battle:Image", "bg3/btn_battle/txt_btnBattle:Text",
      "bg3/btn_galaxy:Button", "bg3/btn_galaxy/img_galaxy:Image", "bg3/btn_galaxy/txt_btnGalaxy:Text",
-     "bg3/btn_risk:Button", "!riskItem", "riskItem/bg/txt_riskDes:Text", "riskItem/bg/btn_riskClose:Button",
+     "btn_risk:Button", "!riskItem", "riskItem/bg/txt_riskDes:Text", "riskItem/btn_close:Button",
      "galaxyList:ScrollRect", "galaxyList/Viewport/galaxyParent:VerticalLayoutGroup",
      "galaxyResList:ScrollRect", "galaxyResList/Viewport/galaxyParent:VerticalLayoutGroup",
      "galaxyBg", "!galaxyBg/galaxyOtherItem:Image", "galaxyBg/galaxyOtherItem/e_ui_galaxy_flicker:ParticleSystem",
@@ -131,14 +131,14 @@ SHOP_POP = (
 BAG = (
     ["panel/btn_all:Button", "panel/btn_all/img_noSelect:Image", "panel/btn_shop:Button",
      "panel/btn_shop/img_noSelect:Image", "panel/btn_ore:Button", "panel/btn_ore/img_noSelect:Image",
-     "panel/btn_exit:Button", "panel/txt_load:Text",
+     "panel/btn_recycle:Button", "panel/btn_exit:Button", "panel/txt_load:Text",
      "panel/bagList/Viewport/bagParent:VerticalLayoutGroup", "!panel/bagList/Viewport/bagParent/bagItem:Button"]
     + text_rows("panel/bagList/Viewport/bagParent/bagItem", ["img_icon", "img_noUse"], "Image")
     + ["panel/bagList/Viewport/bagParent/bagItem/txt_num:Text",
        "panel/licenceList/Viewport/licenceParent:VerticalLayoutGroup",
        "!panel/licenceList/Viewport/licenceParent/licenceItem:Button"]
     + text_rows("panel/licenceList/Viewport/licenceParent/licenceItem", ["txt_lv", "txt_residueDes", "txt_residue"])
-    + ["panel/licenceList/Viewport/licenceParent/licenceItem/img_icon:Image"])
+    + ["panel/licenceList/Viewport/licenceParent/licenceItem/img_icon:Image", ":UIGalaxyBag"])
 
 LICENCE_POP = [
     "bg/txt_titleName:Text", "bg/txt_licenceLv:Text", "bg/txt_lineNum:Text", "bg/btn_left:Button",
@@ -154,7 +154,7 @@ UNIVERSE_PANEL = (
      "!panel/Middle/LegengManageGroup", "panel/Middle/LegengManageGroup/TogUnion:Toggle={\"isOn\": true}",
      "panel/Middle/LegengManageGroup/TogConstellation:Toggle={\"isOn\": true}",
      "panel/Middle/LegengManageGroup/TogGalaxy:Toggle={\"isOn\": true}", "panel/Middle/BtnLegengManage:Button",
-     "panel/top2/Dropdown/Label:Text", "panel/btnEvent:Button", "panel/btnResource:Button",
+     "panel/top2/Dropdown/Label:Text", "panel/btn_galaxyEventItem:Button", "panel/btn_resource:Button",
      "panel/Middle/ToggleInfo/TogGroup/BtnUnfold:Button", "panel/Middle/ToggleInfo/TogGroup/BtnUnfold/ImgUnfold:Image",
      "!panel/Middle/ToggleInfo/TogGroup/BtnUnfold/ImgFewer:Image",
      "panel/Middle/ToggleInfo/TogGroup/TogConstellation:Toggle",
@@ -183,13 +183,14 @@ PORT_ITEM = battle_item("UIGalaxyBattleItemView",
                         ["m_txt_galaxyName", "m_txt_camp", "m_txt_guildName", "m_txt_guildPower", "m_txt_noGuild"])
 PLAYER_ITEM = battle_item("UIPlayerBattleItemView", ["m_txt_name", "m_txt_power", "m_txt_relation"])
 
-# path: (root name, kind, entries); kind "popup" is modal, "resident" and "panel" are not.
+# path: (root name, kind, entries); kind "popup" is modal, "resident" and "panel" are not (a
+# panel's template carries its screen's component, as the window manager asks).
 SCREENS = {
     "UI/Prefabs/galaxy/galaxyCtrlResident.prefab": ("galaxyCtrlResident", "resident", CTRL_RESIDENT),
     "UI/Prefabs/galaxy/galaxyEffectResident.prefab": ("galaxyEffectResident", "resident", EFFECT_RESIDENT),
     "UI/Prefabs/star/galaxy_building_resource_pop.prefab": ("galaxy_building_resource_pop", "popup", INFO_POP),
     "UI/Prefabs/star/galaxyShopPop.prefab": ("galaxyShopPop", "popup", SHOP_POP),
-    "UI/Prefabs/star/galaxyBag.prefab": ("galaxyBag", "popup", BAG),
+    "UI/Prefabs/star/galaxyBag.prefab": ("galaxyBag", "panel", BAG),
     "UI/Prefabs/star/galaxyLicencePop.prefab": ("galaxyLicencePop", "popup", LICENCE_POP),
     "UI/Prefabs/galaxy/universe_panel.prefab": ("universe_panel", "panel", UNIVERSE_PANEL),
     "UI/Prefabs/star/galaxyPortBattleItem.prefab": ("galaxyPortBattleItem", "popup", PORT_ITEM),

@@ -3,6 +3,7 @@
 #include <any>
 
 #include "core/assets/AssetsManager.h"
+#include "core/log/Log.h"
 #include "core/pool/ObjectPoolManager.h"
 #include "core/util/CameraExtensions.h"
 #include "platform/hotfix/PatchRegistry.h"
@@ -87,6 +88,17 @@ void WorldTipBase::LoadedCall(engine::GameObject* loaded) {
 void WorldTipBase::SetPos() {
     HOTFIX_HOOK(Method::SetPos, void, this);
     if (!Go || !mRect) return;
+    if (!curCamera) {
+        // Made before the UI root had a scene camera, or the camera is gone with its scene.
+        UIRoot* root = UIRoot::GetInstance();
+        curCamera = root != nullptr ? root->mSceneCamera.get() : nullptr;
+    }
+    if (!curCamera) {
+        if (!mNoCameraLogged) Log::w("WorldTip: no scene camera sees the world, the tip stays where it stands");
+        mNoCameraLogged = true;
+        return;
+    }
+    mNoCameraLogged = false;
     const auto [x, y, z] = CameraExtensions::WorldToScreenPointScale(curCamera.get(), mWorldPos);
     (void)z;
     mRect->SetAnchoredPosition({x, y});

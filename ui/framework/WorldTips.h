@@ -22,7 +22,9 @@ namespace game {
 enum class WoldTipType : int32_t { GainTip = 0, TextTip = 1, MineInfoResidentTip = 2 };
 
 // A small label placed over a point of the battle or galaxy scene, at the screen point
-// of its world position seen through the scene camera it was made with. Its template
+// of its world position seen through the scene camera it was made with (the UI root's
+// scene camera of the moment where that one is missing or gone; without one the tip is not
+// moved). Its template
 // comes from the scene-object pool; until it arrives the tip only keeps what it is
 // told (position, arguments) and applies it on arrival. Shared between the tip manager
 // and the owner that shows it (a mine), and kept alive by its own life-time tween.
@@ -38,6 +40,8 @@ public:
     engine::Ref<engine::RectTransform> mRect;
     BrennoAsset::AsssetHandler* m_AsssetHandler = nullptr;
     std::shared_ptr<tween::Tween> mTween;
+    // Whether the missing scene camera was logged (once until one is found).
+    bool mNoCameraLogged = false;
 
     virtual WoldTipType TipType() const = 0;
     virtual std::string Path() const = 0;

@@ -20,6 +20,7 @@
 #include "ui/galaxy/StarPortScreensMethodNumbers.h"
 #include "ui/galaxy/StarPortTrade.h"
 #include "ui/galaxy/UIGalaxyLicencePop.h"
+#include "ui/galaxy/StarPortClicks.h"
 
 namespace UI {
 namespace {
@@ -73,6 +74,7 @@ void UIGalaxyBagItem::InitTrans() {
     m_img_icon = ComponentAt<engine::Image>(transform(), "img_icon");
     m_img_noUse = ComponentAt<engine::Image>(transform(), "img_noUse");
     m_txt_num = ComponentAt<engine::Text>(transform(), "txt_num");
+    WireClicks(this, transform(), {{"", &UIGalaxyBagItem::OnClick}});
 }
 
 void UIGalaxyBagItem::OnRefreshShow(std::int32_t id, std::int64_t num, bool isNoUse) {
@@ -114,6 +116,7 @@ void UIGalaxyLicenceItem::InitTrans() {
     m_txt_residueDes = ComponentAt<engine::Text>(transform(), "txt_residueDes");
     m_txt_residue = ComponentAt<engine::Text>(transform(), "txt_residue");
     m_img_icon = ComponentAt<engine::Image>(transform(), "img_icon");
+    WireClicks(this, transform(), {{"", &UIGalaxyLicenceItem::OnClickOpen}});
 }
 
 void UIGalaxyLicenceItem::OnRefreshShow(std::int32_t id, std::int32_t curNum, std::int32_t exp, std::int32_t lv) {
@@ -174,6 +177,12 @@ void UIGalaxyBag::OnInit() {
     m_txt_load = ComponentAt<engine::Text>(node, "panel/txt_load");
     SetShown(m_bagItem, false);
     SetShown(m_licenceItem, false);
+    WireClicks(this, node,
+               {{"panel/btn_all", &UIGalaxyBag::OnClickAll},
+                {"panel/btn_shop", &UIGalaxyBag::OnClickShop},
+                {"panel/btn_ore", &UIGalaxyBag::OnClickOre},
+                {"panel/btn_recycle", &UIGalaxyBag::OnClickBtn},
+                {"panel/btn_exit", &UIGalaxyBag::OnClickExit}});
 }
 
 void UIGalaxyBag::OnShow() {

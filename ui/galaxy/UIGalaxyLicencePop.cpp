@@ -17,6 +17,7 @@
 #include "ui/framework/UIBatteManager.h"
 #include "ui/framework/UIScreenTable.h"
 #include "ui/galaxy/StarPortScreensMethodNumbers.h"
+#include "ui/galaxy/StarPortClicks.h"
 
 namespace UI {
 namespace {
@@ -99,6 +100,10 @@ void UIGalaxyLicencePop::OnInit() {
     m_img_line = ComponentAt<engine::Image>(node, "bg/img_lineBg/img_line");
     SetShown(m_licenceDesItem, false);
     SetShown(m_oreDesItem, false);
+    WireClicks(this, node,
+               {{"bg/btn_left", &UIGalaxyLicencePop::OnClickLeft},
+                {"bg/btn_right", &UIGalaxyLicencePop::OnClickRight},
+                {"bg/btn_close", &UIGalaxyLicencePop::OnClickClose}});
 }
 
 void UIGalaxyLicencePop::OnShow() {

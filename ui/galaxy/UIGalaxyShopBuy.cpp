@@ -19,6 +19,7 @@
 #include "ui/battle/LangText.h"
 #include "ui/battle/NodeLookup.h"
 #include "ui/galaxy/StarPortScreensMethodNumbers.h"
+#include "ui/galaxy/StarPortClicks.h"
 
 namespace UI {
 namespace {
@@ -110,6 +111,13 @@ void UIGalaxyShopBuy::Init() {
         row->InitCom();
         m_buyDesItems[k] = engine::Ref<UIGalaxyBuyDesItem>(row);
     }
+    WireClicks(this, node,
+               {{"bg/btn_add", &UIGalaxyShopBuy::OnClickAdd},
+                {"bg/btn_less", &UIGalaxyShopBuy::OnClickLess},
+                {"bg/btn_max", &UIGalaxyShopBuy::OnClickMax},
+                {"bg/btn_min", &UIGalaxyShopBuy::OnClickMin},
+                {"bg/btn_buy", &UIGalaxyShopBuy::OnClickSure},
+                {"bg/btn_quit", &UIGalaxyShopBuy::OnClickQuit}});
 }
 
 void UIGalaxyShopBuy::SetShopID(std::int32_t shopID, std::int32_t price, bool isSell, std::int32_t portID,

@@ -12,6 +12,7 @@
 #include "ui/battle/NodeLookup.h"
 #include "ui/galaxy/StarPortScreensMethodNumbers.h"
 #include "ui/galaxy/StarPortTrade.h"
+#include "ui/galaxy/StarPortClicks.h"
 
 namespace UI {
 namespace {
@@ -48,6 +49,7 @@ void UIGalaxyShopItem::Init() {
     m_txt_expendNum = ComponentAt<engine::Text>(node, "txt_expendNum");
     m_txt_up = ComponentAt<engine::Text>(node, "txt_upNum");
     m_txt_down = ComponentAt<engine::Text>(node, "txt_downNum");
+    WireClicks(this, node, {{"", &UIGalaxyShopItem::OnClickOpen}});
 }
 
 void UIGalaxyShopItem::SetDef() {

@@ -25,6 +25,7 @@
 #include "ui/galaxy/IStarPortScreensWorld.h"
 #include "ui/galaxy/StarPortScreensMethodNumbers.h"
 #include "ui/galaxy/StarPortTrade.h"
+#include "ui/galaxy/StarPortClicks.h"
 
 namespace UI {
 namespace {
@@ -94,6 +95,11 @@ void UIGalaxyShopPop::OnInit() {
     m_expendItemCfg = game::CSV::CSVItemNewConfig::Get(kCurrencyItem);
     SetShown(m_shopItem, false);
     SetShown(m_goodsItem, false);
+    WireClicks(this, node,
+               {{"btn_shop", &UIGalaxyShopPop::OnClickShop},
+                {"btn_shopDes", &UIGalaxyShopPop::OnClickShopDes},
+                {"btn_close", &UIGalaxyShopPop::OnClickClose},
+                {"btn_exit", &UIGalaxyShopPop::OnClickExit}});
 }
 
 void UIGalaxyShopPop::OnShow() {

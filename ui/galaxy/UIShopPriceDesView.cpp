@@ -17,6 +17,7 @@
 #include "ui/battle/LangText.h"
 #include "ui/battle/NodeLookup.h"
 #include "ui/galaxy/StarPortScreensMethodNumbers.h"
+#include "ui/galaxy/StarPortClicks.h"
 
 namespace UI {
 namespace {
@@ -62,6 +63,7 @@ void UIShopPriceDesItem::InitCom() {
     m_img_openOrClose = ComponentAt<engine::Image>(node, "img_openOrClose");
     m_img_price = ComponentAt<engine::Image>(node, "img_price");
     m_img_icon = ComponentAt<engine::Image>(node, "img_icon");
+    WireClicks(this, node, {{"", &UIShopPriceDesItem::OnClickOpenOrClose}});
 }
 
 void UIShopPriceDesItem::SetIsEnable(bool isEnable) {
