@@ -2,6 +2,8 @@
 
 #include <any>
 
+#include <fmt/format.h>
+
 #include "core/assets/AssetsManager.h"
 #include "core/log/Log.h"
 #include "core/pool/ObjectPoolManager.h"
@@ -94,11 +96,11 @@ void WorldTipBase::SetPos() {
         curCamera = root != nullptr ? root->mSceneCamera.get() : nullptr;
     }
     if (!curCamera) {
-        if (!mNoCameraLogged) Log::w("WorldTip: no scene camera sees the world, the tip stays where it stands");
-        mNoCameraLogged = true;
+        if (!mUnplacedLogged)
+            Log::w(fmt::format("world tip {0}: no scene camera places it; it stays where it is", Path()));
+        mUnplacedLogged = true;
         return;
     }
-    mNoCameraLogged = false;
     const auto [x, y, z] = CameraExtensions::WorldToScreenPointScale(curCamera.get(), mWorldPos);
     (void)z;
     mRect->SetAnchoredPosition({x, y});
