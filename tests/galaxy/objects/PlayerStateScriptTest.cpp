@@ -3,6 +3,8 @@
 // that finds the object it was opened for.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "galaxy/objects/GalaxyPortManager.h"
 #include "platform/lua/Bindings.h"
 #include "platform/lua/Lua.h"
@@ -26,6 +28,7 @@ protected:
         lua.DoString("state = GalaxyPlayerManager.Instance", "setup");
     }
     void TearDown() override {
+        State().SetTrigger(nullptr);
         ports.Clear();
         State().galaxyBuyPlanetItem = nullptr;
         State().ShopItemInfos.clear();
@@ -155,7 +158,10 @@ TEST_F(PlayerStateScriptTest, ANoticePopupFindsThePortItIsForAndTheHolderItself)
     lua.DoString("strange = pcall(function() state.trigger = NotAHolder() end)", "chunk");
     EXPECT_TRUE(Global<bool>("strange"));
     EXPECT_EQ(State().trigger(), ports.Get(2)) << "an object that cannot hold the notice is refused";
-    EXPECT_EQ(log->Errors().size(), 1u);
+    const std::vector<std::string> errors = log->Errors();
+    EXPECT_EQ(std::count_if(errors.begin(), errors.end(),
+                            [](const std::string& line) { return line.find("cannot hold the notice") != line.npos; }),
+              1);
     lua.DoString("state.trigger = nil", "chunk");
     EXPECT_EQ(State().trigger(), nullptr);
     lua.SetGlobal("port", ports.Get(1));
