@@ -147,6 +147,12 @@ LUA_BINDING(GalaxyObjects) {
         .Method<&GalaxyPlayerManager::GetBagItemCount>("GetBagItemCount")
         .Method<&GalaxyPlayerManager::GetShipResidueLoad>("GetShipResidueLoad")
         .Method<&GalaxyPlayerManager::SetIsHaveFinishEvent>("SetIsHaveFinishEvent")
+        .Method<[](GalaxyPlayerManager& m, std::vector<pb::ProtoFighterInfo> listInfo) {
+            m.SetOtherFightInfos(std::make_shared<std::vector<pb::ProtoFighterInfo>>(std::move(listInfo)));
+        }>("SetOtherFightInfos")
+        .Method<[](GalaxyPlayerManager& m, const std::optional<pb::ProtoFighterInfo>& info) {
+            m.RefreshPlanetLootCount(info ? &*info : nullptr);
+        }>("RefreshPlanetLootCount")
         .Method<&GalaxyPlayerManager::ShowRingTaskExplor>("ShowRingTaskExplor")
         .Method<&GalaxyPlayerManager::DrawLine>("DrawLine")
         .Method<&GalaxyPlayerManager::OpenGalaxyView>("OpenGalaxyView")

@@ -68,7 +68,10 @@ TEST_F(PlayerStateScriptTest, ScriptsReadTheRecordsAsTablesAndAChangeToOneStaysI
         noPlanet = state.galaxyPlanetMaxInfo == nil
         own.playerId = 5
         state.OreInfos[1].leftCnt = 0
-        readOnly = pcall(function() state.MyFightInfo = {} end))",
+        readOnly = pcall(function() state.MyFightInfo = {} end)
+        state:SetOtherFightInfos({ { playerId = 3 }, { playerId = 4 } })
+        state:RefreshPlanetLootCount({ galaxyCnt = { { key = 6, value = 9 } } })
+        others, counted = state.OtherFighterListInfo[2].playerId, state:GetMyGalaxyCntValue(6))",
                  "chunk");
     EXPECT_EQ(Global<std::int64_t>("playerId"), 77);
     EXPECT_EQ(Global<std::int64_t>("money"), 5000000000);
@@ -80,6 +83,8 @@ TEST_F(PlayerStateScriptTest, ScriptsReadTheRecordsAsTablesAndAChangeToOneStaysI
     EXPECT_EQ(State().MyFightInfo->playerId(), 77);
     EXPECT_EQ((*State().OreInfos)[0].leftCnt(), 2);
     EXPECT_FALSE(Global<bool>("readOnly")) << "the own record is the server's";
+    EXPECT_EQ(Global<std::int64_t>("others"), 4);
+    EXPECT_EQ(Global<int>("counted"), 9);
 }
 
 TEST_F(PlayerStateScriptTest, ScriptsWriteTheShopListAndTheBoughtPlanetItemWhole) {
