@@ -133,8 +133,9 @@ LUA_BINDING(GalaxyObjects) {
         .Property("playerStarPortInfo", CopyGetter(&GalaxyPlayerManager::playerStarPortInfo))
         .ReadOnlyField("glaxySunGens", &GalaxyPlayerManager::glaxySunGens)
         // The notice holder as its own kind (a port, a mine, a fleet...).
-        .Property("trigger", [](const GalaxyPlayerManager& m) { return dynamic_cast<IClear*>(m.trigger()); },
-                  &SetNoticeHolder)
+        .Property(
+            "trigger", [](const GalaxyPlayerManager& m) { return dynamic_cast<IClear*>(m.trigger()); },
+            &SetNoticeHolder)
         .Field("NextRefreshTime", &GalaxyPlayerManager::NextRefreshTime)
         .Field("IsHaveFinishEvent", &GalaxyPlayerManager::IsHaveFinishEvent)
         .Field("IsOreIng", &GalaxyPlayerManager::IsOreIng)

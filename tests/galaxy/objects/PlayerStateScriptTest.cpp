@@ -152,7 +152,8 @@ TEST_F(PlayerStateScriptTest, ANoticePopupFindsThePortItIsForAndTheHolderItself)
     }
     lua.DoString("shown, hidden = seen[1], seen[2]", "chunk");
     EXPECT_EQ(Global<std::string>("shown"), "3 true 2 2");
-    EXPECT_EQ(Global<std::string>("hidden"), "3 false none none") << "a star-port notice forgets its record";
+    EXPECT_EQ(Global<std::string>("hidden"), "3 false none 2")
+        << "a star-port notice forgets its record; the holder lets go after its pop-up hid";
 
     room.ship.pos = engine::Vector2(3, 0);
     for (int tick = 0; tick < 2; ++tick) {
