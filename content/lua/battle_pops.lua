@@ -3,8 +3,9 @@
 -- pop during the battle (closed by its opener), the story pop (each tap on its mask shows
 -- the next line; the tap on the last one closes it), the multiplayer instruction pop (its
 -- continue button), and after the chapter, the multiplayer result with a double-challenge
--- result (its close button ends the battle and calls the scripts' multiplayer screen).
--- Each screen logs its opening and closing itself.
+-- result (its close button ends the battle and calls the scripts' multiplayer screen, and
+-- the reward flies from the button to the drop panel). Each screen logs its opening and
+-- closing itself.
 
 local M = {}
 
@@ -15,8 +16,11 @@ local kResult = "multiplayerBattle/UIMultiBattleResult"
 -- The sample talk chain: line 1, then line 2, its last.
 local kFirstTalk = 1
 local kStoryLines = 2
--- The chapter the double-challenge result names, and its reward.
-local kResultChapter, kRewardItem, kRewardCount = 101, 1001, 100
+-- The chapter the double-challenge result names, and its reward (goods, which fly to
+-- the drop panel's target of their item type).
+local kResultChapter, kRewardItem, kRewardCount = 101, 50002, 1
+
+local lastTap = nil
 
 -- Taps the middle of a child of an open screen: on the screen-space canvas its position
 -- is in pixels. False while the screen is not shown.
@@ -24,8 +28,8 @@ local function Tap(screen, path)
     local opened = GameObject.Find(screen .. "(Clone)")
     local button = opened and GameObjectExtensions.Find(opened, path)
     if button == nil or not button.activeInHierarchy then return false end
-    local at = button.transform.position
-    Input.Tap(at.x, at.y)
+    lastTap = button.transform.position
+    Input.Tap(lastTap.x, lastTap.y)
     return true
 end
 
@@ -65,6 +69,7 @@ function M.OpenResult(done)
     onResultDone = done
     Gameplay.CSCalLuaEventCenter.Instance.openMultiPlayerBattleUI = function(won)
         print(string.format("battle_pops: the multiplayer screen is asked for after a %s", won and "victory" or "defeat"))
+        if won and lastTap then ItemDropPanel.Instance:ShowItem(lastTap.x, lastTap.y, kRewardItem) end
         local finished = onResultDone
         onResultDone = nil
         if finished then finished(won) end

@@ -48,10 +48,12 @@ function M.Start(done)
     end)
 end
 
--- After the chapter's result screen: what flew to the drop panel, then the multiplayer result.
+-- After the chapter's result screen: the multiplayer result, whose reward flies to the drop panel.
 local function AfterResult()
-    print(string.format("chapter_sample: %d drop icons flew to the drop panel", sceneSetup.DropIcons()))
-    battlePops.OpenResult(function() Finish("back on the main screen after the results") end)
+    battlePops.OpenResult(function()
+        print(string.format("chapter_sample: %d drop icons flew to the drop panel", sceneSetup.DropIcons()))
+        Finish("back on the main screen after the results")
+    end)
 end
 
 function M.OnReceive(code, bytes)

@@ -12,6 +12,8 @@ local M = { busy = false }
 local kShells, kLaser, kRocket, kDiffusion = 1, 22, 21, 23
 local elapsed, nextStep, onDone = 0, 1, nil
 
+-- The towers' first slot holds the shells (serial 101) or, after the change, the diffusion
+-- gun (serial 104): the change tells a new equipment by its serial.
 local function Towers(shellsOrDiffusion)
     return {
         srl = 1,
@@ -19,7 +21,13 @@ local function Towers(shellsOrDiffusion)
             shipId = 1001,
             shipSkinId = 0,
             allTowers = {
-                { shipId = 1001, equipId = shellsOrDiffusion, equipSrl = 101, solt = 1, towerIds = { 2001, 2002 } },
+                {
+                    shipId = 1001,
+                    equipId = shellsOrDiffusion,
+                    equipSrl = shellsOrDiffusion == kShells and 101 or 104,
+                    solt = 1,
+                    towerIds = { 2001, 2002 },
+                },
                 { shipId = 1001, equipId = kLaser, equipSrl = 102, solt = 2, towerIds = { 2003 } },
             },
         },
