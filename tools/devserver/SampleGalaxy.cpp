@@ -13,6 +13,7 @@
 #include "protocol/messages/galaxy_entry.pb.h"
 #include "protocol/messages/galaxy_trade.pb.h"
 #include "tools/devserver/SampleChapter.h"
+#include "tools/devserver/SampleGalaxyFleets.h"
 #include "tools/loopback/LoopbackGameServer.h"
 
 namespace devserver {
@@ -33,9 +34,8 @@ constexpr int64_t kStartMoney = 10000;
 // the amount a dig takes from it.
 constexpr int64_t kMineSerial = 30101;
 constexpr int32_t kOreItem = 50004, kOrePerDig = 10;
-// The port's battle: its defender's ship and the reward for a victory.
-constexpr int32_t kDefenderShip = 1002, kRewardItem = 50001;
-constexpr int64_t kPortGuard = 900;
+// The reward for a victory in the port's battle.
+constexpr int32_t kRewardItem = 50001;
 
 struct Point {
     float x, y;
@@ -143,22 +143,6 @@ struct GalaxyHandlers {
         door.SetToGalaxy(to);
         Place(door.MutablePos(), at);
         return door;
-    }
-
-    // The battle record of a rival: one main ship of the sample content's ship 1002.
-    static pb::ProtoBattlePlayerInfo Rival(int64_t playerId, const std::string& name) {
-        pb::ProtoBattlePlayerInfo rival;
-        rival.SetPlayerId(playerId);
-        rival.SetPlayerName(name);
-        rival.SetMaxShipCnt(1);
-        pb::ProtoBattleShipInfo ship;
-        ship.SetShipId(kDefenderShip);
-        ship.SetMainShip(true);
-        ship.SetPosition(1);
-        ship.SetLevel(1);
-        ship.SetShipSrl(playerId * 10);
-        rival.shipInfos().push_back(ship);
-        return rival;
     }
 
     static bool BattleRuns(const G& galaxy) { return galaxy.m_ChallengedPort != 0 || galaxy.m_ChallengedFleet != 0; }
@@ -330,8 +314,8 @@ struct GalaxyHandlers {
         galaxy.m_ChallengedPort = request.portId();
         pb::S2CStarPortChallenge reply;
         reply.SetChapterId(G::kBattleLevel);
-        reply.MutableBattleInfo() = SamplePlayer();
-        reply.MutableOtherBattleInfo() = Rival(kPortGuard, "port guard");
+        reply.MutableBattleInfo() = GalaxyFleetPlayer(G::kPlayerId, "sample");
+        reply.MutableOtherBattleInfo() = PortGuardPlayer();
         reply.SetPortId(request.portId());
         reply.SetFromPlayerId(G::kPlayerId);
         return {{Reply(reply)},
@@ -361,8 +345,8 @@ struct GalaxyHandlers {
         if (BattleRuns(galaxy)) return {{}, "a second challenge while a battle runs, refused"};
         galaxy.m_ChallengedFleet = target;
         pb::S2CChallangeGalaxyEnemy reply;
-        reply.MutableBattleInfo() = SamplePlayer();
-        reply.MutableOtherBattleInfo() = Rival(target, target == kResident ? "resident" : "visitor");
+        reply.MutableBattleInfo() = GalaxyFleetPlayer(G::kPlayerId, "sample");
+        reply.MutableOtherBattleInfo() = RivalFleetPlayer(target, target == kResident ? "resident" : "visitor");
         reply.SetFromPlayerId(G::kPlayerId);
         return {{Reply(reply)}, fmt::format("challenge of fleet {0}: galaxy fleet battle", target)};
     }
