@@ -18,7 +18,7 @@ local battleResult = require("chapter_result")
 
 local M = { busy = false }
 
-local kGalaxyId, kPortId, kMineId, kRivalId = 101, 1001, 301, 2
+local kGalaxyId, kPortId, kMineId, kMineSerial, kRivalId = 101, 1001, 301, 30101, 2
 local kBuyReply, kMineReply, kPortResultReply, kFleetResultReply = 206020, 206019, 206015, 206009
 -- Game seconds the player looks at a battle's result before closing it.
 local kReadSeconds = 1
@@ -196,7 +196,7 @@ local function Visit()
     UIScreenTable.Open("star/galaxyBag", {})
     WaitUntil(function() return press.Shown(kBag) end)
     Frame()
-    print(string.format("galaxy_sample: the cargo bag holds %d goods, load %s",
+    print(string.format("galaxy_sample: the cargo bag shows %d cells, %s",
         press.ShownChildren(kBag, "panel/bagList/Viewport/bagParent"),
         GameObjectExtensions.GetOrAddComponent(GameObjectExtensions.Find(press.Screen(kBag), "panel/txt_load"), "Text").text))
     -- The bag's exit does nothing: the screen that opened it closes it.
@@ -215,7 +215,7 @@ local function Visit()
     local ore = GameObjectExtensions.Find(press.Screen(kOverlay), "panel/ore")
     ore:SetActive(true)
     local oreView = GameObjectExtensions.GetOrAddComponent(ore, "UIGalaxyOreView")
-    oreView:SetData(kMineId)
+    oreView:SetData(kMineSerial)
     Press(kOverlay, "panel/ore/btn_startOre")
     local mined = WaitFor("S2CGalaxyMine")
     oreView:OnClearData()

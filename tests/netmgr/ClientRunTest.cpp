@@ -2,7 +2,8 @@
 // that answers pings, the chapter request and the battle result as the dev server does:
 // the battle runs with its panel, the result screen opens and the sample's tap closes it;
 // then, with the dev server's sample galaxy on the logic server and a room server, the
-// sample visits the galaxy and each of its requests reaches the servers once. On the way the
+// sample visits the galaxy through its screens, fights the port and the other fleet, and each
+// of its requests reaches the servers once. On the way the
 // newer battle screens open and close, drops fly to the drop panel, and the skill preview
 // fires equipment of four movement kinds.
 #include <gmock/gmock.h>
@@ -113,22 +114,35 @@ TEST(ClientRunTest, TheSampleExchangesPingsPlaysTheChapterBattleWithItsScreensVi
     ASSERT_EQ(results.size(), 1u) << text.str();
     EXPECT_THAT(results[0], ::testing::StartsWith("battle result of chapter 101: victory"));
 
+    EXPECT_THAT(text.str(), ::testing::Not(::testing::HasSubstr("galaxy_sample: the visit failed")));
+    for (const char* screen : {"galaxyCtrlResident", "galaxy_building_resource_pop", "galaxyShopPop", "galaxyBag",
+                               "galaxyPortBattleItem", "galaxyPlayerBattleItem", "universe_panel"}) {
+        for (const char* change : {"opened", "closed"}) {
+            EXPECT_THAT(text.str(), ::testing::HasSubstr(std::string("galaxy_sample: screen ") + screen + " " + change));
+        }
+    }
     for (const char* line :
-         {"galaxy_sample: bought 1 of item 50002 at star port 1001",
+         {"galaxy_sample: the mini-map shows 2 fleets, 1 port and 1 mine",
+          "ui_press: pressed galaxy_building_resource_pop/btn_goTo",
+          "galaxy_sample: bought 1 of item 50002 at star port 1001", "载重:1/",
           "galaxy_sample: mined 1 of item 50004 at mine 301, 90 left",
           "galaxy_sample: the galaxy battle of star port 1001 ended in victory",
-          "galaxy_sample: back in the room of galaxy 101 after the battle", "galaxy_sample: left the galaxy"}) {
+          "galaxy_sample: the galaxy battle of fleet 2 ended in victory",
+          "galaxy_sample: back in the room of galaxy 101 after the battle",
+          "galaxy_sample: back in the room of galaxy 101 from the universe", "galaxy_sample: left the galaxy"}) {
         EXPECT_THAT(text.str(), ::testing::HasSubstr(line));
     }
+    // Each request of the visit once, the room's entry twice (the universe panel's way back
+    // takes the fleet into the room again); positions are reported as the fleet flies.
     std::map<std::string, int> requests = galaxy.Requests();
     requests.erase("C2SChangeGalaxyPosition");
-    for (const auto& [name, count] : requests) EXPECT_EQ(count, 1) << name;
-    EXPECT_THAT(requests, ::testing::UnorderedElementsAre(
-                              ::testing::Key("C2SGetAllGalaxyInfo"), ::testing::Key("C2SGetMarkGalaxy"),
-                              ::testing::Key("C2SEnterGalaxyBattleRoom"), ::testing::Key("C2SEnterFightRoom"),
-                              ::testing::Key("C2SGetAllGalaxyDoors"), ::testing::Key("C2SBuyStarPortItem"),
-                              ::testing::Key("C2SGalaxyMine"), ::testing::Key("C2SStarPortChallenge"),
-                              ::testing::Key("C2SStarPortChallengeResult"), ::testing::Key("C2SExitGalaxyRoom")));
+    const std::map<std::string, int> expected{
+        {"C2SGetAllGalaxyInfo", 1},        {"C2SGetMarkGalaxy", 1},      {"C2SEnterGalaxyBattleRoom", 1},
+        {"C2SEnterFightRoom", 2},          {"C2SGetAllGalaxyDoors", 1},  {"C2SGetStarPortShopItemInfo", 1},
+        {"C2SBuyStarPortItem", 1},         {"C2SGalaxyMine", 1},         {"C2SStarPortChallenge", 1},
+        {"C2SStarPortChallengeResult", 1}, {"C2SChallangeGalaxyEnemy", 1}, {"C2SNotifyGalaxyBattleResult", 1},
+        {"C2SExitGalaxyRoom", 1}};
+    EXPECT_EQ(requests, expected);
 }
 
 }  // namespace

@@ -27,7 +27,7 @@ CELL = (120, 50)  # the cell of one pressable control, left half of the screen
 CONTROL = (110, 40)
 COLUMN = 240  # the width of one list column, right half of the screen
 ROW = (230, 44)  # the size of a list row
-PRESSABLE = {"Button", "Toggle"}
+PRESSABLE = {"Button", "Toggle", "Dropdown"}
 GRAPHICS = {"Image", "Text", "RawImage"}
 
 
@@ -154,7 +154,9 @@ UNIVERSE_PANEL = (
      "!panel/Middle/LegengManageGroup", "panel/Middle/LegengManageGroup/TogUnion:Toggle={\"isOn\": true}",
      "panel/Middle/LegengManageGroup/TogConstellation:Toggle={\"isOn\": true}",
      "panel/Middle/LegengManageGroup/TogGalaxy:Toggle={\"isOn\": true}", "panel/Middle/BtnLegengManage:Button",
-     "panel/top2/Dropdown/Label:Text", "panel/btn_galaxyEventItem:Button", "panel/btn_resource:Button",
+     "panel/top2/Dropdown:Dropdown={\"captionText\": {\"object\": \"panel/top2/Dropdown/Label\"}}",
+     "panel/top2/Dropdown/Label:Text", "!panel/top2/Dropdown/Template", "panel/top2/Dropdown/Template/Item:Toggle",
+     "panel/top2/Dropdown/Template/Item/Item Label:Text", "panel/btn_galaxyEventItem:Button", "panel/btn_resource:Button",
      "panel/Middle/ToggleInfo/TogGroup/BtnUnfold:Button", "panel/Middle/ToggleInfo/TogGroup/BtnUnfold/ImgUnfold:Image",
      "!panel/Middle/ToggleInfo/TogGroup/BtnUnfold/ImgFewer:Image",
      "panel/Middle/ToggleInfo/TogGroup/TogConstellation:Toggle",
