@@ -181,7 +181,8 @@ TEST_F(ChallengeItemsTest, TheItemsButtonsActOnlyOnItemsFilledByTableOrById) {
     EXPECT_TRUE(heard.empty()) << "no battle screen for port 0";
     EXPECT_TRUE(sent->requests.empty());
     EXPECT_EQ(Toasts(), "") << "no challenge of player 0";
-    for (const char* refusal : {"星港挑战目标还没有填入星港", "军团星港挑战目标还没有填入,", "玩家挑战目标还没有填入玩家"})
+    for (const char* refusal :
+         {"星港挑战目标还没有填入星港", "军团星港挑战目标还没有填入,", "玩家挑战目标还没有填入玩家"})
         EXPECT_TRUE(AnyContains(log->Errors(), refusal)) << refusal;
 
     AddPort(3, 0);

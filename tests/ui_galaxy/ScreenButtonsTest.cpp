@@ -58,16 +58,15 @@ std::vector<std::string> PopButtons() {
 }
 
 std::vector<std::string> PanelButtons() {
-    std::vector<std::string> entries{
-        ":UIUniverseView={\"btnSelectFuncGroup\": {\"object\": \"panel/funcRow\"}}",
-        "panel/top2/Dropdown:Image,Dropdown",
-        "panel/top2/Dropdown/Label:Text",
-        "!panel/top2/Dropdown/Template",
-        "panel/top2/Dropdown/Template/Viewport/Content/Item:Image,Toggle",
-        "panel/top2/Dropdown/Template/Viewport/Content/Item/Item Label:Text",
-        "panel/btn_galaxyEventItem:Image,Button",
-        "panel/btn_resource:Image,Button",
-        "panel/funcRow:UIGalaxyFuncButtonsItem"};
+    std::vector<std::string> entries{":UIUniverseView={\"btnSelectFuncGroup\": {\"object\": \"panel/funcRow\"}}",
+                                     "panel/top2/Dropdown:Image,Dropdown",
+                                     "panel/top2/Dropdown/Label:Text",
+                                     "!panel/top2/Dropdown/Template",
+                                     "panel/top2/Dropdown/Template/Viewport/Content/Item:Image,Toggle",
+                                     "panel/top2/Dropdown/Template/Viewport/Content/Item/Item Label:Text",
+                                     "panel/btn_galaxyEventItem:Image,Button",
+                                     "panel/btn_resource:Image,Button",
+                                     "panel/funcRow:UIGalaxyFuncButtonsItem"};
     for (int i = 0; i <= 6; ++i) {
         entries.push_back("panel/funcRow/btnGroup/btn_" + std::to_string(i) + ":Image,Button");
         entries.push_back("panel/funcRow/btnGroup/btn_" + std::to_string(i) + "/txt_btn:Text");
@@ -214,8 +213,8 @@ TEST_F(ScreenButtonsTest, ScriptsOpenTheScreensFillThemWithTablesAndPressTheirBu
          "declare/declareItem/txt_declareValue:Text", "boss", "panel/ore:UIGalaxyOreView",
          "panel/ore/img_oreLineBg:Image", "panel/ore/img_oreLineBg/img_oreLine:Image",
          "panel/ore/btn_startOre:Image,Button"});
-    assets->templates["galaxy/player_battle_item"] = uibattletest::PartTreeJson(
-        "player_battle_item", {":UIPlayerBattleItemView", "btn_battle:Image,Button"});
+    assets->templates["galaxy/player_battle_item"] =
+        uibattletest::PartTreeJson("player_battle_item", {":UIPlayerBattleItemView", "btn_battle:Image,Button"});
     Load<CSV::CSVLicenceConfig>("{ [1] = Row{ ID = 1, Type = 2, Level = 0, Param = '5' } }");
     GalaxyPlayerManager::Instance().OreInfos = std::make_shared<std::vector<pb::ProtoGalaxyMineInfo>>();
     lua::State& lua = *LuaScriptManager::Instance().Luaenv();
@@ -224,7 +223,8 @@ TEST_F(ScreenButtonsTest, ScriptsOpenTheScreensFillThemWithTablesAndPressTheirBu
         UIScreenTable.Open("galaxy/universe_panel")
         UIBatteManager.Instance:OpenGalaxyResident()
         AssetsManager.Instance:LoadPrefab("galaxy/player_battle_item", UIBatteManager.Instance.PopupLayer)
-    )", "open");
+    )",
+                 "open");
     Frames(60, 0.02f);
     lua.DoString(R"(
         local pop = UI.UIGalaxyBuildingResourceView.Current
@@ -251,7 +251,8 @@ TEST_F(ScreenButtonsTest, ScriptsOpenTheScreensFillThemWithTablesAndPressTheirBu
         item:OnClickBattle()
         item:OnRefreshShow({ playerId = 7, playerName = "Me", power = 10 })
         itemPlayer = item.playerID
-    )", "press");
+    )",
+                 "press");
     EXPECT_EQ(lua.GetGlobal<std::int32_t>("popTab"), 1);
     EXPECT_TRUE(lua.GetGlobal<bool>("popGone"));
     EXPECT_EQ(universe.Take(), (std::vector<std::string>{"SetAutoRunto(5, 12.5, -3)", "ReqEnterRoomFromUniversal",
