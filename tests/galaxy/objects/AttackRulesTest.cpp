@@ -4,10 +4,10 @@
 #include "core/lua/LuaScriptManager.h"
 #include "network/BattleServerProxy.h"
 #include "tests/battle/geometry/LogContains.h"
-#include "tests/battle/modes/ModeKit.h"
 #include "tests/core/LogCapture.h"
 #include "tests/galaxy/objects/GalaxyObjectsFixture.h"
 #include "tests/lua/ScriptFixture.h"
+#include "tests/support/RequestLog.h"
 
 namespace game::testing {
 namespace {
