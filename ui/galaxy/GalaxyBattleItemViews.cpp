@@ -217,8 +217,8 @@ void UIPlayerBattleItemView::OnRefreshShowById(std::int64_t playerId) {
         game::Log::err(fmt::format("挑战目标: 没有舰队列表, 玩家 {0}", playerId));
         return;
     }
-    if (const auto* info = FindRecord(*state.OtherFighterListInfo, &game::pb::ProtoFighterInfo::playerId, playerId,
-                                      "玩家"))
+    if (const auto* info =
+            FindRecord(*state.OtherFighterListInfo, &game::pb::ProtoFighterInfo::playerId, playerId, "玩家"))
         OnRefreshShow(info);
 }
 

@@ -23,8 +23,8 @@ LUA_BINDING(StarPortScreens) {
         .Field("m_galaxyPortId", &UIGensGalaxyBattleItemView::m_galaxyPortId)
         .Field("m_srlId", &UIGensGalaxyBattleItemView::m_srlId)
         .Method<[](UIGensGalaxyBattleItemView& item, const pb::ProtoStarPortGensInfo& info) {
-                    item.OnRefreshShow(&info);
-                },
+            item.OnRefreshShow(&info);
+        },
                 [](UIGensGalaxyBattleItemView& item, std::int64_t srlId) { item.OnRefreshShowById(srlId); }>(
             "OnRefreshShow")
         .Method<&UIGensGalaxyBattleItemView::OnClickBattle>("OnClickBattle");

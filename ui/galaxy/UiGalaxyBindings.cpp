@@ -32,8 +32,8 @@ LUA_BINDING(UiGalaxy) {
         .Field("m_oreInitTime", &UIGalaxyOreView::m_oreInitTime)
         .Field("m_type", &UIGalaxyOreView::m_type)
         .Method<[](UIGalaxyOreView& view, const pb::ProtoGalaxyMineInfo& info) {
-                    view.SetData(std::make_shared<pb::ProtoGalaxyMineInfo>(info));
-                },
+            view.SetData(std::make_shared<pb::ProtoGalaxyMineInfo>(info));
+        },
                 [](UIGalaxyOreView& view, std::int64_t srlId) { view.SetDataById(srlId); }>("SetData")
         .Method<&UIGalaxyOreView::RefreshShow>("RefreshShow")
         .Method<&UIGalaxyOreView::OnClickStartOre>("OnClickStartOre")
