@@ -88,9 +88,10 @@ TEST(ClientRunTest, TheSampleExchangesPingsPlaysTheChapterBattleWithItsScreensVi
     EXPECT_THAT(text.str(), ::testing::HasSubstr("chapter_result: the result screen closed, back to the main screen"));
     // The newer battle screens open and close in the chapter battle, with the scene camera and drops.
     for (const char* line :
-         {"scene_setup: the UI root has its scene camera; the drop panel is made", "UIFightSetPop: the settings pop opened",
-          "UIFightSetPop: the settings pop closed", "UIPlotPop: the story pop opened at talk 1",
-          "UIPlotPop: the story pop closed after talk 2", "UIMultipInstruction: the multiplayer instruction pop opened",
+         {"scene_setup: the UI root has its scene camera; the drop panel is made",
+          "UIFightSetPop: the settings pop opened", "UIFightSetPop: the settings pop closed",
+          "UIPlotPop: the story pop opened at talk 1", "UIPlotPop: the story pop closed after talk 2",
+          "UIMultipInstruction: the multiplayer instruction pop opened",
           "UIMultipInstruction: the multiplayer instruction pop closed",
           "UIMultiBattleResult: the multiplayer result opened (victory)",
           "UIMultiBattleResult: the multiplayer result closed",
@@ -118,7 +119,8 @@ TEST(ClientRunTest, TheSampleExchangesPingsPlaysTheChapterBattleWithItsScreensVi
     for (const char* screen : {"galaxyCtrlResident", "galaxy_building_resource_pop", "galaxyShopPop", "galaxyBag",
                                "galaxyPortBattleItem", "galaxyPlayerBattleItem", "universe_panel"}) {
         for (const char* change : {"opened", "closed"}) {
-            EXPECT_THAT(text.str(), ::testing::HasSubstr(std::string("galaxy_sample: screen ") + screen + " " + change));
+            EXPECT_THAT(text.str(),
+                        ::testing::HasSubstr(std::string("galaxy_sample: screen ") + screen + " " + change));
         }
     }
     for (const char* line :
@@ -137,9 +139,9 @@ TEST(ClientRunTest, TheSampleExchangesPingsPlaysTheChapterBattleWithItsScreensVi
     std::map<std::string, int> requests = galaxy.Requests();
     requests.erase("C2SChangeGalaxyPosition");
     const std::map<std::string, int> expected{
-        {"C2SGetAllGalaxyInfo", 1},        {"C2SGetMarkGalaxy", 1},      {"C2SEnterGalaxyBattleRoom", 1},
-        {"C2SEnterFightRoom", 2},          {"C2SGetAllGalaxyDoors", 1},  {"C2SGetStarPortShopItemInfo", 1},
-        {"C2SBuyStarPortItem", 1},         {"C2SGalaxyMine", 1},         {"C2SStarPortChallenge", 1},
+        {"C2SGetAllGalaxyInfo", 1},        {"C2SGetMarkGalaxy", 1},        {"C2SEnterGalaxyBattleRoom", 1},
+        {"C2SEnterFightRoom", 2},          {"C2SGetAllGalaxyDoors", 1},    {"C2SGetStarPortShopItemInfo", 1},
+        {"C2SBuyStarPortItem", 1},         {"C2SGalaxyMine", 1},           {"C2SStarPortChallenge", 1},
         {"C2SStarPortChallengeResult", 1}, {"C2SChallangeGalaxyEnemy", 1}, {"C2SNotifyGalaxyBattleResult", 1},
         {"C2SExitGalaxyRoom", 1}};
     EXPECT_EQ(requests, expected);

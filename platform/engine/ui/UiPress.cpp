@@ -49,8 +49,8 @@ bool UiPress::PressChild(GameObject* root, std::string_view path, std::string& w
         return false;
     }
     if (!IsWithin(top->transform(), child)) {
-        why = fmt::format("{0}/{1} is covered at ({2}, {3}) by {4}", root->name(), path, middle.x, middle.y,
-                          top->name());
+        why =
+            fmt::format("{0}/{1} is covered at ({2}, {3}) by {4}", root->name(), path, middle.x, middle.y, top->name());
         return false;
     }
     Input::Tap(middle);
