@@ -25,4 +25,5 @@ return {
     [5101] = Row{ ConfigID = 5101, ResourceType = 3, Path = "Battle/Effect/Explode.prefab", Size = { 3, 3 }, BuffEffectScale = 1 },
     [5201] = Row{ ConfigID = 5201, Path = "Galaxy/planet_1.prefab", Size = { 1, 1 } },
     [5202] = Row{ ConfigID = 5202, Path = "Galaxy/sun_1.prefab", Size = { 1, 1 } },
+    [5203] = Row{ ConfigID = 5203, Path = "Galaxy/static_1.prefab", Size = { 1, 1 } },
 }

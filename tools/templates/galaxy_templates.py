@@ -46,6 +46,7 @@ MODELS = {
     "Galaxy/stargate.prefab": ("stargate", SPRITE),
     "Galaxy/planet_1.prefab": ("planet_1", SPRITE),
     "Galaxy/sun_1.prefab": ("sun_1", SPRITE),
+    "Galaxy/static_1.prefab": ("static_1", SPRITE),
     "Galaxy/galaxy.prefab": ("galaxy", ["icon:SpriteRenderer", "name:Text", "!pos", "lines", "!unionIcon",
                                         "unionIcon/unionName:Text"]),
     "Galaxy/constellation_1.prefab": ("constellation_1", ["name:Text"]),
