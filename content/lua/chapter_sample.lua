@@ -9,6 +9,8 @@
 -- load this one.
 local function Pb() return require("pb") end
 local chapterResult = require("chapter_result")
+local waitReport = require("wait_report")
+local wait = waitReport.New("chapter_sample")
 
 local M = { busy = false }
 
@@ -26,6 +28,7 @@ local function Finish(text)
     if not M.busy then return end
     print("chapter_sample: " .. text)
     M.busy = false
+    wait:Step(nil)
     if onDone then onDone() end
 end
 
@@ -38,6 +41,7 @@ function M.Start(done)
     local bytes = Pb().encode("C2SChallengeChapter", { chapterId = kChapterId, challengeType = 1 })
     NetworkManager.Instance:MainSend(kChallengeChapter, bytes)
     print(string.format("chapter_sample: asked for the battle of chapter %d", kChapterId))
+    wait:Step(string.format("the battle of chapter %d and its result from the logic server", kChapterId))
 end
 
 function M.OnReceive(code, bytes)
@@ -48,6 +52,7 @@ function M.OnReceive(code, bytes)
     end
     local answer = Pb().decode("S2CNotifyBattleResult", bytes)
     print(string.format("chapter_sample: the logic server took the result of chapter %d", answer.chapterId))
+    wait:Step("the result screen to close")
     chapterResult.Open(answer.result, function(button)
         closeButton, shownAt = button, elapsed
     end, function()
@@ -71,7 +76,9 @@ function M.Update(deltaTime)
         print(string.format("chapter_sample: the battle of level %d runs", battle.DungeonID))
     end
     if closeButton ~= nil and elapsed - shownAt >= kReadSeconds then TapClose() end
+    wait:Tick()
     if elapsed > kGiveUpSeconds then
+        wait:GiveUp(string.format("no result after %d game seconds", kGiveUpSeconds))
         Finish(string.format("no result after %d game seconds (battle time %d ms), giving up", kGiveUpSeconds,
             battle:GetBattleDurTime()))
     end
