@@ -14,7 +14,7 @@ local M = { busy = false }
 
 local kPing, kPingReply = 1005, 2005
 local kGiveUpSeconds = 20
-local replies, startedAt, address = 0, 0, nil
+local replies, startedAt, address, reached = 0, 0, nil, false
 local wait = waitReport.New("net_sample")
 
 local function Finish(text)
@@ -59,13 +59,19 @@ local function OnConnected(connected)
         Fail("the logic server at " .. address .. " cannot be reached: the connect failed")
         return
     end
+    reached = true
     print("net_sample: connected to the logic server")
     wait:Step("the first ping reply of the logic server at " .. address)
     PingMgr.Instance:StartLogicPing()
 end
 
 local function OnDisconnected(code)
-    if code ~= 10101 then Fail("the logic server at " .. address .. " closed the connection with " .. code) end
+    if code == 10101 then return end
+    if reached then
+        Fail("the logic server at " .. address .. " closed the connection with " .. code)
+    else
+        Fail("the logic server at " .. address .. " cannot be reached: the connection closed with " .. code)
+    end
 end
 
 -- The client has checked GAME_LOGIC_SERVER before the start: host:port, an IPv6 host in

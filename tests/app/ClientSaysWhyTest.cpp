@@ -261,6 +261,19 @@ TEST_F(RunningClientTest, ASecondClientIsRefusedOnADataFolderInUseAndAKilledOneL
     EXPECT_THAT(second->Err(), Not(HasSubstr("in use")));
 }
 
+// The sample's main (the checkout's content) with a logic server that cannot be reached:
+// the samples cannot run, so the run fails with the reason.
+TEST(ClientSaysWhyTest, ALogicServerThatCannotBeReachedEndsTheSampleRunWithTheReason) {
+    const TempFolder folder("client_logic_unreachable");
+    const game::testsupport::RefusingPort closed;
+    const std::string address = "127.0.0.1:" + std::to_string(closed.Port());
+    ClientProcess client(folder.path(), {"--data", (folder / "data").string()}, {{"GAME_LOGIC_SERVER", address}});
+    EXPECT_EQ(client.Wait(), 1);
+    EXPECT_THAT(LastLine(client.Err()),
+                HasSubstr("net_sample: the logic server at " + address + " cannot be reached: "));
+    EXPECT_THAT(LastLine(client.Out()), HasSubstr("client: stopped after "));
+}
+
 TEST(ClientSaysWhyTest, AnUnusableLogicServerAddressIsRefusedBeforeTheStart) {
     const TempFolder folder("client_logic_address");
     for (const char* address : {"nohost", "127.0.0.1:99999", "::1", "host:", ":5000", "host:0"}) {
