@@ -7,6 +7,8 @@
 -- until the room is left or the give-up time.
 
 local function Pb() return require("pb") end
+local waitReport = require("wait_report")
+local wait = waitReport.New("galaxy_sample")
 
 local M = { busy = false }
 
@@ -28,6 +30,7 @@ local function Finish(text)
     if not M.busy then return end
     print("galaxy_sample: " .. text)
     M.busy = false
+    wait:Step(nil)
     if onDone then onDone() end
 end
 
@@ -126,6 +129,7 @@ steps.leaving = {
 
 local function Go(name)
     step = steps[name]
+    wait:Step("the step " .. name)
     if step.enter then step.enter() end
 end
 
@@ -167,7 +171,9 @@ function M.Update(deltaTime)
     elapsed = elapsed + deltaTime
     local next = step.tick and step.tick()
     if next then Go(next) end
+    wait:Tick()
     if M.busy and elapsed > kGiveUpSeconds then
+        wait:GiveUp(string.format("not done after %d game seconds", kGiveUpSeconds))
         Finish(string.format("still not done after %d game seconds, giving up", kGiveUpSeconds))
     end
 end

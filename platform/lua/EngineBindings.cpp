@@ -1,4 +1,6 @@
 // The engine classes that scripts and the method patches meet.
+#include <optional>
+
 #include "platform/engine/Application.h"
 #include "platform/engine/Component.h"
 #include "platform/engine/GameObject.h"
@@ -43,12 +45,11 @@ LUA_BINDING(EngineClasses) {
         .Property("pressPosition", &engine::PointerEventData::pressPosition)
         .Property("dragging", &engine::PointerEventData::dragging);
     lua::Class<Application>(state, "Application")
-        .StaticFunction<&Application::Quit>("Quit")
+        .StaticFunction<[](std::optional<int32_t> exitCode) { Application::Quit(exitCode.value_or(0)); }>("Quit")
         .StaticProperty("dataPath", [] { return Application::dataPath(); })
         .StaticProperty("isPlaying", &Application::isPlaying);
-    lua::Class<engine::Input>(state, "Input").StaticFunction<[](float x, float y) {
-        engine::Input::Tap(Vector2(x, y));
-    }>("Tap");
+    lua::Class<engine::Input>(state, "Input")
+        .StaticFunction<[](float x, float y) { engine::Input::Tap(Vector2(x, y)); }>("Tap");
     lua::Class<Object>(state, "Object")
         .Property(
             "name", [](const Object& o) { return o.name(); }, [](Object& o, std::string name) { o.SetName(name); })
