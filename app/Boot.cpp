@@ -1,6 +1,7 @@
 #include "app/Boot.h"
 
 #include "app/BootScene.h"
+#include "app/ClientEnvironment.h"
 #include "app/ClientServices.h"
 #include "app/HeadlessAnswers.h"
 #include "app/LayerSeams.h"
@@ -13,6 +14,7 @@ void Boot(const ClientOptions& options) {
     // Lua bindings register before the boot creates the Lua state.
     game::RegisterNetworkBindings();
     InstallLayerSeams();
+    ApplyClientEnvironment();
     game::SetContentFolder(options.contentRoot);
     game::Init::SetServices(ClientServices());
     const BootScene scene = CreateBootScene();

@@ -1,7 +1,6 @@
 #include "app/ClientOptions.h"
 
 #include <charconv>
-#include <cmath>
 #include <filesystem>
 #include <system_error>
 
@@ -15,7 +14,7 @@ const char* const kClientUsage =
     "  --content DIR        the loose content of the Delelop load mode: lua/, tables/, assets/\n"
     "                       (default: $GAME_CONTENT_DIR, else the checkout's content/)\n"
     "  --frames N           run N frames, then quit (default 0: until the game quits)\n"
-    "  --fps F              frames a second, of virtual time unless --realtime (default 60)\n"
+    "  --fps F              frames a second, of virtual time unless --realtime: 1 to 1000 (default 60)\n"
     "  --realtime           pace the frames by the wall clock\n"
     "  --accept-update      answer the content update's question with \"update\"\n"
     "  --sdk-answer M=JSON  what the phone SDK's stand-in answers to method M (repeatable)\n"
@@ -32,6 +31,12 @@ bool ParseNumber(const std::string& text, Number& value) {
     auto [stop, failure] = std::from_chars(text.data(), end, value);
     return failure == std::errc() && stop == end;
 }
+
+// The rates a frame loop keeps: below one frame a second a stop or a quit waits a frame
+// too long (at 1e-9 no second frame ever came), above a thousand a frame is shorter than
+// the waits it holds.
+constexpr float kLeastFps = 1.0f;
+constexpr float kMostFps = 1000.0f;
 
 // A folder, or nothing yet (the client creates it).
 bool UsableFolder(const std::string& path) {
@@ -97,8 +102,8 @@ std::optional<ClientOptions> ParseClientOptions(const std::vector<std::string>& 
                 error = "--frames takes a count of 0 or more, got " + value;
                 return std::nullopt;
             }
-        } else if (!ParseNumber(value, options.fps) || !(options.fps > 0.0f) || !std::isfinite(options.fps)) {
-            error = "--fps takes a positive rate, got " + value;
+        } else if (!ParseNumber(value, options.fps) || !(options.fps >= kLeastFps && options.fps <= kMostFps)) {
+            error = "--fps takes a rate from 1 to 1000 frames a second, got " + value;
             return std::nullopt;
         }
     }

@@ -4,7 +4,9 @@
 #include <thread>
 
 #include "app/HeadlessAnswers.h"
+#include "app/StopSignals.h"
 #include "battle/core/AirShipBattleMgr.h"
+#include "network/NetworkManager.h"
 #include "platform/engine/Application.h"
 #include "platform/engine/Debug.h"
 #include "platform/engine/Engine.h"
@@ -54,6 +56,10 @@ int64_t RunClient(const ClientOptions& options, const std::function<void()>& boo
     RealtimePacer pacer;
     int64_t frames = 0;
     while ((options.frames == 0 || frames < options.frames) && !engine::Application::quitRequested()) {
+        if (const int signal = StopSignal()) {
+            engine::Debug::LogFormat("client: {0} received, stopping", StopSignalName(signal));
+            break;
+        }
         const float rate = FrameRate(options);
         const auto frameTime = std::chrono::duration_cast<Clock::duration>(std::chrono::duration<double>(1.0 / rate));
         if (!options.realtime && frames > 0 && work.awaitsAPerson && work.awaitsAPerson()) {
@@ -77,7 +83,14 @@ int64_t RunClient(const ClientOptions& options, const std::function<void()>& boo
     return frames;
 }
 
-GameWork ClientGameWork() { return GameWork{BattleStepsOnVirtualTime, DisposeBattleBeforeQuit, AwaitsAnAnswer}; }
+GameWork ClientGameWork() {
+    return GameWork{BattleStepsOnVirtualTime,
+                    [] {
+                        DisposeBattleBeforeQuit();
+                        CloseConnectionsBeforeQuit();
+                    },
+                    AwaitsAnAnswer};
+}
 
 bool BattleStepsOnVirtualTime() {
     const game::AirShipBattleMgr* battle = game::AirShipBattleMgr::Existing();
@@ -86,6 +99,10 @@ bool BattleStepsOnVirtualTime() {
 
 void DisposeBattleBeforeQuit() {
     if (game::AirShipBattleMgr* battle = game::AirShipBattleMgr::Existing()) battle->DisposeBattle(false);
+}
+
+void CloseConnectionsBeforeQuit() {
+    if (game::NetworkManager* network = game::NetworkManager::Existing()) network->CleanUp();
 }
 
 }  // namespace app

@@ -31,7 +31,8 @@ struct GameWork {
 int64_t RunClient(const ClientOptions& options, const std::function<void()>& boot, const GameWork& work = {});
 
 // The client's work: a battle whose logic steps is work on virtual time, a battle
-// still on when the loop ends is disposed before the engine quits, and the update's
+// still on when the loop ends is disposed and the open connections are closed before the
+// engine quits, and the update's
 // unanswered question waits for a person.
 GameWork ClientGameWork();
 
@@ -42,5 +43,9 @@ bool BattleStepsOnVirtualTime();
 // Disposes the current battle when one is on, so that its fighters and view go back
 // through their own disposal rather than with the torn-down world.
 void DisposeBattleBeforeQuit();
+
+// Closes the logic, battle and chat connections that are still open (a run stopped by a
+// signal or --frames), as the game closes them itself: the servers see the client go.
+void CloseConnectionsBeforeQuit();
 
 }  // namespace app

@@ -5,6 +5,7 @@
 #include "platform/engine/Debug.h"
 #include "platform/engine/Transform.h"
 #include "platform/engine/ui/Button.h"
+#include "services/update/UpdateFetchReport.h"
 
 namespace app {
 namespace {
@@ -25,7 +26,7 @@ std::string FirstLine(const std::string& message) { return message.substr(0, mes
 
 }  // namespace
 
-int ExitCode() { return g_ExitCode; }
+int ExitCode() { return g_ExitCode != 0 ? g_ExitCode : engine::Application::exitCode(); }
 void SetExitCode(int code) { g_ExitCode = code; }
 
 bool AwaitsAnAnswer() { return g_Answers && g_Answers->AwaitsAnAnswer(); }
@@ -49,7 +50,11 @@ void HeadlessAnswers::Fail(const std::string& why) {
         std::lock_guard lock(m_ErrorMutex);
         if (m_FirstError) cause = ": the first error was: " + *m_FirstError;
     }
-    game::Log::err("client", why + cause);
+    FailSaying(why + cause);
+}
+
+void HeadlessAnswers::FailSaying(const std::string& line) {
+    game::Log::err("client", line);
     SetExitCode(1);
     engine::Application::Quit();
 }
@@ -73,7 +78,13 @@ void HeadlessAnswers::Update() {
         game::Log::d("client", "accepting the content update");
         Press(updater->m_ResUpdateNoticeGo, "UpdateBtn");
     } else if (Showing(updater->m_UpdateFailedGo)) {
-        Fail("the content update failed; the next start tries again");
+        // The fetch that failed says why (refused, silent, not the file, a bad address);
+        // without one the first error logged does.
+        if (const auto& fetch = game::UpdateFetchReport::FirstFailure()) {
+            FailSaying("the content update failed; the next start tries again: " + *fetch);
+        } else {
+            Fail("the content update failed; the next start tries again");
+        }
     } else if (Showing(updater->m_AppUpdateNoticeGo)) {
         Fail("the application is older than the server's; install the new version");
     }

@@ -31,7 +31,10 @@ public:
     bool AwaitsAnAnswer() const { return m_AwaitsAnswer; }
 
 private:
+    // Ends the run with exit code 1: `why`, then the first error logged.
     void Fail(const std::string& why);
+    // Ends the run with exit code 1 and `line` as its last line.
+    void FailSaying(const std::string& line);
 
     int m_LogToken = 0;
     // The first error or exception logged since Awake, on whichever thread logged it.
@@ -44,7 +47,8 @@ private:
 // Whether the client's headless answers wait for a person (false while there are none).
 bool AwaitsAnAnswer();
 
-// 0 unless something ended the run as a failure.
+// 0 unless something ended the run as a failure: the headless answers, or the game
+// through Application::Quit(exitCode).
 int ExitCode();
 void SetExitCode(int code);
 

@@ -14,6 +14,8 @@ local function Pb() return require("pb") end
 local chapterResult = require("chapter_result")
 local battlePops = require("battle_pops")
 local sceneSetup = require("scene_setup")
+local waitReport = require("wait_report")
+local wait = waitReport.New("chapter_sample")
 
 local M = { busy = false }
 
@@ -31,6 +33,7 @@ local function Finish(text)
     if not M.busy then return end
     print("chapter_sample: " .. text)
     M.busy = false
+    wait:Step(nil)
     if onDone then onDone() end
 end
 
@@ -45,6 +48,7 @@ function M.Start(done)
         local bytes = Pb().encode("C2SChallengeChapter", { chapterId = kChapterId, challengeType = 1 })
         NetworkManager.Instance:MainSend(kChallengeChapter, bytes)
         print(string.format("chapter_sample: asked for the battle of chapter %d", kChapterId))
+        wait:Step(string.format("the battle of chapter %d and its result from the logic server", kChapterId))
     end)
 end
 
@@ -64,6 +68,7 @@ function M.OnReceive(code, bytes)
     end
     local answer = Pb().decode("S2CNotifyBattleResult", bytes)
     print(string.format("chapter_sample: the logic server took the result of chapter %d", answer.chapterId))
+    wait:Step("the result screen to close")
     chapterResult.Open(answer.result, function(button)
         closeButton, shownAt = button, elapsed
     end, AfterResult)
@@ -87,7 +92,9 @@ function M.Update(deltaTime)
     if battle:GetIsBattleing() then battlePops.Update(battle:GetBattleDurTime() / 1000) end
     if closeButton ~= nil and elapsed - shownAt >= kReadSeconds then TapClose() end
     battlePops.UpdateResult(deltaTime)
+    wait:Tick()
     if elapsed > kGiveUpSeconds then
+        wait:GiveUp(string.format("no result after %d game seconds", kGiveUpSeconds))
         Finish(string.format("no result after %d game seconds (battle time %d ms), giving up", kGiveUpSeconds,
             battle:GetBattleDurTime()))
     end

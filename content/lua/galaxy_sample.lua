@@ -15,6 +15,7 @@
 
 local press = require("ui_press")
 local battleResult = require("chapter_result")
+local wait = require("wait_report").New("galaxy_sample")
 
 local M = { busy = false }
 
@@ -43,6 +44,7 @@ local function Finish(text)
     if not M.busy then return end
     print("galaxy_sample: " .. text)
     M.busy = false
+    wait:Step(nil)
     if onDone then onDone() end
 end
 
@@ -86,8 +88,12 @@ end
 -- The visit's own steps, run in a coroutine that the frame resumes.
 local function Frame() coroutine.yield() end
 
-local function WaitUntil(done)
+-- `what` (a few words) is said while the visit waits.
+local function WaitUntil(done, what)
+    if done() then return end
+    wait:Step(what or "the visit's next step")
     while not done() do Frame() end
+    wait:Step(nil)
 end
 
 local function WaitSeconds(seconds)
@@ -103,7 +109,7 @@ end
 
 local function WaitFor(reply)
     heard[reply] = nil
-    WaitUntil(function() return heard[reply] ~= nil end)
+    WaitUntil(function() return heard[reply] ~= nil end, reply)
     return heard[reply]
 end
 
@@ -140,7 +146,7 @@ local function CloseTheResult(won)
 end
 
 local function WaitForTheBattle()
-    WaitUntil(function() return AirShipBattleMgr.Instance:GetIsBattleing() end)
+    WaitUntil(function() return AirShipBattleMgr.Instance:GetIsBattleing() end, "the galaxy battle")
     print(string.format("galaxy_sample: the galaxy battle of level %d runs", AirShipBattleMgr.Instance.DungeonID))
 end
 
@@ -149,7 +155,7 @@ local function Markers(layer) return press.ShownChildren(kOverlay, "panel/minMap
 local function Visit()
     print(string.format("galaxy_sample: entering galaxy %d", kGalaxyId))
     GalaxyManager.Instance:StartEnterGalaxy(kGalaxyId)
-    WaitUntil(InRoom)
+    WaitUntil(InRoom, "the galaxy's room")
     print(string.format("galaxy_sample: in the room of galaxy %d", Room().GalaxyId))
 
     -- The overlay, and on its mini-map the own fleet, the other fleet, the port and the mine.
@@ -303,10 +309,14 @@ function M.Update(deltaTime)
     elapsed = elapsed + deltaTime
     watch()
     local ok, failure = coroutine.resume(visit)
+    wait:Tick()
     if not ok then
+        wait:GiveUp("the visit failed: " .. tostring(failure))
         Finish("the visit failed: " .. tostring(failure))
     elseif M.busy and elapsed > kGiveUpSeconds then
-        Finish(string.format("still not done after %d game seconds, giving up: %s", kGiveUpSeconds, BattleState()))
+        local state = BattleState()
+        wait:GiveUp(string.format("not done after %d game seconds: %s", kGiveUpSeconds, state))
+        Finish(string.format("still not done after %d game seconds, giving up: %s", kGiveUpSeconds, state))
     end
 end
 

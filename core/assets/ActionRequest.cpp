@@ -15,9 +15,9 @@ void ActionRequest::Init(std::string path, std::string assetName, engine::Object
     m_Counted = counted;
 }
 
-void ActionRequest::Execute() {
+void ActionRequest::Execute(bool reportMissing) {
     engine::Object* asset = m_Obj.get();
-    if (asset == nullptr) {
+    if (asset == nullptr && reportMissing) {
         Log::err(fmt::format("The load of {0} ({1}) delivered no asset", m_Path, m_AssetName));
     }
     if (m_Action) m_Action(asset);

@@ -20,9 +20,10 @@ public:
     engine::Object* Obj() const { return m_Obj.get(); }
     bool Counted() const { return m_Counted; }
 
-    // The callback with the asset; with null, after an error naming the paths, when
-    // there is no live asset, so that whoever waits learns that nothing comes.
-    void Execute();
+    // The callback with the asset; with null, when there is no live asset (after an
+    // error naming the paths, with `reportMissing`), so that whoever waits learns that
+    // nothing comes.
+    void Execute(bool reportMissing = true);
     void Dispose();
 
     AssetAction m_Action;

@@ -377,7 +377,7 @@ void AssetsManager::UpdateLoadRequestQueue() {
             }
         }
         try {
-            request->Execute();
+            request->Execute(request->Obj() != nullptr || FirstMissingReport(request->AssetName()));
         } catch (...) {
             Log::e(std::current_exception());
         }
@@ -407,6 +407,11 @@ void AssetsManager::AutoUnloadHandle() {
 }
 
 void AssetsManager::Clear() { HOTFIX_HOOK(Method::Clear, void, this); }
+
+bool AssetsManager::FirstMissingReport(const std::string& assetPath) {
+    HOTFIX_HOOK(Method::FirstMissingReport, bool, this, assetPath);
+    return m_ReportedMissing.insert(assetPath).second;
+}
 
 }  // namespace game
 

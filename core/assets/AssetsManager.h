@@ -8,6 +8,7 @@
 #include <optional>
 #include <string>
 #include <unordered_map>
+#include <unordered_set>
 #include <vector>
 
 #include "core/assets/ActionRequest.h"
@@ -131,6 +132,10 @@ public:
     void AddToLoadRequest(std::unique_ptr<ActionRequest> request);
     // Records the asset's instance id under the game path, once.
     void AddAssetID2PathDic(engine::Object* asset, const std::string& path);
+    // Whether an asset missing at this in-bundle path is to be reported now: only the
+    // first time in the manager's life, so a model the content lacks is one line per run
+    // however often it is asked for.
+    bool FirstMissingReport(const std::string& assetPath);
 
     // For inspection.
     const Dictionary<int64_t, AssetHandle>& AssetHandles() const { return assetHandleDic; }
@@ -179,6 +184,7 @@ private:
     bool m_EnableStrictCheck = false;
     std::deque<int64_t> deleteHandles;
     float m_checkGcInterval = 0.0f;
+    std::unordered_set<std::string> m_ReportedMissing;  // in-bundle paths
     // What the last sweep saw: a loaded handle turns collectable only when an object
     // dies (its component or asset Ref turns false) or a load is delivered.
     uint64_t m_SweptObjectDeaths = 0;

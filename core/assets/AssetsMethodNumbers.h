@@ -35,6 +35,7 @@ enum class AssetsManager : std::int32_t {
     GetMaterial,
     GetVideoClip,
     GetSprite,
+    FirstMissingReport,
 };
 
 enum class AssetBundleLoader : std::int32_t {

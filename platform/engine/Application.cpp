@@ -71,6 +71,12 @@ void Application::OpenURL(const std::string& url) {
 }
 const std::string& Application::lastOpenedURL() { return detail::GetAppState().lastOpenedURL; }
 void Application::Quit() { detail::GetAppState().quitRequested = true; }
+void Application::Quit(int32_t exitCode) {
+    detail::AppState& app = detail::GetAppState();
+    if (app.exitCode == 0) app.exitCode = exitCode;
+    app.quitRequested = true;
+}
+int32_t Application::exitCode() { return detail::GetAppState().exitCode; }
 bool Application::quitRequested() { return detail::GetAppState().quitRequested; }
 bool Application::isPlaying() { return detail::GetAppState().playing; }
 bool Application::isFocused() { return detail::GetAppState().focused; }

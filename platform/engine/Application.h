@@ -38,9 +38,12 @@ public:
     static void OpenURL(const std::string& url);
     static const std::string& lastOpenedURL();
 
-    // Asks the frame driver to stop after the current frame.
+    // Asks the frame driver to stop after the current frame; with an exit code, asks the
+    // process to end with it (the first code other than 0 stays).
     static void Quit();
+    static void Quit(int32_t exitCode);
     static bool quitRequested();
+    static int32_t exitCode();
 
     // True until Engine::Quit.
     static bool isPlaying();

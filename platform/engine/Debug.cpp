@@ -5,8 +5,11 @@
 #include <cxxabi.h>
 
 #include <algorithm>
+#include <cctype>
+#include <chrono>
 #include <condition_variable>
 #include <cstdio>
+#include <ctime>
 #include <map>
 #include <memory>
 #include <mutex>
@@ -78,6 +81,30 @@ Debug::LogHandler Detach(std::unique_lock<std::mutex>& lock, LogState& state,
     return ownCalls == 0 ? std::move(listener->handler) : Debug::LogHandler();
 }
 
+// Whether the text begins with a time of day as the game's log writes it ("HH:mm:ss.fff ").
+bool BeginsWithTimeOfDay(std::string_view text) {
+    static constexpr std::string_view kShape = "00:00:00.000 ";
+    if (text.size() < kShape.size()) return false;
+    for (size_t i = 0; i < kShape.size(); ++i) {
+        const bool digit = std::isdigit(static_cast<unsigned char>(text[i])) != 0;
+        if (kShape[i] == '0' ? !digit : text[i] != kShape[i]) return false;
+    }
+    return true;
+}
+
+// "HH:mm:ss.fff " of the local time now.
+std::string TimeOfDayNow() {
+    const auto now = std::chrono::system_clock::now();
+    const std::time_t seconds = std::chrono::system_clock::to_time_t(now);
+    const auto millis = std::chrono::duration_cast<std::chrono::milliseconds>(now.time_since_epoch()).count() % 1000;
+    std::tm local{};
+    localtime_r(&seconds, &local);
+    char text[16];
+    std::snprintf(text, sizeof text, "%02d:%02d:%02d.%03d ", local.tm_hour, local.tm_min, local.tm_sec,
+                  static_cast<int>(millis));
+    return text;
+}
+
 std::string DescribeException(const std::exception& exception) {
     return detail::DemangledTypeName(typeid(exception)) + ": " + exception.what();
 }
@@ -102,12 +129,15 @@ void Debug::Write(LogType type, std::string_view message, std::string_view stack
     const std::string text(message);
     const std::string stack(stackTrace);
     if (console) {
+        // Every console line carries its time: the game's log writes its own, the rest
+        // (the engine's, the client's) gets the time it is written.
+        const std::string line = BeginsWithTimeOfDay(text) ? text : TimeOfDayNow() + text;
         std::lock_guard lock(state.consoleMutex);
         // Warnings, errors, assertions and exceptions go to stderr as well, so that
         // a user can keep them apart from the rest.
         for (std::FILE* stream : {stdout, stderr}) {
             if (stream == stderr && type == LogType::Log) break;
-            std::fwrite(text.data(), 1, text.size(), stream);
+            std::fwrite(line.data(), 1, line.size(), stream);
             std::fputc('\n', stream);
             std::fflush(stream);
         }

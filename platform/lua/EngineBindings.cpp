@@ -47,7 +47,7 @@ LUA_BINDING(EngineClasses) {
         .Property("pressPosition", &engine::PointerEventData::pressPosition)
         .Property("dragging", &engine::PointerEventData::dragging);
     lua::Class<Application>(state, "Application")
-        .StaticFunction<&Application::Quit>("Quit")
+        .StaticFunction<[](std::optional<int32_t> exitCode) { Application::Quit(exitCode.value_or(0)); }>("Quit")
         .StaticProperty("dataPath", [] { return Application::dataPath(); })
         .StaticProperty("isPlaying", &Application::isPlaying);
     lua::Class<engine::Input>(state, "Input")

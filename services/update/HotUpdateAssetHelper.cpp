@@ -17,6 +17,7 @@
 #include "services/platform/OssManager.h"
 #include "services/update/ChannelSetting.h"
 #include "services/update/ContentPath.h"
+#include "services/update/UpdateFetchReport.h"
 #include "platform/hotfix/PatchRegistry.h"
 #include "services/update/UpdateMethodNumbers.h"
 
@@ -88,8 +89,10 @@ tasks::Task<std::optional<std::string>> HotUpdateAssetHelper::GetHotUpdateResSub
     const std::string address = OssManager::Instance().GetAliyunCDNUrl(path) + "?a=" + std::to_string(UtcTicks());
     engine::WebRequest request(address);
     request.SetStallLimit(DownloadStallLimit);
+    const UpdateFetchReport::Watch watch(address, 1, 1);
     co_await request.SendWebRequest();
     if (!request.isSuccess()) {
+        UpdateFetchReport::Failed(request);
         Log::d(fmt::format("获取热更版本失败 请重试\n{0}\nURL：{1}", request.error(), address));
         co_return std::nullopt;
     }
@@ -230,6 +233,7 @@ void HotUpdateAssetHelper::Clear() {
 void HotUpdateAssetHelper::ResetForTests() {
     State() = HelperState();
     DownloadStallLimit = DefaultDownloadStallLimit;
+    UpdateFetchReport::ResetForTests();
 }
 
 }  // namespace game

@@ -20,6 +20,7 @@
 #include "services/update/ContentFileWriter.h"
 #include "services/update/ContentPath.h"
 #include "services/update/HotUpdateAssetHelper.h"
+#include "services/update/UpdateFetchReport.h"
 #include "services/update/VersionLogs.h"
 #include "platform/hotfix/PatchRegistry.h"
 #include "services/update/UpdateMethodNumbers.h"
@@ -88,6 +89,7 @@ void Updater::Awake() {
 
 void Updater::Update() {
     HOTFIX_HOOK(methods::Updater::Update, void, this);
+    UpdateFetchReport::Tick();
     if (!g_DeveloperKeys) return;
     if (engine::Input::GetKeyDown(engine::KeyCode::Space)) OnClickRepairBtn();
     if (engine::Input::GetKeyDown(engine::KeyCode::K)) {
@@ -104,6 +106,7 @@ void Updater::OnDestroy() {
 }
 
 tasks::Task<> Updater::Init() {
+    UpdateFetchReport::Reset();
     HotUpdateAssetHelper::Init();
     const EAssetLoadMode mode = HotUpdateAssetHelper::AssetLoadMode();
     if (mode == EAssetLoadMode::Build) {
@@ -233,6 +236,7 @@ tasks::Task<> Updater::StartUpdate() {
 }
 
 tasks::Task<> Updater::StartRepair() {
+    UpdateFetchReport::Reset();
     HotUpdateAssetHelper::Init();
     if (HotUpdateAssetHelper::AssetLoadMode() != EAssetLoadMode::Build) {
         GameEventCenter::Instance().Post(GameEventID::RepairFinish);
@@ -316,6 +320,7 @@ void Updater::OnClickRepairSuccessConfirmBtn() {
 void Updater::OnClickRetryBtn() {
     HOTFIX_HOOK(methods::Updater::OnClickRetryBtn, void, this);
     SetActive(m_UpdateFailedGo, false);
+    UpdateFetchReport::Reset();
     tasks::Forget(m_RetryRepair ? StartRepair() : CheckResHotUpdate());
 }
 

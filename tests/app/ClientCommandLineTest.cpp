@@ -75,7 +75,9 @@ TEST_F(ClientCommandLineTest, RefusedArgumentsExitTwoWithTheReasonOnStderr) {
         {"--data /proc/client-data", "--data /proc/client-data cannot be used: cannot make /proc/client-data/"},
         {"--content " + (folder / "missing").string(), "--content takes a folder"},
         {"--frames -1", "--frames takes a count"},
-        {"--fps inf", "--fps takes a positive rate"},
+        {"--fps inf", "--fps takes a rate from 1 to 1000 frames a second, got inf"},
+        {"--fps 1e-9", "--fps takes a rate from 1 to 1000 frames a second, got 1e-9"},
+        {"--fps 1001", "--fps takes a rate from 1 to 1000 frames a second, got 1001"},
     };
     for (const auto& c : cases) {
         const Outcome run = Client(c.arguments);

@@ -66,9 +66,7 @@ struct RecordingSender final : IPacketSender {
 
 // The room's kept star-port challenge, as the galaxy room keeps it for the result.
 struct KeptChallenges final : IGalaxyRoomChallenges {
-    const pb::S2CStarPortChallenge* s2CStarPortChallenge() const override {
-        return starPort ? &*starPort : nullptr;
-    }
+    const pb::S2CStarPortChallenge* s2CStarPortChallenge() const override { return starPort ? &*starPort : nullptr; }
     const pb::S2CGalaxyPlanetChallenge* s2CGalaxyPlanetChallenge() const override { return nullptr; }
     const pb::S2CChallengeEntrustChapter* s2CChallengeEntrustChapter() const override { return nullptr; }
     const pb::S2CStarPortGensChallenge* s2CStarPortGensChallenge() const override { return nullptr; }
@@ -205,8 +203,8 @@ TEST_F(GalaxyBattleRoad, ThePortsBattleIsFoughtAgainstItsGuardAndItsResultSentOn
     ASSERT_EQ(challenge.chapterId(), devserver::SampleGalaxy::kBattleLevel);
     m_Room.starPort = challenge;
     const GalaxyOutcome outcome = Play([&] {
-        AirShipBattleMgr::Instance().InitFreedomBattle(ProtoData2ClientData::ProtoFreedomBattleData2BattleData(challenge),
-                                                       true, EFreedomSubType::Galaxy);
+        AirShipBattleMgr::Instance().InitFreedomBattle(
+            ProtoData2ClientData::ProtoFreedomBattleData2BattleData(challenge), true, EFreedomSubType::Galaxy);
     });
     ASSERT_TRUE(outcome.ended) << "the port's battle never ended: " << outcome.state;
     ASSERT_EQ(outcome.sent.size(), 1u) << outcome.state;

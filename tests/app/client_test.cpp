@@ -48,6 +48,9 @@ TEST(ClientOptionsTest, ReadsTheCommandLine) {
         {{"--frames", "12x"}, false},
         {{"--fps", "0"}, false},
         {{"--fps", "nan"}, false},
+        {{"--fps", "1"}, true},
+        {{"--fps", "1000"}, true},
+        {{"--fps", "0.5"}, false},
         {{"--data", GAME_SOURCE_DIR "/CMakeLists.txt"}, false},
         {{"--content", GAME_SOURCE_DIR "/CMakeLists.txt"}, false},
         {{"--content", "/nonexistent/yet"}, false},
@@ -146,7 +149,9 @@ TEST_F(ClientRunTest, WorkOnVirtualTimeRunsBackToBackWhileInputOrOutputIsAwaited
     int asked = 0;
     app::GameWork work;
     work.busy = [&asked] { return ++asked <= 8; };
-    EXPECT_EQ(app::RunClient(options, [] {}, work), 11);
+    EXPECT_EQ(app::RunClient(
+                  options, [] {}, work),
+              11);
     const auto took = steady_clock::now() - start;
     // Eight busy frames ran at once (four seconds had they waited); the last two waited,
     // one of them perhaps ended at once by a completion posted before the run.
@@ -163,7 +168,9 @@ TEST_F(ClientRunTest, TheGameEndsItsWorkBeforeTheEngineQuits) {
     std::vector<bool> playingAtQuit;
     app::GameWork work;
     work.beforeQuit = [&playingAtQuit] { playingAtQuit.push_back(engine::Application::isPlaying()); };
-    EXPECT_EQ(app::RunClient(options, [] {}, work), 3);
+    EXPECT_EQ(app::RunClient(
+                  options, [] {}, work),
+              3);
     EXPECT_EQ(playingAtQuit, std::vector<bool>{true});
     EXPECT_FALSE(engine::Application::isPlaying());
 }

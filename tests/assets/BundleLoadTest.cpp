@@ -178,7 +178,8 @@ TEST_F(BundleLoads, AnUndeliverableLoadCompletesWithNothingLogsItsPathAndLeavesN
         auto awaited = Await(manager->LoadAsset<engine::Texture2D>(c.path, nullptr, 0), 0.0f);
         EXPECT_FALSE(awaited);
         EXPECT_FALSE(called) << "a callback receives only a live asset";
-        EXPECT_GE(Logged(c.logged), 1);
+        EXPECT_EQ(Logged(c.logged), 1);
+        EXPECT_EQ(Logged(c.path), 1) << "one line per missing path, however often it is asked for";
         const std::string filePath = std::string("Assets/CellResources/") + c.path;
         EXPECT_FALSE(manager->CheckLoading(filePath));
         EXPECT_FALSE(manager->CheckABLoading(kIcons));

@@ -6,6 +6,7 @@
 #include "services/update/CRCLog.h"
 #include "services/update/ContentFileWriter.h"
 #include "services/update/DownloadBundleHelper.h"
+#include "services/update/UpdateFetchReport.h"
 #include "services/update/VersionLogs.h"
 #include "tests/boot/UpdateFixture.h"
 
@@ -84,6 +85,47 @@ TEST_F(DownloadsTest, AStalledAttemptFailsAtTheStallLimitAndTheNextAttemptFetche
     EXPECT_EQ(Await(DownloadBundleHelper::DownloadDataByUrl(server.BaseUrl() + "/stall.ab")), payload);
     EXPECT_EQ(server.RequestCount("/stall.ab"), 2);
     EXPECT_EQ(Logged("下载Bundle失败 重试", engine::LogType::Log), 1);
+}
+
+TEST_F(DownloadsTest, AFetchThatWaitsPastTheNoticeIsNamedOnceWithHowLongItMayStillTake) {
+    UpdateFetchReport::SlowAfter = std::chrono::seconds(0);
+    const std::string url = server.BaseUrl() + "/slow.ab";
+    {
+        const UpdateFetchReport::Watch watch(url, 2, 5);
+        UpdateFetchReport::Tick();
+        UpdateFetchReport::Tick();
+        EXPECT_EQ(Logged("still waiting after 0 s for " + url +
+                             " (attempt 2 of 5); an attempt gives up under 1 byte/s for 60 s, so this fetch ends "
+                             "within 240 s more while nothing comes",
+                         engine::LogType::Warning),
+                  1);
+    }
+    UpdateFetchReport::Tick();
+    EXPECT_EQ(Logged("still waiting", engine::LogType::Warning), 1) << "a fetch that ended is not named";
+}
+
+TEST_F(DownloadsTest, TheFirstFailedFetchIsKeptWithItsCause) {
+    server.SetFile("/f.ab", "payload");
+    const auto refuse = [](const std::string&) { return false; };
+    EXPECT_EQ(Await(DownloadBundleHelper::DownloadDataByUrl(server.BaseUrl() + "/f.ab", refuse)), std::nullopt);
+    EXPECT_EQ(UpdateFetchReport::FirstFailure(), server.BaseUrl() + "/f.ab: the reply is not the expected file");
+    EXPECT_EQ(Await(DownloadBundleHelper::DownloadDataByUrl(server.BaseUrl() + "/missing.ab")), std::nullopt);
+    EXPECT_EQ(UpdateFetchReport::FirstFailure(), server.BaseUrl() + "/f.ab: the reply is not the expected file")
+        << "the first stays";
+
+    const struct {
+        std::string path;
+        std::string cause;
+    } cases[] = {
+        {"/missing.ab", "the reply is not the expected file (HTTP/1.1 404 Not Found)"},
+        {"/f.ab", "the server answered HTTP/1.1 500 Internal Server Error"},
+    };
+    server.FailNext("/f.ab", 5);
+    for (const auto& c : cases) {
+        UpdateFetchReport::Reset();
+        EXPECT_EQ(Await(DownloadBundleHelper::DownloadDataByUrl(server.BaseUrl() + c.path)), std::nullopt);
+        EXPECT_EQ(UpdateFetchReport::FirstFailure(), server.BaseUrl() + c.path + ": " + c.cause);
+    }
 }
 
 TEST_F(DownloadsTest, LargeFilesAreWrittenOnTheWriterThreadAndNoneIsLeftHalfWritten) {

@@ -1,6 +1,7 @@
 // A loopback content server for running the client locally: the HTTP server of the
 // tests, serving a folder under "/cdn" (the client's CDN address is the printed
-// address). Runs until interrupted; `contentserver --help` lists the options.
+// address), with a line per request answered (method, path, status). Runs until
+// interrupted; `contentserver --help` lists the options.
 #include <pthread.h>
 #include <signal.h>
 
@@ -23,6 +24,10 @@ int Serve(const std::filesystem::path& root, uint16_t port) {
 
     game::testsupport::TestHttpServer server(port);
     server.Mount("/cdn", std::filesystem::absolute(root).string());
+    server.SetLogger([](const std::string& line) {
+        std::printf("%s\n", line.c_str());
+        std::fflush(stdout);
+    });
     std::printf("content server on %s/cdn\n", server.BaseUrl().c_str());
     std::fflush(stdout);
 

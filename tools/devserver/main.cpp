@@ -146,7 +146,9 @@ int main(int argc, char** argv) {
          {102003, 202003, &StampedReply<game::pb::S2CChatPing, &game::pb::S2CChatPing::SetTimeStapm>}},
     };
     tools::ToolOptions options("devserver",
-                               "Loopback logic, battle and chat servers for a local client; runs until interrupted.");
+                               "Loopback logic, battle and chat servers for a local client; runs until interrupted. "
+                               "The sample galaxy's goods (50), ore (100, 10 a dig) and room are kept until it stops: "
+                               "restart it to start over.");
     for (ServerPlan& plan : plans) {
         options.Value(std::string(plan.flag), "N",
                       fmt::format("the {0} server's port (default 0: any free one)", plan.name),

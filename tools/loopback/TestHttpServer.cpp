@@ -78,6 +78,7 @@ struct TestHttpServer::State {
     std::map<std::string, StoredObject> objects;
     int rejected = 0;
     std::vector<Request> requests;
+    std::function<void(const std::string&)> logger;
 
     bool stopping = false;
     std::condition_variable stopped;
@@ -106,6 +107,15 @@ TestHttpServer::TestHttpServer(uint16_t port) : m_State(std::make_shared<State>(
     // One request per connection: a kept-alive connection would hold stop() for the
     // server's read timeout.
     state.server.set_keep_alive_max_count(1);
+    state.server.set_logger([&state](const httplib::Request& req, const httplib::Response& res) {
+        std::function<void(const std::string&)> logger;
+        {
+            std::lock_guard lock(state.mutex);
+            logger = state.logger;
+        }
+        if (!logger) return;
+        logger(req.method + " " + req.target + " " + std::to_string(res.status));
+    });
     // Only SO_REUSEADDR: the library's default SO_REUSEPORT would let a second server
     // take a port that one already serves.
     state.server.set_socket_options([](int socket) {
@@ -235,6 +245,11 @@ int TestHttpServer::RequestCount(const std::string& urlPath) const {
     int count = 0;
     for (const auto& request : m_State->requests) count += request.path == urlPath ? 1 : 0;
     return count;
+}
+
+void TestHttpServer::SetLogger(std::function<void(const std::string& line)> logger) {
+    std::lock_guard lock(m_State->mutex);
+    m_State->logger = std::move(logger);
 }
 
 void TestHttpServer::ClearRequests() {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <map>
 #include <memory>
 #include <optional>
@@ -72,6 +73,9 @@ public:
     std::vector<Request> Requests() const;
     int RequestCount(const std::string& urlPath) const;
     void ClearRequests();
+    // Called on the server's thread after each request answered, with a line naming the
+    // method, the path as asked (query included) and the status.
+    void SetLogger(std::function<void(const std::string& line)> logger);
 
 private:
     struct State;

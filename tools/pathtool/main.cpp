@@ -54,11 +54,15 @@ int Draw(const std::string& kind, const std::string& dataRoot) {
 int main(int argc, char** argv) {
     std::string kind;
     std::string dataRoot;
-    tools::ToolOptions options("pathtool", "Draws a curve point by point and writes its points to DIR/DrawLine.<curve>.txt.");
+    tools::ToolOptions options("pathtool",
+                               "Draws a curve point by point and writes its points to DIR/DrawLine.<Class>.txt, named "
+                               "after the curve's component: DrawLine.CirCle.txt, DrawLine.AchimedeanSpiral.txt, "
+                               "DrawLine.Elliptical.txt.");
     options
-        .Positional("<circle|spiral|eight>", "the curve drawn",
+        .Positional("<circle|spiral|eight>", "the curve drawn: CirCle, AchimedeanSpiral or Elliptical",
                     [&kind](const std::string& value) -> std::optional<std::string> {
-                        if (value != "circle" && value != "spiral" && value != "eight") return "unknown curve: " + value;
+                        if (value != "circle" && value != "spiral" && value != "eight")
+                            return "unknown curve: " + value;
                         kind = value;
                         return std::nullopt;
                     })

@@ -10,6 +10,7 @@ struct AppState {
     bool runInBackground = false;
     int32_t targetFrameRate = -1;
     bool quitRequested = false;
+    int32_t exitCode = 0;
     bool playing = true;
     bool focused = true;
     bool paused = false;

@@ -21,6 +21,19 @@ bool HasHeader(const HttpRequest& request, std::string_view name) {
     });
 }
 
+TransferFailure FailureOf(CURLcode code) {
+    switch (code) {
+        case CURLE_COULDNT_CONNECT: return TransferFailure::Refused;
+        case CURLE_OPERATION_TIMEDOUT: return TransferFailure::Silent;
+        case CURLE_WEIRD_SERVER_REPLY:
+        case CURLE_UNSUPPORTED_PROTOCOL:  // what an HTTP/0.9 answer (a line of text) gives
+        case CURLE_GOT_NOTHING: return TransferFailure::NotHttp;
+        case CURLE_URL_MALFORMAT: return TransferFailure::BadAddress;
+        case CURLE_COULDNT_RESOLVE_HOST: return TransferFailure::UnknownHost;
+        default: return TransferFailure::Other;
+    }
+}
+
 }  // namespace
 
 void EnsureCurlInitialised() {
@@ -133,6 +146,7 @@ HttpResponse CurlTransfer::Finish(CURLcode code) {
     if (code != CURLE_OK || !accepted) {
         response.transferFailed = true;
         response.error = code != CURLE_OK ? curl_easy_strerror(code) : "the transfer was aborted";
+        response.failure = code != CURLE_OK ? FailureOf(code) : TransferFailure::Other;
     } else if (m_Status >= 400) {
         response.error = m_StatusLine.empty() ? "HTTP " + std::to_string(m_Status) : m_StatusLine;
     }

@@ -29,6 +29,17 @@ struct HttpRequest {
     StallLimit stallLimit;
 };
 
+// Why a transfer brought no complete answer, for a reader who must tell a person.
+enum class TransferFailure {
+    None,         // an answer came (its status may still be 400 or above)
+    Refused,      // nobody listens at the address
+    Silent,       // the stall limit or the timeout ended it
+    NotHttp,      // the peer answered something that is no HTTP answer, or closed at once
+    BadAddress,   // the address cannot be used as it is written
+    UnknownHost,  // the host name does not resolve
+    Other,        // anything else (a cut, a refused TLS peer, a missing local file, ...)
+};
+
 struct HttpResponse {
     int32_t status = 0;  // 0 when no answer came
     // Empty for a completed exchange with a status below 400. Otherwise the failure:
@@ -36,6 +47,7 @@ struct HttpResponse {
     // that name neither host nor address, so it may be logged.
     std::string error;
     bool transferFailed = false;                               // no complete answer (connection refused, cut, aborted)
+    TransferFailure failure = TransferFailure::None;           // why, when transferFailed
     std::vector<std::pair<std::string, std::string>> headers;  // names in lower case, in order
     std::string body;                                          // empty when the body went to a sink
 

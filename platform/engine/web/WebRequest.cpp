@@ -65,6 +65,10 @@ const std::string& WebRequest::error() const {
     return m_Transfer->done ? m_Transfer->response.error : none;
 }
 
+TransferFailure WebRequest::failure() const {
+    return m_Transfer->done ? m_Transfer->response.failure : TransferFailure::None;
+}
+
 int64_t WebRequest::responseCode() const { return m_Transfer->done ? m_Transfer->response.status : 0; }
 
 std::optional<std::string> WebRequest::GetResponseHeader(std::string_view name) const {

@@ -74,6 +74,8 @@ public:
     // "" on success; the status line of an HTTP failure; the failure in words otherwise.
     const std::string& error() const;
     int64_t responseCode() const;
+    // Why no complete answer came (None while running and for any answer).
+    TransferFailure failure() const;
     std::optional<std::string> GetResponseHeader(std::string_view name) const;
     // The body received (memory downloads).
     const std::string& text() const;

@@ -137,6 +137,7 @@ void ReadLocal(WebTransfer& transfer) {
     std::ifstream file(path, std::ios::binary);
     if (!std::filesystem::is_regular_file(path, ignored) || !file) {
         response.transferFailed = true;
+        response.failure = TransferFailure::Other;
         response.error = "Cannot read the file";
         transfer.Complete(std::move(response), WebRequest::Result::ConnectionError);
         return;
@@ -218,6 +219,7 @@ std::unique_ptr<Active> Finish(Active& active, CURLcode code) {
         kind = WebRequest::Result::DataProcessingError;
     } else if (active.transfer->aborted) {
         response.error = "Request aborted";
+        response.failure = TransferFailure::Other;
         kind = WebRequest::Result::ConnectionError;
     } else if (response.transferFailed) {
         kind = WebRequest::Result::ConnectionError;
