@@ -256,6 +256,8 @@ local function Visit()
     Press(kUniverse, "panel/funcButtons/btnGroup/btn_3")
     WaitUntil(function() return not press.Shown(kUniverse) and InRoom() end)
     print(string.format("galaxy_sample: back in the room of galaxy %d from the universe", Room().GalaxyId))
+    -- The player looks at the room before leaving it: its fleets' models have loaded.
+    WaitSeconds(kReadSeconds)
 
     GalaxyManager.Instance:ReqExitRoom2Main()
     WaitUntil(function()
