@@ -102,6 +102,7 @@ public:
         Collect(room->Planets, objects.planets);
         Collect(room->playerPorts, objects.playerPorts);
         Collect(room->sunMonsters, objects.sunMonsters);
+        Collect(room->Nebulas, objects.nebulas);
         return objects;
     }
     std::any RoomParam() const override {

@@ -60,11 +60,13 @@ void XBulletLogic::Init(int32_t index, const game::BulletAttrData& bulletAttr, c
     }
     m_AcrossCount = m_BulletAttrData->AcrossCount;
     m_DelayTime = EntryOr(m_SkillAttrData->BulletDelays, m_Index, 0);
-    if (const BulletMovementData* moveData = m_BulletAttrData->MovementData.get()) {
+    const BulletMovementData* moveData = m_BulletAttrData->MovementData.get();
+    if (moveData != nullptr) {
         m_Movement = TakePooled<BulletMovement>();
         m_Movement->Init(*moveData, this);
     }
-    Log::d(fmt::format("ShowSkillBattle: bullet {0} of skill {1} spawned", m_Srl, m_SkillID));
+    Log::d(fmt::format("ShowSkillBattle: bullet {0} of skill {1} spawned on route type {2}", m_Srl, m_SkillID,
+                       moveData != nullptr ? static_cast<int32_t>(moveData->RouteType) : 0));
     Update(0);
 }
 
@@ -174,8 +176,8 @@ void XBulletLogic::SetDir(engine::Vector2 dir) {
 void XBulletLogic::SetDisappear(EBulletDisappearReason reason) {
     HOTFIX_HOOK(Method::SetDisappear, void, this, reason);
     if (m_IsExist && reason != EBulletDisappearReason::None) {
-        Log::d(fmt::format("ShowSkillBattle: bullet {0} of skill {1} ended ({2}) after {3} ms", m_Srl, m_SkillID,
-                           ReasonName(reason), m_ExistTime));
+        Log::d(fmt::format("ShowSkillBattle: bullet {0} of skill {1} ended ({2}) after {3} ms at ({4:.2f}, {5:.2f})",
+                           m_Srl, m_SkillID, ReasonName(reason), m_ExistTime, m_Pos.x, m_Pos.y));
     }
     m_IsExist = false;
 }

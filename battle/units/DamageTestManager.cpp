@@ -5,6 +5,7 @@
 #include "config/tables/CSVLevelDataConfig.h"
 #include "core/lua/CSCalLuaEventCenter.h"
 #include "platform/hotfix/PatchRegistry.h"
+#include "platform/lua/Lua.h"
 
 namespace game {
 
@@ -49,3 +50,12 @@ void DamageTestManager::DisposeBattle() {
 void DamageTestManager::Clear() { HOTFIX_HOOK(Method::Clear, void, this); }
 
 }  // namespace game
+
+// The Lua screens choose the enemy ships' normal attack before a test starts.
+LUA_BINDING(DamageTestManager) {
+    using game::DamageTestManager;
+    lua::Class<DamageTestManager, engine::Behaviour>(state, "DamageTestManager")
+        .StaticProperty("Instance", [] { return &DamageTestManager::Instance(); })
+        .Method<&DamageTestManager::SetAttackType>("SetAttackType")
+        .Property("nomalAttack", &DamageTestManager::nomalAttack);
+}

@@ -9,9 +9,10 @@
 #include <benchmark/benchmark.h>
 
 #include "bench/road/ScratchDataRoot.h"
+#include "platform/engine/Application.h"
 #include "platform/engine/Debug.h"
 #include "platform/engine/Engine.h"
-#include "tests/app/SampleChapterRun.h"
+#include "tests/app/SampleTables.h"
 
 namespace bench::road {
 

@@ -1,14 +1,19 @@
--- The chapter sample: signs in as the sample player, asks the logic server for the
--- battle of chapter 101 and lets the client fight it with its view and battle screens
--- at the normal speed. When the logic server has answered the battle's result (the
--- result controller logs it when it sends it) the result screen opens; a second of
--- game time later the sample taps its close button as a player would, which ends the
--- battle and goes back to the main screen. Busy until then or the give-up time.
+-- The chapter sample: gives the UI root its scene camera and makes the drop panel, signs
+-- in as the sample player, asks the logic server for the battle of chapter 101 and lets
+-- the client fight it with its view and battle screens at the normal speed, opening and
+-- leaving the settings, story and multiplayer instruction pops on the way. When the logic
+-- server has answered the battle's result (the result controller logs it when it sends
+-- it) the result screen opens; a second of game time later the sample taps its close
+-- button as a player would, which ends the battle and goes back to the main screen; then
+-- the multiplayer result is shown and closed the same way. Busy until then or the give-up
+-- time.
 
 -- Read when the sample runs: a script state without the protocol module can still
 -- load this one.
 local function Pb() return require("pb") end
 local chapterResult = require("chapter_result")
+local battlePops = require("battle_pops")
+local sceneSetup = require("scene_setup")
 
 local M = { busy = false }
 
@@ -34,10 +39,21 @@ function M.Start(done)
     onDone = done
     M.busy = true
     elapsed, battleSeen, closeButton = 0, false, nil
-    Player.PlayerManager.Instance:SetPlayerID(kSamplePlayerId)
-    local bytes = Pb().encode("C2SChallengeChapter", { chapterId = kChapterId, challengeType = 1 })
-    NetworkManager.Instance:MainSend(kChallengeChapter, bytes)
-    print(string.format("chapter_sample: asked for the battle of chapter %d", kChapterId))
+    battlePops.Reset()
+    sceneSetup.Prepare(function()
+        Player.PlayerManager.Instance:SetPlayerID(kSamplePlayerId)
+        local bytes = Pb().encode("C2SChallengeChapter", { chapterId = kChapterId, challengeType = 1 })
+        NetworkManager.Instance:MainSend(kChallengeChapter, bytes)
+        print(string.format("chapter_sample: asked for the battle of chapter %d", kChapterId))
+    end)
+end
+
+-- After the chapter's result screen: the multiplayer result, whose reward flies to the drop panel.
+local function AfterResult()
+    battlePops.OpenResult(function()
+        print(string.format("chapter_sample: %d drop icons flew to the drop panel", sceneSetup.DropIcons()))
+        Finish("back on the main screen after the results")
+    end)
 end
 
 function M.OnReceive(code, bytes)
@@ -50,9 +66,7 @@ function M.OnReceive(code, bytes)
     print(string.format("chapter_sample: the logic server took the result of chapter %d", answer.chapterId))
     chapterResult.Open(answer.result, function(button)
         closeButton, shownAt = button, elapsed
-    end, function()
-        Finish("back on the main screen after the result")
-    end)
+    end, AfterResult)
 end
 
 -- Taps the middle of the close button: on the screen-space canvas its position is in pixels.
@@ -70,7 +84,9 @@ function M.Update(deltaTime)
         battleSeen = true
         print(string.format("chapter_sample: the battle of level %d runs", battle.DungeonID))
     end
+    if battle:GetIsBattleing() then battlePops.Update(battle:GetBattleDurTime() / 1000) end
     if closeButton ~= nil and elapsed - shownAt >= kReadSeconds then TapClose() end
+    battlePops.UpdateResult(deltaTime)
     if elapsed > kGiveUpSeconds then
         Finish(string.format("no result after %d game seconds (battle time %d ms), giving up", kGiveUpSeconds,
             battle:GetBattleDurTime()))

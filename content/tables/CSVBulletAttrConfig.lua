@@ -28,4 +28,11 @@ return {
     [20101] = Row{ Id = 20101, SkillId = 201, SkillLevel = 1, BulletType = 1, DamagePPT = 0, RouteId = 1, DamageCheckId = 1, BulletLife = 2000, LifeType = 1, Event = {}, Buff = {}, EffectId = 5010, HitEffectId = 5101, HitEffectTime = 300 },
     [30101] = Row{ Id = 30101, SkillId = 301, SkillLevel = 1, BulletType = 1, DamagePPT = 0, RouteId = 3, DamageCheckId = 1, BulletLife = 4000, LifeType = 1, Event = { "1#302" }, Buff = {}, EffectId = 5010, HitEffectId = 5101, HitEffectTime = 300 },
     [30201] = Row{ Id = 30201, SkillId = 302, SkillLevel = 1, BulletType = 3, DamagePPT = 0, RouteId = 1, DamageCheckId = 2, BulletLife = 500, LifeType = 1, Event = {}, Buff = { "1#50#1" }, EffectId = 5010, HitEffectId = 5101, HitEffectTime = 300 },
+    -- The galaxy fights' shell and laser beam, as the chapter's.
+    [11100] = Row{ Id = 11100, SkillId = 111, SkillLevel = 0, BulletType = 1, DamagePPT = 0, RouteId = 1, DamageCheckId = 1, BulletLife = 3000, LifeType = 1, Event = {}, Buff = {}, EffectId = 5010, HitEffectId = 5101, HitEffectTime = 300, BulletSoundID = 3, BulletHitSoundId = 5 },
+    [11200] = Row{ Id = 11200, SkillId = 112, SkillLevel = 0, BulletType = 3, DamagePPT = 0, RouteId = 2, DamageCheckId = 4, BulletLife = 1000, LifeType = 1, Event = {}, Buff = {}, EffectId = 5011, HitEffectId = 5101, HitEffectTime = 300, BulletSoundLoop = 4 },
+    -- The preview's rocket (the homing route), reflecting laser and diffusion volley.
+    [12100] = Row{ Id = 12100, SkillId = 121, SkillLevel = 0, BulletType = 1, DamagePPT = 0, RouteId = 3, DamageCheckId = 1, BulletLife = 3000, LifeType = 1, Event = {}, Buff = {}, EffectId = 5010, HitEffectId = 5101, HitEffectTime = 300 },
+    [12200] = Row{ Id = 12200, SkillId = 122, SkillLevel = 0, BulletType = 3, DamagePPT = 0, RouteId = 4, DamageCheckId = 5, BulletLife = 1000, LifeType = 1, Event = {}, Buff = {}, EffectId = 5011, HitEffectId = 5101, HitEffectTime = 300 },
+    [12300] = Row{ Id = 12300, SkillId = 123, SkillLevel = 0, BulletType = 1, DamagePPT = 0, RouteId = 5, DamageCheckId = 1, BulletLife = 3000, LifeType = 1, Event = {}, Buff = {}, EffectId = 5010, HitEffectId = 5101, HitEffectTime = 300 },
 }

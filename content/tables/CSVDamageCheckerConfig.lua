@@ -15,4 +15,6 @@ return {
     [2] = Row{ BoxId = 2, Shape = 2, ShapeParam = { 0.5, 10 }, Interval = 200, Color = { 0, 1, 0, 1 } },
     [3] = Row{ BoxId = 3, Shape = 1, ShapeParam = { 3 }, Interval = 500, Color = { 1, 0.5, 0, 1 } },
     [4] = Row{ BoxId = 4, Shape = 2, ShapeParam = { 1, 36 }, Interval = 200, Color = { 0, 1, 1, 1 } },
+    -- The reflecting laser's beam: 0.5 wide, 30 long.
+    [5] = Row{ BoxId = 5, Shape = 4, ShapeParam = { 0.5, 30 }, Interval = 200, Color = { 1, 0, 1, 1 } },
 }

@@ -1,4 +1,5 @@
--- Sample rows of CSVEquipConfigNew: a cannon and a laser.
+-- Sample rows of CSVEquipConfigNew: a cannon and a laser for the chapter, two for the galaxy,
+-- three for the skill preview.
 local base = {
     ID = 0, Name = 0, Text = 0, Sort = 0, Type = 1, UIType = 1, Quality = 2, UseType = 1, BulletType = 1,
     ViewRange = 600.0, BarrelLength = 2.0, RotateSpeed = 90, Mod = 0, Skill = 0, IsReset = 0, IsFusion = 0,
@@ -22,4 +23,11 @@ end
 return {
     [1] = Row{ ID = 1, Name = 33001, Text = 33002, Sort = 1, Skill = 101, Icon = "ui/equip/cannon_1" },
     [2] = Row{ ID = 2, Name = 33003, Text = 33004, Sort = 2, Type = 2, Skill = 102, Icon = "ui/equip/laser_1" },
+    -- The galaxy fights' cannon and laser: their skills hit ships.
+    [11] = Row{ ID = 11, Name = 33011, Text = 33012, Sort = 11, Skill = 111, Icon = "ui/equip/cannon_1" },
+    [12] = Row{ ID = 12, Name = 33013, Text = 33014, Sort = 12, Type = 2, Skill = 112, Icon = "ui/equip/laser_1" },
+    -- The preview's rocket launcher, reflecting laser and diffusion gun.
+    [21] = Row{ ID = 21, Name = 33021, Text = 33022, Sort = 21, Skill = 121, Icon = "ui/equip/cannon_1" },
+    [22] = Row{ ID = 22, Name = 33023, Text = 33024, Sort = 22, Type = 2, Skill = 122, Icon = "ui/equip/laser_1" },
+    [23] = Row{ ID = 23, Name = 33025, Text = 33026, Sort = 23, Skill = 123, Icon = "ui/equip/cannon_1" },
 }

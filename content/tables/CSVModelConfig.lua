@@ -1,4 +1,5 @@
--- Sample rows: one skeletal-animation character model.
+-- Sample rows: the skeletal-animation character models of the story lines (both the
+-- sample's one character); the path names the template with its extension.
 local base = {
     ConfigID = 0, MType = 0, AnimPath = 0,
 }
@@ -11,5 +12,6 @@ local function Row(cells)
 end
 
 return {
-    [1] = Row{ ConfigID = 1, MType = 1, ModelPath = "Spine/Girl1" },
+    [1] = Row{ ConfigID = 1, MType = 1, ModelPath = "Spine/Girl1.prefab" },
+    [2] = Row{ ConfigID = 2, MType = 1, ModelPath = "Spine/Girl1.prefab" },
 }

@@ -1,9 +1,10 @@
 #pragma once
 
 // The shortest chains of gate jumps between the galaxies open for route finding, all
-// computed at once (Floyd-Warshall) over the galaxy table's links, which are directed and
-// weigh one jump each. Built once, by the first Init of its owner's life; a route query
-// then costs its length in matrix reads. Main thread.
+// computed at once over the galaxy table's links, which are directed and weigh one jump
+// each: the matrices Floyd-Warshall leaves (the intermediate node outermost, ties kept),
+// got by one breadth-first search per galaxy. Built once, by the first Init of its
+// owner's life; a route query then costs its length in matrix reads. Main thread.
 
 #include <cstddef>
 #include <cstdint>

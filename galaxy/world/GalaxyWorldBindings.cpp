@@ -44,6 +44,9 @@ LUA_BINDING(GalaxyWorld) {
         // The fleets of the room (the own fleet's ship flies from Lua); null without them.
         .Property("FleetManager",
                   [](const GalaxyRoom& room) { return room.Fleets ? room.Fleets->FleetManager() : nullptr; })
+        // The managers whose indexes the scripts read (bossMonsters, playerStarPorts).
+        .Property("sunMonsters", [](const GalaxyRoom& room) { return room.sunMonsters.get(); })
+        .Property("playerPorts", [](const GalaxyRoom& room) { return room.playerPorts.get(); })
         .Method<&GalaxyRoom::InitGalaxyCamera>("InitGalaxyCamera")
         .Method<&GalaxyRoom::UniversalLocate>("UniversalLocate")
         .Method<&GalaxyRoom::LockCamera>("LockCamera")

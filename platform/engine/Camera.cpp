@@ -2,11 +2,21 @@
 
 #include <algorithm>
 
+#include "platform/engine/ComponentFactory.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Screen.h"
 #include "platform/engine/Transform.h"
 
 namespace engine {
+namespace {
+
+// A scene's camera may come from a template (the scripts' scene camera).
+const bool kRegistered = [] {
+    ComponentFactory::Register<Camera>("Camera");
+    return true;
+}();
+
+}  // namespace
 
 std::vector<Camera*>& Camera::EnabledCameras() {
     static std::vector<Camera*> cameras;

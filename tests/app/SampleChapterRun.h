@@ -10,11 +10,9 @@
 #include <cstdint>
 #include <filesystem>
 #include <functional>
-#include <fstream>
 #include <memory>
 #include <optional>
 #include <span>
-#include <sstream>
 #include <string>
 #include <vector>
 
@@ -41,6 +39,7 @@
 #include "services/update/HotUpdateAssetCatalogue.h"
 #include "services/update/HotUpdateAssetHelper.h"
 #include "tests/battle/kit/DrawCounter.h"
+#include "tests/app/SampleTables.h"
 #include "tests/battle/kit/StepDigest.h"
 #include "tools/devserver/SampleChapter.h"
 #include "ui/framework/UIHierarchy.h"
@@ -53,27 +52,6 @@ inline constexpr float kStepSeconds = 0.12f;
 inline constexpr int32_t kNotifyBattleResult = 102452;
 // The battle stream's seed in a process that has not set it.
 inline constexpr int32_t kFreshClientSeed = 0;
-
-// Loads content/tables through content/lua/config_loader.lua; answers the tables that failed.
-inline std::vector<std::string> LoadSampleTables(lua::State& state) {
-    const std::filesystem::path content = std::filesystem::path(GAME_SOURCE_DIR) / "content";
-    auto read = [](const std::filesystem::path& path) -> std::optional<std::string> {
-        std::ifstream file(path, std::ios::binary);
-        if (!file) return std::nullopt;
-        std::ostringstream text;
-        text << file.rdbuf();
-        return text.str();
-    };
-    lua::Bindings::ApplyAll(state);
-    state.AddSearcher([content, read](const std::string& name) -> std::optional<std::string> {
-        if (name == "config_loader") return read(content / "lua" / "config_loader.lua");
-        if (name.starts_with("tables.")) return read(content / "tables" / (name.substr(7) + ".lua"));
-        return std::nullopt;
-    });
-    state.DoString("sampleTablesFailed = table.concat(require('config_loader').LoadAll(), ', ')");
-    const std::string failed = state.GetGlobal<std::string>("sampleTablesFailed");
-    return failed.empty() ? std::vector<std::string>{} : std::vector<std::string>{failed};
-}
 
 // The sample content as the build packs it (the target "content"), copied into the data
 // root and opened as the client opens its packaged content, with the boot scene's UI

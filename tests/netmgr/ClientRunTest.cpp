@@ -2,7 +2,9 @@
 // that answers pings, the chapter request and the battle result as the dev server does:
 // the battle runs with its panel, the result screen opens and the sample's tap closes it;
 // then, with the dev server's sample galaxy on the logic server and a room server, the
-// sample visits the galaxy and each of its requests reaches the servers once.
+// sample visits the galaxy and each of its requests reaches the servers once. On the way the
+// newer battle screens open and close, drops fly to the drop panel, and the skill preview
+// fires equipment of four movement kinds.
 #include <gmock/gmock.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -14,6 +16,7 @@
 #include <fstream>
 #include <sstream>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "protocol/Codec.h"
@@ -82,10 +85,26 @@ TEST(ClientRunTest, TheSampleExchangesPingsPlaysTheChapterBattleWithItsScreensVi
     EXPECT_THAT(text.str(), ::testing::HasSubstr("chapter_sample: the logic server took the result of chapter 101"));
     EXPECT_THAT(text.str(), ::testing::HasSubstr("chapter_result: the result screen opened (victory)"));
     EXPECT_THAT(text.str(), ::testing::HasSubstr("chapter_result: the result screen closed, back to the main screen"));
+    // The newer battle screens open and close in the chapter battle, with the scene camera and drops.
+    for (const char* line :
+         {"scene_setup: the UI root has its scene camera; the drop panel is made", "UIFightSetPop: the settings pop opened",
+          "UIFightSetPop: the settings pop closed", "UIPlotPop: the story pop opened at talk 1",
+          "UIPlotPop: the story pop closed after talk 2", "UIMultipInstruction: the multiplayer instruction pop opened",
+          "UIMultipInstruction: the multiplayer instruction pop closed",
+          "UIMultiBattleResult: the multiplayer result opened (victory)",
+          "UIMultiBattleResult: the multiplayer result closed",
+          "battle_pops: the multiplayer screen is asked for after a victory"}) {
+        EXPECT_THAT(text.str(), ::testing::HasSubstr(line));
+    }
+    EXPECT_THAT(text.str(), ::testing::ContainsRegex("chapter_sample: [1-9][0-9]* drop icons flew to the drop panel"));
     EXPECT_THAT(text.str(),
-                ::testing::HasSubstr("ShowSkillBattle: opened for ship 1001 with 1 sub-ships and 2 cannons"));
-    EXPECT_THAT(text.str(),
-                ::testing::ContainsRegex("ShowSkillBattle: bullet [0-9]+ of skill 101 ended \\(TimeOut\\)"));
+                ::testing::HasSubstr("ShowSkillBattle: opened for ship 1001 with 1 sub-ships and 4 cannons"));
+    // The preview fires the straight shells, the reflecting laser, the homing rocket and a diffusion.
+    for (const auto& [skill, route] : {std::pair{101, 1}, std::pair{122, 7}, std::pair{121, 3}, std::pair{123, 9}}) {
+        const std::string bullet = "ShowSkillBattle: bullet [0-9]+ of skill " + std::to_string(skill);
+        EXPECT_THAT(text.str(), ::testing::ContainsRegex(bullet + " spawned on route type " + std::to_string(route)));
+        EXPECT_THAT(text.str(), ::testing::ContainsRegex(bullet + " ended \\(TimeOut\\)"));
+    }
     EXPECT_THAT(text.str(), ::testing::HasSubstr("ShowSkillBattle: closed"));
     // The scene holds the camera the preview draws with.
     EXPECT_THAT(text.str(), ::testing::Not(::testing::HasSubstr("no camera is tagged ShowSkillCamera")));

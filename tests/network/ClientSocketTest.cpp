@@ -243,6 +243,31 @@ TEST_F(ClientSocketTest, FramesSentBackToBackLeaveWholeAndInOrderWithoutAPump) {
     EXPECT_EQ(server.ReceiveError(), 0);
 }
 
+// A pump writes the frames held since the last one and ends their hold; a burst held
+// after that pump, with no pump to follow, still leaves by the hold timer, and so does the
+// burst after it, held once that timer has run.
+TEST_F(ClientSocketTest, HeldFramesLeaveWithoutAPumpAfterAPumpEndedTheHoldBefore) {
+    LoopbackGameServer server;
+    Connect(server);
+    ASSERT_TRUE(PumpUntilConnected());
+    int32_t sent = 0;
+    auto burst = [&] {
+        for (int i = 0; i < 3; ++i, ++sent) {
+            socket->DirectlySend(kRequest + sent, Message(5, static_cast<uint8_t>(sent)));
+        }
+    };
+    burst();
+    socket->Update();
+    ASSERT_TRUE(server.WaitForFrames(3));
+    for (int round = 0; round < 2; ++round) {
+        burst();
+        ASSERT_TRUE(server.WaitForFrames(static_cast<size_t>(sent))) << round;
+    }
+    const std::vector<ReceivedFrame> frames = server.Received();
+    ASSERT_EQ(frames.size(), static_cast<size_t>(sent));
+    for (int32_t i = 0; i < sent; ++i) EXPECT_EQ(frames[static_cast<size_t>(i)].command, kRequest + i) << i;
+}
+
 TEST_F(ClientSocketTest, AFrameReachesEveryAcceptingStubInRegistrationOrder) {
     LoopbackGameServer server;
     server.On(kRequest, [](ServerSession& s, const ReceivedFrame& f) {

@@ -407,5 +407,32 @@ TEST_F(TeamDragTest, AMechaReportsItsIdAndAlwaysGoesBack) {
     EXPECT_THAT(Calls(), ElementsAre("77 1"));
 }
 
+TEST_F(TeamDragTest, TheScriptsReadTheSlotMapsAndTheItemsRectangles) {
+    auto* team = Slots<game::UITeamManager, game::UITeamGrid>();
+    engine::Image* a = Item<game::UITeamShipItem>(*team, "A");
+    engine::Image* b = Item<game::UITeamShipItem>(*team, "B");
+    team->SetItemToGrid(a, 0);
+    team->SetItemToGrid(b, 2);
+    team->OnItemPoinDown({100, 100, 0});
+    team->OnItemPointUp({500, 100, 0});
+    auto* mechas = Slots<game::UIMechaTeamManager, game::UIMechaTeamGrid>();
+    engine::Image* mecha = Item<game::UIMechaTeamItem>(*mechas, "Mecha");
+    mechas->SetItemToGrid(mecha, 1);
+    lua.SetGlobal("team", team);
+    lua.SetGlobal("mechas", mechas);
+    lua.SetGlobal("a", a);
+    lua.SetGlobal("b", b);
+    lua.SetGlobal("mecha", mecha);
+    lua.SetGlobal("shipItem", a->GetComponent<game::UITeamShipItem>());
+    lua.SetGlobal("mechaItem", mecha->GetComponent<game::UIMechaTeamItem>());
+    lua.DoString(R"(
+        record(team.teamItemDict[2] == a, team.teamItemDict[0] == b, team.teamItemDict[1] == nil,
+               team.teamItemDict.Count, mechas.teamItemDict[1] == mecha,
+               shipItem.rectTrans == a.transform, mechaItem.rectTrans == mecha.transform)
+        team.teamItemDict[1] = b)");
+    EXPECT_THAT(Calls(), ElementsAre("0 2", "true true true 2 true true true"));
+    EXPECT_EQ(team->teamItemDict.At(1).get(), b) << "the script lays items in the map too";
+}
+
 }  // namespace
 }  // namespace uitest

@@ -71,7 +71,9 @@ protected:
     }
     static std::vector<std::string> ResultPaths() {
         std::vector<std::string> paths = {"info/win", "info/lose", "info/win/Scroll View/Viewport/awardParent",
-                                          "!info/win/Scroll View/Viewport/awardParent/rewardItem:UIRewardItem"};
+                                          "!info/win/Scroll View/Viewport/awardParent/rewardItem:UIRewardItem",
+                                          "info/win/Scroll View/Viewport/awardParent/rewardItem/num:Text",
+                                          "info/btn_close:Button,Image"};
         for (const char* row : {"info/playerInfo/player1", "info/playerInfo/player2"}) {
             for (const std::string& path : RowPaths(row)) paths.push_back(path);
         }
@@ -158,6 +160,19 @@ TEST_F(MultiplayerScreensTest, ALossWithOnePlayerShowsNoRewardsAndLeavesTheSecon
     EXPECT_FALSE(root->Find("info/playerInfo/player2")->gameObject()->activeSelf());
     screen->CloseResult();
     EXPECT_EQ(opened, (std::vector<bool>{false}));
+}
+
+// The reward copies carry no references of their own: each finds its count label by name.
+// The template's close button closes the result.
+TEST_F(MultiplayerScreensTest, RewardCopiesFindTheirWidgetsByNameAndTheCloseButtonEndsTheResult) {
+    Start(true);
+    UI::UIMultiBattleResult* screen = Result(1);
+    engine::Transform* rewards = screen->transform()->Find("info/win/Scroll View/Viewport/awardParent");
+    ASSERT_EQ(rewards->childCount(), 3);
+    EXPECT_EQ(Text(rewards->GetChild(1), "num"), "1");
+    EXPECT_EQ(Text(rewards->GetChild(2), "num"), "1");
+    screen->transform()->Find("info/btn_close")->GetComponent<engine::Button>()->Click();
+    EXPECT_EQ(opened, (std::vector<bool>{true}));
 }
 
 class MultipInstructionTest : public MultiplayerScreensTest {

@@ -1,4 +1,5 @@
 #include "config/tables/CSVLevelDataConfig.h"
+#include "config/tables/CSVRoundConfig.h"
 #include "tests/ui_battle/BattleScreenFixture.h"
 #include "ui/battle/UIPausePop.h"
 #include "ui/battle/UIRewardItem.h"
@@ -88,6 +89,26 @@ TEST_F(PausePopTest, BackInPveEndsTheBattleAsALossByClickAndContinueResumes) {
     EXPECT_EQ(ends, (std::vector<std::pair<bool, bool>>{{false, true}}));
     EXPECT_EQ(Windows().GetPop<UI::UIPausePop>(), nullptr);
     game::GameEventCenter::Instance().UnRegisterEvent(game::GameEventID::AirShipPVEBattleEnd, onEnd);
+}
+
+TEST_F(PausePopTest, TheScriptsFindTheLastRoundOfTheLevelInItsOrder) {
+    Load<game::CSV::CSVRoundConfig>(
+        "{ [1] = Row{ RoundID = 1, IsLast = 0 }, [2] = Row{ RoundID = 2, IsLast = 1 },"
+        "  [3] = Row{ RoundID = 3, IsLast = 1 } }");
+    Load<game::CSV::CSVLevelDataConfig>("{ [501] = Row{ BarrierID = 501, RewardShow = '7#5', RoundID = {1, 3, 2} } }");
+    lua::State& state = *game::LuaScriptManager::Instance().Luaenv();
+    StartPve(501);
+    UI::UIPausePop* pop = OpenPop();
+    ASSERT_NE(pop, nullptr);
+    state.SetGlobal("pop", pop);
+    state.DoString("fromClass, fromPop = UI.UIPausePop.GetMaxRoundConfig().iRoundID, pop:GetMaxRoundConfig().iRoundID",
+                   "chunk");
+    EXPECT_EQ(state.GetGlobal<int>("fromClass"), 3) << "the level's order, not the table's";
+    EXPECT_EQ(state.GetGlobal<int>("fromPop"), 3);
+
+    Load<game::CSV::CSVLevelDataConfig>("{ [501] = Row{ BarrierID = 501, RewardShow = '7#5', RoundID = {1, 4} } }");
+    state.DoString("none = UI.UIPausePop.GetMaxRoundConfig() == nil", "chunk");
+    EXPECT_TRUE(state.GetGlobal<bool>("none")) << "no last round, and a round without a row, give nil";
 }
 
 }  // namespace

@@ -11,6 +11,7 @@
 #include "config/tables/CSVUnionGalaxyPortConfig.h"
 #include "core/lua/CSCalLuaEventCenter.h"
 #include "core/ui/GameTools.h"
+#include "tests/ui_galaxy/ScreenPress.h"
 #include "tests/ui_galaxy/StarPortScreensFixture.h"
 #include "ui/galaxy/GalaxyBattleItemViews.h"
 
@@ -42,6 +43,7 @@ protected:
             paths.push_back(field + ":Text");
             refs += (refs.empty() ? "" : ", ") + fmt::format(R"("{0}": {{"object": "{0}"}})", field);
         }
+        paths.push_back("btn_battle:Image,Button");
         paths.push_back(":" + typeName + "={" + refs + "}");
         return uibattletest::BuildPartTree("item", paths)->gameObject()->template GetComponent<T>();
     }
@@ -160,6 +162,47 @@ TEST_F(ChallengeItemsTest, APlayerChallengeRefusesInLifesavingModeBeforeAnything
     own->SetBattleLicenceLv(1);
     item->OnClickBattle();
     EXPECT_EQ(sent->Only<pb::C2SChallangeGalaxyEnemy>().playerId(), 42);
+}
+
+TEST_F(ChallengeItemsTest, TheItemsButtonsActOnlyOnItemsFilledByTableOrById) {
+    engine::GameObject* canvas = PressCanvas();
+    auto* port = Item<UI::UIGalaxyBattleItemView>("UIGalaxyBattleItemView", {"m_txt_galaxyName"});
+    auto* gens = Item<UI::UIGensGalaxyBattleItemView>("UIGensGalaxyBattleItemView", {"m_txt_galaxyPortName"});
+    auto* player = Item<UI::UIPlayerBattleItemView>("UIPlayerBattleItemView", {"m_txt_name"});
+    for (engine::Component* item : std::initializer_list<engine::Component*>{port, gens, player})
+        item->transform()->SetParent(canvas->transform(), false);
+    Frames(1, 0.1f);  // the items start and wire their buttons
+    State().IsLifesavingShip = true;
+    auto pressAll = [&] {
+        for (engine::Component* item : std::initializer_list<engine::Component*>{port, gens, player})
+            Press(item->transform(), UI::kBattleItemButton);
+    };
+    pressAll();
+    EXPECT_TRUE(heard.empty()) << "no battle screen for port 0";
+    EXPECT_TRUE(sent->requests.empty());
+    EXPECT_EQ(Toasts(), "") << "no challenge of player 0";
+    for (const char* refusal :
+         {"星港挑战目标还没有填入星港", "军团星港挑战目标还没有填入,", "玩家挑战目标还没有填入玩家"})
+        EXPECT_TRUE(AnyContains(log->Errors(), refusal)) << refusal;
+
+    AddPort(3, 0);
+    port->OnRefreshShowById(3);
+    pb::ProtoStarPortGensInfo union8;
+    union8.SetSrlId(8);
+    State().GensGalaxyPortInfos = {union8};
+    gens->OnRefreshShowById(8);
+    pb::ProtoFighterInfo rival;
+    rival.SetPlayerId(42);
+    State().OtherFighterListInfo = std::make_shared<std::vector<pb::ProtoFighterInfo>>(1, rival);
+    player->OnRefreshShowById(43);
+    EXPECT_EQ(player->playerID, 0) << "an unknown player is logged and changes nothing";
+    player->OnRefreshShowById(42);
+    pressAll();
+    EXPECT_EQ(heard, (std::vector<std::string>{"openGalaxyBattleUI(3, true)"}));
+    EXPECT_EQ(sent->Only<pb::C2SGetStarPortGensInfo>().srlId(), 8);
+    EXPECT_EQ(Toasts(), "T:Lifesaving_Mode_Limitation") << "the player's challenge ran its rules";
+    State().GensGalaxyPortInfos.clear();
+    State().OtherFighterListInfo = nullptr;
 }
 
 }  // namespace

@@ -12,14 +12,14 @@
 #include <utility>
 #include <vector>
 
+#include "galaxy/objects/GalaxyFleet.h"
 #include "galaxy/objects/IGalaxyWorld.h"
 #include "network/BattleServerProxy.h"
 #include "platform/engine/Camera.h"
 #include "platform/engine/Screen.h"
-#include "tests/battle/modes/ModeKit.h"
+#include "tests/support/RequestLog.h"
 #include "tests/ui_battle/BattleScreenFixture.h"
 #include "tests/ui_battle/PartTree.h"
-#include "galaxy/objects/GalaxyFleet.h"
 #include "ui/galaxy/GalaxyHudServices.h"
 
 namespace galaxyhudtest {

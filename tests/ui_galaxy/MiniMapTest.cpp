@@ -4,6 +4,7 @@
 #include "galaxy/objects/GalaxyMine.h"
 #include "galaxy/objects/GalaxyNpc.h"
 #include "galaxy/objects/GalaxyPlayerManager.h"
+#include "galaxy/objects/GalaxyScenery.h"
 #include "galaxy/objects/PlayerStarPort.h"
 #include "galaxy/objects/SunMonster.h"
 #include "platform/engine/ui/Image.h"
@@ -112,6 +113,24 @@ TEST_F(MiniMapTest, MarkersSitAtTheirScaledCoordinatesAroundTheOwnShip) {
     map.Hide();
     Frame();
     EXPECT_TRUE(Markers("ships").empty());
+}
+
+TEST_F(MiniMapTest, TheNebulaLayerMarksNebulasPlainlyAndTheMiniMapHasNone) {
+    game::GalaxyNebula nebula;
+    nebula.SetCoord({350.0f, -200.0f});
+    world.objects.nebulas = {&nebula, nullptr};
+    engine::Transform* container = BuildPartTree("nebulas", {"!marker:Image"});
+    game::GalaxyNebulaView nebulas;
+    nebulas.Init(container);
+    nebulas.Show();
+    ASSERT_EQ(nebulas.list.size(), 1u);
+    EXPECT_EQ(LocalOf(nebulas.list[0]->transform()), engine::Vector3(35.0f, -20.0f, 0.0f));
+    EXPECT_EQ(nebulas.list[0]->transform()->localScale(), engine::Vector3(1.0f, 1.0f, 1.0f));
+    world.on = false;
+    nebulas.Hide();
+    nebulas.Show();
+    EXPECT_TRUE(nebulas.list.empty()) << "no room, no markers";
+    EXPECT_EQ(map.galaxyMiniMapBaseViews.size(), 11u) << "the mini-map's eleven layers, no nebulas";
 }
 
 TEST_F(MiniMapTest, CoordinatesAreTruncatedTowardZero) {

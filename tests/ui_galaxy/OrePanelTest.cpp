@@ -3,6 +3,7 @@
 #include "galaxy/objects/GalaxyPlayerManager.h"
 #include "protocol/messages/galaxy_trade.pb.h"
 #include "tests/ui_galaxy/GalaxyHudFixture.h"
+#include "tests/ui_galaxy/ScreenPress.h"
 #include "ui/galaxy/UIGalaxyOreView.h"
 
 namespace galaxyhudtest {
@@ -25,12 +26,13 @@ protected:
         State().MyFightInfo = own;
         root = BuildPartTree(
             "ore", {"img_ore:Image", "img_ore/explore", "img_oreLineBg:Image", "img_oreLineBg/img_oreLine:Image",
-                    "effectParent", ":UIGalaxyOreView={\"m_oreInitTime\": 3}"});
+                    "effectParent", "btn_startOre:Image,Button", ":UIGalaxyOreView={\"m_oreInitTime\": 3}"});
         ore = root->GetComponent<game::UIGalaxyOreView>();
         ore->Init();
     }
     void TearDown() override {
         State().MyFightInfo = nullptr;
+        State().OreInfos = nullptr;
         State().IsOreIng = false;
         State().IsLifesavingShip = false;
         engine::Time::SetTimeScale(1.0f);
@@ -124,6 +126,23 @@ TEST_F(OrePanelTest, AMissingMineRowKeepsTheTypeAndClearingStopsTheCycle) {
     EXPECT_FALSE(root->Find("img_ore/explore")->gameObject()->activeSelf());
     Frames(16, kFrame);
     EXPECT_EQ(Requests(), 0u);
+}
+
+TEST_F(OrePanelTest, TheStartButtonMinesTheMineFoundByItsSerial) {
+    auto ores = std::make_shared<std::vector<game::pb::ProtoGalaxyMineInfo>>();
+    ores->emplace_back().SetId(4);
+    ores->back().SetSrlId(77);
+    State().OreInfos = ores;
+    ore->SetDataById(78);
+    EXPECT_EQ(ore->m_mineInfo, nullptr) << "an unknown serial changes nothing";
+    EXPECT_EQ(Logged("没有序号为 78 的矿"), 1);
+    ore->SetDataById(77);
+    root->SetParent(game::testing::PressCanvas()->transform(), false);
+    game::testing::Press(root, "btn_startOre");
+    EXPECT_TRUE(State().IsOreIng);
+    Frames(12, kFrame);
+    ASSERT_EQ(Requests(), 1u);
+    EXPECT_EQ(sent->All<game::pb::C2SGalaxyMine>()[0].mineId(), 77);
 }
 
 }  // namespace

@@ -86,6 +86,20 @@ TEST_F(ShopBuyTest, MoneyBindsAtNineAndTheRowsOfNineReadTheTaxedTotal) {
     EXPECT_EQ(hides, 1);
 }
 
+TEST_F(ShopBuyTest, WithoutABattleServerTheDialogStaysOpenAndSaysWhy) {
+    GalaxyObjectsServices::InstallBattleProxy(nullptr);
+    dialog->SetShopID(11, 100, false, 3, 50, 0);
+    Type("9");
+    dialog->OnClickSure();
+    EXPECT_EQ(hides, 0) << "nothing left, so the dialog is not closed as if it had";
+    EXPECT_EQ(Toasts(), UI::UIGalaxyShopBuy::kNoConnectionNotice);
+    EXPECT_EQ(dialog->m_buyNum, 9);
+    GalaxyObjectsServices::InstallBattleProxy(&proxy);
+    dialog->OnClickSure();
+    EXPECT_EQ(sent->Only<pb::C2SBuyStarPortItem>().cnt(), 9);
+    EXPECT_EQ(hides, 1);
+}
+
 TEST_F(ShopBuyTest, EachLimitBindsWhenItIsTheLowest) {
     struct Case {
         const char* name;

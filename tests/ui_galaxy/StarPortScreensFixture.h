@@ -21,9 +21,9 @@
 #include "platform/engine/ui/Image.h"
 #include "platform/engine/ui/Text.h"
 #include "tests/battle/geometry/LogContains.h"
-#include "tests/battle/modes/ModeKit.h"
 #include "tests/galaxy/objects/GalaxyObjectsFixture.h"
 #include "tests/lua/ScriptFixture.h"
+#include "tests/support/RequestLog.h"
 #include "tests/ui_battle/PartTree.h"
 #include "ui/galaxy/IStarPortScreensWorld.h"
 

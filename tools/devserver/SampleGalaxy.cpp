@@ -13,6 +13,7 @@
 #include "protocol/messages/galaxy_entry.pb.h"
 #include "protocol/messages/galaxy_trade.pb.h"
 #include "tools/devserver/SampleChapter.h"
+#include "tools/devserver/SampleGalaxyFleets.h"
 #include "tools/loopback/LoopbackGameServer.h"
 
 namespace devserver {
@@ -33,9 +34,8 @@ constexpr int64_t kStartMoney = 10000;
 // the amount a dig takes from it.
 constexpr int64_t kMineSerial = 30101;
 constexpr int32_t kOreItem = 50004, kOrePerDig = 10;
-// The port's battle: its defender's ship and the reward for a victory.
-constexpr int32_t kDefenderShip = 1002, kRewardItem = 50001;
-constexpr int64_t kPortGuard = 900;
+// The reward for a victory in the port's battle.
+constexpr int32_t kRewardItem = 50001;
 
 struct Point {
     float x, y;
@@ -312,18 +312,8 @@ struct GalaxyHandlers {
         galaxy.m_ChallengedPort = request.portId();
         pb::S2CStarPortChallenge reply;
         reply.SetChapterId(G::kBattleLevel);
-        reply.MutableBattleInfo() = SamplePlayer();
-        pb::ProtoBattlePlayerInfo& defender = reply.MutableOtherBattleInfo();
-        defender.SetPlayerId(kPortGuard);
-        defender.SetPlayerName("port guard");
-        defender.SetMaxShipCnt(1);
-        pb::ProtoBattleShipInfo guard;
-        guard.SetShipId(kDefenderShip);
-        guard.SetMainShip(true);
-        guard.SetPosition(1);
-        guard.SetLevel(1);
-        guard.SetShipSrl(900);
-        defender.shipInfos().push_back(guard);
+        reply.MutableBattleInfo() = GalaxyFleetPlayer(G::kPlayerId, "sample");
+        reply.MutableOtherBattleInfo() = PortGuardPlayer();
         reply.SetPortId(request.portId());
         reply.SetFromPlayerId(G::kPlayerId);
         return {{Reply(reply)},

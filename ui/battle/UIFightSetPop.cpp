@@ -131,6 +131,16 @@ void UIFightSetPop::OnInit() {
     if (UIFightSetMusic* row = slider_dubbing()) row->SetInit(kDubbing);
 }
 
+void UIFightSetPop::OnShow() {
+    HOTFIX_HOOK(PopMethod::OnShow, void, this);
+    game::Log::d("UIFightSetPop: the settings pop opened");
+}
+
+void UIFightSetPop::OnClose() {
+    HOTFIX_HOOK(PopMethod::OnClose, void, this);
+    game::Log::d("UIFightSetPop: the settings pop closed");
+}
+
 void UIFightSetPop::ReadFields(const engine::FieldReader& fields) {
     m_txt_name = fields.ComponentField<engine::Text>("m_txt_name");
     m_txt_nameDes = fields.ComponentField<engine::Text>("m_txt_nameDes");

@@ -68,6 +68,8 @@ public:
 
 protected:
     void OnInit() override;
+    void OnShow() override;
+    void OnClose() override;
 
 private:
     engine::Ref<engine::Text> m_txt_name;

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include <fmt/format.h>
+
 #include "battle/core/AirShipBattleMgr.h"
 #include "battle/core/BattleData.h"
 #include "battle/core/MultiPlayerInfo.h"
@@ -9,6 +11,7 @@
 #include "core/log/Log.h"
 #include "core/lua/CSCalLuaEventCenter.h"
 #include "platform/engine/ComponentFactory.h"
+#include "platform/engine/ui/Button.h"
 #include "platform/hotfix/PatchRegistry.h"
 #include "protocol/messages/double_challenge.pb.h"
 #include "ui/battle/NodeLookup.h"
@@ -22,6 +25,9 @@ namespace UI {
 namespace {
 
 using Method = game::methods::UIMultiBattleResult;
+
+// The button the template binds to the close.
+constexpr const char* kCloseButton = "info/btn_close";
 
 const bool kRegistered = [] {
     engine::ComponentFactory::Register<UIMultiBattleResult>("UIMultiBattleResult");
@@ -58,11 +64,19 @@ void UIMultiBattleResult::OnInit() {
         for (const game::pb::ProtoItem& item : protoItems) AddRewardCell(parent, cell, item.itemId(), item.itemNum(), true);
     }
     ShowPlayerInfo();
+    if (const engine::Ref<engine::Button> close = ComponentAt<engine::Button>(root, kCloseButton))
+        close->onClick().AddListener(ENGINE_DELEGATE(this, &UIMultiBattleResult::CloseResult));
 }
 
-void UIMultiBattleResult::OnShow() { HOTFIX_HOOK(Method::OnShow, void, this); }
+void UIMultiBattleResult::OnShow() {
+    HOTFIX_HOOK(Method::OnShow, void, this);
+    game::Log::d(fmt::format("UIMultiBattleResult: the multiplayer result opened ({0})", bWin ? "victory" : "defeat"));
+}
 
-void UIMultiBattleResult::OnClose() { HOTFIX_HOOK(Method::OnClose, void, this); }
+void UIMultiBattleResult::OnClose() {
+    HOTFIX_HOOK(Method::OnClose, void, this);
+    game::Log::d("UIMultiBattleResult: the multiplayer result closed");
+}
 
 void UIMultiBattleResult::ShowPlayerInfo() {
     HOTFIX_HOOK(Method::ShowPlayerInfo, void, this);

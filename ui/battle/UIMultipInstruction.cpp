@@ -36,12 +36,14 @@ void UIMultipInstruction::OnShow() {
     if (btn_Back) btn_Back->onClick().AddListener(ENGINE_DELEGATE(this, &UIMultipInstruction::OnBackClick));
     if (btn_Continue) btn_Continue->onClick().AddListener(ENGINE_DELEGATE(this, &UIMultipInstruction::OnContinueClick));
     InitRewardItem();
+    game::Log::d("UIMultipInstruction: the multiplayer instruction pop opened");
 }
 
 void UIMultipInstruction::OnClose() {
     HOTFIX_HOOK(Method::OnClose, void, this);
     if (btn_Back) btn_Back->onClick().RemoveAllListeners();
     if (btn_Continue) btn_Continue->onClick().RemoveAllListeners();
+    game::Log::d("UIMultipInstruction: the multiplayer instruction pop closed");
 }
 
 void UIMultipInstruction::InitRewardItem() {

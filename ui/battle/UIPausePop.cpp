@@ -11,6 +11,7 @@
 #include "core/events/GameEventCenter.h"
 #include "platform/engine/ComponentFactory.h"
 #include "platform/hotfix/PatchRegistry.h"
+#include "platform/lua/Lua.h"
 #include "ui/battle/LangText.h"
 #include "ui/battle/UIRewardItem.h"
 #include "ui/battle/UiBattleMethodNumbers.h"
@@ -133,3 +134,12 @@ void UIPausePop::ReadFields(const engine::FieldReader& fields) {
 }
 
 }  // namespace UI
+
+// The round look-up is the one member the scripts use. It reads nothing of the pop, so it
+// is there on the class table and on an open pop alike.
+LUA_BINDING(UIPausePop) {
+    using UI::UIPausePop;
+    lua::Class<UIPausePop, game::UIPopupBase>(state, "UI.UIPausePop")
+        .StaticFunction<&UIPausePop::GetMaxRoundConfig>("GetMaxRoundConfig")
+        .Method<[](UIPausePop&) { return UIPausePop::GetMaxRoundConfig(); }>("GetMaxRoundConfig");
+}

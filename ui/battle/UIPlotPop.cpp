@@ -9,6 +9,7 @@
 #include "core/util/NumberParse.h"
 #include "core/util/StringUtil.h"
 #include "platform/engine/ComponentFactory.h"
+#include "platform/engine/ui/Button.h"
 #include "platform/hotfix/PatchRegistry.h"
 #include "ui/battle/LangText.h"
 #include "ui/battle/UiBattlePopsMethodNumbers.h"
@@ -20,6 +21,9 @@ namespace UI {
 namespace {
 
 using Method = game::methods::UIPlotPop;
+
+// The button the template binds to the next line.
+constexpr const char* kNextButton = "bg_mask";
 
 const bool kRegistered = [] {
     engine::ComponentFactory::Register<UIPlotPop>("UIPlotPop");
@@ -68,6 +72,11 @@ void UIPlotPop::Awake() {
         rightInitPos = right->localPosition();
     }
     if (engine::Transform* left = leftRoleRect()) leftInitPos = left->localPosition();
+    // A tap anywhere on the mask shows the next line.
+    if (engine::Transform* mask = transform()->Find(kNextButton)) {
+        if (auto* next = mask->GetComponent<engine::Button>())
+            next->onClick().AddListener(ENGINE_DELEGATE(this, &UIPlotPop::OnClickNext));
+    }
 }
 
 void UIPlotPop::SetParam(const game::ScreenParams& data) {
@@ -79,12 +88,14 @@ void UIPlotPop::SetParam(const game::ScreenParams& data) {
 
 void UIPlotPop::OnShow() {
     HOTFIX_HOOK(Method::OnShow, void, this);
+    game::Log::d(fmt::format("UIPlotPop: the story pop opened at talk {0}", talkIdParam));
     RefreshUI(talkIdParam);
 }
 
 void UIPlotPop::OnClose() {
     HOTFIX_HOOK(Method::OnClose, void, this);
     RecycleRole();
+    game::Log::d(fmt::format("UIPlotPop: the story pop closed after talk {0}", m_curTalkId));
 }
 
 void UIPlotPop::OnClickNext() {

@@ -66,9 +66,20 @@ void UIRewardItem::OnItemClickHandler() {
 
 void UIRewardItem::Awake() {
     HOTFIX_HOOK(Method::Awake, void, this);
+    FindUnsetWidgets();
     if (auto* button = GetComponent<engine::Button>()) {
         button->onClick().AddListener(ENGINE_DELEGATE(this, &UIRewardItem::OnItemClickHandler));
     }
+}
+
+void UIRewardItem::FindUnsetWidgets() {
+    engine::Transform* cell = transform();
+    if (!img_Bg) img_Bg = ComponentAt<engine::Image>(cell, "bg");
+    if (!img_BgBox) img_BgBox = ComponentAt<engine::Image>(cell, "bgBox");
+    if (!img_RewardIcon) img_RewardIcon = ComponentAt<engine::Image>(cell, "icon");
+    if (!tex_ItemNum) tex_ItemNum = ComponentAt<engine::Text>(cell, "num");
+    if (!tex_ItemName) tex_ItemName = ComponentAt<engine::Text>(cell, "name");
+    if (!img_Quality) img_Quality = ComponentAt<engine::Image>(cell, "quality");
 }
 
 void UIRewardItem::OnDestroy() {

@@ -35,6 +35,11 @@ public:
 
 private:
     static tasks::Task<> LoadSprite(engine::Ref<engine::Image> image, std::string path);
+    // A cell copied inside a screen's template has no references of its own (their paths
+    // would name the screen's objects): the widgets the template leaves unset are found
+    // below the cell by the names of the cell template ("bg", "bgBox", "icon", "num",
+    // "name", "quality").
+    void FindUnsetWidgets();
 
     engine::Ref<engine::Image> img_Bg;
     engine::Ref<engine::Image> img_BgBox;

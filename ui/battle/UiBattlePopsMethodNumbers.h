@@ -37,6 +37,8 @@ enum class UIMultiBattleResult : std::int32_t {
 
 enum class UIFightSetPop : std::int32_t {
     OnInit = 1360301,
+    OnShow,
+    OnClose,
 };
 
 enum class UIFightSetMusic : std::int32_t {

@@ -3,6 +3,7 @@
 #include <fmt/format.h>
 
 #include "core/log/Log.h"
+#include "core/lua/DictionaryTraits.h"
 #include "platform/engine/ComponentFactory.h"
 #include "platform/engine/Debug.h"
 #include "platform/engine/GameObject.h"
@@ -287,6 +288,7 @@ LUA_BINDING(UITeamManager) {
     lua::Class<UITeamManager, engine::Behaviour>(state, "UITeamManager")
         .Field("posChangeEvent", &UITeamManager::posChangeEvent)
         .Field("teamGrids", &UITeamManager::teamGrids)
+        .Field("teamItemDict", &UITeamManager::teamItemDict)
         .Field("startIndex", &UITeamManager::startIndex)
         .Field("finishIndex", &UITeamManager::finishIndex)
         .Method<&UITeamManager::SetGridUnLockStatus>("SetGridUnLockStatus")
@@ -298,6 +300,7 @@ LUA_BINDING(UITeamManager) {
     lua::Class<UIMechaTeamManager, engine::Behaviour>(state, "UIMechaTeamManager")
         .Field("posChangeEvent", &UIMechaTeamManager::posChangeEvent)
         .Field("teamGrids", &UIMechaTeamManager::teamGrids)
+        .Field("teamItemDict", &UIMechaTeamManager::teamItemDict)
         .Field("startIndex", &UIMechaTeamManager::startIndex)
         .Field("finishIndex", &UIMechaTeamManager::finishIndex)
         .Method<&UIMechaTeamManager::SetGridUnLockStatus>("SetGridUnLockStatus")
@@ -307,11 +310,13 @@ LUA_BINDING(UITeamManager) {
         .Method<&UIMechaTeamManager::OnItemPoinDown>("OnItemPoinDown")
         .Method<&UIMechaTeamManager::OnItemPointUp>("OnItemPointUp");
     lua::Class<UITeamShipItem, engine::Behaviour>(state, "UITeamShipItem")
+        .Field("rectTrans", &UITeamShipItem::rectTrans)
         .Field("startPos", &UITeamShipItem::startPos)
         .Field("teamManager", &UITeamShipItem::teamManager)
         .Method<&UITeamShipItem::RecorderPos>("RecorderPos");
     lua::Class<UIMechaTeamItem, engine::Behaviour>(state, "UIMechaTeamItem")
         .Field("isPrecision", &UIMechaTeamItem::isPrecision)
+        .Field("rectTrans", &UIMechaTeamItem::rectTrans)
         .Field("startPos", &UIMechaTeamItem::startPos)
         .Field("offPos", &UIMechaTeamItem::offPos)
         .Field("isMecha", &UIMechaTeamItem::isMecha)

@@ -1,6 +1,9 @@
 #include "ui/galaxy/GalaxyBattleItemViews.h"
 
+#include <iterator>
 #include <string_view>
+
+#include <fmt/format.h>
 
 #include "config/CSVGlobalParam.h"
 #include "config/tables/CSVGalaxyPortConfig.h"
@@ -14,6 +17,7 @@
 #include "galaxy/objects/IGalaxyWorld.h"
 #include "network/BattleServerProxy.h"
 #include "platform/engine/ComponentFactory.h"
+#include "platform/engine/ui/Button.h"
 #include "platform/hotfix/PatchRegistry.h"
 #include "ui/battle/LangText.h"
 #include "ui/galaxy/IStarPortScreensWorld.h"
@@ -46,6 +50,26 @@ bool IsOwnUnion(std::int64_t unionUnique) {
     return own != nullptr && own->unionUnique() == unionUnique;
 }
 
+// The button of the item wired to `handler`; nothing without one.
+template <class Item>
+void WireBattleButton(Item* item, void (Item::*handler)()) {
+    engine::Transform* node = item->transform()->Find(kBattleItemButton);
+    auto* button = node != nullptr ? node->GetComponent<engine::Button>() : nullptr;
+    if (button == nullptr) return;
+    button->onClick().AddListener([item = engine::Ref<Item>(item), handler] {
+        if (item) (item.get()->*handler)();
+    });
+}
+
+// The first record of `list` whose `key` is `id`, or null; the unknown id is logged.
+template <class List, class Key, class Id>
+auto FindRecord(const List& list, Key key, Id id, const char* what) -> decltype(&*std::begin(list)) {
+    for (const auto& record : list)
+        if ((record.*key)() == id) return &record;
+    game::Log::err(fmt::format("挑战目标: 没有 {0} {1}", what, id));
+    return nullptr;
+}
+
 // "交互关系: " with the friendly or hostile word, as the three items show it.
 std::string GalaxyRelationText(bool friendly) {
     return friendly ? "交互关系: <color=#5FAF6E>友好</color>" : "交互关系: <color=#D45245>敌对</color>";
@@ -76,8 +100,27 @@ void UIGalaxyBattleItemView::OnRefreshShow(const game::pb::ProtoStarPortInfo* in
     SetText(m_txt_noGuild, GalaxyRelationText(false));
 }
 
+void UIGalaxyBattleItemView::Start() {
+    HOTFIX_HOOK(PortMethod::Start, void, this);
+    WireBattleButton(this, &UIGalaxyBattleItemView::OnClickBattle);
+}
+
+void UIGalaxyBattleItemView::OnRefreshShowById(std::int32_t portId) {
+    HOTFIX_HOOK(PortMethod::OnRefreshShowById, void, this, portId);
+    const auto& ports = game::GalaxyPlayerManager::Instance().StarPortInfos;
+    if (!ports) {
+        game::Log::err(fmt::format("挑战目标: 没有星港列表, 星港 {0}", portId));
+        return;
+    }
+    if (const auto* info = FindRecord(*ports, &game::pb::ProtoStarPortInfo::id, portId, "星港")) OnRefreshShow(info);
+}
+
 void UIGalaxyBattleItemView::OnClickBattle() {
     HOTFIX_HOOK(PortMethod::OnClickBattle, void, this);
+    if (m_galaxyID == 0) {
+        game::Log::err("星港挑战目标还没有填入星港, 不打开战斗界面");
+        return;
+    }
     const IStarPortScreensWorld* world = IStarPortScreensWorld::Get();
     const std::int32_t taskId = world != nullptr ? world->CurrTaskId() : -1;
     if (taskId != -1) {
@@ -121,8 +164,24 @@ void UIGensGalaxyBattleItemView::OnRefreshShow(const game::pb::ProtoStarPortGens
     SetText(m_txt_noGuild, GalaxyRelationText(false));
 }
 
+void UIGensGalaxyBattleItemView::Start() {
+    HOTFIX_HOOK(GensMethod::Start, void, this);
+    WireBattleButton(this, &UIGensGalaxyBattleItemView::OnClickBattle);
+}
+
+void UIGensGalaxyBattleItemView::OnRefreshShowById(std::int64_t srlId) {
+    HOTFIX_HOOK(GensMethod::OnRefreshShowById, void, this, srlId);
+    if (const auto* info = FindRecord(game::GalaxyPlayerManager::Instance().GensGalaxyPortInfos,
+                                      &game::pb::ProtoStarPortGensInfo::srlId, srlId, "军团星港"))
+        OnRefreshShow(info);
+}
+
 void UIGensGalaxyBattleItemView::OnClickBattle() {
     HOTFIX_HOOK(GensMethod::OnClickBattle, void, this);
+    if (m_srlId == 0) {
+        game::Log::err("军团星港挑战目标还没有填入, 不发送请求");
+        return;
+    }
     game::BattleServerProxy* proxy = game::GalaxyObjectsServices::BattleProxy();
     if (proxy == nullptr) {
         game::Log::err("没有战斗服连接, C2SGetStarPortGensInfo 未发送");
@@ -144,6 +203,23 @@ void UIGensGalaxyBattleItemView::ReadFields(const engine::FieldReader& fields) {
 void UIPlayerBattleItemView::Start() {
     HOTFIX_HOOK(PlayerMethod::Start, void, this);
     GalaxyFailGuardTime = game::CSV::CSVGlobalParam::GetNumberByKey("GalaxyFailGuardTime") * 0.001f;
+    WireBattleButton(this, &UIPlayerBattleItemView::OnClickBattle);
+}
+
+void UIPlayerBattleItemView::OnRefreshShowById(std::int64_t playerId) {
+    HOTFIX_HOOK(PlayerMethod::OnRefreshShowById, void, this, playerId);
+    game::GalaxyPlayerManager& state = game::GalaxyPlayerManager::Instance();
+    if (state.MyFightInfo && state.MyFightInfo->playerId() == playerId) {
+        OnRefreshShow(state.MyFightInfo.get());
+        return;
+    }
+    if (!state.OtherFighterListInfo) {
+        game::Log::err(fmt::format("挑战目标: 没有舰队列表, 玩家 {0}", playerId));
+        return;
+    }
+    if (const auto* info =
+            FindRecord(*state.OtherFighterListInfo, &game::pb::ProtoFighterInfo::playerId, playerId, "玩家"))
+        OnRefreshShow(info);
 }
 
 void UIPlayerBattleItemView::OnRefreshShow(const game::pb::ProtoFighterInfo* info) {
@@ -160,6 +236,10 @@ void UIPlayerBattleItemView::OnRefreshShow(const game::pb::ProtoFighterInfo* inf
 
 void UIPlayerBattleItemView::OnClickBattle() {
     HOTFIX_HOOK(PlayerMethod::OnClickBattle, void, this);
+    if (playerID == 0) {
+        game::Log::err("玩家挑战目标还没有填入玩家, 不发起挑战");
+        return;
+    }
     game::GalaxyPlayerManager::Instance().SendGalaxyPlayerAttack(playerID, GalaxyFailGuardTime);
 }
 

@@ -6,7 +6,9 @@
 // details, a challenge of the player). Screens built elsewhere host them and call
 // OnRefreshShow with the record GalaxyPlayerManager keeps for the target's pop-up;
 // their texts come from the item template's fields. The relation text goes to the
-// item's last text field (m_txt_noGuild on the port items).
+// item's last text field (m_txt_noGuild on the port items). Each wires its button, the
+// child "btn_battle", to OnClickBattle when it starts; a press before any refresh filled
+// the item is refused with a log.
 
 #include <cstdint>
 
@@ -19,9 +21,15 @@
 
 namespace UI {
 
+// The item's button, by child path.
+inline constexpr const char* kBattleItemButton = "btn_battle";
+
 class UIGalaxyBattleItemView final : public engine::Behaviour, public engine::ISerializedFields {
 public:
+    void Start() override;
     void OnRefreshShow(const game::pb::ProtoStarPortInfo* info);
+    // The port of that id among the room's ports (GalaxyPlayerManager.StarPortInfos).
+    void OnRefreshShowById(std::int32_t portId);
     void OnClickBattle();
     void ReadFields(const engine::FieldReader& fields) override;
 
@@ -37,7 +45,10 @@ private:
 
 class UIGensGalaxyBattleItemView final : public engine::Behaviour, public engine::ISerializedFields {
 public:
+    void Start() override;
     void OnRefreshShow(const game::pb::ProtoStarPortGensInfo* info);
+    // The union port of that serial (GalaxyPlayerManager.GensGalaxyPortInfos).
+    void OnRefreshShowById(std::int64_t srlId);
     void OnClickBattle();
     void ReadFields(const engine::FieldReader& fields) override;
 
@@ -57,6 +68,9 @@ public:
     // Reads "GalaxyFailGuardTime" (milliseconds) as seconds.
     void Start() override;
     void OnRefreshShow(const game::pb::ProtoFighterInfo* info);
+    // The fleet record of that player: the own one or one of the others
+    // (GalaxyPlayerManager.MyFightInfo, OtherFighterListInfo).
+    void OnRefreshShowById(std::int64_t playerId);
     // The attack rules of the player's galaxy state decide; a refusal is a toast.
     void OnClickBattle();
     void ReadFields(const engine::FieldReader& fields) override;

@@ -29,6 +29,7 @@ class GalaxyMine;
 class GalaxyPlanet;
 class GalaxyPort;
 class GalaxyPortal;
+class GalaxyNebula;
 class GalaxyRockbelt;
 class GalaxyStatic;
 class GalaxySun;
@@ -78,6 +79,7 @@ struct HudRoomObjects {
     std::vector<GalaxyPlanet*> planets;
     std::vector<SunMonster*> sunMonsters;
     std::vector<PlayerStarPort*> playerPorts;
+    std::vector<GalaxyNebula*> nebulas;
 };
 
 class IGalaxyHudWorld {

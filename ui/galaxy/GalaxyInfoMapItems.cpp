@@ -19,6 +19,8 @@
 #include "galaxy/objects/GalaxySun.h"
 #include "galaxy/objects/GensGalaxyPort.h"
 #include "galaxy/objects/PlayerStarPort.h"
+#include "galaxy/world/GalaxyTask.h"
+#include "platform/engine/ui/Button.h"
 #include "platform/engine/RectTransform.h"
 #include "platform/engine/bundle/Sprite.h"
 #include "platform/hotfix/PatchRegistry.h"
@@ -112,6 +114,13 @@ void UIGalaxyUIMapItem::SetSaticData(std::shared_ptr<game::GalaxyStatic> galaxyS
     m_type = 6;
 }
 
+void UIGalaxyUIMapItem::SetGalaxyEventData(game::GalaxyTask* galaxyEvent, std::int32_t indexID) {
+    HOTFIX_HOOK(MapMethod::SetGalaxyEventData, void, this, hotfix::Opaque(galaxyEvent), indexID);
+    m_Event = galaxyEvent;
+    m_indexID = indexID;
+    m_type = 7;
+}
+
 void UIGalaxyUIMapItem::SetMinesData(std::shared_ptr<game::GalaxyMine> mine, std::int32_t indexID) {
     HOTFIX_HOOK(MapMethod::SetMinesData, void, this, hotfix::Opaque(mine.get()), indexID);
     m_mine = std::move(mine);
@@ -186,6 +195,12 @@ void UIGalaxyUIMapItem::RefreshShow() {
             placement.scaleKind = Scale::TimesCurrent;
             placement.scale = m_GalaxyStatic->Conf->fSize;
             placement.position = ListPos(List(m_GalaxyStatic->Conf->fListCoordinate), factor);
+            break;
+        case 7:
+            if (m_Event == nullptr || !m_Event->Conf) return;
+            placement.nativeSize = false;
+            placement.scaleKind = Scale::Absolute;
+            placement.position = ListPos(List(m_Event->Conf->iListCoordinate), factor);
             break;
         case 8:
             if (!m_mine || !m_mine->Conf || !m_mine->Data) return;
@@ -285,6 +300,10 @@ void UIGalaxyBtnItem::InitTrans(std::int32_t index) {
     m_txt_name = ComponentAt<engine::Text>(transform(), "txt_name");
     m_img_select = ObjectAt(transform(), "img_select");
     m_img_bg = engine::Ref<engine::Image>(GetComponent<engine::Image>());
+    if (auto* button = GetComponent<engine::Button>()) {
+        button->onClick().RemoveListener(ENGINE_DELEGATE(this, &UIGalaxyBtnItem::OnClickBtn));
+        button->onClick().AddListener(ENGINE_DELEGATE(this, &UIGalaxyBtnItem::OnClickBtn));
+    }
     SetSelectState(m_isSelect);
 }
 

@@ -24,6 +24,7 @@ class GalaxyPortal;
 class GalaxyRockbelt;
 class GalaxyStatic;
 class GalaxySun;
+class GalaxyTask;
 class GensGalaxyPort;
 class PlayerStarPort;
 }  // namespace game
@@ -40,6 +41,8 @@ public:
     void SetGalaxyPortalData(std::shared_ptr<game::GalaxyPortal> portal, std::int32_t indexID);
     void SetGalaxyPortData(std::shared_ptr<game::GalaxyPort> port, std::int32_t indexID);
     void SetSaticData(std::shared_ptr<game::GalaxyStatic> galaxyStatic, std::int32_t indexID);
+    // The galaxy manager's ring task, which outlives the marker.
+    void SetGalaxyEventData(game::GalaxyTask* galaxyEvent, std::int32_t indexID);
     void SetMinesData(std::shared_ptr<game::GalaxyMine> mine, std::int32_t indexID);
     void SetGensGalaxyPortData(std::shared_ptr<game::GensGalaxyPort> port, std::int32_t indexID);
     void SetPlayerPortData(std::shared_ptr<game::PlayerStarPort> port, std::int32_t indexID);
@@ -56,6 +59,7 @@ public:
     std::shared_ptr<game::GalaxyPort> m_GalaxyPort;
     std::shared_ptr<game::GensGalaxyPort> m_GensGalaxyPort;
     std::shared_ptr<game::GalaxyStatic> m_GalaxyStatic;
+    game::GalaxyTask* m_Event = nullptr;
     std::shared_ptr<game::GalaxyMine> m_mine;
     std::shared_ptr<game::PlayerStarPort> m_PlayerPort;
     std::int32_t m_type = 0;
@@ -84,6 +88,7 @@ class UIGalaxyBtnItem final : public engine::Behaviour {
 public:
     void InitTrans(std::int32_t index);
     void SetSelectState(bool isSelect);
+    // Also the click of the button on its own object, which InitTrans wires.
     void OnClickBtn();
 
     engine::Ref<engine::Text> m_txt_name;

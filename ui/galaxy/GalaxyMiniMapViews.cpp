@@ -389,6 +389,15 @@ void GalaxyRockbeltView::Show() {
     }
 }
 
+void GalaxyNebulaView::Show() {
+    HOTFIX_HOOK(methods::GalaxyNebulaView::Show, void, this);
+    if (!World().RoomIsOn()) return;
+    for (GalaxyNebula* nebula : World().RoomObjects().nebulas) {
+        if (nebula == nullptr) continue;
+        if (engine::GameObject* marker = CreateMarker(nebula->Coord())) list.emplace_back(marker);
+    }
+}
+
 void GalaxyPlanetView::Show() {
     HOTFIX_HOOK(methods::GalaxyPlanetView::Show, void, this);
     if (!World().RoomIsOn()) return;

@@ -157,6 +157,13 @@ public:
     void Show() override;
 };
 
+// Plain markers at the nebulas' coordinates, without icon or scale. The mini-map makes
+// no such layer, so nebulas have no marker there.
+class GalaxyNebulaView : public GalaxyMiniMapBaseView {
+public:
+    void Show() override;
+};
+
 class SunMonsterView : public GalaxyMiniMapBaseView {
 public:
     void Show() override;

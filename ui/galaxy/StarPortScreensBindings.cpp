@@ -1,9 +1,10 @@
 // The star-port screens as the Lua scripts and the method patches see them: each class
-// with its buttons' operations and its scalar state. The refresh operations that take a
-// protocol record are not bound: the scripts hold records only as the tables of their
-// protocol module. The library is linked whole, so this block always stays.
+// with its buttons' operations and its scalar state. The challenge items' refresh takes
+// its record as a table in the protocol module's form, or by id from the player's galaxy
+// state. The library is linked whole, so this block always stays.
 
 #include "platform/lua/Lua.h"
+#include "protocol/lua/MessageTraits.h"
 #include "ui/galaxy/GalaxyBattleItemViews.h"
 #include "ui/galaxy/UIGalaxyBag.h"
 #include "ui/galaxy/UIGalaxyLicencePop.h"
@@ -11,16 +12,28 @@
 
 LUA_BINDING(StarPortScreens) {
     using namespace UI;
+    namespace pb = game::pb;
     lua::Class<UIGalaxyBattleItemView, engine::Behaviour>(state, "UIGalaxyBattleItemView")
         .Field("m_galaxyID", &UIGalaxyBattleItemView::m_galaxyID)
+        .Method<[](UIGalaxyBattleItemView& item, const pb::ProtoStarPortInfo& info) { item.OnRefreshShow(&info); },
+                [](UIGalaxyBattleItemView& item, std::int32_t portId) { item.OnRefreshShowById(portId); }>(
+            "OnRefreshShow")
         .Method<&UIGalaxyBattleItemView::OnClickBattle>("OnClickBattle");
     lua::Class<UIGensGalaxyBattleItemView, engine::Behaviour>(state, "UIGensGalaxyBattleItemView")
         .Field("m_galaxyPortId", &UIGensGalaxyBattleItemView::m_galaxyPortId)
         .Field("m_srlId", &UIGensGalaxyBattleItemView::m_srlId)
+        .Method<[](UIGensGalaxyBattleItemView& item, const pb::ProtoStarPortGensInfo& info) {
+            item.OnRefreshShow(&info);
+        },
+                [](UIGensGalaxyBattleItemView& item, std::int64_t srlId) { item.OnRefreshShowById(srlId); }>(
+            "OnRefreshShow")
         .Method<&UIGensGalaxyBattleItemView::OnClickBattle>("OnClickBattle");
     lua::Class<UIPlayerBattleItemView, engine::Behaviour>(state, "UIPlayerBattleItemView")
         .Field("playerID", &UIPlayerBattleItemView::playerID)
         .Field("GalaxyFailGuardTime", &UIPlayerBattleItemView::GalaxyFailGuardTime)
+        .Method<[](UIPlayerBattleItemView& item, const pb::ProtoFighterInfo& info) { item.OnRefreshShow(&info); },
+                [](UIPlayerBattleItemView& item, std::int64_t playerId) { item.OnRefreshShowById(playerId); }>(
+            "OnRefreshShow")
         .Method<&UIPlayerBattleItemView::OnClickBattle>("OnClickBattle");
 
     lua::Class<UIGalaxyShopItem, engine::Behaviour>(state, "UIGalaxyShopItem")

@@ -12,17 +12,22 @@ namespace game::methods {
 enum class UIGalaxyBattleItemView : std::int32_t {
     OnRefreshShow = 1420001,
     OnClickBattle,
+    Start,
+    OnRefreshShowById,
 };
 
 enum class UIGensGalaxyBattleItemView : std::int32_t {
     OnRefreshShow = 1420101,
     OnClickBattle,
+    Start,
+    OnRefreshShowById,
 };
 
 enum class UIPlayerBattleItemView : std::int32_t {
     Start = 1420201,
     OnRefreshShow,
     OnClickBattle,
+    OnRefreshShowById,
 };
 
 enum class UIGalaxyShopPop : std::int32_t {

@@ -5,6 +5,7 @@
 #include <cmath>
 #include <functional>
 #include <string>
+#include <utility>
 
 #include <fmt/format.h>
 
@@ -29,6 +30,7 @@
 #include "galaxy/world/GalaxyServers.h"
 #include "galaxy/world/UniverseMapNodes.h"
 #include "platform/engine/ComponentFactory.h"
+#include "platform/engine/ui/Button.h"
 #include "platform/engine/ui/EventSystems.h"
 #include "platform/hotfix/PatchRegistry.h"
 #include "ui/battle/LangText.h"
@@ -164,6 +166,19 @@ void UIGalaxyBuildingResourceView::InitCom() {
     m_mapItem = ObjectAt(root, "galaxyBg/galaxyOtherItem");
     m_galaxyEventItem = ObjectAt(root, "galaxyBg/galaxyEventItem");
     if (mTogMark) mTogMark->onValueChanged().AddListener(ENGINE_DELEGATE(this, &UIGalaxyBuildingResourceView::TogMark));
+    const std::pair<const char*, void (UIGalaxyBuildingResourceView::*)()> buttons[] = {
+        {kGalaxyTabButton, &UIGalaxyBuildingResourceView::OnClickGalaxy},
+        {kBattleTabButton, &UIGalaxyBuildingResourceView::OnClickBattle},
+        {kRiskButton, &UIGalaxyBuildingResourceView::OnClickRisk},
+        {kRiskCloseButton, &UIGalaxyBuildingResourceView::OnClickRiskClose},
+        {kGoToButton, &UIGalaxyBuildingResourceView::OnClickGoTo},
+        {kCloseButton, &UIGalaxyBuildingResourceView::OnClickClose},
+        {kUniversalButton, &UIGalaxyBuildingResourceView::UniversalClick},
+        {kGMQuickTransButton, &UIGalaxyBuildingResourceView::OnClickGMQuickTrans}};
+    for (const auto& [path, handler] : buttons) {
+        if (auto button = ComponentAt<engine::Button>(root, path))
+            button->onClick().AddListener([this, handler] { (this->*handler)(); });
+    }
     BindPress(
         m_img_safe_state, [this] { OnPointerDownSafeState(); }, [this] { OnPointerUpSafeState(); });
     BindPress(

@@ -38,6 +38,15 @@ class UIGalaxyGuildItem;
 class UIGalaxyBuildingResourceView final : public game::UIPopupBase {
 public:
     static constexpr const char* kTemplateName = "star/galaxy_building_resource_pop";
+    // The buttons of the template's handlers, by child path (docs/ui_galaxy.md).
+    static constexpr const char* kGalaxyTabButton = "bg3/btn_galaxy";
+    static constexpr const char* kBattleTabButton = "bg3/btn_battle";
+    static constexpr const char* kRiskButton = "btn_risk";
+    static constexpr const char* kRiskCloseButton = "riskItem/btn_close";
+    static constexpr const char* kGoToButton = "btn_goTo";
+    static constexpr const char* kCloseButton = "btn_close";
+    static constexpr const char* kUniversalButton = "BtnGroup/BtnUniversal";
+    static constexpr const char* kGMQuickTransButton = "BtnGroup/BtnGMQuickTrans";
     using Reply = std::shared_ptr<game::pb::S2CGetGalaxyStarPortInfo>;
 
     void SetParam(const game::ScreenParams& data) override;

@@ -17,6 +17,7 @@
 #include "protocol/messages/galaxy_trade.pb.h"
 #include "platform/engine/ComponentFactory.h"
 #include "platform/engine/Time.h"
+#include "platform/engine/ui/Button.h"
 #include "platform/hotfix/PatchRegistry.h"
 #include "ui/battle/NodeLookup.h"
 #include "ui/galaxy/UiGalaxyMethodNumbers.h"
@@ -58,12 +59,29 @@ void UIGalaxyOreView::Init() {
     SetShown(m_img_oreLineBg, false);
     SetShown(m_img_explore, false);
     m_effectParent = UI::NodeAt(root, "effectParent");
+    if (auto button = UI::ComponentAt<engine::Button>(root, kStartButton)) {
+        button->onClick().RemoveListener(ENGINE_DELEGATE(this, &UIGalaxyOreView::OnClickStartOre));
+        button->onClick().AddListener(ENGINE_DELEGATE(this, &UIGalaxyOreView::OnClickStartOre));
+    }
 }
 
 void UIGalaxyOreView::SetData(std::shared_ptr<pb::ProtoGalaxyMineInfo> info) {
     HOTFIX_HOOK(Method::SetData, void, this, info.get());
     m_mineInfo = std::move(info);
     RefreshShow();
+}
+
+void UIGalaxyOreView::SetDataById(std::int64_t srlId) {
+    HOTFIX_HOOK(Method::SetDataById, void, this, srlId);
+    if (const SharedList<pb::ProtoGalaxyMineInfo>& ores = GalaxyPlayerManager::Instance().OreInfos) {
+        for (const pb::ProtoGalaxyMineInfo& ore : *ores) {
+            if (ore.srlId() != srlId) continue;
+            // A copy: the list may grow under a pointer into it; the panel reads only the ids.
+            SetData(std::make_shared<pb::ProtoGalaxyMineInfo>(ore));
+            return;
+        }
+    }
+    Log::err(fmt::format("矿面板: 没有序号为 {0} 的矿", srlId));
 }
 
 std::int32_t UIGalaxyOreView::ResidueNum(const pb::ProtoFighterInfo& own) {

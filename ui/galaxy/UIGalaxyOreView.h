@@ -25,9 +25,15 @@ public:
     static constexpr std::int32_t kMiningLicence = 2;
     static constexpr std::int32_t kMiningType = 1;
     static constexpr std::int32_t kExploreEffectAsset = 50903;
+    // The start button of the panel's template.
+    static constexpr const char* kStartButton = "btn_startOre";
 
+    // Also wires the start button to OnClickStartOre.
     void Init();
     void SetData(std::shared_ptr<pb::ProtoGalaxyMineInfo> info);
+    // The mine of that serial among the player's ores (GalaxyPlayerManager.OreInfos); an
+    // unknown serial is logged and changes nothing.
+    void SetDataById(std::int64_t srlId);
     void RefreshShow();
     void OnClickStartOre();
     void OnClearData();

@@ -27,6 +27,7 @@
 #include "galaxy/objects/GalaxyPortal.h"
 #include "platform/engine/RectTransform.h"
 #include "platform/engine/Time.h"
+#include "platform/engine/ui/Button.h"
 #include "platform/hotfix/PatchRegistry.h"
 #include "platform/tasks/Task.h"
 #include "ui/battle/LangText.h"
@@ -119,6 +120,10 @@ void UIGalaxyProtalItem::InitCom() {
     m_txt_galaxyName = ComponentAt<engine::Text>(root, "txt_galaxyName");
     txt_galaxyaddtion = ComponentAt<engine::Text>(root, "txt_galaxyaddtion");
     SetShown(m_img_select, false);
+    if (auto* button = GetComponent<engine::Button>()) {
+        button->onClick().RemoveListener(ENGINE_DELEGATE(this, &UIGalaxyProtalItem::OnClickSelect));
+        button->onClick().AddListener(ENGINE_DELEGATE(this, &UIGalaxyProtalItem::OnClickSelect));
+    }
 }
 
 void UIGalaxyProtalItem::SetProtalData(std::shared_ptr<game::GalaxyPortal> portal, std::int32_t indexID) {

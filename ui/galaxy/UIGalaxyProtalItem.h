@@ -30,6 +30,7 @@ class UIGalaxyProtalItem final : public engine::Behaviour {
 public:
     void Update() override;
 
+    // Also wires the button on the row's own object to OnClickSelect.
     void InitCom();
     void SetProtalData(std::shared_ptr<game::GalaxyPortal> portal, std::int32_t indexID);
     void SetProtData(std::shared_ptr<game::pb::ProtoStarPortInfo> info, std::int32_t indexID);

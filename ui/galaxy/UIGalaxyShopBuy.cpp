@@ -313,15 +313,17 @@ void UIGalaxyShopBuy::OnClickSure() {
     }
     game::BattleServerProxy* proxy = game::GalaxyObjectsServices::BattleProxy();
     if (proxy == nullptr) {
+        // Nothing went to the server: the dialog stays, with its amount, and says why.
         game::Log::err("没有战斗服连接, C2SBuyStarPortItem 未发送");
-    } else {
-        game::pb::C2SBuyStarPortItem request;
-        request.SetPortId(m_portID);
-        request.SetItemId(m_shopID);
-        request.SetType(type);
-        request.SetCnt(StarPortTrade::ClampToInt(m_buyNum));
-        proxy->C2SBuyStarPortItem(request);
+        Toast(kNoConnectionNotice);
+        return;
     }
+    game::pb::C2SBuyStarPortItem request;
+    request.SetPortId(m_portID);
+    request.SetItemId(m_shopID);
+    request.SetType(type);
+    request.SetCnt(StarPortTrade::ClampToInt(m_buyNum));
+    proxy->C2SBuyStarPortItem(request);
     game::GameEventCenter::Instance().Post(game::GameEventID::HideGalaxyBuyShop);
 }
 

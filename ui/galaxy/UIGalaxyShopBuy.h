@@ -46,6 +46,8 @@ class UIGalaxyShopBuy final : public engine::Behaviour {
 public:
     using ENoBuyType = UI::ENoBuyType;
     static constexpr std::int32_t kRowCount = 6;
+    // The notice of a trade that cannot leave: no battle-server connection.
+    static constexpr const char* kNoConnectionNotice = "未连接战斗服务器, 交易没有发出";
 
     void Init();
     void SetShopID(std::int32_t shopID, std::int32_t price, bool isSell, std::int32_t portID, std::int64_t maxNum,

@@ -4,6 +4,7 @@
 
 #include "battle/core/BattlePlayerPrefs.h"
 #include "core/events/GameEventCenter.h"
+#include "core/log/Log.h"
 #include "core/lua/CSCalLuaEventCenter.h"
 #include "core/lua/LuaScriptManager.h"
 #include "core/ui/GameTools.h"
@@ -124,12 +125,33 @@ void UIUniverseView::InitCom() {
         "TogGalaxy", [this](bool on) { TogGalaxy(on); }, game::BattlePlayerPrefs::UniversalGalaxyPlayerPrefsKey);
     if (auto button = ComponentAt<engine::Button>(root, "panel/Middle/BtnLegengManage"))
         button->onClick().AddListener(ENGINE_DELEGATE(this, &UIUniverseView::ShowmShowLegengManageGroup));
+    if (auto button = ComponentAt<engine::Button>(root, kGalaxyEventButton))
+        button->onClick().AddListener(ENGINE_DELEGATE(this, &UIUniverseView::OnClickOpenGalaxyEventItem));
+    if (auto button = ComponentAt<engine::Button>(root, kResourceButton))
+        button->onClick().AddListener(ENGINE_DELEGATE(this, &UIUniverseView::OnClickResource));
+    if (btnSelectFuncGroup) btnSelectFuncGroup->InitButtonGroup();
+}
+
+void UIUniverseView::ReadFields(const engine::FieldReader& fields) {
+    HOTFIX_HOOK(Method::ReadFields, void, this, &fields);
+    if (fields.Has("btnSelectFuncGroup"))
+        btnSelectFuncGroup = fields.ComponentField<UIGalaxyFuncButtonsItem>("btnSelectFuncGroup");
 }
 
 void UIUniverseView::InitDropdown() {
     HOTFIX_HOOK(Method::InitDropdown, void, this);
     m_dropdownCaption = ComponentAt<engine::Text>(transform(), "panel/top2/Dropdown/Label");
+    m_dropdown = ComponentAt<engine::Dropdown>(transform(), "panel/top2/Dropdown");
     choiceUniverse = 0;
+    if (m_dropdown) {
+        m_dropdown->ClearOptions();
+        m_dropdown->AddOptions(options);
+        m_dropdown->SetValueWithoutNotify(0);
+        m_dropdown->onValueChanged().AddListener(ENGINE_DELEGATE(this, &UIUniverseView::DropdownValueChanged));
+        choiceUniverse = m_dropdown->value();
+    } else {
+        game::Log::w("宇宙面板: 缺少宇宙选择器 panel/top2/Dropdown");
+    }
     SetColorText();
 }
 
@@ -150,6 +172,7 @@ void UIUniverseView::OnShow() {
     lua.CallHideGalaxyBattlePanel(0);
     SetOnekeyLocateTarget();
     if (mUIUniverseToggleInfoWidget) mUIUniverseToggleInfoWidget->OnShow();
+    if (btnSelectFuncGroup) btnSelectFuncGroup->setFuncSelected(btnSelectFuncGroup->m_selcet_func);
 }
 
 void UIUniverseView::OnUpdate() {
@@ -245,11 +268,13 @@ void UIUniverseView::DropdownValueChanged(std::int32_t index) {
 
 void UIUniverseView::SetColorText() {
     HOTFIX_HOOK(Method::SetColorText, void, this);
-    optionTexts.clear();
-    for (std::size_t i = 0; i < options.size(); ++i)
-        optionTexts.push_back(static_cast<std::int32_t>(i) == choiceUniverse
+    if (m_dropdown) {
+        std::vector<engine::Dropdown::OptionData>& entries = m_dropdown->options();
+        for (std::size_t i = 0; i < entries.size() && i < options.size(); ++i)
+            entries[i].text = static_cast<std::int32_t>(i) == choiceUniverse
                                   ? fmt::format("<color=#030A11>{0}</color>", options[i])
-                                  : fmt::format("<color=#636966>{0}</color>", options[i]));
+                                  : fmt::format("<color=#636966>{0}</color>", options[i]);
+    }
     captionText = fmt::format("<color=#E2EFF3>{0}</color>", options[static_cast<std::size_t>(choiceUniverse)]);
     if (m_dropdownCaption) m_dropdownCaption->SetText(captionText);
 }

@@ -17,7 +17,9 @@
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Ref.h"
 #include "platform/engine/math/Color32.h"
+#include "platform/engine/template/SerializedFields.h"
 #include "platform/engine/ui/Button.h"
+#include "platform/engine/ui/Dropdown.h"
 #include "platform/engine/ui/Text.h"
 #include "ui/framework/UIScreenBase.h"
 #include "ui/framework/UIToggleCommon.h"
@@ -40,9 +42,12 @@ public:
     std::int32_t m_selcet_func = 0;
 };
 
-class UIUniverseView final : public game::UIBattleBase {
+class UIUniverseView final : public game::UIBattleBase, public engine::ISerializedFields {
 public:
     static constexpr const char* kTemplateName = "galaxy/universe_panel";
+    // The template's buttons of the two handlers it binds itself.
+    static constexpr const char* kGalaxyEventButton = "panel/btn_galaxyEventItem";
+    static constexpr const char* kResourceButton = "panel/btn_resource";
 
     UIUniverseView();
     ~UIUniverseView() override;
@@ -53,6 +58,8 @@ public:
     void OnUpdate() override;
     void OnClose() override;
     void OnDispose() override;
+    // {"btnSelectFuncGroup": {"object": path}}: the function row the template refers to.
+    void ReadFields(const engine::FieldReader& fields) override;
 
     void InitCom();
     void InitDropdown();
@@ -63,7 +70,7 @@ public:
     void TogConstellation(bool isOn);
     void TogGalaxy(bool isOn);
     void ShowmShowLegengManageGroup();
-    // The selector has no engine control: its entry index and texts are the panel's.
+    // The selector's value-changed listener: the index of the entry chosen.
     void DropdownValueChanged(std::int32_t index);
     void SetColorText();
     void FollowCameraSizeChanged(float size);
@@ -88,12 +95,12 @@ public:
     bool m_isCanClickBranching = true;
     std::int32_t choiceUniverse = 0;
     std::vector<std::string> options{"第一宇宙"};
-    // The selector's texts as SetColorText writes them: each entry's, then the caption.
-    std::vector<std::string> optionTexts;
+    // The caption as SetColorText writes it.
     std::string captionText;
 
 private:
     std::unique_ptr<UIToggleCommon> m_togUnion, m_togConstellation, m_togGalaxy;
+    engine::Ref<engine::Dropdown> m_dropdown;
     engine::Ref<engine::Text> m_dropdownCaption;
 };
 

@@ -126,6 +126,7 @@ enum class UIGalaxyOreView : std::int32_t {
     ShowEffect,
     ReadFields,
     LoadEffect,
+    SetDataById,
 };
 enum class HudShipView : std::int32_t {
     UID = 1402101,
@@ -145,5 +146,6 @@ enum class HudFleetViews : std::int32_t {
     Fleets,
     Npcs,
 };
+enum class GalaxyNebulaView : std::int32_t { Show = 1402401 };
 
 }  // namespace game::methods

@@ -39,6 +39,7 @@ enum class UIGalaxyUIMapItem : std::int32_t {
     SetPlayerPortData,
     RefreshShow,
     CheckIsPlayEffect,
+    SetGalaxyEventData,
 };
 
 enum class UIGalaxyGuildItem : std::int32_t {
@@ -105,6 +106,7 @@ enum class UIUniverseView : std::int32_t {
     SetOnekeyLocateTarget,
     OnClickOpenGalaxyEventItem,
     OnClickResource,
+    ReadFields,
 };
 
 enum class UIGalaxyFuncButtonsItem : std::int32_t {

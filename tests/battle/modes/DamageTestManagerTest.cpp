@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
 #include "battle/units/DamageTestManager.h"
+#include "platform/lua/Bindings.h"
+#include "platform/lua/Lua.h"
 #include "tests/battle/modes/ModeKit.h"
 
 namespace game::battletest {
@@ -52,6 +54,23 @@ TEST_F(DamageTestManagerTest, OtherLevelsAndMissingRowsAreNoDamageTest) {
         EXPECT_FALSE(Manager().CheckDamageTest(*data)) << dungeonId;
         ExpectNomalAttack(*data, true);
     }
+}
+
+TEST_F(DamageTestManagerTest, TheScriptsChooseTheNormalAttack) {
+    lua::State lua;
+    lua::Bindings::ApplyAll(lua);
+    lua.DoString(R"(
+        local manager = DamageTestManager.Instance
+        manager:SetAttackType(true)
+        chosen = manager.nomalAttack
+        wrong = pcall(manager.SetAttackType, manager, 'yes'))",
+                 "chunk");
+    EXPECT_TRUE(lua.GetGlobal<bool>("chosen"));
+    EXPECT_FALSE(lua.GetGlobal<bool>("wrong"));
+    const auto data = Data(40);
+    EXPECT_TRUE(Manager().CheckDamageTest(*data));
+    ExpectNomalAttack(*data, true);
+    Manager().SetAttackType(false);
 }
 
 }  // namespace

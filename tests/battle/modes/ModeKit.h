@@ -7,7 +7,6 @@
 #include <cstdint>
 #include <memory>
 #include <optional>
-#include <span>
 #include <string>
 #include <vector>
 
@@ -18,37 +17,11 @@
 #include "config/tables/CSVRankConfig.h"
 #include "core/events/GameEventCenter.h"
 #include "network/BattleServerProxy.h"
-#include "network/IPacketSender.h"
 #include "network/LogicServerProxy.h"
-#include "protocol/Codec.h"
 #include "tests/battle/kit/BattleKitTest.h"
+#include "tests/support/RequestLog.h"
 
 namespace game::battletest {
-
-// Every request written through a proxy, by command id.
-struct RequestLog final : IPacketSender {
-    void Send(int32_t code, std::span<const uint8_t> body) override {
-        requests.emplace_back(code, std::vector<uint8_t>(body.begin(), body.end()));
-    }
-    // The requests of the message's kind, decoded, in sending order.
-    template <class Message>
-    std::vector<Message> All() const {
-        std::vector<Message> found;
-        for (const auto& [code, body] : requests) {
-            if (code == Message::Info().command) {
-                found.push_back(*protocol::Decode<Message>(body));
-            }
-        }
-        return found;
-    }
-    template <class Message>
-    Message Only() const {
-        std::vector<Message> found = All<Message>();
-        EXPECT_EQ(found.size(), 1u) << Message::Info().name;
-        return found.empty() ? Message{} : found.front();
-    }
-    std::vector<std::pair<int32_t, std::vector<uint8_t>>> requests;
-};
 
 struct KeptChallenges final : IGalaxyRoomChallenges {
     const pb::S2CStarPortChallenge* s2CStarPortChallenge() const override { return Get(starPort); }

@@ -5,10 +5,10 @@
 #include "network/BattleServerProxy.h"
 #include "platform/engine/Time.h"
 #include "tests/battle/geometry/LogContains.h"
-#include "tests/battle/modes/ModeKit.h"
 #include "tests/core/LogCapture.h"
 #include "tests/galaxy/objects/GalaxyObjectsFixture.h"
 #include "tests/lua/ScriptFixture.h"
+#include "tests/support/RequestLog.h"
 
 namespace game::testing {
 namespace {

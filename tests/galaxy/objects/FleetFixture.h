@@ -22,8 +22,8 @@
 #include "galaxy/objects/GalaxyFleetManager.h"
 #include "galaxy/objects/GalaxyMainShip.h"
 #include "network/BattleServerProxy.h"
-#include "tests/battle/modes/ModeKit.h"
 #include "tests/galaxy/objects/GalaxyObjectsFixture.h"
+#include "tests/support/RequestLog.h"
 
 namespace game::testing {
 

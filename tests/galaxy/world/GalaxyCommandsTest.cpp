@@ -3,7 +3,9 @@
 #include <gtest/gtest.h>
 
 #include "config/tables/CSVGalaxyMineConfig.h"
+#include "config/tables/CSVGalaxyPlayerPortConfig.h"
 #include "config/tables/CSVGalaxyPortConfig.h"
+#include "config/tables/CSVStellarMonsteConfig.h"
 #include "platform/engine/Time.h"
 #include "platform/lua/Bindings.h"
 #include "platform/lua/State.h"
@@ -203,6 +205,34 @@ TEST_F(GalaxyCommandsTest, ScriptsGiveAndTakeMessagesAsTables) {
         << lua.GetGlobal<std::string>("message");
     EXPECT_FALSE(lua.GetGlobal<bool>("notATable"));
     EXPECT_EQ(lua.GetGlobal<int>("after"), 2);
+}
+
+TEST_F(GalaxyCommandsTest, ScriptsReachTheBossesAndThePlayerPortsThroughTheRoom) {
+    Load<CSV::CSVStellarMonsteConfig>(
+        "{ [11] = Row{ Id = 11, Type = 1, Radius = 5 }, [12] = Row{ Id = 12, Type = 2, Radius = 5 } }");
+    Load<CSV::CSVGalaxyPlayerPortConfig>("{ [11] = Row{ ID = 11, Radius = 8 } }");
+    EnterGalaxy5();
+    lua::State lua;
+    lua::Bindings::ApplyAll(lua);
+    lua.SetGlobal("manager", &Manager());
+    lua.DoString(R"(
+        for srl, id in pairs({ [501] = 11, [502] = 12 }) do
+            manager:OnBattleSunMonsterChange({ change = 2, monsterInfo = { monsterId = id, srlId = srl } })
+        end
+        manager:PlacePlayerPort({ srlId = 900, portId = 11, x = 5, y = 6, playerName = 'Ann' })
+        local room = manager.Room
+        local bosses = room.sunMonsters.bossMonsters
+        bossCount, bossSrl, minionIndexed = bosses.Count, bosses[11].Data.srlId, bosses[12] ~= nil
+        local port = room.playerPorts.playerStarPorts[900]
+        owner, portX, strangers = port.Data.playerName, port:GetPortPos().x,
+            room.playerPorts.playerStarPorts[901] == nil)",
+                 "chunk");
+    EXPECT_EQ(lua.GetGlobal<int>("bossCount"), 1);
+    EXPECT_EQ(lua.GetGlobal<int64_t>("bossSrl"), 501);
+    EXPECT_FALSE(lua.GetGlobal<bool>("minionIndexed")) << "a minion is no boss";
+    EXPECT_EQ(lua.GetGlobal<std::string>("owner"), "Ann");
+    EXPECT_FLOAT_EQ(lua.GetGlobal<float>("portX"), 5.0f);
+    EXPECT_TRUE(lua.GetGlobal<bool>("strangers")) << "a serial not on the map reads nil";
 }
 
 }  // namespace
