@@ -59,6 +59,7 @@ enum class ClientBattleFieldGalaxyHooks : std::int32_t {
     PauseGalaxy = 1101001,
     DisposeGalaxySceneBattle,
     ExitGalaxyRoom,
+    StopDeclareBattleSun,
 };
 
 enum class ClientGalaxyScenes : std::int32_t {

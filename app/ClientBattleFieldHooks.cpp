@@ -6,6 +6,7 @@
 #include "battle/core/AirShipBattleMgr.h"
 #include "battle/core/BattleDataCheckManager.h"
 #include "core/util/TypeName.h"
+#include "galaxy/objects/GalaxyPlayerManager.h"
 #include "galaxy/world/GalaxyManager.h"
 #include "galaxy/world/GalaxySceneManager.h"
 #include "platform/hotfix/PatchRegistry.h"
@@ -71,6 +72,14 @@ void ClientBattleFieldHooks::SendBattleCompareData(const game::BattleData& battl
     HOTFIX_HOOK(Method::SendBattleCompareData, void, this, battleData);
     const CheckedField field(game::AirShipBattleMgr::Instance().CurBattleField());
     game::BattleDataCheckManager::Instance().InitBattleCheck(field, battleData);
+}
+
+void ClientBattleFieldHooks::StopDeclareBattleSun() {
+    HOTFIX_HOOK(game::methods::ClientBattleFieldGalaxyHooks::StopDeclareBattleSun, void, this);
+    // Without the galaxy player's state no declaration can be running.
+    if (game::GalaxyPlayerManager* galaxyPlayer = game::GalaxyPlayerManager::Existing()) {
+        galaxyPlayer->StopDeclareBattleSun();
+    }
 }
 
 void ClientBattleFieldHooks::PauseGalaxy() {

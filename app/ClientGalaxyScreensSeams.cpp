@@ -174,6 +174,10 @@ public:
         const auto* doors = table != nullptr ? table->GetDoors(galaxyId) : nullptr;
         return doors != nullptr ? *doors : std::vector<std::shared_ptr<game::pb::ProtoGalaxyDoorInfo>>{};
     }
+    game::CSV::CSVGalaxyBuffConfig::Ptr GalaxyBuffConfig() const override {
+        HOTFIX_HOOK(Method::GalaxyBuffConfig, game::CSV::CSVGalaxyBuffConfig::Ptr, this);
+        return GalaxyManager::Instance().GalaxyBuffConfig();
+    }
     std::vector<std::int32_t> GalaxyMarkList() const override {
         HOTFIX_HOOK(Method::GalaxyMarkList, std::vector<std::int32_t>, this);
         return GalaxyManager::Instance().GalaxyMarkList;

@@ -20,6 +20,7 @@
 #include "ui/framework/UIBatteManager.h"
 #include "ui/framework/UIScreenBase.h"
 #include "ui/framework/UIScreenTable.h"
+#include "ui/galaxy/UIUniverseView.h"
 
 namespace app {
 namespace {
@@ -42,7 +43,7 @@ public:
 };
 
 // The screens the galaxy scene manager asks: the window manager's blocking panels and the
-// universe panel by its template name (nothing while no screen registered it).
+// universe panel (nothing while no screen registered its template name).
 class ClientGalaxySceneScreens final : public game::IGalaxySceneScreens {
 public:
     bool GetIsCanShow() override {
@@ -55,11 +56,10 @@ public:
             game::UIScreenTable::Close(game::GalaxySceneManager::UNIVERSE_VIEW);
         }
     }
-    tasks::Task<> OpenUniverseView(const std::string&) override {
-        if (game::UIScreenTable::Contains(game::GalaxySceneManager::UNIVERSE_VIEW)) {
-            game::UIScreenTable::Open(game::GalaxySceneManager::UNIVERSE_VIEW);
-        }
-        co_return;
+    // Completes when the panel is open, so the scene manager's next step finds it.
+    tasks::Task<> OpenUniverseView(const std::string& path) override {
+        if (!game::UIScreenTable::Contains(game::GalaxySceneManager::UNIVERSE_VIEW)) co_return;
+        co_await game::UIBatteManager::Instance().Open<UI::UIUniverseView>(path, {});
     }
 };
 

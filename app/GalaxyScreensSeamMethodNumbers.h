@@ -52,6 +52,7 @@ enum class ClientUniverseScreensWorld : std::int32_t {
     GotoMine,
     GotoPlayerPort,
     SetAutoRunto,
+    GalaxyBuffConfig,
 };
 
 enum class ClientStarPortScreensWorld : std::int32_t {

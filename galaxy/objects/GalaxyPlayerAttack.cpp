@@ -59,8 +59,10 @@ std::optional<std::string> GalaxyPlayerManager::AttackRefusal(std::int64_t playe
     if (world != nullptr) {
         const std::optional<std::int32_t> status = world->FleetMainShipStatus(playerID);
         if (status && (*status == 1 || *status == 3)) return "Galaxy_Flighting_Tip";
+        // The challenge time is the moment the protection ends, so the guard length is already
+        // in it; GalaxyFailGuardTime stays in the call form the scripts use.
         const float t = world->GetChallangeTime(playerID);
-        if (t > 0.0f && engine::Time::time() - t < GalaxyFailGuardTime) return "galaxy_fail_guard_time";
+        if (t > 0.0f && engine::Time::time() < t) return "galaxy_fail_guard_time";
         if (world->CheckSelfFleetBuffExist(kProtectionCover) ||
             (world->HasRoom() && world->CheckOtherFleetBuffExist(playerID, kProtectionCover))) {
             return "Galaxy_Shield_Attack_tip";

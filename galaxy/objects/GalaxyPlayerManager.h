@@ -81,7 +81,9 @@ public:
     void SendGalaxyPlayerAttack(std::int64_t playerID, float GalaxyFailGuardTime);
     void SendChallengeBattleSunMonster();
     void StopDeclareBattleSun();
-    // The language key of the first rule that refuses the attack, or empty.
+    // The language key of the first rule that refuses the attack, or empty. The fail guard
+    // refuses while the game clock is before the target's challenge time; the guard time
+    // argument is not read (the challenge time already holds the guard's end).
     std::optional<std::string> AttackRefusal(std::int64_t playerID, float GalaxyFailGuardTime) const;
     // Sends C2SFinishEntrust for an id above 0; logs and sends nothing otherwise.
     void SendC2SFinishEntrust(std::int32_t id);

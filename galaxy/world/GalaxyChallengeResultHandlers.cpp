@@ -26,8 +26,6 @@ using Method = methods::GalaxyBattleServerHandlers;
 
 namespace {
 
-// The union-port changes of S2CStarPortGensChange.
-enum GensPortChange : int32_t { kUpdate = 0, kRecycle = 1, kPlace = 2 };
 constexpr int32_t kFullBattleMineType = 4;
 
 GalaxyManager& Manager() { return GalaxyManager::Instance(); }
@@ -48,18 +46,6 @@ void SetObjectData(const std::vector<Record>& records, Find&& find, const char* 
 }
 
 void SetChallengeLose(bool lost) { Manager().SetChallengeTime(Manager().PlayerId(), lost); }
-
-void PlaceNewGensPort(const pb::ProtoStarPortGensInfo& info) {
-    if (GalaxyRoom* room = CurrentGalaxyRoom(); room && room->GensPorts) room->GensPorts->CreateNewGensPort(info);
-}
-
-void RecycleGensPort(int64_t serial) {
-    if (GalaxyRoom* room = CurrentGalaxyRoom(); room && room->GensPorts) room->GensPorts->DestroyGensPort(serial);
-}
-
-void UpdateGensPortData(const pb::ProtoStarPortGensInfo& info) {
-    if (GalaxyRoom* room = CurrentGalaxyRoom(); room && room->GensPorts) room->GensPorts->UpdateGensPort(info);
-}
 
 std::shared_ptr<pb::ProtoFighterInfo> Shared(const pb::ProtoFighterInfo* info) {
     return info ? std::make_shared<pb::ProtoFighterInfo>(*info) : nullptr;
@@ -106,8 +92,12 @@ void GalaxyBattleServerHandlers::OnS2CNotifyGalaxyChange(pb::S2CNotifyGalaxyChan
             message.starPortInfos(), [&](const pb::ProtoStarPortInfo& info) { return room->Ports->Get(info.id()); },
             "star port");
     }
-    GalaxyPlayer().SetStarPortInfos(std::make_shared<std::vector<pb::ProtoStarPortInfo>>(message.starPortInfos()), true);
-    GalaxyPlayer().SetOreInfos(std::make_shared<std::vector<pb::ProtoGalaxyMineInfo>>(message.mineInfos()), true);
+    // Ports and mines are merged only when the notice carries its star-port list.
+    if (!message.starPortInfos().empty()) {
+        GalaxyPlayer().SetStarPortInfos(std::make_shared<std::vector<pb::ProtoStarPortInfo>>(message.starPortInfos()),
+                                        true);
+        GalaxyPlayer().SetOreInfos(std::make_shared<std::vector<pb::ProtoGalaxyMineInfo>>(message.mineInfos()), true);
+    }
     if (room && room->Suns) {
         SetObjectData<GalaxySun>(
             message.sunInfos(), [&](const pb::ProtoSunInfo& info) { return room->Suns->Get(info.sunId()); }, "sun");
@@ -118,24 +108,17 @@ void GalaxyBattleServerHandlers::OnS2CNotifyGalaxyChange(pb::S2CNotifyGalaxyChan
 void GalaxyBattleServerHandlers::OnS2CStarPortGensChallengeResult(pb::S2CStarPortGensChallengeResult& message) {
     HOTFIX_HOOK(Method::OnS2CStarPortGensChallengeResult, void, this, message);
     Log::d(fmt::format("<<<  OnS2CStarPortGensChallengeResult  {0}    {1}", message.result(), message.gensPortSrl()));
-    if (message.result() == 1 && message.gensPortSrl() != 0) RecycleGensPort(message.gensPortSrl());
+    Manager().OnStarPortGensChallengeResult(message);
 }
 
 void GalaxyBattleServerHandlers::OnS2CStarPortGensChange(pb::S2CStarPortGensChange& message) {
     HOTFIX_HOOK(Method::OnS2CStarPortGensChange, void, this, message);
-    const pb::ProtoStarPortGensInfo* info = message.info();
-    if (!info) return;
-    switch (message.change()) {
-        case kUpdate: UpdateGensPortData(*info); break;
-        case kRecycle: RecycleGensPort(info->srlId()); break;
-        case kPlace: PlaceNewGensPort(*info); break;
-        default: break;
-    }
+    Manager().OnStarPortGensChange(message);
 }
 
 void GalaxyBattleServerHandlers::OnS2CLocateGensGalaxyPort(pb::S2CLocateGensGalaxyPort& message) {
     HOTFIX_HOOK(Method::OnS2CLocateGensGalaxyPort, void, this, message);
-    if (message.portInfo()) PlaceNewGensPort(*message.portInfo());
+    if (message.portInfo()) Manager().PlaceNewGensPort(*message.portInfo());
 }
 
 void GalaxyBattleServerHandlers::OnS2CLocatePlayerStarPort(pb::S2CLocatePlayerStarPort& message) {

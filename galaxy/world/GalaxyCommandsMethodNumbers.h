@@ -22,6 +22,7 @@ enum class GalaxyManagerWorld : std::int32_t {
     RoomGalaxyId,
     FollowLeaderPlayerId,
     OpenCancelFollowTip,
+    BuffChangeDefaultCameraSetting,
 };
 
 // The galaxy manager's commands and queries for the scripts and screens.

@@ -16,6 +16,10 @@
 #include "core/events/GameEventCenter.h"
 #include "core/lua/CSCalLuaEventCenter.h"
 #include "core/lua/LuaScriptManager.h"
+#include "core/util/NumberParse.h"
+#include "core/util/StringUtil.h"
+#include "galaxy/objects/GalaxyFleetMain.h"
+#include "galaxy/objects/GalaxyFleetManager.h"
 #include "galaxy/objects/GalaxyPlayerManager.h"
 #include "galaxy/world/GalaxyGuidedTaskMethodNumbers.h"
 #include "galaxy/world/GalaxyHandlersMethodNumbers.h"
@@ -30,6 +34,7 @@
 #include "platform/engine/Screen.h"
 #include "platform/engine/Time.h"
 #include "platform/hotfix/PatchRegistry.h"
+#include "platform/lua/LuaException.h"
 #include "protocol/messages/galaxy_planet.pb.h"
 #include "ui/framework/UIScreenTable.h"
 
@@ -56,6 +61,35 @@ int32_t TruncatedId(float value) {
 
 GalaxySceneManager& Scenes() { return GalaxySceneManager::Instance(); }
 GameEventCenter& Events() { return GameEventCenter::Instance(); }
+
+// One unlocked passive skill of the skill model's list.
+struct PassiveSkillEntry {
+    int32_t skillId = 0;
+    int32_t level = 0;
+};
+
+// The skill model's list: entries "skillId#number#level" separated by "|" (the middle
+// number is read and not used). A malformed entry is logged and skipped; empty pieces are
+// passed over.
+std::vector<PassiveSkillEntry> ParsePassiveSkills(const std::string& listed) {
+    std::vector<PassiveSkillEntry> skills;
+    for (const std::string& entry : Split(listed, '|')) {
+        if (entry.empty()) continue;
+        const std::vector<std::string> fields = Split(entry, '#');
+        PassiveSkillEntry skill;
+        int64_t unused = 0;
+        if (fields.size() != 3 || !TryParseInt(fields[0], skill.skillId) || !TryParseLong(fields[1], unused) ||
+            !TryParseInt(fields[2], skill.level)) {
+            engine::Debug::LogError(
+                fmt::format("GalaxyManager: the passive skill \"{0}\" is not skillId#number#level; "
+                            "it is skipped",
+                            entry));
+            continue;
+        }
+        skills.push_back(skill);
+    }
+    return skills;
+}
 
 // The battle field and the galaxy scene go before every scene switch; the current Lua screen hides.
 void DisposeShownScenes() {
@@ -204,6 +238,13 @@ void GalaxyManager::SetGalalxyRoom(const pb::ProtoBattleRoomInfo& galaxyRoom) {
 void GalaxyManager::ResEnterRoom(const pb::S2CEnterGalaxyRoom& res) {
     HOTFIX_HOOK(Method::ResEnterRoom, void, this, res);
     if (backSkipGalaxy) return;
+    if (m_enteringGalaxyId == 0 && m_Room && m_Room->GalaxyId() > 0) {
+        // No entry is in flight: a repeated copy of the reply refreshes the room, which keeps its galaxy.
+        engine::Debug::LogWarning(fmt::format(
+            "GalaxyManager: an enter reply with no entry in flight refreshes room {0}", m_Room->GalaxyId()));
+        RefreshRoomInfo(res);
+        return;
+    }
     LuaScriptManager::Instance().OnHideCurUI();
     PingMgr::Instance().StartBattlePing();
     InitGalaxyRoom(res);
@@ -256,7 +297,7 @@ void GalaxyManager::switch2Galaxy(int32_t sunId) {
         Scenes().SwitchStellarScene(sunId);
     }
     Events().Post(GameEventID::Switch2Galaxy);
-    galaxyExitProcedure->StartBackBattle();
+    if (galaxyExitProcedure) galaxyExitProcedure->StartBackBattle();
     m_enterProtectTime = 0.0f;
 }
 
@@ -272,11 +313,39 @@ void GalaxyManager::OnEnterGalaxyScene() {
         m_Room->OnViewOpen();
     } else {
         m_Room->Enter();
+        loadAllUnlockedSkill();
     }
     m_Room->InitGalaxyCamera();
-    RunMgr.OnSwitchGalaxy();
     Task.OnSwitchGalaxy();
+    RunMgr.OnSwitchGalaxy();
     SendC2SAddToScreen();
+}
+
+void GalaxyManager::loadAllUnlockedSkill() {
+    HOTFIX_HOOK(Method::loadAllUnlockedSkill, void, this);
+    if (!m_Room || !m_Room->IsOn || !galaxySkillModelLua) return;
+    if (!getGalaxyPassiveSkillList) {
+        getGalaxyPassiveSkillList = galaxySkillModelLua.Get<lua::Function>("GetAllPassiveSkillInStr");
+    }
+    if (!getGalaxyPassiveSkillList) {
+        engine::Debug::LogError(
+            "GalaxyManager: the galaxy skill model has no GetAllPassiveSkillInStr; no passive "
+            "skill is loaded");
+        return;
+    }
+    std::optional<std::string> listed;
+    try {
+        listed = getGalaxyPassiveSkillList.Call<std::optional<std::string>>(galaxySkillModelLua, 0);
+    } catch (const lua::LuaException& e) {
+        engine::Debug::LogError(
+            fmt::format("GalaxyManager: GetAllPassiveSkillInStr failed ({0}); no passive skill is loaded", e.what()));
+        return;
+    }
+    if (!listed || listed->empty()) return;
+    GalaxyFleetManager* fleets = FleetManager();
+    GalaxyFleetMain* own = fleets != nullptr ? fleets->FleetMain() : nullptr;
+    if (own == nullptr) return;
+    for (const PassiveSkillEntry& skill : ParsePassiveSkills(*listed)) own->AddPassiveSkill(skill.skillId, skill.level);
 }
 
 void GalaxyManager::SendC2SAddToScreen() {

@@ -245,6 +245,8 @@ public:
     CSV::CSVStarEventConfig::Ptr CurrTaskConf() const override;
     int64_t FollowLeaderPlayerId() const override;
     void OpenCancelFollowTip() override;
+    // The galaxy scene's camera takes (true) or drops its view-buffed default view.
+    void BuffChangeDefaultCameraSetting(bool buffed) override;
     // The serials of the own fleet's battle ships (the requests' IMainFleetShips).
     std::optional<std::vector<int64_t>> MainFleetShipSrls() const override;
 
@@ -276,14 +278,17 @@ private:
     void switch2Galaxy(int32_t sunId);
     void switch2Universal();
     void SendC2SAddToScreen();
+    // The own fleet takes the passive skills that the Lua skill model lists as unlocked.
+    void loadAllUnlockedSkill();
     // The portal effect, then the enter request when the effect played to its end.
     void PlayPortalThenEnter(int32_t galaxyId, int64_t targetGensPortSrlId, int32_t targetStarPortId);
     // The follow camera row's size of the current scene's map, 0 without one.
     static float SceneMapCameraSize();
     // A go-to: a run to `targetGalaxyId` at `remote` when that is another galaxy, else an
-    // auto-move of the own ship to `local` stopping below `sqrDistance`; then RunFindPath.
+    // auto-move of the own ship to `local` stopping below `sqrDistance`; RunFindPath is
+    // posted after the move starts, or before it with `announceFirst` (the mines' order).
     void GoTo(int32_t targetGalaxyId, engine::Vector2 local, float sqrDistance, engine::Vector2 remote,
-              const std::string& text);
+              const std::string& text, bool announceFirst = false);
     // Places a union port (`gensPortId` set) or a player port at the own ship.
     void PlacePortAtShip(int64_t srlId, std::optional<int32_t> gensPortId);
     // The room's fleet manager, null without a room or its fleets.
@@ -305,6 +310,7 @@ private:
     lua::Function getCurrencyNum;
     lua::Function getCheckUnionAuthority;
     lua::Function getCheckPlaceNewPortExit;
+    lua::Function getGalaxyPassiveSkillList;
     std::unique_ptr<GalaxySceneBuff> mGalaxySceneBuff;
 };
 

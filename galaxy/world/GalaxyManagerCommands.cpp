@@ -72,16 +72,17 @@ const lua::Function& Cached(lua::Function& cache, const lua::Table& table, const
 }  // namespace
 
 void GalaxyManager::GoTo(int32_t targetGalaxyId, engine::Vector2 local, float sqrDistance, engine::Vector2 remote,
-                         const std::string& text) {
-    HOTFIX_HOOK(Method::GoTo, void, this, targetGalaxyId, local, sqrDistance, remote, text);
+                         const std::string& text, bool announceFirst) {
+    HOTFIX_HOOK(Method::GoTo, void, this, targetGalaxyId, local, sqrDistance, remote, text, announceFirst);
     Task.SetAuto(false);
     RunMgr.SetAuto(false);
+    if (announceFirst) GameEventCenter::Instance().Post(GameEventID::RunFindPath, text);
     if (targetGalaxyId != 0 && targetGalaxyId != curGalaxyId) {
         RunMgr.RunTo(targetGalaxyId, remote);
     } else if (IGalaxyOwnShip* ship = m_Room ? m_Room->OwnShip() : nullptr) {
         ship->StartAutoMove(local, sqrDistance);
     }
-    GameEventCenter::Instance().Post(GameEventID::RunFindPath, text);
+    if (!announceFirst) GameEventCenter::Instance().Post(GameEventID::RunFindPath, text);
 }
 
 void GalaxyManager::GotoPort(int32_t portId, int32_t targetGalaxyId) {
@@ -173,7 +174,7 @@ void GalaxyManager::GotoMine(int32_t mineId, int32_t targetGalaxyId) {
     const GalaxyMine* mine = m_Room && m_Room->Mines ? m_Room->Mines->Get(mineId) : nullptr;
     if (mine == nullptr || !mine->Conf) return;
     const engine::Vector2 at = mine->GetPortPos();
-    GoTo(targetGalaxyId, at, static_cast<float>(mine->Conf->iMineRange), at, Lang(mine->Conf->iName));
+    GoTo(targetGalaxyId, at, static_cast<float>(mine->Conf->iMineRange), at, Lang(mine->Conf->iName), true);
 }
 
 void GalaxyManager::GotoTargetGalaxy(int32_t targetGalaxyId) {

@@ -8,9 +8,11 @@
 #include "galaxy/objects/GalaxyMineManager.h"
 #include "galaxy/objects/GalaxyPlanetManager.h"
 #include "galaxy/objects/GalaxyShip.h"
+#include "galaxy/world/GalaxyCameraCtrl.h"
 #include "galaxy/world/GalaxyCommandsMethodNumbers.h"
 #include "galaxy/world/GalaxyGuidedTaskMethodNumbers.h"
 #include "galaxy/world/GalaxyManager.h"
+#include "galaxy/world/GalaxySceneManager.h"
 #include "galaxy/world/GalaxyWorldMethodNumbers.h"
 #include "platform/hotfix/PatchRegistry.h"
 
@@ -135,6 +137,12 @@ int64_t GalaxyManager::FollowLeaderPlayerId() const {
 void GalaxyManager::OpenCancelFollowTip() {
     HOTFIX_HOOK(Method::OpenCancelFollowTip, void, this);
     galaxyFollow.OpenCancelFollowTip();
+}
+
+void GalaxyManager::BuffChangeDefaultCameraSetting(bool buffed) {
+    HOTFIX_HOOK(Method::BuffChangeDefaultCameraSetting, void, this, buffed);
+    if (GalaxyCameraCtrl* camera = GalaxySceneManager::Instance().CameraCtrl())
+        camera->BuffChangeDefaultCameraSetting(buffed);
 }
 
 }  // namespace game

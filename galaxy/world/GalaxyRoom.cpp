@@ -8,6 +8,8 @@
 #include "battle/view/SceneVirtualCameras.h"
 #include "core/events/GameEventCenter.h"
 #include "core/util/CameraExtensions.h"
+#include "galaxy/objects/GalaxyFleetMain.h"
+#include "galaxy/objects/GalaxyFleetManager.h"
 #include "galaxy/objects/GalaxyPlayerManager.h"
 #include "galaxy/world/GalaxyManager.h"
 #include "galaxy/world/GalaxyRoomData.h"
@@ -211,6 +213,13 @@ void GalaxyRoom::ResetMyFinghtInfo(std::shared_ptr<pb::ProtoFighterInfo> fighter
 IGalaxyOwnShip* GalaxyRoom::OwnShip() const {
     HOTFIX_HOOK(Method::OwnShip, IGalaxyOwnShip*, this);
     return Fleets ? Fleets->Fighter() : nullptr;
+}
+
+float GalaxyRoom::OwnFleetExtraSkillBuffValue(std::int32_t buffType) const {
+    HOTFIX_HOOK(Method::OwnFleetExtraSkillBuffValue, float, this, buffType);
+    const GalaxyFleetManager* fleets = Fleets ? Fleets->FleetManager() : nullptr;
+    const GalaxyFleetMain* own = fleets != nullptr ? fleets->FleetMain() : nullptr;
+    return own != nullptr ? static_cast<float>(own->GetExtraSkillBuffValue(buffType, 0)) : 0.0f;
 }
 
 std::vector<pb::ProtoGalaxyDoorInfo> GalaxyRoom::Doors() const {

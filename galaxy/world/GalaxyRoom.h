@@ -77,6 +77,8 @@ public:
     // What the object managers ask of their room.
     IGalaxyMapShip* Fighter() const override { return OwnShip(); }
     const GalaxyRoomInfo* RoomData() const override { return GalaxyRoomData.get(); }
+    // The own fleet's value of that buff type at condition 0; 0 without the fleet.
+    float OwnFleetExtraSkillBuffValue(std::int32_t buffType) const override;
     std::vector<pb::ProtoGalaxyDoorInfo> Doors() const override;
 
     // The challenge replies kept for the fight in progress.

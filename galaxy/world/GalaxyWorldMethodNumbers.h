@@ -78,6 +78,7 @@ enum class GalaxyRoom : std::int32_t {
     LockCamera,
     CheckSafeDistanceForGensPort,
     InstallFleetMakers,
+    OwnFleetExtraSkillBuffValue,
 };
 enum class GalaxyManager : std::int32_t {
     Update = 1002101,
@@ -126,6 +127,7 @@ enum class GalaxyManager : std::int32_t {
     GetMaxGalaxyBagLoad,
     ExitRoom,
     LockRoomCamera,
+    loadAllUnlockedSkill,
 };
 enum class GalaxyExitProcedure : std::int32_t {
     Init = 1002201,

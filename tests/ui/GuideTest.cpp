@@ -247,18 +247,31 @@ TEST_F(GuideTest, ResponsesLoadTheNextStepWithoutShowingItOrCallLuaFirst) {
     EXPECT_THAT(LuaCalls(), ElementsAre("set 1", "set 2", "set 2", "set 3", "set 3", "click", "finish 3", "set 4"));
 }
 
-TEST_F(GuideTest, AStepNamingAMissingScreenOrStepIsLoggedAndEndsTheGuide) {
+TEST_F(GuideTest, AStepNamingAScreenChildKeepsItsClickAreaAndIsShown) {
     Steps(
-        "{ ID = 1, ShowType = 5, ViewType = 0, HollowType = 3, HollowParam = '12;btn_ok', Role = 0 },"
-        "{ ID = 2, ShowType = 3, NextID = 99, ResponseType = 0, Role = 0 }");
+        "{ ID = 1, ShowType = 5, ViewType = 0, HollowType = 3, HollowParam = '12;btn_ok', HollowOffsetX = 10,"
+        "  HollowOffsetY = -300, HollowOutSizeX = 200, HollowOutSizeY = 120, RoleShifting = {}, Role = 0 },"
+        "{ ID = 2, ShowType = 5, ViewType = 0, HollowType = 4, HollowParam = '1;btn_ok', HollowOffsetX = 10,"
+        "  HollowOffsetY = -300, HollowOutSizeX = 200, HollowOutSizeY = 120, RoleShifting = {}, Role = 0 },"
+        "{ ID = 3, ShowType = 5, ViewType = 0, HollowType = 3, HollowParam = 'btn_ok', HollowOffsetX = 10,"
+        "  HollowOffsetY = -300, HollowOutSizeX = 200, HollowOutSizeY = 120, RoleShifting = {}, Role = 0 }");
     GuidePanel* panel = LoadPanel();
-    Guide().SetGuideId(1);
-    EXPECT_EQ(Logged("Guide 1"), 1);
-    EXPECT_EQ(Logged("btn_ok"), 1);
-    EXPECT_FALSE(Guide().IsGuiding());
-    EXPECT_FALSE(panel->GetState());
+    for (const int32_t step : {1, 2, 3}) {
+        SCOPED_TRACE(step);
+        ClearLog();
+        Guide().SetGuideId(step);
+        EXPECT_EQ(Logged("btn_ok", engine::LogType::Warning), step == 3 ? 0 : 1);
+        EXPECT_TRUE(Guide().IsGuiding());
+        EXPECT_TRUE(panel->GetState());
+        EXPECT_TRUE(panel->contentObj()->activeSelf());
+        EXPECT_EQ(panel->clickArea()->localPosition(), engine::Vector3(10, -300, 0));
+        EXPECT_EQ(panel->clickArea()->sizeDelta(), engine::Vector2(200, 120));
+    }
+}
 
-    ClearLog();
+TEST_F(GuideTest, AStepNamingAMissingNextStepIsLoggedAndEndsTheGuide) {
+    Steps("{ ID = 2, ShowType = 3, NextID = 99, ResponseType = 0, Role = 0 }");
+    GuidePanel* panel = LoadPanel();
     Guide().SetGuideId(2);
     panel->ClickAreaBtn();
     EXPECT_EQ(Logged("Guide 2: the step 99 has no row"), 1);

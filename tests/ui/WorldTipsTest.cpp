@@ -66,6 +66,26 @@ TEST_F(WorldTipsTest, GainTipsLiveOneSecondAndAreReusedByTheNextRequests) {
     EXPECT_TRUE(first->Go->activeSelf());
 }
 
+// A mining reply's gain tip with the scene camera gone: placing it threw into the reply,
+// whose remaining state was lost. It shows where it stands and lives its life.
+TEST_F(WorldTipsTest, AGainTipWithoutASceneCameraShowsInPlaceFirstAndWhenReused) {
+    engine::Object::DestroyImmediate(camera->gameObject());
+    camera = nullptr;
+    auto tip =
+        Tips().ShowWorldTip(WoldTipType::GainTip, {1, 2, 0}, {std::string("UI/Icons/star.png"), std::string("+5")});
+    Loaded(tip);
+    auto* gain = static_cast<game::GainWorldTips*>(tip.get());
+    ASSERT_NE(gain->mTip, nullptr);
+    EXPECT_EQ(gain->mTip->text(), "+5");
+    Frames(70);
+    EXPECT_TRUE(Tips().mShowList.empty());
+    auto reused =
+        Tips().ShowWorldTip(WoldTipType::GainTip, {3, 4, 0}, {std::string("UI/Icons/star.png"), std::string("+7")});
+    ASSERT_EQ(reused, tip);
+    EXPECT_EQ(gain->mTip->text(), "+7");
+    EXPECT_TRUE(tip->Go->activeSelf());
+}
+
 TEST_F(WorldTipsTest, AGainTipWithoutTwoArgumentsKeepsItsTextButStillFloatsAndFades) {
     auto tip =
         Tips().ShowWorldTip(WoldTipType::GainTip, {0, 0, 0}, {std::string("UI/Icons/star.png"), std::string("+5")});

@@ -1,6 +1,7 @@
 // The trade dialog: the limit that binds a purchase, the rows of a purchase and a sale,
 // the amount controls and typed amounts, and the request it sends.
 
+#include <algorithm>
 #include <functional>
 #include <string>
 #include <vector>
@@ -190,6 +191,20 @@ TEST_F(ShopBuyTest, SellingSumsPastThirtyTwoBitsStayWhole) {
     Type("50000");
     EXPECT_EQ(Row(3), "50亿");
     EXPECT_EQ(Row(5), "47亿");
+}
+
+TEST_F(ShopBuyTest, HoldingsPastThirtyTwoBitsSellUpToTheLargestInt32) {
+    struct Case {
+        std::int64_t held;
+        std::int32_t max;
+    };
+    for (const Case& c : {Case{3000000000LL, 2147483647}, Case{(1LL << 32) + 5, 2147483647},
+                          Case{2147483647LL, 2147483647}, Case{12, 12}}) {
+        dialog->SetShopID(11, 100, true, 3, c.held, 80);
+        EXPECT_EQ(dialog->m_maxNum, c.max) << c.held;
+        Type("2000000000");
+        EXPECT_EQ(dialog->m_buyNum, std::min<std::int64_t>(2000000000, c.max)) << c.held;
+    }
 }
 
 TEST_F(ShopBuyTest, TheLargeAddStopsAtWhatIsHeld) {

@@ -254,9 +254,7 @@ bool GuidePanel::PlaceClickArea(const CSVGuideConfig& row, engine::Vector2 offse
             case EGuideHollowType::Size: area->SetSizeDelta(size); break;
             case EGuideHollowType::Empty: Place(*area, {0.0f, 0.0f}, {0.0f, 0.0f}); break;
             case EGuideHollowType::ComponentNamePop:
-            case EGuideHollowType::ComponengNamePanle:
-                if (!FrameScreenChild(row)) return false;
-                break;
+            case EGuideHollowType::ComponengNamePanle: FrameScreenChild(row); break;
             default: break;
         }
     } else if (static_cast<int32_t>(showType) <= static_cast<int32_t>(EGuideShowType::Finger)) {
@@ -274,27 +272,28 @@ bool GuidePanel::PlaceClickArea(const CSVGuideConfig& row, engine::Vector2 offse
     return true;
 }
 
-bool GuidePanel::FrameScreenChild(const CSVGuideConfig& row) {
+void GuidePanel::FrameScreenChild(const CSVGuideConfig& row) {
     const std::vector<std::string> parts = game::Split(row.sHollowParam.value_or(""), ';');
-    if (parts.size() < 2) return true;
+    if (parts.size() < 2) return;
     int32_t screenId = 0;
     try {
         screenId = std::stoi(parts[0]);
     } catch (const std::exception&) {
-        return true;
+        return;
     }
     const bool popup = row.iHollowType == static_cast<int32_t>(EGuideHollowType::ComponentNamePop);
     game::UIScreenBase* screen = popup ? static_cast<game::UIScreenBase*>(GetPop(screenId)) : GetPanel(screenId);
     engine::Vector3 position;
     engine::Vector2 size;
     if (screen == nullptr || !screen->GetComponentByName(parts[1], position, size)) {
-        GiveUp(fmt::format("its click area names the {0} {1} child \"{2}\", which is not there",
-                           popup ? "pop-up" : "panel", screenId, parts[1]));
-        return false;
+        game::Log::w(
+            fmt::format("Guide {0}: its click area names the {1} {2} child \"{3}\", which is not there; "
+                        "the click area keeps its place",
+                        curGuideId, popup ? "pop-up" : "panel", screenId, parts[1]));
+        return;
     }
     clickArea()->SetLocalPosition(position);
     clickArea()->SetSizeDelta(size);
-    return true;
 }
 
 void GuidePanel::PlayPointing(bool show) {
@@ -384,12 +383,6 @@ void GuidePanel::ClearGuide() {
     HOTFIX_HOOK(Method::ClearGuide, void, this);
     SetGuideData(-1);
     Hide();
-}
-
-void GuidePanel::GiveUp(const std::string& why) {
-    game::Log::err(fmt::format("Guide {0}: {1}; the guide ends", curGuideId, why));
-    ShowObject(MaskGo(), false);
-    ClearGuide();
 }
 
 void GuidePanel::ClickAreaBtn() {

@@ -133,15 +133,14 @@ private:
     template <class T>
     T* Child(engine::Ref<T>& cache, const char* path);
     engine::GameObject* ChildObject(engine::Ref<engine::GameObject>& cache, const char* path);
-    // Places the click area by the step's layout kind; false when the step is given up.
+    // Places the click area by the step's layout kind; false without a click area.
     bool PlaceClickArea(const game::CSV::CSVGuideConfig& row, engine::Vector2 offset, engine::Vector2 size);
-    // The click area from a named child of a compiled screen; false (logged) when missing.
-    bool FrameScreenChild(const game::CSV::CSVGuideConfig& row);
+    // The click area from a named child of a compiled screen; a missing screen or child is
+    // logged and the area keeps its place and size.
+    void FrameScreenChild(const game::CSV::CSVGuideConfig& row);
     void PlayPointing(bool show);
     // Above the click area, its left edge on the area's, kept below the top.
     void PlaceDialogue();
-    // Logs the step and ends the guide.
-    void GiveUp(const std::string& why);
 
     engine::Ref<engine::GameObject> m_contentObj, m_bgObj, m_maskParObj, m_progressObj, m_encourageObj, m_frameObj,
         m_MaskGo;

@@ -2,7 +2,10 @@
 
 #include <any>
 
+#include <fmt/format.h>
+
 #include "core/assets/AssetsManager.h"
+#include "core/log/Log.h"
 #include "core/pool/ObjectPoolManager.h"
 #include "core/util/CameraExtensions.h"
 #include "platform/hotfix/PatchRegistry.h"
@@ -87,6 +90,12 @@ void WorldTipBase::LoadedCall(engine::GameObject* loaded) {
 void WorldTipBase::SetPos() {
     HOTFIX_HOOK(Method::SetPos, void, this);
     if (!Go || !mRect) return;
+    if (!curCamera) {
+        if (!mUnplacedLogged)
+            Log::w(fmt::format("world tip {0}: no scene camera places it; it stays where it is", Path()));
+        mUnplacedLogged = true;
+        return;
+    }
     const auto [x, y, z] = CameraExtensions::WorldToScreenPointScale(curCamera.get(), mWorldPos);
     (void)z;
     mRect->SetAnchoredPosition({x, y});

@@ -38,6 +38,8 @@ public:
     engine::Ref<engine::RectTransform> mRect;
     BrennoAsset::AsssetHandler* m_AsssetHandler = nullptr;
     std::shared_ptr<tween::Tween> mTween;
+    // The tip was to be placed without a scene camera, and that was logged (once per tip).
+    bool mUnplacedLogged = false;
 
     virtual WoldTipType TipType() const = 0;
     virtual std::string Path() const = 0;
@@ -47,6 +49,7 @@ public:
     // the template.
     void Begin(engine::Vector3 position, ScreenParams args);
     void LoadedCall(engine::GameObject* loaded);
+    // Without a scene camera the tip keeps its place (logged) instead of failing its owner.
     void SetPos();
     void RefreshPos(engine::Vector3 position);
     void Show(engine::Vector3 position, ScreenParams args);

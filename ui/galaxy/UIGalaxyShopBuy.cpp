@@ -1,5 +1,6 @@
 #include "ui/galaxy/UIGalaxyShopBuy.h"
 
+#include <algorithm>
 #include <cmath>
 #include <limits>
 
@@ -139,7 +140,8 @@ void UIGalaxyShopBuy::SetShopID(std::int32_t shopID, std::int32_t price, bool is
         if (m_txt_itemName) m_txt_itemName->SetText(Lang(m_itemCfg->iItemName));
     }
     if (isSell) {
-        m_maxNum = static_cast<std::int32_t>(static_cast<std::uint32_t>(maxNum));
+        m_maxNum = static_cast<std::int32_t>(std::clamp<std::int64_t>(maxNum, std::numeric_limits<std::int32_t>::min(),
+                                                                      std::numeric_limits<std::int32_t>::max()));
         if (m_txt_buyName) m_txt_buyName->SetText("[出售数量]");
         if (m_txt_buyOrSell) m_txt_buyOrSell->SetText("出售");
         m_eNoBuyType = ENoBuyType::MaxNum;

@@ -3,6 +3,7 @@
 #include "config/tables/CSVLicenceConfig.h"
 #include "core/lua/LuaScriptManager.h"
 #include "network/BattleServerProxy.h"
+#include "platform/engine/Time.h"
 #include "tests/battle/geometry/LogContains.h"
 #include "tests/core/LogCapture.h"
 #include "tests/galaxy/objects/GalaxyObjectsFixture.h"
@@ -95,19 +96,19 @@ TEST_F(AttackRulesTest, EachRuleRefusesWithItsNoticeInOrder) {
         const char* toast;
     };
     const std::vector<Case> cases = {
-        {"lifesaving over everything", [this] {
+        {"lifesaving over everything",
+         [this] {
              State().IsLifesavingShip = true;
              attackWorld.status = 1;
              attackWorld.ownCover = true;
-         }, "T:Lifesaving_Mode_Limitation"},
-        {"no licence row of the level", [this] { own->SetBattleLicenceLv(3); },
-         "T:galaxy_fighting_max_num"},
-        {"the day's plunders used up", [this] { own->SetBattleLicenceCnt(5); },
-         "T:galaxy_fighting_max_num"},
+         },
+         "T:Lifesaving_Mode_Limitation"},
+        {"no licence row of the level", [this] { own->SetBattleLicenceLv(3); }, "T:galaxy_fighting_max_num"},
+        {"the day's plunders used up", [this] { own->SetBattleLicenceCnt(5); }, "T:galaxy_fighting_max_num"},
         {"no own record", [this] { State().MyFightInfo = nullptr; }, "T:galaxy_fighting_max_num"},
         {"target fighting (1)", [this] { attackWorld.status = 1; }, "T:Galaxy_Flighting_Tip"},
         {"target fighting (3)", [this] { attackWorld.status = 3; }, "T:Galaxy_Flighting_Tip"},
-        {"fail guard running", [this] { attackWorld.challengeTime = 0.001f; },
+        {"fail guard running", [this] { attackWorld.challengeTime = engine::Time::time() + 1.0f; },
          "T:galaxy_fail_guard_time"},
         {"own cover", [this] { attackWorld.ownCover = true; }, "T:Galaxy_Shield_Attack_tip"},
         {"target cover", [this] { attackWorld.targetCover = true; }, "T:Galaxy_Shield_Attack_tip"},
@@ -118,6 +119,27 @@ TEST_F(AttackRulesTest, EachRuleRefusesWithItsNoticeInOrder) {
         State().SendGalaxyPlayerAttack(kTarget, 30.0f);
         EXPECT_EQ(Toasts(), c.toast) << c.name;
         EXPECT_TRUE(sent->requests.empty()) << c.name;
+    }
+}
+
+// The challenge time is the end of the target's protection: the guard refuses before it
+// and lets the attack through from it on, whatever guard time the caller passes.
+TEST_F(AttackRulesTest, TheFailGuardRefusesUntilTheChallengeTimeOnly) {
+    Seconds(100.0f);
+    const float now = engine::Time::time();
+    struct Case {
+        const char* name;
+        float challengeTime;
+        bool refused;
+    };
+    for (const Case& c :
+         {Case{"protected for 5 s more", now + 5.0f, true}, Case{"protection ended 1 s ago", now - 1.0f, false},
+          Case{"protection ended 40 s ago", now - 40.0f, false}, Case{"never challenged", 0.0f, false}}) {
+        SetUpCase();
+        attackWorld.challengeTime = c.challengeTime;
+        State().SendGalaxyPlayerAttack(kTarget, 30.0f);
+        EXPECT_EQ(Toasts(), c.refused ? "T:galaxy_fail_guard_time" : "") << c.name;
+        EXPECT_EQ(sent->requests.size(), c.refused ? 0u : 1u) << c.name;
     }
 }
 

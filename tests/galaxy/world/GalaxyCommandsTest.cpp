@@ -2,6 +2,7 @@
 // one, the challenge protection, the bag figures, the marks, and the queries outside a room.
 #include <gtest/gtest.h>
 
+#include "config/tables/CSVGalaxyMineConfig.h"
 #include "config/tables/CSVGalaxyPlayerPortConfig.h"
 #include "config/tables/CSVGalaxyPortConfig.h"
 #include "config/tables/CSVStellarMonsteConfig.h"
@@ -25,7 +26,7 @@ protected:
             "{ [7] = Row{ ID = 7, GalaxyID = 5, Radius = 40, Coordinate = { 70, 80 } } }");
     }
     FakeOwnShip& Ship() { return *fleets->ship; }
-    void EnterWithPort7() {
+    void EnterWithPort7(const std::vector<pb::ProtoGalaxyMineInfo>& mines = {}) {
         ASSERT_TRUE(Manager().StartEnterGalaxy(0));
         pb::S2CGetAllGalaxyInfo info;
         info.SetLastEnterGalxy(5);
@@ -34,6 +35,7 @@ protected:
         pb::ProtoStarPortInfo port;
         port.SetId(7);
         reply.starPortInfos().push_back(port);
+        reply.mineInfos() = mines;
         Manager().ResEnterRoom(reply);
         Manager().ResGetAllDoors(doors);
         Frames();
@@ -77,6 +79,26 @@ TEST_F(GalaxyCommandsTest, GotoMineForAMineTheRoomDoesNotShowDoesNothingAtAll) {
     EXPECT_TRUE(banners.empty());
     EXPECT_TRUE(Ship().moves.empty());
     EXPECT_EQ(Manager().RunMgr.TgtGalaxyId(), 0);
+}
+
+TEST_F(GalaxyCommandsTest, GotoMineAnnouncesTheRunBeforeTheShipMovesOtherGoTosAfter) {
+    Load<CSV::CSVGalaxyMineConfig>("{ [9] = Row{ ID = 9, Type = 2, MineRange = 12, ModelPath = 'mine.prefab' } }");
+    pb::ProtoGalaxyMineInfo mine;
+    mine.SetId(9);
+    mine.SetLeftCnt(5);
+    mine.MutablePos().SetX(30.0f);
+    EnterWithPort7({mine});
+    ASSERT_NE(Room().Mines->Get(9), nullptr);
+    std::vector<size_t> movesAtBanner;
+    engine::Delegate<void(const std::string&)> banner(
+        [&](const std::string&) { movesAtBanner.push_back(Ship().moves.size()); });
+    GameEventCenter::Instance().RegisterEvent(GameEventID::RunFindPath, banner);
+    Manager().GotoMine(9, 0);
+    ASSERT_EQ(Ship().moves.size(), 1u);
+    EXPECT_FLOAT_EQ(Ship().moves.back().sqrDistance, 12.0f);
+    Manager().GotoPort(7, 0);
+    GameEventCenter::Instance().UnRegisterEvent(GameEventID::RunFindPath, banner);
+    EXPECT_EQ(movesAtBanner, (std::vector<size_t>{0, 2}));
 }
 
 TEST_F(GalaxyCommandsTest, ALostFightProtectsTheLoserUntilGameTimePlusTheGuard) {

@@ -8,6 +8,10 @@
 #include "battle/view/BattleFieldRender.h"
 #include "config/tables/CSVGalaxySunConfig.h"
 #include "config/tables/CSVStellarWarfareConfig.h"
+#include "galaxy/world/GalaxyCommandsMethodNumbers.h"
+#include "galaxy/world/GalaxyTaskMethodNumbers.h"
+#include "platform/hotfix/PatchRegistry.h"
+#include "platform/lua/Lua.h"
 #include "tests/battle/geometry/LogContains.h"
 #include "tests/core/LogCapture.h"
 #include "tests/galaxy/world/GalaxyWorldFixture.h"
@@ -61,6 +65,62 @@ TEST_F(GalaxyManagerTest, TheEnterSequenceSendsEachRequestInTurnUntilTheRoomIsOn
 
     // The switch ended the guard: the next enter is accepted at once.
     EXPECT_TRUE(Manager().StartEnterGalaxy(0));
+}
+
+// A copy of the enter reply comes with no entry in flight: the room keeps its galaxy and
+// only refreshes its record; the road has one scene switch and one C2SAddToScreen.
+TEST_F(GalaxyManagerTest, ARepeatedEnterReplyRefreshesTheRoomAndKeepsItsGalaxy) {
+    ASSERT_TRUE(Manager().StartEnterGalaxy(0));
+    pb::S2CGetAllGalaxyInfo info;
+    info.SetLastEnterGalxy(5);
+    Manager().ResGetAllInfo(info);
+    Manager().ResEnterRoom(EnterReply());
+    Manager().ResGetAllDoors(doors);
+    Frames();
+    ASSERT_TRUE(Room().IsOn);
+    fleetCalls->clear();
+    Manager().ResEnterRoom(EnterReply());
+    Frames();
+    EXPECT_EQ(Manager().curGalaxyId, 5);
+    EXPECT_EQ(Room().GalaxyId(), 5);
+    EXPECT_TRUE(Room().IsOn);
+    EXPECT_EQ(galaxySwitches, 1);
+    EXPECT_EQ(GalaxySceneManager::Instance().SceneType(), EGalaxySceneType::Galaxy);
+    const std::vector<int32_t> sent = Sent(*battleRequests);
+    EXPECT_EQ(std::count(sent.begin(), sent.end(), Cmd<pb::C2SAddToScreen>()), 1);
+    EXPECT_EQ(std::count(fleetCalls->begin(), fleetCalls->end(), "Refresh"), 1);
+    EXPECT_EQ(std::count(fleetCalls->begin(), fleetCalls->end(), "EnterRoom"), 0);
+    EXPECT_TRUE(AnyContains(log->Messages(engine::LogType::Warning), "no entry in flight"));
+}
+
+// The enter reply can come before any Ready (a rejoin after a restart of the screens): the
+// switch then has no exit procedure to start a kept challenge from.
+TEST_F(GalaxyManagerTest, AnEnterReplyBeforeAnyReadySwitchesTheScene) {
+    Load<CSV::CSVGalaxySunConfig>("{ [40] = Row{ StarID = 40, StarFightID = 3 } }");
+    Load<CSV::CSVStellarWarfareConfig>("{ [3] = Row{ Id = 3, MapID = 5 } }");
+    ASSERT_EQ(Manager().ExitProcedure(), nullptr);
+    Manager().ResEnterRoom(EnterReply(40));
+    EXPECT_EQ(GalaxySceneManager::Instance().SceneType(), EGalaxySceneType::StellarWarfare);
+    EXPECT_EQ(galaxySwitches, 1);
+    Frames();
+    EXPECT_TRUE(Room().IsOn);
+}
+
+TEST_F(GalaxyManagerTest, TheReadySceneReplansTheRingTaskBeforeTheAutoRun) {
+    struct ClearPatches {
+        ~ClearPatches() { hotfix::PatchRegistry::Instance().Clear(); }
+    } clearPatches;
+    lua::State lua;
+    lua.DoString(
+        "order = {} function note(name) return function(self) order[#order + 1] = name end end "
+        "task = note('task') run = note('run')",
+        "chunk");
+    hotfix::PatchRegistry& patches = hotfix::PatchRegistry::Instance();
+    patches.Install(static_cast<int32_t>(methods::GalaxyTask::OnSwitchGalaxy), lua.GetGlobal<lua::Function>("task"));
+    patches.Install(static_cast<int32_t>(methods::GalaxyRunMgr::OnSwitchGalaxy), lua.GetGlobal<lua::Function>("run"));
+    EnterGalaxy5();
+    lua.DoString("joined = table.concat(order, ',')", "chunk");
+    EXPECT_EQ(lua.GetGlobal<std::string>("joined"), "task,run");
 }
 
 TEST_F(GalaxyManagerTest, TheEnterGuardRefusesUntilExactlyTwoSecondsHavePassed) {

@@ -171,6 +171,32 @@ TEST_F(GalaxyHandlersTest, AStarPortResultForAPortTheRoomDoesNotHoldChangesNothi
     EXPECT_EQ(Room().Ports->Get(405), nullptr);
 }
 
+TEST_F(GalaxyHandlersTest, AGalaxyChangeMergesPortsAndMinesOnlyWhenItCarriesItsStarPortList) {
+    EnterGalaxy5();
+    GalaxyPlayerManager& player = GalaxyPlayerManager::Instance();
+    pb::ProtoGalaxyMineInfo mine;
+    mine.SetId(1);
+    mine.SetSrlId(100);
+    mine.SetLeftCnt(3);
+    player.OreInfos = std::make_shared<std::vector<pb::ProtoGalaxyMineInfo>>(1, mine);
+    player.StarPortInfos = nullptr;
+    pb::S2CNotifyGalaxyChange change;
+    mine.SetLeftCnt(1);
+    change.mineInfos().push_back(mine);
+    handlers.OnS2CNotifyGalaxyChange(change);
+    EXPECT_EQ(player.OreInfos->front().leftCnt(), 3) << "no star-port list: nothing merged";
+
+    pb::ProtoStarPortInfo port;
+    port.SetId(7);
+    change.starPortInfos().push_back(port);
+    handlers.OnS2CNotifyGalaxyChange(change);
+    EXPECT_EQ(player.OreInfos->front().leftCnt(), 1);
+    ASSERT_NE(player.StarPortInfos, nullptr);
+    EXPECT_EQ(player.StarPortInfos->front().id(), 7);
+    player.OreInfos = nullptr;
+    player.StarPortInfos = nullptr;
+}
+
 TEST_F(GalaxyHandlersTest, PlayerStateMessagesSetTheGalaxyPlayerAndPostTheirEvents) {
     int shopPosts = 0;
     int64_t declaring = 0;
