@@ -84,6 +84,12 @@ void DoMain::AddSingleton(SingletonEntry entry) {
     list.push_back(std::move(entry));
 }
 
+void DoMain::RemoveSingleton(const IClear* singleton) {
+    Registry& r = TheRegistry();
+    std::lock_guard guard(r.lock);
+    std::erase_if(r.m_SingletonClearList, [singleton](const SingletonEntry& entry) { return entry.singleton == singleton; });
+}
+
 void DoMain::AddSingletonDispose(IDispose* singleton) {
     Registry& r = TheRegistry();
     std::lock_guard guard(r.lock);

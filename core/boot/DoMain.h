@@ -44,6 +44,9 @@ public:
     }
     static void AddSingleton(SingletonEntry entry);
     static void AddSingletonDispose(IDispose* singleton);
+    // Forgets the entry of a singleton that is being deleted (tests put the registry
+    // back as they found it).
+    static void RemoveSingleton(const IClear* singleton);
 
     // Clears every registered singleton, in registry order; an entry added during the pass
     // waits for the next one, and a destroyed component is passed over. A failing Clear is

@@ -36,6 +36,18 @@ public:
 
     static T& GetInstance() { return Instance(); }
 
+    // Tests only: deletes the instance and forgets its registry entry, so that a test
+    // leaves the registry as it found it and the next access builds a new instance.
+    static void DestroyInstanceForTests() {
+        std::lock_guard guard(synclock);
+        T* existing = instance.exchange(nullptr, std::memory_order_acq_rel);
+        if (existing == nullptr) {
+            return;
+        }
+        DoMain::RemoveSingleton(existing);
+        delete existing;
+    }
+
 protected:
     TSingleton() = default;
 

@@ -63,6 +63,9 @@ protected:
         runFolder = FileLogManager::ParentPath();
     }
     void TearDown() override {
+        // The queues are the process's: what a test left in them is written now, so the
+        // next test's manager starts from empty queues.
+        Frames(21, 0.5f);
         EngineTest::TearDown();  // destroys the manager, which finishes its writes
         LocalClock::SetSource(nullptr);
         fs::remove_all(root);

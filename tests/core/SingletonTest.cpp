@@ -35,11 +35,14 @@ struct Noted : TSingleton<Noted<Tag, Role>>, IClear {
         static constexpr const char* Name = #tag; \
     }
 
-// Names of this test's entries, in registry order.
-std::vector<std::string> RegistryNames(const std::vector<std::string>& mine) {
+// Names of this test's entries, in registry order: the live ones, or also those of
+// destroyed components (which an earlier run of the test may have left).
+enum class Entries { Live, All };
+std::vector<std::string> RegistryNames(const std::vector<std::string>& mine, Entries which = Entries::Live) {
     std::vector<std::string> names;
     for (const auto& entry : DoMain::SingletonClearList()) {
-        if (std::find(mine.begin(), mine.end(), entry.typeName) != mine.end()) {
+        const bool live = !entry.isAlive || entry.isAlive();
+        if ((live || which == Entries::All) && std::find(mine.begin(), mine.end(), entry.typeName) != mine.end()) {
             names.push_back(entry.typeName);
         }
     }
@@ -122,6 +125,9 @@ TEST_F(SingletonTest, SingletonCreatedDuringAPassWaitsForTheNextReset) {
     DoMain::ClearAllSingleton();
     EXPECT_EQ(ClearedOf({"Spawner", "Spawned"}), (std::vector<std::string>{"Spawner", "Spawned"}));
     EXPECT_EQ(unloads, 0);
+    Spawner::DestroyInstanceForTests();
+    Noted<Spawned>::DestroyInstanceForTests();
+    EXPECT_TRUE(RegistryNames({"Spawner", "Spawned"}).empty());
 }
 
 // Racing first accesses: one construction, one instance, one registry entry per type.
@@ -178,10 +184,12 @@ struct Fragile : TSingleton<Fragile>, IClear {
 };
 
 TEST(SingletonFailureTest, ThrowingConstructorLeavesNoInstanceAndTheNextAccessRetries) {
+    Fragile::fail = true;
     EXPECT_THROW(Fragile::Instance(), std::runtime_error);
     Fragile::fail = false;
     Fragile& created = Fragile::Instance();
     EXPECT_EQ(&Fragile::Instance(), &created);
+    Fragile::DestroyInstanceForTests();
 }
 
 // A component singleton that notes its Clear calls.
@@ -275,9 +283,11 @@ TEST_F(ComponentSingletonTest, DestroyedInstanceIsRebuiltAndItsOldEntrySkipped) 
     first.DestroyInstance();
     EXPECT_FALSE(firstRef);
 
+    const std::size_t before = RegistryNames({"Rebuilt"}, Entries::All).size();
     Manager& second = Manager::Instance();
     EXPECT_TRUE(second.gameObject()->IsAlive());
-    EXPECT_EQ(RegistryNames({"Rebuilt"}).size(), 2u);
+    EXPECT_EQ(RegistryNames({"Rebuilt"}, Entries::All).size(), before + 1) << "the old entry stays";
+    EXPECT_EQ(RegistryNames({"Rebuilt"}).size(), 1u);
     DoMain::ClearAll();
     EXPECT_EQ(ClearedOf({"Rebuilt"}), std::vector<std::string>{"Rebuilt"});
 }

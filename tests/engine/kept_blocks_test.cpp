@@ -18,6 +18,7 @@ using enginetest::EngineTest;
 namespace {
 
 TEST(KeptBlocksTest, ABlockGivenBackServesTheNextRequestOfItsSizeClassOnly) {
+    detail::FreeKeptBlocks();  // the thread's bound is not taken up by earlier tests
     struct Case {
         std::size_t given;
         std::size_t asked;
@@ -82,7 +83,13 @@ TEST(KeptBlocksTest, AThreadKeepsWhatItGivesBackUpToABoundAndFreesItAtItsEnd) {
     // finds none of them.
 }
 
-class KeptLifeBlocksTest : public EngineTest {};
+class KeptLifeBlocksTest : public EngineTest {
+protected:
+    void SetUp() override {
+        EngineTest::SetUp();
+        detail::FreeKeptBlocks();
+    }
+};
 
 TEST_F(KeptLifeBlocksTest, AnObjectsLifeBlockServesANewObjectOnlyOnceNoRefHoldsIt) {
     GameObject* first = GameObject::Create("first");
@@ -110,7 +117,7 @@ class WideGraphic : public Graphic {
     unsigned char m_Extra[512] = {};
 };
 
-class KeptObjectStorageTest : public EngineTest {};
+class KeptObjectStorageTest : public KeptLifeBlocksTest {};
 
 TEST_F(KeptObjectStorageTest, AFreedRectangleOrGraphicServesTheNextOfItsOwnSize) {
     const auto freed = [](GameObject* object, const void* block) {
@@ -146,7 +153,15 @@ private:
     const char* m_Tag;
 };
 
-class KeptListsTest : public EngineTest {};
+// The main thread keeps blocks up to its bound: each test starts from none kept, so a
+// bound that earlier tests took up never turns a freed block away.
+class KeptListsTest : public EngineTest {
+protected:
+    void SetUp() override {
+        EngineTest::SetUp();
+        detail::FreeKeptBlocks();
+    }
+};
 
 TEST_F(KeptListsTest, AFreedObjectsListsServeTheNextObjectsEmpty) {
     GameObject* panel = GameObject::Create<RectTransform>("panel");

@@ -2,6 +2,8 @@
 // test counts: lost pings, pauses, the tip and the battle clock.
 #include <gmock/gmock.h>
 
+#include <chrono>
+
 #include "protocol/messages/fight_room.pb.h"
 #include "tests/netmgr/NetFixture.h"
 
@@ -86,6 +88,31 @@ TEST_F(HeartbeatTest, TheThirdLostLogicPingClosesEveryConnectionAndOpensTheLogin
     EXPECT_EQ(LoginPop(), "NetworkTimeout");
     EXPECT_FALSE(pings.LogicPing().IsActive());  // stopped by the close
     EXPECT_EQ(FramesOf(logicServer, kPing).size(), 2u);
+}
+
+// The heartbeat thread itself against the main loop: it counts the seconds while frames
+// render and the replies come in, and during a pause it sends the logic ping itself.
+TEST_F(HeartbeatTest, TheHeartbeatThreadCountsBesideTheFramesAndPingsWhilePaused) {
+    PingMgr::Instance().DestroyInstance();
+    PingMgr::SetRunHeartbeatThread(true);
+    PingMgr& pings = PingMgr::Instance();
+    ConnectAll();
+    pings.StartLogicPing();
+    pings.StartChatPing();
+    ASSERT_TRUE(ReceivedBy(logicServer, kPing, 1));
+    const auto start = std::chrono::steady_clock::now();
+    while (std::chrono::steady_clock::now() - start < std::chrono::milliseconds(2500)) Frames(1);
+    EXPECT_GE(pings.LogicPing().TickTime(), 2) << "the thread counts the seconds while frames render";
+
+    engine::Engine::Pause(true);
+    const size_t before = FramesOf(logicServer, kPing).size();
+    EXPECT_TRUE(testsupport::WaitUntil([&] { return FramesOf(logicServer, kPing).size() > before; },
+                                       std::chrono::seconds(8)))
+        << "no frame renders: the thread sent it";
+    engine::Engine::Pause(false);
+    Frames(2);
+    EXPECT_TRUE(closes.empty());
+    pings.DestroyInstance();  // stops and joins the thread before the fixture's teardown
 }
 
 TEST_F(HeartbeatTest, WhilePausedTheThreadKeepsTheLogicConnectionForUpTo180Seconds) {

@@ -81,6 +81,7 @@ TEST_F(PlayerDataTest, ShipPreparationFollowsTheLatestReplyThatListsTheShip) {
 }
 
 TEST_F(PlayerDataTest, HexDataAndThePlayerIdThatThePerPlayerKeysAreMadeFrom) {
+    const int64_t foundId = player.GetPlayerID();
     EXPECT_EQ(player.GetHexData(91), 0);
     player.AddHexData(91, 5);
     player.AddHexData(91, 6);
@@ -93,6 +94,10 @@ TEST_F(PlayerDataTest, HexDataAndThePlayerIdThatThePerPlayerKeysAreMadeFrom) {
     PlayerManager::SetPlayerPrefsKeyInit({});
     EXPECT_THAT(keysMadeFor, ::testing::ElementsAre(1001, 2002));
     EXPECT_EQ(player.GetPlayerID(), 2002);
+
+    // The manager lives for the process: the test leaves it as it found it.
+    player.AddHexData(91, 0);
+    player.SetPlayerID(foundId);
 }
 
 TEST_F(PlayerDataTest, LuaReachesThePlayerData) {

@@ -51,6 +51,36 @@ TEST_F(MovementTest, APiercingBeamAtSpeedZeroNeverGrows) {
     EXPECT_FLOAT_EQ(BeamLength(bullet->Srl()), 0.0f);
 }
 
+// A beam's movement comes back from its class pool: the second beam grows from nothing
+// exactly as the first did, never from the length the first one reached.
+TEST_F(MovementTest, EachBeamTakenAgainFromItsPoolGrowsFromZeroAsTheFirstDid) {
+    caster->cannonDir = {0.6f, 0.8f};
+    caster->barrel = {1000.0f, 1008.0f};
+    const struct {
+        const char* name;
+        Shot shot;
+    } beams[] = {
+        {"piercing", Laser(EBulletMovementType::ChuanTouJiGuang, 30.0f, EShapeType::Rect, {1.0f, 6.0f})},
+        {"connecting", Laser(EBulletMovementType::LianJieJiGuang, 24.0f, EShapeType::Rect, {1.0f, 1.0f})},
+    };
+    for (const auto& beam : beams) {
+        SCOPED_TRACE(beam.name);
+        std::vector<float> lengths[2];
+        for (std::vector<float>& round : lengths) {
+            XBulletLogic* bullet = Shoot(beam.shot);
+            round.push_back(BeamLength(bullet->Srl()));
+            for (int step = 0; step < 6; ++step) {
+                Steps(1);
+                round.push_back(BeamLength(bullet->Srl()));
+            }
+            bullet->SetDisappear(EBulletDisappearReason::TimeOut);
+            Steps(1);
+        }
+        EXPECT_FLOAT_EQ(lengths[1][0], 0.0f);
+        EXPECT_EQ(lengths[0], lengths[1]);
+    }
+}
+
 TEST_F(MovementTest, AConnectingBeamReachesTheTargetOnItsFifthStepAndStaysOnIt) {
     caster->barrel = {1000.0f, 1008.0f};
     XBulletLogic* bullet = Shoot(Laser(EBulletMovementType::LianJieJiGuang, 24.0f, EShapeType::Rect, {1.0f, 1.0f}));

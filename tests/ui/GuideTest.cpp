@@ -260,7 +260,7 @@ TEST_F(GuideTest, AStepNamingAScreenChildKeepsItsClickAreaAndIsShown) {
         SCOPED_TRACE(step);
         ClearLog();
         Guide().SetGuideId(step);
-        EXPECT_EQ(Logged("btn_ok"), step == 3 ? 0 : 1);
+        EXPECT_EQ(Logged("btn_ok", engine::LogType::Warning), step == 3 ? 0 : 1);
         EXPECT_TRUE(Guide().IsGuiding());
         EXPECT_TRUE(panel->GetState());
         EXPECT_TRUE(panel->contentObj()->activeSelf());

@@ -4,6 +4,7 @@
 #include <gmock/gmock.h>
 
 #include <cmath>
+#include <functional>
 #include <string>
 #include <tuple>
 #include <vector>
@@ -142,6 +143,53 @@ TEST_F(WidgetsTest, AWidthTweenKeepsTheHeightOfTheCallAndARotationTo720TurnsTwic
         last = z;
     }
     EXPECT_NEAR(turned, 720.0f, 0.01f);
+}
+
+// Every tween that takes a delay stands still through it, then reaches its end and calls
+// its completion once.
+TEST_F(WidgetsTest, EachDelayedTweenWaitsItsDelayThenReachesItsEndAndCompletesOnce) {
+    using Start = std::function<void(engine::Image*, const lua::Function&)>;
+    using Read = std::function<float(engine::Image*)>;
+    const auto rect = [](engine::Image* image) { return static_cast<engine::RectTransform*>(image->transform()); };
+    auto& tweens = game::TweenEx::Instance();
+    const struct {
+        const char* name;
+        Start start;
+        Read read;
+        float end;
+    } rows[] = {
+        {"ScaleTo", [&](engine::Image* i, const lua::Function& c) { tweens.ScaleTo(i->transform(), 2, 1, c, 0.5f); },
+         [](engine::Image* i) { return i->transform()->localScale().x; }, 2},
+        {"ScaleToV3",
+         [&](engine::Image* i, const lua::Function& c) { tweens.ScaleToV3(i->transform(), 3, 3, 3, 1, 0.5f, c); },
+         [](engine::Image* i) { return i->transform()->localScale().y; }, 3},
+        {"TweenRotateZ",
+         [&](engine::Image* i, const lua::Function& c) { tweens.TweenRotateZ(i->transform(), 90, 1, c, 0.5f); },
+         [](engine::Image* i) { return i->transform()->eulerAngles().z; }, 90},
+        {"FadeTo", [&](engine::Image* i, const lua::Function& c) { tweens.FadeTo(i, 0.25f, 1, 0.5f, c); },
+         [](engine::Image* i) { return i->color().a; }, 0.25f},
+        {"AnchorPosXTo", [&](engine::Image* i, const lua::Function& c) { tweens.AnchorPosXTo(rect(i), 40, 1, 0.5f, c); },
+         [&](engine::Image* i) { return rect(i)->anchoredPosition().x; }, 40},
+        {"AnchorPosYTo", [&](engine::Image* i, const lua::Function& c) { tweens.AnchorPosYTo(rect(i), 60, 1, 0.5f, c); },
+         [&](engine::Image* i) { return rect(i)->anchoredPosition().y; }, 60},
+        {"AnchorPosYToEase",
+         [&](engine::Image* i, const lua::Function& c) { tweens.AnchorPosYToEase(rect(i), 80, 1, 0.5f, 17, c); },
+         [&](engine::Image* i) { return rect(i)->anchoredPosition().y; }, 80},
+    };
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.name);
+        lua.DoString("calls = {}");
+        engine::Image* image = Widget<engine::Image>(row.name);
+        const float before = row.read(image);
+        row.start(image, Fn("function() record('complete') end"));
+        Frames(4, 0.1f);
+        EXPECT_EQ(row.read(image), before) << "still within the delay at 0.4 s";
+        Frames(12, 0.1f);  // past 1.5 s
+        EXPECT_NEAR(row.read(image), row.end, 1e-4f);
+        EXPECT_THAT(Calls(), ElementsAre("complete"));
+        Frames(5, 0.1f);
+        EXPECT_THAT(Calls(), ElementsAre("complete"));
+    }
 }
 
 TEST_F(WidgetsTest, ScriptEaseNumbersNameTheLinearAndExponentialEases) {

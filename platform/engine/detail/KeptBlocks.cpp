@@ -37,16 +37,23 @@ public:
     ThreadBlocks(const ThreadBlocks&) = delete;
     ThreadBlocks& operator=(const ThreadBlocks&) = delete;
     ~ThreadBlocks() {
+        FreeAll();
+        for (ClassBlocks& kept : m_Kept) delete[] kept.items;
+        t_Started = nullptr;
+        m_Closed = true;
+    }
+
+    // Gives every kept block back to the heap; the classes keep their room.
+    void FreeAll() noexcept {
         for (std::size_t sizeClass = 0; sizeClass < kClassCount; ++sizeClass) {
             ClassBlocks& kept = m_Kept[sizeClass];
             for (std::size_t i = 0; i < kept.count; ++i) {
                 ASAN_UNPOISON_MEMORY_REGION(kept.items[i], ClassBytes(sizeClass));
                 ::operator delete(kept.items[i]);
             }
-            delete[] kept.items;
+            kept.count = 0;
         }
-        t_Started = nullptr;
-        m_Closed = true;
+        m_KeptBytes = 0;
     }
 
     // A kept block of the class, or null.
@@ -177,6 +184,10 @@ void GiveBlock(void* block, std::size_t size) noexcept {
         return;
     }
     GiveBlockOtherwise(block, size);
+}
+
+void FreeKeptBlocks() noexcept {
+    if (ThreadBlocks* blocks = Blocks()) blocks->FreeAll();
 }
 
 std::size_t KeptBlockCount() {

@@ -20,6 +20,9 @@ void* TakeBlock(std::size_t size);
 void GiveBlock(void* block, std::size_t size) noexcept;
 // The blocks the calling thread keeps.
 std::size_t KeptBlockCount();
+// Gives the calling thread's kept blocks back to the heap: a test of what is kept
+// starts from none, whatever the tests before it left.
+void FreeKeptBlocks() noexcept;
 
 // An allocator for std::allocate_shared over TakeBlock and GiveBlock.
 template <class T>

@@ -24,7 +24,8 @@ protected:
             "{ [80] = Row{ ConfigID = 80, ResourceType = 1, Path = 'ship.prefab' },"
             "  [81] = Row{ ConfigID = 81, ResourceType = 1, Path = 'ring.prefab' },"
             "  [82] = Row{ ConfigID = 82, ResourceType = 1, Path = 'trail.prefab' },"
-            "  [83] = Row{ ConfigID = 83, ResourceType = 1, Path = 'sub_skin.prefab' } }");
+            "  [83] = Row{ ConfigID = 83, ResourceType = 1, Path = 'sub_skin.prefab' },"
+            "  [84] = Row{ ConfigID = 84, ResourceType = 1, Path = 'affected.prefab' } }");
         // Design 5 carries sub-ship 7 of design 4, a trail and a galaxy scale of 0.
         Load<CSV::CSVAirShipConfig>(
             std::string(kFleetShipRows).substr(0, std::string(kFleetShipRows).size() - 1) +
@@ -114,6 +115,47 @@ TEST_F(GalaxyShipPartsTest, HiddenTracesFadeTheOwnShipAndHideOthers) {
     fleets.Get(20)->SetOtherPlayerSkillBuffState(30, 1, false);
     for (int i = 0; i < 60; ++i) StepAll();
     EXPECT_FLOAT_EQ(alpha(fleets.Get(20)->Main), 1.0f);
+}
+
+TEST_F(GalaxyShipPartsTest, ModelsArrivingWhileTheOwnFleetIsHiddenTakeTheHiddenTransparency) {
+    assets->templates["ship.prefab"] = R"({"name": "ship", "components": [{"type": "SpriteRenderer"}]})";
+    assets->held.insert("ship.prefab");
+    Enter();
+    fleets.FleetMain()->AddSkillBuff(static_cast<std::int32_t>(ESkillBuffType::HideTrace), 1, 0);
+    for (int i = 0; i < 60; ++i) StepAll();  // hidden before any model is there
+    const std::vector<GalaxyShip*>& ships = fleets.FleetMain()->ships;
+    ASSERT_EQ(ships.size(), 2u);
+    for (GalaxyShip* each : ships) EXPECT_EQ(each->model(), nullptr);
+
+    assets->CompleteAll();
+    StepAll();
+    for (GalaxyShip* each : ships) {
+        SCOPED_TRACE(each == Ship() ? "main ship" : "escort");
+        ASSERT_NE(each->model(), nullptr);
+        EXPECT_FLOAT_EQ(each->model()->GetComponent<engine::SpriteRenderer>()->color().a, 0.3f);
+    }
+}
+
+TEST_F(GalaxyShipPartsTest, ASkillBuffOnAnotherFleetShowsItsBuffAndTheAffectedEffect) {
+    Load<CSV::CSVGalaxyActiveConfig>(
+        "{ [1] = Row{ ID = 1, SkillID = 30, Level = 1, Target = 2, BUFF = {106}, AffectedID = 84 } }");
+    Enter();
+    fleets.OnAddUserScreen(Other(20, {}));
+    StepAll();
+    pb::Int2Int known;
+    known.SetKey(30);
+    known.SetValue(1);
+    pb::Int2Int unknown;
+    unknown.SetKey(31);
+    unknown.SetValue(1);
+    fleets.AddPlayerSkillBuff(20, {unknown, known});
+    StepAll();
+    EXPECT_TRUE(fleets.CheckOtherFleetBuffExist(20, 106));
+    GalaxyShip* target = fleets.Get(20)->Main;
+    ASSERT_NE(target->SkillEffect(30), nullptr);
+    EXPECT_EQ(target->SkillEffect(30)->name(), "affected.prefab(Clone)");
+    EXPECT_EQ(target->SkillEffect(31), nullptr) << "a pair without a row is passed over";
+    EXPECT_FALSE(fleets.CheckOtherFleetBuffExist(1, 106)) << "the own fleet is never asked this way";
 }
 
 }  // namespace

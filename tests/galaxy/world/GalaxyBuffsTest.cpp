@@ -126,6 +126,28 @@ TEST_F(GalaxyBuffsTest, ThePreparationLossIsReportedEveryIntervalOnlyInTheStella
     EXPECT_NE(Manager().galaxyBuffComp.PrepareBuff(), nullptr);
 }
 
+TEST_F(GalaxyBuffsTest, EmptyingAndRefillingTheBuffsKeepsTheLossClockRunning) {
+    Load<CSV::CSVGalaxySunConfig>("{ [40] = Row{ StarID = 40, StarFightID = 3 } }");
+    Load<CSV::CSVStellarWarfareConfig>("{ [3] = Row{ Id = 3, MapID = 5 } }");
+    WatchSun({4});
+    ASSERT_TRUE(Manager().StartEnterGalaxy(0));
+    pb::S2CGetAllGalaxyInfo info;
+    info.SetLastEnterGalxy(5);
+    Manager().ResGetAllInfo(info);
+    Manager().ResEnterRoom(EnterReply(40));
+    ASSERT_EQ(GalaxySceneManager::Instance().SceneType(), EGalaxySceneType::StellarWarfare);
+    Forget();
+
+    Frames(8, 0.25f);  // 2 s of the 3 s interval
+    Manager().galaxyBuffComp.ClearBuffMap();
+    Frames(2, 0.25f);  // no buff: the clock stands still
+    Manager().galaxyBuffComp.InitBuffMap();
+    Frames(3, 0.25f);
+    EXPECT_TRUE(PrepareCosts().empty());
+    Frames(1, 0.25f);
+    EXPECT_EQ(PrepareCosts(), (std::vector<std::vector<int32_t>>{{2, 2}})) << "due 1 s after the refill, not 3";
+}
+
 TEST_F(GalaxyBuffsTest, TheSceneBuffSendsItsRequestsOnlyWhileTheGalaxySceneIsShown) {
     EnterGalaxy5();
     fleets->energy = IGalaxyRoomFleets::FleetEnergy{30.0f, 10.0f};
@@ -140,9 +162,12 @@ TEST_F(GalaxyBuffsTest, TheSceneBuffSendsItsRequestsOnlyWhileTheGalaxySceneIsSho
     fleets->energy = IGalaxyRoomFleets::FleetEnergy{1000.0f, 10.0f};
     Frames(9, 0.25f);
     EXPECT_EQ(Recoveries(), (std::vector<int32_t>{1, 50}));
+    fleets->energy = IGalaxyRoomFleets::FleetEnergy{15.0f, 10.0f};  // 0.75 is truncated to 0, then raised to 1
+    Frames(9, 0.25f);
+    EXPECT_EQ(Recoveries(), (std::vector<int32_t>{1, 50, 1}));
     fleets->energy = IGalaxyRoomFleets::FleetEnergy{10.0f, 10.0f};  // not above the convert energy
     Frames(9, 0.25f);
-    EXPECT_EQ(Recoveries().size(), 2u);
+    EXPECT_EQ(Recoveries().size(), 3u);
 
     const struct {
         int32_t buffId;

@@ -306,6 +306,28 @@ TEST_F(GalaxyManagerTest, BackFromABattleWithTheSceneTornDownRebuildsItAndTakesT
     EXPECT_TRUE(logicRequests->requests.empty());
 }
 
+TEST_F(GalaxyManagerTest, BackFromABattleOfASunWithTheSceneTornDownRebuildsTheSunsScene) {
+    Load<CSV::CSVGalaxySunConfig>("{ [40] = Row{ StarID = 40, StarFightID = 3 } }");
+    Load<CSV::CSVStellarWarfareConfig>("{ [3] = Row{ Id = 3, MapID = 5 } }");
+    ASSERT_TRUE(Manager().StartEnterGalaxy(0));
+    pb::S2CGetAllGalaxyInfo info;
+    info.SetLastEnterGalxy(5);
+    Manager().ResGetAllInfo(info);
+    Manager().ResEnterRoom(EnterReply(40));
+    Frames();
+    ASSERT_TRUE(Room().IsOn);
+    Manager().Pause();
+    GalaxySceneManager::Instance().DisposeBattle();
+    ASSERT_EQ(GalaxySceneManager::Instance().SceneType(), EGalaxySceneType::None);
+
+    Manager().BattleResultToStellarScene();
+    EXPECT_FALSE(Room().IsPaused);
+    EXPECT_FALSE(Room().LockRoom);
+    EXPECT_EQ(GalaxySceneManager::Instance().SceneType(), EGalaxySceneType::StellarWarfare) << "the sun's, not a galaxy's";
+    Frames();
+    EXPECT_TRUE(Room().IsOn);
+}
+
 TEST_F(GalaxyManagerTest, BackFromABattleWhileTheSceneIsShownOnlyResumes) {
     EnterGalaxy5();
     Manager().Pause();
