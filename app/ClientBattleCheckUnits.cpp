@@ -32,7 +32,7 @@ game::BattleAttrDataBase* ClientBattleCheckUnits::SpawnShipBattleAttrData(const 
 }
 
 game::IComparePlaneAttrData* ClientBattleCheckUnits::SpawnPlaneAttrData(const game::MechaInfo& mechaInfo,
-                                                                       const game::ICompareShipData& shipData) {
+                                                                        const game::ICompareShipData& shipData) {
     auto* plane = game::BrennoAsset::ObjectPoolManager::Instance().SpawnClass<game::ComparePlaneAttrData>();
     plane->Init(mechaInfo, shipData);
     return plane;

@@ -39,8 +39,8 @@ tasks::Task<> ShowSelectPop(game::EBattleGuideTriggerType triggerType, int32_t g
         game::UIBatteManager::FightPath(UI::GuildeSelectPop::kTemplateName), {});
     const game::CSV::CSVBattleGuideConfig::Ptr row = game::CSV::CSVBattleGuideConfig::Get(guideId);
     if (pop == nullptr || !row) {
-        Log::err(fmt::format("battle guide: the selection pop-up of step {0} could not be shown; the step waits",
-                             guideId));
+        Log::err(
+            fmt::format("battle guide: the selection pop-up of step {0} could not be shown; the step waits", guideId));
         co_return;
     }
     pop->SetGuideData(triggerType, *row, std::move(complete));

@@ -80,8 +80,7 @@ void InstallGalaxySeams() {
     UI::UIFightFastResult::SetBattleResultToGalaxy([] { game::GalaxyManager::Instance().BattleResultToGalaxy(); });
     UI::UIJoystickPanel::SetRestrainCheck([] {
         const game::IGalaxyWorld* world = game::GalaxyObjectsServices::World();
-        return world != nullptr &&
-               world->CheckSelfFleetBuffExist(static_cast<int32_t>(game::ESkillBuffType::Restrain));
+        return world != nullptr && world->CheckSelfFleetBuffExist(static_cast<int32_t>(game::ESkillBuffType::Restrain));
     });
     game::UIBattleBase::SetDeviceLandscapeCheck([] { return game::GalaxyManager::Instance().CheckDeviceLandscape(); });
     InstallGalaxyScreensSeams();

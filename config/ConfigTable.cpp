@@ -63,7 +63,8 @@ void ForEachRow(const lua::Table& table, const char* tableName,
         const int32_t rowKey =
             engine::Mathf::ToInt32Truncate(key.isInteger ? static_cast<double>(key.integer) : key.number);
         if (type != LUA_TTABLE) {
-            throw lua::TypeError("table", lua::detail::TypeNameAt(L, value) + " as a row" + RowSuffix(tableName, rowKey));
+            throw lua::TypeError("table",
+                                 lua::detail::TypeNameAt(L, value) + " as a row" + RowSuffix(tableName, rowKey));
         }
         visit(rowKey, L, value);
         lua_settop(L, tableIndex);
@@ -73,7 +74,8 @@ void ForEachRow(const lua::Table& table, const char* tableName,
 std::string RowSuffix(const char* table, int32_t key) { return " in row " + std::to_string(key) + " of " + table; }
 
 void LogNonFinite(const char* table, int32_t key, const char* column) {
-    engine::Debug::LogError(fmt::format("{0}: column {1} of row {2} is not a finite number; it reads as 0", table, column, key));
+    engine::Debug::LogError(
+        fmt::format("{0}: column {1} of row {2} is not a finite number; it reads as 0", table, column, key));
 }
 
 void EnsureVector2Class(lua::State& state) {

@@ -26,9 +26,9 @@ void BattleServerStub::OnS2CFightPing(int32_t, pb::S2CFightPing& message) {
     PingMgr::Instance().OnS2CFightPing();
 }
 
-#define GAME_GALAXY_FORWARD_(Name)                                         \
-    void BattleServerStub::On##Name(int32_t, pb::Name& message) {          \
-        HandOn("On" #Name, &IBattleServerHandlers::On##Name, message);     \
+#define GAME_GALAXY_FORWARD_(Name)                                     \
+    void BattleServerStub::On##Name(int32_t, pb::Name& message) {      \
+        HandOn("On" #Name, &IBattleServerHandlers::On##Name, message); \
     }
 BATTLE_SERVER_GALAXY_MESSAGES(GAME_GALAXY_FORWARD_)
 #undef GAME_GALAXY_FORWARD_

@@ -536,7 +536,8 @@ int32_t CSClientSocket::OnPollWrite() {
 }
 
 size_t CSClientSocket::TakeFrames(std::vector<CSInPacket>& batch, size_t& taken, uint32_t& starts) {
-    HOTFIX_HOOK(methods::CSClientSocket::TakeFrames, size_t, this, hotfix::Opaque(&batch), hotfix::Opaque(&taken), hotfix::Opaque(&starts));
+    HOTFIX_HOOK(methods::CSClientSocket::TakeFrames, size_t, this, hotfix::Opaque(&batch), hotfix::Opaque(&taken),
+                hotfix::Opaque(&starts));
     Lock lock(m_Lock);
     starts = m_uStarts.load();
     if (m_eSockState.load() < ClientState_ConnectSuccess) return 0;

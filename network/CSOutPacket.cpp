@@ -33,13 +33,15 @@ void CSOutPacket::EncodeBuffer(std::span<const uint8_t> bytes) {
 
 void CSOutPacket::MakeBufferList(std::deque<SendPiece>& pieces, std::vector<SendPiece>& spare, int32_t& sequence,
                                  const PacketCipher& cipher) const {
-    HOTFIX_HOOK(methods::CSOutPacket::MakeBufferList, void, this, hotfix::Opaque(&pieces), hotfix::Opaque(&spare), hotfix::Opaque(&sequence), &cipher);
+    HOTFIX_HOOK(methods::CSOutPacket::MakeBufferList, void, this, hotfix::Opaque(&pieces), hotfix::Opaque(&spare),
+                hotfix::Opaque(&sequence), &cipher);
     CutFrame(Body(), {}, pieces, spare, sequence, cipher);
 }
 
 void CSOutPacket::CutFrame(std::span<const uint8_t> head, std::span<const uint8_t> tail, std::deque<SendPiece>& pieces,
                            std::vector<SendPiece>& spare, int32_t& sequence, const PacketCipher& cipher) {
-    HOTFIX_HOOK(methods::CSOutPacket::CutFrame, void, hotfix::Opaque(&head), hotfix::Opaque(&tail), hotfix::Opaque(&pieces), hotfix::Opaque(&spare), hotfix::Opaque(&sequence), &cipher);
+    HOTFIX_HOOK(methods::CSOutPacket::CutFrame, void, hotfix::Opaque(&head), hotfix::Opaque(&tail),
+                hotfix::Opaque(&pieces), hotfix::Opaque(&spare), hotfix::Opaque(&sequence), &cipher);
     sequence = cipher.NextEncKey(sequence);
     const int32_t key = sequence;
     const size_t length = head.size() + tail.size();

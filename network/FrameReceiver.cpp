@@ -40,8 +40,8 @@ int32_t FrameReceiver::Consume(std::span<const uint8_t> buffer, int32_t received
     int32_t position = 0;
     while (position < received) {
         // Most reads hold whole frames: each is taken in one step.
-        if (const int32_t whole = mRecvPacketBuff.AppendWholeFrame(buffer.first(static_cast<size_t>(received))
-                                                                       .subspan(static_cast<size_t>(position)))) {
+        if (const int32_t whole = mRecvPacketBuff.AppendWholeFrame(
+                buffer.first(static_cast<size_t>(received)).subspan(static_cast<size_t>(position)))) {
             position += whole;
             Complete();
             continue;

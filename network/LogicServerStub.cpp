@@ -45,9 +45,12 @@ void ListenToTheGalaxyRoom(const pb::ProtoBattleRoomInfo& room) {
             enter.SetRoomId(roomId);
             enter.SetToken(token);
             enter.SetReconnect(false);
-            if (BattleServerProxy* proxy = NetworkManager::Instance().BattleServerProxy()) proxy->C2SEnterFightRoom(enter);
+            if (BattleServerProxy* proxy = NetworkManager::Instance().BattleServerProxy())
+                proxy->C2SEnterFightRoom(enter);
         },
-        [](int32_t closeCode) { netlog::Debug("LogicServerStub", fmt::format("战斗服链接失败 errcode={0}", closeCode)); });
+        [](int32_t closeCode) {
+            netlog::Debug("LogicServerStub", fmt::format("战斗服链接失败 errcode={0}", closeCode));
+        });
 }
 
 }  // namespace

@@ -38,7 +38,8 @@ LUA_BINDING(NetworkManager) {
         .Method<&NetworkManager::SetLuaCallBack_Battle>("SetLuaCallBack_Battle")
         .Method<&NetworkManager::SetLuaCallBack_Chat>("SetLuaCallBack_Chat")
         .Method<[](NetworkManager& m, int32_t code, const Bytes& message) { m.MainSend(code, message); }>("MainSend")
-        .Method<[](NetworkManager& m, int32_t code, const Bytes& message) { m.BattleSend(code, message); }>("BattleSend")
+        .Method<[](NetworkManager& m, int32_t code, const Bytes& message) { m.BattleSend(code, message); }>(
+            "BattleSend")
         .Method<[](NetworkManager& m, int32_t code, const Bytes& message) { m.ChatSend(code, message); }>("ChatSend")
         .Method<[](NetworkManager& m, EServerType type) { m.SendPingByServerType(type); }>("SendPingByServerType")
         .Property("m_BattleToken", [](const NetworkManager& m) { return m.BattleToken(); })
@@ -65,10 +66,10 @@ LUA_BINDING(PlayerManager) {
         .StaticProperty("Instance", [] { return &PlayerManager::Instance(); })
         .Method<&PlayerManager::CacheAccount>("CacheAccount")
         .Method<([](const PlayerManager& m) {
-                    std::tuple<std::string, std::string> account;
-                    m.GetAccountFromCache(std::get<0>(account), std::get<1>(account));
-                    return account;
-                })>("GetAccountFromCache")
+            std::tuple<std::string, std::string> account;
+            m.GetAccountFromCache(std::get<0>(account), std::get<1>(account));
+            return account;
+        })>("GetAccountFromCache")
         .Method<&PlayerManager::CacheServer>("CacheServer")
         .Method<&PlayerManager::GetServerNameFromChache>("GetServerNameFromChache")
         .Method<&PlayerManager::SetPlayerID>("SetPlayerID")

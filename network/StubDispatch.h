@@ -57,24 +57,24 @@ private:
 // Defines CanProcessPacket and ProcessPacket of the stub base StubClass (inside namespace
 // game) over one dispatch table of its MESSAGES, built on first use; both carry
 // the patch hook under the class's numbers in NetworkMethodNumbers.h.
-#define GAME_STUB_DISPATCH(StubClass, MESSAGES)                                                  \
-    namespace {                                                                                  \
-    const StubDispatch<StubClass>& StubClass##Dispatch() {                                       \
-        static const StubDispatch<StubClass> dispatch = [] {                                     \
-            using Stub = StubClass;                                                              \
-            StubDispatch<Stub> table;                                                            \
-            MESSAGES(GAME_STUB_ENTRY_)                                                           \
-            return table;                                                                        \
-        }();                                                                                     \
-        return dispatch;                                                                         \
-    }                                                                                            \
-    }                                                                                            \
-    bool StubClass::CanProcessPacket(int32_t code) {                                             \
-        HOTFIX_HOOK(methods::StubClass::CanProcessPacket, bool, this, code);                     \
-        return StubClass##Dispatch().Takes(code);                                                \
-    }                                                                                            \
-    void StubClass::ProcessPacket(IInPacket& packet) {                                           \
-        HOTFIX_HOOK(methods::StubClass::ProcessPacket, void, this, &packet);                     \
-        StubClass##Dispatch().Process(*this, packet);                                            \
+#define GAME_STUB_DISPATCH(StubClass, MESSAGES)                              \
+    namespace {                                                              \
+    const StubDispatch<StubClass>& StubClass##Dispatch() {                   \
+        static const StubDispatch<StubClass> dispatch = [] {                 \
+            using Stub = StubClass;                                          \
+            StubDispatch<Stub> table;                                        \
+            MESSAGES(GAME_STUB_ENTRY_)                                       \
+            return table;                                                    \
+        }();                                                                 \
+        return dispatch;                                                     \
+    }                                                                        \
+    }                                                                        \
+    bool StubClass::CanProcessPacket(int32_t code) {                         \
+        HOTFIX_HOOK(methods::StubClass::CanProcessPacket, bool, this, code); \
+        return StubClass##Dispatch().Takes(code);                            \
+    }                                                                        \
+    void StubClass::ProcessPacket(IInPacket& packet) {                       \
+        HOTFIX_HOOK(methods::StubClass::ProcessPacket, void, this, &packet); \
+        StubClass##Dispatch().Process(*this, packet);                        \
     }
 #define GAME_STUB_ENTRY_(Name) table.Add<pb::Name, &Stub::On##Name>();

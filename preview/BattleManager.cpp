@@ -13,7 +13,9 @@ namespace game::NerroBattle {
 
 using Method = methods::PreviewBattleManager;
 
-ShowSkillBattle* BattleManager::Running() { return s_Current != nullptr ? s_Current->m_ShowSkillBattle.get() : nullptr; }
+ShowSkillBattle* BattleManager::Running() {
+    return s_Current != nullptr ? s_Current->m_ShowSkillBattle.get() : nullptr;
+}
 
 XFighterLogicCenter* BattleManager::RunningLogicCenter() {
     ShowSkillBattle* battle = Running();

@@ -143,8 +143,8 @@ void ShowSkillBattleData::ReadSkin() {
         SubShipReplaceModeData mode;
         if (parts.size() != 3 || !TryParseInt(parts[0], mode.ShipID) || !TryParseInt(parts[1], mode.SubShipID) ||
             !TryParseInt(parts[2], mode.ModeID)) {
-            Log::err(fmt::format("CSVShipSkinConfig {0}: sub-ship model \"{1}\" is not ship#sub-ship#model",
-                                 skin->iId, text));
+            Log::err(fmt::format("CSVShipSkinConfig {0}: sub-ship model \"{1}\" is not ship#sub-ship#model", skin->iId,
+                                 text));
             continue;
         }
         if (!m_NeedReplaceModeDir.emplace(mode.ShipID, mode).second) {

@@ -32,7 +32,8 @@ void ReadTowerModels(int32_t skinConfigId, std::unordered_map<int32_t, int32_t>&
         int32_t turretId = 0;
         int32_t modelId = 0;
         if (parts.size() != 2 || !TryParseInt(parts[0], turretId) || !TryParseInt(parts[1], modelId)) {
-            Log::err(fmt::format("CSVShipSkinConfig {0}: turret model \"{1}\" is not turret#model", skinConfigId, text));
+            Log::err(
+                fmt::format("CSVShipSkinConfig {0}: turret model \"{1}\" is not turret#model", skinConfigId, text));
             continue;
         }
         if (!models.emplace(turretId, modelId).second) {
@@ -107,8 +108,8 @@ void XAirShipBase::SpawnTowerCannons(int32_t skinConfigId, const std::vector<Tow
             data.EquipID = tower->EquipId;
             const auto replaced = m_NeedReplaceCannonModeDir.find(turretId);
             data.ModelID = replaced != m_NeedReplaceCannonModeDir.end() ? replaced->second
-                           : equip->iMod >= 1                          ? equip->iMod
-                                                                       : turret->iModelId;
+                           : equip->iMod >= 1                           ? equip->iMod
+                                                                        : turret->iModelId;
             data.ViewRange = equip->fViewRange;
             data.BarrelLength = equip->fBarrelLength;
             data.LeftAngle = ItemOr0(equip->iListViewAngle, 0);

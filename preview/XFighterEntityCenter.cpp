@@ -66,8 +66,8 @@ bool XFighterEntityCenter::GetEntityBySrl(uint32_t srl, EntityBase*& entity) con
     return entity != nullptr;
 }
 
-void XFighterEntityCenter::CreateAirShip(EFactionType factionType, uint32_t srl, int32_t airShipId,
-                                         int32_t skinModeId, engine::Vector2 pos, engine::Vector2 dir) {
+void XFighterEntityCenter::CreateAirShip(EFactionType factionType, uint32_t srl, int32_t airShipId, int32_t skinModeId,
+                                         engine::Vector2 pos, engine::Vector2 dir) {
     HOTFIX_HOOK(Method::CreateAirShip, void, this, factionType, srl, airShipId, skinModeId, pos, dir);
     auto* ship = SpawnEntityClass<XAirShipEntity>(srl);
     ship->Init(factionType, srl, airShipId, skinModeId);
@@ -98,8 +98,7 @@ void XFighterEntityCenter::CreateBullet(EFactionType factionType, uint32_t srl, 
 void XFighterEntityCenter::CreatBullet_LineRender(EFactionType factionType, uint32_t srl, int32_t assetId,
                                                   int32_t skillId, int32_t skillLevel, engine::Vector2 pos,
                                                   float scale) {
-    HOTFIX_HOOK(Method::CreatBullet_LineRender, void, this, factionType, srl, assetId, skillId, skillLevel, pos,
-                scale);
+    HOTFIX_HOOK(Method::CreatBullet_LineRender, void, this, factionType, srl, assetId, skillId, skillLevel, pos, scale);
     auto* laser = SpawnEntityClass<BulletLREntity>(srl);
     laser->Init(factionType, srl, assetId, skillId, skillLevel, pos.x, pos.y);
     laser->SyncLocalScale(scale, scale, 1.0f);

@@ -18,15 +18,15 @@ namespace game::NerroBattle {
 
 using Method = methods::XTurretEntity;
 
-void XTurretEntity::Init(EFactionType factionType, uint32_t srl, int32_t turretId, int32_t modelId,
-                         uint32_t ownerSrl, engine::Vector2 pos) {
+void XTurretEntity::Init(EFactionType factionType, uint32_t srl, int32_t turretId, int32_t modelId, uint32_t ownerSrl,
+                         engine::Vector2 pos) {
     HOTFIX_HOOK(Method::Init, void, this, factionType, srl, turretId, modelId, ownerSrl, pos);
     m_OwnerSrl = ownerSrl;
     m_TurretConfig = CSV::CSVTurretConfig::Get(turretId);
     XFighterEntityCenter* views = BattleManager::RunningEntityCenter();
     EntityBase* owner = nullptr;
-    auto* ship = views != nullptr && views->GetEntityBySrl(ownerSrl, owner) ? dynamic_cast<XAirShipEntity*>(owner)
-                                                                             : nullptr;
+    auto* ship =
+        views != nullptr && views->GetEntityBySrl(ownerSrl, owner) ? dynamic_cast<XAirShipEntity*>(owner) : nullptr;
     if (ship == nullptr) {
         Log::err(fmt::format("preview turret {0}: ship {1} has no preview ship view", srl, ownerSrl));
         RecycleSelf();

@@ -36,9 +36,9 @@ void BaseBattleField::InitBattle(std::shared_ptr<BattleData> battleData) {
     HOTFIX_HOOK(methods::BaseBattleField::InitBattle, void, this, battleData);
     Hooks().StopDeclareBattleSun();
     if (GetIsBattleInit()) {
-        engine::Debug::LogError(fmt::format(
-            "InitBattle: chapter {0} is refused: the battle of chapter {1} is still starting or running",
-            battleData ? battleData->DungeonID : 0, m_BattleData ? m_BattleData->DungeonID : 0));
+        engine::Debug::LogError(
+            fmt::format("InitBattle: chapter {0} is refused: the battle of chapter {1} is still starting or running",
+                        battleData ? battleData->DungeonID : 0, m_BattleData ? m_BattleData->DungeonID : 0));
         return;
     }
     if (!battleData) {

@@ -42,7 +42,7 @@ void BattleFieldPresenter::InitBridge() {
     Forward<static_cast<void (C::*)(uint32_t, engine::Vector2, engine::Vector2)>(&C::BulletJiGuangSyncPos)>(
         F::BulletJiGuangSyncPos, "BulletJiGuangSyncPos");
     Forward<static_cast<void (C::*)(uint32_t, PointList)>(&C::BulletJiGuangSyncPos)>(F::BulletJiGuangSyncPos_FanShe,
-                                                                                      "BulletJiGuangSyncPos_FanShe");
+                                                                                     "BulletJiGuangSyncPos_FanShe");
     ForwardTurn<&C::BulletSyncDir>(F::BulletSyncDir, "BulletSyncDir");
     Forward<&C::BulletSyncPos>(F::BulletSyncPos, "BulletSyncPos");
     Forward<&C::BulletHitTarget>(F::BulletHitTarget, "BulletHitTarget");

@@ -103,9 +103,10 @@ void LogicBattleHandlers::StartMultiPerson(const pb::S2CRoomStart& message) {
 void LogicBattleHandlers::BattleResult(const pb::S2CNotifyBattleResult* battleResult) {
     HOTFIX_HOOK(methods::LogicBattleHandlers::BattleResult, void, this, battleResult);
     if (Mgr().IsResultUnasked()) {
-        Log::w(fmt::format("a battle result notice arrived while level {0} still steps and has sent no result; "
-                           "it was never asked for and is ignored",
-                           Mgr().DungeonID()));
+        Log::w(
+            fmt::format("a battle result notice arrived while level {0} still steps and has sent no result; "
+                        "it was never asked for and is ignored",
+                        Mgr().DungeonID()));
         return;
     }
     BattleGuideMgr& guide = BattleGuideMgr::Instance();

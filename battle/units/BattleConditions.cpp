@@ -13,12 +13,9 @@ std::optional<bool> BattleConditions::IsDefeat(int32_t code, const FighterLogicC
                                                ListRecycle<IFighter*>& scratch) {
     HOTFIX_HOOK(Method::IsDefeat, std::optional<bool>, code, const_cast<FighterLogicColletion*>(&registry), &scratch);
     switch (code) {
-        case 1:
-            return registry.GetSelfMainAirShip() == nullptr;
-        case 2:
-            return !HasAirShipOf(EFactionType::Defense, registry, scratch);
-        default:
-            return std::nullopt;
+        case 1: return registry.GetSelfMainAirShip() == nullptr;
+        case 2: return !HasAirShipOf(EFactionType::Defense, registry, scratch);
+        default: return std::nullopt;
     }
 }
 
@@ -27,12 +24,9 @@ std::optional<bool> BattleConditions::IsShipVictory(int32_t code, const FighterL
     HOTFIX_HOOK(Method::IsShipVictory, std::optional<bool>, code, const_cast<FighterLogicColletion*>(&registry),
                 &scratch);
     switch (code) {
-        case 3:
-            return registry.GetEnemyMainAirShip() == nullptr;
-        case 4:
-            return !HasAirShipOf(EFactionType::Attacker, registry, scratch);
-        default:
-            return std::nullopt;
+        case 3: return registry.GetEnemyMainAirShip() == nullptr;
+        case 4: return !HasAirShipOf(EFactionType::Attacker, registry, scratch);
+        default: return std::nullopt;
     }
 }
 

@@ -26,8 +26,8 @@ constexpr int32_t kTimeCondition = 2;
 // text names none.
 int32_t ConditionIdOf(int32_t dungeonID, int32_t index) {
     CSV::CSVFreedomBattleDungeon::Ptr dungeon = CSV::CSVFreedomBattleDungeon::Get(dungeonID);
-    const std::vector<std::string>* texts = dungeon && dungeon->sListReinforceShip ? &*dungeon->sListReinforceShip
-                                                                                    : nullptr;
+    const std::vector<std::string>* texts =
+        dungeon && dungeon->sListReinforceShip ? &*dungeon->sListReinforceShip : nullptr;
     if (texts == nullptr || index < 0 || static_cast<size_t>(index) >= texts->size()) {
         engine::Debug::LogErrorFormat("EnemyAidCMD: CSVFreedomBattleDungeon {0} has no reinforcement text {1}",
                                       dungeonID, index);
@@ -36,9 +36,10 @@ int32_t ConditionIdOf(int32_t dungeonID, int32_t index) {
     const std::vector<std::string> parts = Split((*texts)[static_cast<size_t>(index)], '#');
     int32_t conditionID = 0;
     if (parts.size() < 4 || !TryParseInt(parts[3], conditionID)) {
-        engine::Debug::LogErrorFormat("EnemyAidCMD: the reinforcement text \"{0}\" of CSVFreedomBattleDungeon {1} "
-                                      "names no condition",
-                                      (*texts)[static_cast<size_t>(index)], dungeonID);
+        engine::Debug::LogErrorFormat(
+            "EnemyAidCMD: the reinforcement text \"{0}\" of CSVFreedomBattleDungeon {1} "
+            "names no condition",
+            (*texts)[static_cast<size_t>(index)], dungeonID);
         return 0;
     }
     return conditionID;
@@ -85,18 +86,12 @@ void EnemyAidCMD::ConditionBase::Init(CSV::CSVFreedomBattleEnemyAid::Ptr cfg) {
 bool EnemyAidCMD::ConditionBase::Compare(double value, double threshold) const {
     HOTFIX_HOOK(ConditionMethod::Compare, bool, const_cast<ConditionBase*>(this), value, threshold);
     switch (m_Cfg ? m_Cfg->iSymbol : 0) {
-        case 1:
-            return value == threshold;
-        case 2:
-            return value < threshold;
-        case 3:
-            return value > threshold;
-        case 4:
-            return value <= threshold;
-        case 5:
-            return value >= threshold;
-        default:
-            return false;
+        case 1: return value == threshold;
+        case 2: return value < threshold;
+        case 3: return value > threshold;
+        case 4: return value <= threshold;
+        case 5: return value >= threshold;
+        default: return false;
     }
 }
 

@@ -33,7 +33,8 @@ void FreedomBattleModeCtrl::Dispose() {
 }
 
 IFriendAidCtrl* FreedomBattleModeCtrl::FriendAid() const {
-    HOTFIX_HOOK(methods::FreedomBattleModeCtrlSeams::FriendAid, IFriendAidCtrl*, const_cast<FreedomBattleModeCtrl*>(this));
+    HOTFIX_HOOK(methods::FreedomBattleModeCtrlSeams::FriendAid, IFriendAidCtrl*,
+                const_cast<FreedomBattleModeCtrl*>(this));
     return m_FriendAidCtrl.get();
 }
 

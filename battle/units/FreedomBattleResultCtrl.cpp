@@ -171,39 +171,17 @@ void FreedomBattleResultCtrl::Report(bool isWin, const std::shared_ptr<BattleDat
     const BattleData& data = *battleData;
     FighterLogicColletion* registry = Mgr().GetFighterLogicCollection();
     switch (subType) {
-        case EFreedomSubType::Normal:
-            ResultReports::SendNormalFreedomResult(isWin, data);
-            break;
-        case EFreedomSubType::UnionBoss:
-            ResultReports::SendUnionBossResult(data, registry);
-            break;
-        case EFreedomSubType::Galaxy:
-            ResultReports::SendStarPortResult(isWin);
-            break;
-        case EFreedomSubType::Entrust:
-            ResultReports::SendEntrustResult(isWin);
-            break;
-        case EFreedomSubType::MultiPlayer:
-            ResultReports::SendMultiPlayerResult(isWin, data);
-            break;
-        case EFreedomSubType::GensGalaxyPort:
-            ResultReports::SendGensGalaxyPortResult(isWin, data, registry);
-            break;
-        case EFreedomSubType::DamageTest:
-            DamageTestManager::Instance().DisposeBattle();
-            break;
-        case EFreedomSubType::GalaxyNPC:
-            ResultReports::SendGalaxyNPCResult(isWin);
-            break;
-        case EFreedomSubType::GalaxyPlanet:
-            ResultReports::SendPlanetResult(isWin, "-----请求攻击星球结算结果");
-            break;
-        case EFreedomSubType::GalaxyMine:
-            ResultReports::SendGalaxyMineResult(isWin);
-            break;
-        case EFreedomSubType::GalaxySunMonster:
-            ResultReports::SendGalaxySunMonsterResult(isWin, data, registry);
-            break;
+        case EFreedomSubType::Normal: ResultReports::SendNormalFreedomResult(isWin, data); break;
+        case EFreedomSubType::UnionBoss: ResultReports::SendUnionBossResult(data, registry); break;
+        case EFreedomSubType::Galaxy: ResultReports::SendStarPortResult(isWin); break;
+        case EFreedomSubType::Entrust: ResultReports::SendEntrustResult(isWin); break;
+        case EFreedomSubType::MultiPlayer: ResultReports::SendMultiPlayerResult(isWin, data); break;
+        case EFreedomSubType::GensGalaxyPort: ResultReports::SendGensGalaxyPortResult(isWin, data, registry); break;
+        case EFreedomSubType::DamageTest: DamageTestManager::Instance().DisposeBattle(); break;
+        case EFreedomSubType::GalaxyNPC: ResultReports::SendGalaxyNPCResult(isWin); break;
+        case EFreedomSubType::GalaxyPlanet: ResultReports::SendPlanetResult(isWin, "-----请求攻击星球结算结果"); break;
+        case EFreedomSubType::GalaxyMine: ResultReports::SendGalaxyMineResult(isWin); break;
+        case EFreedomSubType::GalaxySunMonster: ResultReports::SendGalaxySunMonsterResult(isWin, data, registry); break;
     }
 }
 

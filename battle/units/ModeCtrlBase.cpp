@@ -29,8 +29,9 @@ void ModeCtrlBase::InitCardSelectCtrl(const AirShipInfo& ship) {
     ISPCtrl* sp = mgr.GetSPCtrl();
     CoinCtrl* coins = mgr.GetCoinCtrl();
     auto add = [&](const AirShipInfo& info) {
-        auto& ctrl = m_CardSelectCtrls.emplace_back(std::make_unique<CardSelectCtrl>(
-            findAirShip, sp != nullptr ? sp->SPGetData() : nullptr, coins != nullptr ? coins->CoinCtrlData() : nullptr));
+        auto& ctrl = m_CardSelectCtrls.emplace_back(
+            std::make_unique<CardSelectCtrl>(findAirShip, sp != nullptr ? sp->SPGetData() : nullptr,
+                                             coins != nullptr ? coins->CoinCtrlData() : nullptr));
         ctrl->Init(info);
     };
     add(ship);

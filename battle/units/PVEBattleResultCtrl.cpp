@@ -103,10 +103,8 @@ bool PVEBattleResultCtrl::CheckVictory() {
     };
     switch (code) {
         case kKillAllMonster:
-        case kKillAllBoss:
-            return allKilled();
-        case kEventCompletion:
-            return m_EventCompletion;
+        case kKillAllBoss: return allKilled();
+        case kEventCompletion: return m_EventCompletion;
         default:
             engine::Debug::LogErrorFormat("未处理的类型!!!  将导致无法胜利  battleVictoryType : {0}", code);
             return false;
@@ -161,8 +159,8 @@ void PVEBattleResultCtrl::BattleResult(bool isWin, bool isClickBack) {
         request.SetReason(isClickBack ? kReasonClickBack : kReasonDefeat);
     }
     Log::d(fmt::format("battle result: chapter {0} {1} after {2} steps, {3} ms of battle time", request.chapterId(),
-                          isWin ? "victory" : "defeat", Mgr().CurBattleField().LogicFrameCount(),
-                          Mgr().GetBattleDurTime()));
+                       isWin ? "victory" : "defeat", Mgr().CurBattleField().LogicFrameCount(),
+                       Mgr().GetBattleDurTime()));
     ResultServers::Send(ResultServers::Logic(), &LogicServerProxy::C2SNotifyBattleResult, request);
 }
 

@@ -26,7 +26,8 @@ void PVPBattleResultCtrl::Init(EPVPBattleType type) {
     m_PVPBattleType = type;
     m_RankConfig = CSV::CSVRankConfig::Get(1);
     if (!m_RankConfig) {
-        engine::Debug::LogError("PVPBattleResultCtrl: CSVRankConfig has no row 1; the battle ends only by its end event");
+        engine::Debug::LogError(
+            "PVPBattleResultCtrl: CSVRankConfig has no row 1; the battle ends only by its end event");
     }
     m_AirshipList = TakePooled<ListRecycle<IFighter*>>();
     m_FighterLogicColletion = Mgr().GetFighterLogicCollection();
@@ -83,20 +84,11 @@ void PVPBattleResultCtrl::ReportByType(bool isWin) {
         return;
     }
     switch (battleData->GalaxyBattleType) {
-        case 0:
-            ResultReports::SendFriendResult(isWin);
-            break;
-        case 1:
-            ResultReports::SendGalaxyBattleResult(isWin, *battleData);
-            break;
-        case 2:
-            ResultReports::SendStarPortResult(isWin);
-            break;
-        case 3:
-            ResultReports::SendPlanetResult(isWin, "--玩家---请求攻击星球结算结果");
-            break;
-        default:
-            break;
+        case 0: ResultReports::SendFriendResult(isWin); break;
+        case 1: ResultReports::SendGalaxyBattleResult(isWin, *battleData); break;
+        case 2: ResultReports::SendStarPortResult(isWin); break;
+        case 3: ResultReports::SendPlanetResult(isWin, "--玩家---请求攻击星球结算结果"); break;
+        default: break;
     }
 }
 

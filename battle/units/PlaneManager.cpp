@@ -70,7 +70,8 @@ PlaneTimeStateData PlaneManager::GetPlaneTimeData(uint32_t planeSrl) const {
         stateData.CountTime = data->MechaAttrData() != nullptr ? data->MechaAttrData()->LastTime() : 0;
         FighterLogicColletion* registry = AirShipBattleMgr::Instance().GetFighterLogicCollection();
         // PlaneLogic is final: its own type answers as the cast did (the mecha icons ask at every step).
-        auto* plane = registry != nullptr ? engine::ExactCast<PlaneLogic>(registry->GetPlaneLogicBySrl(planeSrl)) : nullptr;
+        auto* plane =
+            registry != nullptr ? engine::ExactCast<PlaneLogic>(registry->GetPlaneLogicBySrl(planeSrl)) : nullptr;
         const PlaneBase* form = plane != nullptr ? plane->Plane() : nullptr;
         stateData.LastTime = form != nullptr ? form->GetCurLastingTime() : 0;
     } else if (time->State == PlaneUsingState::InCache) {

@@ -140,8 +140,7 @@ void ResultReports::SendUnionBossResult(const BattleData& battleData, const Figh
 
 void ResultReports::SendEntrustResult(bool isWin) {
     HOTFIX_HOOK(Method::SendEntrust, void, isWin);
-    const auto* kept =
-        KeptReply(&IGalaxyRoomChallenges::s2CChallengeEntrustChapter, "C2SNotifyEntrustChapterResult");
+    const auto* kept = KeptReply(&IGalaxyRoomChallenges::s2CChallengeEntrustChapter, "C2SNotifyEntrustChapterResult");
     if (kept == nullptr) {
         return;
     }
@@ -237,9 +236,10 @@ void ResultReports::BossValues(const BattleData& battleData, const FighterLogicC
     HOTFIX_HOOK(Method::BossValues, void, const_cast<BattleData*>(&battleData),
                 const_cast<FighterLogicColletion*>(registry), mainOnly, reduceHp, shield);
     int64_t h0 = 0;
-    const auto boss = std::find_if(battleData.AirShipInfos.begin(), battleData.AirShipInfos.end(), [&](const auto& info) {
-        return info && info->FactionType == EFactionType::Attacker && (!mainOnly || info->IsMain);
-    });
+    const auto boss =
+        std::find_if(battleData.AirShipInfos.begin(), battleData.AirShipInfos.end(), [&](const auto& info) {
+            return info && info->FactionType == EFactionType::Attacker && (!mainOnly || info->IsMain);
+        });
     if (boss != battleData.AirShipInfos.end()) {
         h0 = (*boss)->Hp;
     } else {

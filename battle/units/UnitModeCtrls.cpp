@@ -35,18 +35,12 @@ void UnitModeCtrls::CreateModeCtrl(EModeCtrlKind kind, BattleData& battleData, E
                                    std::unique_ptr<IModeCtrl>& made) {
     HOTFIX_HOOK(Method::CreateModeCtrl, void, kind, battleData, pvpBattleType, made);
     switch (kind) {
-        case EModeCtrlKind::PVP:
-            return Make<PVPModeCtrl>(made, battleData, pvpBattleType);
-        case EModeCtrlKind::FastFightPVP:
-            return Make<FastFightPVPModelCtrl>(made, battleData, pvpBattleType);
-        case EModeCtrlKind::ReplayPVP:
-            return Make<ReplayPVPModelCtrl>(made, battleData, pvpBattleType);
-        case EModeCtrlKind::Freedom:
-            return Make<FreedomBattleModeCtrl>(made, battleData);
-        case EModeCtrlKind::FastFightFreedom:
-            return Make<FastFightFreedomModelCtrl>(made, battleData);
-        case EModeCtrlKind::ReplayFree:
-            return Make<ReplayFreeModelCtrl>(made, battleData);
+        case EModeCtrlKind::PVP: return Make<PVPModeCtrl>(made, battleData, pvpBattleType);
+        case EModeCtrlKind::FastFightPVP: return Make<FastFightPVPModelCtrl>(made, battleData, pvpBattleType);
+        case EModeCtrlKind::ReplayPVP: return Make<ReplayPVPModelCtrl>(made, battleData, pvpBattleType);
+        case EModeCtrlKind::Freedom: return Make<FreedomBattleModeCtrl>(made, battleData);
+        case EModeCtrlKind::FastFightFreedom: return Make<FastFightFreedomModelCtrl>(made, battleData);
+        case EModeCtrlKind::ReplayFree: return Make<ReplayFreeModelCtrl>(made, battleData);
     }
     made.reset();
 }

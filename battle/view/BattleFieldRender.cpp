@@ -80,7 +80,8 @@ tasks::Task<> BattleFieldRender::Init(EGalaxySceneType kind, int32_t id, tasks::
 }
 
 tasks::Task<> BattleFieldRender::InitSceneCtrl(EGalaxySceneType kind, int32_t id, tasks::CancellationToken token) {
-    std::unique_ptr<GalaxySceneCtrlBase> sceneCtrl = g_GalaxySceneCtrls != nullptr ? g_GalaxySceneCtrls->Make(kind) : nullptr;
+    std::unique_ptr<GalaxySceneCtrlBase> sceneCtrl =
+        g_GalaxySceneCtrls != nullptr ? g_GalaxySceneCtrls->Make(kind) : nullptr;
     if (!sceneCtrl) {
         Log::err(fmt::format("没有处理的类型!!! 请检查!!!  galaxySceneType  {0}", static_cast<int32_t>(kind)));
         co_return;

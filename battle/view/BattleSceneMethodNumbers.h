@@ -7,7 +7,12 @@
 
 namespace game::methods {
 
-enum class BattleFieldRender : std::int32_t { Update = 920001, DisposeBattle, SetBattleBarActive, InstallGalaxySceneCtrls };
+enum class BattleFieldRender : std::int32_t {
+    Update = 920001,
+    DisposeBattle,
+    SetBattleBarActive,
+    InstallGalaxySceneCtrls
+};
 enum class SceneCtrlBase : std::int32_t { PlayMapBgm = 920101, Dispose };
 enum class PVESceneCtrl : std::int32_t { InitBgSpeed = 920201, PlayLevelBgm, PlayMapBgm };
 enum class PVPSceneCtrl : std::int32_t { PickMapId = 920301 };

@@ -347,8 +347,7 @@ EntityComBase* EntityBase::TakeSpareCom(const std::type_info& type) {
         return;
     }
     if (m_AssetConfig) {
-        Pools().DespawnObject(AssetPath(*m_AssetConfig),
-                              engine::Ref<engine::Object>(m_CacheTransform->gameObject()));
+        Pools().DespawnObject(AssetPath(*m_AssetConfig), engine::Ref<engine::Object>(m_CacheTransform->gameObject()));
     }
     m_BattleEntityState = EBattleEntityState::Recycle;
     m_CacheTransform = nullptr;

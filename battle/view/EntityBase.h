@@ -68,9 +68,7 @@ public:
     // Whether Update has anything to do at this step: a component at work, the kind's own
     // step, or the removal it reports. Otherwise Update only reports that the entity stays,
     // and the centre's walk passes it over while no method patch is installed.
-    bool HasStepWork() const {
-        return m_WorkTally != 0 || m_BattleEntityState == EBattleEntityState::WaitingRecycle;
-    }
+    bool HasStepWork() const { return m_WorkTally != 0 || m_BattleEntityState == EBattleEntityState::WaitingRecycle; }
     // Whether the base's Update would call a component at this step (the tally less the
     // kind's own step). A kind whose own step does not read the base's answer passes the
     // base's Update over without it, while no method patch is installed.

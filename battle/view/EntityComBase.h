@@ -36,8 +36,7 @@ public:
     bool HasWork() const { return *m_WorkFlag; }
 
     template <class T>
-    static constexpr bool kUpdatesItself =
-        !std::is_same_v<decltype(&T::Update), void (EntityComBase::*)(int32_t)>;
+    static constexpr bool kUpdatesItself = !std::is_same_v<decltype(&T::Update), void (EntityComBase::*)(int32_t)>;
 
 protected:
     // The flag that tells whether Update has anything to do, read by the entity's walk and

@@ -36,7 +36,7 @@ void FlyWordCtrlCenter::Update(int32_t detalTime) {
         // Every live word steps at every update: its own body here, through its hook
         // only when a patch of it is installed (docs/hotfix.md).
         const bool lives = HOTFIX_PATCH_OF(methods::FlyWordItemLogic::Update) == nullptr ? item->Step(detalTime)
-                                                                                          : item->Update(detalTime);
+                                                                                         : item->Update(detalTime);
         if (!lives) {
             m_FlyWordItems.erase(m_FlyWordItems.begin() + i);
             Pools().DespawnClass(item);

@@ -40,7 +40,8 @@ RectListShape_FanSheJiGuang* ReflectingLaserShape(ShapeBase* shape) {
 
 std::vector<engine::Vector2> ReflectedBeam(engine::Vector2 start, engine::Vector2 dir, float length,
                                            float& residualLength) {
-    HOTFIX_HOOK(methods::ReflectedBeam::ReflectedBeam, std::vector<engine::Vector2>, start, dir, length, residualLength);
+    HOTFIX_HOOK(methods::ReflectedBeam::ReflectedBeam, std::vector<engine::Vector2>, start, dir, length,
+                residualLength);
     residualLength = length;
     std::vector<engine::Vector2> points{start};
     engine::Vector2 origin = start;

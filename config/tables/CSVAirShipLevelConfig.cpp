@@ -23,7 +23,9 @@ void CSVAirShipLevelConfig::CustomProcess(int32_t, const Ptr& row) {
 }
 
 CSV_TABLE_BINDING(CSVAirShipLevelConfig) {
-    cls.StaticFunction<[](int32_t id) { return CSVAirShipLevelConfig::ConfigTable::Get(id); }, [](int32_t levelGroup, int32_t level) { return CSVAirShipLevelConfig::Get(levelGroup, level); }>("Get");
+    cls.StaticFunction<[](int32_t id) { return CSVAirShipLevelConfig::ConfigTable::Get(id); },
+                       [](int32_t levelGroup, int32_t level) { return CSVAirShipLevelConfig::Get(levelGroup, level); }>(
+        "Get");
 }
 
 }  // namespace game::CSV

@@ -107,20 +107,23 @@ CSV_TABLE_BINDING(CSVBulletAttrConfig) {
         .Property("EventParams", &BulletEventCfg::EventParams);
     lua::Class<BulletBuffAddRateInfo>(state, "CSV.CSVBulletAttrConfig.BulletBuffAddRateInfo")
         .StaticFunction<([](std::optional<std::vector<std::string>> parts) {
-                            return parts ? BulletBuffAddRateInfo(*parts) : BulletBuffAddRateInfo();
-                        })>("New")
+            return parts ? BulletBuffAddRateInfo(*parts) : BulletBuffAddRateInfo();
+        })>("New")
         .Method<&BulletBuffAddRateInfo::Clone>("Clone")
         .Field("FighterType", &BulletBuffAddRateInfo::FighterType)
         .Field("Rate", &BulletBuffAddRateInfo::Rate)
         .Field("BuffIds", &BulletBuffAddRateInfo::BuffIds);
     game::CSV::detail::EnsureListClass<std::vector<BulletEventCfg>>(state);
     game::CSV::detail::EnsureListClass<std::vector<BulletBuffAddRateInfo>>(state);
-    cls.StaticFunction<[](int32_t id) { return CSVBulletAttrConfig::ConfigTable::Get(id); }, [](int32_t skillID, int32_t skillLevel) { return CSVBulletAttrConfig::Get(skillID, skillLevel); }>("Get")
+    cls.StaticFunction<[](int32_t id) { return CSVBulletAttrConfig::ConfigTable::Get(id); },
+                       [](int32_t skillID, int32_t skillLevel) {
+                           return CSVBulletAttrConfig::Get(skillID, skillLevel);
+                       }>("Get")
         .StaticFunction<[](int32_t bulletID, EBulletEventCondition condition) {
-                            CSVBulletAttrConfig::EventList list;
-                            const bool found = CSVBulletAttrConfig::TryGetBulletEvents(bulletID, condition, list);
-                            return std::make_tuple(found, list);
-                        }>("TryGetBulletEvents")
+            CSVBulletAttrConfig::EventList list;
+            const bool found = CSVBulletAttrConfig::TryGetBulletEvents(bulletID, condition, list);
+            return std::make_tuple(found, list);
+        }>("TryGetBulletEvents")
         .StaticFunction<[](int32_t bulletID, int32_t fighterType) {
             CSVBulletAttrConfig::BuffList list;
             const bool found = CSVBulletAttrConfig::TryGetBulletBuff(bulletID, fighterType, list);

@@ -16,8 +16,8 @@ void CSVConstellationConfig::CustomClear() { DataList.clear(); }
 void CSVConstellationConfig::CustomProcess(int32_t, const Ptr& row) { DataList.push_back(row); }
 
 CSV_TABLE_BINDING(CSVConstellationConfig) {
-    cls.StaticFunction<&CSVConstellationConfig::SetLv>("SetLv")
-        .StaticField("Id2LvDic", &CSVConstellationConfig::Id2LvDic);
+    cls.StaticFunction<&CSVConstellationConfig::SetLv>("SetLv").StaticField("Id2LvDic",
+                                                                            &CSVConstellationConfig::Id2LvDic);
 }
 
 }  // namespace game::CSV

@@ -59,7 +59,10 @@ void CSVSkillAttrConfig::Add2BulletOffsetDic(const CSVSkillAttrConfig& row) {
 CSV_TABLE_BINDING(CSVSkillAttrConfig) {
     game::CSV::detail::EnsureVector2Class(state);
     game::CSV::detail::EnsureListClass<std::vector<engine::Vector2>>(state);
-    cls.StaticFunction<[](int32_t id) { return CSVSkillAttrConfig::ConfigTable::Get(id); }, [](int32_t skillID, int32_t skillLevel) { return CSVSkillAttrConfig::Get(skillID, skillLevel); }>("Get")
+    cls.StaticFunction<[](int32_t id) { return CSVSkillAttrConfig::ConfigTable::Get(id); },
+                       [](int32_t skillID, int32_t skillLevel) {
+                           return CSVSkillAttrConfig::Get(skillID, skillLevel);
+                       }>("Get")
         .StaticFunction<&CSVSkillAttrConfig::GetBulletOffests>("GetBulletOffests");
 }
 

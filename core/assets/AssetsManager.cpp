@@ -436,45 +436,47 @@ LUA_BINDING(AssetsManager) {
         .StaticProperty("Instance", [] { return &AssetsManager::Instance(); })
         .Property("EnableStrictCheck", &AssetsManager::EnableStrictCheck, &AssetsManager::SetEnableStrictCheck)
         .Method<[](AssetsManager& manager) { tasks::Forget(manager.Initialize()); }>("Initialize")
-        .Method<([](AssetsManager& manager, std::string path, engine::Transform* parent, std::optional<int64_t> oldLoadId) {
+        .Method<(
+            [](AssetsManager& manager, std::string path, engine::Transform* parent, std::optional<int64_t> oldLoadId) {
                 tasks::Forget(manager.LoadPrefab(std::move(path), parent, oldLoadId.value_or(0)));
             })>("LoadPrefab")
         .Method<([](AssetsManager& manager, int64_t pathNum, engine::Transform* parent,
-                   std::function<void(engine::GameObject*)> callBack, Callback userAssetHandle,
-                   std::optional<int64_t> oldLoadId) {
-                    manager.GetPrefab(pathNum, parent, std::move(callBack), std::move(userAssetHandle),
-                                      oldLoadId.value_or(0));
-                })>("GetPrefab")
+                    std::function<void(engine::GameObject*)> callBack, Callback userAssetHandle,
+                    std::optional<int64_t> oldLoadId) {
+            manager.GetPrefab(pathNum, parent, std::move(callBack), std::move(userAssetHandle), oldLoadId.value_or(0));
+        })>("GetPrefab")
         .Method<([](AssetsManager& manager, int64_t pathNum, std::function<void(engine::Sprite*)> callBack,
-                   Callback userAssetHandle, std::optional<int64_t> oldLoadId, engine::Component* component) {
-                    manager.GetTextureToSprite(pathNum, std::move(callBack), std::move(userAssetHandle),
-                                               oldLoadId.value_or(0), component);
-                })>("GetTextureToSprite")
-        .Method<([](AssetsManager& manager, int64_t pathNum, std::function<void(engine::Texture2D*)> callBack,
-                   Callback userAssetHandle, std::optional<int64_t> oldLoadId, engine::Component* component) {
-                    manager.GetTexture(pathNum, std::move(callBack), std::move(userAssetHandle), oldLoadId.value_or(0),
+                    Callback userAssetHandle, std::optional<int64_t> oldLoadId, engine::Component* component) {
+            manager.GetTextureToSprite(pathNum, std::move(callBack), std::move(userAssetHandle), oldLoadId.value_or(0),
                                        component);
-                })>("GetTexture")
+        })>("GetTextureToSprite")
+        .Method<([](AssetsManager& manager, int64_t pathNum, std::function<void(engine::Texture2D*)> callBack,
+                    Callback userAssetHandle, std::optional<int64_t> oldLoadId, engine::Component* component) {
+            manager.GetTexture(pathNum, std::move(callBack), std::move(userAssetHandle), oldLoadId.value_or(0),
+                               component);
+        })>("GetTexture")
         .Method<([](AssetsManager& manager, int64_t pathNum, std::function<void(engine::Material*)> callBack,
-                   Callback userAssetHandle, std::optional<int64_t> oldLoadId, engine::Component* component) {
-                    manager.GetMaterial(pathNum, std::move(callBack), std::move(userAssetHandle), oldLoadId.value_or(0),
-                                        component);
-                })>("GetMaterial")
+                    Callback userAssetHandle, std::optional<int64_t> oldLoadId, engine::Component* component) {
+            manager.GetMaterial(pathNum, std::move(callBack), std::move(userAssetHandle), oldLoadId.value_or(0),
+                                component);
+        })>("GetMaterial")
         .Method<([](AssetsManager& manager, int64_t pathNum, std::function<void(engine::VideoClip*)> callBack,
-                   Callback userAssetHandle, std::optional<int64_t> oldLoadId, engine::Component* component) {
-                    manager.GetVideoClip(pathNum, std::move(callBack), std::move(userAssetHandle),
-                                         oldLoadId.value_or(0), component);
-                })>("GetVideoClip")
+                    Callback userAssetHandle, std::optional<int64_t> oldLoadId, engine::Component* component) {
+            manager.GetVideoClip(pathNum, std::move(callBack), std::move(userAssetHandle), oldLoadId.value_or(0),
+                                 component);
+        })>("GetVideoClip")
         .Method<([](AssetsManager& manager, int64_t pathNum, std::function<void(engine::Sprite*)> callBack,
-                   Callback userAssetHandle, std::optional<int64_t> oldLoadId, engine::Component* component) {
-                    manager.GetSprite(pathNum, std::move(callBack), std::move(userAssetHandle), oldLoadId.value_or(0),
-                                      component);
-                })>("GetSprite")
+                    Callback userAssetHandle, std::optional<int64_t> oldLoadId, engine::Component* component) {
+            manager.GetSprite(pathNum, std::move(callBack), std::move(userAssetHandle), oldLoadId.value_or(0),
+                              component);
+        })>("GetSprite")
         .Method<&AssetsManager::AddPathCache>("AddPathCache")
         .Method<&AssetsManager::Unload>("Unload")
-        .Method<[](AssetsManager& manager,
-                                      std::string path) { tasks::Forget(manager.GetSpriteNative(std::move(path))); }>("GetSpriteNative")
-        .Method<[](AssetsManager& manager, std::string path) { tasks::Forget(manager.LoadFmodBank(std::move(path))); }>("LoadFmodBank")
+        .Method<[](AssetsManager& manager, std::string path) {
+            tasks::Forget(manager.GetSpriteNative(std::move(path)));
+        }>("GetSpriteNative")
+        .Method<[](AssetsManager& manager, std::string path) { tasks::Forget(manager.LoadFmodBank(std::move(path))); }>(
+            "LoadFmodBank")
         .Method<&AssetsManager::GetLuaByte>("GetLuaByte")
         .Method<&AssetsManager::GetCompiledHotFixPatch>("GetCompiledHotFixPatch")
         .Method<&AssetsManager::UnloadAssetByPath>("UnloadAssetByPath")

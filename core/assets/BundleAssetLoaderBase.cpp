@@ -78,7 +78,8 @@ void BundleAssetLoaderBase::LoadAssetAsync(const std::string& path, AssetType ty
     if (abName.empty()) {
         // Nothing was counted for it, so nothing stays counted; the caller hears of it
         // in the next drain. Said once per path: the drain then adds no line of its own.
-        if (m_Manager.FirstMissingReport(filePath)) Log::err("abName is null !!!path=" + path + " assetpath=" + filePath);
+        if (m_Manager.FirstMissingReport(filePath))
+            Log::err("abName is null !!!path=" + path + " assetpath=" + filePath);
         auto request = AssetInfo::DequeueActionRequest();
         request->Init(path, filePath, nullptr, std::move(action), false);
         m_Manager.AddToLoadRequest(std::move(request));

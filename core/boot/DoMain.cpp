@@ -87,7 +87,8 @@ void DoMain::AddSingleton(SingletonEntry entry) {
 void DoMain::RemoveSingleton(const IClear* singleton) {
     Registry& r = TheRegistry();
     std::lock_guard guard(r.lock);
-    std::erase_if(r.m_SingletonClearList, [singleton](const SingletonEntry& entry) { return entry.singleton == singleton; });
+    std::erase_if(r.m_SingletonClearList,
+                  [singleton](const SingletonEntry& entry) { return entry.singleton == singleton; });
 }
 
 void DoMain::AddSingletonDispose(IDispose* singleton) {

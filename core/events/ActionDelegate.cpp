@@ -52,9 +52,9 @@ void ActionDelegate::DropRemoved() {
     auto firstRemoved = std::find_if(m_DelegateList.begin(), m_DelegateList.end(),
                                      [](const Handler& handler) { return handler.removed; });
     const auto moved = static_cast<std::size_t>(firstRemoved - m_DelegateList.begin());
-    m_DelegateList.erase(std::remove_if(firstRemoved, m_DelegateList.end(),
-                                        [](const Handler& handler) { return handler.removed; }),
-                         m_DelegateList.end());
+    m_DelegateList.erase(
+        std::remove_if(firstRemoved, m_DelegateList.end(), [](const Handler& handler) { return handler.removed; }),
+        m_DelegateList.end());
     for (std::size_t place = moved; place < m_DelegateList.size(); ++place) {
         m_m_DelegateHashSet.Move(m_DelegateList[place].key, place);
     }

@@ -81,8 +81,7 @@ private:
     using Call = void (*)(const void* target, const Plain&... args);
     using ErasedCall = void (*)();
 
-    HandlerCall(const std::type_info* signature, ErasedCall call, const void* target,
-                std::shared_ptr<const void> copy)
+    HandlerCall(const std::type_info* signature, ErasedCall call, const void* target, std::shared_ptr<const void> copy)
         : m_Signature(signature), m_Call(call), m_Target(target), m_Copy(std::move(copy)) {}
 
     // What a call reads comes first, side by side.

@@ -320,19 +320,26 @@ LUA_BINDING(Timer) {
     using Handle = Timer::Handle;
     lua::Class<Timer, engine::Behaviour>(state, "Zarn.Utils.Timer")
         .StaticField("MaxEventsPerFrame", &Timer::MaxEventsPerFrame)
-        .StaticFunction<[](float delay, LuaCallback f) { Timer::In(delay, FromLua(std::move(f))); }, [](float delay, LuaCallback f, Handle* handle) { Timer::In(delay, FromLua(std::move(f)), handle); }, [](float delay, LuaCallback f, int32_t iterations) { Timer::In(delay, FromLua(std::move(f)), iterations); }, [](float delay, LuaCallback f, int32_t iterations, Handle* handle) {
+        .StaticFunction<
+            [](float delay, LuaCallback f) { Timer::In(delay, FromLua(std::move(f))); },
+            [](float delay, LuaCallback f, Handle* handle) { Timer::In(delay, FromLua(std::move(f)), handle); },
+            [](float delay, LuaCallback f, int32_t iterations) { Timer::In(delay, FromLua(std::move(f)), iterations); },
+            [](float delay, LuaCallback f, int32_t iterations, Handle* handle) {
                 Timer::In(delay, FromLua(std::move(f)), iterations, handle);
-            }, [](float delay, LuaCallback f, int32_t iterations, float interval) {
+            },
+            [](float delay, LuaCallback f, int32_t iterations, float interval) {
                 Timer::In(delay, FromLua(std::move(f)), iterations, interval);
-            }, [](float delay, LuaCallback f, int32_t iterations, float interval, Handle* handle) {
+            },
+            [](float delay, LuaCallback f, int32_t iterations, float interval, Handle* handle) {
                 Timer::In(delay, FromLua(std::move(f)), iterations, interval, handle);
             }>("In")
         .StaticFunction<&Timer::Start>("Start")
-        .StaticFunction<[](LuaCallback f, Handle* handle) { Timer::ScheduleUpdate(FromLua(std::move(f)), handle); }>("ScheduleUpdate")
+        .StaticFunction<[](LuaCallback f, Handle* handle) { Timer::ScheduleUpdate(FromLua(std::move(f)), handle); }>(
+            "ScheduleUpdate")
         .StaticFunction<&Timer::UnscheduleUpdate>("UnscheduleUpdate")
         .StaticFunction<([](const std::optional<std::string>& methodName) {
-                            methodName ? Timer::CancelAll(*methodName) : Timer::CancelAll();
-                        })>("CancelAll")
+            methodName ? Timer::CancelAll(*methodName) : Timer::CancelAll();
+        })>("CancelAll")
         .StaticFunction<&Timer::DestroyAll>("DestroyAll")
         .StaticFunction<&Timer::AddCallInfoLua2Compiled>("AddCallInfoLua2Compiled")
         .StaticFunction<&Timer::GetCallInfo>("GetCallInfo")

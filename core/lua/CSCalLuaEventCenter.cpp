@@ -328,7 +328,8 @@ LUA_BINDING(CSCalLuaEventCenter) {
         .Method<&C::CallOpenReplayPvpResult>("CallOpenReplayPvpResult")
         .Method<&C::CallRefeshSunInfo>("CallRefeshSunInfo")
         .Method<&C::CallEndSunInfo>("CallEndSunInfo")
-        .Method<([](C& c, std::int32_t type) { c.CloseGalaxyActiveSkill(static_cast<game::ESkillBuffType>(type)); })>("CloseGalaxyActiveSkill")
+        .Method<([](C& c, std::int32_t type) { c.CloseGalaxyActiveSkill(static_cast<game::ESkillBuffType>(type)); })>(
+            "CloseGalaxyActiveSkill")
         .Method<&C::OpenGalaxyTaskPanel>("OpenGalaxyTaskPanel")
         .Method<&C::OpenCancelFollowTip>("OpenCancelFollowTip")
         .Method<&C::ClickScreenOffHandle>("ClickScreenOffHandle")

@@ -419,15 +419,19 @@ LUA_BINDING(LuaScriptManager) {
         .Method<&LuaScriptManager::Init>("Init")
         .Method<&LuaScriptManager::StartGame>("StartGame")
         .Method<&LuaScriptManager::LoadScript>("LoadScript")
-        .Method<[](LuaScriptManager& m, const std::string& text) { m.DoString(text); }, ([](LuaScriptManager& m, const std::vector<std::uint8_t>& chunk, const std::string& name,
-               const lua::Table& env) { m.DoString(chunk, name, env); })>("DoString")
+        .Method<[](LuaScriptManager& m, const std::string& text) { m.DoString(text); },
+                ([](LuaScriptManager& m, const std::vector<std::uint8_t>& chunk, const std::string& name,
+                    const lua::Table& env) { m.DoString(chunk, name, env); })>("DoString")
         .Method<&LuaScriptManager::GetGlobal>("GetGlobal")
         .Method<&LuaScriptManager::Destroy>("Destroy")
         .Method<&LuaScriptManager::Clear>("Clear")
-        .Method<[](LuaScriptManager& m, std::int32_t id) -> Text { return m.GetLang(id); }, [](LuaScriptManager& m, const std::string& id) -> Text { return m.GetLang(id); }, [](LuaScriptManager& m, const std::string& id, const std::string& a, const std::string& b) -> Text {
-                return m.GetLang(id, a, b);
-            }>("GetLang")
-        .Method<[](LuaScriptManager& m, std::int32_t id) { m.LangToast(id); }, [](LuaScriptManager& m, const std::string& id) { m.LangToast(id); }>("LangToast")
+        .Method<[](LuaScriptManager& m, std::int32_t id) -> Text { return m.GetLang(id); },
+                [](LuaScriptManager& m, const std::string& id) -> Text { return m.GetLang(id); },
+                [](LuaScriptManager& m, const std::string& id, const std::string& a, const std::string& b) -> Text {
+                    return m.GetLang(id, a, b);
+                }>("GetLang")
+        .Method<[](LuaScriptManager& m, std::int32_t id) { m.LangToast(id); },
+                [](LuaScriptManager& m, const std::string& id) { m.LangToast(id); }>("LangToast")
         .Method<&LuaScriptManager::Toast>("Toast")
         .Method<&LuaScriptManager::GameObjectAction>("GameObjectAction")
         .Method<&LuaScriptManager::OnShowPVELoading>("OnShowPVELoading")

@@ -42,7 +42,8 @@ void BindToggles(lua::State& state) {
     using Event = UIToggle::UIToggleEvent;
     lua::Class<UIToggle, engine::Selectable>(state, "Tesk.UIToggle")
         .Property("isOn", &UIToggle::isOn, &UIToggle::SetIsOn)
-        .Method<[](UIToggle& toggle, bool value) { toggle.Set(value); }, [](UIToggle& toggle, bool value, bool sendCallback) { toggle.Set(value, sendCallback); }>("Set")
+        .Method<[](UIToggle& toggle, bool value) { toggle.Set(value); },
+                [](UIToggle& toggle, bool value, bool sendCallback) { toggle.Set(value, sendCallback); }>("Set")
         .Property("group", &UIToggle::group, &UIToggle::SetGroup)
         .Field("toggleTransition", &UIToggle::toggleTransition)
         .Property(
@@ -53,7 +54,9 @@ void BindToggles(lua::State& state) {
         .Value("None", UIToggle::ToggleTransition::None)
         .Value("Fade", UIToggle::ToggleTransition::Fade);
     lua::Class<Event>(state, "Tesk.UIToggle.UIToggleEvent")
-        .Method<([](Event& event, std::function<void(UIToggle*, bool)> listener) { event.AddListener(std::move(listener)); })>("AddListener")
+        .Method<([](Event& event, std::function<void(UIToggle*, bool)> listener) {
+            event.AddListener(std::move(listener));
+        })>("AddListener")
         .Method<&Event::RemoveAllListeners>("RemoveAllListeners")
         .Method<&Event::Invoke>("Invoke");
     lua::Class<UIToggleGroup, engine::Behaviour>(state, "Tesk.UIToggleGroup")
@@ -66,7 +69,8 @@ void BindToggles(lua::State& state) {
         .Method<&UIToggleGroup::SetAllTogglesOff>("SetAllTogglesOff");
     lua::Class<UICheckBoxGroup, UIToggleGroup>(state, "Tesk.UICheckBoxGroup")
         .Field("onValueChanged", &UICheckBoxGroup::onValueChanged)
-        .Method<([](UICheckBoxGroup& group, std::vector<bool> states) { group.SetOn(states); }), [](UICheckBoxGroup& group, int32_t toggleidx, bool isOn) { group.SetOn(toggleidx, isOn); }>("SetOn");
+        .Method<([](UICheckBoxGroup& group, std::vector<bool> states) { group.SetOn(states); }),
+                [](UICheckBoxGroup& group, int32_t toggleidx, bool isOn) { group.SetOn(toggleidx, isOn); }>("SetOn");
     lua::Class<game::Tesk::widget::UIPrefabLocator, engine::Behaviour>(state, "Tesk.widget.UIPrefabLocator")
         .Field("Prefabs", &game::Tesk::widget::UIPrefabLocator::Prefabs);
 }

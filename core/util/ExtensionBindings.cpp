@@ -72,49 +72,64 @@ LUA_BINDING(EngineHelperClasses) {
 LUA_BINDING(GameObjectExtensions) {
     using G = game::GameObjectExtensions;
     lua::Class<G>(state, "GameObjectExtensions")
-        .StaticFunction<[](GameObject* go, int32_t layer) { G::SetLayerRecursively(go, layer); }, [](GameObject* go, const std::string& name) { G::SetLayerRecursively(go, name); }>("SetLayerRecursively")
+        .StaticFunction<[](GameObject* go, int32_t layer) { G::SetLayerRecursively(go, layer); },
+                        [](GameObject* go, const std::string& name) { G::SetLayerRecursively(go, name); }>(
+            "SetLayerRecursively")
         .StaticFunction<&G::RemoveAllChildren>("RemoveAllChildren")
         .StaticFunction<&G::DestroyAllChildren>("DestroyAllChildren")
-        .StaticFunction<[](GameObject* go, GameObject* parent, bool stays) { G::SetParent(go, parent, stays); }, [](GameObject* go, GameObject* parent) { G::SetParent(go, parent); }, [](GameObject* go, Transform* parent) { G::SetParent(go, parent); }>("SetParent")
-        .StaticFunction<[](GameObject* go, Transform* parent, bool stays) { G::SetParentTransform(go, parent, stays); }, [](GameObject* go, Transform* parent) { G::SetParentTransform(go, parent); }>("SetParentTransform")
+        .StaticFunction<[](GameObject* go, GameObject* parent, bool stays) { G::SetParent(go, parent, stays); },
+                        [](GameObject* go, GameObject* parent) { G::SetParent(go, parent); },
+                        [](GameObject* go, Transform* parent) { G::SetParent(go, parent); }>("SetParent")
+        .StaticFunction<[](GameObject* go, Transform* parent, bool stays) { G::SetParentTransform(go, parent, stays); },
+                        [](GameObject* go, Transform* parent) { G::SetParentTransform(go, parent); }>(
+            "SetParentTransform")
         .StaticFunction<&G::ResetToParentTransform>("ResetToParentTransform")
         .StaticFunction<&G::SetSiblingIndex>("SetSiblingIndex")
         .StaticFunction<[](GameObject* go, const std::string& name) { return G::Find(go, name); }>("Find")
-        .StaticFunction<[](GameObject* go, const std::string& type) { return G::GetOrAddComponent(go, type); }>("GetOrAddComponent")
-        .StaticFunction<[](GameObject* go, const std::string& type) { return G::GetCompentInParent(go, type); }>("GetCompentInParent")
+        .StaticFunction<[](GameObject* go, const std::string& type) { return G::GetOrAddComponent(go, type); }>(
+            "GetOrAddComponent")
+        .StaticFunction<[](GameObject* go, const std::string& type) { return G::GetCompentInParent(go, type); }>(
+            "GetCompentInParent")
         .StaticFunction<&G::IsNull>("IsNull")
         .StaticFunction<&G::SetMaterialColor>("SetMaterialColor")
         .StaticFunction<[](GameObject* go, Vector3 dir, float distance, int32_t mask) {
-                return G::RaycastDistance(go, dir, distance, mask);
-            }, [](GameObject* go, Vector3 dir, float distance, int32_t mask, float radius) {
-                return G::RaycastDistance(go, dir, distance, mask, radius);
-            }>("RaycastDistance")
-        .StaticFunction<[](GameObject* go, Vector3 v) { G::SetPosition(go, v); }, [](GameObject* go, float x, float y, float z) { G::SetPosition(go, x, y, z); }>("SetPosition")
+            return G::RaycastDistance(go, dir, distance, mask);
+        },
+                        [](GameObject* go, Vector3 dir, float distance, int32_t mask, float radius) {
+                            return G::RaycastDistance(go, dir, distance, mask, radius);
+                        }>("RaycastDistance")
+        .StaticFunction<[](GameObject* go, Vector3 v) { G::SetPosition(go, v); },
+                        [](GameObject* go, float x, float y, float z) { G::SetPosition(go, x, y, z); }>("SetPosition")
         .StaticFunction<&G::GetPosition>("GetPosition")
         .StaticFunction<&G::SetPositionXZ>("SetPositionXZ")
         .StaticFunction<&G::SetPositionY>("SetPositionY")
         .StaticFunction<&G::GetPositionY>("GetPositionY")
         .StaticFunction<&G::GetPositionXZ>("GetPositionXZ")
         .StaticFunction<&G::SetPositionAndRotation>("SetPositionAndRotation")
-        .StaticFunction<[](GameObject* go, float x, float y, float z, float w) { G::SetRotation(go, x, y, z, w); }, [](GameObject* go, float x, float y, float z) { G::SetRotation(go, x, y, z); }>("SetRotation")
+        .StaticFunction<[](GameObject* go, float x, float y, float z, float w) { G::SetRotation(go, x, y, z, w); },
+                        [](GameObject* go, float x, float y, float z) { G::SetRotation(go, x, y, z); }>("SetRotation")
         .StaticFunction<&G::GetRotation>("GetRotation")
         .StaticFunction<&G::SetEulerAngles>("SetEulerAngles")
         .StaticFunction<&G::GetEulerAngles>("GetEulerAngles")
         .StaticFunction<&G::SetEulerAnglesY>("SetEulerAnglesY")
         .StaticFunction<&G::GetEulerAnglesY>("GetEulerAnglesY")
-        .StaticFunction<[](GameObject* go, float x, float y, float z) { G::SetLocalPosition(go, x, y, z); }, [](GameObject* go, Vector3 v) { G::SetLocalPosition(go, v); }>("SetLocalPosition")
+        .StaticFunction<[](GameObject* go, float x, float y, float z) { G::SetLocalPosition(go, x, y, z); },
+                        [](GameObject* go, Vector3 v) { G::SetLocalPosition(go, v); }>("SetLocalPosition")
         .StaticFunction<&G::SetLocalPositionX>("SetLocalPositionX")
         .StaticFunction<&G::SetLocalPositionY>("SetLocalPositionY")
         .StaticFunction<&G::SetLocalPositionZ>("SetLocalPositionZ")
         .StaticFunction<&G::GetLocalPosition>("GetLocalPosition")
         .StaticFunction<&G::GetLocalPositionX>("GetLocalPositionX")
         .StaticFunction<&G::GetLocalPositionZ>("GetLocalPositionZ")
-        .StaticFunction<[](GameObject* go, float x, float y, float z, float w) { G::SetLocalRotation(go, x, y, z, w); }, [](GameObject* go, float x, float y, float z) { G::SetLocalRotation(go, x, y, z); }>("SetLocalRotation")
+        .StaticFunction<[](GameObject* go, float x, float y, float z, float w) { G::SetLocalRotation(go, x, y, z, w); },
+                        [](GameObject* go, float x, float y, float z) { G::SetLocalRotation(go, x, y, z); }>(
+            "SetLocalRotation")
         .StaticFunction<&G::GetLocalRotation>("GetLocalRotation")
         .StaticFunction<&G::SetLocalEulerAngles>("SetLocalEulerAngles")
         .StaticFunction<&G::GetLocalEulerAngles>("GetLocalEulerAngles")
         .StaticFunction<&G::GetLocalEulerAnglesY>("GetLocalEulerAnglesY")
-        .StaticFunction<[](GameObject* go, float x, float y, float z) { G::SetLocalScale(go, x, y, z); }, [](GameObject* go, Vector3 v) { G::SetLocalScale(go, v); }>("SetLocalScale")
+        .StaticFunction<[](GameObject* go, float x, float y, float z) { G::SetLocalScale(go, x, y, z); },
+                        [](GameObject* go, Vector3 v) { G::SetLocalScale(go, v); }>("SetLocalScale")
         .StaticFunction<&G::Translate>("Translate")
         .StaticFunction<&G::Rotate>("Rotate");
 }
@@ -145,7 +160,9 @@ LUA_BINDING(TransformExtensions) {
         .StaticFunction<&T::GetEulerAnglesY>("GetEulerAnglesY")
         .StaticFunction<&T::GetEulerAnglesZ>("GetEulerAnglesZ")
         .StaticFunction<&T::SetLookAt>("SetLookAt")
-        .StaticFunction<[](Transform* t, Vector3 v) { T::SetLocalPosition(t, v); }, [](Transform* t, float x, float y, float z) { T::SetLocalPosition(t, x, y, z); }>("SetLocalPosition")
+        .StaticFunction<[](Transform* t, Vector3 v) { T::SetLocalPosition(t, v); },
+                        [](Transform* t, float x, float y, float z) { T::SetLocalPosition(t, x, y, z); }>(
+            "SetLocalPosition")
         .StaticFunction<&T::GetLocalPosition>("GetLocalPosition")
         .StaticFunction<&T::SetLocalRotation>("SetLocalRotation")
         .StaticFunction<&T::GetLocalRotation>("GetLocalRotation")
@@ -178,7 +195,8 @@ LUA_BINDING(ComponentExpand) {
         .StaticFunction<&C::SetActive>("SetActive")
         .StaticFunction<&C::SetActiveByScale>("SetActiveByScale")
         .StaticFunction<[](Component* c, const std::string& type) { return C::GetComponent(c, type); }>("GetComponent")
-        .StaticFunction<[](Component* c, const std::string& type) { return C::GetOrAddComponent(c, type); }>("GetOrAddComponent")
+        .StaticFunction<[](Component* c, const std::string& type) { return C::GetOrAddComponent(c, type); }>(
+            "GetOrAddComponent")
         .StaticFunction<&C::SetLocalScale>("SetLocalScale")
         .StaticFunction<&C::SetAnchiredPosition>("SetAnchiredPosition");
     lua::Class<game::EngineObjectExtention>(state, "EngineObjectExtention")
@@ -188,7 +206,9 @@ LUA_BINDING(ComponentExpand) {
 LUA_BINDING(RectTransformExtensions) {
     using R = game::RectTransformExtensions;
     lua::Class<R>(state, "RectTransformExtensions")
-        .StaticFunction<[](RectTransform* t, Vector2 size) { R::SetSizeWithCurrentAnchors(t, size); }, [](RectTransform* t, float w, float h) { R::SetSizeWithCurrentAnchors(t, w, h); }>("SetSizeWithCurrentAnchors")
+        .StaticFunction<[](RectTransform* t, Vector2 size) { R::SetSizeWithCurrentAnchors(t, size); },
+                        [](RectTransform* t, float w, float h) { R::SetSizeWithCurrentAnchors(t, w, h); }>(
+            "SetSizeWithCurrentAnchors")
         .StaticFunction<&R::SetSizeWithCurrentAnchors_W>("SetSizeWithCurrentAnchors_W")
         .StaticFunction<&R::SetWidth>("SetWidth")
         .StaticFunction<&R::SetSizeWithCurrentAnchors_H>("SetSizeWithCurrentAnchors_H")
@@ -200,14 +220,16 @@ LUA_BINDING(RectTransformExtensions) {
         .StaticFunction<&R::SetInsetAndSizeFromParentEdge_Right>("SetInsetAndSizeFromParentEdge_Right")
         .StaticFunction<&R::SetInsetAndSizeFromParentEdge_Top>("SetInsetAndSizeFromParentEdge_Top")
         .StaticFunction<&R::SetInsetAndSizeFromParentEdge_Bottom>("SetInsetAndSizeFromParentEdge_Bottom")
-        .StaticFunction<[](RectTransform* t, RectTransform* t1, bool isLeft) { R::PositionToPosition(t, t1, isLeft); }, [](RectTransform* t, RectTransform* t1) { R::PositionToPosition(t, t1); }>("PositionToPosition")
+        .StaticFunction<[](RectTransform* t, RectTransform* t1, bool isLeft) { R::PositionToPosition(t, t1, isLeft); },
+                        [](RectTransform* t, RectTransform* t1) { R::PositionToPosition(t, t1); }>("PositionToPosition")
         .StaticFunction<&R::TurnTo>("TurnTo")
         .StaticFunction<&R::SetLocalRotation>("SetLocalRotation")
         .StaticFunction<&R::AddLocalRotationZ>("AddLocalRotationZ")
         .StaticFunction<&R::SetAngleZ>("SetAngleZ")
         .StaticFunction<&R::SetTop>("SetTop")
         .StaticFunction<&R::SetBottom>("SetBottom")
-        .StaticFunction<[](RectTransform* t, float x, float y) { R::SetPosition(t, x, y); }, [](RectTransform* t, float x, float y, float z) { R::SetPosition(t, x, y, z); }>("SetPosition")
+        .StaticFunction<[](RectTransform* t, float x, float y) { R::SetPosition(t, x, y); },
+                        [](RectTransform* t, float x, float y, float z) { R::SetPosition(t, x, y, z); }>("SetPosition")
         .StaticFunction<&R::SetAnchoredPosX>("SetAnchoredPosX")
         .StaticFunction<&R::SetAnchoredPosY>("SetAnchoredPosY")
         .StaticFunction<&R::GetPosition>("GetPosition")
@@ -221,11 +243,25 @@ LUA_BINDING(RectTransformExtensions) {
 LUA_BINDING(CameraExtensions) {
     using E = game::CameraExtensions;
     lua::Class<E>(state, "CameraExtensions")
-        .StaticFunction<[](Camera* c, float x, float y, float z) { return E::WorldToScreenPoint(c, x, y, z); }, [](Camera* c, Vector3 world) { return E::WorldToScreenPoint(c, world); }, [](Camera* c, Transform* target) { return E::WorldToScreenPoint(c, target); }>("WorldToScreenPoint")
-        .StaticFunction<[](Camera* c, Vector3 world) { return E::WorldToScreenPointScale(c, world); }, [](Camera* c, float x, float y, float z) { return E::WorldToScreenPointScale(c, x, y, z); }>("WorldToScreenPointScale")
-        .StaticFunction<[](Camera* c, float x, float y, float z) { return E::ScreenToWorldPoint(c, x, y, z); }, [](Camera* c, Vector3 screen) { return E::ScreenToWorldPoint(c, screen); }>("ScreenToWorldPoint")
-        .StaticFunction<[](Camera* c, Vector2 screen, int32_t layer) { return E::GetHitPos(c, screen, layer); }, [](Camera* c, float x, float y, int32_t layer) { return E::GetHitPos(c, x, y, layer); }, [](Camera* c, Vector3 screen, int32_t layer) { return E::GetHitPos(c, screen, layer); }>("GetHitPos")
-        .StaticFunction<[](Camera* c, Vector2 screen, const std::string& layer) { return E::GetHitPosOutVec(c, screen, layer); }, [](Camera* c, float x, float y, const std::string& layer) { return E::GetHitPosOutVec(c, x, y, layer); }>("GetHitPosOutVec")
-        .StaticFunction<[](Camera* c, float size) { E::SetOrthographic(c, size); }, [](vcam::VirtualCamera* c, float size) { E::SetOrthographic(c, size); }>("SetOrthographic")
+        .StaticFunction<[](Camera* c, float x, float y, float z) { return E::WorldToScreenPoint(c, x, y, z); },
+                        [](Camera* c, Vector3 world) { return E::WorldToScreenPoint(c, world); },
+                        [](Camera* c, Transform* target) { return E::WorldToScreenPoint(c, target); }>(
+            "WorldToScreenPoint")
+        .StaticFunction<[](Camera* c, Vector3 world) { return E::WorldToScreenPointScale(c, world); },
+                        [](Camera* c, float x, float y, float z) { return E::WorldToScreenPointScale(c, x, y, z); }>(
+            "WorldToScreenPointScale")
+        .StaticFunction<[](Camera* c, float x, float y, float z) { return E::ScreenToWorldPoint(c, x, y, z); },
+                        [](Camera* c, Vector3 screen) { return E::ScreenToWorldPoint(c, screen); }>(
+            "ScreenToWorldPoint")
+        .StaticFunction<[](Camera* c, Vector2 screen, int32_t layer) { return E::GetHitPos(c, screen, layer); },
+                        [](Camera* c, float x, float y, int32_t layer) { return E::GetHitPos(c, x, y, layer); },
+                        [](Camera* c, Vector3 screen, int32_t layer) { return E::GetHitPos(c, screen, layer); }>(
+            "GetHitPos")
+        .StaticFunction<
+            [](Camera* c, Vector2 screen, const std::string& layer) { return E::GetHitPosOutVec(c, screen, layer); },
+            [](Camera* c, float x, float y, const std::string& layer) { return E::GetHitPosOutVec(c, x, y, layer); }>(
+            "GetHitPosOutVec")
+        .StaticFunction<[](Camera* c, float size) { E::SetOrthographic(c, size); },
+                        [](vcam::VirtualCamera* c, float size) { E::SetOrthographic(c, size); }>("SetOrthographic")
         .StaticFunction<&E::ConvertHorizontalFOVToVertically>("ConvertHorizontalFOVToVertically");
 }

@@ -38,8 +38,11 @@ LUA_BINDING(ViewHelpers) {
         .StaticField("TINT", &MaterialExtensions::TINT)
         .StaticFunction<&MaterialExtensions::SetTransformGrey>("SetTransformGrey")
         .StaticFunction<&MaterialExtensions::ClearTransformGrey>("ClearTransformGrey")
-        .StaticFunction<[](Image* image) { MaterialExtensions::SetImageGrey(image); }, [](Image* image, bool isGrey) { MaterialExtensions::SetImageGrey(image, isGrey); }>("SetImageGrey")
-        .StaticFunction<[](Image* image) { tasks::Forget(MaterialExtensions::SetImageGreyAsync(image)); }>("SetImageGreyAsync")
+        .StaticFunction<[](Image* image) { MaterialExtensions::SetImageGrey(image); },
+                        [](Image* image, bool isGrey) { MaterialExtensions::SetImageGrey(image, isGrey); }>(
+            "SetImageGrey")
+        .StaticFunction<[](Image* image) { tasks::Forget(MaterialExtensions::SetImageGreyAsync(image)); }>(
+            "SetImageGreyAsync")
         .StaticFunction<&MaterialExtensions::ResetGrey>("ResetGrey")
         .StaticFunction<&MaterialExtensions::SetSkeletonGraphicGrey>("SetSkeletonGraphicGrey")
         .StaticFunction<&MaterialExtensions::SetSoftClipGrey>("SetSoftClipGrey")
@@ -56,10 +59,10 @@ LUA_BINDING(ViewHelpers) {
         .StaticFunction<&MaterialExtensions::GetMaterial>("GetMaterial");
     lua::Class<Vector3Extensions>(state, "Vector3Extensions")
         .StaticFunction<[](engine::Vector3 t) {
-                            engine::Vector3 v;
-                            Vector3Extensions::Clone(t, v);
-                            return v;
-                        }>("Clone")
+            engine::Vector3 v;
+            Vector3Extensions::Clone(t, v);
+            return v;
+        }>("Clone")
         .StaticFunction<&Vector3Extensions::CustomScale>("CustomScale")
         .StaticFunction<[](engine::Vector3 from, float x, float z) {
             float angle = 0.0f;

@@ -269,8 +269,9 @@ void GalaxyPlayerManager::ReduceTempRecycle(std::int32_t itemID, std::int32_t re
 void GalaxyPlayerManager::RefreshBuyStarPort(const pb::S2CBuyStarPortItem& info) {
     HOTFIX_HOOK(Reply::RefreshBuyStarPort, void, this, info);
     if (const pb::ProtoStarPortInfo* port = info.starPortInfo(); port != nullptr && StarPortInfos) {
-        std::replace_if(StarPortInfos->begin(), StarPortInfos->end(),
-                        [port](const pb::ProtoStarPortInfo& stored) { return stored.id() == port->id(); }, *port);
+        std::replace_if(
+            StarPortInfos->begin(), StarPortInfos->end(),
+            [port](const pb::ProtoStarPortInfo& stored) { return stored.id() == port->id(); }, *port);
     }
     if (const pb::ProtoFighterInfo* fighter = info.myFighterInfo()) SetMineFightInfo(SharedCopy(*fighter));
     GameEventCenter::Instance().Post(GameEventID::RefreshGalaxyBagShow);
@@ -293,7 +294,8 @@ void GalaxyPlayerManager::RefreshOreInfo(const pb::S2CGalaxyMine& info) {
     }
     GalaxyMineManager* mines = RoomMines();
     if (mine != nullptr && mines != nullptr) {
-        if (GalaxyMine* onMap = mines->Get(mine->id())) onMap->SetData(std::make_shared<pb::ProtoGalaxyMineInfo>(*mine));
+        if (GalaxyMine* onMap = mines->Get(mine->id()))
+            onMap->SetData(std::make_shared<pb::ProtoGalaxyMineInfo>(*mine));
     }
     if (fighter == nullptr || fighter->playerId() != Player::PlayerManager::Instance().GetPlayerID()) return;
     if (mine != nullptr) {
@@ -344,11 +346,10 @@ void GalaxyPlayerManager::ReceivePlanetItemBuy(const pb::S2CBuyPlanetItem& info)
     const pb::ProtoPlanetShopItemInfo* bought = info.shopItemInfo();
     if (galaxyPlanetMaxInfo && bought != nullptr) {
         std::vector<pb::ProtoPlanetShopItemInfo>& items = galaxyPlanetMaxInfo->shopItems();
-        std::replace_if(items.begin(), items.end(),
-                        [bought](const pb::ProtoPlanetShopItemInfo& item) {
-                            return item.productId() == bought->productId();
-                        },
-                        *bought);
+        std::replace_if(
+            items.begin(), items.end(),
+            [bought](const pb::ProtoPlanetShopItemInfo& item) { return item.productId() == bought->productId(); },
+            *bought);
     }
     if (const pb::ProtoFighterInfo* fighter = info.myFighterInfo()) SetMineFightInfo(SharedCopy(*fighter));
     if (galaxyPlanetMaxInfo) galaxyPlanetMaxInfo->SetTodayTaxNum(info.todayTaxNum());

@@ -61,8 +61,9 @@ void GalaxyMine::OnLoadComplete() {
     SetLoadedScale(Conf->fResourceSize);
     if ((Conf->iType == 1 || Conf->iType == 4) && !mMineInfoResidentTips) {
         const engine::Vector2 pos = GetPortPos();
-        mMineInfoResidentTips = std::dynamic_pointer_cast<MineInfoResidentTips>(WorldTipManager::Instance().ShowWorldTip(
-            WoldTipType::MineInfoResidentTip, engine::Vector3(pos.x, pos.y, 0.0f), ScreenParams{GetTip()}));
+        mMineInfoResidentTips =
+            std::dynamic_pointer_cast<MineInfoResidentTips>(WorldTipManager::Instance().ShowWorldTip(
+                WoldTipType::MineInfoResidentTip, engine::Vector3(pos.x, pos.y, 0.0f), ScreenParams{GetTip()}));
     }
 }
 

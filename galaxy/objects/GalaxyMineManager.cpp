@@ -170,9 +170,7 @@ void GalaxyMineManager::RefreshDayData() {
     Gameplay::CSCalLuaEventCenter::Instance().CallRefreshMineDayData();
 }
 
-void GalaxyMineManager::OnTakenOff(GalaxyMine* object) {
-    std::erase(mTickMove, object);
-}
+void GalaxyMineManager::OnTakenOff(GalaxyMine* object) { std::erase(mTickMove, object); }
 
 GalaxyMine* GalaxyMineManager::HeldMine() const {
     return dynamic_cast<GalaxyMine*>(GalaxyPlayerManager::Instance().trigger());

@@ -148,8 +148,6 @@ void GalaxyObject::SetLoadedScale(float scale) {
     if (engine::GameObject* own = m_gameObject.get()) own->transform()->SetLocalScale(engine::Vector3::one() * scale);
 }
 
-void GalaxyObject::OnLoadComplete() {
-    HOTFIX_HOOK(Method::OnLoadComplete, void, this);
-}
+void GalaxyObject::OnLoadComplete() { HOTFIX_HOOK(Method::OnLoadComplete, void, this); }
 
 }  // namespace game

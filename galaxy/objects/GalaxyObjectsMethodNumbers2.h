@@ -148,7 +148,6 @@ enum class GalaxySkillBuffProvider : std::int32_t {
     SetOwnFleetBuffs,
 };
 
-
 enum class GalaxyEconomyRequests : std::int32_t {
     SendC2SBuyStarPortItem = 1032001,
     SendC2SGetStarPortShopItemInfo,

@@ -26,7 +26,7 @@ Gameplay::CSCalLuaEventCenter& Lua() { return Gameplay::CSCalLuaEventCenter::Ins
 
 std::int32_t ClampToInt(std::int64_t value) {
     return static_cast<std::int32_t>(std::clamp<std::int64_t>(value, std::numeric_limits<std::int32_t>::min(),
-                                                               std::numeric_limits<std::int32_t>::max()));
+                                                              std::numeric_limits<std::int32_t>::max()));
 }
 
 // The merge of SetStarPortInfos and SetOreInfos: into a stored list with entries, each
@@ -151,8 +151,7 @@ void GalaxyPlayerManager::OnSetDisposeOre(const pb::ProtoGalaxyMineInfo& info, s
         case 0:
             if (OreInfos) std::replace_if(OreInfos->begin(), OreInfos->end(), sameId, info);
             break;
-        default:
-            break;
+        default: break;
     }
     CallOrePositions();
 }

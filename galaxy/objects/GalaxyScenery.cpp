@@ -25,7 +25,8 @@ bool GalaxyStatic::Init(const CSV::CSVQuiesceConfig::Ptr& conf) {
     SetGameObject(engine::GameObject::Create(fmt::format("static_{0}", Conf->iID)));
     const std::vector<float> coordinate = Conf->fListCoordinate.value_or(std::vector<float>{});
     if (coordinate.size() < 2) Log::err(fmt::format("静态物体 {0} 的坐标不全", Conf->iID));
-    SetCoord(engine::Vector2(coordinate.size() > 0 ? coordinate[0] : 0.0f, coordinate.size() > 1 ? coordinate[1] : 0.0f));
+    SetCoord(
+        engine::Vector2(coordinate.size() > 0 ? coordinate[0] : 0.0f, coordinate.size() > 1 ? coordinate[1] : 0.0f));
     tasks::Forget(Load(Conf->iResourceID));
     return true;
 }

@@ -56,9 +56,7 @@ void PlayerStarPortManager::OnPlayerStarPortChange(const pb::S2CGalaxyPlayerStar
         return;
     }
     switch (message.change()) {
-        case 2:
-            CreatePort(*record);
-            break;
+        case 2: CreatePort(*record); break;
         case 1:
             if (PlayerStarPort* port = Get(record->srlId())) {
                 Remove(record->srlId());
@@ -72,8 +70,7 @@ void PlayerStarPortManager::OnPlayerStarPortChange(const pb::S2CGalaxyPlayerStar
                 GameEventCenter::Instance().Post(GameEventID::PlayerStarPortSync, port);
             }
             break;
-        default:
-            break;
+        default: break;
     }
 }
 

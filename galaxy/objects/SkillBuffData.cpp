@@ -61,7 +61,8 @@ std::int32_t SkillBuffData::GetSpecialConditionBuffValue(std::int32_t conditionV
     if (mBuffType != ESkillBuffType::Energy2MoveSpeedAdd) return 0;
     const BuffData* best = nullptr;
     for (const std::shared_ptr<BuffData>& entry : mSpecialConditionBuffList) {
-        if (entry->ConditionValue <= conditionValue && (best == nullptr || entry->ConditionValue > best->ConditionValue)) {
+        if (entry->ConditionValue <= conditionValue &&
+            (best == nullptr || entry->ConditionValue > best->ConditionValue)) {
             best = entry.get();
         }
     }

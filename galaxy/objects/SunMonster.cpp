@@ -107,8 +107,7 @@ void SunMonsterManager::OnMonsterChange(const pb::S2CBattleSunMonsterChange& mes
                 GameEventCenter::Instance().Post(GameEventID::SunMonsterSync, monster);
             }
             break;
-        default:
-            break;
+        default: break;
     }
 }
 

@@ -30,8 +30,8 @@ void GalaxyExitProcedure::Init() {
 }
 
 void GalaxyExitProcedure::UnregisterDisconnect() {
-    GameEventCenter::Instance().UnRegisterEvent(
-        GameEventID::DisconnectBattleServer, ENGINE_DELEGATE(this, &GalaxyExitProcedure::OnDisconnectBattleServer));
+    GameEventCenter::Instance().UnRegisterEvent(GameEventID::DisconnectBattleServer,
+                                                ENGINE_DELEGATE(this, &GalaxyExitProcedure::OnDisconnectBattleServer));
 }
 
 void GalaxyExitProcedure::MainToGalaxyProcedure() {
@@ -39,8 +39,8 @@ void GalaxyExitProcedure::MainToGalaxyProcedure() {
     m_trigger = false;
     InGalaxyScene = true;
     UnregisterDisconnect();
-    GameEventCenter::Instance().RegisterEvent(
-        GameEventID::DisconnectBattleServer, ENGINE_DELEGATE(this, &GalaxyExitProcedure::OnDisconnectBattleServer));
+    GameEventCenter::Instance().RegisterEvent(GameEventID::DisconnectBattleServer,
+                                              ENGINE_DELEGATE(this, &GalaxyExitProcedure::OnDisconnectBattleServer));
     engine::Debug::Log("GalaxyExitProcedure Trigger Main -->> Galaxy");
 }
 

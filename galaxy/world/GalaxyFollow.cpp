@@ -42,8 +42,7 @@ std::string WithArgument(std::string text, const std::string& value) {
 }  // namespace
 
 GalaxyFollow::GalaxyFollow()
-    : lastSendTime(-std::numeric_limits<float>::infinity()),
-      m_OnFollowCancel([this] { OnFollowCancel(); }) {
+    : lastSendTime(-std::numeric_limits<float>::infinity()), m_OnFollowCancel([this] { OnFollowCancel(); }) {
     msg.MutablePos();
     msg.MutableDir();
 }
@@ -174,8 +173,8 @@ bool GalaxyFollow::CheckInviteDistance(int64_t playerId) const {
 
 bool GalaxyFollow::CheckFollowingLevel(int64_t playerId) const {
     HOTFIX_HOOK(Method::CheckFollowingLevel, bool, this, playerId);
-    const int64_t total = static_cast<int64_t>(GetFollowingLevel(playerId)) +
-                          GetFollowingLevel(GalaxyManager::Instance().PlayerId());
+    const int64_t total =
+        static_cast<int64_t>(GetFollowingLevel(playerId)) + GetFollowingLevel(GalaxyManager::Instance().PlayerId());
     return static_cast<float>(total) <= CSV::CSVGlobalParam::GetNumberByKey("FleetFollowingLevel");
 }
 
@@ -184,8 +183,8 @@ int32_t GalaxyFollow::GetFollowingLevel(int64_t playerId) const {
     GalaxyFleetManager* fleets = RoomFleets();
     const GalaxyFleet* fleet = fleets != nullptr ? fleets->Get(playerId) : nullptr;
     if (fleet == nullptr) {
-        engine::Debug::LogError(fmt::format("GalaxyFollow.GetFollowingLevel: player {0} has no fleet in the room",
-                                            playerId));
+        engine::Debug::LogError(
+            fmt::format("GalaxyFollow.GetFollowingLevel: player {0} has no fleet in the room", playerId));
         return 0;
     }
     std::vector<int64_t> seen{fleet->PlayerId()};

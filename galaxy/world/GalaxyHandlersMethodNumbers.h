@@ -15,7 +15,7 @@ enum class GalaxyBattleServerHandlers : std::int32_t {
 #define GAME_GALAXY_HANDLER_NUMBER_(Name) On##Name,
     BATTLE_SERVER_GALAXY_MESSAGES(GAME_GALAXY_HANDLER_NUMBER_)
 #undef GAME_GALAXY_HANDLER_NUMBER_
-    InstallRoad,
+        InstallRoad,
 };
 enum class GalaxyLogicHandlers : std::int32_t {
     RoomIsOn = 1009101,

@@ -53,7 +53,8 @@ void GalaxyLogicHandlers::OnS2CGetGalaxyStarPortInfo(const pb::S2CGetGalaxyStarP
     HOTFIX_HOOK(Method::OnS2CGetGalaxyStarPortInfo, void, this, message);
     GalaxyPlayerManager::Instance().SetStartPortInfos(message.starPorts());
     GalaxyPlayerManager::Instance().SetGensGalaxyPortInfos(message.gensStarPorts());
-    GameEventCenter::Instance().Post(GameEventID::GalaxyPortInfo, std::make_shared<pb::S2CGetGalaxyStarPortInfo>(message));
+    GameEventCenter::Instance().Post(GameEventID::GalaxyPortInfo,
+                                     std::make_shared<pb::S2CGetGalaxyStarPortInfo>(message));
 }
 
 void GalaxyLogicHandlers::OnS2CGetAllGalaxySunGens(const pb::S2CGetAllGalaxySunGens& message) {
@@ -63,7 +64,8 @@ void GalaxyLogicHandlers::OnS2CGetAllGalaxySunGens(const pb::S2CGetAllGalaxySunG
 
 void GalaxyLogicHandlers::OnS2CGetGensGalaxyPorts(const pb::S2CGetGensGalaxyPorts& message) {
     HOTFIX_HOOK(Method::OnS2CGetGensGalaxyPorts, void, this, message);
-    GameEventCenter::Instance().Post(GameEventID::OnS2CGetGensGalaxyPorts, std::make_shared<pb::S2CGetGensGalaxyPorts>(message));
+    GameEventCenter::Instance().Post(GameEventID::OnS2CGetGensGalaxyPorts,
+                                     std::make_shared<pb::S2CGetGensGalaxyPorts>(message));
 }
 
 void GalaxyLogicHandlers::SetGalaxyMark(const std::vector<int32_t>& markGalaxyIds) {

@@ -106,8 +106,8 @@ void GalaxyManager::GotoGensGalaxyPort(int64_t slrId) {
     HOTFIX_HOOK(Method::GotoGensGalaxyPort, void, this, slrId);
     const GensGalaxyPort* port = m_Room && m_Room->GensPorts ? m_Room->GensPorts->Get(slrId) : nullptr;
     if (port == nullptr || !port->Conf) {
-        engine::Debug::LogError(fmt::format("GalaxyManager.GotoGensGalaxyPort: union port {0} is not in the room",
-                                            slrId));
+        engine::Debug::LogError(
+            fmt::format("GalaxyManager.GotoGensGalaxyPort: union port {0} is not in the room", slrId));
         return;
     }
     GoTo(0, port->GetPortPos(), static_cast<float>(port->Conf->iRadius) + PORT_STOP_MARGIN, {},
@@ -118,8 +118,7 @@ void GalaxyManager::GotoPlayerPort(int64_t slrId) {
     HOTFIX_HOOK(Method::GotoPlayerPort, void, this, slrId);
     const PlayerStarPort* port = m_Room && m_Room->playerPorts ? m_Room->playerPorts->Get(slrId) : nullptr;
     if (port == nullptr || !port->Conf) {
-        engine::Debug::LogError(fmt::format("GalaxyManager.GotoPlayerPort: player port {0} is not in the room",
-                                            slrId));
+        engine::Debug::LogError(fmt::format("GalaxyManager.GotoPlayerPort: player port {0} is not in the room", slrId));
         return;
     }
     GoTo(0, port->GetPortPos(), static_cast<float>(port->Conf->iRadius) + PORT_STOP_MARGIN, {},

@@ -65,11 +65,9 @@ void GalaxyRoom::Init() {
     sunMonsters = std::make_unique<SunMonsterManager>(this);
     playerPorts = std::make_unique<PlayerStarPortManager>(this);
     mgrs.clear();
-    for (IGalaxyBaseManager* manager :
-         std::initializer_list<IGalaxyBaseManager*>{Fleets.get(), Ports.get(), GensPorts.get(), Portals.get(),
-                                                    Statics.get(), Mines.get(), Nebulas.get(), Planets.get(),
-                                                    Rockbelts.get(), Suns.get(), Npcs.get(), sunMonsters.get(),
-                                                    playerPorts.get()}) {
+    for (IGalaxyBaseManager* manager : std::initializer_list<IGalaxyBaseManager*>{
+             Fleets.get(), Ports.get(), GensPorts.get(), Portals.get(), Statics.get(), Mines.get(), Nebulas.get(),
+             Planets.get(), Rockbelts.get(), Suns.get(), Npcs.get(), sunMonsters.get(), playerPorts.get()}) {
         if (manager != nullptr) mgrs.push_back(manager);
     }
 }
@@ -238,7 +236,8 @@ void GalaxyRoom::InitGalaxyCamera() {
     if (render == nullptr || ship == nullptr) return;
     SceneCtrlBase* sceneCtrl = render->GetSceneCtrl();
     if (sceneCtrl == nullptr) return;
-    vcam::VirtualCamera* follow = SceneVirtualCameras::Find(SceneCtrlBase::GetSceneGo(), "GalaxyRoom").followCamera.get();
+    vcam::VirtualCamera* follow =
+        SceneVirtualCameras::Find(SceneCtrlBase::GetSceneGo(), "GalaxyRoom").followCamera.get();
     if (follow == nullptr) return;
     follow->SetFollow(ship->transform());
     const MapCameraRows rows = MapCameraRows::Read(sceneCtrl->MapID, "GalaxyRoom");

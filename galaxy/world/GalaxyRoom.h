@@ -84,9 +84,7 @@ public:
     // The challenge replies kept for the fight in progress.
     const pb::S2CStarPortChallenge* s2CStarPortChallenge() const override { return Kept(starPortChallenge); }
     const pb::S2CGalaxyPlanetChallenge* s2CGalaxyPlanetChallenge() const override { return Kept(planetChallenge); }
-    const pb::S2CChallengeEntrustChapter* s2CChallengeEntrustChapter() const override {
-        return Kept(entrustChallenge);
-    }
+    const pb::S2CChallengeEntrustChapter* s2CChallengeEntrustChapter() const override { return Kept(entrustChallenge); }
     const pb::S2CStarPortGensChallenge* s2CStarPortGensChallenge() const override { return Kept(gensPortChallenge); }
     const pb::S2CGalaxyNPCChallenge* s2CGalaxyNPCChallenge() const override { return Kept(npcChallenge); }
     const pb::S2CChallengeMonsterMine* s2CChallengeMonsterMine() const override { return Kept(mineChallenge); }

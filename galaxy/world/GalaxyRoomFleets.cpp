@@ -59,9 +59,7 @@ std::optional<IGalaxyRoomFleets::FleetEnergy> IGalaxyRoomFleets::MainFleetEnergy
     return FleetEnergy{fleet->TotalEnergy, fleet->ConvertEnergy()};
 }
 
-std::unique_ptr<IGalaxyRoomFleets> RoomFleets::Make(IGalaxyRoom* room) {
-    return std::make_unique<RoomFleets>(room);
-}
+std::unique_ptr<IGalaxyRoomFleets> RoomFleets::Make(IGalaxyRoom* room) { return std::make_unique<RoomFleets>(room); }
 
 void RoomFleets::Init() {
     HOTFIX_HOOK(methods::RoomFleets::Init, void, this);
@@ -108,9 +106,7 @@ void RoomFleets::Resume() {
     m_Fleets.Resume();
 }
 
-std::unique_ptr<IGalaxyRoomNpcs> RoomNpcs::Make(IGalaxyRoom* room) {
-    return std::make_unique<RoomNpcs>(room);
-}
+std::unique_ptr<IGalaxyRoomNpcs> RoomNpcs::Make(IGalaxyRoom* room) { return std::make_unique<RoomNpcs>(room); }
 
 void RoomNpcs::Init(const std::vector<pb::ProtoNPCInfo>& list) {
     HOTFIX_HOOK(methods::RoomNpcs::Init, void, this, hotfix::Opaque(&list));

@@ -52,9 +52,7 @@ tasks::Task<> StellarSceneCtrl::Init(int32_t sundId, tasks::CancellationToken to
     co_await InitScene(Conf->iMapID, token);
 }
 
-void StellarSceneCtrl::PlayMapBgm() {
-    HOTFIX_HOOK(methods::StellarSceneCtrl::PlayMapBgm, void, this);
-}
+void StellarSceneCtrl::PlayMapBgm() { HOTFIX_HOOK(methods::StellarSceneCtrl::PlayMapBgm, void, this); }
 
 void InstallGalaxyBgm(GalaxyBgmPlayer player) {
     HOTFIX_HOOK(methods::GalaxySceneCtrls::InstallGalaxyBgm, void, player);

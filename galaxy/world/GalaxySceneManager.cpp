@@ -163,9 +163,7 @@ void GalaxySceneManager::LockRoomCamera(bool lockCamera, float cameraSize) {
     g_Mode->LockRoomCamera(lockCamera, cameraSize);
 }
 
-int32_t GalaxySceneManager::FrameMilliseconds() {
-    return static_cast<int32_t>(engine::Time::deltaTime() * 1000.0f);
-}
+int32_t GalaxySceneManager::FrameMilliseconds() { return static_cast<int32_t>(engine::Time::deltaTime() * 1000.0f); }
 
 void GalaxySceneManager::Update() {
     HOTFIX_HOOK(methods::GalaxySceneManager::Update, void, this);

@@ -38,8 +38,8 @@ private:
     template <class Proxy, class Message>
     static void Send(Proxy* proxy, void (Proxy::*send)(const Message&), const Message& request, Busy busy) {
         if (proxy == nullptr) {
-            engine::Debug::LogWarning(fmt::format("galaxy: {0} dropped, its server is not connected",
-                                                  Message::Info().name));
+            engine::Debug::LogWarning(
+                fmt::format("galaxy: {0} dropped, its server is not connected", Message::Info().name));
             return;
         }
         if (busy == Busy::Yes) BusyMask::Show();

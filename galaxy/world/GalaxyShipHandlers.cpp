@@ -98,7 +98,7 @@ void GalaxyBattleServerHandlers::OnS2CRecoveryEnergy(pb::S2CRecoveryEnergy& mess
 void GalaxyBattleServerHandlers::OnS2CGensGalaxyPortSkip(pb::S2CGensGalaxyPortSkip& message) {
     HOTFIX_HOOK(Method::OnS2CGensGalaxyPortSkip, void, this, message);
     GalaxyManager::Instance().TransportToGalaxy(message.targetGalaxyId(), message.targetGensPortSrlId(),
-                                               message.targetStarPortId(), false);
+                                                message.targetStarPortId(), false);
     BusyMask::Hide();
 }
 

@@ -218,7 +218,7 @@ tasks::Task<> GalaxyPoint::ShowBattleSunAsync() {
     if (engine::Text* label = nameNode != nullptr ? nameNode->gameObject()->GetComponent<engine::Text>() : nullptr) {
         label->SetText(union_.unionName().value_or(""));
         label->SetColor(union_.unionUnique() == Player::PlayerManager::Instance().GetGensId() ? kOwnUnionColor
-                                                                                               : kOtherUnionColor);
+                                                                                              : kOtherUnionColor);
     }
     const CSV::CSVUnionFlag::Ptr flag = CSV::CSVUnionFlag::Get(union_.iconId());
     if (!flag) co_return;
@@ -282,8 +282,8 @@ void Constellation::Init(UniverseSceneCtrl* scene, CSV::CSVConstellationConfig::
     m_Conf = std::move(conf);
     SetGameObject(engine::GameObject::Create(fmt::format("constellation{0}", m_Conf->iID)));
     const std::vector<float> coordinate = m_Conf->fListCoordinate.value_or(std::vector<float>{});
-    SetCoord3D(Vector3(coordinate.size() > 0 ? coordinate[0] : 0.0f, coordinate.size() > 1 ? coordinate[1] : 0.0f,
-                       0.0f));
+    SetCoord3D(
+        Vector3(coordinate.size() > 0 ? coordinate[0] : 0.0f, coordinate.size() > 1 ? coordinate[1] : 0.0f, 0.0f));
     tasks::Forget(Load(m_Conf->sTxtPath.value_or("")));
 }
 

@@ -75,9 +75,7 @@ void UniverseSceneCtrl::ApplyStoredToggles() {
     OnConstellationNameActiveHandler(StoredToggle(BattlePlayerPrefs::UniversalConstellationPlayerPrefsKey));
 }
 
-void UniverseSceneCtrl::PlayMapBgm() {
-    HOTFIX_HOOK(methods::UniverseSceneCtrl::PlayMapBgm, void, this);
-}
+void UniverseSceneCtrl::PlayMapBgm() { HOTFIX_HOOK(methods::UniverseSceneCtrl::PlayMapBgm, void, this); }
 
 void UniverseSceneCtrl::Dispose() {
     HOTFIX_HOOK(methods::UniverseSceneCtrl::Dispose, void, this);

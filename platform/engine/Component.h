@@ -124,9 +124,7 @@ constexpr uint8_t OverriddenFrameHooks() {
         if constexpr (!requires { requires std::is_same_v<decltype(&T::Update), void (Behaviour::*)()>; }) {
             hooks |= kHookUpdate;
         }
-        if constexpr (requires {
-                          requires std::is_same_v<decltype(&T::Update), void (T::UpdateOnDemand::*)()>;
-                      }) {
+        if constexpr (requires { requires std::is_same_v<decltype(&T::Update), void (T::UpdateOnDemand::*)()>; }) {
             hooks |= kHookUpdateOnDemand;
         }
         if constexpr (!requires { requires std::is_same_v<decltype(&T::LateUpdate), void (Behaviour::*)()>; }) {

@@ -13,8 +13,7 @@ GameObject::GameObject(std::string name) : m_Components(detail::TakeComponentLis
     Object::SetName(std::move(name));
 }
 
-GameObject* GameObject::CreateWithTransform(std::string name, std::unique_ptr<Transform> transform,
-                                            Transform* parent) {
+GameObject* GameObject::CreateWithTransform(std::string name, std::unique_ptr<Transform> transform, Transform* parent) {
     if (parent != nullptr && parent->gameObject()->IsDestroying()) {
         GameObject* root = CreateWithTransform(std::move(name), std::move(transform));
         root->m_Transform->SetParent(parent, false);  // refused, with its error

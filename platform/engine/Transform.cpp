@@ -150,7 +150,8 @@ Vector3 Transform::InverseTransformPoint(Vector3 point) const {
     // A parent that is a root is placed into here without a call of its own: the
     // battle's entities sit two levels below the scene's roots.
     const Transform& parent = *m_Parent;
-    return intoLocal(*this, parent.m_Parent == nullptr ? intoLocal(parent, point) : parent.InverseTransformPoint(point));
+    return intoLocal(*this,
+                     parent.m_Parent == nullptr ? intoLocal(parent, point) : parent.InverseTransformPoint(point));
 }
 
 Vector3 Transform::TransformVector(Vector3 vector) const {

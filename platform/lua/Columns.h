@@ -122,9 +122,7 @@ public:
         if (!lua_checkstack(L, static_cast<int>(Count()) + LUA_MINSTACK)) throw LuaException("stack overflow", "");
         lua_Integer index = 0;
         std::apply(
-            [&](const auto&... column) {
-                ((lua_rawgeti(L, keys, ++index), visit(column, lua_rawget(L, row))), ...);
-            },
+            [&](const auto&... column) { ((lua_rawgeti(L, keys, ++index), visit(column, lua_rawget(L, row))), ...); },
             m_columns);
     }
 
@@ -166,8 +164,8 @@ private:
         std::apply(
             [&](const auto&... column) {
                 std::size_t index = 0;
-                (std::construct_at(slots + index++, detail::CellSlot{&detail::ReadMember<Row, M>, &column,
-                                                                     column.key, column.field}),
+                (std::construct_at(slots + index++,
+                                   detail::CellSlot{&detail::ReadMember<Row, M>, &column, column.key, column.field}),
                  ...);
                 detail::PushKeyArray(L, {column.key...});
             },

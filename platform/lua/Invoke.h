@@ -297,9 +297,7 @@ struct Overloads {
 template <class Self, auto... F>
 struct FixedFunction {
     static_assert(sizeof...(F) > 0, "bind at least one function");
-    static int Invoke(lua_State* L) {
-        return Overloads<Self, Constant<F>...>::Call(L, SiteName(), Constant<F>{}...);
-    }
+    static int Invoke(lua_State* L) { return Overloads<Self, Constant<F>...>::Call(L, SiteName(), Constant<F>{}...); }
 };
 
 template <class Self, auto... F>

@@ -307,7 +307,7 @@ bool EventInstance::Start() {
 bool EventInstance::Stop(StopMode mode) {
     const uint32_t slot = m_slot;
     return WithInstance(m_core, m_slot, m_generation, false,
-                            [mode, slot](detail::SoundCore& core, detail::InstanceState&) {
+                        [mode, slot](detail::SoundCore& core, detail::InstanceState&) {
                             if (mode == StopMode::Immediate) {
                                 core.StopNow(slot);
                             } else {

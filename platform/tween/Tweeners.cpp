@@ -47,8 +47,7 @@ std::shared_ptr<Tweener<engine::Vector3>> DOScale(engine::Transform& transform, 
     return DOScale(transform, engine::Vector3(end, end, end), duration);
 }
 
-RotateTweener::RotateTweener(engine::Transform& transform, engine::Vector3 endEuler, float duration,
-                             RotateMode mode)
+RotateTweener::RotateTweener(engine::Transform& transform, engine::Vector3 endEuler, float duration, RotateMode mode)
     : Tween(duration), m_Transform(&transform), m_Target(endEuler), m_Mode(mode) {
     SetTarget(&transform);
 }

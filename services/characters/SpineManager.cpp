@@ -392,9 +392,9 @@ LUA_BINDING(SpineManager) {
         // The script shares the item it receives: the manager does not keep items it
         // loads for a handle of the caller's.
         .Method<([](SpineManager& m, int32_t modelId, int32_t serializeId,
-                   std::function<void(std::shared_ptr<SpineItemBase>)> callback) {
-                    m.GetSpineItem(modelId, serializeId, std::move(callback));
-                })>("GetSpineItem")
+                    std::function<void(std::shared_ptr<SpineItemBase>)> callback) {
+            m.GetSpineItem(modelId, serializeId, std::move(callback));
+        })>("GetSpineItem")
         .Method<&SpineManager::GetSpineInstanceItem>("GetSpineInstanceItem")
         .Method<&SpineManager::SetAnimation>("SetAnimation")
         .Method<&SpineManager::SetEmptyAnimation>("SetEmptyAnimation")

@@ -241,7 +241,9 @@ LUA_BINDING(LoginManager) {
         .Field("LoadServerURLCallBack", &LoginManager::LoadServerURLCallBack)
         .Method<&LoginManager::SetServerURL>("SetServerURL")
         .Method<&LoginManager::LoadInfo>("LoadInfo")
-        .Method<[](LoginManager& m, LoginManager::NetCallBack action) { tasks::Forget(m.CheckNet(std::move(action))); }>("CheckNet")
+        .Method<[](LoginManager& m, LoginManager::NetCallBack action) {
+            tasks::Forget(m.CheckNet(std::move(action)));
+        }>("CheckNet")
         .Method<&LoginManager::GetQQLinkUrl>("GetQQLinkUrl")
         .Method<&LoginManager::GetInviteLinkUrl>("GetInviteLinkUrl")
         .Method<&LoginManager::Clear>("Clear");

@@ -41,8 +41,8 @@ LUA_BINDING(ClickSound) {
     lua::Class<game::ClickSound, engine::Behaviour>(state, "ClickSound")
         .Field("soundId", &game::ClickSound::soundId)
         .Method<[](game::ClickSound& click) {
-                    engine::PointerEventData eventData;
-                    click.OnPointerClick(eventData);
-                }>("OnPointerClick")
+            engine::PointerEventData eventData;
+            click.OnPointerClick(eventData);
+        }>("OnPointerClick")
         .StaticFunction<&game::ClickSound::PlayUiSound>("PlayUiSound");
 }

@@ -531,35 +531,37 @@ LUA_BINDING(FmodManager) {
         .StaticProperty("Instance", [] { return &FmodManager::Instance(); })
         .Field("onBgmPlayFinish", &FmodManager::onBgmPlayFinish)
         .Method<[](FmodManager& m) { tasks::Forget(m.Initialize()); }>("Initialize")
-        .Method<[](FmodManager& m, int32_t soundId) { m.PlayBGM(soundId); }, [](FmodManager& m, const std::string& eventPath) { m.PlayBGM(eventPath); }>("PlayBGM")
+        .Method<[](FmodManager& m, int32_t soundId) { m.PlayBGM(soundId); },
+                [](FmodManager& m, const std::string& eventPath) { m.PlayBGM(eventPath); }>("PlayBGM")
         .Method<&FmodManager::PlayGlaxyBGM>("PlayGlaxyBGM")
         .Method<&FmodManager::PlayLoginBgm>("PlayLoginBgm")
         .Method<&FmodManager::StopBGM>("StopBGM")
         .Method<&FmodManager::PlayVocal>("PlayVocal")
         .Method<&FmodManager::StopVocal>("StopVocal")
         .Method<&FmodManager::IsPlayingVocal>("IsPlayingVocal")
-        .Method<[](FmodManager& m, int32_t soundId) { m.PlaySound(soundId); }, [](FmodManager& m, const std::string& eventPath) { m.PlaySound(eventPath); }>("PlaySound")
+        .Method<[](FmodManager& m, int32_t soundId) { m.PlaySound(soundId); },
+                [](FmodManager& m, const std::string& eventPath) { m.PlaySound(eventPath); }>("PlaySound")
         // The serial when the effect started at once (its bank was loaded), else 0; the
         // callback, when given, receives the serial as soon as it is known. A request
         // that fails goes to the task handler, as a failed play does, not to the script.
         .Method<([](FmodManager& m, int32_t soundId, std::function<void(uint32_t)> onSerial) -> uint32_t {
-                    auto started = std::make_shared<tasks::Task<uint32_t>>(m.PlayLoopSound(soundId));
-                    if (started->Status() == tasks::TaskStatus::Faulted) {
-                        tasks::Forget(std::move(*started));
-                        return 0u;
-                    }
-                    if (started->IsCompleted()) {
-                        const uint32_t serial = started->Result();
-                        if (onSerial) onSerial(serial);
-                        return serial;
-                    }
-                    tasks::Forget([](std::shared_ptr<tasks::Task<uint32_t>> task,
-                                     std::function<void(uint32_t)> callback) -> tasks::Task<> {
-                        const uint32_t serial = co_await *task;
-                        if (callback) callback(serial);
-                    }(started, std::move(onSerial)));
-                    return 0u;
-                })>("PlayLoopSound")
+            auto started = std::make_shared<tasks::Task<uint32_t>>(m.PlayLoopSound(soundId));
+            if (started->Status() == tasks::TaskStatus::Faulted) {
+                tasks::Forget(std::move(*started));
+                return 0u;
+            }
+            if (started->IsCompleted()) {
+                const uint32_t serial = started->Result();
+                if (onSerial) onSerial(serial);
+                return serial;
+            }
+            tasks::Forget([](std::shared_ptr<tasks::Task<uint32_t>> task,
+                             std::function<void(uint32_t)> callback) -> tasks::Task<> {
+                const uint32_t serial = co_await *task;
+                if (callback) callback(serial);
+            }(started, std::move(onSerial)));
+            return 0u;
+        })>("PlayLoopSound")
         .Method<&FmodManager::StopSoundBySrl>("StopSoundBySrl")
         .Method<&FmodManager::SetSoundEffectLimit>("SetSoundEffectLimit")
         .Method<&FmodManager::SetBGMVolume>("SetBGMVolume")

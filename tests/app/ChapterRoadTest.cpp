@@ -140,9 +140,7 @@ TEST_F(ChapterRoad, TheSameReplyPlaysTheSameBattleStepForStep) {
 TEST_F(ChapterRoad, TheGuidesWakeStepSetsTheShipsGoingAndStopsTheMonsters) {
     run.Start(road::SampleReply());
     AirShipBattleMgr& battle = AirShipBattleMgr::Instance();
-    auto monsters = [&battle] {
-        return battle.GetFighterLogicCollection()->GetFightersByType(EFighterType::Monster);
-    };
+    auto monsters = [&battle] { return battle.GetFighterLogicCollection()->GetFightersByType(EFighterType::Monster); };
     for (int frame = 0; frame < kMaxFrames && (!battle.GetIsBattleing() || monsters().empty()); ++frame) {
         engine::Engine::Frame(road::kStepSeconds);
     }

@@ -186,8 +186,9 @@ TEST_F(Economy, ColumnsReadTwiceLeaveAFieldNeutralForEveryShapeItsKindCannotHold
         std::optional<std::vector<int32_t>> sourceList;
     };
     const Case items[] = {
-        {"true", 0, std::nullopt},           {"'3'", 0, std::nullopt},        {"2^40", 0, std::nullopt},
-        {"1.5", 1, std::nullopt},            {"{ 1, 'x' }", 0, std::nullopt}, {"{}", 0, std::vector<int32_t>{}},
+        {"true", 0, std::nullopt},           {"'3'", 0, std::nullopt},
+        {"2^40", 0, std::nullopt},           {"1.5", 1, std::nullopt},
+        {"{ 1, 'x' }", 0, std::nullopt},     {"{}", 0, std::vector<int32_t>{}},
         {"function() end", 0, std::nullopt},
     };
     for (const Case& c : items) {

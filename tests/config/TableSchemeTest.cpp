@@ -98,7 +98,8 @@ TEST_F(TableScheme, ABadCellNamesTheTableTheRowAndTheColumn) {
         {"{ [-4] = LevelRow(1, 2^40, 1) }",
          "int expected, got out-of-range number 1099511627776.0 in column 'LevelGroup' of field 'iLevelGroup' in "
          "row -4 of CSVAirShipLevelConfig"},
-        {"{ [1] = LevelRow(1, 1, 1), [8] = 8 }", "table expected, got number as a row in row 8 of CSVAirShipLevelConfig"},
+        {"{ [1] = LevelRow(1, 1, 1), [8] = 8 }",
+         "table expected, got number as a row in row 8 of CSVAirShipLevelConfig"},
     };
     for (const Case& c : cases) {
         try {
@@ -124,8 +125,8 @@ TEST_F(TableScheme, FloatCellsThatAreNotFiniteReadAsZeroAndAreLogged) {
     EXPECT_EQ(row->fLoadScale, 1.0f);
     EXPECT_TRUE(Level::Contains(7));
     for (const char* column : {"AttackScale", "HpScale", "ShieldScale"}) {
-        const std::string line = std::string("CSVAirShipLevelConfig: column ") + column +
-                                 " of row 6 is not a finite number; it reads as 0";
+        const std::string line =
+            std::string("CSVAirShipLevelConfig: column ") + column + " of row 6 is not a finite number; it reads as 0";
         EXPECT_NE(std::find(errors.begin(), errors.end(), line), errors.end()) << line;
     }
 

@@ -80,7 +80,9 @@ TEST(DelegateTest, MembersNamedAtCompileTimeKeepTheRunTimeIdentityAndCallDirectl
 
 TEST(DelegateTest, ATokenWithAPlainFunctionCallsItDirectlyUnderTheTokensIdentity) {
     Hud hud;
-    auto add = [](const void* target, const int& value) { static_cast<Hud*>(const_cast<void*>(target))->OnRound(value); };
+    auto add = [](const void* target, const int& value) {
+        static_cast<Hud*>(const_cast<void*>(target))->OnRound(value);
+    };
     auto direct = engine::Delegate<void(int)>::WithTokenFunction(&hud, 1, add, {"Hud", "Add"});
     EXPECT_EQ(direct, engine::Delegate<void(int)>::WithToken(&hud, 1, [](int) {}, {"Hud", "One"}));
     EXPECT_FALSE(direct == engine::Delegate<void(int)>::WithToken(&hud, 2, [](int) {}, {"Hud", "Two"}));

@@ -382,9 +382,8 @@ TEST_F(FmodManagerTest, EveryStopDuringQuietFramesIsMetAtTheNextFrame) {
          [](FmodManager&, game::SoundInstace& laser) { laser.event_Instance.Stop(sound::StopMode::Immediate); }},
         {"its engine instance with a fade-out",
          [](FmodManager&, game::SoundInstace& laser) { laser.event_Instance.Stop(sound::StopMode::AllowFadeout); }},
-        {"its bus", [](FmodManager& sound, game::SoundInstace&) {
-             sound.bus_Bullet.StopAllEvents(sound::StopMode::Immediate);
-         }},
+        {"its bus",
+         [](FmodManager& sound, game::SoundInstace&) { sound.bus_Bullet.StopAllEvents(sound::StopMode::Immediate); }},
     };
     FmodManager& sound = Sound();
     // Quiet frames, and frames that walk for a new effect each (the walk passes the playing

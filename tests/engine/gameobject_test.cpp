@@ -118,9 +118,9 @@ TEST_F(GameObjectTest, AnObjectMadeUnderItsParentStandsWhereSetParentPutsIt) {
         const char* what;
         GameObject* parent;
     };
-    for (const Case& c : {Case{"an active parent", shown}, Case{"an inactive one", hidden},
-                          Case{"one under an inactive one", deep}, Case{"one in the persistent scene", persistent},
-                          Case{"a rectangle", panel}}) {
+    for (const Case& c :
+         {Case{"an active parent", shown}, Case{"an inactive one", hidden}, Case{"one under an inactive one", deep},
+          Case{"one in the persistent scene", persistent}, Case{"a rectangle", panel}}) {
         const std::size_t roots = SceneManager::GetActiveScene()->GetRootGameObjects().size();
         GameObject* byHand = GameObject::Create<RectTransform>("ByHand");
         byHand->transform()->SetParent(c.parent->transform(), false);

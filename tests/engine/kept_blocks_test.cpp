@@ -141,7 +141,6 @@ TEST_F(KeptObjectStorageTest, AFreedRectangleOrGraphicServesTheNextOfItsOwnSize)
     EXPECT_EQ(static_cast<const void*>(after->AddComponent<WideGraphic>()), wide);
 }
 
-
 // Notes its object's name and its own tag when it is freed.
 class NotedWhenFreed : public Component {
 public:

@@ -214,7 +214,10 @@ TEST_F(TransformTest, WorldValuesFollowEveryChangeBitForBitAsTheChainGivesThem) 
     const std::vector<Step> steps = {
         {"as built", [] {}},
         {"the root turned", [&] { root->SetLocalRotation(Quaternion::Euler(5, -40, 0)); }},
-        {"a middle level scaled", [&] { scaled->SetLocalScale({2, -0.5f, 4}); }},
+        {"a middle level scaled",
+         [&] {
+             scaled->SetLocalScale({2, -0.5f, 4});
+         }},
         {"the root turned after only a middle level was read again",
          [&] {
              turned->SetLocalRotation(Quaternion::Euler(1, 2, 3));
@@ -232,10 +235,15 @@ TEST_F(TransformTest, WorldValuesFollowEveryChangeBitForBitAsTheChainGivesThem) 
         {"a subtree re-parented under a root", [&] { moveKeepingWorld(scaled, root); }},
         {"a leaf made a root", [&] { moveKeepingWorld(leaf, nullptr); }},
         {"a leaf moved keeping its local values", [&] { leaf->SetParent(nested, false); }},
-        {"a leaf parked in one step", [&] { leaf->SetParentAndPosition(scaled, {9, -0.0f, 9}); }},
-        {"a world rotation set under a turned parent",
-         [&] { leaf->SetRotation(Quaternion::Euler(12, 34, 56)); }},
-        {"a turn in world space", [&] { scaled->Rotate({0, 30, 0}, Space::World); }},
+        {"a leaf parked in one step",
+         [&] {
+             leaf->SetParentAndPosition(scaled, {9, -0.0f, 9});
+         }},
+        {"a world rotation set under a turned parent", [&] { leaf->SetRotation(Quaternion::Euler(12, 34, 56)); }},
+        {"a turn in world space",
+         [&] {
+             scaled->Rotate({0, 30, 0}, Space::World);
+         }},
         {"children detached", [&] { root->DetachChildren(); }},
     };
     for (const Step& step : steps) {
@@ -289,12 +297,23 @@ TEST_F(TransformTest, AMoveBetweenUnplacedChainsKeepsTheWorldPlacementBitForBit)
         {"an unplaced root", [&] { return level("Root", nullptr, zero, none, one); }},
         {"two unplaced levels",
          [&] { return level("Kind", level("Centre", nullptr, zero, noneNegative, one), zero, none, one); }},
-        {"a root at -0", [&] { return level("Root", nullptr, {0.0f, -0.0f, 0.0f}, none, one); }},
+        {"a root at -0",
+         [&] {
+             return level("Root", nullptr, {0.0f, -0.0f, 0.0f}, none, one);
+         }},
         {"a level below an unplaced root at 1",
-         [&] { return level("Kind", level("Centre", nullptr, zero, none, one), {0, 0, 1}, none, one); }},
+         [&] {
+             return level("Kind", level("Centre", nullptr, zero, none, one), {0, 0, 1}, none, one);
+         }},
         {"a turned root", [&] { return level("Root", nullptr, zero, turn, one); }},
-        {"a root scaled by 2", [&] { return level("Root", nullptr, zero, none, {2, 2, 2}); }},
-        {"a root with a zero scale", [&] { return level("Root", nullptr, zero, none, {1, 0, 1}); }},
+        {"a root scaled by 2",
+         [&] {
+             return level("Root", nullptr, zero, none, {2, 2, 2});
+         }},
+        {"a root with a zero scale",
+         [&] {
+             return level("Root", nullptr, zero, none, {1, 0, 1});
+         }},
     };
     for (const Chain& from : chains) {
         for (const Chain& to : chains) {
@@ -380,9 +399,23 @@ TEST_F(TransformTest, SetParentAndPositionLeavesWhatSetParentThenSetPositionLeav
     };
     const std::vector<Case> cases = {
         {"identity root", {0, 0, 0}, Quaternion::identity(), {1, 1, 1}, false, false, false, false, false},
-        {"zeros of both signs", {-0.0f, 0, -0.0f}, {-0.0f, 0.0f, -0.0f, 1.0f}, {1, 1, 1}, false, false, false, false,
+        {"zeros of both signs",
+         {-0.0f, 0, -0.0f},
+         {-0.0f, 0.0f, -0.0f, 1.0f},
+         {1, 1, 1},
+         false,
+         false,
+         false,
+         false,
          false},
-        {"turned, scaled root", {3, -1, 2}, Quaternion::Euler(10, 20, 30), {2, 0.5f, 0}, false, false, false, false,
+        {"turned, scaled root",
+         {3, -1, 2},
+         Quaternion::Euler(10, 20, 30),
+         {2, 0.5f, 0},
+         false,
+         false,
+         false,
+         false,
          false},
         {"nested parent", {3, -1, 2}, Quaternion::Euler(0, 0, 45), {2, 2, 1}, true, false, false, false, false},
         {"to the roots", {0, 0, 0}, Quaternion::identity(), {1, 1, 1}, false, true, false, false, false},
@@ -440,8 +473,8 @@ TEST_F(TransformTest, SetParentAndPositionLeavesWhatSetParentThenSetPositionLeav
                 scene.object->SetPosition(placeAt);
             }
             Outcome outcome{scene.object->parent() == nullptr, scene.object->GetSiblingIndex(),
-                            scene.object->localPosition(), scene.object->localScale(),
-                            scene.object->localRotation(), scene.hook->seen};
+                            scene.object->localPosition(),     scene.object->localScale(),
+                            scene.object->localRotation(),     scene.hook->seen};
             Engine::Reset();
             return outcome;
         };

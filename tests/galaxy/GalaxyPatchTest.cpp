@@ -43,7 +43,9 @@ TEST_F(GalaxyPatchTest, PatchesReplaceTheGalaxyCamerasOperations) {
          }},
         {"GalaxyManager.StartEnterGalaxy", number(m::GalaxyManager::StartEnterGalaxy),
          "function(self, campGalaxyId) return self.curGalaxyId == 0 and campGalaxyId == 7 end",
-         [] { return GalaxyManager::Instance().StartEnterGalaxy(7) && !GalaxyManager::Instance().StartEnterGalaxy(8); }},
+         [] {
+             return GalaxyManager::Instance().StartEnterGalaxy(7) && !GalaxyManager::Instance().StartEnterGalaxy(8);
+         }},
         {"GalaxyManager.DoTask", number(m::GalaxyManagerTaskCommands::DoTask),
          "function(self, taskType, tarObjectId, tarGalaxyId) return taskType == 9 and tarObjectId == 12 end",
          [] { return GalaxyManager::Instance().DoTask(static_cast<GalaxyTaskType>(9), 12, 0); }},

@@ -274,8 +274,8 @@ TEST_F(Binding, AClassTableTakesNewFunctionsForItsOwnAndRefusesEveryOtherAssignm
         {"Game.Ship.extra = 1", "class table 'Ship' is read-only"},
     };
     for (const auto& c : refused) {
-        EXPECT_NE(ErrorOf(c.assignment).find(c.message), std::string::npos) << c.assignment << " -> "
-                                                                             << ErrorOf(c.assignment);
+        EXPECT_NE(ErrorOf(c.assignment).find(c.message), std::string::npos)
+            << c.assignment << " -> " << ErrorOf(c.assignment);
     }
     state.DoString(R"(
         local names = {}
@@ -366,8 +366,7 @@ TEST_F(Binding, ABoundFunctionsOnlyUpvalueIsItsName) {
     EXPECT_EQ(state.GetGlobal<std::string>("name"), "Ship.Count");
     EXPECT_EQ(state.GetGlobal<std::string>("methodName"), "Unit.Damage");
     EXPECT_EQ(state.GetGlobal<int>("count"), 7);
-    EXPECT_NE(ErrorOf("Game.Ship.Count(1)").find("bad arguments to '?' (takes 0 arguments, got 1)"),
-              std::string::npos)
+    EXPECT_NE(ErrorOf("Game.Ship.Count(1)").find("bad arguments to '?' (takes 0 arguments, got 1)"), std::string::npos)
         << ErrorOf("Game.Ship.Count(1)");
 }
 
@@ -428,8 +427,7 @@ TEST_F(Binding, AReplacedUpvalueIsALuaErrorAndTheClosureWorksOnceItIsBack) {
         {"setters.name", 2, "ship.name = 'renamed'", "bad native function 'Ship.name' (its upvalue was replaced)"},
         {"staticSetters.limit", 2, "Game.Ship.limit = 4", "bad native function 'Ship.limit'"},
         {"counter", 2, "return counter()", "bad native function 'function' (its upvalue was replaced)"},
-        {"debug.getmetatable(ship.turrets).__index", 2, "return ship.turrets[1]",
-         "bad native function 'List.__index'"},
+        {"debug.getmetatable(ship.turrets).__index", 2, "return ship.turrets[1]", "bad native function 'List.__index'"},
         {"objectIndex", 1, "return ship.name", "bad native function '__index' (its upvalue was replaced)"},
         {"objectIndex", 2, "return ship.name", "bad native function '__index'"},
         {"objectIndex", 3, "return ship.name", "bad native function '__index'"},

@@ -17,7 +17,8 @@ TEST(LooseLuaScriptLoader, PrefixedModulesComeFromTheirOwnFolder) {
 TEST(LooseLuaScriptLoader, ADottedPrefixStaysInsideItsFolder) {
     game::LooseLuaScriptLoader loader("/c/lua");
     loader.AddRoot("data.rows", "/c/rows/");
-    EXPECT_EQ(loader.PathOf("data.rows.ships.CSVAirShipConfig"), std::filesystem::path("/c/rows/ships/CSVAirShipConfig.lua"));
+    EXPECT_EQ(loader.PathOf("data.rows.ships.CSVAirShipConfig"),
+              std::filesystem::path("/c/rows/ships/CSVAirShipConfig.lua"));
     EXPECT_EQ(loader.PathOf("data.rowsX"), std::filesystem::path("/c/lua/data/rowsX.lua"));
     EXPECT_EQ(loader.PathOf("data.rows"), std::filesystem::path("/c/lua/data/rows.lua"));
 }
@@ -25,7 +26,8 @@ TEST(LooseLuaScriptLoader, ADottedPrefixStaysInsideItsFolder) {
 TEST(LooseLuaScriptLoader, NamesThatWouldLeaveTheFolderFindNothing) {
     game::LooseLuaScriptLoader loader("/c/lua");
     loader.AddRoot("tables", "/c/tables");
-    for (const char* name : {"", "/etc/passwd", "a\\b", "c:x", "a.", ".a", "a//b", "..", "a/../b", "tables.", "tables.x:"})
+    for (const char* name :
+         {"", "/etc/passwd", "a\\b", "c:x", "a.", ".a", "a//b", "..", "a/../b", "tables.", "tables.x:"})
         EXPECT_EQ(loader.PathOf(name), std::nullopt) << name;
     EXPECT_EQ(loader.PathOf("a/b.c"), std::filesystem::path("/c/lua/a/b/c.lua"));
     EXPECT_EQ(loader.PathOf("...x"), std::nullopt);

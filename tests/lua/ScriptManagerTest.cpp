@@ -167,7 +167,8 @@ TEST_F(ScriptTest, TheWorkingFolderIsNeverSearchedForScripts) {
     } catch (const lua::LuaException& e) {
         startError = e.what();
     }
-    scripts.files["main"] = std::string(luatest::kBeats) + "package.cpath = './?.so' found, message = pcall(require, 'helper')";
+    scripts.files["main"] =
+        std::string(luatest::kBeats) + "package.cpath = './?.so' found, message = pcall(require, 'helper')";
     manager.Init();
     manager.StartGame();
     std::filesystem::current_path(before);

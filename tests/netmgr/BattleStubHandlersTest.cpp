@@ -31,11 +31,19 @@ struct RecordingGalaxy final : IBattleServerHandlers {
 };
 
 const std::set<std::string> kLeftToLua = {
-    "S2CGetPlanetShopItemInfo",      "S2CAcceptEntrust",        "S2CForgiveEntrust",
-    "S2CGetStarPortEntrustInfo",     "S2CChallengeBattleSunMonsterResult",
-    "S2CCreatePlayerStarPort",       "S2CGetPlayerStarPortDetail", "S2CPlayerStarPortReward",
-    "S2CStealPlayerStarPort",        "S2CApplyFollow",          "S2CInviteFollow",
-    "S2CConfirmFollow",              "S2CSyncGensGalaxyPort",
+    "S2CGetPlanetShopItemInfo",
+    "S2CAcceptEntrust",
+    "S2CForgiveEntrust",
+    "S2CGetStarPortEntrustInfo",
+    "S2CChallengeBattleSunMonsterResult",
+    "S2CCreatePlayerStarPort",
+    "S2CGetPlayerStarPortDetail",
+    "S2CPlayerStarPortReward",
+    "S2CStealPlayerStarPort",
+    "S2CApplyFollow",
+    "S2CInviteFollow",
+    "S2CConfirmFollow",
+    "S2CSyncGensGalaxyPort",
 };
 const std::set<std::string> kNetworksOwn = {"S2CFightPing", "S2CGetGalaxyEntrustInfo", "S2CChooseGalaxyRoom"};
 
@@ -62,8 +70,8 @@ protected:
 
 TEST_F(BattleStubHandlersTest, EveryGalaxyMessageReachesItsOwnHandlerInSlotOrder) {
     std::vector<std::string> expected;
-#define GAME_DELIVER_(Name)                                                          \
-    Deliver(pb::Name{});                                                             \
+#define GAME_DELIVER_(Name) \
+    Deliver(pb::Name{});    \
     if (!kLeftToLua.contains(#Name) && !kNetworksOwn.contains(#Name)) expected.push_back(#Name);
     BATTLE_SERVER_MESSAGES(GAME_DELIVER_)
 #undef GAME_DELIVER_
@@ -79,9 +87,9 @@ TEST_F(BattleStubHandlersTest, EveryGalaxyMessageReachesItsOwnHandlerInSlotOrder
 TEST_F(BattleStubHandlersTest, TheMessagesLeftToLuaReachTheLuaStub) {
     LogicServerStub_Base logic;
     LuaSoketStub lua(logic, stub);
-#define GAME_LUA_TAKES_(Name)                                                      \
-    if (kLeftToLua.contains(#Name)) {                                              \
-        EXPECT_TRUE(lua.CanProcessPacket(pb::Name::Info().command)) << #Name;      \
+#define GAME_LUA_TAKES_(Name)                                                 \
+    if (kLeftToLua.contains(#Name)) {                                         \
+        EXPECT_TRUE(lua.CanProcessPacket(pb::Name::Info().command)) << #Name; \
     }
     BATTLE_SERVER_MESSAGES(GAME_LUA_TAKES_)
 #undef GAME_LUA_TAKES_

@@ -106,8 +106,8 @@ TEST_F(HeartbeatTest, TheHeartbeatThreadCountsBesideTheFramesAndPingsWhilePaused
 
     engine::Engine::Pause(true);
     const size_t before = FramesOf(logicServer, kPing).size();
-    EXPECT_TRUE(testsupport::WaitUntil([&] { return FramesOf(logicServer, kPing).size() > before; },
-                                       std::chrono::seconds(8)))
+    EXPECT_TRUE(
+        testsupport::WaitUntil([&] { return FramesOf(logicServer, kPing).size() > before; }, std::chrono::seconds(8)))
         << "no frame renders: the thread sent it";
     engine::Engine::Pause(false);
     Frames(2);

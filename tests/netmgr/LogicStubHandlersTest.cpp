@@ -66,9 +66,7 @@ public:
     }
     void OnS2CGetAllGalaxySunGens(const pb::S2CGetAllGalaxySunGens&) override { Note("sun gens"); }
     void OnS2CGetGensGalaxyPorts(const pb::S2CGetGensGalaxyPorts&) override { Note("gens ports"); }
-    void SetGalaxyMark(const std::vector<int32_t>& marks) override {
-        Note("marks " + std::to_string(marks.size()));
-    }
+    void SetGalaxyMark(const std::vector<int32_t>& marks) override { Note("marks " + std::to_string(marks.size())); }
 
     bool roomOn = false;
     std::vector<std::string> calls;

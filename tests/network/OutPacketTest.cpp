@@ -52,8 +52,8 @@ TEST(OutPacket, FramesAreCutIntoPiecesOfAtMost1460Bytes) {
 // An immediate send cuts its frame from the command id and the caller's bytes; the
 // pieces must be those of a packet holding both, wherever the parts meet a piece end.
 TEST(OutPacket, AFrameCutFromTwoPartsMatchesThePacketOfBoth) {
-    const std::pair<size_t, size_t> parts[] = {{4, 0}, {4, 1451}, {4, 1452}, {4, 1455 + 1460 - 4}, {4, 5000},
-                                               {0, 10}, {0, 0}, {3000, 0}, {1455, 1}, {1456, 1460}};
+    const std::pair<size_t, size_t> parts[] = {{4, 0}, {4, 1451}, {4, 1452}, {4, 1455 + 1460 - 4}, {4, 5000}, {0, 10},
+                                               {0, 0}, {3000, 0}, {1455, 1}, {1456, 1460}};
     for (const auto& [headSize, tailSize] : parts) {
         const Bytes bytes = Message(headSize + tailSize);
         CSOutPacket packet;

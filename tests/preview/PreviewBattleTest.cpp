@@ -280,8 +280,9 @@ TEST_F(PreviewBattleTest, ASecondCreateIsAnEquipmentChange) {
 }
 
 TEST_F(PreviewBattleTest, ADescriptionLuaGotWrongIsLoggedAndChangesNothing) {
-    for (const char* bad : {"{ srl = 1 }", "{ srl = 1.5, mainShip = { shipId = 1001, shipSkinId = 0, allTowers = {} } }",
-                            "{ srl = 1, mainShip = { shipId = 1001, shipSkinId = 0 } }"}) {
+    for (const char* bad :
+         {"{ srl = 1 }", "{ srl = 1.5, mainShip = { shipId = 1001, shipSkinId = 0, allTowers = {} } }",
+          "{ srl = 1, mainShip = { shipId = 1001, shipSkinId = 0 } }"}) {
         Preview().CreateShowSkillBattle(Table(bad));
         EXPECT_EQ(Manager::Running(), nullptr) << bad;
     }

@@ -19,9 +19,9 @@
 namespace uitest {
 namespace {
 
-using ::testing::ElementsAre;
 using engine::Vector2;
 using engine::Vector3;
+using ::testing::ElementsAre;
 
 // --- the crew card ----------------------------------------------------------------------
 

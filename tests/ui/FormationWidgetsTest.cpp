@@ -16,11 +16,11 @@
 namespace uitest {
 namespace {
 
-using ::testing::ElementsAre;
 using engine::Vector2;
 using engine::Vector3;
 using game::ShipGirdPlacement;
 using game::VInt2;
+using ::testing::ElementsAre;
 
 // --- the ship grid ----------------------------------------------------------------------
 
@@ -67,7 +67,8 @@ protected:
     static void UnlockBlock(ShipGirdPlacement& grid, int32_t row, int32_t column) {
         const int32_t offset = grid.tempType() == 2 ? 1000 : 0;
         for (int32_t r = row - 1; r <= row; ++r) {
-            for (int32_t c = column - 1; c <= column; ++c) grid.SetGridUnLockStatus(r * grid.columns + c + offset, true);
+            for (int32_t c = column - 1; c <= column; ++c)
+                grid.SetGridUnLockStatus(r * grid.columns + c + offset, true);
         }
     }
 
@@ -139,8 +140,8 @@ TEST_F(ShipGridTest, ABlockBecomesUnlockableOnlyNextToAnUnlockedBlock) {
         for (int32_t r : {1, 3}) {
             for (int32_t col : {1, 3}) {
                 const game::shipGridCell& parent = *grid->gridArray[r][col];
-                const bool unlockable = std::find(c.unlockable.begin(), c.unlockable.end(), std::pair{r, col}) !=
-                                        c.unlockable.end();
+                const bool unlockable =
+                    std::find(c.unlockable.begin(), c.unlockable.end(), std::pair{r, col}) != c.unlockable.end();
                 const bool masked = std::find(c.masked.begin(), c.masked.end(), std::pair{r, col}) != c.masked.end();
                 EXPECT_EQ(parent.IsCanUnlock, unlockable) << r << "," << col;
                 EXPECT_EQ(grid->GetGridIsCanUnlock(r - 1, col - 1), unlockable) << "asked through a member cell";

@@ -22,8 +22,9 @@ protected:
         UiTest::SetUp();
         StartUi({{kPanelPath, game::testsupport::ReadFile(kSampleAssets / kPanelPath)}});
         game::battletest::LoadTableRows<game::CSV::CSVItemNewConfig>(
-            lua, "{ [1] = Row{ ItemID = 1, IconPath = 'UI/Icons/star.png', ItemType = 3 },"
-                 "  [50] = Row{ ItemID = 50, ItemType = 7 }, [51] = Row{ ItemID = 51, ItemType = 2 } }");
+            lua,
+            "{ [1] = Row{ ItemID = 1, IconPath = 'UI/Icons/star.png', ItemType = 3 },"
+            "  [50] = Row{ ItemID = 50, ItemType = 7 }, [51] = Row{ ItemID = 51, ItemType = 2 } }");
     }
 
     static ItemDropPanel& Panel() { return ItemDropPanel::Instance(); }
@@ -98,7 +99,8 @@ TEST_F(ItemDropPanelTest, WithoutACruiseButtonTheDropsFlyToTheFallbackEvenAfterO
     engine::GameObject::Create("btn_CruiseReward")->transform()->SetPosition(Vector3(5.0f, 6.0f, 0.0f));
     Panel().ShowMonsterDeathDropItem(0.0f, 0.0f, 1, 1);
     RunFlights();
-    for (const auto& icon : *Panel().m_itemPool.Find(1)) ExpectNear(icon->transform()->position(), {-1999.5f, -1999.28f, 0.0f});
+    for (const auto& icon : *Panel().m_itemPool.Find(1))
+        ExpectNear(icon->transform()->position(), {-1999.5f, -1999.28f, 0.0f});
 }
 
 TEST_F(ItemDropPanelTest, TheEffectBurstsToPos3AndASecondLoadChangesNothing) {

@@ -31,16 +31,17 @@
 namespace uitest {
 namespace {
 
-using ::testing::ElementsAre;
 using engine::Vector2;
 using engine::Vector3;
+using ::testing::ElementsAre;
 
 class SmallScreenWidgetsTest : public ScreenWidgetTest {};
 
 TEST_F(SmallScreenWidgetsTest, AHealthBarShowsTheLeftPartOfItsTextureBySliderValue) {
     engine::GameObject* bar = uievents::MakeRect(canvas, "Bar", 0, 0, 400, 20);
     bar->AddComponent<engine::Slider>()->SetValue(0.25f);
-    engine::GameObject* fill = uievents::MakeRect(uievents::MakeRect(bar, "Area", 0, 0, 400, 20), "Fill", 0, 0, 400, 20);
+    engine::GameObject* fill =
+        uievents::MakeRect(uievents::MakeRect(bar, "Area", 0, 0, 400, 20), "Fill", 0, 0, 400, 20);
     auto* image = fill->AddComponent<game::BloodImage>();
     static_cast<engine::RectTransform*>(fill->transform())->SetSizeDelta({200, 20});
     EXPECT_EQ(image->uvRect().width, 0.25f);
@@ -195,7 +196,8 @@ protected:
                           T::Columns().ForEach([&](const auto& column) {
                               using Cell = std::remove_reference_t<decltype(std::declval<T&>().*(column.member))>;
                               if constexpr (std::is_arithmetic_v<Cell>) {
-                                  if (!row.template RawGet<lua::Ref>(column.key).Valid()) row.RawSet(column.key, Cell{});
+                                  if (!row.template RawGet<lua::Ref>(column.key).Valid())
+                                      row.RawSet(column.key, Cell{});
                               }
                           });
                           return row;
@@ -286,8 +288,8 @@ protected:
         camera->transform()->SetPosition({0, 0, -10});
         uiRoot->InitSceneCamera(camera);
         engine::GameObject* node = uievents::MakeRect(canvas, "Locate", 0, 0, 100, 100);
-        engine::GameObject* button = uievents::MakeGraphic(uievents::MakeRect(node, "Root", 0, 0, 100, 100),
-                                                           "BtnOnekeyLocate", 0, 0, 100, 100);
+        engine::GameObject* button =
+            uievents::MakeGraphic(uievents::MakeRect(node, "Root", 0, 0, 100, 100), "BtnOnekeyLocate", 0, 0, 100, 100);
         button->AddComponent<engine::Button>();
         uievents::MakeRect(button, "ImgArrows", 0, 0, 10, 10);
         arrow = std::make_unique<game::UIUniversalOnekeyLocate>(node->transform());

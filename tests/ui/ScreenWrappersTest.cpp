@@ -76,8 +76,7 @@ TEST_F(ScreenWrappersTest, APanelOfTheDisplaysSizeInTheCrossedSenseCannotMove) {
     UI::UIDragable* panel = Panel({1080.0f, 1920.0f});
     Frame();
     EXPECT_EQ(panel->MaxOffset(), engine::Vector2(0.0f, 0.0f));
-    EXPECT_EQ(DragThrough(panel, {{30.0f, 10.0f}, {300.0f, -200.0f}}),
-              (std::vector<engine::Vector2>{{0, 0}, {0, 0}}));
+    EXPECT_EQ(DragThrough(panel, {{30.0f, 10.0f}, {300.0f, -200.0f}}), (std::vector<engine::Vector2>{{0, 0}, {0, 0}}));
 }
 
 TEST_F(ScreenWrappersTest, TheEdgeMarkersShowWhileTheirReferencesLieBeyondTheObject) {

@@ -168,9 +168,11 @@ TEST_F(WidgetsTest, EachDelayedTweenWaitsItsDelayThenReachesItsEndAndCompletesOn
          [](engine::Image* i) { return i->transform()->eulerAngles().z; }, 90},
         {"FadeTo", [&](engine::Image* i, const lua::Function& c) { tweens.FadeTo(i, 0.25f, 1, 0.5f, c); },
          [](engine::Image* i) { return i->color().a; }, 0.25f},
-        {"AnchorPosXTo", [&](engine::Image* i, const lua::Function& c) { tweens.AnchorPosXTo(rect(i), 40, 1, 0.5f, c); },
+        {"AnchorPosXTo",
+         [&](engine::Image* i, const lua::Function& c) { tweens.AnchorPosXTo(rect(i), 40, 1, 0.5f, c); },
          [&](engine::Image* i) { return rect(i)->anchoredPosition().x; }, 40},
-        {"AnchorPosYTo", [&](engine::Image* i, const lua::Function& c) { tweens.AnchorPosYTo(rect(i), 60, 1, 0.5f, c); },
+        {"AnchorPosYTo",
+         [&](engine::Image* i, const lua::Function& c) { tweens.AnchorPosYTo(rect(i), 60, 1, 0.5f, c); },
          [&](engine::Image* i) { return rect(i)->anchoredPosition().y; }, 60},
         {"AnchorPosYToEase",
          [&](engine::Image* i, const lua::Function& c) { tweens.AnchorPosYToEase(rect(i), 80, 1, 0.5f, 17, c); },
@@ -549,7 +551,6 @@ TEST_F(SwitchSceneTest, ARestartFiresTheStartAgainAndATableWithoutAHalfStillPaus
     EXPECT_THAT(Calls(), ElementsAre("start", "start"));
     EXPECT_FLOAT_EQ(cover->animator->stateTime(), 0.5f);
 }
-
 
 // --- list view, follower, layout -------------------------------------------------------
 

@@ -31,7 +31,20 @@ TEST(MechaCountdownTest, TheFirstCountIsAlignedToWholeSecondsAndARestartCountsFr
         std::vector<std::pair<int32_t, int32_t>> ticks;
     };
     const std::vector<Case> cases = {
-        {2500, true, 8, {{2880, 8}, {3000, 7}, {3999, 7}, {4000, 6}, {5000, 5}, {6000, 4}, {7000, 3}, {8000, 2}, {9000, 1}, {10000, 0}, {20000, 0}}},
+        {2500,
+         true,
+         8,
+         {{2880, 8},
+          {3000, 7},
+          {3999, 7},
+          {4000, 6},
+          {5000, 5},
+          {6000, 4},
+          {7000, 3},
+          {8000, 2},
+          {9000, 1},
+          {10000, 0},
+          {20000, 0}}},
         {2500, false, 10, {{3000, 10}, {3499, 10}, {3500, 9}, {4500, 8}}},
         {0, true, 10, {{999, 10}, {1000, 9}}},
     };
@@ -60,7 +73,8 @@ protected:
     void SetUp() override {
         BattleScreenTest::SetUp();
         LoadGlobals("{ {'TutorialMechaCD', '10', 1}, {'BattleSpeedScale', '0;1;2', 3} }");
-        Load<game::CSV::CSVMechaConfig>("{ [11] = Row{ ID = 11, FillingTime = 4000 }, [12] = Row{ ID = 12, FillingTime = 5000 } }");
+        Load<game::CSV::CSVMechaConfig>(
+            "{ [11] = Row{ ID = 11, FillingTime = 4000 }, [12] = Row{ ID = 12, FillingTime = 5000 } }");
         engine::Transform* root = BuildPartTree(
             "panel", {"buttons", "!item:GuideSubShipItem", "item/go_mask", "item/text_TimeDown:Text",
                       "item/ps_CanEnable:ParticleSystem", "item/btn_ItemBtn:Button,Image", "skip:Button,Image",

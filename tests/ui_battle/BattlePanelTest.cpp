@@ -74,11 +74,10 @@ TEST_F(BattlePanelTest, ThePlayMaskPausesAndItsTouchResumesTheSpeedBeforeThePaus
 
 TEST_F(BattlePanelTest, TheBottomRightAndCardPartsAreBuiltAndLeaveNoHandlerBehind) {
     StartFreedom(game::EFreedomSubType::Normal);
-    const GameEventID events[] = {GameEventID::AirShipDead,          GameEventID::AirShipBirth,
-                                  GameEventID::SelectedAirship,      GameEventID::ShipDamageChanged,
-                                  GameEventID::MechaDamageChanged,   GameEventID::FollowCameraSizeChanged,
-                                  GameEventID::ShowSelectMechaCards, GameEventID::SelectedMechaCard,
-                                  GameEventID::SuperWeaponDead};
+    const GameEventID events[] = {
+        GameEventID::AirShipDead,          GameEventID::AirShipBirth,       GameEventID::SelectedAirship,
+        GameEventID::ShipDamageChanged,    GameEventID::MechaDamageChanged, GameEventID::FollowCameraSizeChanged,
+        GameEventID::ShowSelectMechaCards, GameEventID::SelectedMechaCard,  GameEventID::SuperWeaponDead};
     std::vector<int> battleOnly;
     for (GameEventID id : events) battleOnly.push_back(Handlers(id));
     UI::UIAirShipView* panel = OpenPanel();

@@ -49,8 +49,7 @@ protected:
         lua.StartGame();
         uitest::UiTest::Templates templates = ownTemplates;
         for (const char* path : {"UI/Prefabs/airship/airShip.prefab", "UI/Prefabs/airship/pausePop.prefab",
-                                 "UI/Prefabs/airship/rewardItem.prefab",
-                                 "UI/Prefabs/ItemDrop/ItemDropPanel.prefab"}) {
+                                 "UI/Prefabs/airship/rewardItem.prefab", "UI/Prefabs/ItemDrop/ItemDropPanel.prefab"}) {
             templates[path] = game::testsupport::ReadFile(uitest::kSampleAssets / path);
         }
         StartUi(templates);

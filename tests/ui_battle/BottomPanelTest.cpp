@@ -48,7 +48,9 @@ public:
 class CameraFactory final : public game::IBattleFieldFactory {
 public:
     explicit CameraFactory(game::battletest::KitFactory& kit) : m_Kit(kit) {}
-    std::unique_ptr<game::IBattleFieldRender> CreateBattleFieldRender() override { return m_Kit.CreateBattleFieldRender(); }
+    std::unique_ptr<game::IBattleFieldRender> CreateBattleFieldRender() override {
+        return m_Kit.CreateBattleFieldRender();
+    }
     std::unique_ptr<game::IBattleCameraCtrl> CreateBattleCameraCtrl() override {
         auto made = std::make_unique<RecordingCamera>();
         camera = made.get();
@@ -98,15 +100,23 @@ protected:
         script.data->SelfMainAirShipInfo = main;
         sub = &script.AddShip(EFactionType::Defense, 1, 1000, 0, kOwnPlayer);
         enemy = &script.AddShip(EFactionType::Attacker, 0, 1000, 0, 9);
-        node = BuildPartTree("bottomPanel", {"followBtn:Image,Button", "defaultBtn:Image,Button",
-                                             "switchBtn:Image,Button", "showAidBtn:Image,Button", "airshipInfo",
-                                             "infoPanel/aidInfo/lineItem", "infoPanel/aidInfo/shipFillImg:Image",
-                                             "infoPanel/aidInfo/shipNumText:Text", "joystick",
+        node = BuildPartTree("bottomPanel", {"followBtn:Image,Button",
+                                             "defaultBtn:Image,Button",
+                                             "switchBtn:Image,Button",
+                                             "showAidBtn:Image,Button",
+                                             "airshipInfo",
+                                             "infoPanel/aidInfo/lineItem",
+                                             "infoPanel/aidInfo/shipFillImg:Image",
+                                             "infoPanel/aidInfo/shipNumText:Text",
+                                             "joystick",
                                              "infoPanel/aidPart/closeBtn:Image,Button",
                                              "infoPanel/aidPart/Scroll View/Viewport/Content",
-                                             "!infoPanel/aidPart/shipItem", "infoPanel/aidPart/shipItem/aidBtn:Image,Button",
-                                             "infoPanel/aidPart/shipItem/showBtn", "infoPanel/aidPart/shipItem/name:Text",
-                                             "infoPanel/aidPart/shipItem/level:Text", "infoPanel/aidPart/shipItem/cost:Text",
+                                             "!infoPanel/aidPart/shipItem",
+                                             "infoPanel/aidPart/shipItem/aidBtn:Image,Button",
+                                             "infoPanel/aidPart/shipItem/showBtn",
+                                             "infoPanel/aidPart/shipItem/name:Text",
+                                             "infoPanel/aidPart/shipItem/level:Text",
+                                             "infoPanel/aidPart/shipItem/cost:Text",
                                              "infoPanel/aidPart/shipItem/power:Text",
                                              "infoPanel/aidPart/shipItem/iconbg/icon:Image",
                                              "camareSizePart/addBtn:Image,DButton",
@@ -180,7 +190,9 @@ TEST_F(BottomPanelTest, AnAidBarOfFourHasThreeDividersAndCountsDefendingShips) {
     for (int32_t i = 0; i < 3; ++i) {
         EXPECT_FLOAT_EQ(dynamic_cast<engine::RectTransform*>(fill->GetChild(i))->anchoredPosition().x, 25.0f * (i + 1));
     }
-    const auto text = [this] { return node->Find("infoPanel/aidInfo/shipNumText")->GetComponent<engine::Text>()->text(); };
+    const auto text = [this] {
+        return node->Find("infoPanel/aidInfo/shipNumText")->GetComponent<engine::Text>()->text();
+    };
     EXPECT_EQ(text(), std::to_string(bar->AirshipNum()) + "/4");
     game::GameEventCenter& events = game::GameEventCenter::Instance();
     events.Post(GameEventID::AirShipDead, main->Srl, EFactionType::Defense);
@@ -193,9 +205,9 @@ TEST_F(BottomPanelTest, AnAidBarOfFourHasThreeDividersAndCountsDefendingShips) {
 
 TEST_F(BottomPanelTest, TheAidListCallsThroughTheFreeBattlesReinforcementsAndACalledShipMovesToTheEnd) {
     std::vector<game::AirShipInfo*> records;
-    for (auto [faction, serverSrl, shipId] : {std::tuple{EFactionType::Attacker, 7001, 110},
-                                               std::tuple{EFactionType::Defense, 7002, 110},
-                                               std::tuple{EFactionType::Defense, 7003, 111}}) {
+    for (auto [faction, serverSrl, shipId] :
+         {std::tuple{EFactionType::Attacker, 7001, 110}, std::tuple{EFactionType::Defense, 7002, 110},
+          std::tuple{EFactionType::Defense, 7003, 111}}) {
         auto& record = *script.data->AidShipInfos.emplace_back(std::make_unique<game::AirShipInfo>());
         record.FactionType = faction;
         record.ShipSeverSrl = serverSrl;
@@ -269,8 +281,8 @@ TEST(AidPowerTest, PowersAboveFiveDigitsShowInTenThousands) {
         int32_t power;
         const char* text;
     };
-    for (const Case& c : {Case{99999, "99999"}, Case{100000, "10万"}, Case{123456, "12万"},
-                          Case{2000000000, "200000万"}}) {
+    for (const Case& c :
+         {Case{99999, "99999"}, Case{100000, "10万"}, Case{123456, "12万"}, Case{2000000000, "200000万"}}) {
         EXPECT_EQ(UI::UIAidShipItem::FormatNumber(c.power), c.text) << c.power;
     }
 }

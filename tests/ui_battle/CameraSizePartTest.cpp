@@ -32,9 +32,9 @@ protected:
         LoadGlobals("{ {'CameraSizeShift', '2;500', 3} }");
         Load<game::CSV::CSVMapConfig>("{ [5] = Row{ MapID = 5, CameraFollowID = 3 } }");
         Load<game::CSV::CSVCameraAnimConfig>("{ [3] = Row{ Id = 3, SizeMin = 10, SizeMax = 20 } }");
-        node = BuildPartTree("camareSizePart", {"addBtn:Image,DButton", "redBtn:Image,DButton",
-                                                "cameraSizeSlider:Slider",
-                                                "cameraSizeSlider/Handle Slide Area/Handle/curSize:Text"});
+        node =
+            BuildPartTree("camareSizePart", {"addBtn:Image,DButton", "redBtn:Image,DButton", "cameraSizeSlider:Slider",
+                                             "cameraSizeSlider/Handle Slide Area/Handle/curSize:Text"});
         add = node->Find("addBtn")->GetComponent<game::DButton>();
         red = node->Find("redBtn")->GetComponent<game::DButton>();
     }
@@ -113,8 +113,8 @@ TEST_F(CameraSizePartTest, TheSizeShowsWholeNumbersPlainlyAndOthersWithOneDecima
         float size;
         const char* text;
     };
-    for (const Case& c : {Case{12.0f, "12"}, Case{12.34f, "12.3"}, Case{12.25f, "12.3"}, Case{0.95f, "1.0"},
-                          Case{9.96f, "10.0"}}) {
+    for (const Case& c :
+         {Case{12.0f, "12"}, Case{12.34f, "12.3"}, Case{12.25f, "12.3"}, Case{0.95f, "1.0"}, Case{9.96f, "10.0"}}) {
         EXPECT_EQ(UI::UICameraSizePart::SizeText(c.size), c.text) << c.size;
     }
 }

@@ -22,8 +22,8 @@ TEST_F(BattleScreenTest, TheChallengePanelSendsOneRequestPerTapAlsoAfterCloseAnd
     auto sender = std::make_shared<CountingSender>();
     game::BattleServerProxy proxy(sender);
     UI::UIChallenge::SetBattleServerProxy(&proxy);
-    engine::Transform* root =
-        BuildPartTree("challenge", {"panel/view/btn_challenge:Button,Image", "panel/view/lbl_name:Text", ":UIChallenge"});
+    engine::Transform* root = BuildPartTree(
+        "challenge", {"panel/view/btn_challenge:Button,Image", "panel/view/lbl_name:Text", ":UIChallenge"});
     auto* panel = root->GetComponent<UI::UIChallenge>();
     auto rival = std::make_shared<game::pb::ProtoFighterInfo>();
     rival->SetPlayerId(90001);

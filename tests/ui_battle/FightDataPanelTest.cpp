@@ -11,8 +11,7 @@ namespace {
 using game::EFactionType;
 using game::GameEventID;
 
-constexpr const char* kRow =
-    "shipFightPanel/damageStatisticsItem";
+constexpr const char* kRow = "shipFightPanel/damageStatisticsItem";
 
 class FightDataPanelTest : public BattleScreenTest {
 protected:
@@ -52,7 +51,9 @@ protected:
         BattleScreenTest::TearDown();
     }
 
-    static void PostShipDamage(uint32_t srl) { game::GameEventCenter::Instance().Post(GameEventID::ShipDamageChanged, srl); }
+    static void PostShipDamage(uint32_t srl) {
+        game::GameEventCenter::Instance().Post(GameEventID::ShipDamageChanged, srl);
+    }
 
     std::vector<uint32_t> ShownOrder() const {
         std::vector<uint32_t> order;
@@ -155,9 +156,10 @@ TEST_F(FightDataPanelTest, RowTextsFollowValuesChangedBackAndForthAndEntriesMovi
 
 TEST_F(FightDataPanelTest, APatchOfARowsFrameMethodRunsForEveryRowAtEveryFrameWithoutEvents) {
     lua::State& lua = *game::LuaScriptManager::Instance().Luaenv();
-    lua.DoString("inits = 0 updates = 0 function countInit() inits = inits + 1 end "
-                 "function countUpdate() updates = updates + 1 end",
-                 "chunk");
+    lua.DoString(
+        "inits = 0 updates = 0 function countInit() inits = inits + 1 end "
+        "function countUpdate() updates = updates + 1 end",
+        "chunk");
     panel.Init(node);
     panel.Update();
     const auto rows = static_cast<int32_t>(panel.ShipItems().size());
@@ -170,7 +172,8 @@ TEST_F(FightDataPanelTest, APatchOfARowsFrameMethodRunsForEveryRowAtEveryFrameWi
                  {game::methods::UIShipFightDataItem::Update, "countUpdate", "updates"}};
     for (const auto& c : cases) {
         hotfix::PatchRegistry::Instance().Clear();
-        hotfix::PatchRegistry::Instance().Install(static_cast<int32_t>(c.method), lua.GetGlobal<lua::Function>(c.patch));
+        hotfix::PatchRegistry::Instance().Install(static_cast<int32_t>(c.method),
+                                                  lua.GetGlobal<lua::Function>(c.patch));
         for (int frame = 0; frame < 3; ++frame) panel.Update();
         EXPECT_EQ(lua.GetGlobal<int32_t>(c.count), 3 * rows) << c.count;
     }

@@ -30,9 +30,9 @@ protected:
     }
 
     UI::UIFightFastResult* Show(std::vector<std::any> params) {
-        engine::Transform* root = BuildPartTree(
-            "result", {"content/win", "content/fail", "content/award", "content/noward", "content/txtShowtime:Text",
-                       "content/selfFightFastPlayer", ":UIFightFastResult"});
+        engine::Transform* root =
+            BuildPartTree("result", {"content/win", "content/fail", "content/award", "content/noward",
+                                     "content/txtShowtime:Text", "content/selfFightFastPlayer", ":UIFightFastResult"});
         auto* pop = root->GetComponent<UI::UIFightFastResult>();
         pop->SetParam(params);
         pop->Init();
@@ -96,8 +96,8 @@ TEST_F(FightFastResultTest, ParametersDecideTheWinAndOutsideMineBattlesThereIsNo
 }
 
 TEST_F(FightFastResultTest, AReadinessDropShowsTheLossAndSlidesTheBarWithinHalfASecond) {
-    engine::Transform* node = BuildPartTree(
-        "ship", {"prepareInfo/prepareSlider:Slider", "prepareInfo/lossValue:Text", "shipIcon:Image"});
+    engine::Transform* node =
+        BuildPartTree("ship", {"prepareInfo/prepareSlider:Slider", "prepareInfo/lossValue:Text", "shipIcon:Image"});
     game::AirShipFightData ship(3, 0, 44, false);
     ship.beforePrepare = 80;
     game::pb::ProtoShipInfo info;

@@ -93,9 +93,9 @@ TEST_F(GuildeSelectPopTest, AnUnknownStepTypeShowsCardsWithoutTextsAndStillRecor
     EXPECT_TRUE(pop->Items()[1]->transform()->Find("go_GreenBg")->gameObject()->activeSelf());
     pop->OnItemClickHandler(5);
     EXPECT_EQ(completed, 1);
-    EXPECT_EQ(game::BattleGuideMgr::Instance().GetPrefsByKey(game::BattleGuideMgr::BattleGuideCachePrefix() +
-                                                             "_4_1000001#5"),
-              "#5");
+    EXPECT_EQ(
+        game::BattleGuideMgr::Instance().GetPrefsByKey(game::BattleGuideMgr::BattleGuideCachePrefix() + "_4_1000001#5"),
+        "#5");
 }
 
 }  // namespace

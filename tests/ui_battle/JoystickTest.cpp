@@ -13,10 +13,10 @@ class JoystickTest : public BattleScreenTest {
 protected:
     void SetUp() override {
         BattleScreenTest::SetUp();
-        node = BuildPartTree(
-            "joystick", {"ring:Image", "ring/arrow:Image", "ring/knob:Image",
-                         ":FloatingJoystick={\"background\": {\"object\": \"ring\"}, \"semicircle\": {\"object\": "
-                         "\"ring/arrow\"}, \"thumb\": {\"object\": \"ring/knob\"}}"});
+        node = BuildPartTree("joystick",
+                             {"ring:Image", "ring/arrow:Image", "ring/knob:Image",
+                              ":FloatingJoystick={\"background\": {\"object\": \"ring\"}, \"semicircle\": {\"object\": "
+                              "\"ring/arrow\"}, \"thumb\": {\"object\": \"ring/knob\"}}"});
         ring = dynamic_cast<engine::RectTransform*>(node->Find("ring"));
         knob = dynamic_cast<engine::RectTransform*>(node->Find("ring/knob"));
         arrow = node->Find("ring/arrow");

@@ -40,12 +40,12 @@ protected:
         Load<game::CSV::CSVMechaBehaviorArgsConfig>(kit::kMechaBehaviorRows);
         Load<game::CSV::CSVHangarConfig>(kit::kHangarRows);
         Load<game::CSV::CSVBuffConfig_N>("{ [1] = Row{ BuffID = 1, BuffType = 1, Duration = -1 } }");
-        node = BuildPartTree("mechaPart", {"!noMechaTex:Text", "Scroll View/Viewport/Content", "!mechaItem",
-                                           "mechaItem/Image:Image", "mechaItem/cdMask:Image",
-                                           "mechaItem/percentTex:Text",
-                                           "mechaItem/progressPart/shieldProgress/progress:Image",
-                                           "mechaItem/progressPart/hpProgress/progress:Image",
-                                           "mechaItem/progressPart/prepareProgress/progress:Image"});
+        node =
+            BuildPartTree("mechaPart", {"!noMechaTex:Text", "Scroll View/Viewport/Content", "!mechaItem",
+                                        "mechaItem/Image:Image", "mechaItem/cdMask:Image", "mechaItem/percentTex:Text",
+                                        "mechaItem/progressPart/shieldProgress/progress:Image",
+                                        "mechaItem/progressPart/hpProgress/progress:Image",
+                                        "mechaItem/progressPart/prepareProgress/progress:Image"});
     }
     void TearDown() override {
         part.Dispose();

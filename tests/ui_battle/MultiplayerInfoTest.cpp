@@ -17,8 +17,8 @@ TEST_F(MultiplayerInfoTest, TheFirstBattleTimeRefreshesAndLaterOnesOnlyAfterMore
     auto* strip = Strip()->GetComponent<UI::UIMultiplayerInfo>();
     strip->Init();
     strip->Show();
-    const std::vector<std::pair<int32_t, int32_t>> timesAndLastRefresh = {
-        {120, 120}, {600, 120}, {620, 120}, {621, 621}, {1000, 621}, {1200, 1200}};
+    const std::vector<std::pair<int32_t, int32_t>> timesAndLastRefresh = {{120, 120}, {600, 120},  {620, 120},
+                                                                          {621, 621}, {1000, 621}, {1200, 1200}};
     for (const auto& [time, last] : timesAndLastRefresh) {
         PostBattleTime(time);
         EXPECT_EQ(strip->LastRefreshTime(), last) << "at " << time;
@@ -33,7 +33,9 @@ TEST_F(MultiplayerInfoTest, ARowShowsTheDamageInTheShortFormAndTheDeadMarker) {
     strip->Init();
     UI::MultipPlayerItem* row = strip->Row(0);
     EXPECT_FALSE(row->Row()->gameObject()->activeSelf()) << "a row without a player stays hidden";
-    const auto label = [&] { return row->Row()->Find("damageSlider/totalDamage")->GetComponent<engine::Text>()->text(); };
+    const auto label = [&] {
+        return row->Row()->Find("damageSlider/totalDamage")->GetComponent<engine::Text>()->text();
+    };
     row->ShowDamageInfo(123456.0f, 200000.0f, true);
     EXPECT_EQ(label(), "12万");
     EXPECT_TRUE(row->Row()->Find("txt_state")->gameObject()->activeSelf());

@@ -30,7 +30,9 @@ protected:
         BattleScreenTest::SetUp();
         LoadGlobals("{ {'TutorialMechaCD', '10', 1}, {'BattleSpeedScale', '0;1;2', 3} }");
         Load<game::CSV::CSVLevelDataConfig>("{ [40] = Row{ ID = 40, DailyRewardShow2 = '11#2;12#3' } }");
-        game::Gameplay::CSCalLuaEventCenter::Instance().openMultiPlayerBattleUI = [this](bool win) { opened.push_back(win); };
+        game::Gameplay::CSCalLuaEventCenter::Instance().openMultiPlayerBattleUI = [this](bool win) {
+            opened.push_back(win);
+        };
     }
     void TearDown() override {
         game::Gameplay::CSCalLuaEventCenter::Instance().openMultiPlayerBattleUI = nullptr;
@@ -65,12 +67,15 @@ protected:
     }
 
     static std::vector<std::string> RowPaths(const std::string& row) {
-        return {row + "/damageSlider:Slider", row + "/damageSlider/totalDamage:Text", row + "/playerName:Text",
-                row + "/txt_state", row + "/fightValue:Text", row + "/hurtSlider:Slider",
+        return {row + "/damageSlider:Slider",      row + "/damageSlider/totalDamage:Text",
+                row + "/playerName:Text",          row + "/txt_state",
+                row + "/fightValue:Text",          row + "/hurtSlider:Slider",
                 row + "/hurtSlider/totalHurt:Text"};
     }
     static std::vector<std::string> ResultPaths() {
-        std::vector<std::string> paths = {"info/win", "info/lose", "info/win/Scroll View/Viewport/awardParent",
+        std::vector<std::string> paths = {"info/win",
+                                          "info/lose",
+                                          "info/win/Scroll View/Viewport/awardParent",
                                           "!info/win/Scroll View/Viewport/awardParent/rewardItem:UIRewardItem",
                                           "info/win/Scroll View/Viewport/awardParent/rewardItem/num:Text",
                                           "info/btn_close:Button,Image"};
@@ -107,7 +112,8 @@ TEST_F(MultiplayerScreensTest, TheResultPutsTheSignedInPlayerFirstWithTheTotalsA
     engine::Transform* root = screen->transform();
     EXPECT_TRUE(root->Find("info/win")->gameObject()->activeSelf());
     EXPECT_FALSE(root->Find("info/lose")->gameObject()->activeSelf());
-    EXPECT_EQ(root->Find("info/win/Scroll View/Viewport/awardParent")->childCount(), 3) << "the template and two rewards";
+    EXPECT_EQ(root->Find("info/win/Scroll View/Viewport/awardParent")->childCount(), 3)
+        << "the template and two rewards";
 
     EXPECT_EQ(Text(root, "info/playerInfo/player1/playerName"), "me");
     EXPECT_EQ(Text(root, "info/playerInfo/player1/damageSlider/totalDamage"), "12万");
@@ -131,9 +137,10 @@ TEST_F(MultiplayerScreensTest, TheResultPutsTheSignedInPlayerFirstWithTheTotalsA
 TEST_F(MultiplayerScreensTest, AScriptOpensTheResultOnItsDecodedReply) {
     Start(false);
     lua::State& state = *game::LuaScriptManager::Instance().Luaenv();
-    state.DoString("UIScreenTable.Open('multiplayerBattle/UIMultiBattleResult', "
-                   "{ { chapterId = 40, result = 1, items = { { itemId = 11, itemNum = 2 } } } })",
-                   "open");
+    state.DoString(
+        "UIScreenTable.Open('multiplayerBattle/UIMultiBattleResult', "
+        "{ { chapterId = 40, result = 1, items = { { itemId = 11, itemNum = 2 } } } })",
+        "open");
     UI::UIMultiBattleResult* screen = nullptr;
     for (int frame = 0; frame < 60 && screen == nullptr; ++frame) {
         Frames(1);
@@ -178,11 +185,12 @@ TEST_F(MultiplayerScreensTest, RewardCopiesFindTheirWidgetsByNameAndTheCloseButt
 class MultipInstructionTest : public MultiplayerScreensTest {
 protected:
     UI::UIMultipInstruction* Pop() {
-        engine::Transform* root = BuildPartTree(
-            "instruction", {"back:Button,Image", "continue:Button,Image", "layout", "!cell:UIRewardItem",
-                            ":UIMultipInstruction={\"btn_Back\": {\"object\": \"back\"}, \"btn_Continue\": {\"object\": "
-                            "\"continue\"}, \"trans_RewardLayout\": {\"object\": \"layout\"}, \"com_RewardItem\": "
-                            "{\"object\": \"cell\"}}"});
+        engine::Transform* root =
+            BuildPartTree("instruction",
+                          {"back:Button,Image", "continue:Button,Image", "layout", "!cell:UIRewardItem",
+                           ":UIMultipInstruction={\"btn_Back\": {\"object\": \"back\"}, \"btn_Continue\": {\"object\": "
+                           "\"continue\"}, \"trans_RewardLayout\": {\"object\": \"layout\"}, \"com_RewardItem\": "
+                           "{\"object\": \"cell\"}}"});
         auto* pop = root->GetComponent<UI::UIMultipInstruction>();
         pop->Init();
         pop->Show();

@@ -27,7 +27,8 @@ protected:
         ownTemplates["Models/frame1.prefab"] = kModel;
         BattleScreenTest::SetUp();
         Load<game::CSV::CSVAssetConfig>(
-            "{ [71] = Row{ ConfigID = 71, Path = 'Models/head1.prefab' }, [72] = Row{ ConfigID = 72, Path = 'Models/head2.prefab' },"
+            "{ [71] = Row{ ConfigID = 71, Path = 'Models/head1.prefab' }, [72] = Row{ ConfigID = 72, Path = "
+            "'Models/head2.prefab' },"
             "  [81] = Row{ ConfigID = 81, Path = 'Models/frame1.prefab' } }");
         Load<game::CSV::CSVPlayerHeadConfig>(
             "{ [1] = Row{ Id = 1, NewModel = 71 }, [2] = Row{ Id = 2, NewModel = 72 } }");
@@ -103,8 +104,9 @@ TEST_F(PlayerHeadTest, ALoadThatArrivesAfterTheHeadIsGoneSetsNothing) {
 }
 
 TEST_F(PlayerHeadTest, AFastFightSideShowsThePlayersHeadOnItsCommonHead) {
-    engine::Transform* side = BuildPartTree("side", {"commonHead/head_ClickBtn/img_icon:Image", "commonHead/head_ClickBtn/head_point",
-                                                     "commonHead/head_ClickBtn/frame_point/frame_img:Image", "playerName:Text"});
+    engine::Transform* side =
+        BuildPartTree("side", {"commonHead/head_ClickBtn/img_icon:Image", "commonHead/head_ClickBtn/head_point",
+                               "commonHead/head_ClickBtn/frame_point/frame_img:Image", "playerName:Text"});
     UI::FightFastPlayerItem item(side, true);
     game::MultiPlayerInfo player;
     player.playerName = "rival";

@@ -55,8 +55,7 @@ TEST_F(PvpHudTest, EachEnemyShipGetsAnItemWithASeparatorExceptTheLast) {
     EXPECT_TRUE(Node(panel, "panel/topPanel/PVPHud")->gameObject()->activeSelf());
     EXPECT_EQ(TextOf(panel, "panel/topPanel/PVPHud/targetNameTex"), "Rival");
     game::ListRecycle<game::IFighter*> enemies;
-    Mgr().GetFighterLogicCollection()->GetFightersByTypes(EFactionType::Attacker, game::EFighterType::AirShip,
-                                                          enemies);
+    Mgr().GetFighterLogicCollection()->GetFightersByTypes(EFactionType::Attacker, game::EFighterType::AirShip, enemies);
     const std::vector<const UI::UIPVPTopHudItem*> items = Items(panel);
     ASSERT_EQ(items.size(), 3u);
     ASSERT_EQ(enemies.Count(), 3);
@@ -138,7 +137,8 @@ TEST_F(PvpHudTest, DisposingThePanelRemovesEveryItemsHandlers) {
     OpenPanel();
     EXPECT_EQ(Handlers(GameEventID::AirShipMaxShieldChanged), before[3] + 3);
     DisposePanel();
-    for (std::size_t i = 0; i < std::size(events); ++i) EXPECT_EQ(Handlers(events[i]), before[i]) << game::ToText(events[i]);
+    for (std::size_t i = 0; i < std::size(events); ++i)
+        EXPECT_EQ(Handlers(events[i]), before[i]) << game::ToText(events[i]);
 }
 
 }  // namespace

@@ -27,16 +27,17 @@ protected:
             "{ [2] = Row{ SkillAttrID = 2, SkillId = 3002, SkillLevel = 1, TargetRelation = 1, TargetType = {2},"
             "             FindTarget = 1, AttackRange = 1000, AmmoCount = 3, AttackSpeed = 4000, BulletNum = 1,"
             "             BulletOffset = {'0#0'}, BulletAngle = {0}, BulletDelay = {0} } }");
-        Load<game::CSV::CSVBulletAttrConfig>("{ [51] = Row{ Id = 51, SkillId = 3002, SkillLevel = 1, Event = {}, Buff = {} } }");
-        node = BuildPartTree(
-            "rightPanel",
-            {"cosmicTreasure/autoBtn:Image,Button", "cosmicTreasure/autoBtn/label:Text",
-             "!cosmicTreasure/listView/skillCell:Image,Button,SkillItemListItem",
-             "cosmicTreasure/listView/skillCell/cdTex:Text", "cosmicTreasure/listView/skillCell/cdMaskImg:Image",
-             "cosmicTreasure/listView/skillCell/icon:Image",
-             "cosmicTreasure/listView/skillCell/ui_skill_a:ParticleSystem",
-             "cosmicTreasure/listView/skillCell/ui_skill_b:ParticleSystem",
-             "cosmicTreasure/listView:LoopListView={\"templates\": [{\"object\": \"cosmicTreasure/listView/skillCell\"}]}"});
+        Load<game::CSV::CSVBulletAttrConfig>(
+            "{ [51] = Row{ Id = 51, SkillId = 3002, SkillLevel = 1, Event = {}, Buff = {} } }");
+        node = BuildPartTree("rightPanel", {"cosmicTreasure/autoBtn:Image,Button", "cosmicTreasure/autoBtn/label:Text",
+                                            "!cosmicTreasure/listView/skillCell:Image,Button,SkillItemListItem",
+                                            "cosmicTreasure/listView/skillCell/cdTex:Text",
+                                            "cosmicTreasure/listView/skillCell/cdMaskImg:Image",
+                                            "cosmicTreasure/listView/skillCell/icon:Image",
+                                            "cosmicTreasure/listView/skillCell/ui_skill_a:ParticleSystem",
+                                            "cosmicTreasure/listView/skillCell/ui_skill_b:ParticleSystem",
+                                            "cosmicTreasure/listView:LoopListView={\"templates\": [{\"object\": "
+                                            "\"cosmicTreasure/listView/skillCell\"}]}"});
     }
     void TearDown() override {
         panel.Dispose();
@@ -108,10 +109,9 @@ TEST_F(RightPanelTest, ABattleWithoutOwnWeaponsHidesThePartAndStaysManual) {
 
 TEST_F(RightPanelTest, AFixedSlotCountsDownLikeTheListCellAndLeavesBattleTimeWhenDisposed) {
     StartWithWeapons(1);
-    engine::Transform* slot =
-        BuildPartTree("slot", {"emptyBox", "cosmicTreasure/cosmicTreasureIcon:Image,Button", "cdTex:Text",
-                               "cdMaskImg:Image", "ui_skill_a:ParticleSystem={\"playing\": false}",
-                               "ui_skill_b:ParticleSystem={\"playing\": false}"});
+    engine::Transform* slot = BuildPartTree(
+        "slot", {"emptyBox", "cosmicTreasure/cosmicTreasureIcon:Image,Button", "cdTex:Text", "cdMaskImg:Image",
+                 "ui_skill_a:ParticleSystem={\"playing\": false}", "ui_skill_b:ParticleSystem={\"playing\": false}"});
     game::SuperWeaponLogic* weapon = panel.CosmicTreasurePart()->SuperWeaponLogics()[0];
     game::SkillRuntime* skill = weapon->GetSkillCmp()->GetSkillByID(3002);
     const int handlers = game::GameEventCenter::Instance().HandlerCount(GameEventID::UpdateBattleDurTime);

@@ -15,9 +15,9 @@ protected:
         Load<game::CSV::CSVCardConfig_N>(
             "(function() local rows = {} for id = 1, 5 do rows[id] = Row{ ID = id, Name = 100, Text = 300, Icon = "
             "'UI/Icons/star.png', BatteryId = {} } end return rows end)()");
-        node = BuildPartTree("SelectCardPanel", {"AdBtn:Image,Button", "CenterLayout", "!cardItem:Image,Button",
-                                                 "cardItem/cardIcon:Image", "cardItem/cardName:Text",
-                                                 "cardItem/cardDes:Text"});
+        node = BuildPartTree("SelectCardPanel",
+                             {"AdBtn:Image,Button", "CenterLayout", "!cardItem:Image,Button", "cardItem/cardIcon:Image",
+                              "cardItem/cardName:Text", "cardItem/cardDes:Text"});
         node->gameObject()->SetActive(false);
         panel.Init(node);
     }

@@ -103,8 +103,14 @@ TEST_F(UiRaycastTest, AGraphicScaledFlatOnItselfOrAParentTakesNoHit) {
 TEST_F(UiRaycastTest, AnImageWithAnAlphaThresholdLetsItsTransparentPixelsThrough) {
     auto* texture = engine::NewObject<engine::Texture2D>(4, 2);
     texture->SetName("shape");
-    texture->SetPixels32({{0, 0, 0, 0}, {0, 0, 0, 25}, {0, 0, 0, 26}, {0, 0, 0, 255},
-                          {0, 0, 0, 255}, {0, 0, 0, 255}, {0, 0, 0, 255}, {0, 0, 0, 0}});
+    texture->SetPixels32({{0, 0, 0, 0},
+                          {0, 0, 0, 25},
+                          {0, 0, 0, 26},
+                          {0, 0, 0, 255},
+                          {0, 0, 0, 255},
+                          {0, 0, 0, 255},
+                          {0, 0, 0, 255},
+                          {0, 0, 0, 0}});
     auto* image = MakeGraphic(GameObject::Find("Back"), "Shape", 1000, 700, 400, 200)->GetComponent<engine::Image>();
     image->SetSprite(engine::NewObject<engine::Sprite>(texture));
     struct Case {
@@ -112,10 +118,15 @@ TEST_F(UiRaycastTest, AnImageWithAnAlphaThresholdLetsItsTransparentPixelsThrough
         bool hit;
     };
     const std::vector<Case> cases = {
-        {0.1f, 1050, 750, false}, {0.1f, 1150, 750, false}, {0.1f, 1250, 750, true}, {0.1f, 1350, 750, true},
-        {0.1f, 1050, 850, true},  {0.1f, 1350, 850, false}, {0.0f, 1050, 750, true},  // no threshold: the whole
-                                                                                      // rectangle
-        {1.5f, 1350, 750, false},                                                     // above 1: nothing
+        {0.1f, 1050, 750, false},
+        {0.1f, 1150, 750, false},
+        {0.1f, 1250, 750, true},
+        {0.1f, 1350, 750, true},
+        {0.1f, 1050, 850, true},
+        {0.1f, 1350, 850, false},
+        {0.0f, 1050, 750, true},   // no threshold: the whole
+                                   // rectangle
+        {1.5f, 1350, 750, false},  // above 1: nothing
     };
     for (const Case& c : cases) {
         image->SetAlphaHitTestMinimumThreshold(c.threshold);

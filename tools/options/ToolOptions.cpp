@@ -90,7 +90,7 @@ std::string ToolOptions::Usage() const {
     std::string synopsis = "usage: " + m_Tool;
     std::vector<std::pair<std::string, std::string>> lines;
     for (const Entry& entry : m_Entries) {
-        std::string form = entry.flag.empty() ? entry.placeholder
+        std::string form = entry.flag.empty()          ? entry.placeholder
                            : entry.placeholder.empty() ? entry.flag
                                                        : entry.flag + " " + entry.placeholder;
         synopsis += entry.required ? " " + form : " [" + form + "]";
@@ -144,12 +144,12 @@ ToolOptions::Reader ToolOptions::Count(std::string what, int32_t& target) {
 
 namespace {
 
-std::optional<std::string> Refusal(const std::string& value, std::filesystem::file_type wanted,
-                                   const char* kind) {
+std::optional<std::string> Refusal(const std::string& value, std::filesystem::file_type wanted, const char* kind) {
     std::error_code error;
     const std::filesystem::file_type type = std::filesystem::status(value, error).type();
     if (type == wanted) return std::nullopt;
-    if (type == std::filesystem::file_type::not_found) return fmt::format("takes {0}, and there is no {1}", kind, value);
+    if (type == std::filesystem::file_type::not_found)
+        return fmt::format("takes {0}, and there is no {1}", kind, value);
     if (error) return fmt::format("takes {0}, and {1} cannot be read: {2}", kind, value, error.message());
     return fmt::format("takes {0}, and {1} is not one", kind, value);
 }

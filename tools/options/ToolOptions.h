@@ -25,8 +25,7 @@ public:
     ToolOptions(std::string tool, std::string summary);
 
     // `--flag PLACEHOLDER`. A required option that is never given is refused.
-    ToolOptions& Value(std::string flag, std::string placeholder, std::string help, Reader read,
-                       bool required = false);
+    ToolOptions& Value(std::string flag, std::string placeholder, std::string help, Reader read, bool required = false);
     // `--flag`, setting `target` when given.
     ToolOptions& Switch(std::string flag, std::string help, bool& target);
     // A leading argument without a flag, always required.

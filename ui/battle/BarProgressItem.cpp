@@ -27,10 +27,11 @@ constexpr int32_t kHideAfterMs = 3000;
 
 void BarProgressItem::Init(engine::Transform* itemTrans, uint32_t rootSrl, EEntityType enityType) {
     HOTFIX_HOOK(Method::Init, void, this, hotfix::Opaque(itemTrans), rootSrl, static_cast<int32_t>(enityType));
-    m_SliderBar = itemTrans != nullptr
-                      ? engine::Ref<game::BattleSliderBar>(
-                            game::GetComponentCache::GetComponentInCache<game::BattleSliderBar>(itemTrans->gameObject()))
-                      : engine::Ref<game::BattleSliderBar>();
+    m_SliderBar =
+        itemTrans != nullptr
+            ? engine::Ref<game::BattleSliderBar>(
+                  game::GetComponentCache::GetComponentInCache<game::BattleSliderBar>(itemTrans->gameObject()))
+            : engine::Ref<game::BattleSliderBar>();
     m_RootSrl = rootSrl;
     m_EnityType = enityType;
     ReadValues();

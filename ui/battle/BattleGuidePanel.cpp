@@ -43,7 +43,8 @@ void BattleGuidePanel::OnShow() {
     HOTFIX_HOOK(Method::OnShow, void, this);
     tasks::Forget(StartUp());
     GameEventCenter& events = GameEventCenter::Instance();
-    events.RegisterEvent(GameEventID::LevelProgressChanged, ENGINE_DELEGATE(this, &BattleGuidePanel::LevelProgressChanged));
+    events.RegisterEvent(GameEventID::LevelProgressChanged,
+                         ENGINE_DELEGATE(this, &BattleGuidePanel::LevelProgressChanged));
     events.RegisterEvent(GameEventID::BattleGuideEnableMecha,
                          ENGINE_DELEGATE(this, &BattleGuidePanel::BattleGuideEnableMecha));
     if (btn_SkipBtn) btn_SkipBtn->onClick().AddListener(ENGINE_DELEGATE(this, &BattleGuidePanel::SkipClick));
@@ -64,7 +65,8 @@ void BattleGuidePanel::OnClose() {
 }
 
 tasks::Task<> BattleGuidePanel::StartUp() {
-    const std::string key = fmt::format("IsFirstBattleGuide_{0}", game::Player::PlayerManager::Instance().GetPlayerID());
+    const std::string key =
+        fmt::format("IsFirstBattleGuide_{0}", game::Player::PlayerManager::Instance().GetPlayerID());
     const int32_t shown = engine::PlayerPrefs::GetInt(key, 0);
     SetShown(btn_SkipBtn, true);
     if (shown <= 0) engine::PlayerPrefs::SetInt(key, 1);

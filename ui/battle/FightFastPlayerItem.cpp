@@ -30,8 +30,8 @@ using Method = game::methods::FightFastPlayerItem;
 constexpr float kStopAnimatingAt = 2.5f;
 
 // Loads the ship's icon; the slot shows once it is set.
-tasks::Task<> LoadIcon(std::shared_ptr<bool> alive, engine::Ref<engine::Image> icon, engine::Ref<engine::Transform> node,
-                       int32_t configId) {
+tasks::Task<> LoadIcon(std::shared_ptr<bool> alive, engine::Ref<engine::Image> icon,
+                       engine::Ref<engine::Transform> node, int32_t configId) {
     const auto ship = game::CSV::CSVAirShipConfig::Get(configId);
     if (!ship) co_return;
     const bool set = co_await LoadSpriteInto(icon, ship->sIconPath.value_or(""));
@@ -155,8 +155,7 @@ FightFastPlayerItem::FightFastPlayerItem(engine::Transform* node, bool isResultP
       txtPlayerName(ComponentAt<engine::Text>(node, "playerName")),
       txtPlayerPower(ComponentAt<engine::Text>(node, "playerPower")),
       airShipGroupParent(NodeAt(node, "Scroll View/Viewport/airShipGroupParent")),
-      airShipGroupItemTrans(NodeAt(node, "airShipItemGroup")) {
-}
+      airShipGroupItemTrans(NodeAt(node, "airShipItemGroup")) {}
 
 FightFastPlayerItem::~FightFastPlayerItem() { Dispose(); }
 

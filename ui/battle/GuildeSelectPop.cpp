@@ -81,7 +81,6 @@ void GuideSelectItem::SetItemEnable(bool isEnable) {
     if (cg_Item) cg_Item->SetAlpha(isEnable ? 1.0f : 0.3f);
 }
 
-
 std::string GuildeSelectPop::PrefsKey() const {
     HOTFIX_HOOK(Method::PrefsKey, std::string, const_cast<GuildeSelectPop*>(this));
     return fmt::format("{0}_{1}_{2}", game::BattleGuideMgr::BattleGuideCachePrefix(), m_TriggerType, m_TriggerParam);

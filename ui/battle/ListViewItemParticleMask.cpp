@@ -163,7 +163,8 @@ int32_t ScreenOffSlider::GetBatteryLevel() const {
     int32_t percent = 0;
     const auto [end, error] = std::from_chars(level.data(), level.data() + level.size(), percent);
     if (!file || level.empty() || error != std::errc() || end != level.data() + level.size()) {
-        game::Log::w(std::string("Failed to read battery power:") + (file ? " not an integer: " + level : " cannot open " + BatteryFile()));
+        game::Log::w(std::string("Failed to read battery power:") +
+                     (file ? " not an integer: " + level : " cannot open " + BatteryFile()));
         return 100;
     }
     return percent;

@@ -88,9 +88,10 @@ void MultipPlayerItem::SetHead(int32_t iconId, int32_t fameId, const std::string
     if (txtPlayerName) {
         txtPlayerName->SetText(playerName);
         txtPlayerName->SetColor(multiPlayerInfo != nullptr && multiPlayerInfo->self ? kOwnNameColor
-                                                                                  : engine::Color(1, 1, 1, 1));
+                                                                                    : engine::Color(1, 1, 1, 1));
     }
-    if (txt_level) txt_level->SetText("Lv." + std::to_string(multiPlayerInfo != nullptr ? multiPlayerInfo->playLevel : 0));
+    if (txt_level)
+        txt_level->SetText("Lv." + std::to_string(multiPlayerInfo != nullptr ? multiPlayerInfo->playLevel : 0));
     const auto head = game::CSV::CSVPlayerHeadConfig::Get(iconId);
     SetShown(img_head, false);
     if (head_point) head_point->gameObject()->SetActive(false);
@@ -151,7 +152,8 @@ void MultipPlayerItemResult::ShowHurtInfo(float totalHurtNum) {
     const int64_t hurt = fight != nullptr ? fight->hurtValue : 0;
     if (txtHurt) txtHurt->SetText(game::GameTools::GameTools::FormatNumber(hurt));
     if (txtfightValue) {
-        txtfightValue->SetText(game::GameTools::GameTools::FormatNumber(multiPlayerInfo != nullptr ? multiPlayerInfo->fightValue : 0));
+        txtfightValue->SetText(
+            game::GameTools::GameTools::FormatNumber(multiPlayerInfo != nullptr ? multiPlayerInfo->fightValue : 0));
     }
     if (hurtSlider) {
         hurtSlider->SetRange(hurtSlider->minValue(), totalHurtNum);

@@ -62,8 +62,8 @@ protected:
 
 private:
     // Loads the model of an asset id under the holder (hidden meanwhile), at the scale.
-    static tasks::Task<> LoadModel(std::shared_ptr<bool> alive, engine::Ref<engine::Transform> holder,
-                                   int32_t assetId, float scale, engine::Ref<engine::ObjectTemplate>* kept);
+    static tasks::Task<> LoadModel(std::shared_ptr<bool> alive, engine::Ref<engine::Transform> holder, int32_t assetId,
+                                   float scale, engine::Ref<engine::ObjectTemplate>* kept);
 
     // False once the row is gone, for loads still in flight.
     std::shared_ptr<bool> m_Alive = std::make_shared<bool>(true);

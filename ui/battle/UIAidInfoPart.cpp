@@ -53,7 +53,8 @@ void UIAidInfoPart::InitLines() {
         line->transform()->SetLocalRotation(engine::Quaternion::identity());
         if (auto* rect = dynamic_cast<engine::RectTransform*>(line->transform())) {
             const engine::Vector2 anchored = rect->anchoredPosition();
-            rect->SetAnchoredPosition(engine::Vector2(width / static_cast<float>(n) * static_cast<float>(i), anchored.y));
+            rect->SetAnchoredPosition(
+                engine::Vector2(width / static_cast<float>(n) * static_cast<float>(i), anchored.y));
         }
     }
 }

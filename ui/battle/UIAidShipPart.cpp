@@ -29,7 +29,8 @@ std::string GridSize(const std::string& logicSize) {
     const size_t split = logicSize.find(';');
     if (split == std::string::npos) return logicSize;
     const size_t next = logicSize.find(';', split + 1);
-    return logicSize.substr(0, split) + "x" + logicSize.substr(split + 1, next == std::string::npos ? next : next - split - 1);
+    return logicSize.substr(0, split) + "x" +
+           logicSize.substr(split + 1, next == std::string::npos ? next : next - split - 1);
 }
 
 }  // namespace
@@ -62,7 +63,8 @@ void UIAidShipItem::RefreshData(AidShipData* data) {
     if (data == nullptr || data->AirShipInfo == nullptr) return;
     SetShown(btn_aidBtn, !data->IsAided);
     SetShown(btn_showBtn, data->IsAided);
-    const auto [power, level, name] = game::LuaScriptManager::Instance().OnGetShipDataBySrl(data->AirShipInfo->ShipSeverSrl);
+    const auto [power, level, name] =
+        game::LuaScriptManager::Instance().OnGetShipDataBySrl(data->AirShipInfo->ShipSeverSrl);
     const auto ship = game::CSV::CSVAirShipConfig::Get(data->AirShipInfo->ShipID);
     if (tex_Cost) tex_Cost->SetText(GridSize(ship ? ship->sLogicSize.value_or("") : ""));
     if (tex_Power) tex_Power->SetText(FormatNumber(power));

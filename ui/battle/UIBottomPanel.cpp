@@ -117,7 +117,8 @@ void UIBottomPanel::InitShow() {
 
 void UIBottomPanel::Register() {
     HOTFIX_HOOK(game::methods::UIBottomPanel::Register, void, this);
-    GameEventCenter::Instance().RegisterEvent(GameEventID::AirShipDead, ENGINE_DELEGATE(this, &UIBottomPanel::AirShipDead));
+    GameEventCenter::Instance().RegisterEvent(GameEventID::AirShipDead,
+                                              ENGINE_DELEGATE(this, &UIBottomPanel::AirShipDead));
     if (btn_FollowBtn) btn_FollowBtn->onClick().AddListener(&UIBottomPanel::FollowBtnClick);
     if (btn_DefaultBtn) btn_DefaultBtn->onClick().AddListener(&UIBottomPanel::DefaultBtnClick);
     if (btn_SwitchBtn) btn_SwitchBtn->onClick().AddListener(&UIBottomPanel::SwitchBtnClick);

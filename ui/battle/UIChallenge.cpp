@@ -57,7 +57,8 @@ void UIChallenge::OnClose() {
 
 void UIChallenge::Challenge() {
     HOTFIX_HOOK(Method::Challenge, void, this);
-    game::BattleServerProxy* proxy = s_Proxy != nullptr ? s_Proxy : game::NetworkManager::Instance().BattleServerProxy();
+    game::BattleServerProxy* proxy =
+        s_Proxy != nullptr ? s_Proxy : game::NetworkManager::Instance().BattleServerProxy();
     if (proxy == nullptr || !fighterInfo) {
         game::Log::err("UIChallenge: no rival or no battle server; the challenge is not sent");
         return;

@@ -53,8 +53,7 @@ void UICosmicTreasureItem::Refresh() {
 }
 
 game::SuperWeaponLogic* UICosmicTreasureItem::Weapon() const {
-    return m_SuperWeaponLogic != 0 ? dynamic_cast<game::SuperWeaponLogic*>(FighterOf(m_SuperWeaponLogic))
-                                   : nullptr;
+    return m_SuperWeaponLogic != 0 ? dynamic_cast<game::SuperWeaponLogic*>(FighterOf(m_SuperWeaponLogic)) : nullptr;
 }
 
 void UICosmicTreasureItem::ItemClickHandler() {
@@ -109,7 +108,8 @@ void UICosmicTreasureItem::StateChanged(bool isCd) {
 
 void UICosmicTreasureItem::AutoStateChanged() {
     HOTFIX_HOOK(Method::AutoStateChanged, void, this);
-    if (com_CosmicTreasurePart != nullptr && com_CosmicTreasurePart->CosmicTreasureState() == ECosmicTreasureState::Auto) {
+    if (com_CosmicTreasurePart != nullptr &&
+        com_CosmicTreasurePart->CosmicTreasureState() == ECosmicTreasureState::Auto) {
         ItemClickHandler();
     }
 }

@@ -75,8 +75,8 @@ void ShowSlider(const engine::Ref<engine::Slider>& slider, float maximum, float 
     }
 }
 
-void ShowBar(const engine::Ref<engine::Text>& label, const engine::Ref<engine::Slider>& slider,
-             const std::string& text, float maximum, float value) {
+void ShowBar(const engine::Ref<engine::Text>& label, const engine::Ref<engine::Slider>& slider, const std::string& text,
+             float maximum, float value) {
     if (engine::Text* shown = label.get()) shown->SetText(text);
     ShowSlider(slider, maximum, value);
 }
@@ -158,7 +158,8 @@ void UIShipFightDataItem::Bind(engine::Transform* node) {
 
 template <class Action>
 void UIShipFightDataItem::ForEachEvent(Action&& action) {
-    for (GameEventID id : {GameEventID::AirShipHpChanged, GameEventID::AirShipMaxHpChanged, GameEventID::MechaHpChanged}) {
+    for (GameEventID id :
+         {GameEventID::AirShipHpChanged, GameEventID::AirShipMaxHpChanged, GameEventID::MechaHpChanged}) {
         action(id, ENGINE_DELEGATE(this, &UIShipFightDataItem::OnHpEvent));
     }
     for (GameEventID id : {GameEventID::AirShipShieldChanged, GameEventID::AirShipMaxShieldChanged}) {
@@ -494,7 +495,8 @@ void UIFightDataPanel::OnClickItem(IFightShipItem* item) {
     }
     auto* weaponRow = dynamic_cast<UICannonFightDataItem*>(item);
     if (weaponRow == nullptr || weaponRow->fightData() == nullptr) return;
-    auto* ranges = dynamic_cast<game::ITurretAtkRangeDisplay*>(AirShipBattleMgr::Instance().GetTurretATKRangeShowCtrl());
+    auto* ranges =
+        dynamic_cast<game::ITurretAtkRangeDisplay*>(AirShipBattleMgr::Instance().GetTurretATKRangeShowCtrl());
     const uint32_t shipSrl = selectShipData != nullptr ? selectShipData->srl : 0;
     const bool wasSelected = preSelectDataItem == weaponRow;
     if (preSelectDataItem != nullptr) {
@@ -539,7 +541,8 @@ void UIFightDataPanel::OnClickBack() {
     MarkSorts();
     if (preSelectDataItem == nullptr) return;
     preSelectDataItem->SetSelect(false);
-    auto* ranges = dynamic_cast<game::ITurretAtkRangeDisplay*>(AirShipBattleMgr::Instance().GetTurretATKRangeShowCtrl());
+    auto* ranges =
+        dynamic_cast<game::ITurretAtkRangeDisplay*>(AirShipBattleMgr::Instance().GetTurretATKRangeShowCtrl());
     if (ranges != nullptr && preSelectDataItem->fightData() != nullptr && selectShipData != nullptr) {
         ranges->HideTurretAtkRange(selectShipData->srl, preSelectDataItem->fightData()->configId);
     }

@@ -27,7 +27,8 @@ const bool kRegistered = [] {
 
 void UIFightFastMain::OnShow() {
     HOTFIX_HOOK(Method::OnShow, void, this);
-    selfFightFastPlayer = std::make_unique<FightFastPlayerItem>(NodeAt(transform(), "content/selfFightFastPlayer"), false);
+    selfFightFastPlayer =
+        std::make_unique<FightFastPlayerItem>(NodeAt(transform(), "content/selfFightFastPlayer"), false);
     otherFightFastPlayer =
         std::make_unique<FightFastPlayerItem>(NodeAt(transform(), "content/otherFightFastPlayer"), false);
     AirShipBattleMgr& mgr = AirShipBattleMgr::Instance();

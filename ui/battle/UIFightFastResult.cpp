@@ -92,7 +92,8 @@ void UIFightFastResult::OnShow() {
     const bool mine = ReplayIsMine();
     bShowTime = mine;
     SetShown(txtShowtime, bShowTime);
-    showTimeSec = engine::Mathf::ToInt32Truncate(game::CSV::CSVGlobalParam::GetNumberByKey("QuickBattleClosePanelTime"));
+    showTimeSec =
+        engine::Mathf::ToInt32Truncate(game::CSV::CSVGlobalParam::GetNumberByKey("QuickBattleClosePanelTime"));
     timeCount = 0.0f;
     ShowLeftTIme();
     AirShipBattleMgr::Instance().backFightLogic().SetBackData(nullptr);

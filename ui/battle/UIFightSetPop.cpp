@@ -119,7 +119,9 @@ void UIFightSetMusic::ReadFields(const engine::FieldReader& fields) {
 
 engine::Text* UIFightSetPop::txt_name() const { return FieldOr(m_txt_name, *this, "bg/txt_name"); }
 engine::Text* UIFightSetPop::txt_nameDes() const { return FieldOr(m_txt_nameDes, *this, "bg/txt_nameDes"); }
-engine::Button* UIFightSetPop::btn_continue() const { return FieldOr(m_btn_restart, *this, "bg/btnParent/btn_restart"); }
+engine::Button* UIFightSetPop::btn_continue() const {
+    return FieldOr(m_btn_restart, *this, "bg/btnParent/btn_restart");
+}
 UIFightSetMusic* UIFightSetPop::slider_music() const { return FieldOr(m_music, *this, "bg/bg1/music"); }
 UIFightSetMusic* UIFightSetPop::slider_effect() const { return FieldOr(m_effect, *this, "bg/bg1/effect"); }
 UIFightSetMusic* UIFightSetPop::slider_dubbing() const { return FieldOr(m_dubbing, *this, "bg/bg1/dubbing"); }

@@ -169,7 +169,8 @@ void UIMechaIconItem::Refresh(const game::PlaneLogic& plane, const game::PlaneTi
     const game::MechaAttrData* attr = data != nullptr ? data->MechaAttrData() : nullptr;
     if (mecha == nullptr || attr == nullptr) return;
     const auto showPlaneData = [&] {
-        com_MechaProgressPart.RefreshPlaneData(plane.Srl(), attr->Shield(), attr->MaxShield(), attr->Hp(), attr->MaxHp());
+        com_MechaProgressPart.RefreshPlaneData(plane.Srl(), attr->Shield(), attr->MaxShield(), attr->Hp(),
+                                               attr->MaxHp());
     };
     if (!m_MechaInfo || !SameMecha(*m_MechaInfo, *mecha)) {
         m_MechaInfo = *mecha;

@@ -25,7 +25,7 @@ namespace game {
 class FighterLogicColletion;
 class PlaneLogic;
 class PlaneManager;
-}
+}  // namespace game
 
 namespace UI {
 

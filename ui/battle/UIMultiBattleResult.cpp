@@ -61,7 +61,8 @@ void UIMultiBattleResult::OnInit() {
     if (bWin) {
         engine::Transform* parent = NodeAt(root, "info/win/Scroll View/Viewport/awardParent");
         engine::Transform* cell = NodeAt(root, "info/win/Scroll View/Viewport/awardParent/rewardItem");
-        for (const game::pb::ProtoItem& item : protoItems) AddRewardCell(parent, cell, item.itemId(), item.itemNum(), true);
+        for (const game::pb::ProtoItem& item : protoItems)
+            AddRewardCell(parent, cell, item.itemId(), item.itemNum(), true);
     }
     ShowPlayerInfo();
     if (const engine::Ref<engine::Button> close = ComponentAt<engine::Button>(root, kCloseButton))
@@ -95,8 +96,9 @@ void UIMultiBattleResult::ShowPlayerInfo() {
         const game::PlayerFightInfo* fight = fights != nullptr ? fights->GetPlayer(info->playerId) : nullptr;
         if (fight != nullptr) totalHurt += fight->hurtValue;
     }
-    std::stable_sort(players.begin(), players.end(),
-                     [](const game::MultiPlayerInfo* a, const game::MultiPlayerInfo* b) { return a->self && !b->self; });
+    std::stable_sort(
+        players.begin(), players.end(),
+        [](const game::MultiPlayerInfo* a, const game::MultiPlayerInfo* b) { return a->self && !b->self; });
     const float totalDamage = TotalMultiplayerDamage();
     for (size_t i = 0; i < multipPlayerInfos.size() && i < players.size(); ++i) {
         MultipPlayerItemResult& row = *multipPlayerInfos[i];

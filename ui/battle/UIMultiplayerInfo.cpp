@@ -57,8 +57,9 @@ void UIMultiplayerInfo::OnShow() {
     for (const auto& [playerId, info] : data->multiPlayerInfos) {
         if (info) players.push_back(info.get());
     }
-    std::stable_sort(players.begin(), players.end(),
-                     [](const game::MultiPlayerInfo* a, const game::MultiPlayerInfo* b) { return a->leader && !b->leader; });
+    std::stable_sort(
+        players.begin(), players.end(),
+        [](const game::MultiPlayerInfo* a, const game::MultiPlayerInfo* b) { return a->leader && !b->leader; });
     for (size_t i = 0; i < multipPlayerInfos.size() && i < players.size(); ++i) {
         if (multipPlayerInfos[i]) multipPlayerInfos[i]->SetPlayerInfo(*players[i]);
     }

@@ -63,7 +63,8 @@ void UIPVPTopHudItem::Init(engine::Transform* itemTrans, bool last) {
     events.RegisterEvent(GameEventID::AirShipHpChanged, ENGINE_DELEGATE(this, &UIPVPTopHudItem::AirShipHpChanged));
     events.RegisterEvent(GameEventID::AirShipShieldChanged,
                          ENGINE_DELEGATE(this, &UIPVPTopHudItem::AirShipShieldChanged));
-    events.RegisterEvent(GameEventID::AirShipMaxHpChanged, ENGINE_DELEGATE(this, &UIPVPTopHudItem::AirShipMaxHpChanged));
+    events.RegisterEvent(GameEventID::AirShipMaxHpChanged,
+                         ENGINE_DELEGATE(this, &UIPVPTopHudItem::AirShipMaxHpChanged));
     events.RegisterEvent(GameEventID::AirShipMaxShieldChanged,
                          ENGINE_DELEGATE(this, &UIPVPTopHudItem::AirShipMaxShieldChanged));
 }
@@ -82,8 +83,8 @@ void UIPVPTopHudItem::RefreshShow(int32_t configId) {
         game::Log::err("UIPVPTopHudItem: no air ship row " + std::to_string(configId) + " for its silhouettes");
         return;
     }
-    tasks::Forget(LoadSilhouettes(img_ShieldFillAmount, img_HpFillAmount, img_Bg, row->sBattleShadow2,
-                                  row->sBattleShadow1));
+    tasks::Forget(
+        LoadSilhouettes(img_ShieldFillAmount, img_HpFillAmount, img_Bg, row->sBattleShadow2, row->sBattleShadow1));
 }
 
 void UIPVPTopHudItem::RefreshAirshipInfo() {

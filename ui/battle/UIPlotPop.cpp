@@ -52,7 +52,8 @@ engine::Vector3 OffsetOf(const game::CSV::CSVTalkConfig& row) {
     int32_t dx = 0;
     int32_t dy = 0;
     if (parts.size() < 2 || !game::TryParseInt(parts[0], dx) || !game::TryParseInt(parts[1], dy)) {
-        game::Log::err(fmt::format("UIPlotPop: the offset \"{0}\" of talk {1} is not x#y; no offset", text, row.iTalkID));
+        game::Log::err(
+            fmt::format("UIPlotPop: the offset \"{0}\" of talk {1} is not x#y; no offset", text, row.iTalkID));
         return {};
     }
     return {static_cast<float>(dx), static_cast<float>(dy), 0.0f};

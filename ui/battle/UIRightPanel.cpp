@@ -175,7 +175,8 @@ void UICosmicTreasurePart::InitCom(engine::Transform* node) {
     if (btn_AutoBtn) tex_AutoStateTex = btn_AutoBtn->gameObject()->GetComponentInChildren<engine::Text>(true);
     m_ListView = ComponentAt<LoopListView>(node, "listView");
     if (m_ListView) {
-        m_ListView->InitListView(0, [this](LoopListView& list, int32_t index) { return OnGetItemByIndex(list, index); });
+        m_ListView->InitListView(0,
+                                 [this](LoopListView& list, int32_t index) { return OnGetItemByIndex(list, index); });
     }
     if (node != nullptr) node->gameObject()->SetActive(!m_SuperWeaponLogics.empty());
 }
@@ -188,7 +189,8 @@ void UICosmicTreasurePart::InitCosmicTreasureItems() {
 
 void UICosmicTreasurePart::Register() {
     HOTFIX_HOOK(game::methods::UICosmicTreasurePart::Register, void, this);
-    if (btn_AutoBtn) btn_AutoBtn->onClick().AddListener(ENGINE_DELEGATE(this, &UICosmicTreasurePart::AutoBtnClickHandler));
+    if (btn_AutoBtn)
+        btn_AutoBtn->onClick().AddListener(ENGINE_DELEGATE(this, &UICosmicTreasurePart::AutoBtnClickHandler));
     GameEventCenter::Instance().RegisterEvent(GameEventID::SuperWeaponDead,
                                               ENGINE_DELEGATE(this, &UICosmicTreasurePart::OnSuperWeaponDead));
 }
@@ -200,7 +202,8 @@ void UICosmicTreasurePart::AutoBtnClickHandler() {
     } else {
         m_State = m_State == ECosmicTreasureState::Manual ? ECosmicTreasureState::Auto : ECosmicTreasureState::Manual;
     }
-    for (game::SuperWeaponLogic* weapon : m_SuperWeaponLogics) weapon->SetAutoUseSkill(m_State == ECosmicTreasureState::Auto);
+    for (game::SuperWeaponLogic* weapon : m_SuperWeaponLogics)
+        weapon->SetAutoUseSkill(m_State == ECosmicTreasureState::Auto);
     RefreshPartByState();
 }
 

@@ -71,8 +71,8 @@ void UISelectCardPanel::ShowSelectCards(std::vector<int32_t> cardIds) {
     SyncCardItems(cardIds.size());
     if (cardIds.size() < m_CardItems.size()) {
         // Views only grow; a shorter offer fills the first views and leaves the rest as they were.
-        game::Log::err(fmt::format("UISelectCardPanel: an offer of {0} cards for {1} views", cardIds.size(),
-                                   m_CardItems.size()));
+        game::Log::err(
+            fmt::format("UISelectCardPanel: an offer of {0} cards for {1} views", cardIds.size(), m_CardItems.size()));
     }
     for (size_t i = 0; i < m_CardItems.size() && i < cardIds.size(); ++i) m_CardItems[i]->RefreshCardData(cardIds[i]);
     if (m_PanelTrans) m_PanelTrans->gameObject()->SetActive(true);

@@ -174,9 +174,8 @@ void UIChapterJump::FixedUpdate() {
         const engine::Vector3 at = *recorded[k];
         if (at.y >= endPos.y) {
             label->transform()->SetLocalPosition(at - engine::Vector3(0.0f, m_speed * engine::Time::deltaTime(), 0.0f));
-            const bool atCentre =
-                initTrans1 && engine::Vector3::Distance(label->transform()->localPosition(),
-                                                        initTrans1->localPosition()) < kCentreWindow;
+            const bool atCentre = initTrans1 && engine::Vector3::Distance(label->transform()->localPosition(),
+                                                                          initTrans1->localPosition()) < kCentreWindow;
             if (drawIndex == k && atCentre && hasPrize && label->text() == nameList[prizeDrawIndex]) {
                 Scripts().CallStartMove(0);
                 m_isMove = false;
@@ -530,7 +529,8 @@ void UILevelUtil::SetChildrenLayer(const std::string& layer, int32_t amount) {
 
 void UILevelUtil::SetChildrenLayer1(int32_t layer) {
     HOTFIX_HOOK(methods::UILevelUtil::SetChildrenLayer1, void, this, layer);
-    for (engine::Transform* child : GetComponentsInChildren<engine::Transform>(true)) child->gameObject()->SetLayer(layer);
+    for (engine::Transform* child : GetComponentsInChildren<engine::Transform>(true))
+        child->gameObject()->SetLayer(layer);
 }
 
 void UILevelUtil::PlayEffectInChildAll(engine::Transform* unused) {

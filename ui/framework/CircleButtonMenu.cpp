@@ -178,8 +178,8 @@ void CircleButtonMenu::Place(float angle, bool reportEach) {
         float a = _fixedDelay * static_cast<float>(i) + angle;
         if (a < 0.0f) a += _fixedDelay * static_cast<float>(n);
         const float r = (a + offSet) * kDegToRad;
-        item->transform()->SetLocalPosition({engine::Mathf::Sin(r) * _radius * scale.x,
-                                             engine::Mathf::Cos(r) * _radius * scale.y, 0.0f});
+        item->transform()->SetLocalPosition(
+            {engine::Mathf::Sin(r) * _radius * scale.x, engine::Mathf::Cos(r) * _radius * scale.y, 0.0f});
         if (reportEach) CallLua(onAddItem, "CircleButtonMenu.onAddItem", i, item, 0);
     }
 }

@@ -124,8 +124,8 @@ void CrewCard::Update() {
         newScale = engine::Vector3(target, target, target);
         transform()->SetLocalScale(engine::Vector3::Lerp(transform()->localScale(), newScale, grow));
         rot = GetAnchoredPositionDelta().y > 0.0f ? -rotation : rotation;
-        transform()->SetLocalRotation(engine::Quaternion::Slerp(engine::Quaternion::identity(),
-                                                                engine::Quaternion::Euler(0.0f, 0.0f, rot), deflection));
+        transform()->SetLocalRotation(engine::Quaternion::Slerp(
+            engine::Quaternion::identity(), engine::Quaternion::Euler(0.0f, 0.0f, rot), deflection));
     } else {
         const engine::Vector3 resting(normalScale, normalScale, normalScale);
         transform()->SetLocalScale(engine::Vector3::Lerp(transform()->localScale(), resting, grow));

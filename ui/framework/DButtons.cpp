@@ -238,7 +238,8 @@ void DPressDownUp::ReadFields(const engine::FieldReader& fields) {
 LUA_BINDING(DButtons) {
     using Event = engine::Button::ButtonClickedEvent;
     lua::Class<Event>(state, "Button.ButtonClickedEvent")
-        .Method<([](Event& event, std::function<void()> listener) { event.AddListener(std::move(listener)); })>("AddListener")
+        .Method<([](Event& event, std::function<void()> listener) { event.AddListener(std::move(listener)); })>(
+            "AddListener")
         .Method<&Event::RemoveAllListeners>("RemoveAllListeners")
         .Method<&Event::Invoke>("Invoke");
     lua::Class<engine::Button, engine::Behaviour>(state, "Button")

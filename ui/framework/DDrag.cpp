@@ -13,7 +13,8 @@ namespace {
 
 using Method = game::methods::DDrag;
 
-engine::EventTrigger::Entry EntryFor(engine::EventTriggerType type, DDrag::LuaFuncWithPointerEventDataDelegate callback) {
+engine::EventTrigger::Entry EntryFor(engine::EventTriggerType type,
+                                     DDrag::LuaFuncWithPointerEventDataDelegate callback) {
     return {type, [callback = std::move(callback)](engine::PointerEventData& eventData) {
                 if (callback) callback(eventData);
             }};
@@ -37,6 +38,4 @@ void DDrag::AddDragLister(engine::GameObject* object, LuaFuncWithPointerEventDat
 
 }  // namespace UI
 
-LUA_BINDING(DDrag) {
-    lua::Class<UI::DDrag>(state, "DDrag").StaticFunction<&UI::DDrag::AddDragLister>("AddDragLister");
-}
+LUA_BINDING(DDrag) { lua::Class<UI::DDrag>(state, "DDrag").StaticFunction<&UI::DDrag::AddDragLister>("AddDragLister"); }

@@ -134,8 +134,8 @@ Vector3 ItemDropPanel::ScreenToPanel(float x, float y) {
     game::UIRoot* root = game::UIRoot::GetInstance();
     Vector2 local;
     if (m_rect) {
-        engine::RectTransformUtility::ScreenPointToLocalPointInRectangle(*m_rect, Vector2(x, y),
-                                                                  root != nullptr ? root->GetUICamera() : nullptr, local);
+        engine::RectTransformUtility::ScreenPointToLocalPointInRectangle(
+            *m_rect, Vector2(x, y), root != nullptr ? root->GetUICamera() : nullptr, local);
     }
     return Vector3(local.x, local.y, 0.0f);
 }
@@ -216,8 +216,8 @@ void ItemDropPanel::ShowEffectItem(float fromX, float fromY, int32_t count) {
         effect->SetLocalPosition(start);
         effect->SetLocalScale(kBurstStart);
         tween::DOScale(*effect, endScale, kBurstTime);
-        auto scatter = StartingAt(tween::DOLocalMove(*effect, start + Scatter(150, 40), kBurstTime), 0.0f,
-                                  tween::Ease::OutCirc);
+        auto scatter =
+            StartingAt(tween::DOLocalMove(*effect, start + Scatter(150, 40), kBurstTime), 0.0f, tween::Ease::OutCirc);
         StartingAt(tween::DOScale(*effect, kShown, kFlightTime), kFlightStart, tween::Ease::OutCirc);
         FlyToTarget(*effect, target, kFlightStart, scatter, [this, effect] { ReturnEffect(effect); });
     }
@@ -235,7 +235,8 @@ void ItemDropPanel::ShowItem(float fromX, float fromY, int32_t itemId) {
     moved.SetLocalScale(kBurstStart);
     tween::DOScale(moved, endScale, kBurstTime);
     StartingAt(tween::DOScale(moved, kShown, kFlightTime), kItemFlightStart, tween::Ease::OutCirc);
-    FlyToTarget(moved, target->position(), kItemFlightStart, nullptr, [this, itemId, icon] { ReturnItem(itemId, icon); });
+    FlyToTarget(moved, target->position(), kItemFlightStart, nullptr,
+                [this, itemId, icon] { ReturnItem(itemId, icon); });
 }
 
 void ItemDropPanel::ShowDropItem(float fromX, float fromY, int32_t itemId, int32_t count) {

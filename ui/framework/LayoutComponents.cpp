@@ -42,7 +42,8 @@ void FixLabelImage::Awake() {
     HOTFIX_HOOK(m::FixLabelImage::Awake, void, this);
     mBG = RectOf(this);
     if (!LabContext) {
-        if (engine::Transform* child = transform()->Find("LabContext")) LabContext = child->gameObject()->GetComponent<engine::Text>();
+        if (engine::Transform* child = transform()->Find("LabContext"))
+            LabContext = child->gameObject()->GetComponent<engine::Text>();
     }
     mLabel = RectOf(LabContext.get());
     if (!mBG || !mLabel) return;
@@ -90,12 +91,14 @@ void UIDropdownLayerOrder::Start() {
         for (int32_t i = 0; i < parent->childCount(); ++i) {
             engine::Transform* sibling = parent->GetChild(i);
             if (sibling->name() != "Template") continue;
-            if (auto* other = sibling->gameObject()->GetComponent<engine::Canvas>()) other->SetSortingOrder(sortingOrder);
+            if (auto* other = sibling->gameObject()->GetComponent<engine::Canvas>())
+                other->SetSortingOrder(sortingOrder);
         }
     }
     canvas->SetSortingOrder(sortingOrder);
     if (engine::Transform* blocker = transform()->root()->Find("Blocker")) {
-        if (auto* other = blocker->gameObject()->GetComponent<engine::Canvas>()) other->SetSortingOrder(sortingOrder - 1);
+        if (auto* other = blocker->gameObject()->GetComponent<engine::Canvas>())
+            other->SetSortingOrder(sortingOrder - 1);
     }
 }
 
@@ -111,7 +114,8 @@ void SceneParticleMask::InitParticleMaskArea() {
     HOTFIX_HOOK(m::SceneParticleMask::InitParticleMaskArea, void, this);
     m_Renders.clear();
     for (engine::ParticleSystem* particles : GetComponentsInChildren<engine::ParticleSystem>()) {
-        for (engine::Renderer* renderer : particles->GetComponents<engine::Renderer>()) m_Renders.emplace_back(renderer);
+        for (engine::Renderer* renderer : particles->GetComponents<engine::Renderer>())
+            m_Renders.emplace_back(renderer);
     }
     for (const auto& renderer : m_Renders) {
         engine::Material* material = renderer->sharedMaterial();

@@ -24,14 +24,10 @@ std::any PlainValue(lua_State* L, int index) {
             }
             return static_cast<float>(lua_tonumber(L, index));
         }
-        case LUA_TBOOLEAN:
-            return lua_toboolean(L, index) != 0;
-        case LUA_TSTRING:
-            return lua::Traits<std::string>::Get(L, index);
-        case LUA_TFUNCTION:
-            return lua::Traits<std::function<void()>>::Get(L, index);
-        default:
-            break;
+        case LUA_TBOOLEAN: return lua_toboolean(L, index) != 0;
+        case LUA_TSTRING: return lua::Traits<std::string>::Get(L, index);
+        case LUA_TFUNCTION: return lua::Traits<std::function<void()>>::Get(L, index);
+        default: break;
     }
     if (lua::Traits<engine::Vector3>::Is(L, index)) return lua::Traits<engine::Vector3>::Get(L, index);
     if (lua::Traits<engine::Vector2>::Is(L, index)) return lua::Traits<engine::Vector2>::Get(L, index);

@@ -146,8 +146,7 @@ void PrizeDraw::Update(float deltaTime) {
             m_IsPrizeDrawing = false;
             PrizeDrawMgr::Instance().StopPrizeDraw(m_index);
             return;
-        case Phase::Default:
-            return;
+        case Phase::Default: return;
     }
 }
 

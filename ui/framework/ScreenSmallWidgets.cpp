@@ -175,7 +175,8 @@ void UIBallRotate::Update() {
         }
     }
     if (IsRotate) {
-        const engine::Vector3 axis = IsClockwise ? engine::Vector3(0.0f, 0.0f, 1.0f) : engine::Vector3(0.0f, 0.0f, -1.0f);
+        const engine::Vector3 axis =
+            IsClockwise ? engine::Vector3(0.0f, 0.0f, 1.0f) : engine::Vector3(0.0f, 0.0f, -1.0f);
         transform()->Rotate(axis, RoutateSpeed * dt);
     }
     if (m_isBreathe) StepBreathe();

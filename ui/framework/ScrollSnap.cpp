@@ -81,7 +81,8 @@ void ScrollSnap::Layout() {
 engine::GameObject* ScrollSnap::Add(const engine::GameObject& panel, int32_t index) {
     HOTFIX_HOOK(Method::Add, engine::GameObject*, this, &panel, index);
     if (!Content || index < 0 || index > NumberOfPanels()) {
-        game::Log::err(fmt::format("ScrollSnap on {0}: no place {1} among {2} panels", name(), index, NumberOfPanels()));
+        game::Log::err(
+            fmt::format("ScrollSnap on {0}: no place {1} among {2} panels", name(), index, NumberOfPanels()));
         return nullptr;
     }
     // The centred panel stays centred.

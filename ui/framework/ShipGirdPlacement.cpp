@@ -130,7 +130,8 @@ void shipGridCell::RefreshStatus(bool unlocked) {
 tasks::Task<> shipGridCell::LoadUnlockEffect() {
     const auto asset = CSV::CSVAssetConfig::Get(kUnlockEffectAsset);
     if (!asset || !asset->sPath) {
-        Log::err(fmt::format("shipGridCell {0}: the unlock effect (asset {1}) has no path", name(), kUnlockEffectAsset));
+        Log::err(
+            fmt::format("shipGridCell {0}: the unlock effect (asset {1}) has no path", name(), kUnlockEffectAsset));
         co_return;
     }
     engine::Ref<shipGridCell> self(this);
@@ -165,7 +166,8 @@ void shipGridCell::SetIsShowRedFlicker(bool show) {
     }
     Tint(img_mask, redColor);
     SetShown(img_mask, true);
-    if (auto* blink = img_mask ? img_mask->GetComponent<UIBallRotate>() : nullptr) blink->SetImgAlpha(true, 0.2f, 127.0f);
+    if (auto* blink = img_mask ? img_mask->GetComponent<UIBallRotate>() : nullptr)
+        blink->SetImgAlpha(true, 0.2f, 127.0f);
 }
 
 void shipGridCell::Update() {
@@ -289,8 +291,8 @@ void ShipGirdPlacement::LinkBlocks() {
     }
 }
 
-shipGridCell* ShipGirdPlacement::CellAt(const std::vector<std::vector<engine::Ref<shipGridCell>>>& cells,
-                                        int32_t row, int32_t column) const {
+shipGridCell* ShipGirdPlacement::CellAt(const std::vector<std::vector<engine::Ref<shipGridCell>>>& cells, int32_t row,
+                                        int32_t column) const {
     if (row < 0 || column < 0 || row >= static_cast<int32_t>(cells.size())) return nullptr;
     const auto& line = cells[row];
     if (column >= static_cast<int32_t>(line.size())) return nullptr;
@@ -541,7 +543,8 @@ int32_t ShipGirdPlacement::FindPos(int32_t width, int32_t height, bool checkUse)
     const VInt2 size(height, width);
     for (int32_t row = rows - height; row >= 0; --row) {
         for (int32_t column = 0; column <= columns - width; ++column) {
-            const bool fits = checkUse ? CanPlaceObject(row, column, size, -1) : CanPlaceObjectNew(row, column, size, -1);
+            const bool fits =
+                checkUse ? CanPlaceObject(row, column, size, -1) : CanPlaceObjectNew(row, column, size, -1);
             if (fits) return CulateOffsetPos(column, row, size);
         }
     }

@@ -95,11 +95,10 @@ void CompleteWith(tween::Tween& tween, const lua::Function& complete, const char
 template <class Report>
 TweenEx::TweenPtr ValueTween(float start, float to, float duration, const lua::Function& func,
                              const lua::Function& complete, float delay, const char* method, Report report) {
-    auto tweener = tween::To<float>([start] { return start; },
-                                    [func, method, report](float value) {
-                                        CallLua(func, std::string("TweenEx.") + method, report(value));
-                                    },
-                                    to, duration);
+    auto tweener = tween::To<float>(
+        [start] { return start; },
+        [func, method, report](float value) { CallLua(func, std::string("TweenEx.") + method, report(value)); }, to,
+        duration);
     tweener->SetDelay(delay);
     CompleteWith(*tweener, complete, method);
     return tweener;
@@ -209,8 +208,7 @@ void TweenEx::LoopDoFade(engine::Graphic* graphic, float endValue, float duratio
     Fade(graphic, endValue, duration)->SetLoops(-1, tween::LoopType::Yoyo);
 }
 
-void TweenEx::FadeTo(engine::Image* image, float endValue, float duration, float deley,
-                     const lua::Function& endCall) {
+void TweenEx::FadeTo(engine::Image* image, float endValue, float duration, float deley, const lua::Function& endCall) {
     HOTFIX_HOOK(Method::FadeTo, void, this, image, endValue, duration, deley, endCall);
     if (!Present(image, "TweenEx.FadeTo")) return;
     auto tweener = Fade(image, endValue, duration);
@@ -245,8 +243,8 @@ void TweenEx::AnchorPosYTo(engine::RectTransform* rectangle, float to, float dur
     CompleteWith(*tweener, endCall, "AnchorPosYTo");
 }
 
-void TweenEx::AnchorPosYToEase(engine::RectTransform* rectangle, float to, float duration, float deley,
-                               int32_t ease, const lua::Function& endCall) {
+void TweenEx::AnchorPosYToEase(engine::RectTransform* rectangle, float to, float duration, float deley, int32_t ease,
+                               const lua::Function& endCall) {
     HOTFIX_HOOK(Method::AnchorPosYToEase, void, this, rectangle, to, duration, deley, ease, endCall);
     if (!Present(rectangle, "TweenEx.AnchorPosYToEase")) return;
     auto tweener = AnchorPos(rectangle, 1, to, duration);
@@ -254,8 +252,7 @@ void TweenEx::AnchorPosYToEase(engine::RectTransform* rectangle, float to, float
     CompleteWith(*tweener, endCall, "AnchorPosYToEase");
 }
 
-void TweenEx::DoLocalMoveX(engine::RectTransform* rectangle, float to, float duration,
-                           const lua::Function& complete) {
+void TweenEx::DoLocalMoveX(engine::RectTransform* rectangle, float to, float duration, const lua::Function& complete) {
     HOTFIX_HOOK(Method::DoLocalMoveX, void, this, rectangle, to, duration, complete);
     if (!Present(rectangle, "TweenEx.DoLocalMoveX")) return;
     auto tweener = LocalMoveX(rectangle, to, duration);

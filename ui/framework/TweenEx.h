@@ -29,11 +29,11 @@ public:
     // Value tweens from `start` to `to`: func(value) at every step, complete() at the end.
     TweenPtr To(float start, float to, float duration, const lua::Function& func, const lua::Function& complete,
                 float delay);
-    TweenPtr ToInt(int32_t start, int32_t to, float duration, const lua::Function& func,
-                   const lua::Function& complete, float delay);
+    TweenPtr ToInt(int32_t start, int32_t to, float duration, const lua::Function& func, const lua::Function& complete,
+                   float delay);
     // Eases in exponentially.
-    TweenPtr ToFloat(float start, float to, float duration, const lua::Function& func,
-                     const lua::Function& complete, float delay);
+    TweenPtr ToFloat(float start, float to, float duration, const lua::Function& func, const lua::Function& complete,
+                     float delay);
 
     void ScaleTo(engine::Transform* node, float scale, float duration, const lua::Function& complete, float delay);
     void LoopScaleTo(engine::Transform* node, float scale, float duration);
@@ -42,8 +42,7 @@ public:
     // Turns by the angles, again every loop, linearly, for ever.
     TweenPtr LoopDoRotate(engine::Transform* node, float x, float y, float z, float duration);
     void DoLocalMoveY(engine::Transform* node, float to, float duration, const lua::Function& complete);
-    void DoLocalMove(engine::Transform* node, float x, float y, float z, float duration,
-                     const lua::Function& complete);
+    void DoLocalMove(engine::Transform* node, float x, float y, float z, float duration, const lua::Function& complete);
     // Moves to where `toTarget` stands at the call.
     void DoMoveToTarget(engine::Transform* sourceTarget, engine::Transform* toTarget, float duration,
                         const lua::Function& endCall);

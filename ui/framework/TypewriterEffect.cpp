@@ -181,8 +181,7 @@ void TypewriterEffect::Update() {
     const auto length = static_cast<int32_t>(mFullText.size());
     while (mCurrentOffset < length && mNextChar <= now) {
         const int32_t first = mCurrentOffset;
-        while (ParseSymbol(mFullText, mCurrentOffset)) {
-        }
+        while (ParseSymbol(mFullText, mCurrentOffset)) {}
         ++mCurrentOffset;
         float delay = 1.0f / static_cast<float>(charsPerSecond < 2 ? 1 : charsPerSecond);
         if (mFullText[first] == u' ') delay += delayOnSpace;
@@ -206,12 +205,13 @@ LUA_BINDING(TypewriterEffect) {
         .Field("delayOnSpace", &TypewriterEffect::delayOnSpace)
         .Field("OnFinishAction", &TypewriterEffect::OnFinishAction)
         .Field("isComplete", &TypewriterEffect::isComplete)
-        .Property(
-            "onFinished",
-            [](TypewriterEffect& effect) -> engine::Button::ButtonClickedEvent& { return effect.onFinished; })
+        .Property("onFinished",
+                  [](TypewriterEffect& effect) -> engine::Button::ButtonClickedEvent& { return effect.onFinished; })
         .Property(
             "doFadeTweener", [](const TypewriterEffect& effect) { return effect.doFadeTweener; },
-            [](TypewriterEffect& effect, std::shared_ptr<tween::Tween> fade) { effect.doFadeTweener = std::move(fade); })
+            [](TypewriterEffect& effect, std::shared_ptr<tween::Tween> fade) {
+                effect.doFadeTweener = std::move(fade);
+            })
         .Property("isActive", &TypewriterEffect::isActive)
         .Method<&TypewriterEffect::WordByWord>("WordByWord")
         .Method<&TypewriterEffect::QuickShow>("QuickShow")

@@ -107,7 +107,8 @@ void UIAirShipLoadFireRadius::SenTurretAtkRange_Mesh(int32_t turretId, int32_t e
     if (!turretData) turretData = std::make_unique<TurretData>();
     turretData->Init(turretId, equipId);
     const TurretData& arc = *turretData;
-    const float mounting = turretData->turretConfig ? static_cast<float>(turretData->turretConfig->iInitialAngle) : 0.0f;
+    const float mounting =
+        turretData->turretConfig ? static_cast<float>(turretData->turretConfig->iInitialAngle) : 0.0f;
     const engine::Quaternion rotation = engine::Quaternion::Euler(0.0f, 0.0f, mounting);
     if (annulusGo) Place(GenAnnulus(annulusGo.get(), arc.RightAngle(), arc.LeftAngle(), arc.ViewRange()), rotation);
     if (arc.LeftAngle() + arc.RightAngle() > 359) return;

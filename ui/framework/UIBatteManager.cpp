@@ -174,8 +174,8 @@ LUA_BINDING(UIBatteManager) {
         .Method<&UIBatteManager::GetIsCanShow>("GetIsCanShow")
         .Method<&UIBatteManager::SetStarModelLuaTable>("SetStarModelLuaTable")
         .Method<[](UIBatteManager& manager, const std::string& luaPopName) {
-                    return manager.CheckPopupExist(luaPopName, nullptr);
-                }>("CheckPopupExist")
+            return manager.CheckPopupExist(luaPopName, nullptr);
+        }>("CheckPopupExist")
         .Method<&UIBatteManager::CheckAnyCSPopupExist>("CheckAnyCSPopupExist")
         .Property("PanelLayer", &UIBatteManager::PanelLayer)
         .Property("BattleTipsLayer", &UIBatteManager::BattleTipsLayer)

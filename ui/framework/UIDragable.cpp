@@ -39,8 +39,8 @@ void UIDragable::OnEnable() {
 
 bool UIDragable::PointerInParent(const engine::PointerEventData& eventData, engine::Vector2& point) const {
     // The root canvas is a screen-space overlay: its points need no camera.
-    return parentRect &&
-           engine::RectTransformUtility::ScreenPointToLocalPointInRectangle(*parentRect, eventData.position(), nullptr, point);
+    return parentRect && engine::RectTransformUtility::ScreenPointToLocalPointInRectangle(
+                             *parentRect, eventData.position(), nullptr, point);
 }
 
 void UIDragable::OnBeginDrag(engine::PointerEventData& eventData) {

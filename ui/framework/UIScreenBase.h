@@ -66,9 +66,10 @@ private:
 // method is unpatched, and calls it at every fixed step while a patch of it is installed.
 template <class Screen>
 void PassEmptyFixedSteps(Screen& screen) {
-    static_assert(std::is_final_v<Screen> &&
-                      requires { requires std::is_same_v<decltype(&Screen::OnFixedUpdate), void (UIScreenBase::*)()>; },
-                  "only a final screen whose fixed step is empty passes it");
+    static_assert(
+        std::is_final_v<Screen> &&
+            requires { requires std::is_same_v<decltype(&Screen::OnFixedUpdate), void (UIScreenBase::*)()>; },
+        "only a final screen whose fixed step is empty passes it");
     FollowFixedUpdatePatches(screen);
 }
 

@@ -27,8 +27,8 @@ bool UIScreenTable::OpenFromLua(const std::string& templateName, const std::opti
     HOTFIX_HOOK(methods::UIScreenTable::OpenFromLua, bool, templateName);
     auto found = Screens().find(templateName);
     if (found == Screens().end()) return Open(templateName);
-    return Open(templateName, ReadLuaScreenParams(params, "UIScreenTable.Open(" + templateName + ")",
-                                                  found->second.luaParams));
+    return Open(templateName,
+                ReadLuaScreenParams(params, "UIScreenTable.Open(" + templateName + ")", found->second.luaParams));
 }
 
 bool UIScreenTable::Close(const std::string& templateName) {

@@ -235,9 +235,8 @@ void UIMechaTeamItem::SetMechaUniqueId(int64_t id) {
 void UIMechaTeamItem::SetDraggedPosition(engine::PointerEventData& eventData) {
     HOTFIX_HOOK(MechaItemMethod::SetDraggedPosition, void, this, &eventData);
     engine::Vector3 point;
-    if (rectTrans &&
-        engine::RectTransformUtility::ScreenPointToWorldPointInRectangle(*rectTrans, eventData.position(), nullptr,
-                                                                         point)) {
+    if (rectTrans && engine::RectTransformUtility::ScreenPointToWorldPointInRectangle(*rectTrans, eventData.position(),
+                                                                                      nullptr, point)) {
         transform()->SetPosition(point + offPos);
     }
 }

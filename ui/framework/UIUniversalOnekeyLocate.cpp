@@ -78,7 +78,8 @@ void UIUniversalOnekeyLocate::SetGuid() {
     mPrePos = p;
     if (p.z < 0.0f) p = -p;
     const engine::Vector2 d(p.x - mStartpos.x, p.y - mStartpos.y);
-    if (mImgArrows) mImgArrows->SetLocalEulerAngles({0.0f, 0.0f, engine::Mathf::Atan2(d.y, d.x) * engine::Mathf::Rad2Deg});
+    if (mImgArrows)
+        mImgArrows->SetLocalEulerAngles({0.0f, 0.0f, engine::Mathf::Atan2(d.y, d.x) * engine::Mathf::Rad2Deg});
     const bool throughSide = std::fabs(d.y / d.x) <= height / width;
     const float t = throughSide ? GetNode(p) : GetNode2(p);
     const engine::Vector3 edge = mStartpos + (p - mStartpos) * t;

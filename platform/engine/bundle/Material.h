@@ -24,8 +24,8 @@ public:
 
     // A material described by JSON: {"shader": name, "colors": {prop: [r, g, b, a]},
     // "floats": {prop: value}, "textures": {prop: texture}}; `findTexture` turns a
-    // texture's name into the texture (or null); "textureScales": {prop: [x, y]} tiles them. A new engine-owned material, or
-    // null when the text is no such object, with `error` saying why.
+    // texture's name into the texture (or null); "textureScales": {prop: [x, y]} tiles them. A new engine-owned
+    // material, or null when the text is no such object, with `error` saying why.
     static Material* FromJson(std::string_view json, const std::function<Texture2D*(const std::string&)>& findTexture,
                               std::string& error);
 

@@ -68,8 +68,8 @@ GameObject* TemplateBuilder::BuildObject(const TemplateSource& node, Transform* 
     // Each object is made in its place under its parent. Nothing of the instance wakes
     // before the root is done: the root is made inactive and everything else is made
     // under it, taking its own flag there.
-    GameObject* object = node.isRect ? GameObject::Create<RectTransform>(node.name, parent)
-                                     : GameObject::Create(node.name, parent);
+    GameObject* object =
+        node.isRect ? GameObject::Create<RectTransform>(node.name, parent) : GameObject::Create(node.name, parent);
     if (isRoot || !node.active) object->SetActive(false);
     object->SetTemplateSource(std::shared_ptr<const TemplateSource>(m_Document, &node));
 

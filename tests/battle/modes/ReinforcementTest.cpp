@@ -34,9 +34,9 @@ protected:
         return info;
     }
     void SetCondition(int32_t type, const std::string& param, int32_t symbol) {
-        Load<CSV::CSVFreedomBattleEnemyAid>("{ [500] = Row{ ReinforceID = 500, ConditionType = " +
-                                            std::to_string(type) + ", ConditionParam = '" + param +
-                                            "', Symbol = " + std::to_string(symbol) + " } }");
+        Load<CSV::CSVFreedomBattleEnemyAid>(
+            "{ [500] = Row{ ReinforceID = 500, ConditionType = " + std::to_string(type) + ", ConditionParam = '" +
+            param + "', Symbol = " + std::to_string(symbol) + " } }");
     }
     // The step in which the enemy reinforcement arrived; 0 when it did not within `steps`.
     int ArrivalStep(const AirShipInfo& aid, int steps) {

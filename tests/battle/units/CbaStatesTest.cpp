@@ -140,7 +140,8 @@ TEST_F(CbaStatesTest, LimitMoveFreezesTheDirectBreakawayButTheTurnRoundOneStillR
     EnemyAt({0, 5});
     Engage(turnRound, {0, 0}, {0, 1}, "TurnRoundAvoidState");
     Engage(direct, {0, 0}, {0, 1}, "DirectAvoidState");
-    for (PlaneLogic* plane : {turnRound.Plane(), direct.Plane()}) plane->GetBuffCmp()->AddBuff(LIMIT_MOVE_BUFF, nullptr);
+    for (PlaneLogic* plane : {turnRound.Plane(), direct.Plane()})
+        plane->GetBuffCmp()->AddBuff(LIMIT_MOVE_BUFF, nullptr);
     EnemyAt({0, 100});  // beyond fOutRange
     Step();
     EXPECT_EQ(StateOf(turnRound), "PursueEnemyState");

@@ -61,7 +61,8 @@ TEST_F(MechaStatesTest, ARetreatingRobotBacksDownToTheMapEdgeShootingUntilItsTar
     Presenter().Forget();
     Step();
     ASSERT_EQ(StateOf(robot), "AvoidState") << "a hostile target inside fAvoidRange";
-    EXPECT_THAT(Presenter().LinesOf("SpinePlayAnimation"), ElementsAre("SpinePlayAnimation " + Srl(robot) + " back true 1 -1"));
+    EXPECT_THAT(Presenter().LinesOf("SpinePlayAnimation"),
+                ElementsAre("SpinePlayAnimation " + Srl(robot) + " back true 1 -1"));
     Step();
     EXPECT_FLOAT_EQ(robot.Pos().y, -280.48f) << "the row's out speed 4 for 120 ms";
     EXPECT_EQ(robot.GetSkillCmp()->CastingSkillID(), 3001) << "it shoots while it retreats";
@@ -102,8 +103,8 @@ TEST_F(MechaStatesTest, AStraightSideShotTakesNoWordAndAStraightUpOrDownOneTheNi
         const char* name;
     };
     const Case cases[] = {
-        {{0, 100}, "atk_0"},        // v.y exactly 0
-        {{100, 0}, "atk_up90"},     // exactly 90 degrees from the left
+        {{0, 100}, "atk_0"},     // v.y exactly 0
+        {{100, 0}, "atk_up90"},  // exactly 90 degrees from the left
         {{100, 200}, "atk_down90"},
     };
     for (std::size_t i = 0; i < std::size(cases); ++i) {

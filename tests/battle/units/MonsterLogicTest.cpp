@@ -160,8 +160,9 @@ TEST_F(MonsterLogicTest, AMonsterAt1HpCanStillBeHurtAndOneAtExactly0IsDead) {
     monster->OnDamage({0, 99});
     EXPECT_TRUE(monster->IsExist()) << "1 hp left";
     monster->OnDamage({0, 1});
-    EXPECT_THAT(events.lines, ElementsAre(fmt::format("MonsterHpChanged {0} 1", srl),
-                                          fmt::format("MonsterHpChanged {0} 0", srl), fmt::format("MonsterDead {0}", srl)));
+    EXPECT_THAT(events.lines,
+                ElementsAre(fmt::format("MonsterHpChanged {0} 1", srl), fmt::format("MonsterHpChanged {0} 0", srl),
+                            fmt::format("MonsterDead {0}", srl)));
     EXPECT_FALSE(monster->IsExist());
     Step();
     EXPECT_FALSE(Registered(srl));

@@ -249,10 +249,10 @@ TEST_F(MonsterWaveTest, ASlotSpawnsItsCountAtItsAppearanceTimeThenEveryIntervalA
         std::vector<int> steps;
     };
     const Case cases[] = {
-        {"300#3", 1000, 0, {1, 3, 6}},    // every 333 ms
-        {"300#3", 1000, 240, {2, 5, 8}},  // 240, 573, 906
-        {"300#3", 0, 0, {1, 2, 3}},       // no interval: one per step
-        {"300#0", 1000, 0, {}},           // over at once
+        {"300#3", 1000, 0, {1, 3, 6}},       // every 333 ms
+        {"300#3", 1000, 240, {2, 5, 8}},     // 240, 573, 906
+        {"300#3", 0, 0, {1, 2, 3}},          // no interval: one per step
+        {"300#0", 1000, 0, {}},              // over at once
         {"300#-1", -2147483647 - 1, 0, {}},  // over at once, no INT_MIN / -1
     };
     for (const Case& c : cases) {

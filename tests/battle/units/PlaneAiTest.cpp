@@ -82,7 +82,8 @@ TEST_F(PlaneAiTest, TheShrinkStartsInTheStepWhoseTimeReachesTheRunEndExactly) {
     // The runway of hangar 601 lengthened to 12: 2400 ms at speed 5, the end of step 20.
     Load<CSV::CSVHangarConfig>(
         "{ [601] = Row{ Id = 601, InitialAngle = 90, ViewAngle = { 180, 180 }, ViewRange = 1000, BeginTime = 5000,"
-        "    TakeOffTime = 3000, Pos = { 0, 5 }, AppearPos = { 0, 0 }, TakeOffPos = { 0, 4 }, ReturnPos = { 0, 12 } } }");
+        "    TakeOffTime = 3000, Pos = { 0, 5 }, AppearPos = { 0, 0 }, TakeOffPos = { 0, 4 }, ReturnPos = { 0, 12 } } "
+        "}");
     PlaneLogic& plane = Flying(301);
     Step(19);
     Presenter().Forget();

@@ -27,9 +27,9 @@ using ::testing::IsEmpty;
 
 // Buff rows: 10 lasts 600 ms with flags 1 and 3 and stacks to 2; 11 is instant; 12 never ends and stacks
 // to 3; 13 lists flags out of range beside 32; 14 pauses the animation; 20 to 23 share conflict
-// group 5 (priorities 2, 1, 2, 3; 23 replaces within the group); 30 is a shield of 100; 40 runs its interval every 240 ms for 1000 ms; 41 has an
-// interval of 0; 50 pushes back at 100 units per second; 60 and 61 reduce by 40 and
-// deepen by 6.
+// group 5 (priorities 2, 1, 2, 3; 23 replaces within the group); 30 is a shield of 100; 40 runs its interval every 240
+// ms for 1000 ms; 41 has an interval of 0; 50 pushes back at 100 units per second; 60 and 61 reduce by 40 and deepen
+// by 6.
 constexpr const char* kBuffRows =
     "{ [10] = Row{ BuffID = 10, BuffType = 1, Duration = 600, Effect = 501, CtrlFlag = { 1, 3 }, BuffoverlapLimit = 2 "
     "},"
@@ -120,7 +120,8 @@ TEST_F(BuffTest, FlagsOutsideOneTo32AreSkippedWithALogInsteadOfWrappingOntoRealF
 TEST_F(BuffTest, OnlyAFighterThatTakesBuffCommandsPausesItsAnimation) {
     Presenter().Forget();
     buffs->AddBuff(14, nullptr);
-    EXPECT_THAT(Presenter().LinesOf("EntityPauseAnim"), ElementsAre(fmt::format("EntityPauseAnim {0} true", ship->Srl())));
+    EXPECT_THAT(Presenter().LinesOf("EntityPauseAnim"),
+                ElementsAre(fmt::format("EntityPauseAnim {0} true", ship->Srl())));
     testing::Journal notes;
     testing::FakeFighter plain;
     plain.Setup(&notes, 77, EFighterType::Cannon, EFactionType::Defense, {}, engine::Vector2::up(), 0, 0.0f);

@@ -92,7 +92,9 @@ TEST_F(BulletDamageTest, PartsFollowShieldTypeAndFactors) {
         {"type without keys scales by 10000", {.type = ESkillDamageType::None}, 200, 1200},
         {"a part past the int32 range stays at its maximum", {.critScale = 1e8f}, 500, 2147483647},
         {"an infinite factor gives the maximum (its NaN shield part 0)",
-         {.critScale = std::numeric_limits<float>::infinity()}, 0, 2147483647},
+         {.critScale = std::numeric_limits<float>::infinity()},
+         0,
+         2147483647},
         {"a NaN factor gives 0", {.critScale = std::numeric_limits<float>::quiet_NaN()}, 0, 0},
     };
     for (const Case& c : cases) {

@@ -37,9 +37,7 @@ protected:
 TEST_F(GalaxyPlayerStateTest, TheUnitPriceIsTheTotalOverTheCountTruncatedAndNeedsACount) {
     State().SetBuyShopInfo({Pair(1, 100), Pair(2, 50), Pair(3, 70), Pair(4, -100), Pair(5, INT32_MIN)},
                            {Pair(1, 3), Pair(2, 0), Pair(4, 3), Pair(5, -1), Pair(6, 9)});
-    const struct {
-        std::int32_t item, price;
-    } cases[] = {{1, 33}, {2, 0}, {3, 0}, {4, -33}, {5, INT32_MIN}, {6, 0}};
+    const struct { std::int32_t item, price; } cases[] = {{1, 33}, {2, 0}, {3, 0}, {4, -33}, {5, INT32_MIN}, {6, 0}};
     for (const auto& c : cases) EXPECT_EQ(State().GetPriceByID(c.item), c.price) << c.item;
     EXPECT_FALSE(State().BuyShopInfoDic().ContainsKey(3)) << "a price without a count gives no entry";
     State().SetBuyShopInfo({}, {});
@@ -114,9 +112,9 @@ TEST_F(GalaxyPlayerStateTest, HidingKeepsTheRecordOnlyForSunsMonstersAndPlayerPo
     State().ShowOverlappingObject(true, players.Get(1));
     State().ShowOverlappingObject(false, unions.Get(2));
     State().ShowOverlappingObject(true, nullptr);
-    EXPECT_EQ(TakeHeard(), (std::vector<std::string>{"openGalaxyPlanetPopup(9, true)", "openGalaxyPlanetPopup(6, true)",
-                                                     "showOverlappingObject(9, true)",
-                                                     "showOverlappingObject(6, false)"}));
+    EXPECT_EQ(TakeHeard(),
+              (std::vector<std::string>{"openGalaxyPlanetPopup(9, true)", "openGalaxyPlanetPopup(6, true)",
+                                        "showOverlappingObject(9, true)", "showOverlappingObject(6, false)"}));
     EXPECT_EQ(State().galaxyStarPortGensInfo, unions.Get(2)->Data);
     players.Clear();
     unions.Clear();

@@ -52,11 +52,11 @@ protected:
             "  [2] = Row{ ID = 2, Type = 2, MineRange = 10, ModelPath = 'mine.prefab', ResourceSize = 1 } }");
         Load<CSV::CSVGlobalParam>("{ Row{ ID = 1, Type = 1, Key = 'InitialCollectionMining', Value = '5' } }");
         lua.RefreshMineDayData = [this] { ++dayRefreshes; };
-        GameEventCenter::Instance().RegisterEvent(
-            GameEventID::GalaxyMineDel, engine::Delegate<void(GalaxyMine*)>([this](GalaxyMine* mine) {
-                deleted.push_back(mine->Data->srlId());
-                heldWhenDeleted = State().trigger() == mine;
-            }));
+        GameEventCenter::Instance().RegisterEvent(GameEventID::GalaxyMineDel,
+                                                  engine::Delegate<void(GalaxyMine*)>([this](GalaxyMine* mine) {
+                                                      deleted.push_back(mine->Data->srlId());
+                                                      heldWhenDeleted = State().trigger() == mine;
+                                                  }));
     }
     void TearDown() override {
         mines.Clear();
@@ -170,7 +170,8 @@ TEST_F(MineTest, RefreshHangsEveryMineUnderTheParentWithOneTipMove) {
         EXPECT_EQ(mine->gameObject()->name(), fmt::format("mine_{0}", id));
     }
     EXPECT_EQ(mines.Get(2)->Coord(), Vector2(-3.0f, 8.0f));
-    EXPECT_EQ(mines.Get(1)->gameObject()->transform()->localScale(), engine::Vector3(2, 2, 2)) << "row size kept over the placing";
+    EXPECT_EQ(mines.Get(1)->gameObject()->transform()->localScale(), engine::Vector3(2, 2, 2))
+        << "row size kept over the placing";
     EXPECT_EQ(mines.mTickMove.size(), 2u);
 }
 

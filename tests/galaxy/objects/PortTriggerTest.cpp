@@ -146,8 +146,9 @@ TEST_F(PortTriggerTest, TheOverlapNoticeShowsOnEntryHidesOnceOnLeavingAndShowsAg
     EXPECT_EQ(ports.GetTrigger()->OverlappingObject(), nullptr);
     room.ship.pos = Vector2(2, 0);
     ports.GetTrigger()->CheckOverlappingObject();
-    EXPECT_EQ(TakeHeard(), (std::vector<std::string>{"showOverlappingObject(3, true)", "showOverlappingObject(3, false)",
-                                                     "showOverlappingObject(3, true)"}));
+    EXPECT_EQ(TakeHeard(),
+              (std::vector<std::string>{"showOverlappingObject(3, true)", "showOverlappingObject(3, false)",
+                                        "showOverlappingObject(3, true)"}));
 
     ports.Refresh({});
     EXPECT_EQ(ports.GetTrigger()->OverlappingObject(), nullptr) << "a port leaving the map stops overlapping";

@@ -48,7 +48,8 @@ protected:
         Load<CSV::CSVStellarMonsteConfig>(
             "{ [11] = Row{ Id = 11, Type = 1, ResourcesID = 90, Size = 1, Radius = 5 },"
             "  [12] = Row{ Id = 12, Type = 2, ResourcesID = 90, Size = 1, Radius = 5 } }");
-        for (GameEventID id : {GameEventID::SunMonsterAdd, GameEventID::SunMonsterRemove, GameEventID::SunMonsterSync}) {
+        for (GameEventID id :
+             {GameEventID::SunMonsterAdd, GameEventID::SunMonsterRemove, GameEventID::SunMonsterSync}) {
             GameEventCenter::Instance().RegisterEvent(
                 id, engine::Delegate<void(SunMonster*)>([this, id](SunMonster* monster) {
                     events.push_back(fmt::format("{0} {1}", static_cast<std::int32_t>(id), monster->Data->srlId()));

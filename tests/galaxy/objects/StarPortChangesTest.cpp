@@ -121,7 +121,8 @@ TEST_F(StarPortChangesTest, TheUnionFlagSitsBesideTheNameByItsPreferredWidth) {
         float x;
     } cases[] = {
         {R"({"name": "t", "children": [{"name": "Text", "components": [{"type": "Text", "fields": {"fontSize": 10}}]},
-            {"name": "Image", "components": [{"type": "SpriteRenderer"}]}]})", 23.0f},
+            {"name": "Image", "components": [{"type": "SpriteRenderer"}]}]})",
+         23.0f},
         {R"({"name": "t", "children": [{"name": "Text"}, {"name": "Image", "components": [{"type": "SpriteRenderer"}]}]})",
          4.5f},
     };

@@ -52,9 +52,9 @@ TEST_F(FloydShortestPathTest, RoutesAreShortestAndATieKeepsTheRouteThroughTheLow
 
 TEST_F(FloydShortestPathTest, QuestionsWithoutARouteGetAnEmptyOne) {
     EXPECT_THAT(routes.FindPath(10, 10), IsEmpty());
-    EXPECT_THAT(routes.FindPath(10, 20), IsEmpty());  // closed
-    EXPECT_THAT(routes.FindPath(10, 99), IsEmpty());  // no row
-    EXPECT_THAT(routes.FindPath(20, 10), IsEmpty());  // a start that is not a node
+    EXPECT_THAT(routes.FindPath(10, 20), IsEmpty());               // closed
+    EXPECT_THAT(routes.FindPath(10, 99), IsEmpty());               // no row
+    EXPECT_THAT(routes.FindPath(20, 10), IsEmpty());               // a start that is not a node
     EXPECT_THAT(FloydShortestPath().FindPath(10, 13), IsEmpty());  // before Init
 }
 
@@ -73,8 +73,9 @@ TEST_F(FloydShortestPathTest, NeighboursThatAreNoNodesGetNoLinkAndNoLogUnlessThe
 }
 
 TEST_F(FloydShortestPathTest, ASecondInitChangesNothing) {
-    Load<CSV::CSVGalaxyConfig>("{ [10] = Row{ GalaxyID = 10, IsOpne = 1, ConnectedGalaxy = { 13 } },"
-                               "  [13] = Row{ GalaxyID = 13, IsOpne = 1 } }");
+    Load<CSV::CSVGalaxyConfig>(
+        "{ [10] = Row{ GalaxyID = 10, IsOpne = 1, ConnectedGalaxy = { 13 } },"
+        "  [13] = Row{ GalaxyID = 13, IsOpne = 1 } }");
     routes.Init();
     EXPECT_EQ(routes.floydPoints().size(), 4u);
     EXPECT_THAT(routes.FindPath(10, 13), ElementsAre(11, 13));

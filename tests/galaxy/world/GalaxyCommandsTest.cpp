@@ -18,12 +18,12 @@ class GalaxyCommandsTest : public GalaxyWorldTest {
 protected:
     void SetUp() override {
         GalaxyWorldTest::SetUp();
-        LoadGlobals("{ Row{ ID = 1, Type = 1, Key = 'GalaxyShipSaveTime', Value = '10' },"
-                    "  Row{ ID = 2, Type = 1, Key = 'GalaxyFailGuardTime', Value = '30000' },"
-                    "  Row{ ID = 3, Type = 1, Key = 'MineInteractiveCD', Value = '5000' },"
-                    "  Row{ ID = 4, Type = 1, Key = 'GalaxyCargoLoadNum', Value = '50.5' } }");
-        Load<CSV::CSVGalaxyPortConfig>(
-            "{ [7] = Row{ ID = 7, GalaxyID = 5, Radius = 40, Coordinate = { 70, 80 } } }");
+        LoadGlobals(
+            "{ Row{ ID = 1, Type = 1, Key = 'GalaxyShipSaveTime', Value = '10' },"
+            "  Row{ ID = 2, Type = 1, Key = 'GalaxyFailGuardTime', Value = '30000' },"
+            "  Row{ ID = 3, Type = 1, Key = 'MineInteractiveCD', Value = '5000' },"
+            "  Row{ ID = 4, Type = 1, Key = 'GalaxyCargoLoadNum', Value = '50.5' } }");
+        Load<CSV::CSVGalaxyPortConfig>("{ [7] = Row{ ID = 7, GalaxyID = 5, Radius = 40, Coordinate = { 70, 80 } } }");
     }
     FakeOwnShip& Ship() { return *fleets->ship; }
     void EnterWithPort7(const std::vector<pb::ProtoGalaxyMineInfo>& mines = {}) {

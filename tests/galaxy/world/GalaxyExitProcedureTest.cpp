@@ -14,7 +14,9 @@ protected:
     void SetUp() override {
         GalaxyWorldTest::SetUp();
         auto& lua = Gameplay::CSCalLuaEventCenter::Instance();
-        lua.receiveResetOreNotice = [this](bool refresh) { luaCalls.push_back(refresh ? "ResetOre(true)" : "ResetOre(false)"); };
+        lua.receiveResetOreNotice = [this](bool refresh) {
+            luaCalls.push_back(refresh ? "ResetOre(true)" : "ResetOre(false)");
+        };
         lua.openMainLevelUI = [this](int32_t id) { luaCalls.push_back("OpenMainLevel(" + std::to_string(id) + ")"); };
         exit.Init();
     }

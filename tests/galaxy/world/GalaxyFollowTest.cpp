@@ -18,10 +18,11 @@ class GalaxyFollowTest : public GalaxyWorldTest {
 protected:
     void SetUp() override {
         GalaxyWorldTest::SetUp();
-        LoadGlobals("{ Row{ ID = 1, Type = 1, Key = 'GalaxyShipSaveTime', Value = '10' },"
-                    "  Row{ ID = 2, Type = 1, Key = 'ShipMoveSynTime', Value = '0.5' },"
-                    "  Row{ ID = 3, Type = 1, Key = 'FleetFollowingLevel', Value = '4' },"
-                    "  Row{ ID = 4, Type = 1, Key = 'FleetFollowingRequestRange', Value = '10' } }");
+        LoadGlobals(
+            "{ Row{ ID = 1, Type = 1, Key = 'GalaxyShipSaveTime', Value = '10' },"
+            "  Row{ ID = 2, Type = 1, Key = 'ShipMoveSynTime', Value = '0.5' },"
+            "  Row{ ID = 3, Type = 1, Key = 'FleetFollowingLevel', Value = '4' },"
+            "  Row{ ID = 4, Type = 1, Key = 'FleetFollowingRequestRange', Value = '10' } }");
         Load<CSV::CSVGalaxyConfig>(
             "{ [5] = Row{ GalaxyID = 5, MapID = 5, Staticid = {} },"
             "  [6] = Row{ GalaxyID = 6, MapID = 5, Level = 30, Staticid = {} } }");

@@ -23,7 +23,8 @@ class GalaxyManagerTest : public GalaxyWorldTest {};
 
 TEST_F(GalaxyManagerTest, TheEnterSequenceSendsEachRequestInTurnUntilTheRoomIsOn) {
     ASSERT_TRUE(Manager().StartEnterGalaxy(0));
-    EXPECT_EQ(Sent(*logicRequests), (std::vector<int32_t>{Cmd<pb::C2SGetAllGalaxyInfo>(), Cmd<pb::C2SGetMarkGalaxy>()}));
+    EXPECT_EQ(Sent(*logicRequests),
+              (std::vector<int32_t>{Cmd<pb::C2SGetAllGalaxyInfo>(), Cmd<pb::C2SGetMarkGalaxy>()}));
 
     Forget();
     EXPECT_FALSE(Manager().StartEnterGalaxy(0));
@@ -323,7 +324,8 @@ TEST_F(GalaxyManagerTest, BackFromABattleOfASunWithTheSceneTornDownRebuildsTheSu
     Manager().BattleResultToStellarScene();
     EXPECT_FALSE(Room().IsPaused);
     EXPECT_FALSE(Room().LockRoom);
-    EXPECT_EQ(GalaxySceneManager::Instance().SceneType(), EGalaxySceneType::StellarWarfare) << "the sun's, not a galaxy's";
+    EXPECT_EQ(GalaxySceneManager::Instance().SceneType(), EGalaxySceneType::StellarWarfare)
+        << "the sun's, not a galaxy's";
     Frames();
     EXPECT_TRUE(Room().IsOn);
 }
@@ -344,7 +346,8 @@ TEST_F(GalaxyManagerTest, BackFromABattleWhileTheSceneIsShownOnlyResumes) {
 TEST_F(GalaxyManagerTest, BackFromABattleWithoutARoomLogsAndStartsAFreshEnter) {
     Manager().BattleResultToGalaxy();
     EXPECT_TRUE(AnyContains(log->Errors(), "切换异常，星系房间不存在!"));
-    EXPECT_EQ(Sent(*logicRequests), (std::vector<int32_t>{Cmd<pb::C2SGetAllGalaxyInfo>(), Cmd<pb::C2SGetMarkGalaxy>()}));
+    EXPECT_EQ(Sent(*logicRequests),
+              (std::vector<int32_t>{Cmd<pb::C2SGetAllGalaxyInfo>(), Cmd<pb::C2SGetMarkGalaxy>()}));
 }
 
 TEST_F(GalaxyManagerTest, ATabletIsADiagonalOfSevenInchesOrMoreAndCountsOnlyInTheGalaxy) {
@@ -355,8 +358,8 @@ TEST_F(GalaxyManagerTest, ATabletIsADiagonalOfSevenInchesOrMoreAndCountsOnlyInTh
         bool tablet;
     };
     const float dpi = engine::Screen::dpi();
-    for (const Case& c : {Case{1920, 1200, 320.0f, true}, Case{1920, 1200, 330.0f, false},
-                          Case{2100, 0, 300.0f, true}, Case{1920, 1200, 0.0f, false}}) {
+    for (const Case& c : {Case{1920, 1200, 320.0f, true}, Case{1920, 1200, 330.0f, false}, Case{2100, 0, 300.0f, true},
+                          Case{1920, 1200, 0.0f, false}}) {
         SCOPED_TRACE(c.dpi);
         engine::Screen::SetResolution(c.width, c.height, false);
         engine::Screen::SetDpi(c.dpi);

@@ -59,8 +59,8 @@ TEST_F(GalaxyHandlersTest, AnNpcStopAfterLeavingTheRoomOnlyWarns) {
     EnterGalaxy5();
     Room().Exit(false);
     std::vector<std::string> warnings;
-    const int token = engine::Debug::AddLogMessageReceived(
-        [&](const std::string& message, const std::string&, engine::LogType type) {
+    const int token =
+        engine::Debug::AddLogMessageReceived([&](const std::string& message, const std::string&, engine::LogType type) {
             if (type == engine::LogType::Warning) warnings.push_back(message);
         });
     pb::S2CNPCStopMove stop;
@@ -130,8 +130,9 @@ TEST_F(GalaxyHandlersTest, UnionPortChangesPlaceUpdateAndRecycleAndAnotherCodeCh
 
 TEST_F(GalaxyHandlersTest, AMineResultOpensTheFastResultUnlessItsMineIsAFullBattle) {
     EnterGalaxy5();
-    LoadGlobals("{ Row{ ID = 1, Type = 1, Key = 'GalaxyFailGuardTime', Value = '5000' },"
-                "  Row{ ID = 2, Type = 1, Key = 'MineInteractiveCD', Value = '2000' } }");
+    LoadGlobals(
+        "{ Row{ ID = 1, Type = 1, Key = 'GalaxyFailGuardTime', Value = '5000' },"
+        "  Row{ ID = 2, Type = 1, Key = 'MineInteractiveCD', Value = '2000' } }");
     auto own = std::make_shared<pb::ProtoFighterInfo>();
     own->SetPlayerId(77);
     GalaxyPlayerManager::Instance().SetMineFightInfo(own);

@@ -45,10 +45,10 @@ TEST_F(GalaxyRoomTest, AFixedARandomAndAStellarRoomEachBuildOnlyTheirKinds) {
                           Case{"stellar warfare", 5, 40, {false, false, false, false, false, false, false, false}}}) {
         SCOPED_TRACE(c.name);
         EnterGalaxy(c.galaxyId, c.sunId);
-        const std::vector<bool> built{room.Ports->Parent() != nullptr,     room.Statics->Parent() != nullptr,
-                                      room.Nebulas->Parent() != nullptr,   room.Rockbelts->Parent() != nullptr,
-                                      room.Portals->Parent() != nullptr,   room.Suns->Parent() != nullptr,
-                                      room.Planets->Parent() != nullptr,   room.playerPorts->Parent() != nullptr};
+        const std::vector<bool> built{room.Ports->Parent() != nullptr,   room.Statics->Parent() != nullptr,
+                                      room.Nebulas->Parent() != nullptr, room.Rockbelts->Parent() != nullptr,
+                                      room.Portals->Parent() != nullptr, room.Suns->Parent() != nullptr,
+                                      room.Planets->Parent() != nullptr, room.playerPorts->Parent() != nullptr};
         EXPECT_EQ(built, c.built);
         // Every kind shows fleets, union ports, mines and sun monsters.
         EXPECT_NE(room.GensPorts->Parent(), nullptr);

@@ -28,7 +28,7 @@ protected:
         // 1000: 5 → 8; 1001 and 1002: 5 → 6; 1003: 6 → 12.
         doors = pb::S2CGetAllGalaxyDoors{};
         for (const auto& [galaxy, to, x, y] : {std::tuple{5, 8, -100.0f, 0.0f}, std::tuple{5, 6, 100.0f, 0.0f},
-                                                std::tuple{5, 6, 200.0f, 0.0f}, std::tuple{6, 12, 0.0f, 100.0f}}) {
+                                               std::tuple{5, 6, 200.0f, 0.0f}, std::tuple{6, 12, 0.0f, 100.0f}}) {
             pb::ProtoGalaxyDoorInfo door;
             door.SetGalaxy(galaxy);
             door.SetToGalaxy(to);

@@ -52,7 +52,9 @@ protected:
         Load<CSV::CSVGalaxySunConfig>("{ [40] = Row{ StarID = 40, StarFightID = 3 } }");
         Load<CSV::CSVStellarWarfareConfig>("{ [3] = Row{ Id = 3, MapID = 5 } }");
         auto& lua = Gameplay::CSCalLuaEventCenter::Instance();
-        lua.openGalaxyMainPanel = [this](const std::string& kind) { calls.log.push_back("OpenGalaxyMainPanel " + kind); };
+        lua.openGalaxyMainPanel = [this](const std::string& kind) {
+            calls.log.push_back("OpenGalaxyMainPanel " + kind);
+        };
         lua.closeGalaxyMainPanel = [this] { calls.log.push_back("CloseGalaxyMainPanel"); };
         lua.endSunInfo = [this] { calls.log.push_back("EndSunInfo"); };
         completed = engine::Delegate<void(int32_t)>(
@@ -89,8 +91,8 @@ TEST_F(GalaxySceneManagerTest, AGalaxySwitchSetsItsKindFirstThenEntersNotifiesAn
     ASSERT_NE(Scenes().CameraCtrl(), nullptr);
     ASSERT_NE(Scenes().GetBattleFieldRender(), nullptr);
     EXPECT_EQ(Scenes().GetBattleFieldRender()->SceneMapID(), 5);
-    EXPECT_EQ(calls.log, (std::vector<std::string>{"CloseUniverseView", "OnEnterGalaxyScene",
-                                                   "SwitchGalaxyCompleted 7", "OpenGalaxyMainPanel galaxy"}));
+    EXPECT_EQ(calls.log, (std::vector<std::string>{"CloseUniverseView", "OnEnterGalaxyScene", "SwitchGalaxyCompleted 7",
+                                                   "OpenGalaxyMainPanel galaxy"}));
 
     calls.log.clear();
     Scenes().DisposeBattle();
@@ -128,8 +130,8 @@ TEST_F(GalaxySceneManagerTest, ADisposalDuringTheLoadEndsThatSwitchQuietlyAndThe
 }
 
 TEST_F(GalaxySceneManagerTest, AStellarSwitchShowsTheEndOfAWatchedSunOnlyWhenItsFightEnded) {
-    for (const auto& [sunState, ends] : std::vector<std::pair<int32_t, bool>>{{-1, false}, {0, false}, {1, false},
-                                                                             {2, true}, {3, true}}) {
+    for (const auto& [sunState, ends] :
+         std::vector<std::pair<int32_t, bool>>{{-1, false}, {0, false}, {1, false}, {2, true}, {3, true}}) {
         SCOPED_TRACE(sunState);
         calls.log.clear();
         std::shared_ptr<pb::ProtoSunInfo> sun;

@@ -241,7 +241,8 @@ TEST_F(UniverseMapTest, LinksAcrossConstellationsAreSCurvesBowingToTheNarrowSide
         bool bowsInY;
     };
     // To 3: 300 across, 100 up, so it bows in y; to 6: as wide as high, so it bows in x.
-    for (const Case& c : {Case{"wide", 1, Vector3(300, 100, 5), true}, Case{"diagonal", 2, Vector3(100, 100, 0), false}}) {
+    for (const Case& c :
+         {Case{"wide", 1, Vector3(300, 100, 5), true}, Case{"diagonal", 2, Vector3(100, 100, 0), false}}) {
         const engine::LineRenderer* line = Links(1)[c.link][0];
         ASSERT_EQ(line->positionCount(), 2000) << c.name;
         const Vector3 start;
