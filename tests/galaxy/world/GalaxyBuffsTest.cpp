@@ -4,9 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "config/tables/CSVGalaxyBuffConfig.h"
-#include "config/tables/CSVGalaxySunConfig.h"
 #include "config/tables/CSVStellarBuffConfig.h"
-#include "config/tables/CSVStellarWarfareConfig.h"
 #include "network/C2SNet.h"
 #include "tests/battle/geometry/LogContains.h"
 #include "tests/galaxy/world/GalaxyWorldFixture.h"
@@ -100,15 +98,8 @@ TEST_F(GalaxyBuffsTest, TableFaultsGiveNoBuffOrZeroParameters) {
 }
 
 TEST_F(GalaxyBuffsTest, ThePreparationLossIsReportedEveryIntervalOnlyInTheStellarScene) {
-    Load<CSV::CSVGalaxySunConfig>("{ [40] = Row{ StarID = 40, StarFightID = 3 } }");
-    Load<CSV::CSVStellarWarfareConfig>("{ [3] = Row{ Id = 3, MapID = 5 } }");
     WatchSun({4});
-    ASSERT_TRUE(Manager().StartEnterGalaxy(0));
-    pb::S2CGetAllGalaxyInfo info;
-    info.SetLastEnterGalxy(5);
-    Manager().ResGetAllInfo(info);
-    Manager().ResEnterRoom(EnterReply(40));
-    ASSERT_EQ(GalaxySceneManager::Instance().SceneType(), EGalaxySceneType::StellarWarfare);
+    EnterSun40();
     Forget();
 
     Frames(11, 0.25f);
@@ -127,15 +118,8 @@ TEST_F(GalaxyBuffsTest, ThePreparationLossIsReportedEveryIntervalOnlyInTheStella
 }
 
 TEST_F(GalaxyBuffsTest, EmptyingAndRefillingTheBuffsKeepsTheLossClockRunning) {
-    Load<CSV::CSVGalaxySunConfig>("{ [40] = Row{ StarID = 40, StarFightID = 3 } }");
-    Load<CSV::CSVStellarWarfareConfig>("{ [3] = Row{ Id = 3, MapID = 5 } }");
     WatchSun({4});
-    ASSERT_TRUE(Manager().StartEnterGalaxy(0));
-    pb::S2CGetAllGalaxyInfo info;
-    info.SetLastEnterGalxy(5);
-    Manager().ResGetAllInfo(info);
-    Manager().ResEnterRoom(EnterReply(40));
-    ASSERT_EQ(GalaxySceneManager::Instance().SceneType(), EGalaxySceneType::StellarWarfare);
+    EnterSun40();
     Forget();
 
     Frames(8, 0.25f);  // 2 s of the 3 s interval

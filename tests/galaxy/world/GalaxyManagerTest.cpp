@@ -308,13 +308,7 @@ TEST_F(GalaxyManagerTest, BackFromABattleWithTheSceneTornDownRebuildsItAndTakesT
 }
 
 TEST_F(GalaxyManagerTest, BackFromABattleOfASunWithTheSceneTornDownRebuildsTheSunsScene) {
-    Load<CSV::CSVGalaxySunConfig>("{ [40] = Row{ StarID = 40, StarFightID = 3 } }");
-    Load<CSV::CSVStellarWarfareConfig>("{ [3] = Row{ Id = 3, MapID = 5 } }");
-    ASSERT_TRUE(Manager().StartEnterGalaxy(0));
-    pb::S2CGetAllGalaxyInfo info;
-    info.SetLastEnterGalxy(5);
-    Manager().ResGetAllInfo(info);
-    Manager().ResEnterRoom(EnterReply(40));
+    EnterSun40();
     Frames();
     ASSERT_TRUE(Room().IsOn);
     Manager().Pause();

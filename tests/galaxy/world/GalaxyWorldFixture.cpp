@@ -8,6 +8,8 @@
 #include "config/tables/CSVAssetConfig.h"
 #include "config/tables/CSVGalaxyConfig.h"
 #include "config/tables/CSVGalaxyFactionsConfig.h"
+#include "config/tables/CSVGalaxySunConfig.h"
+#include "config/tables/CSVStellarWarfareConfig.h"
 #include "galaxy/objects/GalaxyFleetManager.h"
 #include "galaxy/objects/GalaxyPlayerManager.h"
 #include "galaxy/world/GalaxySceneCtrls.h"
@@ -139,6 +141,17 @@ void GalaxyWorldTest::EnterGalaxy5() {
     if (!Room().DoorTable()->IsValid()) Manager().ResGetAllDoors(doors);
     Frames();
     ASSERT_TRUE(Room().IsOn);
+}
+
+void GalaxyWorldTest::EnterSun40() {
+    Load<CSV::CSVGalaxySunConfig>("{ [40] = Row{ StarID = 40, StarFightID = 3 } }");
+    Load<CSV::CSVStellarWarfareConfig>("{ [3] = Row{ Id = 3, MapID = 5 } }");
+    ASSERT_TRUE(Manager().StartEnterGalaxy(0));
+    pb::S2CGetAllGalaxyInfo info;
+    info.SetLastEnterGalxy(5);
+    Manager().ResGetAllInfo(info);
+    Manager().ResEnterRoom(EnterReply(40));
+    ASSERT_EQ(GalaxySceneManager::Instance().SceneType(), EGalaxySceneType::StellarWarfare);
 }
 
 }  // namespace game::testing

@@ -147,6 +147,9 @@ protected:
     static pb::S2CGetAllGalaxyDoors Doors();
     // The whole road into galaxy 5, from the main screens to the room being on.
     void EnterGalaxy5();
+    // The road into galaxy 5 straight to the stellar scene of its sun 40 (with the sun's
+    // rows), up to the enter reply that names the sun.
+    void EnterSun40();
 
     // The gate table EnterGalaxy5 hands over when the room has none.
     pb::S2CGetAllGalaxyDoors doors = Doors();
