@@ -87,4 +87,10 @@ enum class BundleAssetLoaderBase : std::int32_t {
     UnloadUnusedAssetAndGC,
 };
 
+enum class ActionRequest : std::int32_t {
+    Init = 112401,
+    Execute,
+    Dispose,
+};
+
 }  // namespace game::methods
