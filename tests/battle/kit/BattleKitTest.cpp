@@ -70,8 +70,6 @@ AirShipBase* BattleKitTest::Ship(uint32_t srl) const {
     return dynamic_cast<AirShipBase*>(Registry().GetAirShipBySrl(srl));
 }
 
-AirShipBase* BattleKitTest::ShipOf(std::size_t record) const {
-    return Ship(script.data->AirShipInfos.at(record)->Srl);
-}
+AirShipBase* BattleKitTest::ShipOf(std::size_t record) const { return Ship(script.data->AirShipInfos.at(record)->Srl); }
 
 }  // namespace game::battletest

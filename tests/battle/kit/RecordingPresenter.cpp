@@ -18,8 +18,7 @@ void RecordingPresenter::Record(F id, const char* name) {
 }
 
 void RecordingPresenter::Init(IBattleFieldRender&) {
-    Record<EFactionType, uint32_t, int32_t, int32_t, engine::Vector2, engine::Vector2>(F::CreatAirShip,
-                                                                                       "CreatAirShip");
+    Record<EFactionType, uint32_t, int32_t, int32_t, engine::Vector2, engine::Vector2>(F::CreatAirShip, "CreatAirShip");
     Record<uint32_t, engine::Vector2>(F::AirShipSyncDir, "AirShipSyncDir");
     Record<uint32_t, engine::Vector2>(F::AirShipSyncPos, "AirShipSyncPos");
     Record<uint32_t>(F::AirShipDead, "AirShipDead");
@@ -29,10 +28,10 @@ void RecordingPresenter::Init(IBattleFieldRender&) {
     Record<uint32_t, int32_t, int32_t>(F::EntityUsedSkill, "EntityUsedSkill");
     Record<uint32_t, ESkillType, int32_t>(F::EntityAmmoRoload, "EntityAmmoRoload");
     Record<uint32_t, engine::Vector2>(F::CannonSyncDir, "CannonSyncDir");
-    Record<EFactionType, uint32_t, int32_t, int32_t, EFighterAttrType, EFighterAttrChangeCause>(
-        F::FighterAttrChange, "FighterAttrChange");
-    Record<EFactionType, uint32_t, int32_t, int32_t, int32_t, engine::Vector2, engine::Vector2, float>(
-        F::CreateBullet, "CreateBullet");
+    Record<EFactionType, uint32_t, int32_t, int32_t, EFighterAttrType, EFighterAttrChangeCause>(F::FighterAttrChange,
+                                                                                                "FighterAttrChange");
+    Record<EFactionType, uint32_t, int32_t, int32_t, int32_t, engine::Vector2, engine::Vector2, float>(F::CreateBullet,
+                                                                                                       "CreateBullet");
     Record<uint32_t, engine::Vector2>(F::BulletSyncPos, "BulletSyncPos");
     Record<uint32_t, engine::Vector2>(F::BulletSyncDir, "BulletSyncDir");
     Record<EFactionType, uint32_t, uint32_t, uint32_t, DamageInfo>(F::BulletHitTarget, "BulletHitTarget");

@@ -30,8 +30,7 @@ void MonsterTest::StartBattle() {
     }
 }
 
-MonsterLogic* MonsterTest::Spawn(int32_t slot, engine::Vector2 pos, engine::Vector2 dir, int32_t scale,
-                                 int32_t round) {
+MonsterLogic* MonsterTest::Spawn(int32_t slot, engine::Vector2 pos, engine::Vector2 dir, int32_t scale, int32_t round) {
     const uint32_t srl = Registry().SpawnMonster(scale, slot, round, pos, dir);
     IFighter* fighter = nullptr;
     return srl != 0 && Registry().TryGetFighter(srl, fighter) ? dynamic_cast<MonsterLogic*>(fighter) : nullptr;

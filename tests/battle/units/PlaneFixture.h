@@ -1,9 +1,8 @@
 #pragma once
 
 // Battles with planes: carriers (mother ships whose rows name hangars) with planes of the
-// mecha rows of PlaneRows.h, facing the kit's enemy ship 400 units ahead. The fixture's
-// set-up and builders are in PlaneFixture.cpp, compiled once for the kit's fixture and the
-// bullet battles'.
+// mecha rows of PlaneRows.h, facing the kit's enemy ship 400 units ahead. The rows' loading
+// and the plane records are in PlaneFixture.cpp, compiled once.
 
 #include <cstdint>
 #include <initializer_list>
@@ -18,6 +17,14 @@
 
 namespace game::battletest {
 
+// Loads the plane rows over the kit's: the global parameters (with the plane rows' PVP
+// factor added), the carrier ships, the mecha, level, entry, behaviour, hangar and buff rows.
+void LoadPlaneRows(lua::State& state, const std::string& globalParams);
+// Skill 3001 (skill 1, "atk_" for 1500 ms) on air ships within 1000, its bullet row 50.
+void LoadPlaneSkill3001(lua::State& state);
+// A plane of the mecha row at level 1 of the quality, in position 1 of the player.
+MechaInfo PlaneMecha(int32_t mechaId, int32_t quality, int64_t playerId);
+
 // The plane rows on top of a battle fixture (the kit's, or one with rows of its own).
 template <class Base>
 class PlaneRowsTest : public Base {
@@ -31,19 +38,34 @@ protected:
     // The global parameters the plane rows' PVP factor is added to.
     virtual const char* BaseGlobalParams() const { return kGlobalParams; }
 
-    void SetUp() override;
+    void SetUp() override {
+        Base::SetUp();
+        LoadPlaneRows(this->state, BaseGlobalParams());
+        script.AddPlayer(OWN_PLAYER, EFactionType::Defense);
+    }
 
     // Skill 3001 (skill 1, "atk_" for 1500 ms) on air ships within 1000, its bullet row 50.
-    void LoadSkill3001();
+    void LoadSkill3001() { LoadPlaneSkill3001(this->state); }
 
-    static MechaInfo Mecha(int32_t mechaId, int32_t quality = 1, int64_t playerId = OWN_PLAYER);
+    static MechaInfo Mecha(int32_t mechaId, int32_t quality = 1, int64_t playerId = OWN_PLAYER) {
+        return PlaneMecha(mechaId, quality, playerId);
+    }
 
     // A mother ship of the side in the slot, carrying planes of the mecha rows.
     AirShipInfo& AddCarrier(EFactionType faction, int32_t slot, int32_t shipId, std::initializer_list<int32_t> mechas,
-                            int64_t playerId = OWN_PLAYER);
+                            int64_t playerId = OWN_PLAYER) {
+        AirShipInfo& info = script.AddShip(faction, slot, 1000, 0, playerId, shipId);
+        for (int32_t mecha : mechas) info.MechaInfos.push_back(Mecha(mecha, 1, playerId));
+        return info;
+    }
 
     // Own carrier 0 (slot 1) with the planes against the kit's enemy ship straight ahead.
-    AirShipLogic& StartWithCarrier(int32_t shipId, std::initializer_list<int32_t> mechas);
+    AirShipLogic& StartWithCarrier(int32_t shipId, std::initializer_list<int32_t> mechas) {
+        AddCarrier(EFactionType::Defense, 1, shipId, mechas);
+        script.AddShip(EFactionType::Attacker, 1, 1000, 0, OTHER_PLAYER);
+        this->StartPvp();
+        return Carrier(0);
+    }
 
     AirShipLogic& Carrier(std::size_t record) const { return dynamic_cast<AirShipLogic&>(*ShipOf(record)); }
     static PlaneLogic& PlaneOf(const AirShipLogic& ship, std::size_t index = 0) {

@@ -15,9 +15,13 @@
 
 #include "battle/units/MonsterWaveCtrl.h"
 #include "network/IPacketSender.h"
-#include "network/LogicServerProxy.h"
 #include "protocol/Codec.h"
+#include "protocol/messages/chapter.pb.h"
 #include "tests/battle/kit/BattleKitTest.h"
+
+namespace game {
+class LogicServerProxy;
+}
 
 namespace game::battletest {
 
@@ -109,6 +113,9 @@ private:
 
 class WaveBattleTest : public BattleKitTest {
 protected:
+    WaveBattleTest();
+    ~WaveBattleTest() override;
+
     void SetUp() override;
     void TearDown() override;
 
@@ -135,7 +142,8 @@ protected:
 
     SpawnRecorder spawns{factory.classes};
     std::shared_ptr<CapturingSender> sender = std::make_shared<CapturingSender>();
-    LogicServerProxy proxy{sender};
+    // The logic server's proxy, sending into `sender`.
+    std::unique_ptr<LogicServerProxy> proxy;
     MonsterWaveCtrl waves;
 };
 
