@@ -2,7 +2,7 @@
 
 // Battles with planes: carriers (mother ships whose rows name hangars) with planes of the
 // mecha rows of PlaneRows.h, facing the kit's enemy ship 400 units ahead. The rows' loading
-// and the plane records are in PlaneFixture.cpp, compiled once.
+// and the plane records are in PlaneRows.cpp, compiled once.
 
 #include <cstdint>
 #include <initializer_list>
@@ -16,14 +16,6 @@
 #include "tests/battle/units/PlaneRows.h"
 
 namespace game::battletest {
-
-// Loads the plane rows over the kit's: the global parameters (with the plane rows' PVP
-// factor added), the carrier ships, the mecha, level, entry, behaviour, hangar and buff rows.
-void LoadPlaneRows(lua::State& state, const std::string& globalParams);
-// Skill 3001 (skill 1, "atk_" for 1500 ms) on air ships within 1000, its bullet row 50.
-void LoadPlaneSkill3001(lua::State& state);
-// A plane of the mecha row at level 1 of the quality, in position 1 of the player.
-MechaInfo PlaneMecha(int32_t mechaId, int32_t quality, int64_t playerId);
 
 // The plane rows on top of a battle fixture (the kit's, or one with rows of its own).
 template <class Base>

@@ -1,6 +1,6 @@
-// The plane rows' loading and plane records, compiled once for every fixture they stand on.
+// The plane rows' loading and plane records, compiled once for every fixture that loads them.
 
-#include "tests/battle/units/PlaneFixture.h"
+#include "tests/battle/units/PlaneRows.h"
 
 #include "config/CSVGlobalParam.h"
 #include "config/tables/CSVAirShipConfig.h"
@@ -15,6 +15,7 @@
 #include "config/tables/CSVSkillConfig_N.h"
 #include "protocol/messages/common.pb.h"
 #include "tests/battle/TableRows.h"
+#include "tests/battle/kit/ScriptedBattle.h"
 
 namespace game::battletest {
 
