@@ -6,27 +6,9 @@
 #include <gtest/gtest.h>
 
 #include "battle/core/EBattleFieldPresenterFunc.h"
-#include "battle/core/ESummonsType.h"
-#include "battle/view/AirShipEntity.h"
-#include "battle/view/BattleViewServices.h"
 #include "battle/view/BulletEntities.h"
-#include "battle/view/CbaEntity.h"
-#include "battle/view/EntityAnimCom.h"
-#include "battle/view/EntityBarCom.h"
-#include "battle/view/EntityData.h"
-#include "battle/view/EntitySpineAnimCtrl.h"
-#include "battle/view/MonsterEntity.h"
-#include "battle/view/TurretEntity.h"
-#include "config/tables/CSVAirShipConfig.h"
-#include "config/tables/CSVBulletAttrConfig.h"
-#include "config/tables/CSVGravitySummons.h"
-#include "config/tables/CSVHangarConfig.h"
-#include "config/tables/CSVMechaConfig.h"
-#include "config/tables/CSVMonsterConfig_N.h"
-#include "config/tables/CSVSkillConfig_N.h"
-#include "tests/battle/geometry/LogContains.h"
+#include "platform/engine/LineRenderer.h"
 #include "tests/battle/view/EntityKindsFixture.h"
-#include "tests/battle/view/ViewObjects.h"
 
 namespace game::testing {
 namespace {
