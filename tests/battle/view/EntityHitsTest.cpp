@@ -5,30 +5,13 @@
 
 #include <gtest/gtest.h>
 
-#include "battle/core/AirShipBattleMgr.h"
 #include "battle/core/BattleConst.h"
 #include "battle/core/EBattleFieldPresenterFunc.h"
-#include "battle/view/AirShipEntity.h"
-#include "battle/view/BattleViewMethodNumbers.h"
-#include "battle/view/BulletEntities.h"
-#include "battle/view/EffectEntities.h"
 #include "battle/view/EntityAnimCom.h"
 #include "battle/view/EntityAttrCom.h"
-#include "battle/view/EntityData.h"
-#include "battle/view/EntityRedBoxCom.h"
 #include "battle/view/FlyWordItemLogic.h"
-#include "battle/view/MonsterEntity.h"
-#include "battle/view/TurretEntity.h"
-#include "config/tables/CSVAirShipConfig.h"
-#include "config/tables/CSVBulletAttrConfig.h"
-#include "config/tables/CSVDamageCheckerConfig.h"
-#include "config/tables/CSVFlyWordConfig.h"
-#include "config/tables/CSVMonsterConfig_N.h"
-#include "core/events/GameEventCenter.h"
-#include "platform/lua/Lua.h"
+#include "platform/engine/Renderer.h"
 #include "tests/battle/view/EntityCtrlCenterFixture.h"
-#include "tests/battle/view/ViewObjects.h"
-#include "tests/support/PatchCases.h"
 
 namespace game::testing {
 namespace {
