@@ -7,9 +7,6 @@
 #include "battle/view/FlyWordItemLogic.h"
 #include "battle/view/TurretEntity.h"
 #include "config/tables/CSVAirShipConfig.h"
-#include "config/tables/CSVBulletAttrConfig.h"
-#include "config/tables/CSVDamageCheckerConfig.h"
-#include "config/tables/CSVFlyWordConfig.h"
 #include "config/tables/CSVMonsterConfig_N.h"
 #include "platform/engine/LineRenderer.h"
 #include "platform/engine/Renderer.h"
@@ -37,17 +34,7 @@ void EntityCtrlCenterTest::SetUp() {
     Load<CSV::CSVMonsterConfig_N>(
         "{ [1] = Row{ Id = 1, MonsterType = 3, Model = 13, Anim_Idle = 'idle', Anim_Die = 'die', "
         "Anim_Die_time = 300 } }");
-    Load<CSV::CSVBulletAttrConfig>(
-        "{ [1] = Row{ Id = 1, SkillId = 500, SkillLevel = 1, DamageCheckId = 1, Event = {}, Buff = {} },"
-        "  [2] = Row{ Id = 2, SkillId = 501, SkillLevel = 1, DamageCheckId = 2, Event = {}, Buff = {} },"
-        "  [3] = Row{ Id = 3, SkillId = 502, SkillLevel = 1, DamageCheckId = 1, Event = {}, Buff = {} } }");
-    Load<CSV::CSVDamageCheckerConfig>(
-        "{ [1] = Row{ BoxId = 1, Shape = 1, ShapeParam = {1.5}, Color = {0, 1, 0, 0.5} },"
-        "  [2] = Row{ BoxId = 2, Shape = 2, ShapeParam = {4, 2}, Color = {1, 0, 0, 1} } }");
-    Load<CSV::CSVFlyWordConfig>(
-        "{ [1] = Row{ Id = 1, Type = 1, RandomOffset = '0#0', AnimationDuration = 900 },"
-        "  [2] = Row{ Id = 2, Type = 2, RandomOffset = '0#0', AnimationDuration = 900 },"
-        "  [3] = Row{ Id = 3, IsAdd = true, Type = 1, RandomOffset = '0#0', AnimationDuration = 900 } }");
+    LoadRows();
     prefabs.Define("Ship", TwoSprites);
     prefabs.Define("Turret", TwoSprites);
     prefabs.Define("Monster", LoopingSkeleton);

@@ -49,6 +49,10 @@ protected:
 
     uint32_t shipSrl = 0;
     uint32_t turretSrl = 0;
+
+private:
+    // The bullet, hit-box and damage-number rows.
+    void LoadRows();
 };
 
 }  // namespace game::testing

@@ -56,6 +56,10 @@ protected:
     EntityBarCtrlCenter& Bars() { return View().bars; }
 
     HeldSound sound;
+
+private:
+    // The skill, mecha, hangar and bullet rows.
+    void LoadRows();
 };
 
 }  // namespace game::testing
