@@ -12,12 +12,7 @@
 #include <utility>
 #include <vector>
 
-#include "battle/units/ShipJoystick.h"
 #include "config/CSVGlobalParam.h"
-#include "config/tables/CSVAirShipConfig.h"
-#include "config/tables/CSVAssetConfig.h"
-#include "config/tables/CSVGalaxyActiveConfig.h"
-#include "config/tables/CSVGalaxySkillConfig.h"
 #include "galaxy/objects/GalaxyFleetMain.h"
 #include "galaxy/objects/GalaxyFleetManager.h"
 #include "galaxy/objects/GalaxyMainShip.h"
@@ -67,32 +62,12 @@ public:
 
 class FleetTest : public GalaxyObjectsTest {
 protected:
-    void SetUp() override {
-        GalaxyObjectsTest::SetUp();
-        GalaxyObjectsServices::InstallWorld(&fleetWorld);
-        GalaxyObjectsServices::InstallBattleProxy(&proxy);
-        Load<CSV::CSVAssetConfig>("{ [80] = Row{ ConfigID = 80, ResourceType = 1, Path = 'ship.prefab' } }");
-        Load<CSV::CSVAirShipConfig>(kFleetShipRows);
-        Load<CSV::CSVGlobalParam>(
-            "{ Row{ ID = 1, Type = 1, Key = 'ShipMoveSynTime', Value = '0.5' },"
-            "  Row{ ID = 2, Type = 1, Key = 'FollowTheLateralOffset', Value = '2' },"
-            "  Row{ ID = 3, Type = 1, Key = 'FollowTheVerticalOffset', Value = '3' },"
-            "  Row{ ID = 4, Type = 1, Key = 'NpcAttackMaxNum', Value = '3.7' },"
-            "  Row{ ID = 5, Type = 1, Key = 'DiggingInsectMines', Value = '5' } }");
-        own = Fighter(kSelf, {{1, 11}, {2, 12}});
-        State().MyFightInfo = own;
-        room.hasShip = false;
-        fleets.Init();
-    }
-    void TearDown() override {
-        fleets.Clear();
-        State().SetTrigger(nullptr);
-        State().MyFightInfo = nullptr;
-        ShipJoystick::SetIsOn(false);
-        ShipJoystick::SetDelta(engine::Vector2::zero());
-        GalaxyObjectsServices::InstallBattleProxy(nullptr);
-        GalaxyObjectsTest::TearDown();
-    }
+    // Out of line, so that the members and the bases are made and destroyed by code
+    // compiled once, not in every test's file.
+    FleetTest();
+    ~FleetTest() override;
+    void SetUp() override;
+    void TearDown() override;
 
     // A fighter record at `pos` heading `dir` with its shown ships (design id, serial),
     // all of them in the battle line-up.

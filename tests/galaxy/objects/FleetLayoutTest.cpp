@@ -2,6 +2,9 @@
 
 #include <cmath>
 
+#include "config/tables/CSVGalaxyActiveConfig.h"
+#include "config/tables/CSVGalaxyBuffConfig.h"
+#include "config/tables/CSVGalaxySkillConfig.h"
 #include "core/pool/ObjectPoolManager.h"
 #include "galaxy/objects/GalaxyShip.h"
 #include "tests/battle/geometry/LogContains.h"

@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "config/tables/CSVAirShipConfig.h"
 #include "core/events/GameEventCenter.h"
 #include "galaxy/objects/GalaxyShip.h"
 #include "platform/lua/Lua.h"

@@ -1,6 +1,9 @@
 #include <gtest/gtest.h>
 
+#include "config/tables/CSVAirShipConfig.h"
+#include "config/tables/CSVAssetConfig.h"
 #include "config/tables/CSVFactionTypeConfig.h"
+#include "config/tables/CSVGalaxyActiveConfig.h"
 #include "config/tables/CSVShipSkinConfig.h"
 #include "config/tables/CSVStarRingSkinConfig.h"
 #include "config/tables/CSVSubShipConfig.h"

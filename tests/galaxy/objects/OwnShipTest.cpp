@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include "battle/units/ShipJoystick.h"
+#include "config/CSVGlobalParam.h"
 #include "config/tables/CSVMapConfig.h"
 #include "core/events/GameEventCenter.h"
 #include "core/lua/CSCalLuaEventCenter.h"
