@@ -7,6 +7,7 @@
 #include "config/CSVGlobalParam.h"
 #include "config/tables/CSVAirShipConfig.h"
 #include "config/tables/CSVAssetConfig.h"
+#include "galaxy/objects/GalaxyMainShip.h"
 
 namespace game::testing {
 
@@ -39,6 +40,35 @@ void FleetTest::TearDown() {
     ShipJoystick::SetDelta(engine::Vector2::zero());
     GalaxyObjectsServices::InstallBattleProxy(nullptr);
     GalaxyObjectsTest::TearDown();
+}
+
+std::shared_ptr<pb::ProtoFighterInfo> FleetTest::Fighter(std::int64_t playerId,
+                                                        std::vector<std::pair<std::int32_t, std::int64_t>> ships,
+                                                        engine::Vector2 pos, engine::Vector2 dir) {
+    auto record = std::make_shared<pb::ProtoFighterInfo>();
+    record->SetPlayerId(playerId);
+    record->MutablePos().SetX(pos.x);
+    record->MutablePos().SetY(pos.y);
+    record->MutableDir().SetX(dir.x);
+    record->MutableDir().SetY(dir.y);
+    for (const auto& [shipId, srl] : ships) {
+        pb::ProtoBattleShipInfo ship;
+        ship.SetShipId(shipId);
+        ship.SetShipSrl(srl);
+        record->taskShips().push_back(ship);
+        record->ships().push_back(ship);
+    }
+    return record;
+}
+
+pb::ProtoFighterInfo FleetTest::Other(std::int64_t playerId, engine::Vector2 pos, engine::Vector2 dir) {
+    return *Fighter(playerId, {{1, playerId * 100}}, pos, dir);
+}
+
+void FleetTest::Enter() {
+    GalaxyRoomInfo info;
+    info.myFighterInfo = own;
+    fleets.EnterRoom(info);
 }
 
 }  // namespace game::testing

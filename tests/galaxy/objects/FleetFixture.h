@@ -13,12 +13,14 @@
 #include <vector>
 
 #include "config/CSVGlobalParam.h"
-#include "galaxy/objects/GalaxyFleetMain.h"
 #include "galaxy/objects/GalaxyFleetManager.h"
-#include "galaxy/objects/GalaxyMainShip.h"
 #include "network/BattleServerProxy.h"
 #include "tests/galaxy/objects/GalaxyObjectsFixture.h"
 #include "tests/support/RequestLog.h"
+
+namespace game {
+class GalaxyMainShip;
+}  // namespace game
 
 namespace game::testing {
 
@@ -73,32 +75,11 @@ protected:
     // all of them in the battle line-up.
     static std::shared_ptr<pb::ProtoFighterInfo> Fighter(std::int64_t playerId,
                                                          std::vector<std::pair<std::int32_t, std::int64_t>> ships,
-                                                         engine::Vector2 pos = {}, engine::Vector2 dir = {0.0f, 1.0f}) {
-        auto record = std::make_shared<pb::ProtoFighterInfo>();
-        record->SetPlayerId(playerId);
-        record->MutablePos().SetX(pos.x);
-        record->MutablePos().SetY(pos.y);
-        record->MutableDir().SetX(dir.x);
-        record->MutableDir().SetY(dir.y);
-        for (const auto& [shipId, srl] : ships) {
-            pb::ProtoBattleShipInfo ship;
-            ship.SetShipId(shipId);
-            ship.SetShipSrl(srl);
-            record->taskShips().push_back(ship);
-            record->ships().push_back(ship);
-        }
-        return record;
-    }
+                                                         engine::Vector2 pos = {}, engine::Vector2 dir = {0.0f, 1.0f});
     // Another player's record with one main ship.
-    static pb::ProtoFighterInfo Other(std::int64_t playerId, engine::Vector2 pos, engine::Vector2 dir = {0.0f, 1.0f}) {
-        return *Fighter(playerId, {{1, playerId * 100}}, pos, dir);
-    }
+    static pb::ProtoFighterInfo Other(std::int64_t playerId, engine::Vector2 pos, engine::Vector2 dir = {0.0f, 1.0f});
 
-    void Enter() {
-        GalaxyRoomInfo info;
-        info.myFighterInfo = own;
-        fleets.EnterRoom(info);
-    }
+    void Enter();
     static void Step() { engine::Engine::Frame(kFrame); }
     void StepAll() {
         Step();

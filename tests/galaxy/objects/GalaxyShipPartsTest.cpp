@@ -8,6 +8,8 @@
 #include "config/tables/CSVStarRingSkinConfig.h"
 #include "config/tables/CSVSubShipConfig.h"
 #include "core/pool/ObjectPoolManager.h"
+#include "galaxy/objects/GalaxyFleetMain.h"
+#include "galaxy/objects/GalaxyMainShip.h"
 #include "galaxy/objects/GalaxyRingEffect.h"
 #include "galaxy/objects/GalaxyShip.h"
 #include "galaxy/objects/GalaxySubShip.h"
