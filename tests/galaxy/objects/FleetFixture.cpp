@@ -43,8 +43,8 @@ void FleetTest::TearDown() {
 }
 
 std::shared_ptr<pb::ProtoFighterInfo> FleetTest::Fighter(std::int64_t playerId,
-                                                        std::vector<std::pair<std::int32_t, std::int64_t>> ships,
-                                                        engine::Vector2 pos, engine::Vector2 dir) {
+                                                         std::vector<std::pair<std::int32_t, std::int64_t>> ships,
+                                                         engine::Vector2 pos, engine::Vector2 dir) {
     auto record = std::make_shared<pb::ProtoFighterInfo>();
     record->SetPlayerId(playerId);
     record->MutablePos().SetX(pos.x);
