@@ -1,4 +1,5 @@
 #include "battle/core/BattleConst.h"
+#include "core/events/GameEventCenter.h"
 #include "core/view/BattleSliderBar.h"
 #include "platform/engine/Renderer.h"
 #include "tests/ui_battle/BattleScreenFixture.h"

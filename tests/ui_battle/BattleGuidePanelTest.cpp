@@ -4,6 +4,7 @@
 #include <tuple>
 #include <vector>
 
+#include "battle/core/AirShipBattleMgr.h"
 #include "battle/core/FighterLogicColletion.h"
 #include "battle/core/IGuideMecha.h"
 #include "battle/units/PlaneLogic.h"
@@ -11,10 +12,14 @@
 #include "config/tables/CSVMechaBehaviorArgsConfig.h"
 #include "config/tables/CSVMechaConfig.h"
 #include "config/tables/CSVMechaLevelConfig.h"
+#include "core/events/GameEventCenter.h"
 #include "core/pool/ListRecycle.h"
+#include "platform/engine/ParticleSystem.h"
+#include "platform/engine/PlayerPrefs.h"
+#include "platform/engine/ui/Button.h"
+#include "platform/engine/ui/Text.h"
 #include "protocol/messages/common.pb.h"
 #include "tests/battle/units/PlaneRows.h"
-#include "platform/engine/ParticleSystem.h"
 #include "tests/ui_battle/BattleScreenFixture.h"
 #include "tests/ui_battle/PartTree.h"
 #include "ui/battle/BattleGuidePanel.h"

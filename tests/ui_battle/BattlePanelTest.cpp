@@ -1,4 +1,7 @@
+#include "battle/core/AirShipBattleMgr.h"
+#include "core/events/GameEventCenter.h"
 #include "tests/ui_battle/BattleScreenFixture.h"
+#include "ui/battle/UIAirShipView.h"
 
 namespace uibattletest {
 namespace {

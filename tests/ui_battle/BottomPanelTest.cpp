@@ -2,12 +2,18 @@
 #include <string>
 #include <tuple>
 
+#include "battle/core/AirShipBattleMgr.h"
 #include "battle/core/IBattleCameraFollow.h"
 #include "battle/view/SceneCameraState.h"
 #include "config/tables/CSVCameraAnimConfig.h"
 #include "config/tables/CSVLevelDataConfig.h"
 #include "config/tables/CSVMapConfig.h"
+#include "core/events/GameEventCenter.h"
+#include "core/lua/LuaScriptManager.h"
+#include "platform/engine/ui/Button.h"
 #include "platform/engine/ui/PointerInput.h"
+#include "platform/engine/ui/Text.h"
+#include "tests/battle/kit/KitParts.h"
 #include "tests/ui_battle/BattleScreenFixture.h"
 #include "tests/ui_battle/PartTree.h"
 #include "ui/battle/UIAidInfoPart.h"

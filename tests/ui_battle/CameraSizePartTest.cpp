@@ -1,6 +1,8 @@
 #include "config/tables/CSVCameraAnimConfig.h"
 #include "config/tables/CSVMapConfig.h"
+#include "core/events/GameEventCenter.h"
 #include "platform/engine/ui/PointerInput.h"
+#include "platform/engine/ui/Text.h"
 #include "tests/ui_battle/BattleScreenFixture.h"
 #include "tests/ui_battle/PartTree.h"
 #include "tests/uievents/UiScene.h"

@@ -2,8 +2,11 @@
 #include <span>
 #include <vector>
 
+#include "core/lua/LuaScriptManager.h"
 #include "network/BattleServerProxy.h"
 #include "network/IPacketSender.h"
+#include "platform/engine/ui/Button.h"
+#include "platform/engine/ui/Text.h"
 #include "protocol/messages/galaxy_fleet.pb.h"
 #include "tests/ui_battle/BattleScreenFixture.h"
 #include "tests/ui_battle/PartTree.h"

@@ -1,6 +1,8 @@
 #include "config/tables/CSVCicConfig.h"
 #include "config/tables/CSVMechaConfig.h"
+#include "core/events/GameEventCenter.h"
 #include "tests/ui_battle/BattleScreenFixture.h"
+#include "ui/battle/UIAirShipView.h"
 #include "ui/battle/UICICPart.h"
 
 namespace uibattletest {

@@ -1,4 +1,8 @@
+#include "battle/core/AirShipBattleMgr.h"
 #include "battle/core/PlayerFightDataCtrl.h"
+#include "core/events/GameEventCenter.h"
+#include "core/lua/LuaScriptManager.h"
+#include "platform/engine/ui/Text.h"
 #include "platform/hotfix/PatchRegistry.h"
 #include "tests/ui_battle/BattleScreenFixture.h"
 #include "tests/ui_battle/PartTree.h"

@@ -2,9 +2,12 @@
 #include <string>
 #include <vector>
 
+#include "battle/core/AirShipBattleMgr.h"
 #include "battle/core/AirShipFightData.h"
 #include "battle/core/BattleData.h"
+#include "network/PlayerManager.h"
 #include "platform/engine/Time.h"
+#include "platform/engine/ui/Text.h"
 #include "protocol/messages/common.pb.h"
 #include "protocol/messages/friend.pb.h"
 #include "protocol/messages/galaxy_challenge.pb.h"

@@ -5,6 +5,8 @@
 
 #include "config/tables/CSVAssetConfig.h"
 #include "config/tables/CSVBattleGuideConfig.h"
+#include "platform/engine/ui/Button.h"
+#include "platform/engine/ui/Text.h"
 #include "tests/ui_battle/BattleScreenFixture.h"
 #include "ui/battle/GuideDialoguePop.h"
 

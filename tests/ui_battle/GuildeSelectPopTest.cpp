@@ -3,6 +3,7 @@
 #include "battle/core/BattleGuideMgr.h"
 #include "config/tables/CSVBattleGuideConfig.h"
 #include "config/tables/CSVCardConfig_N.h"
+#include "platform/engine/ui/Button.h"
 #include "platform/engine/ui/Canvas.h"
 #include "tests/ui_battle/BattleScreenFixture.h"
 #include "tests/ui_battle/PartTree.h"

@@ -1,4 +1,5 @@
 #include "battle/units/ShipJoystick.h"
+#include "core/lua/LuaScriptManager.h"
 #include "platform/engine/Input.h"
 #include "tests/ui_battle/BattleScreenFixture.h"
 #include "tests/ui_battle/PartTree.h"

@@ -1,5 +1,6 @@
 #include <string>
 
+#include "battle/core/AirShipBattleMgr.h"
 #include "battle/core/BattleCoreMethodNumbers.h"
 #include "battle/core/FighterLogicColletion.h"
 #include "battle/units/AirShipLogic.h"
@@ -12,6 +13,7 @@
 #include "config/tables/CSVMechaEntryConfig.h"
 #include "config/tables/CSVMechaLevelConfig.h"
 #include "core/lua/LuaScriptManager.h"
+#include "platform/engine/ui/Text.h"
 #include "platform/hotfix/PatchRegistry.h"
 #include "tests/battle/units/PlaneFixture.h"
 #include "tests/ui_battle/BattleScreenFixture.h"

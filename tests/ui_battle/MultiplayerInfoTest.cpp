@@ -1,3 +1,4 @@
+#include "platform/engine/ui/Text.h"
 #include "tests/ui_battle/BattleScreenFixture.h"
 #include "tests/ui_battle/PartTree.h"
 #include "ui/battle/UIMultiplayerInfo.h"

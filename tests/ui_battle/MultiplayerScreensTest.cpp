@@ -4,14 +4,19 @@
 
 #include <vector>
 
+#include "battle/core/AirShipBattleMgr.h"
 #include "battle/core/BattleGuideMgr.h"
 #include "battle/core/PlayerFightDataCtrl.h"
 #include "config/tables/CSVLevelDataConfig.h"
 #include "core/lua/CSCalLuaEventCenter.h"
+#include "core/lua/LuaScriptManager.h"
+#include "platform/engine/ui/Button.h"
+#include "platform/engine/ui/Text.h"
 #include "protocol/messages/double_challenge.pb.h"
 #include "tests/ui_battle/BattleScreenFixture.h"
 #include "tests/ui_battle/PartTree.h"
 #include "ui/battle/BattleGuidePanel.h"
+#include "ui/battle/UIAirShipView.h"
 #include "ui/battle/UIMultiBattleResult.h"
 #include "ui/battle/UIMultipInstruction.h"
 

@@ -1,5 +1,9 @@
+#include "battle/core/AirShipBattleMgr.h"
 #include "battle/core/IFighter.h"
+#include "config/tables/CSVAirShipConfig.h"
+#include "core/events/GameEventCenter.h"
 #include "tests/ui_battle/BattleScreenFixture.h"
+#include "ui/battle/UIAirShipView.h"
 #include "ui/battle/UIPVPTopHudPart.h"
 #include "ui/battle/UITopBasePanel.h"
 

@@ -1,3 +1,5 @@
+#include "core/events/GameEventCenter.h"
+#include "platform/engine/ui/Text.h"
 #include "tests/ui_battle/BattleScreenFixture.h"
 #include "tests/ui_battle/PartTree.h"
 #include "ui/battle/UIRootProgressItem.h"

@@ -1,4 +1,7 @@
 #include "config/tables/CSVCardConfig_N.h"
+#include "core/events/GameEventCenter.h"
+#include "platform/engine/ui/Button.h"
+#include "platform/engine/ui/Text.h"
 #include "tests/ui_battle/BattleScreenFixture.h"
 #include "tests/ui_battle/PartTree.h"
 #include "ui/battle/UISelectCardPanel.h"

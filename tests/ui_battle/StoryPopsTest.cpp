@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "config/tables/CSVTalkConfig.h"
+#include "core/lua/LuaScriptManager.h"
 #include "core/util/CameraExtensions.h"
 #include "platform/engine/Camera.h"
 #include "tests/ui_battle/BattleScreenFixture.h"

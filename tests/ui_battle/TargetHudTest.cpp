@@ -1,3 +1,4 @@
+#include "battle/core/AirShipBattleMgr.h"
 #include "battle/units/MonsterLogic.h"
 #include "config/tables/CSVBuffConfig_N.h"
 #include "config/tables/CSVFreedomBattleDungeon.h"
@@ -6,7 +7,9 @@
 #include "config/tables/CSVMonsterConfig_N.h"
 #include "config/tables/CSVRoundConfig.h"
 #include "config/tables/CSVSpawnMonsterFormConfig.h"
+#include "core/events/GameEventCenter.h"
 #include "tests/ui_battle/BattleScreenFixture.h"
+#include "ui/battle/UIAirShipView.h"
 
 namespace uibattletest {
 namespace {

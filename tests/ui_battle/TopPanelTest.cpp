@@ -1,6 +1,10 @@
 #include <cmath>
 
+#include "battle/core/AirShipBattleMgr.h"
+#include "core/events/GameEventCenter.h"
+#include "platform/engine/PlayerPrefs.h"
 #include "tests/ui_battle/BattleScreenFixture.h"
+#include "ui/battle/UIAirShipView.h"
 
 namespace uibattletest {
 namespace {

@@ -1,4 +1,5 @@
 #include "config/tables/CSVGalaxyConfig.h"
+#include "core/lua/LuaScriptManager.h"
 #include "network/PlayerManager.h"
 #include "platform/engine/ui/Slider.h"
 #include "tests/ui_galaxy/GalaxyHudFixture.h"
