@@ -9,11 +9,18 @@
 #include <string>
 #include <vector>
 
+#include "battle/core/FighterLogicColletion.h"
+#include "battle/units/AirShipBase.h"
+#include "battle/units/CannonLogic.h"
 #include "battle/weapons/Buff.h"
 #include "battle/weapons/BuffComponent.h"
 #include "battle/weapons/BulletLogic.h"
 #include "battle/core/PlayerFightDataCtrl.h"
 #include "battle/core/PlayerFightInfo.h"
+#include "config/tables/CSVBulletAttrConfig.h"
+#include "config/tables/CSVDamageCheckerConfig.h"
+#include "config/tables/CSVSkillAttrConfig.h"
+#include "config/tables/CSVSkillConfig_N.h"
 #include "tests/battle/geometry/LogContains.h"
 #include "tests/battle/kit/DrawCounter.h"
 #include "tests/battle/weapons/BulletBattle.h"
