@@ -4,7 +4,7 @@
 // level, free-battle and rank rows of the modes, proxies that keep every request sent to
 // the logic and the battle server, and a galaxy room whose kept replies a test fills
 // (KeptChallenges.h, for the tests that fill it). The set-up, tear-down and helpers are
-// compiled once, in ModeKit.cpp.
+// compiled once, in ModeKit.cpp: a test's file compiles none of the kit's.
 
 #include <cstdint>
 #include <memory>

@@ -23,6 +23,9 @@
 
 namespace game::battletest {
 
+BulletBattleTest::BulletBattleTest() = default;
+BulletBattleTest::~BulletBattleTest() = default;
+
 void BulletBattleTest::SetUp() {
     BattleKitTest::SetUp();
     Load<CSV::CSVGlobalParam>(kBulletParams);
@@ -39,6 +42,8 @@ void BulletBattleTest::SetUp() {
     Load<CSV::CSVEquipConfigNew>(
         "{ [10] = Row{ ID = 10, Skill = 3001, ViewRange = 1000, ViewAngle = {180, 180}, RotateSpeed = 0 } }");
 }
+
+void BulletBattleTest::TearDown() { BattleKitTest::TearDown(); }
 
 AirShipInfo& BulletBattleTest::AddShooter() {
     AirShipInfo& info = script.AddShip(EFactionType::Defense, 1, 100000, 0, OWN_PLAYER);

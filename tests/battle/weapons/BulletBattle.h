@@ -4,8 +4,8 @@
 // attack 1000 on the Defense ship at Attacker ships. Skill 3001 deals 100 % of the caster's attack as shell damage
 // to air ships; checker 1 is a circle of radius 100 (area checks every 500 ms), track 1
 // stands still on the target. Fire() loads bullet row 50 with the fields given (after the
-// defaults, so they win) and spawns it through the registry. The set-up and helpers are
-// compiled once, in BulletBattle.cpp.
+// defaults, so they win) and spawns it through the registry. The set-up, tear-down and
+// helpers are compiled once, in BulletBattle.cpp: a test's file compiles none of the kit's.
 
 #include <cstdint>
 #include <string>
@@ -32,7 +32,12 @@ inline const char* const kBulletParams =
 
 class BulletBattleTest : public BattleKitTest {
 protected:
+    BulletBattleTest();
+    ~BulletBattleTest() override;
+
     void SetUp() override;
+    // Out of line, as are the constructor and destructor, so a test's file compiles none of the kit's.
+    void TearDown() override;
 
     // The Defense ship; its shell deepening is neutral, so a turret's base damage is its attack.
     AirShipInfo& AddShooter();

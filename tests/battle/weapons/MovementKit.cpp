@@ -68,6 +68,8 @@ void MovementTest::SetUp() {
     bullet.FiredBy(*shooter);
 }
 
+void MovementTest::TearDown() { BattleKitTest::TearDown(); }
+
 Dummy& MovementTest::Place(engine::Vector2 pos, EFighterType kind) {
     auto* dummy =
         static_cast<Dummy*>(Registry().SpawnGravitySummons(1, ESummonsType::Gravity, pos, EFactionType::Attacker));

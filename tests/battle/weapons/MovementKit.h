@@ -129,6 +129,8 @@ protected:
     ~MovementTest() override;
 
     void SetUp() override;
+    // Out of line, as are the constructor and destructor, so a test's file compiles none of the kit's.
+    void TearDown() override;
 
     // A new registered fighter at the position.
     Dummy& Place(engine::Vector2 pos, EFighterType kind = EFighterType::Monster);
