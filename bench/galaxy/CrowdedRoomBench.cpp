@@ -11,7 +11,6 @@
 
 #include <benchmark/benchmark.h>
 
-#include <cmath>
 #include <cstdint>
 #include <iterator>
 #include <string>
@@ -22,6 +21,7 @@
 #include "battle/units/ShipJoystick.h"
 #include "bench/road/SampleTablesBench.h"
 #include "bench/support/FigureReport.h"
+#include "bench/support/GrowthLines.h"
 #include "galaxy/world/GalaxyBattleServerHandlers.h"
 #include "galaxy/world/GalaxyManager.h"
 #include "galaxy/world/GalaxyRoom.h"
@@ -269,22 +269,10 @@ std::string RunName(int sizeIndex) {
     return fmt::format("BM_CrowdedRoom/{}/iterations:{}/real_time", sizeIndex, kTimedFrames);
 }
 
-// The frame time per size and the growth exponent to the next size, from the frame rates.
 std::vector<std::string> GrowthLines(const bench::Figures& rates) {
-    std::vector<std::string> lines;
-    for (int i = 0; i < kSizeCount; ++i) {
-        const auto rate = rates.find(RunName(i));
-        if (rate == rates.end() || rate->second <= 0) continue;
-        std::string line = fmt::format("crowded room, {:>4} fleets: frame {:>8.1f} us", kSizes[i], 1e6 / rate->second);
-        const auto next = i + 1 < kSizeCount ? rates.find(RunName(i + 1)) : rates.end();
-        if (next != rates.end() && next->second > 0) {
-            const double growth =
-                std::log(rate->second / next->second) / std::log(static_cast<double>(kSizes[i + 1]) / kSizes[i]);
-            line += fmt::format("  growth exponent to {} fleets {:.2f}", kSizes[i + 1], growth);
-        }
-        lines.push_back(line);
-    }
-    return lines;
+    std::vector<bench::SeriesPoint> points;
+    for (int i = 0; i < kSizeCount; ++i) points.push_back({kSizes[i], RunName(i)});
+    return bench::GrowthLines(rates, "crowded room", "fleets", "frame", points);
 }
 
 }  // namespace

@@ -22,6 +22,7 @@
 #include "battle/core/IAirShipFighter.h"
 #include "bench/road/SampleTablesBench.h"
 #include "bench/support/FigureReport.h"
+#include "bench/support/GrowthLines.h"
 #include "platform/engine/Engine.h"
 #include "tests/app/SampleChapterRun.h"
 
@@ -181,23 +182,10 @@ std::string RunName(int sizeIndex) {
     return fmt::format("BM_CrowdedBattle/{}/iterations:{}/real_time", sizeIndex, kStepsPerBattle);
 }
 
-// The step time per size and the growth exponent to the next size, from the step rates.
 std::vector<std::string> GrowthLines(const bench::Figures& rates) {
-    std::vector<std::string> lines;
-    for (int i = 0; i < kSizeCount; ++i) {
-        const auto rate = rates.find(RunName(i));
-        if (rate == rates.end() || rate->second <= 0) continue;
-        std::string line =
-            fmt::format("crowded battle, {:>3} fighters: step {:>8.1f} us", kSizes[i].fighters, 1e6 / rate->second);
-        const auto next = i + 1 < kSizeCount ? rates.find(RunName(i + 1)) : rates.end();
-        if (next != rates.end() && next->second > 0) {
-            const double growth = std::log(rate->second / next->second) /
-                                  std::log(static_cast<double>(kSizes[i + 1].fighters) / kSizes[i].fighters);
-            line += fmt::format("  growth exponent to {} fighters {:.2f}", kSizes[i + 1].fighters, growth);
-        }
-        lines.push_back(line);
-    }
-    return lines;
+    std::vector<bench::SeriesPoint> points;
+    for (int i = 0; i < kSizeCount; ++i) points.push_back({kSizes[i].fighters, RunName(i)});
+    return bench::GrowthLines(rates, "crowded battle", "fighters", "step", points);
 }
 
 }  // namespace
