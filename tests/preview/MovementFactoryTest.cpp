@@ -11,6 +11,7 @@
 #include <gtest/gtest.h>
 
 #include "platform/engine/LayerMask.h"
+#include "platform/engine/Random.h"
 #include "preview/movements/XBulletDirNone.h"
 #include "preview/movements/XBulletDirRules.h"
 #include "preview/movements/XCurveDiffusionMovement.h"

@@ -8,6 +8,7 @@
 #include <gtest/gtest.h>
 
 #include "battle/view/BulletEntities.h"
+#include "config/tables/CSVSkillAttrConfig.h"
 #include "platform/engine/Random.h"
 #include "preview/XAirShipLogic.h"
 #include "preview/XBulletLogic.h"

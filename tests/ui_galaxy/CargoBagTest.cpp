@@ -4,7 +4,9 @@
 #include <string>
 #include <vector>
 
+#include "config/tables/CSVLicenceConfig.h"
 #include "core/lua/CSCalLuaEventCenter.h"
+#include "tests/ui_battle/PartTree.h"
 #include "tests/ui_galaxy/StarPortScreensFixture.h"
 #include "ui/galaxy/UIGalaxyBag.h"
 

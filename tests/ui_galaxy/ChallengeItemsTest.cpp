@@ -7,10 +7,13 @@
 #include <fmt/format.h>
 
 #include "config/CSVGlobalParam.h"
+#include "config/tables/CSVLicenceConfig.h"
 #include "config/tables/CSVStarEventConfig.h"
 #include "config/tables/CSVUnionGalaxyPortConfig.h"
 #include "core/lua/CSCalLuaEventCenter.h"
 #include "core/ui/GameTools.h"
+#include "tests/battle/geometry/LogContains.h"
+#include "tests/ui_battle/PartTree.h"
 #include "tests/ui_galaxy/ScreenPress.h"
 #include "tests/ui_galaxy/StarPortScreensFixture.h"
 #include "ui/galaxy/GalaxyBattleItemViews.h"

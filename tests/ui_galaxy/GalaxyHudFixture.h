@@ -12,8 +12,6 @@
 #include <utility>
 #include <vector>
 
-#include "galaxy/objects/GalaxyFleet.h"
-#include "galaxy/objects/IGalaxyWorld.h"
 #include "network/BattleServerProxy.h"
 #include "platform/engine/Camera.h"
 #include "platform/engine/Screen.h"
@@ -101,52 +99,18 @@ class GalaxyHudTest : public uibattletest::BattleScreenTest {
 protected:
     static constexpr float kFrame = 0.25f;
 
-    void SetUp() override {
-        engine::Screen::SetResolution(800, 600, true);
-        BattleScreenTest::SetUp();
-        camera = engine::GameObject::Create("SceneCamera")->AddComponent<engine::Camera>();
-        camera->SetOrthographic(true);
-        camera->SetOrthographicSize(30.0f);
-        camera->transform()->SetPosition({0.0f, 0.0f, -10.0f});
-        world.camera = camera;
-        game::GalaxyHudServices::InstallWorld(&world);
-        game::GalaxyObjectsServices::InstallBattleProxy(&proxy);
-    }
-
-    void TearDown() override {
-        game::GalaxyObjectsServices::InstallBattleProxy(nullptr);
-        game::GalaxyHudServices::InstallWorld(nullptr);
-        BattleScreenTest::TearDown();
-    }
+    // Out of line, so that the members and the bases are made and destroyed by code
+    // compiled once, not in every test's file.
+    GalaxyHudTest();
+    ~GalaxyHudTest() override;
+    void SetUp() override;
+    void TearDown() override;
 
     // Own fleet (player kOwnPlayer) at `pos`, as the room's own main ship.
-    FakeFleet& OwnFleet(Vector2 pos) {
-        ownFleet.ship.uid = kOwnPlayer;
-        ownFleet.ship.own = true;
-        ownFleet.ship.pos = pos;
-        ownFleet.ship.data->SetPlayerId(kOwnPlayer);
-        world.ownShip = &ownFleet.ship;
-        world.fleets.emplace_back(kOwnPlayer, &ownFleet);
-        return ownFleet;
-    }
+    FakeFleet& OwnFleet(Vector2 pos);
+    std::vector<std::string> Toasts();
 
-    std::vector<std::string> Toasts() {
-        lua::State& state = *game::LuaScriptManager::Instance().Luaenv();
-        state.DoString("joined = table.concat(toasts, '|') toasts = {}", "chunk");
-        const std::string joined = state.GetGlobal<std::string>("joined");
-        std::vector<std::string> found;
-        for (std::size_t start = 0; !joined.empty() && start <= joined.size();) {
-            const std::size_t bar = joined.find('|', start);
-            found.push_back(joined.substr(start, bar - start));
-            if (bar == std::string::npos) break;
-            start = bar + 1;
-        }
-        return found;
-    }
-
-    static void SetText(const std::string& key, const std::string& text) {
-        game::LuaScriptManager::Instance().Luaenv()->DoString("texts['" + key + "'] = '" + text + "'", "chunk");
-    }
+    static void SetText(const std::string& key, const std::string& text);
 
     static engine::Vector3 LocalOf(engine::Transform* node) { return node->localPosition(); }
 

@@ -6,6 +6,8 @@
 
 #include "config/tables/CSVDropConfig.h"
 #include "config/tables/CSVDropGroupConfig.h"
+#include "config/tables/CSVLicenceConfig.h"
+#include "tests/ui_battle/PartTree.h"
 #include "tests/ui_galaxy/StarPortScreensFixture.h"
 #include "ui/galaxy/UIGalaxyLicencePop.h"
 

@@ -1,6 +1,7 @@
 #include "config/tables/CSVFactionTypeConfig.h"
 #include "config/tables/CSVGalaxyConfig.h"
 #include "config/tables/CSVGalaxySunConfig.h"
+#include "galaxy/objects/GalaxyFleet.h"
 #include "galaxy/objects/GalaxyMine.h"
 #include "galaxy/objects/GalaxyNpc.h"
 #include "galaxy/objects/GalaxyPlayerManager.h"

@@ -5,7 +5,11 @@
 #include <vector>
 
 #include "config/tables/CSVGalaxyPortConfig.h"
+#include "core/events/GameEventCenter.h"
 #include "network/ServerTimeUtil.h"
+#include "platform/engine/Engine.h"
+#include "tests/battle/geometry/LogContains.h"
+#include "tests/ui_battle/PartTree.h"
 #include "tests/ui_galaxy/StarPortScreensFixture.h"
 #include "ui/galaxy/UIShopPriceDesView.h"
 

@@ -6,7 +6,10 @@
 #include <string>
 #include <vector>
 
+#include "config/tables/CSVLicenceConfig.h"
 #include "core/events/GameEventCenter.h"
+#include "platform/engine/ui/Text.h"
+#include "tests/ui_battle/PartTree.h"
 #include "tests/ui_galaxy/StarPortScreensFixture.h"
 #include "ui/galaxy/UIGalaxyShopBuy.h"
 

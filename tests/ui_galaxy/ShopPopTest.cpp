@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "core/events/GameEventCenter.h"
+#include "tests/ui_battle/PartTree.h"
 #include "tests/ui_galaxy/StarPortScreensFixture.h"
 #include "ui/galaxy/UIGalaxyShopPop.h"
 

@@ -5,6 +5,7 @@
 #include <sstream>
 #include <string>
 
+#include "config/tables/CSVLicenceConfig.h"
 #include "platform/engine/Engine.h"
 #include "platform/engine/template/ObjectTemplate.h"
 #include "platform/engine/ui/UiPress.h"

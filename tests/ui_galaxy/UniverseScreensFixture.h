@@ -14,7 +14,6 @@
 
 #include "core/pool/IServerClock.h"
 #include "core/util/DateTime.h"
-#include "galaxy/world/GalaxyServers.h"
 #include "network/LogicServerProxy.h"
 #include "tests/ui_galaxy/StarPortScreensFixture.h"
 #include "ui/galaxy/GalaxyHudServices.h"
@@ -108,22 +107,10 @@ public:
 
 class UniverseScreensTest : public StarPortScreensTest {
 protected:
-    void SetUp() override {
-        StarPortScreensTest::SetUp();
-        GalaxyServers::InstallLogicProxy(&logicProxy);
-        GalaxyHudServices::InstallWorld(&hud);
-        UniverseScreensServices::InstallWorld(&universe);
-        ServerClock::Install(&serverClock);
-        LocalClock::SetSource(&LocalNow);
-    }
-    void TearDown() override {
-        LocalClock::SetSource(nullptr);
-        ServerClock::Install(nullptr);
-        UniverseScreensServices::InstallWorld(nullptr);
-        GalaxyHudServices::InstallWorld(nullptr);
-        GalaxyServers::InstallLogicProxy(nullptr);
-        StarPortScreensTest::TearDown();
-    }
+    UniverseScreensTest();
+    ~UniverseScreensTest() override;
+    void SetUp() override;
+    void TearDown() override;
 
     static LocalDateTime LocalNow() { return s_Local; }
     static inline LocalDateTime s_Local{2026, 12, 28, 12, 0, 0, 0};

@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "core/events/GameEventCenter.h"
-#include "tests/battle/kit/RecordingPresenter.h"
+#include "tests/battle/kit/LineWriter.h"
 
 namespace game::battletest {
 
@@ -20,20 +20,10 @@ public:
     }
 
     // The hp and shield events of air ships.
-    void ListenToShipNumbers() {
-        Listen<uint32_t, int32_t>(GameEventID::AirShipHpChanged, "AirShipHpChanged");
-        Listen<uint32_t, int32_t>(GameEventID::AirShipMaxHpChanged, "AirShipMaxHpChanged");
-        Listen<uint32_t, int32_t>(GameEventID::AirShipShieldChanged, "AirShipShieldChanged");
-        Listen<uint32_t, int32_t>(GameEventID::AirShipMaxShieldChanged, "AirShipMaxShieldChanged");
-        Listen<uint32_t>(GameEventID::AirShipBuffShieldChanged, "AirShipBuffShieldChanged");
-    }
+    void ListenToShipNumbers();
 
     // The hp, shield and death events of monsters.
-    void ListenToMonsterNumbers() {
-        Listen<uint32_t, int32_t>(GameEventID::MonsterHpChanged, "MonsterHpChanged");
-        Listen<uint32_t, int32_t>(GameEventID::MonsterShieldChanged, "MonsterShieldChanged");
-        Listen<uint32_t>(GameEventID::MonsterDead, "MonsterDead");
-    }
+    void ListenToMonsterNumbers();
 
     std::vector<std::string> lines;
 };

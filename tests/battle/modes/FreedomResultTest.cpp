@@ -1,6 +1,7 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include "battle/core/PlayerFightDataCtrl.h"
 #include "battle/units/FreedomBattleModeCtrl.h"
 #include "battle/units/ResultReports.h"
 #include "config/CSVGlobalParam.h"

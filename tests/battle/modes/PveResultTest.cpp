@@ -3,8 +3,12 @@
 
 #include "battle/units/PVEModeCtrl.h"
 #include "battle/units/VirtureMonsterWaveCtrl.h"
+#include "config/tables/CSVMonsterConfig_N.h"
+#include "config/tables/CSVSpawnMonsterConfig.h"
+#include "config/tables/CSVSpawnMonsterFormConfig.h"
 #include "core/lua/CSCalLuaEventCenter.h"
 #include "tests/battle/kit/EventRecorder.h"
+#include "tests/battle/registry/RegistryFakes.h"
 #include "tests/battle/units/WaveBattleTest.h"
 
 namespace game::battletest {

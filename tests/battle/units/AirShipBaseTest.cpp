@@ -5,6 +5,7 @@
 
 #include "battle/core/AirShipInfo.h"
 #include "battle/core/OutsideAttrData.h"
+#include "battle/core/PlayerFightDataCtrl.h"
 #include "battle/core/PlayerFightInfo.h"
 #include "battle/core/ShapeBase.h"
 #include "battle/units/AirShipData.h"

@@ -7,7 +7,11 @@
 
 #include <gtest/gtest.h>
 
+#include "battle/units/WaveSpawnMonLogic.h"
 #include "config/tables/CSVBuffConfig_N.h"
+#include "config/tables/CSVMonsterAttrScaleConfig.h"
+#include "config/tables/CSVMonsterConfig_N.h"
+#include "config/tables/CSVSpawnMonsterFormConfig.h"
 #include "platform/engine/Random.h"
 #include "tests/battle/units/WaveBattleTest.h"
 

@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "config/tables/CSVSkillAttrConfig.h"
 #include "core/events/GameEventCenter.h"
 #include "tests/battle/units/PlaneFormFixture.h"
 

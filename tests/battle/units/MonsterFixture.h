@@ -2,20 +2,14 @@
 
 // Monsters in a running battle of the kit: the monster, scale, round and spawn-slot rows
 // they are built from, and a spawn through the registry as the wave logic spawns them.
-// The battle's ships stand still (their AI is stopped) unless a test moves them.
+// The battle's ships stand still (their AI is stopped) unless a test moves them. The
+// set-up and spawns are in MonsterFixture.cpp, compiled once.
 
 #include <cstdint>
 #include <string>
 
-#include <fmt/format.h>
-
 #include "battle/core/FighterLogicColletion.h"
 #include "battle/units/MonsterLogic.h"
-#include "config/tables/CSVBuffConfig_N.h"
-#include "config/tables/CSVMonsterAttrScaleConfig.h"
-#include "config/tables/CSVMonsterConfig_N.h"
-#include "config/tables/CSVRoundConfig.h"
-#include "config/tables/CSVSpawnMonsterFormConfig.h"
 #include "tests/battle/geometry/LogContains.h"
 #include "tests/battle/kit/BattleKitTest.h"
 
@@ -42,25 +36,10 @@ inline const char* const kSlotRows = "{ [1] = Row{ Id = 1, MonFormId = 1, MonBir
 
 class MonsterTest : public BattleKitTest {
 protected:
-    void SetUp() override {
-        BattleKitTest::SetUp();
-        Load<CSV::CSVMonsterConfig_N>(kMonsterRows);
-        Load<CSV::CSVMonsterAttrScaleConfig>(kScaleRows);
-        Load<CSV::CSVRoundConfig>(kRoundRows);
-        Load<CSV::CSVSpawnMonsterFormConfig>(kSlotRows);
-        Load<CSV::CSVBuffConfig_N>("{}");
-    }
+    void SetUp() override;
 
     // Starts the battle of the script and stops its ships' AI.
-    void StartBattle() {
-        StartPvp();
-        ListRecycle<IFighter*> ships;
-        Registry().GetAirShipByFaction(EFactionType::Defense, ships);
-        Registry().GetAirShipByFaction(EFactionType::Attacker, ships);
-        for (IFighter* ship : ships.List()) {
-            if (AIFSMMgrBase* ai = dynamic_cast<AirShipBase*>(ship)->AIMgr()) ai->SetRunningState(false);
-        }
-    }
+    void StartBattle();
 
     // A Defense ship of the script at the defender's slot 1.
     AirShipInfo& AddDefenseShip(int32_t posIndex = 1) {
@@ -69,11 +48,7 @@ protected:
 
     // Spawns through the registry; null when nothing was registered.
     MonsterLogic* Spawn(int32_t slot = 1, engine::Vector2 pos = {0.0f, 0.0f}, engine::Vector2 dir = {0.0f, -1.0f},
-                        int32_t scale = 10, int32_t round = 1) {
-        const uint32_t srl = Registry().SpawnMonster(scale, slot, round, pos, dir);
-        IFighter* fighter = nullptr;
-        return srl != 0 && Registry().TryGetFighter(srl, fighter) ? dynamic_cast<MonsterLogic*>(fighter) : nullptr;
-    }
+                        int32_t scale = 10, int32_t round = 1);
 
     // Whether the registry still holds the serial.
     bool Registered(uint32_t srl) const {

@@ -10,6 +10,7 @@
 #include "battle/core/ShapeBase.h"
 #include "battle/core/GenCodeFuncs.h"
 #include "battle/weapons/BuffCmd.h"
+#include "config/tables/CSVAssetConfig.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/LayerMask.h"
 #include "platform/engine/physics/Physics2D.h"

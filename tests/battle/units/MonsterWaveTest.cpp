@@ -12,12 +12,15 @@
 
 #include "battle/core/BattleGuideMgr.h"
 #include "battle/units/RoundLogic.h"
+#include "battle/units/WaveSpawnMonLogic.h"
+#include "config/tables/CSVSpawnMonsterFormConfig.h"
 #include "core/lua/CSCalLuaEventCenter.h"
 #include "core/lua/LuaMethodNumbers.h"
 #include "platform/hotfix/PatchRegistry.h"
 #include "tests/battle/geometry/LogContains.h"
 #include "tests/battle/kit/DrawCounter.h"
 #include "tests/battle/kit/EventRecorder.h"
+#include "tests/battle/registry/RegistryFakes.h"
 #include "tests/battle/units/WaveBattleTest.h"
 
 namespace game::battletest {

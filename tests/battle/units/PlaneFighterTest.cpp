@@ -6,6 +6,7 @@
 
 #include <algorithm>
 
+#include "battle/core/PlayerFightDataCtrl.h"
 #include "battle/core/PlayerFightInfo.h"
 #include "battle/core/ShapeBase.h"
 #include "battle/core/VectorRotate.h"

@@ -1,25 +1,17 @@
 #pragma once
 
 // Battles with planes: carriers (mother ships whose rows name hangars) with planes of the
-// mecha rows of PlaneRows.h, facing the kit's enemy ship 400 units ahead.
+// mecha rows of PlaneRows.h, facing the kit's enemy ship 400 units ahead. The rows' loading
+// and the plane records are in PlaneRows.cpp, compiled once.
 
 #include <cstdint>
 #include <initializer_list>
 #include <string>
 
+#include "battle/core/MechaInfo.h"
 #include "battle/units/AirShipLogic.h"
 #include "battle/units/PlaneLogic.h"
 #include "battle/units/PlaneManager.h"
-#include "config/tables/CSVBuffConfig_N.h"
-#include "config/tables/CSVBulletAttrConfig.h"
-#include "config/tables/CSVHangarConfig.h"
-#include "config/tables/CSVMechaBehaviorArgsConfig.h"
-#include "config/tables/CSVMechaConfig.h"
-#include "config/tables/CSVMechaEntryConfig.h"
-#include "config/tables/CSVMechaLevelConfig.h"
-#include "config/tables/CSVSkillAttrConfig.h"
-#include "config/tables/CSVSkillConfig_N.h"
-#include "protocol/messages/common.pb.h"
 #include "tests/battle/kit/BattleKitTest.h"
 #include "tests/battle/units/PlaneRows.h"
 
@@ -40,40 +32,15 @@ protected:
 
     void SetUp() override {
         Base::SetUp();
-        const std::string globals = BaseGlobalParams();
-        this->template Load<CSV::CSVGlobalParam>(globals.substr(0, globals.rfind('}')) +
-                                                 ", Row{ ID = 5, Type = 1, Key = 'PvPHPParamMecha', Value = '2' } }");
-        const std::string ships = kShipRows;
-        this->template Load<CSV::CSVAirShipConfig>(ships.substr(0, ships.rfind('}')) + "," + kPlaneShipRows);
-        this->template Load<CSV::CSVMechaConfig>(kMechaRows);
-        this->template Load<CSV::CSVMechaLevelConfig>(kMechaLevelRows);
-        this->template Load<CSV::CSVMechaEntryConfig>(kMechaEntryRows);
-        this->template Load<CSV::CSVMechaBehaviorArgsConfig>(kMechaBehaviorRows);
-        this->template Load<CSV::CSVHangarConfig>(kHangarRows);
-        this->template Load<CSV::CSVBuffConfig_N>("{ [1] = Row{ BuffID = 1, BuffType = 1, Duration = -1 } }");
+        LoadPlaneRows(this->state, BaseGlobalParams());
         script.AddPlayer(OWN_PLAYER, EFactionType::Defense);
     }
 
     // Skill 3001 (skill 1, "atk_" for 1500 ms) on air ships within 1000, its bullet row 50.
-    void LoadSkill3001() {
-        this->template Load<CSV::CSVSkillConfig_N>(
-            "{ [3001] = Row{ SkillID = 3001, SkillType = 1, AnimName = 'atk_', AnimTime = 1500 } }");
-        this->template Load<CSV::CSVSkillAttrConfig>(
-            "{ [1] = Row{ SkillAttrID = 1, SkillId = 3001, SkillLevel = 0, TargetRelation = 1, TargetType = {2},"
-            "             FindTarget = 1, AttackRange = 1000, AmmoCount = 3, AttackSpeed = 1000, LimitTime = 300,"
-            "             BulletNum = 1, BulletOffset = {'0#0'}, BulletAngle = {0}, BulletDelay = {0} } }");
-        this->template Load<CSV::CSVBulletAttrConfig>(
-            "{ [50] = Row{ Id = 50, SkillId = 3001, SkillLevel = 0, Event = {}, Buff = {} } }");
-    }
+    void LoadSkill3001() { LoadPlaneSkill3001(this->state); }
 
     static MechaInfo Mecha(int32_t mechaId, int32_t quality = 1, int64_t playerId = OWN_PLAYER) {
-        pb::ProtoPlaneInfo info;
-        info.SetPlaneId(mechaId);
-        info.SetLevel(1);
-        info.SetQuality(quality);
-        info.SetPlaneSrl(9000 + mechaId);
-        info.SetPosition(1);
-        return MechaInfo(info, playerId);
+        return PlaneMecha(mechaId, quality, playerId);
     }
 
     // A mother ship of the side in the slot, carrying planes of the mecha rows.

@@ -9,11 +9,10 @@
 // out, or not at all (behaviour rows 504, 505, 506: out range 30); 316 a standing robot
 // with skill 3001 that retreats at 4 from a hostile target inside 10 until it is 30 away
 // (row 507); 317 an aircraft that swings out along a Bezier curve straight off its nose
-// (row 508).
+// (row 508). The fixture's set-up and helpers are in PlaneFormFixture.cpp, compiled once.
 
 #include <string>
 
-#include "battle/units/PlaneAiFsm.h"
 #include "tests/battle/kit/BulletSpy.h"
 #include "tests/battle/units/PlaneFixture.h"
 
@@ -59,27 +58,10 @@ protected:
     static constexpr int32_t STEALTH_BUFF = 72;
     static constexpr int32_t ENEMY_SHIP = 123;
 
-    void SetUp() override {
-        PlaneKitTest::SetUp();
-        factory.fighterClasses = &spy;
-        Load<CSV::CSVMechaConfig>(WithRows(kMechaRows, kFormMechaRows));
-        Load<CSV::CSVMechaBehaviorArgsConfig>(WithRows(kMechaBehaviorRows, kFormBehaviorRows));
-        Load<CSV::CSVBuffConfig_N>(
-            "{ [1] = Row{ BuffID = 1, BuffType = 1, Duration = -1 },"
-            "  [70] = Row{ BuffID = 70, BuffType = 1, Duration = -1, CtrlFlag = { 2 } },"
-            "  [72] = Row{ BuffID = 72, BuffType = 1, Duration = -1, CtrlFlag = { 1 } } }");
-        LoadSkill3001();
-    }
+    void SetUp() override;
 
     // Own carrier 0 with the planes, each sent out of its hangar, against the enemy ship.
-    AirShipLogic& Launch(std::initializer_list<int32_t> mechas) {
-        AddCarrier(EFactionType::Defense, 1, 120, mechas);
-        script.AddShip(EFactionType::Attacker, 1, 1000, 0, OTHER_PLAYER, ENEMY_SHIP);
-        StartPvp();
-        AirShipLogic& ship = Carrier(0);
-        for (std::size_t i = 0; i < mechas.size(); ++i) PlaneOf(ship, i).Sortie(&HangarOf(ship));
-        return ship;
-    }
+    AirShipLogic& Launch(std::initializer_list<int32_t> mechas);
 
     AirShipBase& Enemy() const { return *ShipOf(1); }
     IFighter& EnemyAt(engine::Vector2 pos) {
@@ -88,23 +70,13 @@ protected:
     }
 
     // The form put at the point facing the direction, its heading tracker told of the jump.
-    static void Place(PlaneBase& form, engine::Vector2 pos, engine::Vector2 dir) {
-        form.SetPos(pos);
-        form.DirChange()->GetDir(0);
-        form.SetDir(dir);
-    }
+    static void Place(PlaneBase& form, engine::Vector2 pos, engine::Vector2 dir);
 
     // The form, at the point and facing the direction, chasing the enemy in the state.
-    void Engage(PlaneBase& form, engine::Vector2 pos, engine::Vector2 dir, const char* state) {
-        Place(form, pos, dir);
-        form.AttackTargetSrl = Enemy().Srl();
-        form.Fsm()->ChangeState(state);
-    }
+    void Engage(PlaneBase& form, engine::Vector2 pos, engine::Vector2 dir, const char* state);
 
-    static std::string StateOf(const PlaneBase& form) {
-        return dynamic_cast<const PlaneAiFsmBase&>(*form.Fsm()).CurStateName();
-    }
-    static bool Casting(const PlaneBase& form) { return form.GetSkillCmp()->CheckSkillInCasting(); }
+    static std::string StateOf(const PlaneBase& form);
+    static bool Casting(const PlaneBase& form);
 
     BulletSpy spy;
 };

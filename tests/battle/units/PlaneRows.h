@@ -14,6 +14,15 @@
 // begin pause 5000, take-off pause 3000; 602 sees nothing; 603 as 601. Ships: 120 with
 // hangar 601, 121 with 601 and 603, 122 with 601 and 602, 123 without hangars.
 
+#include <cstdint>
+#include <string>
+
+#include "battle/core/MechaInfo.h"
+
+namespace lua {
+class State;
+}
+
 namespace game::battletest {
 
 inline const char* const kPlaneShipRows =
@@ -67,5 +76,13 @@ inline const char* const kHangarRows =
     "  [602] = Row{ Id = 602, ViewAngle = { 180, 180 }, ViewRange = 0, Pos = { 0, 5 } },"
     "  [603] = Row{ Id = 603, InitialAngle = 90, ViewAngle = { 180, 180 }, ViewRange = 1000, BeginTime = 5000,"
     "    TakeOffTime = 3000, Pos = { 2, 5 }, AppearPos = { 2, 0 }, TakeOffPos = { 2, 4 }, ReturnPos = { 2, 10 } } }";
+
+// Loads the plane rows over the kit's: the global parameters (with the plane rows' PVP
+// factor added), the carrier ships, the mecha, level, entry, behaviour, hangar and buff rows.
+void LoadPlaneRows(lua::State& state, const std::string& globalParams);
+// Skill 3001 (skill 1, "atk_" for 1500 ms) on air ships within 1000, its bullet row 50.
+void LoadPlaneSkill3001(lua::State& state);
+// A plane of the mecha row at level 1 of the quality, in position 1 of the player.
+MechaInfo PlaneMecha(int32_t mechaId, int32_t quality, int64_t playerId);
 
 }  // namespace game::battletest

@@ -14,7 +14,9 @@
 #include "battle/units/ShipJoystick.h"
 #include "battle/units/SubAirShipLogic.h"
 #include "battle/core/VectorRotate.h"
+#include "config/tables/CSVSubShipConfig.h"
 #include "tests/battle/kit/BattleKitTest.h"
+#include "tests/battle/kit/DrawCounter.h"
 
 namespace game::battletest {
 namespace {

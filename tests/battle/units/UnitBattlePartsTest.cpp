@@ -9,6 +9,8 @@
 #include "battle/units/UnitBattleParts.h"
 #include "battle/weapons/SPCtrl.h"
 #include "config/tables/CSVBuffConfig_N.h"
+#include "config/tables/CSVMonsterAttrScaleConfig.h"
+#include "config/tables/CSVMonsterConfig_N.h"
 #include "tests/battle/units/WaveBattleTest.h"
 
 namespace game::battletest {

@@ -3,7 +3,8 @@
 // Chapter battles for the wave, loot and skill-point tests: a real PVE field of the kit
 // on the levels, rounds, spawn groups and monsters described below, the monsters it
 // spawns recorded (and registered as small fakes unless a test lets the real classes
-// spawn them), the logic server's requests captured and the sideways spread fixed.
+// spawn them), the logic server's requests captured and the sideways spread fixed. The
+// bodies are in WaveBattleTest.cpp, compiled once.
 
 #include <cstdint>
 #include <memory>
@@ -12,21 +13,15 @@
 #include <utility>
 #include <vector>
 
-#include "battle/units/BattleLogicServer.h"
 #include "battle/units/MonsterWaveCtrl.h"
-#include "battle/units/WaveSpawnMonLogic.h"
-#include "config/tables/CSVCicConfig.h"
-#include "config/tables/CSVLevelDataConfig.h"
-#include "config/tables/CSVMonsterAttrScaleConfig.h"
-#include "config/tables/CSVMonsterConfig_N.h"
-#include "config/tables/CSVRoundConfig.h"
-#include "config/tables/CSVSpawnMonsterConfig.h"
-#include "config/tables/CSVSpawnMonsterFormConfig.h"
 #include "network/IPacketSender.h"
-#include "network/LogicServerProxy.h"
 #include "protocol/Codec.h"
+#include "protocol/messages/chapter.pb.h"
 #include "tests/battle/kit/BattleKitTest.h"
-#include "tests/battle/registry/RegistryFakes.h"
+
+namespace game {
+class LogicServerProxy;
+}
 
 namespace game::battletest {
 
@@ -90,46 +85,26 @@ public:
     explicit SpawnRecorder(IFighterClasses& real) : m_Real(real) {}
 
     IAirShipFighter* SpawnAirShipLogic(uint32_t srl, AirShipInfo& data, EFactionType factionType,
-                                       bool isFriendAid) override {
-        return m_Real.SpawnAirShipLogic(srl, data, factionType, isFriendAid);
-    }
+                                       bool isFriendAid) override;
     IAirShipFighter* SpawnSubAirShipLogic(uint32_t srl, AirShipInfo& info, IAirShipFighter* mother,
-                                          EFactionType factionType) override {
-        return m_Real.SpawnSubAirShipLogic(srl, info, mother, factionType);
-    }
+                                          EFactionType factionType) override;
     IMonsterFighter* SpawnMonsterLogic(uint32_t srl, int32_t scaleId, int32_t formId, int32_t roundId,
-                                       engine::Vector2 bornPos, engine::Vector2 monDir) override {
-        spawned.push_back({srl, scaleId, formId, roundId, bornPos, monDir});
-        if (realMonsters) return m_Real.SpawnMonsterLogic(srl, scaleId, formId, roundId, bornPos, monDir);
-        auto* monster = BrennoAsset::ObjectPoolManager::Instance().SpawnClass<testing::FakeMonster>();
-        monster->Setup(&journal, srl, EFighterType::Monster, EFactionType::Attacker, bornPos, monDir, scaleId, 0.0f);
-        monster->roundId = roundId;
-        return monster;
-    }
-    IFighter* SpawnPlaneLogic(uint32_t srl, PlaneData* planeData, EFactionType factionType) override {
-        return m_Real.SpawnPlaneLogic(srl, planeData, factionType);
-    }
+                                       engine::Vector2 bornPos, engine::Vector2 monDir) override;
+    IFighter* SpawnPlaneLogic(uint32_t srl, PlaneData* planeData, EFactionType factionType) override;
     IFighter* SpawnBulletLogic(int32_t index, BulletAttrData* bulletAttrdata, SkillAttrData* skillAttrData,
                                float separateAngle, uint32_t ownerSrl, IFighter* caster, uint32_t targetSrl,
                                const std::vector<EFighterType>& damageTargetTypes, uint32_t bulletBlackSrl,
-                               int32_t delayTime, engine::Vector2 initPos, engine::Vector2 initDir) override {
-        return m_Real.SpawnBulletLogic(index, bulletAttrdata, skillAttrData, separateAngle, ownerSrl, caster, targetSrl,
-                                       damageTargetTypes, bulletBlackSrl, delayTime, initPos, initDir);
-    }
+                               int32_t delayTime, engine::Vector2 initPos, engine::Vector2 initDir) override;
     ICannonFighter* SpawnCannonLogic(CannonInitData* initData, AirShipData* airShipData, EFactionType factionType,
-                                     engine::Vector2 pos, engine::Vector2 dir) override {
-        return m_Real.SpawnCannonLogic(initData, airShipData, factionType, pos, dir);
-    }
-    IFighter* SpawnGravitySummonsLogic(int32_t id, engine::Vector2 pos, EFactionType factionType) override {
-        return m_Real.SpawnGravitySummonsLogic(id, pos, factionType);
-    }
-    ISuperWeaponFighter* SpawnSuperWeaponLogic(SuperWeaponInfo* data) override {
-        return m_Real.SpawnSuperWeaponLogic(data);
-    }
-    bool HasStealthFlag(BuffComponent& buffCmp) const override { return m_Real.HasStealthFlag(buffCmp); }
+                                     engine::Vector2 pos, engine::Vector2 dir) override;
+    IFighter* SpawnGravitySummonsLogic(int32_t id, engine::Vector2 pos, EFactionType factionType) override;
+    ISuperWeaponFighter* SpawnSuperWeaponLogic(SuperWeaponInfo* data) override;
+    bool HasStealthFlag(BuffComponent& buffCmp) const override;
 
     std::vector<SpawnedMonster> spawned;
-    testing::Journal journal;
+    // What the fake monsters do, one line each (a testing::Journal).
+    // What the fake monsters do, one line each (a testing::Journal).
+    std::vector<std::string> journal;
     bool realMonsters = false;
 
 private:
@@ -138,58 +113,23 @@ private:
 
 class WaveBattleTest : public BattleKitTest {
 protected:
-    void SetUp() override {
-        BattleKitTest::SetUp();
-        Load<CSV::CSVLevelDataConfig>(kWaveLevelRows);
-        Load<CSV::CSVRoundConfig>(kWaveRoundRows);
-        Load<CSV::CSVSpawnMonsterConfig>(kWaveSpawnRows);
-        Load<CSV::CSVSpawnMonsterFormConfig>(kWaveSlotRows);
-        Load<CSV::CSVMonsterAttrScaleConfig>(kWaveScaleRows);
-        Load<CSV::CSVMonsterConfig_N>(kWaveMonsterRows);
-        Load<CSV::CSVCicConfig>("{}");
-        factory.fighterClasses = &spawns;
-        BattleLogicServer::SetProxy(&proxy);
-        WaveSpawnMonLogic::SetSpreadSource([](float, float max) { return max; });
-        script.AddShip(EFactionType::Defense, 1, 1000, 0, OWN_PLAYER);
-    }
+    WaveBattleTest();
+    ~WaveBattleTest() override;
 
-    void TearDown() override {
-        waves.Dispose();
-        WaveSpawnMonLogic::SetSpreadSource(nullptr);
-        BattleLogicServer::SetProxy(nullptr);
-        BattleKitTest::TearDown();
-    }
+    void SetUp() override;
+    void TearDown() override;
 
     // Starts a chapter battle of the level with the kept mileage and opens its battle phase.
-    void StartPve(int32_t dungeonId, int32_t mileAge = 0, int32_t surplusPickNum = 0) {
-        script.data->DungeonID = dungeonId;
-        script.data->MileAge = mileAge;
-        script.data->SurplusPickNum = surplusPickNum;
-        mgr->InitPVEBattle(script.data);
-        Step();
-    }
+    void StartPve(int32_t dungeonId, int32_t mileAge = 0, int32_t surplusPickNum = 0);
 
     // A battle of the level with the waves built for it.
-    void Fly(int32_t dungeonId, int32_t mileAge = 0, int32_t surplusPickNum = 0) {
-        StartPve(dungeonId, mileAge, surplusPickNum);
-        waves.Init(dungeonId, Registry());
-    }
+    void Fly(int32_t dungeonId, int32_t mileAge = 0, int32_t surplusPickNum = 0);
 
     // Logic steps of the waves alone.
-    void WaveSteps(int steps) {
-        for (int i = 0; i < steps; ++i) waves.Update(120);
-    }
+    void WaveSteps(int steps);
 
     // The steps (1-based) in which a monster was spawned, of `steps` steps.
-    std::vector<int> SpawnSteps(int steps) {
-        std::vector<int> at;
-        for (int step = 1; step <= steps; ++step) {
-            const std::size_t before = spawns.spawned.size();
-            waves.Update(120);
-            if (spawns.spawned.size() != before) at.push_back(step);
-        }
-        return at;
-    }
+    std::vector<int> SpawnSteps(int steps);
 
     template <class Message>
     std::vector<Message> Sent() const {
@@ -202,7 +142,8 @@ protected:
 
     SpawnRecorder spawns{factory.classes};
     std::shared_ptr<CapturingSender> sender = std::make_shared<CapturingSender>();
-    LogicServerProxy proxy{sender};
+    // The logic server's proxy, sending into `sender`.
+    std::unique_ptr<LogicServerProxy> proxy;
     MonsterWaveCtrl waves;
 };
 

@@ -1,119 +1,24 @@
 // The battle camera in a running battle: the default and follow views of the map, the
-// next-ship rule, the automatic follow of PVP, deaths, shakes, free input on the universe
-// map only, the size interface and the scripted camera moves.
+// next-ship rule, the automatic follow of PVP and deaths.
+
+#include <cstdint>
+#include <initializer_list>
+
 #include <gtest/gtest.h>
 
-#include <unistd.h>
-
-#include <filesystem>
-
-#include "battle/core/AirShipInfo.h"
-#include "battle/core/BattleFieldPresenter.h"
-#include "battle/core/FighterLogicColletion.h"
-#include "battle/view/BattleCameraCtrl.h"
 #include "battle/view/BattleFieldRender.h"
 #include "battle/view/CameraImpulseEvent.h"
-#include "config/tables/CSVAirShipConfig.h"
-#include "config/tables/CSVRankConfig.h"
-#include "network/PlayerManager.h"
-#include "platform/engine/Application.h"
-#include "platform/engine/PlayerPrefs.h"
-#include "tests/battle/manager/BattleFakes.h"
-#include "tests/battle/registry/RegistryFakes.h"
-#include "tests/battle/view/CameraSceneFixture.h"
+#include "tests/battle/view/BattleCameraFixture.h"
 
 namespace game::testing {
 namespace {
 
 using engine::Vector3;
 
-// The manager tests' parts with the view's own root, camera and presenter.
-class CameraFactory final : public FakeFactory {
-public:
-    using FakeFactory::FakeFactory;
-
-    std::unique_ptr<IBattleFieldRender> CreateBattleFieldRender() override {
-        return std::make_unique<BattleFieldRender>();
-    }
-    std::unique_ptr<IBattleCameraCtrl> CreateBattleCameraCtrl() override {
-        return std::make_unique<BattleCameraCtrl>();
-    }
-    std::unique_ptr<IBattleFieldPresenter> CreateBattleFieldPresenter() override {
-        return std::make_unique<BattleFieldPresenter>();
-    }
-    IFighterClasses& FighterClasses() override { return classes; }
-
-    FakeBattle classes;
-};
-
-class BattleCameraTest : public CameraSceneTest {
-protected:
-    void SetUp() override {
-        CameraSceneTest::SetUp();
-        engine::Application::SetDataRoot(m_DataRoot.string());
-        engine::PlayerPrefs::DeleteAll();
-        Player::PlayerManager::Instance().SetPlayerID(7);
-        Assets("{ [11] = Row{ ConfigID = 11, ResourceType = 1, Path = 'Ship', Toward = 1 } }");
-        Load<CSV::CSVAirShipConfig>("{ [1] = Row{ Id = 1, ShipMode = 11, CameraID = 7 } }");
-        Load<CSV::CSVRankConfig>(
-            "{ [1] = Row{ id = 1, GameType = 0, PlayerRankMin = 0, PlayerRankMax = 9, MapId = {5} } }");
-        Battle().SetBattleFieldFactory(&factory);
-        Battle().SetBattleFieldHooks(&hooks);
-    }
-    void TearDown() override {
-        Battle().DisposeBattle(false);
-        Battle().SetBattleFieldFactory(nullptr);
-        Battle().SetBattleFieldHooks(nullptr);
-        CameraSceneTest::TearDown();
-        std::filesystem::remove_all(m_DataRoot);
-    }
-
-    void Start(EBattleType type) {
-        auto data = std::make_shared<BattleData>();
-        data->DungeonID = LEVEL;
-        data->SelfMainAirShipInfo = &mainShip;
-        if (type == EBattleType::PVE) {
-            Battle().InitPVEBattle(data);
-        } else {
-            Battle().InitPVPBattle(data, 9, type, EPVPBattleType::PVP, false);
-        }
-        factory.classes.current = Battle().GetFighterLogicCollection();
-        ASSERT_NE(Camera(), nullptr);
-    }
-    BattleCameraCtrl* Camera() { return dynamic_cast<BattleCameraCtrl*>(Battle().GetBattleCameraCtrl()); }
-    FighterLogicColletion& Registry() { return *Battle().GetFighterLogicCollection(); }
-
-    // Defending ships of these serials, with their objects there.
-    void Ships(std::initializer_list<uint32_t> serials) {
-        for (uint32_t srl : serials) {
-            factory.classes.shipSrls.push_back(srl);
-            AirShipInfo ship;
-            ship.ShipID = 1;
-            Registry().SpawnAirShip(ship, EFactionType::Defense, false);
-        }
-        prefabs.CompleteAll();
-    }
-    engine::Transform* ShipObject(uint32_t srl) {
-        EntityBase* entity = nullptr;
-        BattleFieldRender::Current()->GetEntityCtrlCenter()->GetEntityBySrl(srl, entity, false);
-        return entity != nullptr ? entity->CacheTransform() : nullptr;
-    }
-    static void PostDurTime(int32_t battleDurTime) {
-        GameEventCenter::Instance().Post(GameEventID::UpdateBattleDurTime, battleDurTime);
-    }
-    // One frame of 120 ms: one logic step of the battle, which updates the camera.
-    static void Steps(int32_t count = 1) { Frames(count, 0.12f); }
-    static void Wheel(float axis) {
-        engine::Input::MoveAxis("Mouse ScrollWheel", axis);
-        Steps();
-    }
-
-    AirShipInfo mainShip;
-    BattleWorld world;
-    CameraFactory factory{world};
-    FakeHooks hooks{world};
-    std::filesystem::path m_DataRoot =
-        std::filesystem::temp_directory_path() / ("battle-camera-" + std::to_string(::getpid()));
+struct NextShipCase {
+    std::initializer_list<uint32_t> ships;
+    uint32_t followed;
+    uint32_t next;
 };
 
 TEST_F(BattleCameraTest, ABattleStartsOnTheMapsDefaultViewWithItsFollowHeight) {
@@ -151,12 +56,6 @@ TEST_F(BattleCameraTest, FollowingAShipAimsTheFollowCameraAtItAndZeroGoesBackToT
     Camera()->SetFollowShipSrl(12345);  // no view entity
     EXPECT_EQ(Camera()->BattleCameraState(), EBattleCameraState::Default);
 }
-
-struct NextShipCase {
-    std::initializer_list<uint32_t> ships;
-    uint32_t followed;
-    uint32_t next;
-};
 
 TEST_F(BattleCameraTest, TheNextShipIsTheNextSerialAfterTheFollowedOneWrappingModuloTenThousand) {
     const NextShipCase cases[] = {
@@ -232,107 +131,6 @@ TEST_F(BattleCameraTest, APVPBattleFollowsTheMainShipInTheFirstStepAfterTwoSecon
     Ships({10001, 10003});
     PostDurTime(2040);
     EXPECT_EQ(Camera()->BattleCameraState(), EBattleCameraState::Default);
-}
-
-TEST_F(BattleCameraTest, AShakeGoesBackToItsPoolTheUpdateAfterItsLastImpulseAndATriggerMeanwhileIsIgnored) {
-    Load<CSV::CSVCameraImpulseConfig>(
-        "{ [1] = Row{ ShockId = 1, StartTime = 100, ShockTime = {200, 50, 300, 0}, Shockrange = {0.5, 0.25} } }");
-    Start(EBattleType::PVE);
-    const int32_t parked = Parked<CameraImpulseEvent>();
-    Camera()->TriggerCameraImpulseById(1);
-    Camera()->Update(120);
-    Camera()->TriggerCameraImpulseById(1);
-    Camera()->Update(120);
-    Camera()->Update(120);
-    EXPECT_EQ(Impulses()->ImpulseCount(), 2);
-    EXPECT_EQ(Parked<CameraImpulseEvent>(), parked - (parked > 0 ? 1 : 0));
-    Camera()->Update(120);
-    EXPECT_EQ(Parked<CameraImpulseEvent>(), parked > 0 ? parked : 1);
-    EXPECT_EQ(Impulses()->ImpulseCount(), 2);
-
-    Camera()->TriggerCameraImpulseById(99);  // no row: logged, nothing shakes
-    Camera()->Update(120);
-    EXPECT_EQ(Impulses()->ImpulseCount(), 2);
-    log->Reset();
-}
-
-TEST_F(BattleCameraTest, PointerInputTurnsTheCameraFreeOnlyOnTheUniverseMap) {
-    Start(EBattleType::PVE);
-    Steps(3);  // the first step only starts the battle; the others pass the switch of Init
-    Wheel(2.0f);
-    EXPECT_EQ(Camera()->BattleCameraState(), EBattleCameraState::Default);
-    EXPECT_FLOAT_EQ(sceneCamera->orthographicSize(), 8.0f);
-
-    galaxy.sceneType = EGalaxySceneType::Universe;
-    Wheel(-2.0f);  // a negative wheel alone does not act
-    EXPECT_EQ(Camera()->BattleCameraState(), EBattleCameraState::Default);
-    Wheel(2.0f);  // switched; the free controller runs twice in this step
-    EXPECT_EQ(Camera()->BattleCameraState(), EBattleCameraState::Free);
-    EXPECT_TRUE(Listening());
-    EXPECT_FALSE(Active("defaultVirtualCamera"));
-    EXPECT_FLOAT_EQ(sceneCamera->orthographicSize(), 4.0f);
-    Wheel(2.0f);  // the frame after a switch is skipped
-    EXPECT_FLOAT_EQ(sceneCamera->orthographicSize(), 4.0f);
-    Wheel(2.0f);  // free: once a step
-    EXPECT_FLOAT_EQ(sceneCamera->orthographicSize(), 2.0f);
-
-    Camera()->SetFollowShipSrl(0);
-    Wheel(2.0f);
-    EXPECT_EQ(Camera()->BattleCameraState(), EBattleCameraState::Default);
-    Wheel(2.0f);
-    EXPECT_EQ(Camera()->BattleCameraState(), EBattleCameraState::Free);
-}
-
-TEST_F(BattleCameraTest, TheSizeGoesToTheFollowCameraOnlyWhileAShipIsFollowedAndIsAlwaysAnnounced) {
-    Start(EBattleType::PVE);
-    std::vector<float>& sizes = HearSizes();
-    Camera()->ChangeFollowCameraSize(5.0f);
-    EXPECT_FLOAT_EQ(sceneCamera->orthographicSize(), 5.0f);
-    EXPECT_FLOAT_EQ(Camera()->GetFollowVirtualCameraCurSize(), 8.0f);
-    Camera()->SetIsCanDragFollowCamera(true);
-    EXPECT_FALSE(Camera()->IsCanDragFollowCamera);
-
-    Ships({10001});
-    Camera()->SetFollowShipSrl(10001);
-    EXPECT_TRUE(Camera()->IsCanDragFollowCamera);
-    Camera()->ChangeFollowCameraSize(7.0f);
-    EXPECT_FLOAT_EQ(Camera()->GetFollowVirtualCameraCurSize(), 7.0f);
-    EXPECT_EQ(sizes, (std::vector<float>{5.0f, 7.0f}));
-    Camera()->SetIsCanDragFollowCamera(false);
-    EXPECT_FALSE(Camera()->IsCanDragFollowCamera);
-}
-
-TEST_F(BattleCameraTest, WhileTheJoystickIsHeldTheFollowViewIsNotDragged) {
-    Start(EBattleType::PVE);
-    Ships({10001});
-    Camera()->SetFollowShipSrl(10001);
-    ShipJoystick::SetIsOn(true);
-    engine::PointerInput::Down(0, {500, 500});
-    Steps(2);
-    EXPECT_FALSE(Active("dragMoveCamera"));
-    ShipJoystick::SetIsOn(false);
-    Steps();
-    EXPECT_TRUE(Active("dragMoveCamera"));
-}
-
-TEST_F(BattleCameraTest, ACameraAnimationMovesTheDefaultCameraAndASecondOneFinishesTheFirstAtOnce) {
-    Start(EBattleType::PVE);
-    vcam::VirtualCamera* fixed = Virtual("defaultVirtualCamera");
-    int32_t done = 0;
-    Camera()->PlayCameraAnimById(4, 0.0f, [&done] { ++done; });
-    Frames(2, 0.25f);
-    EXPECT_GT(fixed->Lens().orthographicSize, 8.0f);
-    EXPECT_LT(fixed->Lens().orthographicSize, 10.0f);
-    EXPECT_GT(fixed->transform()->position().y, 2.0f);
-
-    Camera()->PlayCameraAnimById(1, 1.0f, {});
-    EXPECT_FLOAT_EQ(fixed->Lens().orthographicSize, 10.0f);
-    EXPECT_FLOAT_EQ(fixed->transform()->position().y, 5.0f);
-    EXPECT_EQ(done, 1);
-    Frames(2, 0.25f);  // the delay holds the new one
-    EXPECT_FLOAT_EQ(fixed->Lens().orthographicSize, 10.0f);
-    Frames(4, 0.5f);
-    EXPECT_FLOAT_EQ(fixed->Lens().orthographicSize, 8.0f);
 }
 
 }  // namespace

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "tests/galaxy/objects/EconomyFixture.h"
+#include "ui/framework/WorldTipManager.h"
 
 namespace game::testing {
 namespace {

@@ -12,18 +12,15 @@
 #include <utility>
 #include <vector>
 
-#include "battle/units/ShipJoystick.h"
 #include "config/CSVGlobalParam.h"
-#include "config/tables/CSVAirShipConfig.h"
-#include "config/tables/CSVAssetConfig.h"
-#include "config/tables/CSVGalaxyActiveConfig.h"
-#include "config/tables/CSVGalaxySkillConfig.h"
-#include "galaxy/objects/GalaxyFleetMain.h"
 #include "galaxy/objects/GalaxyFleetManager.h"
-#include "galaxy/objects/GalaxyMainShip.h"
 #include "network/BattleServerProxy.h"
 #include "tests/galaxy/objects/GalaxyObjectsFixture.h"
 #include "tests/support/RequestLog.h"
+
+namespace game {
+class GalaxyMainShip;
+}  // namespace game
 
 namespace game::testing {
 
@@ -67,63 +64,22 @@ public:
 
 class FleetTest : public GalaxyObjectsTest {
 protected:
-    void SetUp() override {
-        GalaxyObjectsTest::SetUp();
-        GalaxyObjectsServices::InstallWorld(&fleetWorld);
-        GalaxyObjectsServices::InstallBattleProxy(&proxy);
-        Load<CSV::CSVAssetConfig>("{ [80] = Row{ ConfigID = 80, ResourceType = 1, Path = 'ship.prefab' } }");
-        Load<CSV::CSVAirShipConfig>(kFleetShipRows);
-        Load<CSV::CSVGlobalParam>(
-            "{ Row{ ID = 1, Type = 1, Key = 'ShipMoveSynTime', Value = '0.5' },"
-            "  Row{ ID = 2, Type = 1, Key = 'FollowTheLateralOffset', Value = '2' },"
-            "  Row{ ID = 3, Type = 1, Key = 'FollowTheVerticalOffset', Value = '3' },"
-            "  Row{ ID = 4, Type = 1, Key = 'NpcAttackMaxNum', Value = '3.7' },"
-            "  Row{ ID = 5, Type = 1, Key = 'DiggingInsectMines', Value = '5' } }");
-        own = Fighter(kSelf, {{1, 11}, {2, 12}});
-        State().MyFightInfo = own;
-        room.hasShip = false;
-        fleets.Init();
-    }
-    void TearDown() override {
-        fleets.Clear();
-        State().SetTrigger(nullptr);
-        State().MyFightInfo = nullptr;
-        ShipJoystick::SetIsOn(false);
-        ShipJoystick::SetDelta(engine::Vector2::zero());
-        GalaxyObjectsServices::InstallBattleProxy(nullptr);
-        GalaxyObjectsTest::TearDown();
-    }
+    // Out of line, so that the members and the bases are made and destroyed by code
+    // compiled once, not in every test's file.
+    FleetTest();
+    ~FleetTest() override;
+    void SetUp() override;
+    void TearDown() override;
 
     // A fighter record at `pos` heading `dir` with its shown ships (design id, serial),
     // all of them in the battle line-up.
     static std::shared_ptr<pb::ProtoFighterInfo> Fighter(std::int64_t playerId,
                                                          std::vector<std::pair<std::int32_t, std::int64_t>> ships,
-                                                         engine::Vector2 pos = {}, engine::Vector2 dir = {0.0f, 1.0f}) {
-        auto record = std::make_shared<pb::ProtoFighterInfo>();
-        record->SetPlayerId(playerId);
-        record->MutablePos().SetX(pos.x);
-        record->MutablePos().SetY(pos.y);
-        record->MutableDir().SetX(dir.x);
-        record->MutableDir().SetY(dir.y);
-        for (const auto& [shipId, srl] : ships) {
-            pb::ProtoBattleShipInfo ship;
-            ship.SetShipId(shipId);
-            ship.SetShipSrl(srl);
-            record->taskShips().push_back(ship);
-            record->ships().push_back(ship);
-        }
-        return record;
-    }
+                                                         engine::Vector2 pos = {}, engine::Vector2 dir = {0.0f, 1.0f});
     // Another player's record with one main ship.
-    static pb::ProtoFighterInfo Other(std::int64_t playerId, engine::Vector2 pos, engine::Vector2 dir = {0.0f, 1.0f}) {
-        return *Fighter(playerId, {{1, playerId * 100}}, pos, dir);
-    }
+    static pb::ProtoFighterInfo Other(std::int64_t playerId, engine::Vector2 pos, engine::Vector2 dir = {0.0f, 1.0f});
 
-    void Enter() {
-        GalaxyRoomInfo info;
-        info.myFighterInfo = own;
-        fleets.EnterRoom(info);
-    }
+    void Enter();
     static void Step() { engine::Engine::Frame(kFrame); }
     void StepAll() {
         Step();

@@ -2,7 +2,11 @@
 
 #include <cmath>
 
+#include "config/tables/CSVGalaxyActiveConfig.h"
+#include "config/tables/CSVGalaxyBuffConfig.h"
+#include "config/tables/CSVGalaxySkillConfig.h"
 #include "core/pool/ObjectPoolManager.h"
+#include "galaxy/objects/GalaxyFleetMain.h"
 #include "galaxy/objects/GalaxyShip.h"
 #include "tests/battle/geometry/LogContains.h"
 #include "tests/galaxy/objects/FleetFixture.h"

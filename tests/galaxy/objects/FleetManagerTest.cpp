@@ -2,7 +2,10 @@
 
 #include <cmath>
 
+#include "config/tables/CSVAirShipConfig.h"
 #include "core/events/GameEventCenter.h"
+#include "galaxy/objects/GalaxyFleetMain.h"
+#include "galaxy/objects/GalaxyMainShip.h"
 #include "galaxy/objects/GalaxyShip.h"
 #include "platform/lua/Lua.h"
 #include "tests/battle/geometry/LogContains.h"

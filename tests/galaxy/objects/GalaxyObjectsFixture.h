@@ -8,6 +8,7 @@
 #include <cstdint>
 #include <functional>
 #include <map>
+#include <optional>
 #include <memory>
 #include <set>
 #include <string>
@@ -15,19 +16,10 @@
 
 #include <fmt/format.h>
 
-#include "config/tables/CSVAssetConfig.h"
-#include "config/tables/CSVGalaxyPlayerPortConfig.h"
-#include "config/tables/CSVGalaxyPortConfig.h"
-#include "config/tables/CSVUnionFlag.h"
-#include "config/tables/CSVUnionGalaxyPortConfig.h"
-#include "core/assets/AssetsManager.h"
-#include "core/lua/CSCalLuaEventCenter.h"
+#include "core/assets/IAssetLoader.h"
 #include "galaxy/objects/GalaxyPlayerManager.h"
 #include "galaxy/objects/IGalaxyRoom.h"
 #include "galaxy/objects/IGalaxyWorld.h"
-#include "platform/engine/bundle/Sprite.h"
-#include "platform/engine/bundle/Texture2D.h"
-#include "platform/engine/template/ObjectTemplate.h"
 #include "platform/tasks/CompletionSource.h"
 #include "tests/battle/scene/BattleSceneTest.h"
 
@@ -38,63 +30,24 @@ namespace game::testing {
 // in the asset manager's next frame.
 class GalaxyAssets final : public IAssetLoader {
 public:
-    tasks::Task<> Init() override { co_return; }
-    void LoadAssetAsync(const std::string& path, AssetType type, AssetAction action) override {
-        queued.push_back({path, type, std::move(action)});
-    }
-    tasks::Task<engine::Ref<engine::Object>> LoadAsset(std::string path, AssetType type) override {
-        if (held.count(path) != 0) {
-            pending.push_back({path, tasks::CompletionSource<engine::Ref<engine::Object>>::Rent()});
-            return pending.back().source.Task();
-        }
-        engine::Object* asset = Make(path);
-        return tasks::FromResult(engine::Ref<engine::Object>(type.accepts(asset) ? asset : nullptr));
-    }
-    tasks::Task<> LoadFmodBank(std::string) override { co_return; }
-    std::optional<std::vector<uint8_t>> GetLuaBytes(const std::string&) override { return std::nullopt; }
-    std::optional<std::vector<uint8_t>> GetCompiledHotFixPatch(const std::string&) override { return std::nullopt; }
-    void UnloadAssetByPath(const std::string&) override {}
-    bool TryGetBundleCache(const std::string&, ABInfo*&) override { return false; }
-    bool TryGetAssetRefInfo(const std::string&, const std::string&, AssetRefInfo*&) override { return false; }
-    void Update() override {
-        std::vector<Queued> due = std::move(queued);
-        queued.clear();
-        for (Queued& load : due) {
-            engine::Object* asset = Make(load.path);
-            load.action(load.type.accepts(asset) ? asset : nullptr);
-        }
-    }
-    void UnloadUnusedAssetAndGC() override {}
+    ~GalaxyAssets() override;
+    tasks::Task<> Init() override;
+    void LoadAssetAsync(const std::string& path, AssetType type, AssetAction action) override;
+    tasks::Task<engine::Ref<engine::Object>> LoadAsset(std::string path, AssetType type) override;
+    tasks::Task<> LoadFmodBank(std::string) override;
+    std::optional<std::vector<uint8_t>> GetLuaBytes(const std::string&) override;
+    std::optional<std::vector<uint8_t>> GetCompiledHotFixPatch(const std::string&) override;
+    void UnloadAssetByPath(const std::string&) override;
+    bool TryGetBundleCache(const std::string&, ABInfo*&) override;
+    bool TryGetAssetRefInfo(const std::string&, const std::string&, AssetRefInfo*&) override;
+    void Update() override;
+    void UnloadUnusedAssetAndGC() override;
 
     // Completes the oldest held load of `path`.
-    void Complete(const std::string& path) {
-        for (auto at = pending.begin(); at != pending.end(); ++at) {
-            if (at->path != path) continue;
-            Pending load = *at;
-            pending.erase(at);
-            load.source.TrySetResult(engine::Ref<engine::Object>(Make(path)));
-            return;
-        }
-        ADD_FAILURE() << "no held load of " << path;
-    }
-    void CompleteAll() {
-        while (!pending.empty()) {
-            const std::string path = pending.front().path;  // Complete erases the entry
-            Complete(path);
-        }
-    }
+    void Complete(const std::string& path);
+    void CompleteAll();
 
-    engine::Object* Make(const std::string& path) {
-        if (path.ends_with(".png")) {
-            return engine::NewObject<engine::Sprite>(engine::NewObject<engine::Texture2D>(4, 4));
-        }
-        auto found = templates.find(path);
-        const std::string json = found != templates.end() ? found->second : R"({"name": ")" + path + R"("})";
-        std::string error;
-        engine::Object* made = engine::ObjectTemplate::FromJson(json, error);
-        EXPECT_NE(made, nullptr) << error;
-        return made;
-    }
+    engine::Object* Make(const std::string& path);
 
     struct Queued {
         std::string path;
@@ -161,50 +114,12 @@ public:
 
 class GalaxyObjectsTest : public BattleSceneTest {
 protected:
-    void SetUp() override {
-        BattleSceneTest::SetUp();
-        auto owned = std::make_unique<GalaxyAssets>();
-        assets = owned.get();
-        AssetsManager::Instance().SetLoader(std::move(owned));
-        GalaxyObjectsServices::InstallWorld(&world);
-        auto& lua = Gameplay::CSCalLuaEventCenter::Instance();
-        lua.openGalaxyPlanetPopup = [this](std::int32_t kind, bool show) {
-            heard.push_back(fmt::format("openGalaxyPlanetPopup({0}, {1})", kind, show));
-        };
-        lua.showOverlappingObject = [this](std::int32_t kind, bool show) {
-            heard.push_back(fmt::format("showOverlappingObject({0}, {1})", kind, show));
-        };
-        lua.oreIsClear = [this](bool clear) { heard.push_back(fmt::format("oreIsClear({0})", clear)); };
-        lua.orePos = [this](float x, float y, std::int32_t id) {
-            heard.push_back(fmt::format("orePos({0}, {1}, {2})", x, y, id));
-        };
-        lua.refeshSunInfo = [this] { heard.push_back("refeshSunInfo()"); };
-        Load<CSV::CSVGalaxyPortConfig>(
-            "{ [1] = Row{ ID = 1, Radius = 10, ModelPath = 'port1.prefab', ModelSize = 2, Coordinate = {0, 0} },"
-            "  [2] = Row{ ID = 2, Radius = 10, ModelPath = 'port2.prefab', ModelSize = 1, Coordinate = {5, 0} },"
-            "  [3] = Row{ ID = 3, Radius = 0, ModelPath = 'port3.prefab', ModelSize = 1, Coordinate = {40, 0} } }");
-        Load<CSV::CSVAssetConfig>("{ [70] = Row{ ConfigID = 70, ResourceType = 1, Path = 'playerport.prefab' } }");
-        Load<CSV::CSVGalaxyPlayerPortConfig>(
-            "{ [11] = Row{ ID = 11, Modle = 70, ModelSize = 3, Radius = 8 },"
-            "  [12] = Row{ ID = 12, Modle = 70, ModelSize = 1, Radius = 4 } }");
-        Load<CSV::CSVUnionGalaxyPortConfig>(
-            "{ [21] = Row{ ID = 21, Radius = 6, ModelPath = 'union_a.prefab', ModelSize = 2 },"
-            "  [22] = Row{ ID = 22, Radius = 6, ModelPath = 'union_a.prefab', ModelSize = 2 },"
-            "  [23] = Row{ ID = 23, Radius = 6, ModelPath = 'union_b.prefab', ModelSize = 2 } }");
-        Load<CSV::CSVUnionFlag>("{ [5] = Row{ ID = 5, IconPath = 'flag5.png' } }");
-    }
-    void TearDown() override {
-        assets->CompleteAll();
-        auto& lua = Gameplay::CSCalLuaEventCenter::Instance();
-        lua.openGalaxyPlanetPopup = {};
-        lua.showOverlappingObject = {};
-        lua.oreIsClear = {};
-        lua.orePos = {};
-        lua.refeshSunInfo = {};
-        GalaxyObjectsServices::InstallWorld(nullptr);
-        BattleSceneTest::TearDown();
-        AssetsManager::Instance().SetLoader(nullptr);
-    }
+    // Out of line, so that the members and the bases are made and destroyed by code
+    // compiled once, not in every test's file.
+    GalaxyObjectsTest();
+    ~GalaxyObjectsTest() override;
+    void SetUp() override;
+    void TearDown() override;
 
     static GalaxyPlayerManager& State() { return GalaxyPlayerManager::Instance(); }
     // Whole steps of 0.125 s, so that engine time meets the 0.5 s ticks exactly.

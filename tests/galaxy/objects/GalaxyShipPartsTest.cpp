@@ -1,10 +1,15 @@
 #include <gtest/gtest.h>
 
+#include "config/tables/CSVAirShipConfig.h"
+#include "config/tables/CSVAssetConfig.h"
 #include "config/tables/CSVFactionTypeConfig.h"
+#include "config/tables/CSVGalaxyActiveConfig.h"
 #include "config/tables/CSVShipSkinConfig.h"
 #include "config/tables/CSVStarRingSkinConfig.h"
 #include "config/tables/CSVSubShipConfig.h"
 #include "core/pool/ObjectPoolManager.h"
+#include "galaxy/objects/GalaxyFleetMain.h"
+#include "galaxy/objects/GalaxyMainShip.h"
 #include "galaxy/objects/GalaxyRingEffect.h"
 #include "galaxy/objects/GalaxyShip.h"
 #include "galaxy/objects/GalaxySubShip.h"

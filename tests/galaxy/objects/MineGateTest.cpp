@@ -7,6 +7,7 @@
 #include "config/tables/CSVGalaxyConfig.h"
 #include "config/tables/CSVGalaxyMineConfig.h"
 #include "core/events/GameEventCenter.h"
+#include "core/lua/CSCalLuaEventCenter.h"
 #include "core/util/DateTime.h"
 #include "galaxy/objects/GalaxyMineManager.h"
 #include "galaxy/objects/GalaxyPortalManager.h"

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "config/tables/CSVFreedomBattleDungeon.h"
+#include "config/tables/CSVGalaxyActiveConfig.h"
 #include "config/tables/CSVLevelDataConfig.h"
 #include "config/tables/CSVNPCConfig.h"
 #include "config/tables/CSVRobotAirShipConfig.h"

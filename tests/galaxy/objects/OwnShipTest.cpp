@@ -1,8 +1,12 @@
 #include <gtest/gtest.h>
 
+#include "battle/units/ShipJoystick.h"
+#include "config/CSVGlobalParam.h"
 #include "config/tables/CSVMapConfig.h"
 #include "core/events/GameEventCenter.h"
 #include "core/lua/CSCalLuaEventCenter.h"
+#include "galaxy/objects/GalaxyFleetMain.h"
+#include "galaxy/objects/GalaxyMainShip.h"
 #include "protocol/messages/galaxy_entry.pb.h"
 #include "tests/battle/geometry/LogContains.h"
 #include "tests/galaxy/objects/FleetFixture.h"

@@ -5,6 +5,7 @@
 
 #include <algorithm>
 
+#include "core/lua/CSCalLuaEventCenter.h"
 #include "galaxy/objects/GalaxyPortManager.h"
 #include "platform/lua/Bindings.h"
 #include "platform/lua/Lua.h"

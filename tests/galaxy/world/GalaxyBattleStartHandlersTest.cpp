@@ -8,6 +8,7 @@
 
 #include "battle/units/ResultReports.h"
 #include "battle/units/ResultServers.h"
+#include "galaxy/world/GalaxyRoom.h"
 #include "tests/galaxy/world/GalaxyHandlersFixture.h"
 
 namespace game::testing {

@@ -5,6 +5,9 @@
 
 #include "config/tables/CSVGalaxyBuffConfig.h"
 #include "config/tables/CSVStellarBuffConfig.h"
+#include "galaxy/objects/GalaxyPlayerManager.h"
+#include "galaxy/world/GalaxyManager.h"
+#include "galaxy/world/GalaxySceneManager.h"
 #include "network/C2SNet.h"
 #include "tests/battle/geometry/LogContains.h"
 #include "tests/galaxy/world/GalaxyWorldFixture.h"

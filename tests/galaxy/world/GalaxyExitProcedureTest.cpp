@@ -2,8 +2,11 @@
 // kept, a missing keep time, and leaving without a room.
 #include <gtest/gtest.h>
 
+#include "core/events/GameEventCenter.h"
 #include "core/lua/CSCalLuaEventCenter.h"
 #include "galaxy/world/GalaxyExitProcedure.h"
+#include "galaxy/world/GalaxyRoom.h"
+#include "platform/engine/Engine.h"
 #include "tests/galaxy/world/GalaxyWorldFixture.h"
 
 namespace game::testing {

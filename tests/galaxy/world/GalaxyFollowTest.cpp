@@ -4,7 +4,9 @@
 // room's fleets.
 #include <gtest/gtest.h>
 
+#include "config/tables/CSVGalaxyConfig.h"
 #include "core/lua/LuaScriptManager.h"
+#include "galaxy/world/GalaxyManager.h"
 #include "network/PlayerManager.h"
 #include "tests/galaxy/world/GalaxyWorldFixture.h"
 #include "tests/lua/ScriptFixture.h"

@@ -9,7 +9,6 @@
 #include <string>
 #include <vector>
 
-#include "config/tables/CSVGalaxyMineConfig.h"
 #include "galaxy/world/GalaxyBattleServerHandlers.h"
 #include "network/BusyMask.h"
 #include "tests/galaxy/world/GalaxyWorldFixture.h"
@@ -60,16 +59,8 @@ struct CountingBusyMask final : IBusyMask {
 
 class GalaxyHandlersTest : public GalaxyWorldTest {
 protected:
-    void SetUp() override {
-        GalaxyWorldTest::SetUp();
-        Load<CSV::CSVGalaxyMineConfig>("{ [40] = Row{ ID = 40, Type = 4 }, [41] = Row{ ID = 41, Type = 1 } }");
-        handlers.InstallRoad(&road);
-        BusyMask::Install(&busy);
-    }
-    void TearDown() override {
-        BusyMask::Install(nullptr);
-        GalaxyWorldTest::TearDown();
-    }
+    void SetUp() override;
+    void TearDown() override;
 
     GalaxyBattleServerHandlers handlers;
     RecordingRoad road;

@@ -7,9 +7,13 @@
 #include <string>
 #include <vector>
 
+#include "config/tables/CSVGalaxyConfig.h"
 #include "config/tables/CSVGalaxyMineConfig.h"
 #include "config/tables/CSVGalaxyPortConfig.h"
+#include "core/events/GameEventCenter.h"
 #include "core/lua/CSCalLuaEventCenter.h"
+#include "galaxy/objects/GalaxyPlayerManager.h"
+#include "galaxy/world/GalaxyManager.h"
 #include "galaxy/world/GalaxyNewTask.h"
 #include "galaxy/world/IGalaxyTaskCommands.h"
 #include "tests/battle/geometry/LogContains.h"

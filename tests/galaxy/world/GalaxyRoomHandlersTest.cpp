@@ -5,7 +5,11 @@
 
 #include "config/tables/CSVGalaxyBuffConfig.h"
 #include "config/tables/CSVUnionGalaxyPortConfig.h"
+#include "core/events/GameEventCenter.h"
+#include "galaxy/objects/GalaxyPlayerManager.h"
 #include "galaxy/world/GalaxyLogicHandlers.h"
+#include "galaxy/world/GalaxyManager.h"
+#include "galaxy/world/GalaxyRoom.h"
 #include "galaxy/world/GalaxyRoomData.h"
 #include "network/PlayerManager.h"
 #include "tests/galaxy/world/GalaxyHandlersFixture.h"

@@ -3,6 +3,8 @@
 // waits for the own ship.
 #include <gtest/gtest.h>
 
+#include "config/tables/CSVGalaxyConfig.h"
+#include "galaxy/world/GalaxyManager.h"
 #include "tests/battle/geometry/LogContains.h"
 #include "tests/core/LogCapture.h"
 #include "tests/galaxy/world/GalaxyWorldFixture.h"

@@ -5,12 +5,16 @@
 #include <gtest/gtest.h>
 
 #include <functional>
-
-#include "battle/units/ShipJoystick.h"
-#include "tests/battle/geometry/LogContains.h"
-#include "tests/core/LogCapture.h"
 #include <optional>
 #include <tuple>
+
+#include "battle/units/ShipJoystick.h"
+#include "config/tables/CSVGalaxyConfig.h"
+#include "core/events/GameEventCenter.h"
+#include "galaxy/world/GalaxyManager.h"
+#include "galaxy/world/GalaxyRoom.h"
+#include "tests/battle/geometry/LogContains.h"
+#include "tests/core/LogCapture.h"
 #include "tests/galaxy/world/GalaxyWorldFixture.h"
 
 namespace game::testing {

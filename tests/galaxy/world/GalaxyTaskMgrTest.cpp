@@ -9,7 +9,11 @@
 #include <vector>
 
 #include "config/tables/CSVStarEventConfig.h"
+#include "core/events/GameEventCenter.h"
 #include "core/lua/CSCalLuaEventCenter.h"
+#include "galaxy/objects/GalaxyPlayerManager.h"
+#include "galaxy/world/GalaxyManager.h"
+#include "galaxy/world/GalaxyRoom.h"
 #include "galaxy/world/GalaxyTaskMgr.h"
 #include "platform/lua/Lua.h"
 #include "tests/battle/geometry/LogContains.h"

@@ -9,7 +9,10 @@
 #include "battle/units/ShipJoystick.h"
 #include "config/tables/CSVAssetConfig.h"
 #include "config/tables/CSVStarEventConfig.h"
+#include "core/events/GameEventCenter.h"
 #include "core/lua/CSCalLuaEventCenter.h"
+#include "galaxy/world/GalaxyManager.h"
+#include "galaxy/world/GalaxyRoom.h"
 #include "tests/battle/geometry/LogContains.h"
 #include "tests/galaxy/world/GalaxyWorldFixture.h"
 

@@ -12,12 +12,16 @@
 #include "config/tables/CSVStellarWarfareConfig.h"
 #include "galaxy/objects/GalaxyFleetManager.h"
 #include "galaxy/objects/GalaxyPlayerManager.h"
+#include "galaxy/world/GalaxyManager.h"
+#include "galaxy/world/GalaxyRoom.h"
 #include "galaxy/world/GalaxySceneCtrls.h"
 #include "galaxy/world/GalaxySceneManager.h"
 #include "galaxy/world/GalaxyServers.h"
 #include "platform/engine/Engine.h"
 
 namespace game::testing {
+
+FakeFleets::FakeFleets(std::shared_ptr<std::vector<std::string>> log) : m_Log(std::move(log)) {}
 
 FakeFleets::~FakeFleets() {
     if (real) real->Clear();
@@ -103,6 +107,10 @@ void GalaxyWorldTest::UseRealFleets(const pb::ProtoFighterInfo& self, const std:
     info.fighterInfos = others;
     fleets->real->EnterRoom(info);
 }
+
+GalaxyManager& GalaxyWorldTest::Manager() { return GalaxyManager::Instance(); }
+
+GalaxyRoom& GalaxyWorldTest::Room() { return *Manager().Room(); }
 
 void GalaxyWorldTest::Frames(int count, float seconds) {
     for (int i = 0; i < count; ++i) engine::Engine::Frame(seconds);

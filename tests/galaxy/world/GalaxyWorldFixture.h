@@ -13,22 +13,19 @@
 #include <string>
 #include <vector>
 
-#include "config/CSVGlobalParam.h"
-#include "config/tables/CSVAirShipConfig.h"
-#include "config/tables/CSVAssetConfig.h"
-#include "config/tables/CSVGalaxyConfig.h"
-#include "config/tables/CSVGalaxyFactionsConfig.h"
 #include "core/events/GameEventCenter.h"
-#include "galaxy/objects/GalaxyFleetManager.h"
-#include "galaxy/objects/GalaxyPlayerManager.h"
-#include "galaxy/world/GalaxyManager.h"
-#include "galaxy/world/GalaxyRoom.h"
-#include "galaxy/world/GalaxySceneCtrls.h"
-#include "galaxy/world/GalaxySceneManager.h"
-#include "galaxy/world/GalaxyServers.h"
-#include "platform/engine/Engine.h"
+#include "galaxy/world/IGalaxyRoomFleets.h"
+#include "network/BattleServerProxy.h"
+#include "network/LogicServerProxy.h"
+#include "platform/engine/GameObject.h"
 #include "tests/battle/view/CameraSceneFixture.h"
 #include "tests/support/RequestLog.h"
+
+namespace game {
+class GalaxyFleetManager;
+class GalaxyManager;
+class GalaxyRoom;
+}  // namespace game
 
 namespace game::testing {
 
@@ -70,7 +67,7 @@ private:
 // Records each call into the shared log as its name.
 class FakeFleets final : public IGalaxyRoomFleets {
 public:
-    explicit FakeFleets(std::shared_ptr<std::vector<std::string>> log) : m_Log(std::move(log)) {}
+    explicit FakeFleets(std::shared_ptr<std::vector<std::string>> log);
     ~FakeFleets() override;
     void Init() override { m_Log->push_back("Init"); }
     void EnterRoom(const std::shared_ptr<GalaxyRoomInfo>&) override {
@@ -122,8 +119,8 @@ protected:
     // The entered room's fleets become real ones: the own fleet of `self` and the others.
     void UseRealFleets(const pb::ProtoFighterInfo& self, const std::vector<pb::ProtoFighterInfo>& others);
 
-    static GalaxyManager& Manager() { return GalaxyManager::Instance(); }
-    static GalaxyRoom& Room() { return *Manager().Room(); }
+    static GalaxyManager& Manager();
+    static GalaxyRoom& Room();
     static void Frames(int count = 3, float seconds = 0.02f);
 
     // The command ids sent to a server since the last Forget, in sending order.
