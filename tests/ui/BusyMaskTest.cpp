@@ -4,8 +4,9 @@
 #include <gmock/gmock.h>
 
 #include "network/BusyMask.h"
-#include "platform/engine/ui/PointerInput.h"
+#include "platform/engine/Time.h"
 #include "platform/engine/ui/Image.h"
+#include "platform/engine/ui/PointerInput.h"
 #include "platform/lua/Lua.h"
 #include "tests/ui/UiFixture.h"
 #include "ui/framework/GuideManager.h"

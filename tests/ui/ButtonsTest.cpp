@@ -6,6 +6,7 @@
 #include <memory>
 
 #include "platform/engine/Input.h"
+#include "platform/engine/Time.h"
 #include "platform/engine/bundle/Texture2D.h"
 #include "platform/hotfix/PatchRegistry.h"
 #include "platform/lua/Lua.h"

@@ -7,6 +7,7 @@
 #include "platform/engine/bundle/Sprite.h"
 #include "platform/engine/bundle/Texture2D.h"
 #include "platform/engine/ui/Button.h"
+#include "platform/engine/ui/EventSystem.h"
 #include "platform/engine/ui/EventTrigger.h"
 #include "platform/engine/ui/ScrollRect.h"
 #include "platform/lua/Bindings.h"

@@ -2,6 +2,7 @@
 // their pool, the targets by item id and by item type, the cruise-reward button.
 
 #include "config/tables/CSVItemNewConfig.h"
+#include "platform/engine/Time.h"
 #include "platform/lua/Lua.h"
 #include "platform/tween/Tween.h"
 #include "tests/battle/TableRows.h"

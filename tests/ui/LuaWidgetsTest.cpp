@@ -9,6 +9,7 @@
 #include "platform/engine/ParticleSystem.h"
 #include "platform/engine/Renderer.h"
 #include "platform/engine/Screen.h"
+#include "platform/engine/Time.h"
 #include "platform/engine/ui/PointerInput.h"
 #include "tests/support/PatchCases.h"
 #include "tests/ui/UiFixture.h"

@@ -5,6 +5,7 @@
 
 #include "core/util/CameraExtensions.h"
 #include "tests/ui/UiFixture.h"
+#include "ui/framework/WorldTipManager.h"
 
 namespace uitest {
 namespace {

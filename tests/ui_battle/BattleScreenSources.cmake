@@ -1,3 +1,6 @@
-# The battle screens' fixture's bodies, compiled once per target. test_ui_battle
-# compiles them as its own; a target whose fixtures stand on it adds these.
-set(GAME_BATTLE_SCREEN_SOURCES ${PROJECT_SOURCE_DIR}/tests/ui_battle/BattleScreenFixture.cpp)
+# The battle screens' fixture's bodies and the UI framework fixture's beneath them,
+# compiled once per target. test_ui_battle compiles its own folder's; a target whose
+# fixtures stand on the battle screens' fixture adds these.
+include(${PROJECT_SOURCE_DIR}/tests/ui/UiSources.cmake)
+set(GAME_BATTLE_SCREEN_SOURCES ${PROJECT_SOURCE_DIR}/tests/ui_battle/BattleScreenFixture.cpp
+                               ${GAME_UI_FIXTURE_SOURCES})

@@ -1,6 +1,7 @@
 #include "battle/units/ShipJoystick.h"
 #include "core/lua/LuaScriptManager.h"
 #include "platform/engine/Input.h"
+#include "platform/engine/ui/PointerInput.h"
 #include "tests/ui_battle/BattleScreenFixture.h"
 #include "tests/ui_battle/PartTree.h"
 #include "ui/battle/UIJoystickPanel.h"

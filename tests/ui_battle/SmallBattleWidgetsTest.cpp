@@ -4,6 +4,7 @@
 #include "platform/engine/ParticleSystem.h"
 #include "platform/engine/Renderer.h"
 #include "platform/engine/bundle/Material.h"
+#include "platform/engine/ui/Image.h"
 #include "platform/engine/ui/Mask.h"
 #include "platform/engine/ui/PointerInput.h"
 #include "tests/ui_battle/BattleScreenFixture.h"

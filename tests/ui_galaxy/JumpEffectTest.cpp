@@ -1,4 +1,5 @@
 #include "platform/engine/ParticleSystem.h"
+#include "platform/engine/Time.h"
 #include "tests/ui_galaxy/GalaxyHudFixture.h"
 #include "ui/galaxy/UIGalaxyEffectResident.h"
 

@@ -1,6 +1,7 @@
 #include "config/tables/CSVGalaxyMineConfig.h"
 #include "config/tables/CSVLicenceConfig.h"
 #include "galaxy/objects/GalaxyPlayerManager.h"
+#include "platform/engine/Time.h"
 #include "protocol/messages/galaxy_trade.pb.h"
 #include "tests/ui_galaxy/GalaxyHudFixture.h"
 #include "tests/ui_galaxy/ScreenPress.h"
