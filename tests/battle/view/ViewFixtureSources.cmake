@@ -1,0 +1,7 @@
+# The battle view's base fixtures, compiled once per target. test_battle compiles them as
+# its own; a target whose fixtures stand on them adds these.
+set(GAME_BATTLE_VIEW_FIXTURE_SOURCES
+  ${PROJECT_SOURCE_DIR}/tests/battle/view/CameraSceneFixture.cpp
+  ${PROJECT_SOURCE_DIR}/tests/battle/view/HeldAssets.cpp
+  ${PROJECT_SOURCE_DIR}/tests/battle/view/ViewBattleFixture.cpp
+  ${PROJECT_SOURCE_DIR}/tests/battle/view/ViewFixture.cpp)
