@@ -2,6 +2,7 @@
 
 #include <gmock/gmock.h>
 
+#include "platform/engine/PlayerPrefs.h"
 #include "tests/battle/manager/BattleManagerFixture.h"
 
 namespace game::testing {

@@ -3,6 +3,7 @@
 
 #include <gmock/gmock.h>
 
+#include "platform/engine/PlayerPrefs.h"
 #include "tests/battle/manager/BattleManagerFixture.h"
 
 namespace game::testing {

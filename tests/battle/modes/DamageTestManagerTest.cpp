@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "battle/units/DamageTestManager.h"
+#include "config/tables/CSVLevelDataConfig.h"
 #include "platform/lua/Bindings.h"
 #include "platform/lua/Lua.h"
 #include "tests/battle/modes/ModeKit.h"

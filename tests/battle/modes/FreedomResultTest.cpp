@@ -4,8 +4,13 @@
 #include "battle/core/PlayerFightDataCtrl.h"
 #include "battle/units/FreedomBattleModeCtrl.h"
 #include "battle/units/ResultReports.h"
+#include "config/CSVGlobalParam.h"
 #include "core/lua/CSCalLuaEventCenter.h"
+#include "protocol/messages/chapter.pb.h"
+#include "protocol/messages/double_challenge.pb.h"
+#include "protocol/messages/gens_activity.pb.h"
 #include "tests/battle/kit/EventRecorder.h"
+#include "tests/battle/modes/KeptChallenges.h"
 #include "tests/battle/modes/ModeKit.h"
 
 namespace game::battletest {

@@ -3,6 +3,9 @@
 
 #include "battle/units/PVPModeCtrl.h"
 #include "core/lua/CSCalLuaEventCenter.h"
+#include "protocol/messages/arena.pb.h"
+#include "protocol/messages/friend.pb.h"
+#include "tests/battle/modes/KeptChallenges.h"
 #include "tests/battle/modes/ModeKit.h"
 
 namespace game::battletest {

@@ -4,7 +4,9 @@
 #include "battle/units/EnemyAidCtrl.h"
 #include "battle/units/FreedomBattleModeCtrl.h"
 #include "battle/units/PVPModeCtrl.h"
+#include "config/tables/CSVFreedomBattleDungeon.h"
 #include "config/tables/CSVFreedomBattleEnemyAid.h"
+#include "config/tables/CSVLevelDataConfig.h"
 #include "tests/battle/kit/EventRecorder.h"
 #include "tests/battle/modes/ModeKit.h"
 

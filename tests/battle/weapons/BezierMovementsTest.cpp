@@ -9,6 +9,7 @@
 #include <cstdint>
 #include <vector>
 
+#include "battle/weapons/BulletMovementData.h"
 #include "battle/weapons/HuoJianBezierMovement.h"
 #include "battle/weapons/MovementMath.h"
 #include "tests/battle/weapons/MovementKit.h"

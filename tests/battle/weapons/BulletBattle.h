@@ -4,28 +4,20 @@
 // attack 1000 on the Defense ship at Attacker ships. Skill 3001 deals 100 % of the caster's attack as shell damage
 // to air ships; checker 1 is a circle of radius 100 (area checks every 500 ms), track 1
 // stands still on the target. Fire() loads bullet row 50 with the fields given (after the
-// defaults, so they win) and spawns it through the registry.
+// defaults, so they win) and spawns it through the registry. The set-up, tear-down and
+// helpers are compiled once, in BulletBattle.cpp: a test's file compiles none of the kit's.
 
 #include <cstdint>
 #include <string>
 
-#include "battle/core/CannonInitData.h"
-#include "battle/core/FighterLogicColletion.h"
-#include "battle/core/OutsideAttrData.h"
-#include "battle/units/CannonLogic.h"
-#include "battle/weapons/BulletAttrData.h"
-#include "battle/weapons/BulletLogic.h"
-#include "battle/weapons/SkillAttrData.h"
-#include "config/CSVGlobalParam.h"
-#include "config/tables/CSVBuffConfig_N.h"
-#include "config/tables/CSVBulletAttrConfig.h"
-#include "config/tables/CSVBulletTrackConfig.h"
-#include "config/tables/CSVDamageCheckerConfig.h"
-#include "config/tables/CSVEquipConfigNew.h"
-#include "config/tables/CSVSkillAttrConfig.h"
-#include "config/tables/CSVSkillConfig_N.h"
-#include "config/tables/CSVTurretConfig.h"
 #include "tests/battle/kit/BattleKitTest.h"
+
+namespace game {
+class AirShipBase;
+class BulletLogic;
+class CannonLogic;
+struct AirShipInfo;
+}  // namespace game
 
 namespace game::battletest {
 
@@ -40,65 +32,22 @@ inline const char* const kBulletParams =
 
 class BulletBattleTest : public BattleKitTest {
 protected:
-    void SetUp() override {
-        BattleKitTest::SetUp();
-        Load<CSV::CSVGlobalParam>(kBulletParams);
-        Load<CSV::CSVSkillConfig_N>("{ [3001] = Row{ SkillID = 3001, SkillType = 1, DamagePPTBase = 10000 } }");
-        Load<CSV::CSVSkillAttrConfig>(
-            "{ [1] = Row{ SkillAttrID = 1, SkillId = 3001, SkillLevel = 0, DamageType = 1, TargetRelation = 1,"
-            "             TargetType = {2}, DamageTargetType = {2}, FindTarget = 1, AttackRange = 1000,"
-            "             AmmoCount = 100, AttackSpeed = 1000, BulletNum = 1, BulletOffset = {'0#0'},"
-            "             BulletAngle = {0}, BulletDelay = {0} } }");
-        Load<CSV::CSVDamageCheckerConfig>("{ [1] = Row{ BoxId = 1, Shape = 1, ShapeParam = {100}, Interval = 500 } }");
-        Load<CSV::CSVBulletTrackConfig>("{ [1] = Row{ RouteId = 1, RouteType = 0, StartPos = 2, Dir = 1 } }");
-        Load<CSV::CSVBuffConfig_N>("{ [601] = Row{ BuffID = 601, BuffType = 1, Duration = -1 } }");
-        Load<CSV::CSVTurretConfig>("{ [101] = Row{ Id = 101, Pos = { 0, 0 } } }");
-        Load<CSV::CSVEquipConfigNew>(
-            "{ [10] = Row{ ID = 10, Skill = 3001, ViewRange = 1000, ViewAngle = {180, 180}, RotateSpeed = 0 } }");
-    }
+    BulletBattleTest();
+    ~BulletBattleTest() override;
+
+    void SetUp() override;
+    // Out of line, as are the constructor and destructor, so a test's file compiles none of the kit's.
+    void TearDown() override;
 
     // The Defense ship; its shell deepening is neutral, so a turret's base damage is its attack.
-    AirShipInfo& AddShooter() {
-        AirShipInfo& info = script.AddShip(EFactionType::Defense, 1, 100000, 0, OWN_PLAYER);
-        info.AttrData = std::make_shared<OutsideAttrData>();
-        info.AttrData->AddAttr(EAttrType::CannonDeepen, 10000);
-        return info;
-    }
+    AirShipInfo& AddShooter();
 
     // A turret of attack 1000 on the ship, its AI not started.
-    CannonLogic& MountTurret(AirShipBase& ship) {
-        CannonInitData init;
-        init.TurrentID = 101;
-        init.EquipID = 10;
-        init.ViewRange = 1000;
-        init.LeftAngle = 180;
-        init.RightAngle = 180;
-        init.AttackValue = 1000;
-        ship.SpawnCannon(init);
-        auto* cannon = dynamic_cast<CannonLogic*>(ship.GetCannonByID(101));
-        cannon->GetSkillCmp()->InitAfterCardModify();
-        return *cannon;
-    }
+    CannonLogic& MountTurret(AirShipBase& ship);
 
     // Bullet row 50 with `fields`, fired by the Defense ship at `targetSrl`; null when
     // nothing was registered.
-    BulletLogic* Fire(const std::string& fields, uint32_t targetSrl, int32_t delay = 0) {
-        Load<CSV::CSVBulletAttrConfig>(
-            "{ [50] = Row{ Id = 50, SkillId = 3001, SkillLevel = 0, BulletType = 3, DamageCheckId = 1, RouteId = 1,"
-            "              BulletLife = 5000, LifeType = 1, Event = {}, Buff = {}, " +
-            fields + " } }");
-        SkillAttrData skill;
-        BulletAttrData bullet;
-        if (!skill.Init(3001, 0) || !bullet.Init(3001, 0)) return nullptr;
-        if (!shooter) shooter = &MountTurret(*ShipOf(0));
-        const uint32_t srl = Registry().SpawnBullet(0, &bullet, &skill, 0, shooter->Srl(), shooter, targetSrl,
-                                                    skill.DamageTargetTypes->List(), 0, delay, {}, {});
-        IFighter* spawned = nullptr;
-        Registry().TryGetFighter(srl, spawned);
-        skill.Clear();
-        bullet.Clear();
-        return dynamic_cast<BulletLogic*>(spawned);
-    }
+    BulletLogic* Fire(const std::string& fields, uint32_t targetSrl, int32_t delay = 0);
 
     CannonLogic* shooter = nullptr;
 };

@@ -7,7 +7,15 @@
 #include <string>
 #include <vector>
 
+#include "battle/core/FighterLogicColletion.h"
+#include "battle/units/AirShipBase.h"
 #include "battle/weapons/BulletLogic.h"
+#include "config/tables/CSVBulletAttrConfig.h"
+#include "config/tables/CSVBulletTrackConfig.h"
+#include "config/tables/CSVDamageCheckerConfig.h"
+#include "config/tables/CSVEquipConfigNew.h"
+#include "config/tables/CSVSkillAttrConfig.h"
+#include "config/tables/CSVSkillConfig_N.h"
 #include "tests/battle/weapons/BulletBattle.h"
 
 namespace game::battletest {

@@ -7,7 +7,11 @@
 #include <cstdint>
 #include <vector>
 
+#include "battle/core/FighterLogicColletion.h"
+#include "battle/units/AirShipBase.h"
+#include "battle/units/CannonLogic.h"
 #include "battle/weapons/BulletLogic.h"
+#include "config/tables/CSVBulletTrackConfig.h"
 #include "tests/battle/weapons/BulletBattle.h"
 
 namespace game::battletest {

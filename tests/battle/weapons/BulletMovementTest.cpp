@@ -11,6 +11,7 @@
 
 #include "battle/weapons/BulletDirChangements.h"
 #include "battle/weapons/BulletMovement.h"
+#include "battle/weapons/BulletMovementData.h"
 #include "battle/weapons/ChuanTouJiGuangMovement.h"
 #include "battle/weapons/CurveDiffusionMovement.h"
 #include "battle/weapons/FanSheJiGuangMovement.h"

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "battle/core/RandomUtils.h"
+#include "battle/weapons/BulletMovementData.h"
 #include "battle/weapons/CurveDiffusionMovement.h"
 #include "battle/weapons/LineDiffusionBezierMovement.h"
 #include "battle/weapons/LineDiffusionMovement.h"

@@ -8,6 +8,8 @@
 #include <string>
 #include <vector>
 
+#include "battle/core/FighterLogicColletion.h"
+#include "battle/units/AirShipBase.h"
 #include "battle/weapons/Buff.h"
 #include "battle/weapons/BuffComponent.h"
 #include "config/tables/CSVGravitySummons.h"

@@ -10,6 +10,7 @@
 #include "battle/core/RectListShape_FanSheJiGuang.h"
 #include "battle/core/RectShape.h"
 #include "battle/units/ShieldLayer.h"
+#include "battle/weapons/BulletMovementData.h"
 #include "battle/weapons/ChuanTouJiGuangMovement.h"
 #include "battle/weapons/FanSheJiGuangMovement.h"
 #include "battle/weapons/LianJieJiGuangMovement.h"

@@ -6,24 +6,25 @@
 // and target events the trajectories send.
 
 #include <cstdint>
-#include <memory>
+#include <utility>
 #include <vector>
 
-#include "battle/core/BattleAttrDataBase.h"
-#include "battle/core/FighterLogicColletion.h"
+#include "battle/core/EShapeType.h"
 #include "battle/core/IFighter.h"
-#include "battle/core/PresenterBridge.h"
-#include "battle/core/ShapeBase.h"
 #include "battle/units/UnitFighterClasses.h"
-#include "battle/weapons/BulletMovementData.h"
+#include "battle/weapons/EBulletDir.h"
+#include "battle/weapons/EBulletMovementType.h"
 #include "battle/weapons/IMovingBullet.h"
 #include "battle/weapons/PooledList.h"
 #include "battle/weapons/SkillAttrData.h"
-#include "battle/weapons/SkillCaster.h"
-#include "core/events/GameEventCenter.h"
 #include "core/pool/IServerClock.h"
-#include "core/pool/ObjectPoolManager.h"
 #include "tests/battle/kit/BattleKitTest.h"
+
+namespace game {
+class BulletMovementData;
+class ShapeBase;
+class SkillCaster;
+}  // namespace game
 
 namespace game::battletest {
 
@@ -68,13 +69,7 @@ public:
 // The units' classes, with every gravity summons a Dummy of the summons range.
 class DummyClasses final : public UnitFighterClasses {
 public:
-    IFighter* SpawnGravitySummonsLogic(int32_t, engine::Vector2 pos, EFactionType) override {
-        Dummy* dummy = BrennoAsset::ObjectPoolManager::Instance().SpawnClass<Dummy>();
-        dummy->srl = AirShipBattleMgr::Instance().GetFighterLogicCollection()->srlGenerator().GenSummonsSrl();
-        dummy->pos = pos;
-        dummy->barrel = pos;
-        return dummy;
-    }
+    IFighter* SpawnGravitySummonsLogic(int32_t, engine::Vector2 pos, EFactionType) override;
 };
 
 // The server clock the pools read, moved by the test.
@@ -89,6 +84,9 @@ public:
 // the position first, then the facing from the direction rule.
 class FakeBullet final : public IMovingBullet {
 public:
+    FakeBullet();
+    ~FakeBullet();
+
     engine::Vector2 Pos() const override { return pos; }
     engine::Vector2 Dir() const override { return dir; }
     uint32_t Srl() const override { return 20000001; }
@@ -103,16 +101,9 @@ public:
     void SetDisappear(EBulletDisappearReason reason) override { disappear.push_back(reason); }
 
     // A pooled hit shape of the kind, owned by this bullet.
-    ShapeBase* UseShape(EShapeType type, const std::vector<float>& params) {
-        ownedShape.reset(ShapeBase::Create(type, pos, dir, params));
-        shape = ownedShape.get();
-        return shape;
-    }
+    ShapeBase* UseShape(EShapeType type, const std::vector<float>& params);
 
-    void FiredBy(IFighter& fighter) {
-        caster = TakePooled<SkillCaster>();
-        caster->Init(&fighter);
-    }
+    void FiredBy(IFighter& fighter);
 
     engine::Vector2 pos;
     engine::Vector2 dir = engine::Vector2::up();
@@ -134,76 +125,28 @@ struct Beam {
 
 class MovementTest : public BattleKitTest {
 protected:
-    void SetUp() override {
-        BattleKitTest::SetUp();
-        factory.fighterClasses = &classes;
-        script.AddShip(EFactionType::Defense, 1, 1000, 0, OWN_PLAYER);
-        script.AddShip(EFactionType::Attacker, 1, 1000, 0, OTHER_PLAYER);
-        StartPvp();
-        PresenterBridge& bridge = *Presenter().GetPresenterBridge();
-        bridge.Register(EBattleFieldPresenterFunc::BulletJiGuangSyncPos,
-                        engine::Delegate<void(uint32_t, engine::Vector2, engine::Vector2)>::WithToken(
-                            this, 12,
-                            [this](uint32_t srl, engine::Vector2 start, engine::Vector2 tip) {
-                                beams.push_back({srl, start, tip});
-                            },
-                            engine::DelegateNames{"MovementTest", "Beam"}));
-        bridge.Register(
-            EBattleFieldPresenterFunc::BulletJiGuangSyncPos_FanShe,
-            engine::Delegate<void(uint32_t, std::vector<engine::Vector2>)>::WithToken(
-                this, 13, [this](uint32_t, std::vector<engine::Vector2> points) { paths.push_back(points); },
-                engine::DelegateNames{"MovementTest", "Path"}));
-        GameEventCenter::Instance().RegisterEvent(GameEventID::BulletTargetChanged,
-                                                  engine::Delegate<void(uint32_t, uint32_t)>::WithToken(
-                                                      this, 29,
-                                                      [this](uint32_t owner, uint32_t target) {
-                                                          targetEvents.push_back({owner, target});
-                                                      },
-                                                      engine::DelegateNames{"MovementTest", "TargetChanged"}));
-        shooter = &Place({0.0f, 0.0f});
-        bullet.FiredBy(*shooter);
-    }
+    MovementTest();
+    ~MovementTest() override;
+
+    void SetUp() override;
+    // Out of line, as are the constructor and destructor, so a test's file compiles none of the kit's.
+    void TearDown() override;
 
     // A new registered fighter at the position.
-    Dummy& Place(engine::Vector2 pos, EFighterType kind = EFighterType::Monster) {
-        auto* dummy =
-            static_cast<Dummy*>(Registry().SpawnGravitySummons(1, ESummonsType::Gravity, pos, EFactionType::Attacker));
-        dummy->kind = kind;
-        return *dummy;
-    }
+    Dummy& Place(engine::Vector2 pos, EFighterType kind = EFighterType::Monster);
 
     // A registered fighter with a circular hit shape, returned to its pool after the test.
-    Dummy& PlaceRound(engine::Vector2 pos, float radius) {
-        Dummy& dummy = Place(pos);
-        shapes.emplace_back(ShapeBase::Create(EShapeType::Circle, pos, engine::Vector2::up(), {radius}));
-        dummy.shape = shapes.back().get();
-        return dummy;
-    }
+    Dummy& PlaceRound(engine::Vector2 pos, float radius);
 
     // Unregistered and back in its pool (its serial 0, its object free for reuse).
-    void Remove(Dummy& dummy) { Registry().DeSpawnFighter(dummy.srl, dummy.kind); }
+    void Remove(Dummy& dummy);
 
     // Removed, then left idle in its pool until the pool's release check deletes it.
-    void RemoveAndFree(Dummy& dummy) {
-        StepClock clock;
-        ServerClock::Install(&clock);
-        Remove(dummy);
-        clock.now += 2 * BrennoAsset::RELEASE_CHECK_INTERVAL;
-        BrennoAsset::ObjectPoolManager::Instance().Update();
-        ServerClock::Install(nullptr);
-    }
+    void RemoveAndFree(Dummy& dummy);
 
     // A trajectory record of the route and direction types at a speed.
     static BulletMovementData Track(EBulletMovementType route, EBulletDir dir, float speed,
-                                    std::vector<float> special = {}, float angleSpeed = 0.0f) {
-        BulletMovementData data;
-        data.RouteType = route;
-        data.DirType = dir;
-        data.BulletMoveSpeed = speed;
-        data.BulletAngleSpeed = angleSpeed;
-        data.SpecialTrajectoryParam = std::make_shared<const std::vector<float>>(std::move(special));
-        return data;
-    }
+                                    std::vector<float> special = {}, float angleSpeed = 0.0f);
 
     // One step of a kind that is also the bullet's direction rule.
     template <class Kind>

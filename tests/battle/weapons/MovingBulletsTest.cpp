@@ -7,8 +7,13 @@
 #include <vector>
 
 #include "battle/core/PresenterBridge.h"
+#include "battle/units/AirShipBase.h"
+#include "battle/units/CannonLogic.h"
 #include "battle/weapons/BulletLogic.h"
 #include "battle/weapons/MovementMath.h"
+#include "config/tables/CSVBulletTrackConfig.h"
+#include "config/tables/CSVDamageCheckerConfig.h"
+#include "config/tables/CSVSkillAttrConfig.h"
 #include "tests/battle/weapons/BulletBattle.h"
 
 namespace game::battletest {

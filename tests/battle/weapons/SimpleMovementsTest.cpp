@@ -7,6 +7,7 @@
 #include <limits>
 #include <vector>
 
+#include "battle/weapons/BulletMovementData.h"
 #include "battle/weapons/HuoJianMovement.h"
 #include "battle/weapons/LineNoLockTargetMovement.h"
 #include "battle/weapons/MovementMath.h"

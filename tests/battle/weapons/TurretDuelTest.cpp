@@ -6,6 +6,12 @@
 
 #include <vector>
 
+#include "battle/core/OutsideAttrData.h"
+#include "battle/units/AirShipBase.h"
+#include "battle/units/CannonLogic.h"
+#include "config/tables/CSVBulletAttrConfig.h"
+#include "config/tables/CSVBulletTrackConfig.h"
+#include "config/tables/CSVDamageCheckerConfig.h"
 #include "tests/battle/weapons/BulletBattle.h"
 
 namespace game::battletest {
