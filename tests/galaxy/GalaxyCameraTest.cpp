@@ -5,12 +5,15 @@
 
 #include <cmath>
 
+#include "battle/units/ShipJoystick.h"
 #include "battle/view/BattleFieldRender.h"
 #include "config/CSVGlobalParam.h"
 #include "config/tables/CSVGalaxyFactionsConfig.h"
 #include "core/util/Exceptions.h"
 #include "galaxy/world/GalaxyCameraCtrl.h"
 #include "galaxy/world/GalaxySelectFactionsCameraCtrl.h"
+#include "platform/engine/Input.h"
+#include "platform/engine/ui/PointerInput.h"
 #include "tests/battle/view/CameraSceneFixture.h"
 
 namespace game::testing {

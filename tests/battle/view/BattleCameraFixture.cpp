@@ -6,6 +6,7 @@
 #include "config/tables/CSVRankConfig.h"
 #include "network/PlayerManager.h"
 #include "platform/engine/Application.h"
+#include "platform/engine/Input.h"
 #include "platform/engine/PlayerPrefs.h"
 
 namespace game::testing {

@@ -6,8 +6,10 @@
 
 #include <gtest/gtest.h>
 
+#include "battle/units/ShipJoystick.h"
 #include "battle/view/BattleFieldRender.h"
 #include "battle/view/CameraImpulseEvent.h"
+#include "platform/engine/ui/PointerInput.h"
 #include "tests/battle/view/BattleCameraFixture.h"
 
 namespace game::testing {

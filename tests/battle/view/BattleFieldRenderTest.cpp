@@ -13,6 +13,7 @@
 #include "battle/view/EntityData.h"
 #include "battle/view/TurretATKRangeShowCtrl.h"
 #include "config/tables/CSVFreedomBattleDungeon.h"
+#include "config/tables/CSVLevelDataConfig.h"
 #include "config/tables/CSVMapConfig.h"
 #include "config/tables/CSVMonsterConfig_N.h"
 #include "core/events/GameEventCenter.h"

@@ -6,12 +6,14 @@
 
 #include <gtest/gtest.h>
 
+#include "battle/core/AirShipBattleMgr.h"
 #include "battle/view/BattleViewMethodNumbers.h"
 #include "battle/view/DamageFlyWord.h"
 #include "battle/view/FlyWordCtrlCenter.h"
 #include "battle/view/FlyWordItemLogic.h"
 #include "config/tables/CSVFlyWordConfig.h"
 #include "core/pool/AsssetHandler.h"
+#include "core/pool/ObjectPoolManager.h"
 #include "core/pool/PoolMethodNumbers.h"
 #include "platform/engine/Mesh.h"
 #include "platform/hotfix/PatchRegistry.h"

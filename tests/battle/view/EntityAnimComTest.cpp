@@ -7,6 +7,7 @@
 
 #include <gtest/gtest.h>
 
+#include "battle/core/AirShipBattleMgr.h"
 #include "battle/core/BattleConst.h"
 #include "battle/view/EntityAnimCom.h"
 #include "battle/view/EntityAnimatorAnimCtrl.h"

@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include "battle/core/EBattleFieldPresenterFunc.h"
+#include "battle/core/PresenterBridge.h"
 #include "battle/view/EntityBarCom.h"
 #include "tests/battle/view/EntityKindsFixture.h"
 

@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include "battle/core/EBattleFieldPresenterFunc.h"
+#include "battle/core/PresenterBridge.h"
 #include "battle/view/BulletEntities.h"
 #include "platform/engine/LineRenderer.h"
 #include "tests/battle/view/EntityKindsFixture.h"

@@ -2,6 +2,7 @@
 
 #include "battle/core/AirShipInfo.h"
 #include "battle/core/EBattleFieldPresenterFunc.h"
+#include "battle/core/PresenterBridge.h"
 #include "battle/view/EntityData.h"
 #include "battle/view/EntityRedBoxCom.h"
 #include "battle/view/FlyWordItemLogic.h"

@@ -8,6 +8,7 @@
 #include <gtest/gtest.h>
 
 #include "battle/core/EBattleFieldPresenterFunc.h"
+#include "battle/core/PresenterBridge.h"
 #include "battle/view/AirShipEntity.h"
 #include "battle/view/BulletEntities.h"
 #include "battle/view/EntityRedBoxCom.h"

@@ -7,6 +7,7 @@
 
 #include "battle/core/BattleConst.h"
 #include "battle/core/EBattleFieldPresenterFunc.h"
+#include "battle/core/PresenterBridge.h"
 #include "battle/view/EntityAnimCom.h"
 #include "battle/view/EntityAttrCom.h"
 #include "battle/view/FlyWordItemLogic.h"

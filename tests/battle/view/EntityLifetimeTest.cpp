@@ -8,6 +8,7 @@
 
 #include "battle/core/EBattleFieldPresenterFunc.h"
 #include "battle/core/ESummonsType.h"
+#include "battle/core/PresenterBridge.h"
 #include "battle/view/AirShipEntity.h"
 #include "battle/view/CbaEntity.h"
 #include "battle/view/MonsterEntity.h"

@@ -7,6 +7,7 @@
 #include <gtest/gtest.h>
 
 #include "battle/core/EBattleFieldPresenterFunc.h"
+#include "battle/core/PresenterBridge.h"
 #include "battle/view/BattleViewMethodNumbers.h"
 #include "battle/view/EntityAnimCom.h"
 #include "battle/view/MonsterEntity.h"

@@ -6,49 +6,35 @@
 // logic's do. The other parts are the manager tests' fakes. Fighters registered with the
 // battle's registry are fakes as well.
 
-#include <unistd.h>
-
+#include <cstdint>
 #include <filesystem>
 #include <memory>
-#include <string>
-#include <vector>
+#include <optional>
 
-#include "battle/core/BattleFieldPresenter.h"
-#include "battle/core/FighterLogicColletion.h"
 #include "battle/view/EntityBarCtrlCenter.h"
 #include "battle/view/EntityCtrlCenter.h"
 #include "battle/view/FlyWordCtrlCenter.h"
 #include "battle/view/IBattleViewCentres.h"
-#include "config/tables/CSVLevelDataConfig.h"
-#include "network/PlayerManager.h"
-#include "platform/engine/Application.h"
-#include "platform/engine/PlayerPrefs.h"
 #include "tests/battle/manager/BattleFakes.h"
 #include "tests/battle/registry/RegistryFakes.h"
 #include "tests/battle/view/ViewFixture.h"
+
+namespace game {
+class BattleFieldPresenter;
+class FighterLogicColletion;
+class PresenterBridge;
+}  // namespace game
 
 namespace game::testing {
 
 class ViewRender final : public IBattleFieldRender, public IBattleViewCentres {
 public:
-    ViewRender() { SetEntityCtrlCenter(&entities); }
-    tasks::Task<> Init(EBattleType, int32_t, int32_t, tasks::CancellationToken) override {
-        entities.Init();
-        words.Init();
-        bars.Init();
-        co_return;
-    }
-    void Update(int32_t deltaTime) override {
-        entities.Update(deltaTime);
-        words.Update(deltaTime);
-    }
-    void DisposeBattle() override {
-        entities.Dispose();
-        words.Dispose();
-        bars.Dispose();
-    }
-    void SetBattleBarActive(bool isActive) override { bars.SetBattleBarActive(isActive); }
-    std::optional<int32_t> SceneMapID() const override { return std::nullopt; }
+    ViewRender();
+    tasks::Task<> Init(EBattleType, int32_t, int32_t, tasks::CancellationToken) override;
+    void Update(int32_t deltaTime) override;
+    void DisposeBattle() override;
+    void SetBattleBarActive(bool isActive) override;
+    std::optional<int32_t> SceneMapID() const override;
 
     game::EntityCtrlCenter* GetEntityCtrlCenter() override { return &entities; }
     FlyWordCtrlCenter* GetFlyWordCtrlCenter() override { return &words; }
@@ -64,16 +50,8 @@ class ViewFactory final : public FakeFactory {
 public:
     using FakeFactory::FakeFactory;
 
-    std::unique_ptr<IBattleFieldRender> CreateBattleFieldRender() override {
-        auto render = std::make_unique<ViewRender>();
-        lastRender = render.get();
-        return render;
-    }
-    std::unique_ptr<IBattleFieldPresenter> CreateBattleFieldPresenter() override {
-        auto presenter = std::make_unique<BattleFieldPresenter>();
-        lastPresenter = presenter.get();
-        return presenter;
-    }
+    std::unique_ptr<IBattleFieldRender> CreateBattleFieldRender() override;
+    std::unique_ptr<IBattleFieldPresenter> CreateBattleFieldPresenter() override;
     IFighterClasses& FighterClasses() override { return classes; }
 
     ViewRender* lastRender = nullptr;
@@ -87,57 +65,26 @@ protected:
     static constexpr int32_t MAIN_LEVEL = 100;
     static constexpr int32_t CHAPTER = 200;
 
-    void SetUp() override {
-        BattleViewTest::SetUp();
-        engine::Application::SetDataRoot(m_DataRoot.string());
-        engine::PlayerPrefs::DeleteAll();
-        Load<CSV::CSVLevelDataConfig>(
-            "{ [100] = Row{ BarrierID = 100, BarrierType = 4 }, [200] = Row{ BarrierID = 200, BarrierType = 1 } }");
-        Player::PlayerManager::Instance().SetPlayerID(7);
-        Battle().SetBattleFieldFactory(&factory);
-        Battle().SetBattleFieldHooks(&hooks);
-    }
+    void SetUp() override;
+    void TearDown() override;
 
-    void TearDown() override {
-        Battle().DisposeBattle(false);
-        Battle().SetBattleFieldFactory(nullptr);
-        Battle().SetBattleFieldHooks(nullptr);
-        BattleViewTest::TearDown();
-        std::filesystem::remove_all(m_DataRoot);
-    }
-
-    void StartPVE(int32_t level = CHAPTER) {
-        auto data = std::make_shared<BattleData>();
-        data->DungeonID = level;
-        Battle().InitPVEBattle(data);
-        ASSERT_NE(factory.lastRender, nullptr);
-        factory.classes.current = &Registry();
-    }
-
-    void StartPVP() {
-        auto data = std::make_shared<BattleData>();
-        data->DungeonID = 22222;
-        Battle().InitPVPBattle(data, 9, EBattleType::PVP, EPVPBattleType::PVP, false);
-        ASSERT_NE(factory.lastRender, nullptr);
-        factory.classes.current = &Registry();
-    }
+    void StartPVE(int32_t level = CHAPTER);
+    void StartPVP();
 
     ViewRender& View() { return *factory.lastRender; }
     EntityCtrlCenter& Entities() { return View().entities; }
-    PresenterBridge& Bridge() { return factory.lastPresenter->GetBridge(); }
-    FighterLogicColletion& Registry() { return *Battle().GetFighterLogicCollection(); }
+    PresenterBridge& Bridge();
+    FighterLogicColletion& Registry();
 
-    EntityBase* Entity(uint32_t srl) {
-        EntityBase* entity = nullptr;
-        Entities().GetEntityBySrl(srl, entity, false);
-        return entity;
-    }
+    EntityBase* Entity(uint32_t srl);
+
+    // A data folder of this process's own under the temporary folder.
+    static std::filesystem::path DataRoot();
 
     BattleWorld world;
     ViewFactory factory{world};
     FakeHooks hooks{world};
-    std::filesystem::path m_DataRoot =
-        std::filesystem::temp_directory_path() / ("battle-view-" + std::to_string(::getpid()));
+    std::filesystem::path m_DataRoot = DataRoot();
 };
 
 }  // namespace game::testing

@@ -9,6 +9,7 @@
 #include "config/tables/CSVGalaxyConfig.h"
 #include "config/tables/CSVGalaxySunConfig.h"
 #include "config/tables/CSVStellarWarfareConfig.h"
+#include "core/assets/AssetsManager.h"
 #include "core/lua/CSCalLuaEventCenter.h"
 #include "galaxy/objects/GalaxyPlayerManager.h"
 #include "galaxy/world/GalaxySceneCtrls.h"
