@@ -5,6 +5,7 @@
 #include "core/events/GameEventCenter.h"
 #include "core/lua/CSCalLuaEventCenter.h"
 #include "galaxy/world/GalaxyManager.h"
+#include "galaxy/world/GalaxyRoom.h"
 #include "galaxy/world/GalaxyServers.h"
 #include "galaxy/world/GalaxyWorldMethodNumbers.h"
 #include "platform/engine/Debug.h"

@@ -15,6 +15,7 @@
 #include "galaxy/objects/GalaxyShip.h"
 #include "galaxy/world/GalaxyCommandsMethodNumbers.h"
 #include "galaxy/world/GalaxyManager.h"
+#include "galaxy/world/GalaxyRoom.h"
 #include "galaxy/world/GalaxyServers.h"
 #include "network/PlayerManager.h"
 #include "platform/engine/Debug.h"

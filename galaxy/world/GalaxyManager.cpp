@@ -21,12 +21,21 @@
 #include "galaxy/objects/GalaxyFleetMain.h"
 #include "galaxy/objects/GalaxyFleetManager.h"
 #include "galaxy/objects/GalaxyPlayerManager.h"
+#include "galaxy/world/FloydShortestPath.h"
+#include "galaxy/world/GalaxyBuffComp.h"
+#include "galaxy/world/GalaxyExitProcedure.h"
+#include "galaxy/world/GalaxyFollow.h"
 #include "galaxy/world/GalaxyGuidedTaskMethodNumbers.h"
 #include "galaxy/world/GalaxyHandlersMethodNumbers.h"
+#include "galaxy/world/GalaxyRoom.h"
+#include "galaxy/world/GalaxyRunMgr.h"
+#include "galaxy/world/GalaxySceneBuff.h"
 #include "galaxy/world/GalaxySceneManager.h"
-#include "galaxy/world/GalaxyServers.h"
 #include "galaxy/world/GalaxyScreensMethodNumbers.h"
+#include "galaxy/world/GalaxyServers.h"
+#include "galaxy/world/GalaxyTask.h"
 #include "galaxy/world/GalaxyTaskMethodNumbers.h"
+#include "galaxy/world/GalaxyTaskMgr.h"
 #include "galaxy/world/GalaxyWorldMethodNumbers.h"
 #include "network/NetworkManager.h"
 #include "network/PingMgr.h"
@@ -99,6 +108,26 @@ void DisposeShownScenes() {
 }
 
 }  // namespace
+
+struct GalaxyManager::Companions {
+    GalaxyTask task;
+    GalaxyRunMgr runMgr;
+    FloydShortestPath floydFindPathMgr;
+    GalaxyTaskMgr taskMgr;
+    GalaxyBuffComp buffComp;
+    GalaxyFollow follow;
+};
+
+GalaxyManager::GalaxyManager()
+    : m_Companions(std::make_unique<Companions>()),
+      Task(m_Companions->task),
+      RunMgr(m_Companions->runMgr),
+      FloydFindPathMgr(m_Companions->floydFindPathMgr),
+      galaxyTaskMgr(m_Companions->taskMgr),
+      galaxyBuffComp(m_Companions->buffComp),
+      galaxyFollow(m_Companions->follow) {}
+
+GalaxyManager::~GalaxyManager() = default;
 
 void GalaxyManager::Awake() {
     TSingletonComponent<GalaxyManager>::Awake();

@@ -9,40 +9,58 @@
 // the scene manager's mode, and installs itself as both on Awake. Main thread only.
 
 #include <cstdint>
-#include <functional>
 #include <map>
 #include <memory>
 #include <optional>
 #include <string>
 #include <vector>
 
+#include "config/tables/CSVGalaxyBuffConfig.h"
+#include "config/tables/CSVStarEventConfig.h"
 #include "core/boot/TSingletonComponent.h"
 #include "galaxy/objects/IGalaxyWorld.h"
-#include "galaxy/world/FloydShortestPath.h"
-#include "galaxy/world/GalaxyBuffComp.h"
-#include "galaxy/world/GalaxyExitProcedure.h"
-#include "galaxy/world/GalaxyFollow.h"
-#include "galaxy/world/GalaxyRoom.h"
-#include "galaxy/world/GalaxyRunMgr.h"
-#include "galaxy/world/GalaxySceneBuff.h"
-#include "galaxy/world/GalaxyTask.h"
-#include "galaxy/world/GalaxyTaskMgr.h"
-#include "galaxy/world/IGalaxyTaskCommands.h"
 #include "galaxy/world/IGalaxySceneSeams.h"
+#include "galaxy/world/IGalaxyTaskCommands.h"
 #include "network/C2SNet.h"
-#include "galaxy/objects/SkillBuffData.h"
+#include "platform/engine/math/Vector2.h"
 #include "platform/lua/Ref.h"
 #include "platform/tasks/Task.h"
-#include "protocol/messages/galaxy_challenge.pb.h"
-#include "protocol/messages/galaxy_entry.pb.h"
-#include "protocol/messages/galaxy_objects.pb.h"
-#include "protocol/messages/galaxy_planet.pb.h"
-#include "protocol/messages/galaxy_trade.pb.h"
+
+namespace game::pb {
+class ProtoBattleRoomInfo;
+class ProtoGalaxyRoomInfo;
+class ProtoPlayerStarPortInfo;
+class ProtoShipEnergyInfo;
+class ProtoStarPortGensInfo;
+class S2CBattleSunFinished;
+class S2CBattleSunMonsterChange;
+class S2CChallengeMonsterMineResult;
+class S2CEnterGalaxyRoom;
+class S2CExitGalaxyRoom;
+class S2CGalaxyNPCChallengeResult;
+class S2CGetAllGalaxyDoors;
+class S2CGetAllGalaxyInfo;
+class S2CNotifyGalaxyBattleResult;
+class S2CStarPortGensChallengeResult;
+class S2CStarPortGensChange;
+class S2CStartBattleSun;
+}  // namespace game::pb
 
 namespace game {
 
+enum class ESkillBuffType : std::int32_t;
+enum class GalaxyTaskType : std::int32_t;
+class FloydShortestPath;
+class GalaxyBuffComp;
+class GalaxyExitProcedure;
 class GalaxyFleetMain;
 class GalaxyFleetManager;
+class GalaxyFollow;
+class GalaxyRoom;
+class GalaxyRunMgr;
+class GalaxySceneBuff;
+class GalaxyTask;
+class GalaxyTaskMgr;
 
 class GalaxyManager final : public TSingletonComponent<GalaxyManager>,
                             public IClear,
@@ -53,6 +71,10 @@ class GalaxyManager final : public TSingletonComponent<GalaxyManager>,
 public:
     // How long a second StartEnterGalaxy is refused, in game seconds.
     static constexpr float ENTER_PROTECT_SECONDS = 2.0f;
+
+    // Out of line: the companions, the room and the exit are only declared here.
+    GalaxyManager();
+    ~GalaxyManager() override;
 
     void Awake() override;
     void OnDestroy() override;
@@ -262,13 +284,20 @@ public:
 
     int32_t curGalaxyId = 0;
     int32_t curSunId = 0;
+
+private:
+    struct Companions;
+    // Holds the companions the references below name; declared before them, so it is made first.
+    std::unique_ptr<Companions> m_Companions;
+
+public:
     // The companions, made in this order and never replaced.
-    GalaxyTask Task;
-    GalaxyRunMgr RunMgr;
-    FloydShortestPath FloydFindPathMgr;
-    GalaxyTaskMgr galaxyTaskMgr;
-    GalaxyBuffComp galaxyBuffComp;
-    GalaxyFollow galaxyFollow;
+    GalaxyTask& Task;
+    GalaxyRunMgr& RunMgr;
+    FloydShortestPath& FloydFindPathMgr;
+    GalaxyTaskMgr& galaxyTaskMgr;
+    GalaxyBuffComp& galaxyBuffComp;
+    GalaxyFollow& galaxyFollow;
     std::vector<int32_t> GalaxyMarkList;
 
 private:

@@ -10,9 +10,12 @@
 #include "galaxy/objects/GalaxyShip.h"
 #include "galaxy/world/GalaxyCameraCtrl.h"
 #include "galaxy/world/GalaxyCommandsMethodNumbers.h"
+#include "galaxy/world/GalaxyFollow.h"
 #include "galaxy/world/GalaxyGuidedTaskMethodNumbers.h"
 #include "galaxy/world/GalaxyManager.h"
+#include "galaxy/world/GalaxyRoom.h"
 #include "galaxy/world/GalaxySceneManager.h"
+#include "galaxy/world/GalaxyTask.h"
 #include "galaxy/world/GalaxyWorldMethodNumbers.h"
 #include "platform/hotfix/PatchRegistry.h"
 

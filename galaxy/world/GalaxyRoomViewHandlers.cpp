@@ -12,6 +12,7 @@
 #include "galaxy/objects/GalaxyNpcManager.h"
 #include "galaxy/objects/GalaxyPlayerManager.h"
 #include "galaxy/world/GalaxyBattleServerHandlers.h"
+#include "galaxy/world/GalaxyFollow.h"
 #include "galaxy/world/GalaxyHandlersMethodNumbers.h"
 #include "galaxy/world/GalaxyManager.h"
 #include "galaxy/world/GalaxyRoom.h"

@@ -11,7 +11,10 @@
 #include "core/lua/LuaScriptManager.h"
 #include "galaxy/objects/GalaxyPortalManager.h"
 #include "galaxy/world/GalaxyCommandsMethodNumbers.h"
+#include "galaxy/world/GalaxyFollow.h"
 #include "galaxy/world/GalaxyManager.h"
+#include "galaxy/world/GalaxyRoom.h"
+#include "galaxy/world/IGalaxyRoomFleets.h"
 #include "platform/engine/Debug.h"
 #include "platform/hotfix/PatchRegistry.h"
 

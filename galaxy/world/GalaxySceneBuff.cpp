@@ -4,8 +4,10 @@
 #include <cmath>
 
 #include "galaxy/world/GalaxyManager.h"
+#include "galaxy/world/GalaxyRoom.h"
 #include "galaxy/world/GalaxySceneManager.h"
 #include "galaxy/world/GalaxyTaskMethodNumbers.h"
+#include "galaxy/world/IGalaxyRoomFleets.h"
 #include "network/C2SNet.h"
 #include "platform/engine/Time.h"
 #include "platform/hotfix/PatchRegistry.h"

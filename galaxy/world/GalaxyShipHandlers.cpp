@@ -8,6 +8,7 @@
 #include "galaxy/objects/GalaxyFleetManager.h"
 #include "galaxy/objects/GalaxyNpcManager.h"
 #include "galaxy/world/GalaxyBattleServerHandlers.h"
+#include "galaxy/world/GalaxyFollow.h"
 #include "galaxy/world/GalaxyHandlersMethodNumbers.h"
 #include "galaxy/world/GalaxyManager.h"
 #include "galaxy/world/GalaxyRoom.h"

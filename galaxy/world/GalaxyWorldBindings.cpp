@@ -3,12 +3,18 @@
 #include <optional>
 
 #include "galaxy/objects/GalaxyFleetManager.h"
+#include "galaxy/world/FloydShortestPath.h"
+#include "galaxy/world/GalaxyBuffComp.h"
 #include "galaxy/world/GalaxyCameraCtrl.h"
+#include "galaxy/world/GalaxyFollow.h"
 #include "galaxy/world/GalaxyManager.h"
 #include "galaxy/world/GalaxyRoom.h"
+#include "galaxy/world/GalaxyRunMgr.h"
 #include "galaxy/world/GalaxySceneCtrls.h"
 #include "galaxy/world/GalaxySceneManager.h"
 #include "galaxy/world/GalaxySelectFactionsCameraCtrl.h"
+#include "galaxy/world/GalaxyTask.h"
+#include "galaxy/world/GalaxyTaskMgr.h"
 #include "platform/lua/Lua.h"
 #include "protocol/lua/MessageTraits.h"
 

@@ -10,6 +10,7 @@
 #include "galaxy/objects/GalaxyPlayerManager.h"
 #include "galaxy/world/GalaxyManager.h"
 #include "galaxy/world/GalaxyRoom.h"
+#include "galaxy/world/GalaxyRunMgr.h"
 #include "platform/engine/Time.h"
 #include "platform/lua/Bindings.h"
 #include "platform/lua/State.h"

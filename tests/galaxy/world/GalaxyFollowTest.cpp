@@ -6,6 +6,7 @@
 
 #include "config/tables/CSVGalaxyConfig.h"
 #include "core/lua/LuaScriptManager.h"
+#include "galaxy/world/GalaxyFollow.h"
 #include "galaxy/world/GalaxyManager.h"
 #include "network/PlayerManager.h"
 #include "tests/galaxy/world/GalaxyWorldFixture.h"

@@ -7,6 +7,7 @@
 #include "config/tables/CSVUnionGalaxyPortConfig.h"
 #include "core/events/GameEventCenter.h"
 #include "galaxy/objects/GalaxyPlayerManager.h"
+#include "galaxy/world/GalaxyFollow.h"
 #include "galaxy/world/GalaxyLogicHandlers.h"
 #include "galaxy/world/GalaxyManager.h"
 #include "galaxy/world/GalaxyRoom.h"

@@ -5,6 +5,7 @@
 
 #include "config/tables/CSVGalaxyConfig.h"
 #include "galaxy/world/GalaxyManager.h"
+#include "galaxy/world/GalaxyRoom.h"
 #include "tests/battle/geometry/LogContains.h"
 #include "tests/core/LogCapture.h"
 #include "tests/galaxy/world/GalaxyWorldFixture.h"

@@ -13,6 +13,7 @@
 #include "core/events/GameEventCenter.h"
 #include "galaxy/world/GalaxyManager.h"
 #include "galaxy/world/GalaxyRoom.h"
+#include "galaxy/world/GalaxyRunMgr.h"
 #include "tests/battle/geometry/LogContains.h"
 #include "tests/core/LogCapture.h"
 #include "tests/galaxy/world/GalaxyWorldFixture.h"

@@ -14,6 +14,8 @@
 #include "galaxy/objects/GalaxyPlayerManager.h"
 #include "galaxy/world/GalaxyManager.h"
 #include "galaxy/world/GalaxyRoom.h"
+#include "galaxy/world/GalaxyRunMgr.h"
+#include "galaxy/world/GalaxyTask.h"
 #include "galaxy/world/GalaxyTaskMgr.h"
 #include "platform/lua/Lua.h"
 #include "tests/battle/geometry/LogContains.h"

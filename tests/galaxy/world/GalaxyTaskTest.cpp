@@ -13,6 +13,7 @@
 #include "core/lua/CSCalLuaEventCenter.h"
 #include "galaxy/world/GalaxyManager.h"
 #include "galaxy/world/GalaxyRoom.h"
+#include "galaxy/world/GalaxyTask.h"
 #include "tests/battle/geometry/LogContains.h"
 #include "tests/galaxy/world/GalaxyWorldFixture.h"
 
