@@ -1,15 +1,8 @@
 // The world fixture's set-up, tear-down and road, compiled once for every test that
-// derives from it.
+// derives from it; the design rows it loads are in GalaxyWorldRows.cpp.
 
 #include "tests/galaxy/world/GalaxyWorldFixture.h"
 
-#include "config/CSVGlobalParam.h"
-#include "config/tables/CSVAirShipConfig.h"
-#include "config/tables/CSVAssetConfig.h"
-#include "config/tables/CSVGalaxyConfig.h"
-#include "config/tables/CSVGalaxyFactionsConfig.h"
-#include "config/tables/CSVGalaxySunConfig.h"
-#include "config/tables/CSVStellarWarfareConfig.h"
 #include "galaxy/objects/GalaxyFleetManager.h"
 #include "galaxy/objects/GalaxyPlayerManager.h"
 #include "galaxy/world/GalaxyManager.h"
@@ -33,14 +26,7 @@ GalaxyWorldTest::~GalaxyWorldTest() = default;
 void GalaxyWorldTest::SetUp() {
     CameraSceneTest::SetUp();
     InstallGalaxySceneCtrls();
-    Load<CSV::CSVGalaxyConfig>(
-        "{ [5] = Row{ GalaxyID = 5, MapID = 5, Coordinate = {30, 40}, Staticid = {} },"
-        "  [6] = Row{ GalaxyID = 6, MapID = 5, Random = 1, Coordinate = {0, 0} },"
-        "  [8] = Row{ GalaxyID = 8, MapID = 5 }, [12] = Row{ GalaxyID = 12, MapID = 5 } }");
-    Load<CSV::CSVGalaxyFactionsConfig>("{ [2] = Row{ Id = 2, Reward = '', Location = 8 } }");
-    LoadGlobals(
-        "{ Row{ ID = 1, Type = 1, Key = 'GalaxyShipSaveTime', Value = '10' },"
-        "  Row{ ID = 2, Type = 1, Key = 'InitialGalaxyID', Value = '3.7' } }");
+    LoadWorldRows();
     GalaxyRoom::InstallFleetMakers(
         [this](IGalaxyRoom*) {
             auto made = std::make_unique<FakeFleets>(fleetCalls);
@@ -71,8 +57,6 @@ void GalaxyWorldTest::TearDown() {
     CameraSceneTest::TearDown();
 }
 
-void GalaxyWorldTest::LoadGlobals(const std::string& rows) { Load<CSV::CSVGlobalParam>(rows); }
-
 void GalaxyWorldTest::Count(GameEventID id, int& counter) {
     counters.emplace_back(id, engine::Delegate<void()>([&counter] { ++counter; }));
     GameEventCenter::Instance().RegisterEvent(id, counters.back().second);
@@ -94,11 +78,7 @@ pb::ProtoFighterInfo GalaxyWorldTest::Fighter(int64_t playerId, engine::Vector2 
 }
 
 void GalaxyWorldTest::UseRealFleets(const pb::ProtoFighterInfo& self, const std::vector<pb::ProtoFighterInfo>& others) {
-    Load<CSV::CSVAssetConfig>("{ [80] = Row{ ConfigID = 80, ResourceType = 1, Path = 'ship.prefab' } }");
-    Load<CSV::CSVAirShipConfig>(
-        "{ [1] = Row{ Id = 1, LogicSize = '2;2', CircleSize = 4, Speed2 = 10, SelfAngleSpeed2 = 90,"
-        "             Lattice = 6, Fuel = 100, FuelCost = 2, ShipMode = 80, surroundInterval = 1,"
-        "             surroundSpeed = 1 } }");
+    LoadShipRows();
     GalaxyPlayerManager::Instance().MyFightInfo = std::make_shared<pb::ProtoFighterInfo>(self);
     fleets->real = std::make_unique<GalaxyFleetManager>(&Room());
     fleets->real->Init();
@@ -152,8 +132,7 @@ void GalaxyWorldTest::EnterGalaxy5() {
 }
 
 void GalaxyWorldTest::EnterSun40() {
-    Load<CSV::CSVGalaxySunConfig>("{ [40] = Row{ StarID = 40, StarFightID = 3 } }");
-    Load<CSV::CSVStellarWarfareConfig>("{ [3] = Row{ Id = 3, MapID = 5 } }");
+    LoadSun40Rows();
     ASSERT_TRUE(Manager().StartEnterGalaxy(0));
     pb::S2CGetAllGalaxyInfo info;
     info.SetLastEnterGalxy(5);

@@ -103,6 +103,13 @@ protected:
     void TearDown() override;
 
     void LoadGlobals(const std::string& rows);
+    // The design rows, in GalaxyWorldRows.cpp. The set-up's: galaxies 5, 6, 8 and 12,
+    // faction 2 and the globals.
+    void LoadWorldRows();
+    // The own ship's design 1 and its prefab, for UseRealFleets.
+    void LoadShipRows();
+    // Sun 40 and its stellar warfare on map 5, for EnterSun40.
+    void LoadSun40Rows();
     void Count(GameEventID id, int& counter);
 
     // Keeps the argument of every posting of `id` in `into`.
