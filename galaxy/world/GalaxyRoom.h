@@ -16,22 +16,26 @@
 
 #include "battle/units/IGalaxyRoomChallenges.h"
 #include "config/tables/CSVGalaxyConfig.h"
-#include "galaxy/objects/GalaxyMineManager.h"
-#include "galaxy/objects/GalaxyPlanetManager.h"
-#include "galaxy/objects/GalaxyPortManager.h"
-#include "galaxy/objects/GalaxyPortalManager.h"
-#include "galaxy/objects/GalaxySceneryManagers.h"
-#include "galaxy/objects/GalaxySun.h"
-#include "galaxy/objects/GensGalaxyPortManager.h"
 #include "galaxy/objects/IGalaxyRoom.h"
-#include "galaxy/objects/PlayerStarPortManager.h"
-#include "galaxy/objects/SunMonster.h"
-#include "galaxy/world/GalaxyDoors.h"
 #include "galaxy/world/IGalaxyRoomFleets.h"
 #include "platform/engine/math/Vector2.h"
 #include "protocol/messages/galaxy_entry.pb.h"
 
 namespace game {
+
+// The object managers are only declared here: a user of one includes its header.
+class GalaxyDoors;
+class GalaxyMineManager;
+class GalaxyNebulaManager;
+class GalaxyPlanetManager;
+class GalaxyPortManager;
+class GalaxyPortalManager;
+class GalaxyRockbeltManager;
+class GalaxyStaticManager;
+class GalaxySunManager;
+class GensGalaxyPortManager;
+class PlayerStarPortManager;
+class SunMonsterManager;
 
 class GalaxyRoom final : public IGalaxyRoom, public IGalaxyRoomChallenges {
 public:

@@ -11,6 +11,7 @@
 #include "core/lua/LuaScriptManager.h"
 #include "galaxy/objects/GalaxyPortalManager.h"
 #include "galaxy/world/GalaxyCommandsMethodNumbers.h"
+#include "galaxy/world/GalaxyDoors.h"
 #include "galaxy/world/GalaxyFollow.h"
 #include "galaxy/world/GalaxyManager.h"
 #include "galaxy/world/GalaxyRoom.h"

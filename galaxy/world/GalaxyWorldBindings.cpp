@@ -3,6 +3,8 @@
 #include <optional>
 
 #include "galaxy/objects/GalaxyFleetManager.h"
+#include "galaxy/objects/PlayerStarPortManager.h"
+#include "galaxy/objects/SunMonster.h"
 #include "galaxy/world/FloydShortestPath.h"
 #include "galaxy/world/GalaxyBuffComp.h"
 #include "galaxy/world/GalaxyCameraCtrl.h"

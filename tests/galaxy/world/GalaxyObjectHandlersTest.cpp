@@ -6,6 +6,8 @@
 #include "config/tables/CSVUnionGalaxyPortConfig.h"
 #include "core/events/GameEventCenter.h"
 #include "galaxy/objects/GalaxyPlayerManager.h"
+#include "galaxy/objects/GalaxyPortManager.h"
+#include "galaxy/objects/GensGalaxyPortManager.h"
 #include "galaxy/world/GalaxyManager.h"
 #include "galaxy/world/GalaxyRoom.h"
 #include "galaxy/world/GalaxyRoomData.h"

@@ -4,6 +4,14 @@
 #include <gtest/gtest.h>
 
 #include "config/tables/CSVGalaxyConfig.h"
+#include "galaxy/objects/GalaxyPlanetManager.h"
+#include "galaxy/objects/GalaxyPortManager.h"
+#include "galaxy/objects/GalaxyPortalManager.h"
+#include "galaxy/objects/GalaxySceneryManagers.h"
+#include "galaxy/objects/GalaxySun.h"
+#include "galaxy/objects/GensGalaxyPortManager.h"
+#include "galaxy/objects/PlayerStarPortManager.h"
+#include "galaxy/objects/SunMonster.h"
 #include "galaxy/world/GalaxyManager.h"
 #include "galaxy/world/GalaxyRoom.h"
 #include "tests/battle/geometry/LogContains.h"

@@ -11,6 +11,7 @@
 #include "config/tables/CSVStarEventConfig.h"
 #include "core/events/GameEventCenter.h"
 #include "core/lua/CSCalLuaEventCenter.h"
+#include "galaxy/world/GalaxyDoors.h"
 #include "galaxy/world/GalaxyManager.h"
 #include "galaxy/world/GalaxyRoom.h"
 #include "galaxy/world/GalaxyTask.h"

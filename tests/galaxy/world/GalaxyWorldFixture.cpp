@@ -5,6 +5,7 @@
 
 #include "galaxy/objects/GalaxyFleetManager.h"
 #include "galaxy/objects/GalaxyPlayerManager.h"
+#include "galaxy/world/GalaxyDoors.h"
 #include "galaxy/world/GalaxyManager.h"
 #include "galaxy/world/GalaxyRoom.h"
 #include "galaxy/world/GalaxySceneCtrls.h"
