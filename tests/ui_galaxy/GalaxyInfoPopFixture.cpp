@@ -5,9 +5,7 @@
 #include <any>
 
 #include "config/tables/CSVGalaxyConfig.h"
-#include "config/tables/CSVGalaxyMineConfig.h"
 #include "config/tables/CSVGalaxyPlayerPortConfig.h"
-#include "config/tables/CSVUnionGalaxyPortConfig.h"
 #include "core/events/GameEventCenter.h"
 #include "platform/engine/ui/Text.h"
 #include "tests/ui_battle/PartTree.h"
@@ -77,13 +75,7 @@ void GalaxyInfoPopTest::SetUp() {
     UniverseScreensTest::SetUp();
     root = uibattletest::BuildPartTree("galaxy_building_resource_pop", PopTree());
     pop = root->gameObject()->AddComponent<UIGalaxyBuildingResourceView>();
-    LoadGalaxyRows();
-    Load<CSV::CSVGalaxyMineConfig>(
-        "{ [61] = Row{ ID = 61, Name = 610, Coordinate = '3;4', MapIcon = 'mine.png', IconSize = 1 },"
-        "  [62] = Row{ ID = 62, Name = 620, Coordinate = '7;1', MapIcon = '' } }");
-    Load<CSV::CSVUnionGalaxyPortConfig>(
-        "{ [21] = Row{ ID = 21, Type = 1, Name = 210, MapIcon = 'u.png', Size = 1 },"
-        "  [22] = Row{ ID = 22, Type = 2, Name = 220 } }");
+    LoadRows();
     Load<CSV::CSVGalaxyPlayerPortConfig>("{ [11] = Row{ ID = 11, Name = 110, Produce = '101#40' } }");
     hud.roomConf = CSV::CSVGalaxyConfig::Get(5);
 }

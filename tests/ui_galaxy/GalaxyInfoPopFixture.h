@@ -48,9 +48,9 @@ protected:
     UI::UIGalaxyBuildingResourceView* pop = nullptr;
 
 private:
-    // The constellation's, the galaxies', the sun's and the planet's rows, loaded in a
-    // source of their own (each table's loader is a template).
-    void LoadGalaxyRows();
+    // The constellation's, the galaxies', the sun's, the planet's, the mines' and the union
+    // ports' rows, loaded in a source of their own (each table's loader is a template).
+    void LoadRows();
 };
 
 }  // namespace game::testing

@@ -5,9 +5,6 @@
 #include <utility>
 
 #include "battle/core/BattlePlayerPrefs.h"
-#include "config/tables/CSVGalaxyConfig.h"
-#include "config/tables/CSVGalaxyPlayerPortConfig.h"
-#include "config/tables/CSVUnionGalaxyPortConfig.h"
 #include "core/events/GameEventCenter.h"
 #include "platform/engine/PlayerPrefs.h"
 #include "tests/ui_battle/PartTree.h"
@@ -64,11 +61,7 @@ void UniversePanelTest::SetUp() {
             id, engine::Delegate<void(bool)>(
                     [this, id](bool on) { names.push_back(fmt::format("{0}({1})", static_cast<int>(id), on)); }));
     }
-    LoadConstellationRows();
-    Load<CSV::CSVGalaxyConfig>(
-        "{ [5] = Row{ GalaxyID = 5, Name = 500, Coordinate = {50, 60} }, [6] = Row{ GalaxyID = 6, Name = 600 } }");
-    Load<CSV::CSVUnionGalaxyPortConfig>("{ [21] = Row{ ID = 21, Name = 210, Level = 4 } }");
-    Load<CSV::CSVGalaxyPlayerPortConfig>("{ [11] = Row{ ID = 11, Name = 110 } }");
+    LoadRows();
 }
 
 void UniversePanelTest::TearDown() {

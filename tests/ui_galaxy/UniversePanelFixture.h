@@ -50,9 +50,8 @@ protected:
     std::vector<std::string> names;
 
 private:
-    // The constellations' rows, loaded in a source of their own (each table's loader is a
-    // template).
-    void LoadConstellationRows();
+    // The design rows, loaded in a source of their own (each table's loader is a template).
+    void LoadRows();
 };
 
 }  // namespace game::testing
