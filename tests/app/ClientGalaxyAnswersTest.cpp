@@ -18,7 +18,9 @@
 #include "galaxy/world/GalaxyRoom.h"
 #include "galaxy/world/GalaxySceneManager.h"
 #include "network/BattleServerStub.h"
+#include "protocol/messages/galaxy_planet.pb.h"
 #include "tests/app/ClientGalaxyAnswersFixture.h"
+#include "tests/app/HeldPanelAssets.h"
 #include "ui/galaxy/UniverseScreensServices.h"
 
 namespace game::testing {
