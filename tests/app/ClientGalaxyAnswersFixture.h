@@ -46,8 +46,8 @@ protected:
     // The road into galaxy 5 with the own fleet of one ship.
     void EnterGalaxy5();
 
-    // The requests of the message's kind sent to the battle server (its header included
-    // by the test).
+    // How many requests of the message's kind went to the battle server (the test includes
+    // the message's header).
     template <class Message>
     int Sent() const {
         int count = 0;
