@@ -19,11 +19,11 @@ MechaIconPartTest::~MechaIconPartTest() = default;
 void MechaIconPartTest::SetUp() {
     BattleScreenTest::SetUp();
     LoadPlaneRows();
-    node = BuildPartTree("mechaPart", {"!noMechaTex:Text", "Scroll View/Viewport/Content", "!mechaItem",
-                                       "mechaItem/Image:Image", "mechaItem/cdMask:Image", "mechaItem/percentTex:Text",
-                                       "mechaItem/progressPart/shieldProgress/progress:Image",
-                                       "mechaItem/progressPart/hpProgress/progress:Image",
-                                       "mechaItem/progressPart/prepareProgress/progress:Image"});
+    node = BuildPartTree(
+        "mechaPart",
+        {"!noMechaTex:Text", "Scroll View/Viewport/Content", "!mechaItem", "mechaItem/Image:Image",
+         "mechaItem/cdMask:Image", "mechaItem/percentTex:Text", "mechaItem/progressPart/shieldProgress/progress:Image",
+         "mechaItem/progressPart/hpProgress/progress:Image", "mechaItem/progressPart/prepareProgress/progress:Image"});
 }
 
 void MechaIconPartTest::TearDown() {

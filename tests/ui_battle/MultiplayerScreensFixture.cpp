@@ -108,12 +108,11 @@ MultipInstructionTest::MultipInstructionTest() = default;
 MultipInstructionTest::~MultipInstructionTest() = default;
 
 UI::UIMultipInstruction* MultipInstructionTest::Pop() {
-    engine::Transform* root =
-        BuildPartTree("instruction",
-                      {"back:Button,Image", "continue:Button,Image", "layout", "!cell:UIRewardItem",
-                       ":UIMultipInstruction={\"btn_Back\": {\"object\": \"back\"}, \"btn_Continue\": {\"object\": "
-                       "\"continue\"}, \"trans_RewardLayout\": {\"object\": \"layout\"}, \"com_RewardItem\": "
-                       "{\"object\": \"cell\"}}"});
+    engine::Transform* root = BuildPartTree(
+        "instruction", {"back:Button,Image", "continue:Button,Image", "layout", "!cell:UIRewardItem",
+                        ":UIMultipInstruction={\"btn_Back\": {\"object\": \"back\"}, \"btn_Continue\": {\"object\": "
+                        "\"continue\"}, \"trans_RewardLayout\": {\"object\": \"layout\"}, \"com_RewardItem\": "
+                        "{\"object\": \"cell\"}}"});
     auto* pop = root->GetComponent<UI::UIMultipInstruction>();
     pop->Init();
     pop->Show();

@@ -24,15 +24,15 @@ void RightPanelTest::SetUp() {
         "             BulletOffset = {'0#0'}, BulletAngle = {0}, BulletDelay = {0} } }");
     Load<game::CSV::CSVBulletAttrConfig>(
         "{ [51] = Row{ Id = 51, SkillId = 3002, SkillLevel = 1, Event = {}, Buff = {} } }");
-    node = BuildPartTree("rightPanel", {"cosmicTreasure/autoBtn:Image,Button", "cosmicTreasure/autoBtn/label:Text",
-                                        "!cosmicTreasure/listView/skillCell:Image,Button,SkillItemListItem",
-                                        "cosmicTreasure/listView/skillCell/cdTex:Text",
-                                        "cosmicTreasure/listView/skillCell/cdMaskImg:Image",
-                                        "cosmicTreasure/listView/skillCell/icon:Image",
-                                        "cosmicTreasure/listView/skillCell/ui_skill_a:ParticleSystem",
-                                        "cosmicTreasure/listView/skillCell/ui_skill_b:ParticleSystem",
-                                        "cosmicTreasure/listView:LoopListView={\"templates\": [{\"object\": "
-                                        "\"cosmicTreasure/listView/skillCell\"}]}"});
+    node = BuildPartTree(
+        "rightPanel",
+        {"cosmicTreasure/autoBtn:Image,Button", "cosmicTreasure/autoBtn/label:Text",
+         "!cosmicTreasure/listView/skillCell:Image,Button,SkillItemListItem",
+         "cosmicTreasure/listView/skillCell/cdTex:Text", "cosmicTreasure/listView/skillCell/cdMaskImg:Image",
+         "cosmicTreasure/listView/skillCell/icon:Image", "cosmicTreasure/listView/skillCell/ui_skill_a:ParticleSystem",
+         "cosmicTreasure/listView/skillCell/ui_skill_b:ParticleSystem",
+         "cosmicTreasure/listView:LoopListView={\"templates\": [{\"object\": "
+         "\"cosmicTreasure/listView/skillCell\"}]}"});
 }
 
 void RightPanelTest::TearDown() {
