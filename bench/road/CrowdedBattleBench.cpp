@@ -18,6 +18,7 @@
 
 #include <fmt/format.h>
 
+#include "battle/core/AirShipBattleMgr.h"
 #include "battle/core/FighterLogicColletion.h"
 #include "battle/core/IAirShipFighter.h"
 #include "bench/road/SampleTablesBench.h"

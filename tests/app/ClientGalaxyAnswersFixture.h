@@ -3,26 +3,23 @@
 // What the lower layers ask the galaxy world, answered by the client's own wiring: the
 // scene cameras' world with the layer seams of app/ installed, galaxy 5 on map 5, passive
 // skills 201 (mining) and 202 (view), proxies that keep every request, and the road into
-// galaxy 5 with the own fleet of one ship.
+// galaxy 5 with the own fleet of one ship. The bodies are in ClientGalaxyAnswersFixture.cpp
+// (set-up, tear-down), ClientGalaxyAnswersRows.cpp (the design rows) and
+// ClientGalaxyAnswersRoad.cpp (the galaxy manager and the road).
 
 #include <cstdint>
 #include <memory>
-#include <optional>
-#include <string>
-#include <vector>
 
-#include "core/assets/IAssetLoader.h"
-#include "network/BattleServerProxy.h"
-#include "network/LogicServerProxy.h"
 #include "platform/lua/State.h"
-#include "platform/tasks/CompletionSource.h"
 #include "tests/battle/view/CameraSceneFixture.h"
 #include "tests/support/RequestLog.h"
 
 namespace game {
+class BattleServerProxy;
 class GalaxyFleetMain;
 class GalaxyManager;
 class GalaxyRoom;
+class LogicServerProxy;
 }  // namespace game
 
 namespace game::testing {
@@ -32,27 +29,6 @@ constexpr int64_t kOwnPlayer = 7;
 // to 20 a level (buff 113).
 constexpr int32_t kMiningSkill = 201;
 constexpr int32_t kViewSkill = 202;
-
-// The scene world's loads, except that the universe panel's template waits for the test.
-class HeldPanelAssets final : public IAssetLoader {
-public:
-    static constexpr const char* PANEL = "UI/Prefabs/galaxy/universe_panel.prefab";
-
-    tasks::Task<> Init() override;
-    void LoadAssetAsync(const std::string& path, AssetType type, AssetAction action) override;
-    tasks::Task<engine::Ref<engine::Object>> LoadAsset(std::string path, AssetType type) override;
-    tasks::Task<> LoadFmodBank(std::string path) override;
-    std::optional<std::vector<uint8_t>> GetLuaBytes(const std::string& path) override;
-    std::optional<std::vector<uint8_t>> GetCompiledHotFixPatch(const std::string& name) override;
-    void UnloadAssetByPath(const std::string& path) override;
-    bool TryGetBundleCache(const std::string& name, ABInfo*& bundle) override;
-    bool TryGetAssetRefInfo(const std::string& bundle, const std::string& asset, AssetRefInfo*& info) override;
-    void Update() override;
-    void UnloadUnusedAssetAndGC() override;
-
-    SceneAssets scene;
-    std::vector<tasks::CompletionSource<engine::Ref<engine::Object>>> held;
-};
 
 class ClientGalaxyAnswersTest : public CameraSceneTest {
 protected:
@@ -70,6 +46,8 @@ protected:
     // The road into galaxy 5 with the own fleet of one ship.
     void EnterGalaxy5();
 
+    // How many requests of the message's kind went to the battle server (the test includes
+    // the message's header).
     template <class Message>
     int Sent() const {
         int count = 0;
@@ -79,9 +57,13 @@ protected:
 
     std::shared_ptr<battletest::RequestLog> logicRequests = std::make_shared<battletest::RequestLog>();
     std::shared_ptr<battletest::RequestLog> battleRequests = std::make_shared<battletest::RequestLog>();
-    LogicServerProxy logic{logicRequests};
-    BattleServerProxy battle{battleRequests};
+    std::unique_ptr<LogicServerProxy> logic;
+    std::unique_ptr<BattleServerProxy> battle;
     lua::State lua;
+
+private:
+    // Galaxy 5 on map 5, the ship, the passive skills and the global parameters.
+    void LoadGalaxyRows();
 };
 
 }  // namespace game::testing

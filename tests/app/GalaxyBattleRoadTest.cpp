@@ -17,9 +17,11 @@
 
 #include <fmt/format.h>
 
+#include "app/LayerSeams.h"
 #include "battle/core/AirShipBattleMgr.h"
 #include "battle/core/BattleGuideMgr.h"
 #include "battle/core/FighterLogicColletion.h"
+#include "battle/core/IBattleFieldFactory.h"
 #include "battle/core/LogicBattleHandlers.h"
 #include "battle/core/ProtoData2ClientData.h"
 #include "battle/core/RandomUtils.h"
@@ -31,12 +33,16 @@
 #include "network/LogicServerProxy.h"
 #include "network/LogicServerStub.h"
 #include "network/PlayerManager.h"
+#include "platform/engine/Application.h"
+#include "platform/engine/Engine.h"
+#include "platform/engine/PlayerPrefs.h"
 #include "protocol/Codec.h"
 #include "protocol/Registry.h"
 #include "protocol/messages/fight_room.pb.h"
 #include "protocol/messages/galaxy_challenge.pb.h"
 #include "protocol/messages/galaxy_entry.pb.h"
 #include "tests/app/SampleChapterRun.h"
+#include "tests/app/SampleTables.h"
 #include "tests/core/EngineFixture.h"
 #include "tools/devserver/SampleGalaxy.h"
 #include "tools/devserver/SampleGalaxyFleets.h"
@@ -125,7 +131,7 @@ protected:
         IGalaxyRoomChallenges::InstallRoom(&m_Room);
         Player::PlayerManager::Instance().SetPlayerID(devserver::SampleGalaxy::kPlayerId);
         AirShipBattleMgr& battle = AirShipBattleMgr::Instance();
-        battle.SetBattleFieldFactory(&m_LogicOnly);
+        battle.SetBattleFieldFactory(m_LogicOnly.get());
         battle.SetOnlyLogicFight(true);
     }
     void TearDown() override {
@@ -193,7 +199,7 @@ private:
     std::shared_ptr<RecordingSender> m_Sender = std::make_shared<RecordingSender>();
     LogicServerProxy m_Logic{m_Sender};
     BattleServerProxy m_Battle{m_Sender};
-    road::LogicOnlyFactory m_LogicOnly;
+    std::unique_ptr<IBattleFieldFactory> m_LogicOnly = road::MakeLogicOnlyFactory();
     const std::filesystem::path m_DataRoot =
         std::filesystem::temp_directory_path() / ("galaxy_battle_road_test_" + std::to_string(::getpid()));
 };

@@ -1,10 +1,6 @@
 #include "tests/ui_battle/BattleScreenFixture.h"
 
 #include "battle/core/AirShipBattleMgr.h"
-#include "config/CSVGlobalParam.h"
-#include "config/tables/CSVAirShipConfig.h"
-#include "config/tables/CSVAssetConfig.h"
-#include "config/tables/CSVMapConfig.h"
 #include "core/events/GameEventCenter.h"
 #include "core/lua/LuaScriptManager.h"
 #include "network/PlayerManager.h"
@@ -65,12 +61,6 @@ void BattleScreenTest::TearDown() {
     UiTest::TearDown();
 }
 
-void BattleScreenTest::LoadGlobals(const std::string& triples) {
-    Load<game::CSV::CSVGlobalParam>("(function() local rows = {} for i, p in ipairs(" + triples +
-                                    ") do rows[i] = Row{ ID = i, Key = p[1], Value = p[2], Type = p[3] } end "
-                                    "return rows end)()");
-}
-
 UI::UIAirShipView* BattleScreenTest::OpenPanel() {
     return Opened(Windows().Open<UI::UIAirShipView>(game::UIBatteManager::FightPath("airship/airShip"), {}));
 }
@@ -119,12 +109,6 @@ void BattleScreenTest::StartPvp(game::EPVPBattleType pvpBattleType) {
 void BattleScreenTest::StartFreedom(game::EFreedomSubType subType) {
     LoadKitWorld();
     Mgr().InitFreedomBattle(script.data, false, subType);
-}
-
-void BattleScreenTest::LoadKitWorld() {
-    Load<game::CSV::CSVMapConfig>(game::battletest::kMapRows);
-    Load<game::CSV::CSVAirShipConfig>(shipRows);
-    Load<game::CSV::CSVAssetConfig>(game::battletest::kAssetRows);
 }
 
 }  // namespace uibattletest

@@ -1,21 +1,19 @@
-#include <algorithm>
+#include <memory>
 #include <string>
 #include <tuple>
+#include <vector>
 
 #include "battle/core/AirShipBattleMgr.h"
-#include "battle/core/IBattleCameraFollow.h"
-#include "battle/view/SceneCameraState.h"
 #include "config/tables/CSVCameraAnimConfig.h"
-#include "config/tables/CSVLevelDataConfig.h"
 #include "config/tables/CSVMapConfig.h"
 #include "core/events/GameEventCenter.h"
 #include "core/lua/LuaScriptManager.h"
 #include "platform/engine/ui/Button.h"
+#include "platform/engine/ui/Image.h"
 #include "platform/engine/ui/PointerInput.h"
 #include "platform/engine/ui/Text.h"
 #include "tests/battle/kit/KitParts.h"
-#include "tests/ui_battle/BattleScreenFixture.h"
-#include "tests/ui_battle/PartTree.h"
+#include "tests/ui_battle/BottomPanelFixture.h"
 #include "ui/battle/UIAidInfoPart.h"
 #include "ui/battle/UIAidShipPart.h"
 #include "ui/battle/UIBottomPanel.h"
@@ -26,128 +24,6 @@ namespace {
 
 using game::EFactionType;
 using game::GameEventID;
-
-// A battle camera that records what the buttons ask of it, and takes every follow size the
-// zoom part gives it.
-class RecordingCamera final : public game::IBattleCameraCtrl,
-                              public game::IBattleCameraFollow,
-                              public game::ISceneCameraCtrl {
-public:
-    float GetFollowVirtualCameraCurSize() override { return size; }
-    void ChangeFollowCameraSize(float value) override {
-        size = value;
-        game::GameEventCenter::Instance().Post(GameEventID::FollowCameraSizeChanged, value);
-    }
-    void SetIsCanDragFollowCamera(bool) override {}
-    void Init(game::IBattleFieldRender&) override {}
-    void Update(int32_t) override {}
-    void Dispose() override {}
-    void SetFollowShipSrl(uint32_t srl) override { calls.push_back("follow " + std::to_string(srl)); }
-    void FollowNextShip() override { calls.push_back("next"); }
-    void FollowMultiPlayerNextShip() override { calls.push_back("multiplayer next"); }
-
-    std::vector<std::string> calls;
-    float size = 20.0f;
-};
-
-// The kit's battle parts with the recording camera.
-class CameraFactory final : public game::IBattleFieldFactory {
-public:
-    explicit CameraFactory(game::battletest::KitFactory& kit) : m_Kit(kit) {}
-    std::unique_ptr<game::IBattleFieldRender> CreateBattleFieldRender() override {
-        return m_Kit.CreateBattleFieldRender();
-    }
-    std::unique_ptr<game::IBattleCameraCtrl> CreateBattleCameraCtrl() override {
-        auto made = std::make_unique<RecordingCamera>();
-        camera = made.get();
-        return made;
-    }
-    std::unique_ptr<game::IBattleFieldPresenter> CreateBattleFieldPresenter() override {
-        return m_Kit.CreateBattleFieldPresenter();
-    }
-    std::unique_ptr<game::ITurretATKRangeShowCtrl> CreateTurretATKRangeShowCtrl() override {
-        return m_Kit.CreateTurretATKRangeShowCtrl();
-    }
-    std::unique_ptr<game::IPlayerFightDataCtrl> CreatePlayerFightDataCtrl() override {
-        return m_Kit.CreatePlayerFightDataCtrl();
-    }
-    std::unique_ptr<game::ISPCtrl> CreateSPCtrl() override { return m_Kit.CreateSPCtrl(); }
-    std::unique_ptr<game::ILootCtrl> CreateLootCtrl() override { return m_Kit.CreateLootCtrl(); }
-    std::unique_ptr<game::IEnemyAidCtrl> CreateEnemyAidCtrl() override { return m_Kit.CreateEnemyAidCtrl(); }
-    std::unique_ptr<game::IPVEModeCtrl> CreatePVEModeCtrl(game::BattleData& data,
-                                                          game::FighterLogicColletion& registry) override {
-        return m_Kit.CreatePVEModeCtrl(data, registry);
-    }
-    std::unique_ptr<game::IModeCtrl> CreateModeCtrl(game::EModeCtrlKind kind, game::BattleData& data,
-                                                    game::EPVPBattleType pvpType) override {
-        return m_Kit.CreateModeCtrl(kind, data, pvpType);
-    }
-    std::optional<int32_t> MonsterCoin(game::FighterLogicColletion& registry, uint32_t srl) override {
-        return m_Kit.MonsterCoin(registry, srl);
-    }
-    game::IFighterClasses& FighterClasses() override { return m_Kit.FighterClasses(); }
-
-    RecordingCamera* camera = nullptr;
-
-private:
-    game::battletest::KitFactory& m_Kit;
-};
-
-class BottomPanelTest : public BattleScreenTest {
-protected:
-    void SetUp() override {
-        BattleScreenTest::SetUp();
-        LoadGlobals("{ {'BattleSpeedScale', '0;1;2;4', 3} }");
-        Load<game::CSV::CSVLevelDataConfig>(
-            "{ [30] = Row{ Id = 30, Reinforce = 1, ListRoundID = {} }, [31] = Row{ Id = 31, Reinforce = 0, "
-            "ListRoundID = {} } }");
-        Mgr().SetBattleFieldFactory(&cameras);
-        main = &script.AddShip(EFactionType::Defense, 0, 1000, 0, kOwnPlayer);
-        script.data->SelfMainAirShipInfo = main;
-        sub = &script.AddShip(EFactionType::Defense, 1, 1000, 0, kOwnPlayer);
-        enemy = &script.AddShip(EFactionType::Attacker, 0, 1000, 0, 9);
-        node = BuildPartTree("bottomPanel", {"followBtn:Image,Button",
-                                             "defaultBtn:Image,Button",
-                                             "switchBtn:Image,Button",
-                                             "showAidBtn:Image,Button",
-                                             "airshipInfo",
-                                             "infoPanel/aidInfo/lineItem",
-                                             "infoPanel/aidInfo/shipFillImg:Image",
-                                             "infoPanel/aidInfo/shipNumText:Text",
-                                             "joystick",
-                                             "infoPanel/aidPart/closeBtn:Image,Button",
-                                             "infoPanel/aidPart/Scroll View/Viewport/Content",
-                                             "!infoPanel/aidPart/shipItem",
-                                             "infoPanel/aidPart/shipItem/aidBtn:Image,Button",
-                                             "infoPanel/aidPart/shipItem/showBtn",
-                                             "infoPanel/aidPart/shipItem/name:Text",
-                                             "infoPanel/aidPart/shipItem/level:Text",
-                                             "infoPanel/aidPart/shipItem/cost:Text",
-                                             "infoPanel/aidPart/shipItem/power:Text",
-                                             "infoPanel/aidPart/shipItem/iconbg/icon:Image",
-                                             "camareSizePart/addBtn:Image,DButton",
-                                             "camareSizePart/redBtn:Image,DButton"});
-    }
-    void TearDown() override {
-        panel.Dispose();
-        BattleScreenTest::TearDown();
-    }
-
-    void StartFreedomAt(int32_t dungeon, game::EFreedomSubType subType) {
-        script.data->DungeonID = dungeon;
-        StartFreedom(subType);
-        panel.Init(node);
-    }
-    bool Shown(const char* path) const { return node->Find(path)->gameObject()->activeSelf(); }
-    void Click(const char* path) const { node->Find(path)->GetComponent<engine::Button>()->Click(); }
-
-    CameraFactory cameras{factory};
-    game::AirShipInfo* main = nullptr;
-    game::AirShipInfo* sub = nullptr;
-    game::AirShipInfo* enemy = nullptr;
-    engine::Transform* node = nullptr;
-    UI::UIBottomPanel panel;
-};
 
 TEST_F(BottomPanelTest, APveBattleShowsNeitherSwitchNorAidAndHasNoAidParts) {
     StartPve(30);

@@ -6,15 +6,11 @@
 
 #include "battle/core/AirShipBattleMgr.h"
 #include "battle/core/BattleGuideMgr.h"
-#include "battle/core/PlayerFightDataCtrl.h"
-#include "config/tables/CSVLevelDataConfig.h"
-#include "core/lua/CSCalLuaEventCenter.h"
 #include "core/lua/LuaScriptManager.h"
 #include "platform/engine/ui/Button.h"
+#include "platform/engine/ui/Slider.h"
 #include "platform/engine/ui/Text.h"
-#include "protocol/messages/double_challenge.pb.h"
-#include "tests/ui_battle/BattleScreenFixture.h"
-#include "tests/ui_battle/PartTree.h"
+#include "tests/ui_battle/MultiplayerScreensFixture.h"
 #include "ui/battle/BattleGuidePanel.h"
 #include "ui/battle/UIAirShipView.h"
 #include "ui/battle/UIMultiBattleResult.h"
@@ -22,94 +18,6 @@
 
 namespace uibattletest {
 namespace {
-
-using game::EFactionType;
-
-class MultiplayerScreensTest : public BattleScreenTest {
-protected:
-    void SetUp() override {
-        ownTemplates["UI/Prefabs/guide/BattleGuidePanel.prefab"] =
-            R"({"name": "BattleGuidePanel", "rectTransform": {}, "components": [{"type": "BattleGuidePanel"}]})";
-        ownTemplates["UI/Prefabs/multiplayerBattle/UIMultiBattleResult.prefab"] =
-            PartTreeJson("UIMultiBattleResult", ResultPaths());
-        BattleScreenTest::SetUp();
-        LoadGlobals("{ {'TutorialMechaCD', '10', 1}, {'BattleSpeedScale', '0;1;2', 3} }");
-        Load<game::CSV::CSVLevelDataConfig>("{ [40] = Row{ ID = 40, DailyRewardShow2 = '11#2;12#3' } }");
-        game::Gameplay::CSCalLuaEventCenter::Instance().openMultiPlayerBattleUI = [this](bool win) {
-            opened.push_back(win);
-        };
-    }
-    void TearDown() override {
-        game::Gameplay::CSCalLuaEventCenter::Instance().openMultiPlayerBattleUI = nullptr;
-        game::BattleGuideMgr::Instance().Clear();
-        BattleScreenTest::TearDown();
-    }
-
-    // The signed-in player 7 ("me", not the leader) with 123456 damage and 300 taken, and
-    // when asked the leader 9 ("mate") with 99999 and 100, each with a ship.
-    void Start(bool withMate) {
-        script.AddPlayer(kOwnPlayer, EFactionType::Defense, false);
-        game::MultiPlayerInfo& me = **script.data->multiPlayerInfos.Find(kOwnPlayer);
-        me.self = true;
-        me.playerName = "me";
-        me.fightValue = 5000;
-        script.AddShip(EFactionType::Defense, 0, 1000, 0, kOwnPlayer);
-        if (withMate) {
-            script.AddPlayer(9, EFactionType::Defense, true);
-            (*script.data->multiPlayerInfos.Find(9))->playerName = "mate";
-            script.AddShip(EFactionType::Defense, 1, 1000, 0, 9);
-        }
-        script.AddShip(EFactionType::Attacker, 0, 1000, 0, 8);
-        script.data->DungeonID = 40;
-        StartFreedom(game::EFreedomSubType::Normal);
-        auto* fights = dynamic_cast<game::PlayerFightDataCtrl*>(Mgr().GetPlayerFightDataCtrl());
-        fights->GetPlayer(kOwnPlayer)->damageValue = 123456;
-        fights->GetPlayer(kOwnPlayer)->hurtValue = 300;
-        if (withMate) {
-            fights->GetPlayer(9)->damageValue = 99999;
-            fights->GetPlayer(9)->hurtValue = 100;
-        }
-    }
-
-    static std::vector<std::string> RowPaths(const std::string& row) {
-        return {row + "/damageSlider:Slider",      row + "/damageSlider/totalDamage:Text",
-                row + "/playerName:Text",          row + "/txt_state",
-                row + "/fightValue:Text",          row + "/hurtSlider:Slider",
-                row + "/hurtSlider/totalHurt:Text"};
-    }
-    static std::vector<std::string> ResultPaths() {
-        std::vector<std::string> paths = {"info/win",
-                                          "info/lose",
-                                          "info/win/Scroll View/Viewport/awardParent",
-                                          "!info/win/Scroll View/Viewport/awardParent/rewardItem:UIRewardItem",
-                                          "info/win/Scroll View/Viewport/awardParent/rewardItem/num:Text",
-                                          "info/btn_close:Button,Image"};
-        for (const char* row : {"info/playerInfo/player1", "info/playerInfo/player2"}) {
-            for (const std::string& path : RowPaths(row)) paths.push_back(path);
-        }
-        paths.push_back(":UIMultiBattleResult");
-        return paths;
-    }
-    UI::UIMultiBattleResult* Result(int32_t result) {
-        engine::Transform* root = BuildPartTree("result", ResultPaths());
-        auto* screen = root->GetComponent<UI::UIMultiBattleResult>();
-        auto reply = std::make_shared<game::pb::S2CNotifyDoubleChallengeResult>();
-        reply->SetResult(result);
-        for (int32_t item : {11, 12}) {
-            game::pb::ProtoItem& reward = reply->items().emplace_back();
-            reward.SetItemId(item);
-            reward.SetItemNum(1);
-        }
-        screen->SetParam({reply});
-        screen->Init();
-        return screen;
-    }
-    static std::string Text(engine::Transform* root, const std::string& path) {
-        return root->Find(path)->GetComponent<engine::Text>()->text();
-    }
-
-    std::vector<bool> opened;
-};
 
 TEST_F(MultiplayerScreensTest, TheResultPutsTheSignedInPlayerFirstWithTheTotalsAndNeverShowsTheDeadMarker) {
     Start(true);
@@ -186,25 +94,6 @@ TEST_F(MultiplayerScreensTest, RewardCopiesFindTheirWidgetsByNameAndTheCloseButt
     screen->transform()->Find("info/btn_close")->GetComponent<engine::Button>()->Click();
     EXPECT_EQ(opened, (std::vector<bool>{true}));
 }
-
-class MultipInstructionTest : public MultiplayerScreensTest {
-protected:
-    UI::UIMultipInstruction* Pop() {
-        engine::Transform* root =
-            BuildPartTree("instruction",
-                          {"back:Button,Image", "continue:Button,Image", "layout", "!cell:UIRewardItem",
-                           ":UIMultipInstruction={\"btn_Back\": {\"object\": \"back\"}, \"btn_Continue\": {\"object\": "
-                           "\"continue\"}, \"trans_RewardLayout\": {\"object\": \"layout\"}, \"com_RewardItem\": "
-                           "{\"object\": \"cell\"}}"});
-        auto* pop = root->GetComponent<UI::UIMultipInstruction>();
-        pop->Init();
-        pop->Show();
-        return pop;
-    }
-    static void Click(UI::UIMultipInstruction* pop, const char* button) {
-        pop->transform()->Find(button)->GetComponent<engine::Button>()->Click();
-    }
-};
 
 TEST_F(MultipInstructionTest, ThePopShowsTheDailyRewardsAndContinueLeavesTheBattleRunning) {
     Start(true);

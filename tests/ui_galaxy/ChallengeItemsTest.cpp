@@ -4,18 +4,14 @@
 #include <string>
 #include <vector>
 
-#include <fmt/format.h>
-
 #include "config/CSVGlobalParam.h"
 #include "config/tables/CSVLicenceConfig.h"
 #include "config/tables/CSVStarEventConfig.h"
 #include "config/tables/CSVUnionGalaxyPortConfig.h"
-#include "core/lua/CSCalLuaEventCenter.h"
 #include "core/ui/GameTools.h"
 #include "tests/battle/geometry/LogContains.h"
-#include "tests/ui_battle/PartTree.h"
+#include "tests/ui_galaxy/ChallengeItemsFixture.h"
 #include "tests/ui_galaxy/ScreenPress.h"
-#include "tests/ui_galaxy/StarPortScreensFixture.h"
 #include "ui/galaxy/GalaxyBattleItemViews.h"
 
 namespace game::testing {
@@ -23,52 +19,6 @@ namespace {
 
 constexpr const char* kFriendly = "交互关系: <color=#5FAF6E>友好</color>";
 constexpr const char* kHostile = "交互关系: <color=#D45245>敌对</color>";
-
-class ChallengeItemsTest : public StarPortScreensTest {
-protected:
-    void SetUp() override {
-        StarPortScreensTest::SetUp();
-        Gameplay::CSCalLuaEventCenter::Instance().openGalaxyBattleUI = [this](std::int32_t id, bool open) {
-            heard.push_back(fmt::format("openGalaxyBattleUI({0}, {1})", id, open));
-        };
-        own->SetUnionUnique(55);
-    }
-    void TearDown() override {
-        Gameplay::CSCalLuaEventCenter::Instance().openGalaxyBattleUI = {};
-        StarPortScreensTest::TearDown();
-    }
-    // An item of type T on a node whose texts are the children named after its fields.
-    template <class T>
-    T* Item(const std::string& typeName, const std::vector<std::string>& fields) {
-        std::vector<std::string> paths;
-        std::string refs;
-        for (const std::string& field : fields) {
-            paths.push_back(field + ":Text");
-            refs += (refs.empty() ? "" : ", ") + fmt::format(R"("{0}": {{"object": "{0}"}})", field);
-        }
-        paths.push_back("btn_battle:Image,Button");
-        paths.push_back(":" + typeName + "={" + refs + "}");
-        return uibattletest::BuildPartTree("item", paths)->gameObject()->template GetComponent<T>();
-    }
-    template <class T>
-    static std::string Text(T* item, const std::string& field) {
-        return TextAt(item->transform(), field);
-    }
-    static pb::ProtoStarPortInfo PortOf(std::int32_t id, std::int64_t unionUnique, std::vector<std::int32_t> powers) {
-        pb::ProtoStarPortInfo port;
-        port.SetId(id);
-        if (unionUnique != 0) {
-            port.MutableUnionInfo().SetUnionName(std::string("Union"));
-            port.MutableUnionInfo().SetUnionUnique(unionUnique);
-        }
-        for (std::int32_t power : powers) {
-            pb::ProtoBattlePlayerInfo defender;
-            defender.SetPower(power);
-            port.defendPlayerInfos().push_back(defender);
-        }
-        return port;
-    }
-};
 
 TEST_F(ChallengeItemsTest, AStarPortShowsItsOwnerPowerAndRelation) {
     auto* item = Item<UI::UIGalaxyBattleItemView>(

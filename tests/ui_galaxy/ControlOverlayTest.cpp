@@ -2,8 +2,7 @@
 #include "core/lua/LuaScriptManager.h"
 #include "network/PlayerManager.h"
 #include "platform/engine/ui/Slider.h"
-#include "tests/ui_galaxy/GalaxyHudFixture.h"
-#include "ui/galaxy/UIGalaxyCtrlResident.h"
+#include "tests/ui_galaxy/ControlOverlayFixture.h"
 
 namespace galaxyhudtest {
 namespace {
@@ -11,44 +10,6 @@ namespace {
 using game::GameEventCenter;
 using game::GameEventID;
 using game::UIGalaxyCtrlResident;
-
-class ControlOverlayTest : public GalaxyHudTest {
-protected:
-    void SetUp() override {
-        GalaxyHudTest::SetUp();
-        LoadGlobals("{ {'StarGuideDeclareTime', '10', 1} }");
-        root = BuildPartTree(
-            "galaxyCtrlResident",
-            {"panel/bottomPanel/joystick", "panel/minMap/bg/txt_name:Text", "panel/minMap/map:Button",
-             "!panel/minMap/map/ships/marker:Image", "panel/btn_galaxy:Button", "panel/galaxyEventBtn:Button",
-             "findPathName:Text", "follower", "declare/declareItem:Slider", "declare/declareItem/txt_declareValue:Text",
-             "boss", "!gate:Button,UIPlayerProtalItemView={\"m_txt_name\": {\"object\": \"gate/name\"}}",
-             "gate/name:Text",
-             ":UIGalaxyCtrlResident={\"playerProtalItemView\": {\"object\": \"gate\"}, \"InitTime\": -5, "
-             "\"switchSceneTime\": -5}"});
-        overlay = root->GetComponent<UIGalaxyCtrlResident>();
-        ASSERT_NE(overlay, nullptr);
-        overlay->Init();
-    }
-    void TearDown() override {
-        if (overlay) overlay->Dispose();
-        Frame();
-        GalaxyHudTest::TearDown();
-    }
-
-    static void Declare(std::int64_t playerId) {
-        GameEventCenter::Instance().Post(GameEventID::StartDeclareBattle, playerId);
-    }
-    UIGalaxyCtrlResident::UIDeclare* Bar(std::int64_t playerId) {
-        std::unique_ptr<UIGalaxyCtrlResident::UIDeclare>* bar = overlay->playerDecalares.Find(playerId);
-        return bar != nullptr ? bar->get() : nullptr;
-    }
-    static std::string Percent(UIGalaxyCtrlResident::UIDeclare* bar) { return bar->txt_declareValue->text(); }
-    bool Shown(const char* path) { return root->Find(path)->gameObject()->activeSelf(); }
-
-    engine::Transform* root = nullptr;
-    UIGalaxyCtrlResident* overlay = nullptr;
-};
 
 TEST_F(ControlOverlayTest, ADeclareBarCountsToItsEndAndGoesTheFrameAfter) {
     overlay->Show();

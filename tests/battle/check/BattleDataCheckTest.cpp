@@ -3,224 +3,27 @@
 
 #include <gmock/gmock.h>
 
-#include <array>
 #include <memory>
-#include <stdexcept>
 #include <string_view>
 #include <utility>
 #include <vector>
 
-#include "battle/core/BattleAttrDataBase.h"
+#include "battle/core/AirShipInfo.h"
 #include "battle/core/BattleData.h"
 #include "battle/core/BattleDataCheckManager.h"
 #include "battle/core/CompareData.h"
 #include "battle/core/ComparePlane.h"
 #include "battle/core/CompareShipAttr.h"
-#include "battle/core/IBattleCheckUnits.h"
-#include "config/CSVGlobalParam.h"
-#include "config/tables/CSVEquipConfigNew.h"
-#include "config/tables/CSVMechaConfig.h"
-#include "config/tables/CSVSkillAttrConfig.h"
-#include "config/tables/CSVSkillConfig_N.h"
-#include "config/tables/CSVTurretConfig.h"
 #include "core/pool/ObjectPoolManager.h"
-#include "network/LogicServerProxy.h"
-#include "protocol/Codec.h"
 #include "protocol/messages/chapter.pb.h"
-#include "tests/battle/check/BattleCheckFixture.h"
+#include "tests/battle/check/BattleDataCheckFixture.h"
 
 namespace game::testing {
 namespace {
 
-using CSV::CSVGlobalParam;
 using ::testing::ElementsAre;
 using ::testing::IsEmpty;
 using ::testing::Pair;
-
-// Every record the fake units hand out counts itself until it is cleared by its pool.
-struct Live {
-    int count = 0;
-};
-
-struct FakeShipData final : ICompareShipData {
-    int32_t MaxHp() const override { return maxHp; }
-    int32_t MaxShield() const override { return maxShield; }
-    float MoveAccelerate() const override { return 1.5f; }
-    void Clear() override {
-        if (live) --live->count;
-        live = nullptr;
-    }
-    Live* live = nullptr;
-    int32_t maxHp = 0;
-    int32_t maxShield = 0;
-};
-
-struct FakeShipAttrs final : BattleAttrDataBase {
-    void Clear() override {
-        if (live) --live->count;
-        live = nullptr;
-        BattleAttrDataBase::Clear();
-    }
-    Live* live = nullptr;
-};
-
-struct FakePlaneAttrs final : IComparePlaneAttrData {
-    int32_t MaxHp() const override { return level * 100; }
-    int32_t Attack() const override { return level * 10; }
-    int32_t FillingTime() const override { return 3000; }
-    int32_t GetSkillLevel(int32_t) const override { return level; }
-    void Clear() override {
-        if (live) --live->count;
-        live = nullptr;
-    }
-    Live* live = nullptr;
-    int32_t level = 0;
-};
-
-// Ships count twice their design hit points and shield; the resistances are 1 to 4 and the
-// damage increases 5 to 8; planes have their level times 100 hp and times 10 attack.
-struct FakeUnits final : IBattleCheckUnits {
-    template <class T>
-    T* Take() {
-        T* record = BrennoAsset::ObjectPoolManager::Instance().SpawnClass<T>();
-        record->live = &live;
-        ++live.count;
-        return record;
-    }
-    ICompareShipData* SpawnMotherShipData(uint32_t srl, int32_t shipId, const AirShipInfo& info) override {
-        spawnedShips.emplace_back(srl, shipId);
-        auto* ship = Take<FakeShipData>();
-        ship->maxHp = info.MaxHp * 2;
-        ship->maxShield = info.MaxShield * 2;
-        return ship;
-    }
-    BattleAttrDataBase* SpawnShipBattleAttrData(const ICompareShipData&) override {
-        if (attrsCalls++ == failingAttrsCall) throw std::runtime_error("no attributes for this ship");
-        auto* attrs = Take<FakeShipAttrs>();
-        attrs->m_AntiDamageDeepen = {1, 2, 3, 4};
-        attrs->m_DamageDeepen = {5, 6, 7, 8};
-        return attrs;
-    }
-    IComparePlaneAttrData* SpawnPlaneAttrData(const MechaInfo& mecha, const ICompareShipData&) override {
-        auto* plane = Take<FakePlaneAttrs>();
-        plane->level = mecha.Level();
-        return plane;
-    }
-    Live live;
-    std::vector<std::pair<uint32_t, int32_t>> spawnedShips;
-    // The call of SpawnShipBattleAttrData (counted from 0) that throws; -1 for none.
-    int failingAttrsCall = -1;
-    int attrsCalls = 0;
-};
-
-struct CapturingSender final : IPacketSender {
-    void Send(int32_t code, std::span<const uint8_t> body) override {
-        frames.emplace_back(code, std::vector(body.begin(), body.end()));
-    }
-    std::vector<std::pair<int32_t, std::vector<uint8_t>>> frames;
-};
-
-struct Field final : IBattleCheckField {
-    explicit Field(std::string_view typeName) : name(typeName) {}
-    std::string_view BattleFieldTypeName() const override { return name; }
-    std::string_view name;
-};
-
-using SkillValues = std::array<int32_t, 8>;
-
-SkillValues Values(const pb::ProtoCompareBattleSkill& skill) {
-    return {skill.skillId(), skill.skillLv(),    skill.skillAttrId(), skill.damagePercent(),
-            skill.cd(),      skill.reloadTime(), skill.ammoCnt(),     skill.bulletCnt()};
-}
-
-std::vector<SkillValues> Values(const std::vector<pb::ProtoCompareBattleSkill>& skills) {
-    std::vector<SkillValues> values;
-    for (const auto& skill : skills) values.push_back(Values(skill));
-    return values;
-}
-
-std::vector<std::pair<int32_t, float>> Values(const std::vector<pb::PBAttrValue>& attrs) {
-    std::vector<std::pair<int32_t, float>> values;
-    for (const auto& attr : attrs) values.emplace_back(attr.type(), attr.value());
-    return values;
-}
-
-class BattleDataCheck : public BattleCheckTest {
-protected:
-    void SetUp() override {
-        BattleCheckTest::SetUp();
-        SetDataCheck(1);
-        Load<CSV::CSVTurretConfig>("{ [11] = Row{ Id = 11 } }");
-        Load<CSV::CSVEquipConfigNew>(
-            "{ [21] = Row{ ID = 21, Skill = 61, BulletSkill = { 62, 65 } }, [22] = Row{ ID = 22, Skill = 66 } }");
-        Load<CSV::CSVSkillConfig_N>(
-            "{ [61] = Row{ SkillID = 61, DamagePPTBase = 1100 }, [62] = Row{ SkillID = 62, DamagePPTBase = 1200 },"
-            "  [63] = Row{ SkillID = 63, DamagePPTBase = 1300 }, [64] = Row{ SkillID = 64, DamagePPTBase = 1400 },"
-            "  [65] = Row{ SkillID = 65, DamagePPTBase = 1500 }, [71] = Row{ SkillID = 71, DamagePPTBase = 1700 } }");
-        Load<CSV::CSVSkillAttrConfig>(
-            "{ [501] = Row{ SkillAttrID = 501, SkillId = 61, AttackSpeed = 10, ReloadTime = 20, AmmoCount = 30,"
-            "               BulletNum = 40, BulletOffset = {} },"
-            "  [502] = Row{ SkillAttrID = 502, SkillId = 62, AttackSpeed = 11, BulletOffset = {} },"
-            "  [505] = Row{ SkillAttrID = 505, SkillId = 65, AttackSpeed = 15, BulletOffset = {} },"
-            "  [601] = Row{ SkillAttrID = 601, SkillId = 63, SkillLevel = 3, ReloadTime = 63, BulletOffset = {} },"
-            "  [602] = Row{ SkillAttrID = 602, SkillId = 64, SkillLevel = 3, ReloadTime = 64, BulletOffset = {} },"
-            "  [701] = Row{ SkillAttrID = 701, SkillId = 71, SkillLevel = 2, AmmoCount = 7, BulletOffset = {} } }");
-        Load<CSV::CSVMechaConfig>("{ [31] = Row{ ID = 31, Skill = { 71 } } }");
-        Manager().SetBattleCheckUnits(&units);
-        Manager().SetLogicServerProxy(&proxy);
-    }
-
-    void TearDown() override {
-        Manager().Clear();
-        Manager().SetBattleCheckUnits(nullptr);
-        Manager().SetLogicServerProxy(nullptr);
-        BattleCheckTest::TearDown();
-    }
-
-    void SetDataCheck(int value) {
-        Load<CSVGlobalParam>("{ [1] = Row{ ID = 1, Type = 1, Key = 'IsDataCheck', Value = '" + std::to_string(value) +
-                             "' } }");
-    }
-
-    static BattleDataCheckManager& Manager() { return BattleDataCheckManager::Instance(); }
-
-    // A Defense ship with 1000 hp, 500 shield, shield recovery 30, room for 2 planes, one
-    // turret with equipment 21, planes of level 2 and 4, and a super weapon with its own
-    // skill (attribute row 601, sub-skills 602 and 699, which has no row) beside one without.
-    std::unique_ptr<AirShipInfo> FullShip(int64_t severSrl) {
-        auto ship = Ship(EFactionType::Defense, severSrl);
-        ship->MaxHp = 1000;
-        ship->MaxShield = 500;
-        ship->ShieldRecover = 30;
-        ship->MechaNum = 2;
-        ship->FortList.emplace_back(Fort(11, 21), 0);
-        pb::ProtoPlaneInfo first = Plane(31, 9001);
-        first.SetLevel(2);
-        pb::ProtoPlaneInfo second = Plane(31, 9002);
-        second.SetLevel(4);
-        ship->MechaInfos.emplace_back(first, 0);
-        ship->MechaInfos.emplace_back(second, 0);
-        pb::ProtoSingGirlInfo owned;
-        owned.SetSkillId(601);
-        owned.subSkillIds() = {602, 699};
-        ship->SuperWeaponInfos.push_back(std::make_unique<SuperWeaponInfo>(owned, *ship));
-        ship->SuperWeaponInfos.push_back(std::make_unique<SuperWeaponInfo>(pb::ProtoSingGirlInfo{}, *ship));
-        return ship;
-    }
-
-    pb::C2SBeginCompareData Check(const BattleData& data, std::string_view field = "PVPBattleField") {
-        const size_t before = sender->frames.size();
-        Manager().InitBattleCheck(Field(field), data);
-        EXPECT_EQ(sender->frames.size(), before + 1);
-        if (sender->frames.size() == before) return {};
-        EXPECT_EQ(sender->frames.back().first, 102460);
-        return *protocol::Decode<pb::C2SBeginCompareData>(sender->frames.back().second);
-    }
-
-    FakeUnits units;
-    std::shared_ptr<CapturingSender> sender = std::make_shared<CapturingSender>();
-    LogicServerProxy proxy{sender};
-};
 
 TEST_F(BattleDataCheck, EachDefenseShipSendsItsAttributesPlanesAndSkills) {
     BattleData data;
