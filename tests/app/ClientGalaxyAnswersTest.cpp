@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "galaxy/objects/GalaxyFleetMain.h"
+#include "galaxy/objects/GalaxyMineManager.h"
 #include "galaxy/world/GalaxyManager.h"
 #include "galaxy/world/GalaxyRoom.h"
 #include "galaxy/world/GalaxySceneManager.h"

@@ -7,6 +7,7 @@
 #include "config/tables/CSVUnionGalaxyPortConfig.h"
 #include "core/events/GameEventCenter.h"
 #include "galaxy/objects/GalaxyPlayerManager.h"
+#include "galaxy/objects/GensGalaxyPortManager.h"
 #include "galaxy/world/GalaxyRoom.h"
 #include "network/BattleServerStub.h"
 #include "protocol/messages/galaxy_planet.pb.h"
